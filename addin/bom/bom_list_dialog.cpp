@@ -1,0 +1,10 @@
+#include "bom/bom_list_dialog.h"
+
+#include "common/dialog_handlers.h"
+
+BEGIN_MESSAGE_MAP(CDlgBOMList, CDialog)
+  ON_SHARED_MESSAGE(WM_MOVE, OnMoveRefreshWindow)
+  ON_SHARED_COMMAND(1, OnBnClickedClose)
+END_MESSAGE_MAP()
+
+CDlgBOMList::CDlgBOMList(CWnd* parent) : CDialog(IDD, parent) {}

@@ -1,0 +1,7 @@
+// Asks for the bill-of-materials values of every part of the current assembly that
+// lacks them, one dialog after the other.
+#pragma once
+
+#include "framework/commands.h"
+
+TARNIS_COMMAND(RunBomParametersSetup);

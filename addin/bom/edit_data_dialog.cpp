@@ -1,0 +1,10 @@
+#include "bom/edit_data_dialog.h"
+
+#include "common/dialog_handlers.h"
+
+BEGIN_MESSAGE_MAP(CDlgEditData, CDialog)
+  ON_SHARED_MESSAGE(WM_MOVE, OnMoveRefreshWindow)
+  ON_SHARED_COMMAND(1, OnBnClickedClose)
+END_MESSAGE_MAP()
+
+CDlgEditData::CDlgEditData(CWnd* parent) : CDialog(IDD, parent) {}

@@ -1,0 +1,61 @@
+#include "common/dimensions.h"
+
+#include "common/wide_text.h"
+
+namespace {
+
+ProError AppendDimension(ProDimension* dimension, ProError, ProAppData data) {
+  return ProArrayObjectAdd(static_cast<ProArray*>(data), PRO_VALUE_UNUSED, 1, dimension);
+}
+
+// Calls `use` on every dimension of the array that carries the symbol; see the header
+// for the status.
+template <typename Use>
+ProError ForEachWithSymbol(ProDimension* dimensions, const CString& symbol, Use use) {
+  int count = 0;
+  if (ProError status = ProArraySizeGet(dimensions, &count); status != PRO_TK_NO_ERROR) return status;
+  bool matched = false;
+  ProError result = PRO_TK_NO_ERROR;
+  for (int i = 0; i < count; ++i) {
+    ProName name;
+    if (ProDimensionSymbolGet(&dimensions[i], name) != PRO_TK_NO_ERROR) continue;
+    if (FromWide(name) != symbol.str()) continue;
+    matched = true;
+    ProError status = use(&dimensions[i]);
+    if (status != PRO_TK_NO_ERROR && result == PRO_TK_NO_ERROR) result = status;
+  }
+  return matched ? result : PRO_TK_E_NOT_FOUND;
+}
+
+}  // namespace
+
+ProError FilterNotReldrivenDim(ProDimension* dimension, ProAppData) {
+  ProBoolean driven = PRO_B_FALSE;
+  ProDimensionIsReldriven(dimension, &driven);
+  return driven ? PRO_TK_CONTINUE : PRO_TK_NO_ERROR;
+}
+
+ProError CollectDimensions(ProSolid solid, ProDimension** dimensions) {
+  if (!dimensions) return PRO_TK_BAD_INPUTS;
+  ProArray* array = reinterpret_cast<ProArray*>(dimensions);
+  *dimensions = nullptr;
+  ProError status = ProArrayAlloc(0, sizeof(ProDimension), 1, array);
+  if (status != PRO_TK_NO_ERROR) {
+    if (*dimensions) ProArrayFree(array);
+    *dimensions = nullptr;
+    return status;
+  }
+  return ProSolidDimensionVisit(solid, PRO_B_FALSE, AppendDimension, FilterNotReldrivenDim, array);
+}
+
+ProError GetDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double* value) {
+  if (!dimensions || !value) return PRO_TK_BAD_INPUTS;
+  return ForEachWithSymbol(dimensions, symbol,
+                           [value](ProDimension* dimension) { return ProDimensionValueGet(dimension, value); });
+}
+
+ProError SetDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double value) {
+  if (!dimensions) return PRO_TK_BAD_INPUTS;
+  return ForEachWithSymbol(dimensions, symbol,
+                           [value](ProDimension* dimension) { return ProDimensionValueSet(dimension, value); });
+}

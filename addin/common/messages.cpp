@@ -1,0 +1,23 @@
+#include "common/messages.h"
+
+#include "common/wide_text.h"
+
+ProError ShowMessage(const char* text) {
+  wchar_t line[kMessageAreaChars + 1];
+  ToWideBuffer(text ? text : "", line, kMessageAreaChars + 1);
+  return ProMessageDisplay(L"msg.txt", "USER %0s", line);
+}
+
+ProError ShowMessageStr(const CString& text) { return ShowMessage(text); }
+
+namespace {
+int CurrentWindowOrBase() {
+  int window = 0;
+  if (ProWindowCurrentGet(&window) != PRO_TK_NO_ERROR) window = 0;
+  return window;
+}
+}  // namespace
+
+ProError ActivateCurrentWindow() { return ProWindowActivate(CurrentWindowOrBase()); }
+
+ProError RefreshCurrentWindow() { return ProWindowRefresh(CurrentWindowOrBase()); }

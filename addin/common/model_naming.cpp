@@ -1,0 +1,139 @@
+#include "common/model_naming.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/parameter_file.h"
+#include "common/visits.h"
+#include "common/wide_text.h"
+#include "framework/project_settings.h"
+
+namespace {
+
+// The outcome of probing one candidate name: taken (retrievable), free (not found), or a
+// failure that must not be mistaken for a free name.
+ProError Probe(const CString& name, const char* extension, ProMdlType type) {
+  ProFileName file;
+  if (!ToWideBuffer((name + extension).str(), file, PRO_FILE_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;
+  ProMdl found = nullptr;
+  return ProMdlRetrieve(file, type, &found);
+}
+
+bool FitsName(const CString& name) {
+  ProName wide;
+  return ToWideBuffer(name.str(), wide, PRO_NAME_SIZE);
+}
+
+// The first base_n (n from 1, no leading zero) that no part file answers to.
+ProError FindFreeNumberName(const CString& base, CString* name) {
+  for (int n = 1;; ++n) {
+    CString candidate;
+    candidate.Format("%s_%d", base.GetString(), n);
+    if (!FitsName(candidate)) return PRO_TK_LINE_TOO_LONG;
+    ProError status = Probe(candidate, ".prt", PRO_MDL_PART);
+    if (status == PRO_TK_E_NOT_FOUND) {
+      *name = candidate;
+      return PRO_TK_NO_ERROR;
+    }
+    if (status != PRO_TK_NO_ERROR) return status;
+  }
+}
+
+// The models a visit of the assembly collects, each once, in collection order.
+std::vector<ProMdl> CollectModels(ProAssembly assembly, ProFeatureVisitAction action) {
+  std::vector<ProMdl> models;
+  ProMdl* array = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProMdl), 1, reinterpret_cast<ProArray*>(&array)) != PRO_TK_NO_ERROR) return models;
+  ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &array);
+  int count = 0;
+  ProArraySizeGet(array, &count);
+  for (int i = 0; i < count; ++i)
+    if (std::find(models.begin(), models.end(), array[i]) == models.end()) models.push_back(array[i]);
+  ProArrayFree(reinterpret_cast<ProArray*>(&array));
+  return models;
+}
+
+CString NameOf(ProMdl model) {
+  ProName name;
+  if (ProMdlNameGet(model, name) != PRO_TK_NO_ERROR) return CString();
+  return CString(FromWide(name));
+}
+
+void RenameWithPrefix(ProMdl model, const CString& name, const CString& prefix, const CString& upper_prefix,
+                      bool replace) {
+  if (replace) {
+    CString renamed = name;
+    renamed.Replace(prefix, ProjectSettings.NewPartPrefix);
+    RenameModel(renamed, model);
+    return;
+  }
+  if (name.Left(upper_prefix.GetLength()) == upper_prefix) return;
+  RenameModel(prefix + "_" + name, model);
+}
+
+int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool replace, bool parts) {
+  CString upper_prefix = prefix;
+  upper_prefix.MakeUpper();
+  // A model placed by several components is collected once per component; it is renamed
+  // once, so that a new prefix that contains the old one is not put in twice.
+  for (ProMdl model : CollectModels(assembly, parts ? AddPartsRecursive : AddSubassembliesRecursive)) {
+    CString name = NameOf(model);
+    if (parts) ApplyParameterFile(model);
+    RenameWithPrefix(model, name, prefix, upper_prefix, replace);
+  }
+  return 0;
+}
+
+}  // namespace
+
+ProError RenameModel(const CString& new_name, ProMdl model) {
+  ProName name;
+  if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;
+  return ProMdlRename(model, name);
+}
+
+ProError RenameToFreeNumber(const CString& base, ProMdl model) {
+  CString name;
+  if (ProError status = FindFreeNumberName(base, &name); status != PRO_TK_NO_ERROR) return status;
+  return RenameModel(name, model);
+}
+
+ProError RenameToFreeNumberName(const CString& base, ProMdl model, ProName new_name) {
+  if (!new_name) return PRO_TK_BAD_INPUTS;
+  new_name[0] = L'\0';
+  CString name;
+  if (ProError status = FindFreeNumberName(base, &name); status != PRO_TK_NO_ERROR) return status;
+  ToWideBuffer(name.str(), new_name, PRO_NAME_SIZE);  // fits: FindFreeNumberName checked it
+  return ProMdlRename(model, new_name);
+}
+
+CString GetFreeNumberText(const CString& base, int type) {
+  const char* extension = type == PRO_MDL_PART ? ".prt" : ".asm";
+  const ProMdlType probe_type = type == PRO_MDL_PART ? PRO_MDL_PART : PRO_MDL_ASSEMBLY;
+  for (int n = 1;; ++n) {
+    CString number;
+    number.Format(n < 10 ? "0%d" : "%d", n);
+    CString candidate = base + "_" + number;
+    if (!FitsName(candidate)) return CString();
+    ProError status = Probe(candidate, extension, probe_type);
+    if (status == PRO_TK_E_NOT_FOUND) return number;
+    if (status != PRO_TK_NO_ERROR) return CString();
+  }
+}
+
+int MakeRootPath(ProPath path, const CString& relative) {
+  if (!path) return PRO_TK_BAD_INPUTS;
+  if (!ToWideBuffer((AddInRootFolder + relative).str(), path, PRO_PATH_SIZE)) {
+    path[0] = L'\0';
+    return PRO_TK_LINE_TOO_LONG;
+  }
+  return PRO_TK_NO_ERROR;
+}
+
+int RenamePartsWithPrefix(ProAssembly assembly, const CString& prefix, bool replace) {
+  return RenameTreeWithPrefix(assembly, prefix, replace, true);
+}
+
+int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, bool replace) {
+  return RenameTreeWithPrefix(assembly, prefix, replace, false);
+}

@@ -1,0 +1,52 @@
+#include "common/screw_data.h"
+
+#include <algorithm>
+
+#include "common/catalogue_text.h"
+#include "framework/project_settings.h"
+
+const char* const kScrewDiameterSeries = "component_info\\screw\\Screw_DiaSeries.txt";
+const char* const kFlatScrewDiameterSeries = "component_info\\screw\\flat_screw\\Screw_DiaSeries.txt";
+const char* const kScrewDataFile = "component_info\\screw\\ScrewData.txt";
+const char* const kFlatScrewDataFile = "component_info\\screw\\flat_screw\\flatscrew_Data.txt";
+const char* const kSpringWasherDataFile = "component_info\\screw\\spring_washer\\springwasher_Data.txt";
+
+namespace {
+
+int ReadColumn(const char* series_file, const char* data_file, int last_line, const CString& size,
+               CStringArray& values) {
+  CString series = ReadFileAll(AddInRootFolder + series_file);
+  const int columns = series.IsEmpty() ? 0 : CountSubString(series, "#");
+  CString data = ReadFileAll(AddInRootFolder + data_file);
+  if (data.IsEmpty() || columns == 0) return PRO_TK_E_NOT_FOUND;
+
+  // Only the sizes line 1 really holds take part: past its last field GetItem would give
+  // that field again and make a size seem to stand in columns it does not have.
+  const int examined = std::min(columns, CountItems(data, 1));
+  int column = 0;
+  for (int k = 1; k <= examined; ++k)
+    if (GetItem(data, 1, k) == size) column = k;
+  if (column == 0) return PRO_TK_E_NOT_FOUND;
+
+  // A line past the end of the file, or one shorter than the column, would give an empty
+  // or another size's value; such a column is refused whole.
+  const int lines = CountSubString(data, "^");
+  for (int line = 2; line <= last_line; ++line)
+    if (line > lines || CountItems(data, line) < column) return PRO_TK_INVALID_FILE;
+  for (int line = 2; line <= last_line; ++line) values.Add(GetItem(data, line, column));
+  return PRO_TK_NO_ERROR;
+}
+
+}  // namespace
+
+int ReadScrewDataRow(const CString& size, CStringArray& values) {
+  return ReadColumn(kScrewDiameterSeries, kScrewDataFile, 11, size, values);
+}
+
+int ReadFlatScrewDataRow(const CString& size, CStringArray& values) {
+  return ReadColumn(kFlatScrewDiameterSeries, kFlatScrewDataFile, 11, size, values);
+}
+
+int ReadSpringWasherDataRow(const CString& size, CStringArray& values) {
+  return ReadColumn(kScrewDiameterSeries, kSpringWasherDataFile, 6, size, values);
+}

@@ -1,0 +1,28 @@
+// Visit filters, actions and collectors that gather features, component models and
+// geometry items into toolkit arrays. The caller frees every array it gets (ProArrayFree).
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+// Filters: visit only active components / only active features that are not components.
+ProError FilterActiveCompFeat(ProFeature* feature, ProAppData data);
+ProError FilterActiveNonCompFeat(ProFeature* feature, ProAppData data);
+
+// Actions. The application data is the address of a toolkit array.
+ProError AppendVisitedItem(ProModelitem* item, ProError filter_status, ProAppData data);
+ProError AppendVisitedFeature(ProFeature* feature, ProError filter_status, ProAppData data);
+// Collects the part models (or the sub-assembly models) of an assembly's active
+// components, descending into active sub-assemblies; a part placed twice is collected twice.
+ProError AddPartsRecursive(ProFeature* component, ProError filter_status, ProAppData data);
+ProError AddSubassembliesRecursive(ProFeature* component, ProError filter_status, ProAppData data);
+
+// Collectors: the feature's points, quilts or coordinate systems into a new array.
+ProError CollectFeaturePoints(ProFeature* feature, ProGeomitem** items);
+ProError CollectFeatureQuilts(ProFeature* feature, ProGeomitem** items);
+ProError CollectFeatureCsys(ProFeature* feature, ProGeomitem** items);
+// The quilts of the active non-component feature of that exact name; 0 or -4.
+ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem** items);
+
+ProError FreeSelectionArray(ProSelection** selections);
+// The component path of a top assembly itself.
+ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path);

@@ -1,0 +1,10 @@
+#include "framework/about_dialog.h"
+
+#include "common/dialog_handlers.h"
+
+BEGIN_MESSAGE_MAP(CDlgAboutHalvik, CDialog)
+  ON_SHARED_MESSAGE(WM_MOVE, OnMoveRefreshWindow)
+  ON_SHARED_COMMAND(1, OnBnClickedClose)
+END_MESSAGE_MAP()
+
+CDlgAboutHalvik::CDlgAboutHalvik(CWnd* parent) : CDialog(IDD, parent) {}

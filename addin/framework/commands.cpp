@@ -1,0 +1,204 @@
+#include "framework/commands.h"
+
+#include "bom/bom_list_dialog.h"
+#include "bom/bom_setup_dialog.h"
+#include "bom/create_drawing_dialog.h"
+#include "bom/edit_data_dialog.h"
+#include "common/messages.h"
+#include "components/hasco_latch_dialog.h"
+#include "components/locating_ring_dialog.h"
+#include "components/return_spring_dialog.h"
+#include "components/sprue_bushing_dialog.h"
+#include "ejection/vf_js_dialog.h"
+#include "ejection/vf_ss_dialog.h"
+#include "ejection/vf_us_dialog.h"
+#include "framework/about_dialog.h"
+#include "framework/command_modes.h"
+#include "framework/modeless_dialogs.h"
+#include "framework/operating_rule_dialog.h"
+#include "framework/project_dialog.h"
+#include "framework/project_settings.h"
+#include "moldbase/dialog/moldbase_dialog.h"
+
+CommandModeFlags CommandModes;
+ModelessDialogs ModelessDialogInstances;
+
+namespace {
+
+enum class Focus { KeepDialog, GiveBackToHost };
+
+// A modal command: the dialog lives on the command's stack and runs in the module's
+// state; the host's window gets the focus back when it has closed.
+template <class Dialog>
+int RunModal(bool reactivate = true) {
+  {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    Dialog dialog;
+    dialog.DoModal();
+  }
+  if (reactivate) ActivateCurrentWindow();
+  return 0;
+}
+
+// A modeless command shows the one window of its module-wide object. Chosen again while
+// that window is open, it brings the open window forward instead of building a second
+// window on the same object.
+int ShowModeless(CDialog& dialog, UINT idd, Focus focus) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (dialog.GetSafeHwnd() && ::IsWindow(dialog.GetSafeHwnd())) {
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetFocus();
+  } else {
+    dialog.Create(idd, nullptr);
+    dialog.ShowWindow(SW_SHOW);
+  }
+  if (focus == Focus::GiveBackToHost) ActivateCurrentWindow();
+  return 0;
+}
+
+}  // namespace
+
+TARNIS_COMMAND(RunNewProject) {
+  ProjectSettings.ProjectName.Empty();
+  ProjectSettings.PartPrefix.Empty();
+  ProjectSettings.IsNewProject = true;
+  ProjectSettings.LoadPartingTemplate = true;
+  ProjectSettings.SingleCavityLayout = true;
+  return RunModal<CDlgProjectDF>();
+}
+
+TARNIS_COMMAND(RunEditProject) {
+  ProjectSettings.IsNewProject = false;
+  return RunModal<CDlgProjectDF>();
+}
+
+TARNIS_COMMAND(RunPurgeProjectData) {
+  ProjectSettings.ProjectName.Empty();
+  ProjectSettings.PartPrefix.Empty();
+  ProjectSettings.Designer.Empty();
+  ProjectSettings.Customer = "common";
+  ProjectSettings.IsNewProject = false;
+  ShowMessage("已成功清除项目信息");
+  return 0;
+}
+
+TARNIS_COMMAND(RunMoldBaseDefine) { return RunModal<CDlgMoldbase>(); }
+TARNIS_COMMAND(RunLocatingRingDefine) { return RunModal<CDlgLocatingRing>(); }
+TARNIS_COMMAND(RunSprueBushingDefine) { return RunModal<CDlgSprueBushing>(); }
+
+TARNIS_COMMAND(RunRunnerLockPinsDefine) {
+  return ShowModeless(ModelessDialogInstances.RunnerLockPin, CDlgRunnerLockPin::IDD, Focus::GiveBackToHost);
+}
+TARNIS_COMMAND(RunEjectorPinsDefine) {
+  return ShowModeless(ModelessDialogInstances.EjectorPin, CDlgEjectorPin::IDD, Focus::GiveBackToHost);
+}
+TARNIS_COMMAND(RunEjectorRedefine) {
+  return ShowModeless(ModelessDialogInstances.EjPinRedefine, CDlgEjPinRedefine::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunWaterLinesDefine) {
+  return ShowModeless(ModelessDialogInstances.CoolingDF, CDlgCoolingDF::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunScrewDefine) {
+  return ShowModeless(ModelessDialogInstances.CvCrScrewDF, CDlgCvCrScrewDF::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunNewScrewDefine) {
+  return ShowModeless(ModelessDialogInstances.CommonScrewDF, CDlgCommonScrewDF::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunTaperedLockDefine) {
+  return ShowModeless(ModelessDialogInstances.TaperedLock, CDlgTaperedLock::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunHorizontalWedgeDefine) {
+  CommandModes.WedgeHorizontalMode = true;
+  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunVerticalWedgeDefine) {
+  CommandModes.WedgeHorizontalMode = false;
+  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunPartingLockDefine) {
+  return ShowModeless(ModelessDialogInstances.PartingLock, CDlgPartingLock::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunBalancePlateDefine) {
+  return ShowModeless(ModelessDialogInstances.BalancePlt, CDlgBalancePlt::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunPillarsDefine) {
+  return ShowModeless(ModelessDialogInstances.Pillar, CDlgPillar::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunReturnSpringsDefine) { return RunModal<CDlgReturnSpring>(); }
+TARNIS_COMMAND(RunSpringDefine) {
+  CommandModes.SpringDefineMode = true;
+  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunSpringRedefine) {
+  CommandModes.SpringDefineMode = false;
+  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunInsertClassify) {
+  return ShowModeless(ModelessDialogInstances.InsertClassify, CDlgInsertClassify::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunQuiltCopy) {
+  return ShowModeless(ModelessDialogInstances.QuiltClassify, CDlgQuiltClassify::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunBillOfMaterial) { return RunModal<CDlgBOMList>(); }
+TARNIS_COMMAND(RunBillOfMaterialDefine) {
+  return ShowModeless(ModelessDialogInstances.BOMParameterSet, CDlgBOMParameterSet::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunUserLibComponentDefine) {
+  return ShowModeless(ModelessDialogInstances.UserLibDefine, CDlgUserLibDefine::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunEditFileData) { return RunModal<CDlgEditData>(); }
+TARNIS_COMMAND(RunAbout) { return RunModal<CDlgAboutHalvik>(); }
+
+TARNIS_COMMAND(RunOperatingInstruction) {
+  HelpFilePath = AddInRootFolder + "text\\HelpFiles\\OperatingInstruction.txt";
+  return RunModal<CDlgOperatingRule>();
+}
+
+TARNIS_COMMAND(RunSlidersDefine) {
+  return ShowModeless(ModelessDialogInstances.SliderA, CDlgSliderA::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunAddWearPlate) {
+  return ShowModeless(ModelessDialogInstances.AddWearPlt, CDlgAddWearPlt::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunRedefineWearPlate) {
+  return ShowModeless(ModelessDialogInstances.WearPltReDF, CDlgWearPltReDF::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunAddSapPlate) {
+  return ShowModeless(ModelessDialogInstances.AddSap, CDlgAddSap::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunAddCenterRails) {
+  return ShowModeless(ModelessDialogInstances.CenterRail, CDlgCenterRail::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunLifterADefine) {
+  return ShowModeless(ModelessDialogInstances.LifterA, CDlgLifterA::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunLifterBDefine) {
+  return ShowModeless(ModelessDialogInstances.LifterB, CDlgLifterB::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunVectorFormSsDefine) { return RunModal<CDlgVF_SS>(); }
+TARNIS_COMMAND(RunVectorFormJsDefine) { return RunModal<CDlgVF_JS>(); }
+TARNIS_COMMAND(RunVectorFormUsDefine) { return RunModal<CDlgVF_US>(); }
+TARNIS_COMMAND(RunUserLibComponent) {
+  return ShowModeless(ModelessDialogInstances.UserLib, CDlgUserLib::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunHydroCylinderDefine) {
+  CommandModes.CylinderDefineMode = true;
+  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunHydroCylinderRedefine) {
+  CommandModes.CylinderDefineMode = false;
+  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunCylinderGearDefine) {
+  CommandModes.GearDefineMode = true;
+  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunCylinderGearRedefine) {
+  CommandModes.GearDefineMode = false;
+  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog);
+}
+TARNIS_COMMAND(RunLatchDefine) { return RunModal<CDlgHASCOLatch>(); }
+TARNIS_COMMAND(RunNewDrawings) { return RunModal<CDlgCreaceDrawing>(); }
+TARNIS_COMMAND(RunNoAction) { return 0; }
+
+void ShowBomSetupDialog() { RunModal<CDlgBOMSetup>(false); }

@@ -1,0 +1,55 @@
+#include "framework/project_params.h"
+
+#include "common/parameters.h"
+#include "framework/project_settings.h"
+
+namespace {
+
+ProError ProjectFeature(ProMdl model, ProModelitem* item) {
+  return ProModelitemInit(model, kProjectParamsFeatureId, PRO_FEATURE, item);
+}
+
+const CString& PrefixToWrite(bool useNewPrefix) {
+  return useNewPrefix ? ProjectSettings.NewPartPrefix : ProjectSettings.PartPrefix;
+}
+
+// Keeps the first refusal of a series of writes.
+void Keep(ProError* first, ProError status) {
+  if (*first == PRO_TK_NO_ERROR) *first = status;
+}
+
+}  // namespace
+
+int WriteProjectParams(ProMdl model, bool useNewPrefix) {
+  ProModelitem item;
+  if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
+  ProError first = PRO_TK_NO_ERROR;
+  Keep(&first, SetParamValue("PROJECT", ProjectSettings.ProjectName, &item));
+  Keep(&first, SetParamValue("PARTPREFIX", PrefixToWrite(useNewPrefix), &item));
+  Keep(&first, SetParamValue("DESIGNER", ProjectSettings.Designer, &item));
+  Keep(&first, SetParamValue("CUSTOMER", ProjectSettings.Customer, &item));
+  return first;
+}
+
+int ReadProjectParams(ProMdl model) {
+  ProModelitem item;
+  if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
+  ProjectSettings.ProjectName = GetParamValue("PROJECT", &item);
+  ProjectSettings.PartPrefix = GetParamValue("PARTPREFIX", &item);
+  ProjectSettings.Designer = GetParamValue("DESIGNER", &item);
+  ProjectSettings.Customer = GetParamValue("CUSTOMER", &item);
+  return PRO_TK_NO_ERROR;
+}
+
+int WritePartPrefix(ProMdl model, bool useNewPrefix) {
+  ProModelitem item;
+  if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
+  return SetParamValue("PARTPREFIX", PrefixToWrite(useNewPrefix), &item);
+}
+
+int ReadPartPrefix(ProMdl model) {
+  ProModelitem item;
+  if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
+  ProjectSettings.PartPrefix = GetParamValue("PARTPREFIX", &item);
+  return PRO_TK_NO_ERROR;
+}

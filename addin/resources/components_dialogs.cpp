@@ -1,0 +1,92 @@
+// Dialog templates of the standard mold components.
+#include "mfc/mfc.h"
+
+namespace {
+
+const mfc::TemplateRegistrar kTemplates(R"(
+DIALOG 2167 "   定位圈定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "取消" 183 139 50 14
+END
+
+DIALOG 2177 "   浇口套定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "取消" 183 139 50 14
+END
+
+DIALOG 2223 "   复位弹簧参数" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "取消" 183 139 50 14
+END
+
+DIALOG 2299 "   HASCO碰锁机构" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "取消" 183 139 50 14
+END
+
+DIALOG 2182 "   水口钩针定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "应用" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2303 "   定位锁定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "应用" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2218 "   镶件挤紧块定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2219 "   尼龙锁模器定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2222 "   支撑柱定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "应用" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2225 "   弹簧定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2296 "   油缸定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+
+DIALOG 2298 "   圆柱直齿轮定义" 0 0 240 160
+FONT 9 "宋体"
+BEGIN
+  1    DEFPUSHBUTTON "确定" 129 139 50 14
+  2    PUSHBUTTON    "关闭" 183 139 50 14
+END
+)", __FILE__);
+
+}  // namespace

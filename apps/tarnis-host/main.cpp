@@ -1,0 +1,66 @@
+// tarnis-host: the command-line CAD host. It loads the add-in, reports the installation
+// folder as the application text path, and runs a session script (see SCRIPT_FORMAT.md).
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "runner.h"
+
+namespace {
+
+void Usage() {
+  std::cerr << "usage: tarnis-host [--install DIR] [--work DIR] [--module FILE] SCRIPT\n"
+               "  --install DIR  the add-in's installation folder (default: the project's install/)\n"
+               "  --work DIR     the working folder for models and files (default: the current folder)\n"
+               "  --module FILE  the add-in module to load (default: the one built beside this host)\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarnis_host::RunnerOptions options;
+  options.module_path = TARNIS_DEFAULT_MODULE;
+  options.install_dir = TARNIS_DEFAULT_INSTALL;
+  options.work_dir = std::filesystem::current_path().string();
+  std::string script_path;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string* target) {
+      if (i + 1 >= argc) return false;
+      *target = argv[++i];
+      return true;
+    };
+    bool ok = true;
+    if (arg == "--install") ok = value(&options.install_dir);
+    else if (arg == "--work") ok = value(&options.work_dir);
+    else if (arg == "--module") ok = value(&options.module_path);
+    else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else if (!arg.empty() && arg[0] == '-') ok = false;
+    else if (script_path.empty()) script_path = arg;
+    else ok = false;
+    if (!ok) {
+      Usage();
+      return 2;
+    }
+  }
+  if (script_path.empty()) {
+    Usage();
+    return 2;
+  }
+  std::ifstream in(script_path, std::ios::binary);
+  if (!in) {
+    std::cerr << "tarnis-host: cannot read " << script_path << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::error_code ignored;
+  std::filesystem::create_directories(options.work_dir, ignored);
+  options.install_dir = std::filesystem::absolute(options.install_dir).string();
+  options.work_dir = std::filesystem::absolute(options.work_dir).string();
+  tarnis_host::SessionRunner runner(options, std::cout);
+  return runner.Run(text.str());
+}

@@ -1,0 +1,225 @@
+#include "runner.h"
+
+#include <functional>
+
+#include "host/session.h"
+#include "host/status.h"
+#include "mfc/mfc.h"
+#include "script_parser.h"
+
+namespace tarnis_host {
+
+namespace {
+
+const char* AccessName(int state) {
+  switch (state) {
+    case static_cast<int>(host::AccessState::Available): return "available";
+    case static_cast<int>(host::AccessState::Unavailable): return "unavailable";
+    case static_cast<int>(host::AccessState::Invisible): return "invisible";
+    default: return "removed";
+  }
+}
+
+int AccessOf(const host::MenuAction& action) {
+  return action.access ? action.access() : static_cast<int>(host::AccessState::Available);
+}
+
+}  // namespace
+
+SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+  host::Session& session = host::TheSession();
+  session.Reset();
+  session.set_text_path(options_.install_dir);
+  session.set_working_dir(options_.work_dir);
+  session.journal().SetListener([this](const host::JournalEntry& entry) {
+    out_ << "[" << host::JournalKindName(entry.kind) << "] " << entry.text << "\n";
+  });
+}
+
+SessionRunner::~SessionRunner() {
+  module_.Unload();
+  host::TheSession().journal().SetListener(nullptr);
+}
+
+bool SessionRunner::Fail(const host::Step& step, const std::string& message) {
+  host::TheScript().Fail(step, message);
+  return false;
+}
+
+int SessionRunner::Run(const std::string& script_text) {
+  std::vector<host::Step> steps;
+  std::string error;
+  if (!ParseScript(script_text, &steps, &error)) {
+    out_ << "script error: " << error << "\n";
+    return 1;
+  }
+  host::Script& script = host::TheScript();
+  script.Clear();
+  script.ClearError();
+  for (auto& step : steps) script.Push(std::move(step));
+
+  while (!script.Empty() && !script.Failed()) {
+    host::Step step = *script.Take();
+    switch (step.kind) {
+      case host::StepKind::Command:
+        RunCommandStep(step);
+        break;
+      case host::StepKind::Dialog:
+        mfc::PerformDialogStep(step);
+        break;
+      default:
+        Fail(step, "\"" + step.verb + "\" answers a question, but nothing is asking one here");
+    }
+    // Messages the add-in posted, and paints it asked for, arrive once the step is done.
+    mfc::PumpMessages();
+  }
+  if (script.Failed()) {
+    out_ << "script error: line " << script.ErrorLine() << ": " << script.Error() << "\n";
+    return 1;
+  }
+  PrintSummary();
+  return 0;
+}
+
+bool SessionRunner::RunCommandStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  const std::string& verb = step.verb;
+  if (verb == "start") {
+    int status = 0;
+    std::string error;
+    if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
+    out_ << "add-in started (user_initialize returned " << status << ")\n";
+    return true;
+  }
+  if (verb == "stop") {
+    if (!module_.loaded()) return Fail(step, "the add-in is not started");
+    module_.Unload();
+    out_ << "add-in stopped\n";
+    return true;
+  }
+  if (verb == "menu") {
+    out_ << "menu bar:\n";
+    PrintMenu("", 1);
+    return true;
+  }
+  if (verb == "open") {
+    host::ModelType type;
+    std::string path = step.Arg(0);
+    std::string type_name = step.Arg(1);
+    if (type_name.empty()) {
+      auto dot = path.rfind('.');
+      if (dot == std::string::npos || !host::ModelTypeFromExtension(path.substr(dot), &type))
+        return Fail(step, "say whether " + path + " is a part, an assembly or a drawing");
+    } else if (!host::ModelTypeFromName(type_name, &type)) {
+      return Fail(step, "unknown model type \"" + type_name + "\"");
+    }
+    if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path);
+    return true;
+  }
+  if (verb == "run") {
+    host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(0));
+    if (!action) return Fail(step, "no command \"" + step.Arg(0) + "\" in the menu");
+    int access = AccessOf(*action);
+    if (access != static_cast<int>(host::AccessState::Available)) {
+      session.journal().Add(host::JournalKind::Command, step.Arg(0) + " is " + AccessName(access) + ": not run");
+      return true;
+    }
+    session.journal().Add(host::JournalKind::Command, step.Arg(0) + " (" + action->name + ")");
+    action->run();
+    return true;
+  }
+  if (verb == "messages") {
+    out_ << "message area:\n";
+    for (const auto& text : session.messages().Texts()) out_ << "  " << text << "\n";
+    return true;
+  }
+  if (verb == "models") {
+    out_ << "models in session:\n";
+    for (host::Model* model : session.Models()) out_ << "  " << model->DisplayName() << "\n";
+    return true;
+  }
+  if (verb == "tree") {
+    PrintTree(step.Arg(0));
+    return true;
+  }
+  if (verb == "save") {
+    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
+    if (!model) return Fail(step, "no model to save");
+    if (session.SaveModel(model) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+    return true;
+  }
+  if (verb == "expect") {
+    const std::string what = step.Arg(0);
+    if (what == "message") {
+      std::string last = session.messages().Last();
+      if (last != step.Arg(1)) return Fail(step, "the message area shows \"" + last + "\", not \"" + step.Arg(1) + "\"");
+      return true;
+    }
+    if (what == "available" || what == "unavailable") {
+      host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(1));
+      if (!action) return Fail(step, "no command \"" + step.Arg(1) + "\" in the menu");
+      std::string state = AccessName(AccessOf(*action));
+      if (state != what) return Fail(step, step.Arg(1) + " is " + state);
+      return true;
+    }
+    return Fail(step, "unknown expectation \"" + what + "\"");
+  }
+  return Fail(step, "unknown step \"" + verb + "\"");
+}
+
+void SessionRunner::PrintMenu(const std::string& parent, int depth) {
+  host::MenuBar& bar = host::TheSession().menu_bar();
+  for (const host::MenuItem* item : bar.Children(parent)) {
+    if (item->host_own) continue;  // the host's own menus are not the add-in's
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    if (item->is_menu) {
+      out_ << indent << item->name << " \"" << item->label << "\"\n";
+      PrintMenu(item->name, depth + 1);
+      continue;
+    }
+    host::MenuAction* action = bar.FindAction(item->action_id);
+    out_ << indent << item->name << " \"" << item->label << "\"";
+    if (action) {
+      out_ << "  " << action->name << "  " << AccessName(AccessOf(*action));
+      if (!action->icon.empty()) {
+        std::string icon = action->icon;
+        auto slash = icon.find_last_of("\\/");
+        out_ << "  icon " << (slash == std::string::npos ? icon : icon.substr(slash + 1));
+      }
+    }
+    out_ << "\n";
+  }
+}
+
+void SessionRunner::PrintTree(const std::string& name) {
+  host::Session& session = host::TheSession();
+  host::Model* top = name.empty() ? session.CurrentModel() : session.FindModelByName(name);
+  if (!top) {
+    out_ << "model tree: no model\n";
+    return;
+  }
+  out_ << "model tree of " << top->DisplayName() << ":\n";
+  std::function<void(const host::Model*, int)> print = [&](const host::Model* model, int depth) {
+    for (const auto& f : model->features) {
+      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << f->id << " " << host::FeatureTypeName(f->type);
+      if (!f->name.empty()) out_ << " " << f->name;
+      if (f->status != host::FeatureStatus::Active) out_ << " (" << host::FeatureStatusName(f->status) << ")";
+      if (f->component && f->component->model) {
+        out_ << " " << f->component->model->DisplayName() << "\n";
+        print(f->component->model, depth + 1);
+      } else {
+        out_ << "\n";
+      }
+    }
+  };
+  print(top, 1);
+}
+
+void SessionRunner::PrintSummary() {
+  host::Session& session = host::TheSession();
+  out_ << "session ended; message area:\n";
+  for (const auto& text : session.messages().Texts()) out_ << "  " << text << "\n";
+  if (session.CurrentModel()) PrintTree("");
+}
+
+}  // namespace tarnis_host

@@ -1,0 +1,40 @@
+// The command-line host's session: runs a session script against the add-in, printing
+// what the designer would see.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "host/script.h"
+#include "module_loader.h"
+
+namespace tarnis_host {
+
+struct RunnerOptions {
+  std::string module_path;   // the add-in module (a shared library)
+  std::string install_dir;   // reported to the add-in as the application text path
+  std::string work_dir;      // the host's working folder
+};
+
+class SessionRunner {
+ public:
+  SessionRunner(RunnerOptions options, std::ostream& out);
+  ~SessionRunner();
+
+  // Runs a whole script; returns the process exit code (0 when every step was carried
+  // out, 1 after a script error, which is printed with its line).
+  int Run(const std::string& script_text);
+
+ private:
+  bool RunCommandStep(const host::Step& step);
+  bool Fail(const host::Step& step, const std::string& message);
+  void PrintMenu(const std::string& parent, int depth);
+  void PrintTree(const std::string& name);
+  void PrintSummary();
+
+  RunnerOptions options_;
+  std::ostream& out_;
+  AddinModule module_;
+};
+
+}  // namespace tarnis_host

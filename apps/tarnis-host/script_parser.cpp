@@ -1,0 +1,143 @@
+#include "script_parser.h"
+
+#include <map>
+
+#include "win32/file_system.h"
+
+namespace tarnis_host {
+
+namespace {
+
+struct VerbRule {
+  host::StepKind kind;
+  size_t min_args;
+  size_t max_args;
+};
+
+// Every verb a script may use, the kind of step it is and how many words follow it.
+const std::map<std::string, VerbRule>& Verbs() {
+  using K = host::StepKind;
+  static const std::map<std::string, VerbRule> verbs = {
+      // The runner's own steps.
+      {"start", {K::Command, 0, 0}},
+      {"stop", {K::Command, 0, 0}},
+      {"menu", {K::Command, 0, 0}},
+      {"open", {K::Command, 1, 2}},
+      {"run", {K::Command, 1, 1}},
+      {"messages", {K::Command, 0, 0}},
+      {"models", {K::Command, 0, 0}},
+      {"tree", {K::Command, 0, 1}},
+      {"save", {K::Command, 0, 1}},
+      {"expect", {K::Command, 2, 3}},
+      // The designer in a dialog.
+      {"set", {K::Dialog, 2, 2}},
+      {"select", {K::Dialog, 2, 2}},
+      {"dblclick", {K::Dialog, 2, 2}},
+      {"click", {K::Dialog, 1, 1}},
+      {"check", {K::Dialog, 1, 2}},
+      {"close", {K::Dialog, 0, 0}},
+      {"key", {K::Dialog, 1, 1}},
+      {"move", {K::Dialog, 2, 2}},
+      {"minimize", {K::Dialog, 0, 0}},
+      {"restore", {K::Dialog, 0, 0}},
+      {"focus", {K::Dialog, 1, 1}},
+      // Answers to what the add-in asks on the way.
+      {"answer", {K::Answer, 1, 1}},
+      {"pick", {K::Pick, 1, 8}},
+      {"number", {K::Number, 1, 1}},
+      {"file", {K::FilePath, 1, 1}},
+      {"redefine", {K::Redefine, 1, 1}},
+  };
+  return verbs;
+}
+
+}  // namespace
+
+bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error) {
+  words->clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (c == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          word += line[i++];
+        } else if (d == '"') {
+          closed = true;
+          break;
+        } else {
+          word += d;
+        }
+      }
+      if (!closed) {
+        *error = "a quoted word is not closed";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words->push_back(word);
+  }
+  return true;
+}
+
+bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::string* error) {
+  steps->clear();
+  std::vector<std::string> lines = win32::SplitLines(text);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    int line_number = static_cast<int>(n + 1);
+    std::string why;
+    std::vector<std::string> words;
+    if (!SplitWords(lines[n], &words, &why)) {
+      *error = "line " + std::to_string(line_number) + ": " + why;
+      return false;
+    }
+    if (words.empty() || words[0][0] == '#') continue;
+    auto rule = Verbs().find(words[0]);
+    if (rule == Verbs().end()) {
+      *error = "line " + std::to_string(line_number) + ": unknown step \"" + words[0] + "\"";
+      return false;
+    }
+    size_t count = words.size() - 1;
+    if (count < rule->second.min_args || count > rule->second.max_args) {
+      *error = "line " + std::to_string(line_number) + ": \"" + words[0] + "\" takes " +
+               std::to_string(rule->second.min_args) +
+               (rule->second.max_args != rule->second.min_args ? " to " + std::to_string(rule->second.max_args) : "") +
+               " word(s)";
+      return false;
+    }
+    host::Step step;
+    step.kind = rule->second.kind;
+    step.line = line_number;
+    // Answers, numbers and files carry their word as the verb the waiting party reads.
+    switch (step.kind) {
+      case host::StepKind::Answer:
+      case host::StepKind::Redefine:
+        step.verb = words[1];
+        break;
+      case host::StepKind::Number:
+        step.verb = words[1] == "quit" ? "quit" : "number";
+        if (words[1] != "quit") step.args.push_back(words[1]);
+        break;
+      case host::StepKind::FilePath:
+        step.verb = words[1] == "cancel" ? "cancel" : "path";
+        if (words[1] != "cancel") step.args.push_back(words[1]);
+        break;
+      default:
+        step.verb = words[0];
+        step.args.assign(words.begin() + 1, words.end());
+    }
+    steps->push_back(std::move(step));
+  }
+  return true;
+}
+
+}  // namespace tarnis_host

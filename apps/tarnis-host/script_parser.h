@@ -1,0 +1,19 @@
+// Session scripts of the command-line host. The format is written down in
+// apps/tarnis-host/SCRIPT_FORMAT.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/script.h"
+
+namespace tarnis_host {
+
+// Splits one line into words: blanks separate words, a word in double quotes may hold
+// blanks (\" and \\ inside it stand for " and \). False with a reason for an unclosed quote.
+bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error);
+
+// Parses a whole script into steps. False with "line N: reason" for the first bad line.
+bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::string* error);
+
+}  // namespace tarnis_host

@@ -1,0 +1,122 @@
+// Assemblies of the simulated host: component paths and the frames they lead to, items
+// located through selections, assembly constraints and the placement they determine,
+// and the designer's interactive redefinition of a component's constraints.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+
+namespace host {
+
+// ---------------------------------------------------------------------------------------
+// Frames and paths.
+
+// The inverse of a rigid placement.
+Transform Inverse(const Transform& placement);
+// An item of a model seen from an outer frame, `placement` mapping the model into it.
+GeomItem ItemSeenFrom(const GeomItem& item, const Transform& placement);
+
+// A component path: a top model and the component feature ids below it, level by level.
+struct ModelPath {
+  Model* top = nullptr;
+  std::vector<int> ids;
+};
+
+// Follows a path down from its top. False when an id is not a component (with its model in
+// session) of the model reached so far. *placement maps the end model into the top's frame.
+bool FollowPath(const ModelPath& path, Model** end, Transform* placement = nullptr);
+RecordedPath RecordPath(const ModelPath& path);
+
+// Which end of an edge a selection names, when it names one: the end stands as a point.
+enum class EdgeEnd { None, Start, End };
+
+// An item as a selection names it: the model that owns it and, when it was selected in a
+// component path, that path (which must end at the owner).
+struct ItemLocation {
+  Model* owner = nullptr;
+  int item_id = 0;
+  EdgeEnd edge_end = EdgeEnd::None;
+  bool has_path = false;
+  ModelPath path;
+};
+
+// The item, checked: kOk, or kInvalidItem when the owner does not hold it (or the path does
+// not lead to the owner, or an edge end names no edge).
+int FindLocatedItem(const ItemLocation& where, GeomItem** item);
+// The item as the location presents it: an edge end becomes a point at that end.
+GeomItem AsLocated(const GeomItem& item, EdgeEnd end);
+
+// The item in the frame of `frame_model`: the frame of the path's top (or of the owner when
+// there is no path), of a model the path passes through, or of the model at the end of
+// `via`, a path from the same top. kBadContext when the frames cannot be related.
+int LocateItem(const ItemLocation& where, const Model* frame_model, const ModelPath* via, GeomItem* out);
+
+// How a reference is written in a constraint record: the item's name (or "#id" when it has
+// none), after the ids of its path ("40/48:TOP").
+std::string DescribeItem(const ItemLocation& where);
+
+// ---------------------------------------------------------------------------------------
+// Constraints.
+
+enum class ConstraintKind {
+  Mate = 0,
+  MateOffset = 1,
+  Align = 2,
+  AlignOffset = 3,
+  Orient = 5,
+  Csys = 6,
+  PointOnSurface = 8,
+  EdgeOnSurface = 9,
+  Default = 10,
+  PointOnLine = 12,
+};
+const char* ConstraintKindName(ConstraintKind kind);  // "mate", "mate_offset", ...
+bool ConstraintKindFromCode(int code, ConstraintKind* kind);
+bool ConstraintKindFromName(const std::string& name, ConstraintKind* kind);
+bool ConstraintTakesReferences(ConstraintKind kind);  // all but the default placement
+// Whether items of these types can be the assembly and component references of the kind.
+bool ConstraintFits(ConstraintKind kind, ItemType asm_type, ItemType comp_type);
+
+// One constraint with its references resolved: the assembly item in the frame of the
+// assembly that owns the component, the component item in the component's own frame.
+struct ConstraintGeometry {
+  ConstraintKind kind = ConstraintKind::Mate;
+  bool has_asm = false;
+  bool has_comp = false;
+  GeomItem asm_item;
+  GeomItem comp_item;
+  int asm_side = 0;
+  int comp_side = 0;
+  double offset = 0.0;  // used by the offset kinds, measured along the assembly plane's normal
+  bool ignored = false;
+};
+
+// The placement that the constraints determine: the default placement; coordinate systems
+// made to coincide; directions from planes (mated planes face each other, aligned and
+// oriented ones face the same way; a datum side of -1 turns a plane round) and axes, with
+// positions from planes, axes, points and edges. A rotation about an aligned axis that
+// nothing else fixes is taken as settled (the parts are round about it). False when the
+// constraints leave the placement open, contradict each other or lack references.
+bool SolvePlacement(const std::vector<ConstraintGeometry>& constraints, Transform* placement);
+
+// ---------------------------------------------------------------------------------------
+// Components.
+
+// Assembles a part or assembly into an assembly as a new component feature at an initial
+// position; it stays unplaced ("packaged") until constraints place it. kOk, or kBadInputs
+// (not an assembly, not a solid, the assembly itself or one that contains it).
+int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created);
+
+// Replaces the constraints of a component and places it where they determine; when they do
+// not, the component stays where it is, unplaced.
+void SetComponentConstraints(Model* assembly, Feature* component, std::vector<Constraint> records,
+                             const std::vector<ConstraintGeometry>& geometry);
+
+// The host's interactive redefinition of a component's constraints, answered by the
+// designer's script: a Redefine step "done" completes the placement (kOk); "quit", another
+// kind of step or none cancels it (kUserAbort) and changes nothing.
+int RedefineConstraints(Model* assembly, Feature* component);
+
+}  // namespace host

@@ -1,0 +1,335 @@
+#include "host/model.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "win32/encoding.h"
+
+namespace host {
+
+namespace {
+
+struct TypeName {
+  int code;
+  const char* name;
+};
+
+const TypeName kFeatureTypes[] = {
+    {feature_type::kFirst, "first"},
+    {feature_type::kHole, "hole"},
+    {feature_type::kRound, "round"},
+    {feature_type::kChamfer, "chamfer"},
+    {feature_type::kProtrusion, "protrusion"},
+    {feature_type::kCut, "cut"},
+    {feature_type::kDatumPlane, "datum_plane"},
+    {feature_type::kDatumAxis, "datum_axis"},
+    {feature_type::kDatumQuilt, "datum_quilt"},
+    {feature_type::kDatumPoint, "datum_point"},
+    {feature_type::kDatumCurve, "datum_curve"},
+    {feature_type::kCsys, "csys"},
+    {feature_type::kUdfPlaceholder, "udf"},
+    {feature_type::kComponent, "component"},
+};
+
+const TypeName kItemTypes[] = {
+    {static_cast<int>(ItemType::Edge), "edge"},       {static_cast<int>(ItemType::Feature), "feature"},
+    {static_cast<int>(ItemType::Surface), "surface"}, {static_cast<int>(ItemType::Axis), "axis"},
+    {static_cast<int>(ItemType::Csys), "csys"},       {static_cast<int>(ItemType::Quilt), "quilt"},
+    {static_cast<int>(ItemType::Point), "point"},     {static_cast<int>(ItemType::Curve), "curve"},
+};
+
+template <size_t N>
+const char* NameOf(const TypeName (&table)[N], int code, const char* fallback) {
+  for (const auto& entry : table)
+    if (entry.code == code) return entry.name;
+  return fallback;
+}
+
+template <size_t N>
+bool CodeOf(const TypeName (&table)[N], const std::string& name, int* code) {
+  for (const auto& entry : table)
+    if (name == entry.name) {
+      *code = entry.code;
+      return true;
+    }
+  return false;
+}
+
+Vec3 Combine(const Transform& t, const Vec3& v) {
+  return {t.x[0] * v[0] + t.y[0] * v[1] + t.z[0] * v[2], t.x[1] * v[0] + t.y[1] * v[1] + t.z[1] * v[2],
+          t.x[2] * v[0] + t.y[2] * v[1] + t.z[2] * v[2]};
+}
+
+}  // namespace
+
+const char* ModelTypeExtension(ModelType type) {
+  switch (type) {
+    case ModelType::Assembly: return ".asm";
+    case ModelType::Part: return ".prt";
+    case ModelType::Drawing: return ".drw";
+    case ModelType::Manufacturing: return ".mfg";
+  }
+  return "";
+}
+
+const char* ModelTypeName(ModelType type) {
+  switch (type) {
+    case ModelType::Assembly: return "assembly";
+    case ModelType::Part: return "part";
+    case ModelType::Drawing: return "drawing";
+    case ModelType::Manufacturing: return "manufacturing";
+  }
+  return "";
+}
+
+bool ModelTypeFromName(const std::string& name, ModelType* type) {
+  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing})
+    if (name == ModelTypeName(t)) {
+      *type = t;
+      return true;
+    }
+  return false;
+}
+
+bool ModelTypeFromExtension(const std::string& extension, ModelType* type) {
+  std::string ext = win32::AsciiLower(extension);
+  if (!ext.empty() && ext[0] != '.') ext = "." + ext;
+  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing})
+    if (ext == ModelTypeExtension(t)) {
+      *type = t;
+      return true;
+    }
+  return false;
+}
+
+bool IsValidModelName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameLength || name[0] == '-') return false;
+  for (unsigned char c : name) {
+    if (c >= 0x80) continue;  // part of a multibyte character
+    if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
+  }
+  return true;
+}
+
+std::string NormalizeName(const std::string& name) { return win32::AsciiUpper(name); }
+
+const char* ParamTypeName(ParamType type) {
+  switch (type) {
+    case ParamType::Real: return "real";
+    case ParamType::String: return "string";
+    case ParamType::Integer: return "integer";
+    case ParamType::Boolean: return "boolean";
+  }
+  return "";
+}
+
+bool ParamTypeFromName(const std::string& name, ParamType* type) {
+  for (ParamType t : {ParamType::Real, ParamType::String, ParamType::Integer, ParamType::Boolean})
+    if (name == ParamTypeName(t)) {
+      *type = t;
+      return true;
+    }
+  return false;
+}
+
+const char* FeatureStatusName(FeatureStatus status) {
+  switch (status) {
+    case FeatureStatus::Active: return "active";
+    case FeatureStatus::Inactive: return "inactive";
+    case FeatureStatus::Suppressed: return "suppressed";
+    case FeatureStatus::Unregenerated: return "unregenerated";
+    case FeatureStatus::Failed: return "failed";
+  }
+  return "";
+}
+
+bool FeatureStatusFromName(const std::string& name, FeatureStatus* status) {
+  for (FeatureStatus s : {FeatureStatus::Active, FeatureStatus::Inactive, FeatureStatus::Suppressed,
+                          FeatureStatus::Unregenerated, FeatureStatus::Failed})
+    if (name == FeatureStatusName(s)) {
+      *status = s;
+      return true;
+    }
+  return false;
+}
+
+const char* FeatureTypeName(int type) { return NameOf(kFeatureTypes, type, "feature"); }
+bool FeatureTypeFromName(const std::string& name, int* type) { return CodeOf(kFeatureTypes, name, type); }
+
+const char* ItemTypeName(ItemType type) { return NameOf(kItemTypes, static_cast<int>(type), "item"); }
+bool ItemTypeFromName(const std::string& name, ItemType* type) {
+  int code = 0;
+  if (!CodeOf(kItemTypes, name, &code)) return false;
+  *type = static_cast<ItemType>(code);
+  return true;
+}
+
+const char* DimensionKindName(DimensionKind kind) {
+  switch (kind) {
+    case DimensionKind::Linear: return "linear";
+    case DimensionKind::Radius: return "radius";
+    case DimensionKind::Diameter: return "diameter";
+    case DimensionKind::Angular: return "angular";
+  }
+  return "";
+}
+
+bool DimensionKindFromName(const std::string& name, DimensionKind* kind) {
+  for (DimensionKind k : {DimensionKind::Linear, DimensionKind::Radius, DimensionKind::Diameter, DimensionKind::Angular})
+    if (name == DimensionKindName(k)) {
+      *kind = k;
+      return true;
+    }
+  return false;
+}
+
+Vec3 Transform::Apply(const Vec3& p) const {
+  Vec3 r = Combine(*this, p);
+  return {r[0] + origin[0], r[1] + origin[1], r[2] + origin[2]};
+}
+
+Vec3 Transform::ApplyVector(const Vec3& v) const { return Combine(*this, v); }
+
+Transform Transform::Then(const Transform& outer) const {
+  Transform result;
+  result.origin = outer.Apply(origin);
+  result.x = outer.ApplyVector(x);
+  result.y = outer.ApplyVector(y);
+  result.z = outer.ApplyVector(z);
+  return result;
+}
+
+bool Transform::IsIdentity() const {
+  Transform identity;
+  auto same = [](const Vec3& a, const Vec3& b) {
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(a[i] - b[i]) > 1e-9) return false;
+    return true;
+  };
+  return same(origin, identity.origin) && same(x, identity.x) && same(y, identity.y) && same(z, identity.z);
+}
+
+Parameter* Feature::FindParameter(const std::string& name) {
+  for (auto& p : parameters)
+    if (win32::EqualsNoCase(p.name, name)) return &p;
+  return nullptr;
+}
+
+const Parameter* Feature::FindParameter(const std::string& name) const {
+  return const_cast<Feature*>(this)->FindParameter(name);
+}
+
+GeomItem* Feature::FindItem(int item_id) {
+  for (auto& item : items)
+    if (item.id == item_id) return &item;
+  return nullptr;
+}
+
+std::string Model::FileName() const { return win32::AsciiLower(name) + ModelTypeExtension(type); }
+
+std::string Model::DisplayName() const { return NormalizeName(name) + NormalizeName(ModelTypeExtension(type)); }
+
+Feature* Model::FindFeature(int id) const {
+  for (const auto& f : features)
+    if (f->id == id) return f.get();
+  return nullptr;
+}
+
+Feature* Model::FindFeatureByName(const std::string& feature_name) const {
+  for (const auto& f : features)
+    if (f->name == feature_name) return f.get();
+  return nullptr;
+}
+
+Feature* Model::AddFeature(int type, const std::string& feature_name) {
+  auto feature = std::make_unique<Feature>();
+  feature->id = NewId();
+  feature->type = type;
+  feature->name = feature_name;
+  features.push_back(std::move(feature));
+  modified = true;
+  return features.back().get();
+}
+
+bool Model::RemoveFeature(int id) {
+  auto it = std::find_if(features.begin(), features.end(), [id](const auto& f) { return f->id == id; });
+  if (it == features.end()) return false;
+  std::vector<int> gone{id};
+  for (const auto& item : (*it)->items) gone.push_back(item.id);
+  dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
+                                  [id](const Dimension& d) { return d.feature_id == id; }),
+                   dimensions.end());
+  for (auto& layer : layers)
+    layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
+                                        [&gone](int item) {
+                                          return std::find(gone.begin(), gone.end(), item) != gone.end();
+                                        }),
+                         layer.item_ids.end());
+  features.erase(it);
+  for (auto& group : groups)
+    group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
+                            group.feature_ids.end());
+  modified = true;
+  return true;
+}
+
+GeomItem* Model::FindItem(int id, Feature** owner) const {
+  for (const auto& f : features)
+    if (GeomItem* item = f->FindItem(id)) {
+      if (owner) *owner = f.get();
+      return item;
+    }
+  return nullptr;
+}
+
+GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, Feature** owner) const {
+  for (const auto& f : features)
+    for (auto& item : f->items)
+      if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
+        if (owner) *owner = f.get();
+        return &item;
+      }
+  return nullptr;
+}
+
+Parameter* Model::FindParameter(const std::string& param_name) {
+  for (auto& p : parameters)
+    if (win32::EqualsNoCase(p.name, param_name)) return &p;
+  return nullptr;
+}
+
+const Parameter* Model::FindParameter(const std::string& param_name) const {
+  return const_cast<Model*>(this)->FindParameter(param_name);
+}
+
+Dimension* Model::FindDimension(int id) {
+  for (auto& d : dimensions)
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
+  for (auto& d : dimensions)
+    if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
+  return nullptr;
+}
+
+UdfGroup* Model::FindGroup(int group_id) {
+  for (auto& g : groups)
+    if (g.id == group_id) return &g;
+  return nullptr;
+}
+
+void Model::FixNextId() {
+  int highest = 0;
+  for (const auto& g : groups) highest = std::max(highest, g.id);
+  for (const auto& f : features) {
+    highest = std::max(highest, f->id);
+    for (const auto& item : f->items) highest = std::max(highest, item.id);
+  }
+  for (const auto& d : dimensions) highest = std::max(highest, d.id);
+  next_id = std::max(next_id, highest + 1);
+}
+
+}  // namespace host

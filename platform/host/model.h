@@ -1,0 +1,264 @@
+// Models of the simulated host: parts, assemblies and drawings with their features,
+// geometry items, parameters, dimensions, components and layers. The layout of a model
+// file is written down in MODEL_FORMAT.md beside this file.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class ModelType { Assembly = 1, Part = 2, Drawing = 3, Manufacturing = 4 };
+
+const char* ModelTypeExtension(ModelType type);  // ".asm", ".prt", ".drw", ".mfg"
+const char* ModelTypeName(ModelType type);       // "assembly", "part", "drawing", "manufacturing"
+bool ModelTypeFromName(const std::string& name, ModelType* type);
+bool ModelTypeFromExtension(const std::string& extension, ModelType* type);
+
+// The longest model name (and parameter name) the host accepts.
+constexpr size_t kMaxNameLength = 31;
+// The longest text a string parameter holds.
+constexpr size_t kMaxStringParamLength = 80;
+
+// Names the host accepts for models: 1 to 31 characters, letters, digits, "_" and "-"
+// (and any non-ASCII character), not starting with "-".
+bool IsValidModelName(const std::string& name);
+// Names are compared without regard to ASCII letter case and reported in upper case.
+std::string NormalizeName(const std::string& name);
+
+enum class ParamType { Real = 50, String = 51, Integer = 52, Boolean = 53 };
+const char* ParamTypeName(ParamType type);
+bool ParamTypeFromName(const std::string& name, ParamType* type);
+
+struct ParamValue {
+  ParamType type = ParamType::String;
+  double real = 0.0;
+  int integer = 0;
+  bool boolean = false;
+  std::string text;
+};
+
+struct Parameter {
+  std::string name;  // as created; looked up without regard to case
+  ParamValue value;
+};
+
+enum class FeatureStatus {
+  Active = 0,
+  Inactive = 1,
+  Suppressed = 2,
+  Unregenerated = 3,
+  Failed = 4,
+};
+const char* FeatureStatusName(FeatureStatus status);
+bool FeatureStatusFromName(const std::string& name, FeatureStatus* status);
+
+// Feature type codes; the component code is the one the add-in tests for.
+namespace feature_type {
+constexpr int kFirst = 900;       // base feature of a part
+constexpr int kHole = 911;
+constexpr int kRound = 913;
+constexpr int kChamfer = 914;
+constexpr int kProtrusion = 916;
+constexpr int kCut = 917;
+constexpr int kDatumPlane = 923;
+constexpr int kDatumAxis = 926;
+constexpr int kDatumQuilt = 927;  // a surface feature holding a quilt
+constexpr int kDatumPoint = 931;
+constexpr int kDatumCurve = 949;
+constexpr int kCsys = 979;
+constexpr int kUdfPlaceholder = 985;
+constexpr int kComponent = 1000;
+}  // namespace feature_type
+const char* FeatureTypeName(int type);
+bool FeatureTypeFromName(const std::string& name, int* type);
+
+// Geometry item types (the host's model item type codes).
+enum class ItemType {
+  Edge = 14,
+  Feature = 3,
+  Surface = 5,
+  Axis = 21,
+  Csys = 25,
+  Quilt = 57,
+  Point = 66,
+  Curve = 67,
+};
+const char* ItemTypeName(ItemType type);
+bool ItemTypeFromName(const std::string& name, ItemType* type);
+
+enum class SurfaceKind { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
+
+using Vec3 = std::array<double, 3>;
+
+// A rigid placement: the component's origin and axes in the frame of its assembly.
+struct Transform {
+  Vec3 origin{0, 0, 0};
+  Vec3 x{1, 0, 0};
+  Vec3 y{0, 1, 0};
+  Vec3 z{0, 0, 1};
+
+  Vec3 Apply(const Vec3& p) const;        // a point of the component in the assembly's frame
+  Vec3 ApplyVector(const Vec3& v) const;  // a direction of the component in the assembly's frame
+  Transform Then(const Transform& outer) const;  // this placement seen from the outer assembly
+  bool IsIdentity() const;
+};
+
+struct GeomItem {
+  int id = 0;
+  ItemType type = ItemType::Point;
+  std::string name;  // datum names as the template gives them; may be empty
+  Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge start
+  Vec3 direction{0, 0, 1};    // plane normal; axis direction; edge end for edges
+  Vec3 x_axis{1, 0, 0};       // csys only
+  Vec3 y_axis{0, 1, 0};       // csys only
+  SurfaceKind surface = SurfaceKind::None;  // surfaces only
+  double diameter = 0.0;      // cylindrical surfaces and axes of holes
+};
+
+struct Constraint {
+  std::string type;         // "mate", "align", "csys", "default", "insert", "orient" ...
+  std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
+                            // empty while the constraint lacks it
+  std::string comp_ref;     // the component-side reference
+  double offset = 0.0;
+  std::string attributes;   // anything further the caller set (flip, force ...)
+  int asm_side = 0;         // the datum side of each reference: 1, 0 or -1
+  int comp_side = 0;
+  bool offset_set = false;  // an offset was given (0.0 may be given)
+};
+
+struct Model;
+
+struct Component {
+  Model* model = nullptr;         // the component model, in session
+  std::string model_name;         // its name with extension, as the file lists it
+  Transform placement;
+  bool placed = true;             // false while the constraints leave it unplaced ("packaged")
+  std::vector<Constraint> constraints;
+};
+
+struct Feature {
+  int id = 0;
+  int type = feature_type::kProtrusion;
+  std::string name;
+  FeatureStatus status = FeatureStatus::Active;
+  int group_id = 0;             // the UDF group the feature belongs to (0: none)
+  std::string group_name;
+  std::vector<Parameter> parameters;
+  std::vector<GeomItem> items;  // the geometry the feature creates
+  std::unique_ptr<Component> component;  // component features only
+
+  Parameter* FindParameter(const std::string& name);
+  const Parameter* FindParameter(const std::string& name) const;
+  GeomItem* FindItem(int item_id);
+};
+
+enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
+const char* DimensionKindName(DimensionKind kind);
+bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
+
+struct Dimension {
+  int id = 0;
+  std::string symbol;           // "d0", "d12"
+  double value = 0.0;
+  int feature_id = 0;           // the feature that owns it
+  DimensionKind kind = DimensionKind::Linear;
+  bool reldriven = false;       // driven by a relation: cannot be set
+  bool flipped = false;         // set to a negative length: the direction was flipped
+};
+
+struct Layer {
+  std::string name;
+  std::vector<int> item_ids;
+};
+
+struct Box {
+  bool valid = false;
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+};
+
+// UDF groups: what the host recorded when it placed a group from a UDF template, kept so
+// that the placement can be inspected (and saved) after the fact. The layout of the
+// templates is in UDF_FORMAT.md.
+
+// A component path as it was handed over: the top model and the component ids below it.
+struct RecordedPath {
+  std::string owner;       // the top model's display name ("MOLD.ASM")
+  std::vector<int> ids;
+};
+
+struct UdfReference {
+  std::string prompt;
+  std::string model;       // display name of the model that owns the referenced item
+  ItemType item_type = ItemType::Surface;
+  int item_id = 0;
+  std::string item_name;   // the item's name when it has one
+  bool has_path = false;   // selected in a component path (else on its own)
+  RecordedPath path;
+  bool external = false;
+};
+
+struct UdfValue {
+  std::string symbol;      // the template's symbol ("d2")
+  double value = 0.0;
+  int dimension_id = 0;    // the dimension of the target that took it
+};
+
+struct UdfIntersection {
+  RecordedPath path;
+  std::string part;        // display name of the part the path names
+  int visibility = 0;      // the assembly level down to which the group shows
+};
+
+struct UdfGroup {
+  int id = 0;
+  std::string name;            // the template's name, upper case
+  std::string template_path;   // the path the caller handed over
+  std::vector<UdfReference> references;   // in the order handed over
+  std::vector<UdfValue> values;           // the values handed over, in order
+  bool has_context = false;               // an assembly reference (context path) was given
+  RecordedPath context;
+  std::vector<UdfIntersection> intersections;
+  std::vector<int> feature_ids;           // the features the group created, in order
+  bool dissolved = false;                 // ungrouped: the features stay, the group is gone
+};
+
+struct Model {
+  std::string name;             // without extension, upper case
+  ModelType type = ModelType::Part;
+  std::string source_folder;    // the folder it was retrieved from (system path), empty when new
+  std::vector<Parameter> parameters;  // parameters of the model itself
+  std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
+  std::vector<Dimension> dimensions;   // in file order
+  std::vector<Layer> layers;
+  std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
+  Box box;                       // the solid's outline in its own frame
+  int next_id = 1;
+  bool modified = false;
+  int regenerations = 0;
+
+  std::string FileName() const;  // lower-case name with extension: "plate_a.prt"
+  std::string DisplayName() const;  // "PLATE_A.PRT"
+
+  int NewId() { return next_id++; }
+  Feature* FindFeature(int id) const;
+  Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
+  Feature* AddFeature(int type, const std::string& name);     // appended, with a new id
+  // Removes a feature (and its dimensions and layer entries); false when it is not there.
+  bool RemoveFeature(int id);
+  GeomItem* FindItem(int id, Feature** owner = nullptr) const;
+  GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
+  Parameter* FindParameter(const std::string& name);
+  const Parameter* FindParameter(const std::string& name) const;
+  Dimension* FindDimension(int id);
+  Dimension* FindDimensionBySymbol(const std::string& symbol);
+  UdfGroup* FindGroup(int id);
+  // The ids in use must stay below next_id; call after building a model by hand.
+  void FixNextId();
+};
+
+}  // namespace host

@@ -1,0 +1,588 @@
+#include "host/model_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <sstream>
+
+#include "win32/encoding.h"
+#include "win32/file_system.h"
+
+namespace host {
+
+using nlohmann::json;
+
+namespace {
+
+// Every object of the file is checked against the keys it may hold, so that a misspelt key
+// in a hand-written template is refused instead of silently ignored.
+class Reader {
+ public:
+  explicit Reader(std::string* error) : error_(error) {}
+
+  bool Fail(const std::string& where, const std::string& what) {
+    if (error_ && error_->empty()) *error_ = where + ": " + what;
+    return false;
+  }
+
+  bool Keys(const json& object, const std::string& where, std::set<std::string> allowed) {
+    if (!object.is_object()) return Fail(where, "expected an object");
+    for (auto it = object.begin(); it != object.end(); ++it)
+      if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
+    return true;
+  }
+
+  bool String(const json& object, const char* key, const std::string& where, std::string* out, bool required) {
+    auto it = object.find(key);
+    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
+    if (!it->is_string()) return Fail(where, std::string("\"") + key + "\" must be a text");
+    *out = it->get<std::string>();
+    return true;
+  }
+
+  bool Int(const json& object, const char* key, const std::string& where, int* out, bool required) {
+    auto it = object.find(key);
+    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
+    if (!it->is_number_integer()) return Fail(where, std::string("\"") + key + "\" must be a whole number");
+    *out = it->get<int>();
+    return true;
+  }
+
+  bool Number(const json& object, const char* key, const std::string& where, double* out, bool required) {
+    auto it = object.find(key);
+    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
+    if (!it->is_number()) return Fail(where, std::string("\"") + key + "\" must be a number");
+    *out = it->get<double>();
+    return true;
+  }
+
+  bool Bool(const json& object, const char* key, const std::string& where, bool* out) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_boolean()) return Fail(where, std::string("\"") + key + "\" must be true or false");
+    *out = it->get<bool>();
+    return true;
+  }
+
+  bool Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_array() || it->size() != 3) return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
+    for (size_t i = 0; i < 3; ++i) {
+      if (!(*it)[i].is_number()) return Fail(where, std::string("\"") + key + "\" must hold numbers");
+      (*out)[i] = (*it)[i].get<double>();
+    }
+    return true;
+  }
+
+  bool Parameters(const json& object, const std::string& where, std::vector<Parameter>* out) {
+    auto it = object.find("parameters");
+    if (it == object.end()) return true;
+    if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
+    for (size_t i = 0; i < it->size(); ++i) {
+      const json& p = (*it)[i];
+      std::string at = where + ".parameters[" + std::to_string(i) + "]";
+      if (!Keys(p, at, {"name", "type", "value"})) return false;
+      Parameter param;
+      std::string type_name;
+      if (!String(p, "name", at, &param.name, true) || !String(p, "type", at, &type_name, true)) return false;
+      if (param.name.empty() || param.name.size() > kMaxNameLength)
+        return Fail(at, "a parameter name has 1 to 31 characters");
+      if (!ParamTypeFromName(type_name, &param.value.type)) return Fail(at, "unknown parameter type \"" + type_name + "\"");
+      auto value = p.find("value");
+      if (value == p.end()) return Fail(at, "missing \"value\"");
+      switch (param.value.type) {
+        case ParamType::Real:
+          if (!value->is_number()) return Fail(at, "a real parameter needs a number");
+          param.value.real = value->get<double>();
+          break;
+        case ParamType::Integer:
+          if (!value->is_number_integer()) return Fail(at, "an integer parameter needs a whole number");
+          param.value.integer = value->get<int>();
+          break;
+        case ParamType::Boolean:
+          if (!value->is_boolean()) return Fail(at, "a boolean parameter needs true or false");
+          param.value.boolean = value->get<bool>();
+          break;
+        case ParamType::String:
+          if (!value->is_string()) return Fail(at, "a string parameter needs a text");
+          param.value.text = value->get<std::string>();
+          if (param.value.text.size() > kMaxStringParamLength)
+            return Fail(at, "a string parameter holds at most 80 characters");
+          break;
+      }
+      for (const auto& existing : *out)
+        if (win32::EqualsNoCase(existing.name, param.name)) return Fail(at, "parameter \"" + param.name + "\" twice");
+      out->push_back(std::move(param));
+    }
+    return true;
+  }
+
+  bool Item(const json& j, const std::string& at, GeomItem* item) {
+    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter"})) return false;
+    std::string type_name, surface;
+    if (!Int(j, "id", at, &item->id, true) || !String(j, "type", at, &type_name, true) ||
+        !String(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
+        !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
+        !Vector(j, "y", at, &item->y_axis) || !String(j, "surface", at, &surface, false) ||
+        !Number(j, "diameter", at, &item->diameter, false))
+      return false;
+    if (!ItemTypeFromName(type_name, &item->type) || item->type == ItemType::Feature)
+      return Fail(at, "unknown item type \"" + type_name + "\"");
+    if (!surface.empty()) {
+      if (surface == "plane") item->surface = SurfaceKind::Plane;
+      else if (surface == "cylinder") item->surface = SurfaceKind::Cylinder;
+      else if (surface == "cone") item->surface = SurfaceKind::Cone;
+      else if (surface == "other") item->surface = SurfaceKind::Other;
+      else return Fail(at, "unknown surface kind \"" + surface + "\"");
+    }
+    return true;
+  }
+
+  bool Placement(const json& j, const std::string& at, Transform* t) {
+    if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
+    return Vector(j, "origin", at, &t->origin) && Vector(j, "x", at, &t->x) && Vector(j, "y", at, &t->y) &&
+           Vector(j, "z", at, &t->z);
+  }
+
+  bool ComponentOf(const json& j, const std::string& at, Component* c) {
+    if (!Keys(j, at, {"model", "placement", "placed", "constraints"})) return false;
+    if (!String(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
+    std::string stem = c->model_name;
+    auto dot = stem.rfind('.');
+    ModelType type;
+    if (dot == std::string::npos || !ModelTypeFromExtension(stem.substr(dot), &type) ||
+        (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(stem.substr(0, dot)))
+      return Fail(at, "a component model is a part or assembly name with its extension, not \"" + c->model_name + "\"");
+    if (auto p = j.find("placement"); p != j.end() && !Placement(*p, at + ".placement", &c->placement)) return false;
+    if (auto cs = j.find("constraints"); cs != j.end()) {
+      if (!cs->is_array()) return Fail(at, "\"constraints\" must be a list");
+      for (size_t i = 0; i < cs->size(); ++i) {
+        std::string cat = at + ".constraints[" + std::to_string(i) + "]";
+        const json& cj = (*cs)[i];
+        if (!Keys(cj, cat, {"type", "asm_ref", "comp_ref", "offset", "attributes", "asm_side", "comp_side"}))
+          return false;
+        Constraint constraint;
+        if (!String(cj, "type", cat, &constraint.type, true) || !String(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
+            !String(cj, "comp_ref", cat, &constraint.comp_ref, false) ||
+            !Number(cj, "offset", cat, &constraint.offset, false) ||
+            !String(cj, "attributes", cat, &constraint.attributes, false) ||
+            !Int(cj, "asm_side", cat, &constraint.asm_side, false) ||
+            !Int(cj, "comp_side", cat, &constraint.comp_side, false))
+          return false;
+        constraint.offset_set = cj.find("offset") != cj.end();
+        if (constraint.asm_side < -1 || constraint.asm_side > 1 || constraint.comp_side < -1 || constraint.comp_side > 1)
+          return Fail(cat, "a datum side is 1, 0 or -1");
+        c->constraints.push_back(std::move(constraint));
+      }
+    }
+    return true;
+  }
+
+  bool FeatureOf(const json& j, const std::string& at, Feature* f) {
+    if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component"}))
+      return false;
+    std::string type_name, status = "active";
+    if (!Int(j, "id", at, &f->id, true) || !String(j, "type", at, &type_name, true) ||
+        !String(j, "name", at, &f->name, false) || !String(j, "status", at, &status, false) ||
+        !Int(j, "group", at, &f->group_id, false) || !String(j, "group_name", at, &f->group_name, false))
+      return false;
+    if (f->id <= 0) return Fail(at, "feature ids are positive");
+    if (!FeatureTypeFromName(type_name, &f->type)) return Fail(at, "unknown feature type \"" + type_name + "\"");
+    if (!FeatureStatusFromName(status, &f->status)) return Fail(at, "unknown feature status \"" + status + "\"");
+    if (!Parameters(j, at, &f->parameters)) return false;
+    if (auto items = j.find("items"); items != j.end()) {
+      if (!items->is_array()) return Fail(at, "\"items\" must be a list");
+      for (size_t i = 0; i < items->size(); ++i) {
+        GeomItem item;
+        if (!Item((*items)[i], at + ".items[" + std::to_string(i) + "]", &item)) return false;
+        f->items.push_back(item);
+      }
+    }
+    auto component = j.find("component");
+    if ((component != j.end()) != (f->type == feature_type::kComponent))
+      return Fail(at, "a component feature, and only one, has a \"component\"");
+    if (component != j.end()) {
+      f->component = std::make_unique<Component>();
+      if (!ComponentOf(*component, at + ".component", f->component.get())) return false;
+    }
+    return true;
+  }
+
+  bool PathOf(const json& j, const std::string& at, RecordedPath* path) {
+    if (!Keys(j, at, {"owner", "ids"}) || !String(j, "owner", at, &path->owner, true)) return false;
+    auto ids = j.find("ids");
+    if (ids == j.end()) return true;
+    if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
+    for (const auto& id : *ids) {
+      if (!id.is_number_integer()) return Fail(at, "\"ids\" must be a list of ids");
+      path->ids.push_back(id.get<int>());
+    }
+    return true;
+  }
+
+  bool GroupOf(const json& j, const std::string& at, UdfGroup* g) {
+    if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
+                      "dissolved"}))
+      return false;
+    if (!Int(j, "id", at, &g->id, true) || !String(j, "name", at, &g->name, true) ||
+        !String(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
+      return false;
+    if (g->id <= 0) return Fail(at, "group ids are positive");
+    if (auto refs = j.find("references"); refs != j.end()) {
+      if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
+      for (size_t i = 0; i < refs->size(); ++i) {
+        const json& rj = (*refs)[i];
+        std::string rat = at + ".references[" + std::to_string(i) + "]";
+        if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external"})) return false;
+        UdfReference r;
+        std::string type_name;
+        if (!String(rj, "prompt", rat, &r.prompt, true) || !String(rj, "model", rat, &r.model, true) ||
+            !String(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
+            !String(rj, "item_name", rat, &r.item_name, false) || !Bool(rj, "external", rat, &r.external))
+          return false;
+        if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
+        if (auto p = rj.find("path"); p != rj.end()) {
+          r.has_path = true;
+          if (!PathOf(*p, rat + ".path", &r.path)) return false;
+        }
+        g->references.push_back(std::move(r));
+      }
+    }
+    if (auto values = j.find("values"); values != j.end()) {
+      if (!values->is_array()) return Fail(at, "\"values\" must be a list");
+      for (size_t i = 0; i < values->size(); ++i) {
+        const json& vj = (*values)[i];
+        std::string vat = at + ".values[" + std::to_string(i) + "]";
+        if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
+        UdfValue v;
+        if (!String(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
+            !Int(vj, "dimension", vat, &v.dimension_id, false))
+          return false;
+        g->values.push_back(std::move(v));
+      }
+    }
+    if (auto context = j.find("context"); context != j.end()) {
+      g->has_context = true;
+      if (!PathOf(*context, at + ".context", &g->context)) return false;
+    }
+    if (auto cuts = j.find("intersections"); cuts != j.end()) {
+      if (!cuts->is_array()) return Fail(at, "\"intersections\" must be a list");
+      for (size_t i = 0; i < cuts->size(); ++i) {
+        const json& ij = (*cuts)[i];
+        std::string iat = at + ".intersections[" + std::to_string(i) + "]";
+        if (!Keys(ij, iat, {"path", "part", "visibility"})) return false;
+        UdfIntersection x;
+        auto p = ij.find("path");
+        if (p == ij.end()) return Fail(iat, "missing \"path\"");
+        if (!PathOf(*p, iat + ".path", &x.path) || !String(ij, "part", iat, &x.part, false) ||
+            !Int(ij, "visibility", iat, &x.visibility, false))
+          return false;
+        g->intersections.push_back(std::move(x));
+      }
+    }
+    if (auto features = j.find("features"); features != j.end()) {
+      if (!features->is_array()) return Fail(at, "\"features\" must be a list of ids");
+      for (const auto& id : *features) {
+        if (!id.is_number_integer()) return Fail(at, "\"features\" must be a list of ids");
+        g->feature_ids.push_back(id.get<int>());
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string* error_;
+};
+
+json PathJson(const RecordedPath& path) { return {{"owner", path.owner}, {"ids", path.ids}}; }
+
+json VectorJson(const Vec3& v) { return json::array({v[0], v[1], v[2]}); }
+
+json ParametersJson(const std::vector<Parameter>& params) {
+  json list = json::array();
+  for (const auto& p : params) {
+    json j;
+    j["name"] = p.name;
+    j["type"] = ParamTypeName(p.value.type);
+    switch (p.value.type) {
+      case ParamType::Real: j["value"] = p.value.real; break;
+      case ParamType::Integer: j["value"] = p.value.integer; break;
+      case ParamType::Boolean: j["value"] = p.value.boolean; break;
+      case ParamType::String: j["value"] = p.value.text; break;
+    }
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
+const char* SurfaceName(SurfaceKind kind) {
+  switch (kind) {
+    case SurfaceKind::Plane: return "plane";
+    case SurfaceKind::Cylinder: return "cylinder";
+    case SurfaceKind::Cone: return "cone";
+    case SurfaceKind::Other: return "other";
+    case SurfaceKind::None: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ParseModel(const std::string& text, Model* model, std::string* error) {
+  if (error) error->clear();
+  Reader reader(error);
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
+  if (!reader.Keys(doc, "model",
+                   {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box"}))
+    return false;
+  std::string format, type_name;
+  if (!reader.String(doc, "format", "model", &format, true) || !reader.String(doc, "name", "model", &model->name, true) ||
+      !reader.String(doc, "type", "model", &type_name, true))
+    return false;
+  if (format != "tarnis-model 1") return reader.Fail("model", "unknown format \"" + format + "\"");
+  if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
+  model->name = NormalizeName(model->name);
+  if (!ModelTypeFromName(type_name, &model->type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
+  if (!reader.Parameters(doc, "model", &model->parameters)) return false;
+
+  std::set<int> ids;
+  auto claim = [&](int id, const std::string& at) {
+    if (!ids.insert(id).second) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
+    return true;
+  };
+  if (auto features = doc.find("features"); features != doc.end()) {
+    if (!features->is_array()) return reader.Fail("model", "\"features\" must be a list");
+    for (size_t i = 0; i < features->size(); ++i) {
+      std::string at = "features[" + std::to_string(i) + "]";
+      auto feature = std::make_unique<Feature>();
+      if (!reader.FeatureOf((*features)[i], at, feature.get()) || !claim(feature->id, at)) return false;
+      for (const auto& item : feature->items)
+        if (!claim(item.id, at)) return false;
+      if (feature->component && model->type != ModelType::Assembly)
+        return reader.Fail(at, "only an assembly has components");
+      model->features.push_back(std::move(feature));
+    }
+  }
+  if (auto dims = doc.find("dimensions"); dims != doc.end()) {
+    if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
+    for (size_t i = 0; i < dims->size(); ++i) {
+      std::string at = "dimensions[" + std::to_string(i) + "]";
+      const json& j = (*dims)[i];
+      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped"})) return false;
+      Dimension d;
+      std::string kind = "linear";
+      if (!reader.Int(j, "id", at, &d.id, true) || !reader.String(j, "symbol", at, &d.symbol, true) ||
+          !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
+          !reader.String(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
+          !reader.Bool(j, "flipped", at, &d.flipped))
+        return false;
+      if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
+      if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
+      if (!claim(d.id, at)) return false;
+      model->dimensions.push_back(d);
+    }
+  }
+  if (auto layers = doc.find("layers"); layers != doc.end()) {
+    if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");
+    for (size_t i = 0; i < layers->size(); ++i) {
+      std::string at = "layers[" + std::to_string(i) + "]";
+      const json& j = (*layers)[i];
+      if (!reader.Keys(j, at, {"name", "items"})) return false;
+      Layer layer;
+      if (!reader.String(j, "name", at, &layer.name, true)) return false;
+      if (auto items = j.find("items"); items != j.end()) {
+        if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
+        for (const auto& id : *items) {
+          if (!id.is_number_integer()) return reader.Fail(at, "\"items\" must be a list of ids");
+          layer.item_ids.push_back(id.get<int>());
+        }
+      }
+      model->layers.push_back(std::move(layer));
+    }
+  }
+  if (auto groups = doc.find("groups"); groups != doc.end()) {
+    if (!groups->is_array()) return reader.Fail("model", "\"groups\" must be a list");
+    for (size_t i = 0; i < groups->size(); ++i) {
+      std::string at = "groups[" + std::to_string(i) + "]";
+      UdfGroup group;
+      if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
+      for (int id : group.feature_ids)
+        if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
+      model->groups.push_back(std::move(group));
+    }
+  }
+  if (auto box = doc.find("box"); box != doc.end()) {
+    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
+        !reader.Vector(*box, "max", "box", &model->box.max))
+      return false;
+    model->box.valid = true;
+  }
+  model->FixNextId();
+  model->modified = false;
+  return true;
+}
+
+std::string SerializeModel(const Model& model) {
+  json doc;
+  doc["format"] = "tarnis-model 1";
+  doc["name"] = win32::AsciiLower(model.name);
+  doc["type"] = ModelTypeName(model.type);
+  if (!model.parameters.empty()) doc["parameters"] = ParametersJson(model.parameters);
+  json features = json::array();
+  for (const auto& f : model.features) {
+    json j;
+    j["id"] = f->id;
+    j["type"] = FeatureTypeName(f->type);
+    if (!f->name.empty()) j["name"] = f->name;
+    if (f->status != FeatureStatus::Active) j["status"] = FeatureStatusName(f->status);
+    if (f->group_id) j["group"] = f->group_id;
+    if (!f->group_name.empty()) j["group_name"] = f->group_name;
+    if (!f->parameters.empty()) j["parameters"] = ParametersJson(f->parameters);
+    if (!f->items.empty()) {
+      json items = json::array();
+      for (const auto& item : f->items) {
+        json i;
+        i["id"] = item.id;
+        i["type"] = ItemTypeName(item.type);
+        if (!item.name.empty()) i["name"] = item.name;
+        i["origin"] = VectorJson(item.origin);
+        if (item.type != ItemType::Point) i["direction"] = VectorJson(item.direction);
+        if (item.type == ItemType::Csys) {
+          i["x"] = VectorJson(item.x_axis);
+          i["y"] = VectorJson(item.y_axis);
+        }
+        if (item.surface != SurfaceKind::None) i["surface"] = SurfaceName(item.surface);
+        if (item.diameter != 0.0) i["diameter"] = item.diameter;
+        items.push_back(std::move(i));
+      }
+      j["items"] = std::move(items);
+    }
+    if (f->component) {
+      const Component& c = *f->component;
+      json cj;
+      cj["model"] = c.model ? c.model->FileName() : c.model_name;
+      if (!c.placement.IsIdentity())
+        cj["placement"] = {{"origin", VectorJson(c.placement.origin)},
+                           {"x", VectorJson(c.placement.x)},
+                           {"y", VectorJson(c.placement.y)},
+                           {"z", VectorJson(c.placement.z)}};
+      if (!c.placed) cj["placed"] = false;
+      if (!c.constraints.empty()) {
+        json cs = json::array();
+        for (const auto& k : c.constraints) {
+          json kj;
+          kj["type"] = k.type;
+          if (!k.asm_ref.empty()) kj["asm_ref"] = k.asm_ref;
+          if (!k.comp_ref.empty()) kj["comp_ref"] = k.comp_ref;
+          if (k.offset_set || k.offset != 0.0) kj["offset"] = k.offset;
+          if (!k.attributes.empty()) kj["attributes"] = k.attributes;
+          if (k.asm_side != 0) kj["asm_side"] = k.asm_side;
+          if (k.comp_side != 0) kj["comp_side"] = k.comp_side;
+          cs.push_back(std::move(kj));
+        }
+        cj["constraints"] = std::move(cs);
+      }
+      j["component"] = std::move(cj);
+    }
+    features.push_back(std::move(j));
+  }
+  doc["features"] = std::move(features);
+  if (!model.dimensions.empty()) {
+    json dims = json::array();
+    for (const auto& d : model.dimensions) {
+      json j;
+      j["id"] = d.id;
+      j["symbol"] = d.symbol;
+      j["value"] = d.value;
+      j["feature"] = d.feature_id;
+      if (d.kind != DimensionKind::Linear) j["kind"] = DimensionKindName(d.kind);
+      if (d.reldriven) j["reldriven"] = true;
+      if (d.flipped) j["flipped"] = true;
+      dims.push_back(std::move(j));
+    }
+    doc["dimensions"] = std::move(dims);
+  }
+  if (!model.layers.empty()) {
+    json layers = json::array();
+    for (const auto& layer : model.layers) layers.push_back({{"name", layer.name}, {"items", layer.item_ids}});
+    doc["layers"] = std::move(layers);
+  }
+  if (!model.groups.empty()) {
+    json groups = json::array();
+    for (const auto& g : model.groups) {
+      json gj;
+      gj["id"] = g.id;
+      gj["name"] = g.name;
+      if (!g.template_path.empty()) gj["template"] = g.template_path;
+      json refs = json::array();
+      for (const auto& r : g.references) {
+        json rj;
+        rj["prompt"] = r.prompt;
+        rj["model"] = r.model;
+        rj["item_type"] = ItemTypeName(r.item_type);
+        rj["item_id"] = r.item_id;
+        if (!r.item_name.empty()) rj["item_name"] = r.item_name;
+        if (r.has_path) rj["path"] = PathJson(r.path);
+        if (r.external) rj["external"] = true;
+        refs.push_back(std::move(rj));
+      }
+      gj["references"] = std::move(refs);
+      json values = json::array();
+      for (const auto& v : g.values) {
+        json vj{{"symbol", v.symbol}, {"value", v.value}};
+        if (v.dimension_id) vj["dimension"] = v.dimension_id;
+        values.push_back(std::move(vj));
+      }
+      gj["values"] = std::move(values);
+      if (g.has_context) gj["context"] = PathJson(g.context);
+      if (!g.intersections.empty()) {
+        json cuts = json::array();
+        for (const auto& x : g.intersections)
+          cuts.push_back({{"path", PathJson(x.path)}, {"part", x.part}, {"visibility", x.visibility}});
+        gj["intersections"] = std::move(cuts);
+      }
+      gj["features"] = g.feature_ids;
+      if (g.dissolved) gj["dissolved"] = true;
+      groups.push_back(std::move(gj));
+    }
+    doc["groups"] = std::move(groups);
+  }
+  if (model.box.valid) doc["box"] = {{"min", VectorJson(model.box.min)}, {"max", VectorJson(model.box.max)}};
+  return doc.dump(2) + "\n";
+}
+
+bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
+  std::string text;
+  if (!win32::ReadFileBytes(system_path, text)) {
+    if (error) *error = system_path + ": cannot be read";
+    return false;
+  }
+  auto loaded = std::make_unique<Model>();
+  std::string why;
+  if (!ParseModel(text, loaded.get(), &why)) {
+    if (error) *error = system_path + ": " + why;
+    return false;
+  }
+  // The file's name is the model's name; a file that claims another name was copied or
+  // renamed outside the host and is refused rather than loaded under the wrong name.
+  std::string leaf = win32::PathLeaf(system_path);
+  if (!win32::EqualsNoCase(leaf, loaded->FileName())) {
+    if (error) *error = system_path + ": the file holds the model " + loaded->DisplayName();
+    return false;
+  }
+  *model = std::move(loaded);
+  return true;
+}
+
+bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error) {
+  std::string path = system_folder + "/" + model.FileName();
+  if (!win32::WriteFileBytes(path, SerializeModel(model))) {
+    if (error) *error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// Model files: one JSON document per model (name.prt, name.asm, name.drw), read when a
+// model is retrieved and written when it is saved. The layout is in MODEL_FORMAT.md.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/model.h"
+
+namespace host {
+
+// Builds a model from the text of a model file. Components keep only their model names;
+// the session finds their models. On a malformed file: false, and *error says what and where.
+bool ParseModel(const std::string& text, Model* model, std::string* error);
+
+// The text of a model file for a model, in the same layout ParseModel reads.
+std::string SerializeModel(const Model& model);
+
+// Reads the model file at a system path.
+bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error);
+
+// Writes the model's file into a folder (system path) under its file name.
+bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error);
+
+}  // namespace host

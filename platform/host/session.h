@@ -1,0 +1,111 @@
+// The simulated CAD host's session: the one object that owns every model, window and
+// record of what happened. The toolkit functions (platform/toolkit) and the headless UI
+// (platform/mfc) work on it; tests and the command-line host set it up and inspect it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/designer.h"
+#include "host/journal.h"
+#include "host/message_area.h"
+#include "host/menu_bar.h"
+#include "host/model.h"
+#include "host/script.h"
+
+namespace host {
+
+struct Window {
+  int id = 0;
+  Model* model = nullptr;  // the model shown in the window (null for an empty window)
+  int activations = 0;
+  int refreshes = 0;
+  int repaints = 0;
+};
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Back to a fresh host: no models, no windows, empty journal, script, message area and
+  // menu additions. The application text path and the working folder are kept.
+  void Reset();
+  // Layers above the host (the headless UI) register what they must forget with it.
+  void AddResetHook(std::function<void()> hook) { reset_hooks_.push_back(std::move(hook)); }
+
+  Script& script() { return TheScript(); }
+  Journal& journal() { return TheJournal(); }
+  MessageArea& messages() { return messages_; }
+  MenuBar& menu_bar() { return menu_bar_; }
+
+  // The add-in's application text path (the installation folder), as the host reports
+  // it, and the working folder where models are saved and bare names are retrieved from.
+  // Both are operating-system paths.
+  const std::string& text_path() const { return text_path_; }
+  void set_text_path(const std::string& path) { text_path_ = path; }
+  const std::string& working_dir() const { return working_dir_; }
+  void set_working_dir(const std::string& path) { working_dir_ = path; }
+
+  // Models in session.
+  Model* FindModel(const std::string& name, ModelType type) const;
+  Model* FindModelByName(const std::string& name) const;  // any type
+  std::vector<Model*> Models() const;
+  // Adds a model (the session takes it); fails (null) when the name and type are taken.
+  Model* AddModel(std::unique_ptr<Model> model);
+  // Renames a model in session; false when the new name is taken or invalid.
+  bool RenameModel(Model* model, const std::string& new_name);
+  void EraseModel(Model* model);
+
+  // Retrieval: a model of that name and type already in session is returned as it is;
+  // otherwise a name with a folder loads from that folder (absolute, or relative to the
+  // working folder), a bare name from the working folder. The extension may be given and
+  // must then be the type's. An assembly brings its component models into session (from
+  // its own folder, then the working folder); when one is missing nothing is loaded.
+  // Returns kOk, kBadInputs (not a valid name), kNotFound, or kGeneralError (a malformed
+  // file, journalled with the reason).
+  int RetrieveModel(const std::string& name_or_path, ModelType type, Model** out);
+
+  // Windows. The host's base window (id 0) always exists; it shows no model until one
+  // is opened. The current model is the model of the current window.
+  Window* CreateWindow(Model* model);
+  Window* CurrentWindow();
+  Window* FindWindow(int id);
+  void SetCurrentWindow(Window* window);
+  Model* CurrentModel();
+  // Shows a model as the designer's current model: in the current window when it is
+  // empty, else in a new window, which becomes current.
+  Window* ShowModel(Model* model);
+  // Opens a model as the designer does: retrieves it and shows it. Returns null (and
+  // journals why) when it cannot be retrieved.
+  Model* OpenModel(const std::string& path, ModelType type);
+
+  // Saves a model (and, for an assembly, every model below it) into the working folder.
+  int SaveModel(Model* model);
+  // Writes the model's file (and those below an assembly) into a folder without
+  // changing what the session holds.
+  int BackupModel(Model* model, const std::string& folder);
+
+ private:
+  MessageArea messages_;
+  MenuBar menu_bar_;
+  std::vector<std::function<void()>> reset_hooks_;
+  std::string text_path_;
+  std::string working_dir_;
+  std::vector<std::unique_ptr<Model>> models_;
+  int LoadWithComponents(const std::string& file_path, const std::string& folder,
+                         std::vector<std::unique_ptr<Model>>* loaded);
+  std::vector<std::unique_ptr<Window>> windows_;
+  Window* current_window_ = nullptr;
+  int next_window_id_ = 1;
+};
+
+// The one session of this process.
+Session& TheSession();
+
+}  // namespace host

@@ -1,0 +1,379 @@
+#include "host/udf.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "host/designer.h"
+#include "host/session.h"
+#include "host/status.h"
+#include "host/udf_template.h"
+#include "win32/encoding.h"
+#include "win32/file_system.h"
+
+namespace host {
+
+namespace {
+
+// A reference of the request, checked and seen from the target.
+struct Resolved {
+  std::string prompt;
+  GeomItem geometry;  // in the target's frame (in its owner's when the two cannot be related)
+  std::string name;   // the item's name, or its id when it has none
+};
+
+double Dot3(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec3 Cross3(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+bool Unit(Vec3* v) {
+  double length = std::sqrt(Dot3(*v, *v));
+  if (length < 1e-12) return false;
+  for (double& c : *v) c /= length;
+  return true;
+}
+
+const Resolved* FindResolved(const std::vector<Resolved>& resolved, const std::string& prompt) {
+  for (const auto& r : resolved)
+    if (r.prompt == prompt) return &r;
+  return nullptr;
+}
+
+// The direction an item gives: a plane's normal, an axis, an edge from start to end, the z
+// axis of a coordinate system. False for points and quilts.
+bool DirectionOf(const GeomItem& item, Vec3* direction) {
+  switch (item.type) {
+    case ItemType::Surface:
+    case ItemType::Axis: *direction = item.direction; break;
+    case ItemType::Edge:
+      *direction = {item.direction[0] - item.origin[0], item.direction[1] - item.origin[1],
+                    item.direction[2] - item.origin[2]};
+      break;
+    case ItemType::Csys: *direction = Cross3(item.x_axis, item.y_axis); break;
+    default: return false;
+  }
+  return Unit(direction);
+}
+
+// The point where three planes meet; false when two of them are parallel.
+bool MeetingPoint(const GeomItem& a, const GeomItem& b, const GeomItem& c, Vec3* point) {
+  Vec3 n1 = a.direction, n2 = b.direction, n3 = c.direction;
+  if (!Unit(&n1) || !Unit(&n2) || !Unit(&n3)) return false;
+  double det = Dot3(n1, Cross3(n2, n3));
+  if (std::fabs(det) < 1e-9) return false;
+  double d1 = Dot3(n1, a.origin), d2 = Dot3(n2, b.origin), d3 = Dot3(n3, c.origin);
+  Vec3 p{0, 0, 0};
+  Vec3 t1 = Cross3(n2, n3), t2 = Cross3(n3, n1), t3 = Cross3(n1, n2);
+  for (int i = 0; i < 3; ++i) p[i] = (d1 * t1[i] + d2 * t2[i] + d3 * t3[i]) / det;
+  *point = p;
+  return true;
+}
+
+// Places an item (or a component's frame, held as a csys item) by its rule.
+void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved, GeomItem* g) {
+  if (rule.at.size() == 1) {
+    if (const Resolved* r = FindResolved(resolved, rule.at[0])) g->origin = r->geometry.origin;
+  } else if (rule.at.size() == 3) {
+    const Resolved* a = FindResolved(resolved, rule.at[0]);
+    const Resolved* b = FindResolved(resolved, rule.at[1]);
+    const Resolved* c = FindResolved(resolved, rule.at[2]);
+    Vec3 point;
+    if (a && b && c && MeetingPoint(a->geometry, b->geometry, c->geometry, &point)) g->origin = point;
+    else if (a) g->origin = a->geometry.origin;
+  }
+  if (!rule.frame.empty()) {
+    if (const Resolved* r = FindResolved(resolved, rule.frame)) {
+      const GeomItem& frame = r->geometry;
+      g->origin = frame.origin;
+      g->x_axis = frame.x_axis;
+      g->y_axis = frame.y_axis;
+      Vec3 z = Cross3(frame.x_axis, frame.y_axis);
+      if (Unit(&z)) g->direction = z;
+    }
+  }
+  if (!rule.along.empty()) {
+    Vec3 d;
+    const Resolved* r = FindResolved(resolved, rule.along);
+    if (r && DirectionOf(r->geometry, &d)) {
+      if (rule.reverse) d = {-d[0], -d[1], -d[2]};
+      g->direction = g->type == ItemType::Edge ? Vec3{g->origin[0] + d[0], g->origin[1] + d[1], g->origin[2] + d[2]} : d;
+    }
+  }
+}
+
+// The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
+int NextSymbolNumber(const Model& model) {
+  int next = 0;
+  for (const auto& d : model.dimensions) {
+    if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
+    char* end = nullptr;
+    long n = std::strtol(d.symbol.c_str() + 1, &end, 10);
+    if (*end == '\0' && n >= next) next = static_cast<int>(n) + 1;
+  }
+  return next;
+}
+
+bool IsUnder(const ModelPath& path, const Model* target, Model** end) {
+  // The path must pass through the target (or start there) and lead to a part.
+  if (!FollowPath(path, end) || (*end)->type != ModelType::Part) return false;
+  for (size_t level = 0; level < path.ids.size(); ++level) {
+    Model* at = nullptr;
+    FollowPath(ModelPath{path.top, std::vector<int>(path.ids.begin(), path.ids.begin() + level)}, &at);
+    if (at == target) return true;
+  }
+  return false;
+}
+
+bool Holds(const Model* assembly, const Model* wanted) {
+  if (assembly == wanted) return true;
+  for (const auto& f : assembly->features)
+    if (f->component && f->component->model && Holds(f->component->model, wanted)) return true;
+  return false;
+}
+
+int Refuse(const std::string& template_name, int status, const std::string& why) {
+  TheJournal().Add(JournalKind::Note, "UDF " + template_name + " refused (" + std::to_string(status) + "): " + why);
+  return status;
+}
+
+}  // namespace
+
+std::string UdfTemplateFile(const std::string& template_path) {
+  std::string leaf = win32::PathLeaf(template_path);
+  std::string ext = kUdfTemplateExtension;
+  if (leaf.size() > ext.size() && win32::EqualsNoCase(leaf.substr(leaf.size() - ext.size()), ext)) return template_path;
+  return template_path + ext;
+}
+
+int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
+  std::string shown = win32::PathLeaf(request.template_path);
+  if (!target || (target->type != ModelType::Part && target->type != ModelType::Assembly))
+    return Refuse(shown, kBadInputs, "the target is not a part or an assembly");
+  if (request.template_path.empty()) return Refuse(shown, kBadInputs, "no template path was given");
+  std::string file = UdfTemplateFile(request.template_path);
+  if (!win32::FileExists(file)) return Refuse(shown, kNotFound, "no template " + file);
+  UdfTemplate udf;
+  std::string error;
+  if (!LoadUdfTemplate(file, &udf, &error)) return Refuse(shown, kInvalidFile, error);
+  shown = udf.name;
+
+  // The assembly context and the intersected parts.
+  if (request.has_context) {
+    Model* end = nullptr;
+    if (!FollowPath(request.context, &end) || end != target)
+      return Refuse(shown, kBadContext, "the context path does not lead to " + target->DisplayName());
+  }
+  std::vector<UdfIntersection> intersections;
+  for (const auto& x : request.intersections) {
+    Model* part = nullptr;
+    if (!IsUnder(x.path, target, &part))
+      return Refuse(shown, kBadContext, "an intersection does not lead through " + target->DisplayName() + " to a part");
+    if (x.visibility < 0 || x.visibility > static_cast<int>(x.path.ids.size()))
+      return Refuse(shown, kBadInputs, "an intersection shows down to level " + std::to_string(x.visibility) +
+                                           " of a path of " + std::to_string(x.path.ids.size()));
+    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility});
+  }
+
+  // The references: each prompt of the template exactly once, each item of a kind it takes.
+  std::vector<Resolved> resolved;
+  std::vector<UdfReference> records;
+  for (const auto& ref : request.references) {
+    const UdfTemplateReference* wanted = udf.FindReference(ref.prompt);
+    if (!wanted) return Refuse(shown, kInvalidName, "no prompt \"" + ref.prompt + "\"");
+    if (FindResolved(resolved, ref.prompt)) return Refuse(shown, kAmbiguous, "prompt \"" + ref.prompt + "\" twice");
+    GeomItem* item = nullptr;
+    if (FindLocatedItem(ref.item, &item) != kOk)
+      return Refuse(shown, kInvalidItem, "the selection for \"" + ref.prompt + "\" names no item");
+    GeomItem presented = AsLocated(*item, ref.item.edge_end);
+    bool fits = false;
+    for (ItemType kind : wanted->kinds) fits = fits || kind == presented.type;
+    if (!fits)
+      return Refuse(shown, kInvalidType,
+                    std::string("\"") + ref.prompt + "\" takes no " + ItemTypeName(presented.type));
+    if (!ref.external && ref.item.owner != target)
+      return Refuse(shown, kBadContext, "\"" + ref.prompt + "\" is internal but lies in " + ref.item.owner->DisplayName());
+    Resolved r;
+    r.prompt = ref.prompt;
+    const ModelPath* via = request.has_context ? &request.context : nullptr;
+    if (LocateItem(ref.item, target, via, &r.geometry) != kOk) r.geometry = presented;
+    r.name = item->name.empty() ? std::to_string(item->id) : item->name;
+    resolved.push_back(r);
+
+    UdfReference record;
+    record.prompt = ref.prompt;
+    record.model = ref.item.owner->DisplayName();
+    record.item_type = presented.type;
+    record.item_id = item->id;
+    record.item_name = item->name;
+    record.has_path = ref.item.has_path;
+    if (ref.item.has_path) record.path = RecordPath(ref.item.path);
+    record.external = ref.external;
+    records.push_back(std::move(record));
+  }
+  for (const auto& wanted : udf.references)
+    if (!FindResolved(resolved, wanted.prompt))
+      return Refuse(shown, kNotValid, "no selection for \"" + wanted.prompt + "\"");
+
+  // The values: symbols of the template, each once, each one it can take.
+  std::vector<double> values;
+  for (const auto& d : udf.dimensions) values.push_back(d.value);
+  std::vector<UdfValue> value_records;
+  for (const auto& v : request.values) {
+    const UdfTemplateDimension* d = udf.FindDimension(v.symbol);
+    if (!d) return Refuse(shown, kInvalidName, "no variable dimension \"" + v.symbol + "\"");
+    for (const auto& earlier : value_records)
+      if (win32::EqualsNoCase(earlier.symbol, v.symbol))
+        return Refuse(shown, kAmbiguous, "variable dimension \"" + v.symbol + "\" twice");
+    std::string why;
+    if (!UdfValueFits(*d, v.value, &why))
+      return Refuse(shown, kBadInputs, "\"" + v.symbol + "\" cannot take " + std::to_string(v.value) + ": " + why);
+    values[static_cast<size_t>(d - udf.dimensions.data())] = v.value;
+    value_records.push_back({v.symbol, v.value, 0});
+  }
+
+  // Components come from models in session, and only into an assembly.
+  std::vector<Model*> component_models;
+  for (const auto& f : udf.features) {
+    if (f.type != feature_type::kComponent) continue;
+    if (target->type != ModelType::Assembly)
+      return Refuse(shown, kBadContext, "a part cannot take the component " + f.model);
+    auto dot = f.model.rfind('.');
+    ModelType type = ModelType::Part;
+    ModelTypeFromExtension(f.model.substr(dot), &type);
+    Model* model = TheSession().FindModel(f.model.substr(0, dot), type);
+    if (!model) return Refuse(shown, kNotFound, "the component " + f.model + " is not in session");
+    if (Holds(model, target)) return Refuse(shown, kBadContext, "the component " + f.model + " holds the target");
+    component_models.push_back(model);
+  }
+
+  // Everything fits: create the group.
+  UdfGroup group;
+  group.id = target->NewId();
+  group.name = NormalizeName(udf.name);
+  group.template_path = request.template_path;
+  group.references = std::move(records);
+  group.has_context = request.has_context;
+  if (request.has_context) group.context = RecordPath(request.context);
+  group.intersections = std::move(intersections);
+
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto& r : resolved) names.emplace_back(r.prompt, r.name);
+  std::vector<int> dimension_ids(udf.dimensions.size(), 0);
+  int next_symbol = NextSymbolNumber(*target);
+  size_t component_index = 0;
+  for (const auto& tf : udf.features) {
+    Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
+    f->group_id = group.id;
+    f->group_name = group.name;
+    for (const auto& ti : tf.items) {
+      GeomItem item = ti.geometry;
+      item.id = target->NewId();
+      item.name = ExpandUdfName(ti.name, names);
+      ApplyRule(ti.rule, resolved, &item);
+      if (!ti.diameter_symbol.empty()) {
+        const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
+        item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
+      }
+      f->items.push_back(item);
+    }
+    if (tf.type == feature_type::kComponent) {
+      Model* model = component_models[component_index++];
+      GeomItem frame;
+      frame.type = ItemType::Csys;
+      ApplyRule(tf.rule, resolved, &frame);
+      f->component = std::make_unique<Component>();
+      f->component->model = model;
+      f->component->model_name = model->FileName();
+      f->component->placement.origin = frame.origin;
+      if (!tf.rule.frame.empty()) {
+        Vec3 x = frame.x_axis, z = frame.direction;
+        if (Unit(&x) && Unit(&z)) {
+          f->component->placement.x = x;
+          f->component->placement.z = z;
+          f->component->placement.y = Cross3(z, x);
+        }
+      }
+      f->component->placed = true;
+    }
+    for (const auto& symbol : tf.dimensions) {
+      const UdfTemplateDimension* td = udf.FindDimension(symbol);
+      size_t index = static_cast<size_t>(td - udf.dimensions.data());
+      Dimension d;
+      d.id = target->NewId();
+      d.symbol = "d" + std::to_string(next_symbol++);
+      d.feature_id = f->id;
+      d.kind = td->kind;
+      d.value = values[index];
+      if (d.kind == DimensionKind::Linear && d.value < 0) {
+        // A negative length turns the dimension round and keeps its size.
+        d.value = -d.value;
+        d.flipped = true;
+      }
+      target->dimensions.push_back(d);
+      dimension_ids[index] = d.id;
+    }
+    group.feature_ids.push_back(f->id);
+  }
+  for (auto& v : value_records) {
+    const UdfTemplateDimension* d = udf.FindDimension(v.symbol);
+    v.dimension_id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
+  }
+  group.values = std::move(value_records);
+
+  std::string list;
+  for (int id : group.feature_ids) list += (list.empty() ? "" : ", ") + std::to_string(id);
+  TheJournal().Add(JournalKind::Note, "UDF " + group.name + " placed in " + target->DisplayName() + " as group " +
+                                          std::to_string(group.id) + " (features " + list + ")");
+  if (group_id) *group_id = group.id;
+  target->groups.push_back(std::move(group));
+  target->modified = true;
+  return kOk;
+}
+
+namespace {
+// A group is there while its record stands undissolved, or, in a model file that keeps no
+// record, while features carry its id.
+bool GroupStands(const Model* model, int group_id) {
+  const UdfGroup* group = const_cast<Model*>(model)->FindGroup(group_id);
+  if (group) return !group->dissolved;
+  if (group_id <= 0) return false;
+  for (const auto& f : model->features)
+    if (f->group_id == group_id) return true;
+  return false;
+}
+}  // namespace
+
+int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids) {
+  if (!model || !ids) return kBadInputs;
+  if (!GroupStands(model, group_id)) return kNotFound;
+  ids->clear();
+  for (const auto& f : model->features)
+    if (f->group_id == group_id) ids->push_back(f->id);
+  return kOk;
+}
+
+int UngroupUdf(Model* model, int group_id) {
+  if (!model) return kBadInputs;
+  if (!GroupStands(model, group_id)) return kNotFound;
+  for (const auto& f : model->features)
+    if (f->group_id == group_id) {
+      f->group_id = 0;
+      f->group_name.clear();
+    }
+  UdfGroup* group = model->FindGroup(group_id);
+  if (group) group->dissolved = true;
+  model->modified = true;
+  TheJournal().Add(JournalKind::Note, "group " + std::to_string(group_id) + (group ? " (" + group->name + ")" : "") +
+                                          " of " + model->DisplayName() + " ungrouped");
+  return kOk;
+}
+
+int GroupOfFeature(const Model* model, int feature_id, int* group_id) {
+  if (!model || !group_id) return kBadInputs;
+  Feature* f = model->FindFeature(feature_id);
+  if (!f) return kBadInputs;
+  if (!GroupStands(model, f->group_id)) return kNotFound;
+  *group_id = f->group_id;
+  return kOk;
+}
+
+}  // namespace host

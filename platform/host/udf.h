@@ -1,0 +1,69 @@
+// UDF placement: a group of features created in a target model from a UDF template, with
+// the references, variable dimension values, assembly context and intersected parts that
+// the caller hands over. The host checks everything against the template first and changes
+// nothing when it refuses; the template layout and the refusals are in UDF_FORMAT.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/model.h"
+
+namespace host {
+
+struct UdfRequestReference {
+  std::string prompt;
+  ItemLocation item;
+  bool external = false;  // the item may lie in another model than the target
+};
+
+struct UdfRequestValue {
+  std::string symbol;
+  double value = 0.0;
+};
+
+struct UdfRequestIntersection {
+  ModelPath path;         // from the target (or a model above it) down to a part
+  int visibility = 0;     // the assembly level down to which the group shows
+};
+
+struct UdfRequest {
+  std::string template_path;  // system path of the template, with or without its extension
+  std::vector<UdfRequestReference> references;
+  std::vector<UdfRequestValue> values;
+  std::vector<UdfRequestIntersection> intersections;
+  bool has_context = false;   // an assembly reference: the path from a top assembly to the target
+  ModelPath context;
+};
+
+// The template file a template path names: the path with the template extension added
+// when it has none.
+std::string UdfTemplateFile(const std::string& template_path);
+
+// Places the group. kOk and the new group's id, or the refusal (journalled with its reason):
+//   kBadInputs     no target solid, no template path, or a value the template cannot take
+//   kNotFound      no template file, or a component model of the template is not in session
+//   kInvalidFile   the template file is malformed
+//   kInvalidName   a prompt or a symbol that the template does not have
+//   kAmbiguous     a prompt or a symbol handed over twice
+//   kNotValid      a reference of the template left without a selection
+//   kInvalidItem   a selection whose item is gone
+//   kInvalidType   a selection of an item kind the reference does not take
+//   kBadContext    an internal reference outside the target, a context path that does not
+//                  lead to the target, an intersection that does not lead through the
+//                  target to a part, or components asked of a part
+int PlaceUdf(Model* target, const UdfRequest& request, int* group_id);
+
+// The ids of a group's features in the order the model lists them; kNotFound when the
+// model has no such group or it was dissolved.
+int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids);
+
+// Dissolves a group: its features stay as plain features. kNotFound when there is no such
+// group (or it was dissolved already).
+int UngroupUdf(Model* model, int group_id);
+
+// The group a feature belongs to; kNotFound when it belongs to none.
+int GroupOfFeature(const Model* model, int feature_id, int* group_id);
+
+}  // namespace host

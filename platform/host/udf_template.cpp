@@ -1,0 +1,311 @@
+#include "host/udf_template.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "win32/encoding.h"
+#include "win32/file_system.h"
+
+namespace host {
+
+using nlohmann::json;
+
+namespace {
+
+// Every object is checked against the keys it may hold, as model files are.
+class TemplateReader {
+ public:
+  explicit TemplateReader(std::string* error) : error_(error) {}
+
+  bool Fail(const std::string& where, const std::string& what) {
+    if (error_ && error_->empty()) *error_ = where + ": " + what;
+    return false;
+  }
+
+  bool Keys(const json& object, const std::string& where, std::set<std::string> allowed) {
+    if (!object.is_object()) return Fail(where, "expected an object");
+    for (auto it = object.begin(); it != object.end(); ++it)
+      if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
+    return true;
+  }
+
+  bool Text(const json& object, const char* key, const std::string& where, std::string* out, bool required) {
+    auto it = object.find(key);
+    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
+    if (!it->is_string()) return Fail(where, std::string("\"") + key + "\" must be a text");
+    *out = it->get<std::string>();
+    return true;
+  }
+
+  bool Number(const json& object, const char* key, const std::string& where, double* out, bool* present) {
+    auto it = object.find(key);
+    if (present) *present = it != object.end();
+    if (it == object.end()) return true;
+    if (!it->is_number()) return Fail(where, std::string("\"") + key + "\" must be a number");
+    *out = it->get<double>();
+    return true;
+  }
+
+  bool Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_array() || it->size() != 3) return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
+    for (size_t i = 0; i < 3; ++i) {
+      if (!(*it)[i].is_number()) return Fail(where, std::string("\"") + key + "\" must hold numbers");
+      (*out)[i] = (*it)[i].get<double>();
+    }
+    return true;
+  }
+
+  // A text or a list of texts.
+  bool Texts(const json& object, const char* key, const std::string& where, std::vector<std::string>* out) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (it->is_string()) {
+      out->push_back(it->get<std::string>());
+      return true;
+    }
+    if (!it->is_array()) return Fail(where, std::string("\"") + key + "\" must be a text or a list of texts");
+    for (const auto& t : *it) {
+      if (!t.is_string()) return Fail(where, std::string("\"") + key + "\" must be a text or a list of texts");
+      out->push_back(t.get<std::string>());
+    }
+    return true;
+  }
+
+  bool Rule(const json& j, const std::string& at, const UdfTemplate& udf, UdfPlacementRule* rule) {
+    if (!Texts(j, "at", at, &rule->at) || !Text(j, "along", at, &rule->along, false) ||
+        !Text(j, "frame", at, &rule->frame, false))
+      return false;
+    if (auto r = j.find("reverse"); r != j.end()) {
+      if (!r->is_boolean()) return Fail(at, "\"reverse\" must be true or false");
+      rule->reverse = r->get<bool>();
+    }
+    if (rule->at.size() != 0 && rule->at.size() != 1 && rule->at.size() != 3)
+      return Fail(at, "\"at\" names one reference or three planes");
+    std::vector<std::string> prompts = rule->at;
+    if (!rule->along.empty()) prompts.push_back(rule->along);
+    if (!rule->frame.empty()) prompts.push_back(rule->frame);
+    for (const auto& p : prompts)
+      if (!udf.FindReference(p)) return Fail(at, "no reference \"" + p + "\"");
+    return true;
+  }
+
+  bool Placeholders(const std::string& pattern, const std::string& at, const UdfTemplate& udf) {
+    size_t from = 0;
+    while ((from = pattern.find('{', from)) != std::string::npos) {
+      size_t close = pattern.find('}', from);
+      if (close == std::string::npos) return Fail(at, "an unclosed \"{\" in \"" + pattern + "\"");
+      std::string prompt = pattern.substr(from + 1, close - from - 1);
+      if (!udf.FindReference(prompt)) return Fail(at, "no reference \"" + prompt + "\" for \"" + pattern + "\"");
+      from = close + 1;
+    }
+    return true;
+  }
+
+  bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+    if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "origin", "direction", "x", "y",
+                      "diameter"}))
+      return false;
+    std::string type_name, surface;
+    if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
+        !Text(j, "surface", at, &surface, false) || !Vector(j, "origin", at, &item->geometry.origin) ||
+        !Vector(j, "direction", at, &item->geometry.direction) || !Vector(j, "x", at, &item->geometry.x_axis) ||
+        !Vector(j, "y", at, &item->geometry.y_axis) || !Rule(j, at, udf, &item->rule) ||
+        !Placeholders(item->name, at, udf))
+      return false;
+    if (!ItemTypeFromName(type_name, &item->geometry.type) || item->geometry.type == ItemType::Feature)
+      return Fail(at, "unknown item type \"" + type_name + "\"");
+    if (!surface.empty()) {
+      if (surface == "plane") item->geometry.surface = SurfaceKind::Plane;
+      else if (surface == "cylinder") item->geometry.surface = SurfaceKind::Cylinder;
+      else if (surface == "cone") item->geometry.surface = SurfaceKind::Cone;
+      else if (surface == "other") item->geometry.surface = SurfaceKind::Other;
+      else return Fail(at, "unknown surface kind \"" + surface + "\"");
+    }
+    if (auto d = j.find("diameter"); d != j.end()) {
+      if (d->is_number()) item->geometry.diameter = d->get<double>();
+      else if (d->is_string() && udf.FindDimension(d->get<std::string>())) item->diameter_symbol = d->get<std::string>();
+      else return Fail(at, "\"diameter\" is a number or the symbol of a variable dimension");
+    }
+    return true;
+  }
+
+  bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
+    if (!Keys(j, at, {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame"})) return false;
+    std::string type_name;
+    if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &f->name, false) ||
+        !Texts(j, "dimensions", at, &f->dimensions) || !Text(j, "model", at, &f->model, false) ||
+        !Rule(j, at, udf, &f->rule) || !Placeholders(f->name, at, udf))
+      return false;
+    if (!FeatureTypeFromName(type_name, &f->type)) return Fail(at, "unknown feature type \"" + type_name + "\"");
+    bool component = f->type == feature_type::kComponent;
+    if (component != !f->model.empty()) return Fail(at, "a component feature, and only one, names a \"model\"");
+    if (component) {
+      auto dot = f->model.rfind('.');
+      ModelType type;
+      if (dot == std::string::npos || !ModelTypeFromExtension(f->model.substr(dot), &type) ||
+          (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
+        return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
+    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty()) {
+      return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
+    }
+    for (const auto& symbol : f->dimensions)
+      if (!udf.FindDimension(symbol)) return Fail(at, "no variable dimension \"" + symbol + "\"");
+    if (auto items = j.find("items"); items != j.end()) {
+      if (!items->is_array()) return Fail(at, "\"items\" must be a list");
+      for (size_t i = 0; i < items->size(); ++i) {
+        UdfTemplateItem item;
+        if (!Item((*items)[i], at + ".items[" + std::to_string(i) + "]", udf, &item)) return false;
+        f->items.push_back(std::move(item));
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string* error_;
+};
+
+}  // namespace
+
+const UdfTemplateReference* UdfTemplate::FindReference(const std::string& prompt) const {
+  for (const auto& r : references)
+    if (r.prompt == prompt) return &r;
+  return nullptr;
+}
+
+const UdfTemplateDimension* UdfTemplate::FindDimension(const std::string& symbol) const {
+  for (const auto& d : dimensions)
+    if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
+  return nullptr;
+}
+
+bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why) {
+  auto refuse = [&](const std::string& text) {
+    if (why) *why = text;
+    return false;
+  };
+  if ((d.kind == DimensionKind::Diameter || d.kind == DimensionKind::Radius) && !(value > 0.0))
+    return refuse(std::string("a ") + DimensionKindName(d.kind) + " is above 0");
+  if (d.has_min && value < d.min) return refuse("below the least value " + std::to_string(d.min));
+  if (d.has_max && value > d.max) return refuse("above the greatest value " + std::to_string(d.max));
+  return true;
+}
+
+std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names) {
+  std::string result;
+  size_t from = 0;
+  while (from < pattern.size()) {
+    size_t open = pattern.find('{', from);
+    size_t close = open == std::string::npos ? std::string::npos : pattern.find('}', open);
+    if (close == std::string::npos) {
+      result += pattern.substr(from);
+      break;
+    }
+    result += pattern.substr(from, open - from);
+    std::string prompt = pattern.substr(open + 1, close - open - 1);
+    for (const auto& [p, text] : names)
+      if (p == prompt) {
+        result += text;
+        break;
+      }
+    from = close + 1;
+  }
+  return result;
+}
+
+bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* error) {
+  if (error) error->clear();
+  TemplateReader reader(error);
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document");
+  if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features"})) return false;
+  std::string format;
+  if (!reader.Text(doc, "format", "template", &format, true) || !reader.Text(doc, "name", "template", &udf->name, true))
+    return false;
+  if (format != "tarnis-udf 1") return reader.Fail("template", "unknown format \"" + format + "\"");
+  if (udf->name.empty()) return reader.Fail("template", "the name is empty");
+
+  if (auto refs = doc.find("references"); refs != doc.end()) {
+    if (!refs->is_array()) return reader.Fail("template", "\"references\" must be a list");
+    for (size_t i = 0; i < refs->size(); ++i) {
+      std::string at = "references[" + std::to_string(i) + "]";
+      const json& j = (*refs)[i];
+      UdfTemplateReference r;
+      std::vector<std::string> kinds;
+      if (!reader.Keys(j, at, {"prompt", "kind"}) || !reader.Text(j, "prompt", at, &r.prompt, true) ||
+          !reader.Texts(j, "kind", at, &kinds))
+        return false;
+      if (r.prompt.empty()) return reader.Fail(at, "the prompt is empty");
+      if (udf->FindReference(r.prompt)) return reader.Fail(at, "prompt \"" + r.prompt + "\" twice");
+      if (kinds.empty()) return reader.Fail(at, "missing \"kind\"");
+      for (const auto& k : kinds) {
+        ItemType type;
+        if (!ItemTypeFromName(k, &type) || type == ItemType::Feature) return reader.Fail(at, "unknown kind \"" + k + "\"");
+        r.kinds.push_back(type);
+      }
+      udf->references.push_back(std::move(r));
+    }
+  }
+  if (auto dims = doc.find("dimensions"); dims != doc.end()) {
+    if (!dims->is_array()) return reader.Fail("template", "\"dimensions\" must be a list");
+    for (size_t i = 0; i < dims->size(); ++i) {
+      std::string at = "dimensions[" + std::to_string(i) + "]";
+      const json& j = (*dims)[i];
+      UdfTemplateDimension d;
+      std::string kind = "linear";
+      bool has_value = false;
+      if (!reader.Keys(j, at, {"symbol", "value", "kind", "min", "max"}) ||
+          !reader.Text(j, "symbol", at, &d.symbol, true) || !reader.Number(j, "value", at, &d.value, &has_value) ||
+          !reader.Text(j, "kind", at, &kind, false) || !reader.Number(j, "min", at, &d.min, &d.has_min) ||
+          !reader.Number(j, "max", at, &d.max, &d.has_max))
+        return false;
+      if (!has_value) return reader.Fail(at, "missing \"value\"");
+      if (d.symbol.empty()) return reader.Fail(at, "the symbol is empty");
+      if (udf->FindDimension(d.symbol)) return reader.Fail(at, "symbol \"" + d.symbol + "\" twice");
+      if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
+      std::string why;
+      if (!UdfValueFits(d, d.value, &why)) return reader.Fail(at, "the value " + std::to_string(d.value) + " is " + why);
+      udf->dimensions.push_back(std::move(d));
+    }
+  }
+  auto features = doc.find("features");
+  if (features == doc.end() || !features->is_array() || features->empty())
+    return reader.Fail("template", "\"features\" must list the features the group creates");
+  for (size_t i = 0; i < features->size(); ++i) {
+    UdfTemplateFeature f;
+    if (!reader.FeatureOf((*features)[i], "features[" + std::to_string(i) + "]", *udf, &f)) return false;
+    udf->features.push_back(std::move(f));
+  }
+  // Every variable dimension belongs to exactly one feature.
+  for (const auto& d : udf->dimensions) {
+    int owners = 0;
+    for (const auto& f : udf->features)
+      for (const auto& symbol : f.dimensions) owners += win32::EqualsNoCase(symbol, d.symbol) ? 1 : 0;
+    if (owners != 1) return reader.Fail("dimensions", "\"" + d.symbol + "\" must belong to exactly one feature");
+  }
+  return true;
+}
+
+bool LoadUdfTemplate(const std::string& system_path, UdfTemplate* udf, std::string* error) {
+  std::string text;
+  if (!win32::ReadTextFile(system_path, text)) {
+    if (error) *error = system_path + ": cannot be read";
+    return false;
+  }
+  std::string why;
+  if (!ParseUdfTemplate(text, udf, &why)) {
+    if (error) *error = system_path + ": " + why;
+    return false;
+  }
+  std::string leaf = win32::PathLeaf(system_path);
+  if (!win32::EqualsNoCase(leaf, udf->name + kUdfTemplateExtension)) {
+    if (error) *error = system_path + ": the file holds the template \"" + udf->name + "\"";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

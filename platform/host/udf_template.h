@@ -1,0 +1,78 @@
+// UDF templates: what a user-defined feature group asks for (references by prompt, variable
+// dimensions by symbol) and the features it creates. One JSON file per template; the
+// layout is in UDF_FORMAT.md beside this file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+
+namespace host {
+
+// The file extension of a template; a template path is handed over without it.
+constexpr const char* kUdfTemplateExtension = ".udf";
+
+struct UdfTemplateReference {
+  std::string prompt;              // matched character for character
+  std::vector<ItemType> kinds;     // the item types the reference accepts
+};
+
+struct UdfTemplateDimension {
+  std::string symbol;              // "d0", "d12": matched without regard to letter case
+  double value = 0.0;              // taken when the caller hands over no value
+  DimensionKind kind = DimensionKind::Linear;
+  bool has_min = false;
+  bool has_max = false;
+  double min = 0.0;
+  double max = 0.0;
+};
+
+// Where a created item or component stands, from the references of the placement.
+struct UdfPlacementRule {
+  std::vector<std::string> at;     // one prompt (that item's origin) or three planes (their meeting point)
+  std::string along;               // a prompt whose plane normal, axis or edge gives the direction
+  bool reverse = false;            // the direction turned round
+  std::string frame;               // a coordinate system whose frame is copied
+};
+
+struct UdfTemplateItem {
+  GeomItem geometry;               // type, literal coordinates, surface kind, fixed diameter
+  std::string name;                // may hold "{prompt}": the name of that reference's item
+  UdfPlacementRule rule;
+  std::string diameter_symbol;     // the diameter follows this variable dimension
+};
+
+struct UdfTemplateFeature {
+  int type = feature_type::kProtrusion;
+  std::string name;                // may hold "{prompt}" as items do
+  std::vector<std::string> dimensions;  // the symbols of the dimensions the feature owns
+  std::vector<UdfTemplateItem> items;
+  std::string model;               // component features: "name.prt" or "name.asm", a model in session
+  UdfPlacementRule rule;           // component features: where the component stands
+};
+
+struct UdfTemplate {
+  std::string name;
+  std::vector<UdfTemplateReference> references;
+  std::vector<UdfTemplateDimension> dimensions;
+  std::vector<UdfTemplateFeature> features;
+
+  const UdfTemplateReference* FindReference(const std::string& prompt) const;
+  const UdfTemplateDimension* FindDimension(const std::string& symbol) const;
+};
+
+// Reads a template from its text; on a malformed one: false, and *error says what and where.
+bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* error);
+
+// Reads the template file at a system path; its name must be the file's name.
+bool LoadUdfTemplate(const std::string& system_path, UdfTemplate* udf, std::string* error);
+
+// Whether a value fits a variable dimension: diameters and radii are above 0, and the
+// template's bounds hold. On a misfit *why says so.
+bool UdfValueFits(const UdfTemplateDimension& dimension, double value, std::string* why);
+
+// A name with each "{prompt}" replaced by the text the function gives for that prompt.
+std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names);
+
+}  // namespace host

@@ -1,0 +1,71 @@
+// Dialog data exchange and validation (DDX_ / DDV_), as MFC dialog code writes them in
+// DoDataExchange. Loading (m_bSaveAndValidate FALSE) puts members into controls; saving
+// reads and validates them. A value that does not do (a number that does not parse, a
+// number out of range, a text too long) is reported in a message box and Fail() stops the
+// exchange: UpdateData returns FALSE and the remaining members keep their values.
+#pragma once
+
+#include "mfc/cstring.h"
+#include "mfc/handles.h"
+
+class CWnd;
+
+class CDataExchange {
+ public:
+  CDataExchange(CWnd* dlgWnd, BOOL saveAndValidate);
+
+  BOOL m_bSaveAndValidate;
+  CWnd* m_pDlgWnd;
+  HWND m_hWndLastControl = nullptr;
+  BOOL m_bEditLastControl = FALSE;
+  int m_idLastControl = 0;
+
+  // The control's window; a control the dialog does not have is a UI fault that fails
+  // the exchange.
+  HWND PrepareCtrl(int id);
+  HWND PrepareEditCtrl(int id);
+  // Stops the exchange; when saving, the focus goes back to the control that failed (an
+  // edit's text selected). Throws CUserException*, which UpdateData catches.
+  [[noreturn]] void Fail();
+};
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+void DDX_Text(CDataExchange* pDX, int id, long& value);
+void DDX_Text(CDataExchange* pDX, int id, unsigned long& value);
+void DDX_Text(CDataExchange* pDX, int id, short& value);
+void DDX_Text(CDataExchange* pDX, int id, BYTE& value);
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+void DDX_Text(CDataExchange* pDX, int id, float& value);
+void DDX_Text(CDataExchange* pDX, int id, LPTSTR value, int maxLength);
+
+// Subclasses the template's control to the member object (once): attached, its messages
+// routed through the object's message map, PreSubclassWindow called.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+// id is the first radio button of a group: the index of the checked one, -1 for none.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
+void DDX_LBString(CDataExchange* pDX, int id, CString& value);
+void DDX_LBStringExact(CDataExchange* pDX, int id, CString& value);
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+// Load: selects the first item that begins with the text, letter case ignored; a combo
+// box with an edit part shows the text as given. Save: the window text.
+void DDX_CBString(CDataExchange* pDX, int id, CString& value);
+void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value);
+
+// Validation of the value the last DDX exchanged (when saving); DDV_MaxChars also limits
+// the control's text when loading. Lengths count as the original code page did.
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);
+void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal);
+
+namespace mfc {
+// The message of a number that does not parse.
+extern const char kEnterNumberMessage[];
+}  // namespace mfc

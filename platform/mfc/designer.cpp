@@ -1,0 +1,413 @@
+#include "mfc/designer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/designer.h"
+#include "host/session.h"
+#include "mfc/dialog_window.h"
+#include "mfc/window_api.h"
+#include "mfc/window_classes.h"
+#include "mfc/wnd.h"
+#include "win32/encoding.h"
+
+namespace mfc {
+namespace {
+
+using detail::DialogStateOf;
+using detail::HasClass;
+
+struct DesignerState {
+  std::vector<HWND> modal;  // running modal dialogs, innermost last
+  HWND chosen = nullptr;    // the modeless dialog "focus" chose
+};
+
+DesignerState& D() {
+  static auto* state = new DesignerState;
+  return *state;
+}
+
+bool IsOpenModeless(HWND hwnd) {
+  detail::DialogState* s = DialogStateOf(hwnd);
+  return s && !s->modal && ::IsWindowVisible(hwnd) && !(::GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD);
+}
+
+// The control with this id: a child of the dialog, else one inside the dialog's pages
+// (child dialogs, as in a tab control), the visible one first.
+HWND FindControl(HWND dialog, int id) {
+  if (HWND direct = ::GetDlgItem(dialog, id)) return direct;
+  HWND hidden = nullptr;
+  std::vector<HWND> queue;
+  for (HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const HWND w = queue[i];
+    if (detail::IsDialogWindow(w)) {
+      if (HWND found = ::GetDlgItem(w, id)) {
+        if (::IsWindowVisible(found)) return found;
+        if (!hidden) hidden = found;
+      }
+    }
+    for (HWND c = ::GetWindow(w, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
+  }
+  return hidden;
+}
+
+std::string Label(HWND dialog) {
+  detail::DialogState* s = DialogStateOf(dialog);
+  return "dialog " + std::to_string(s ? s->idd : 0);
+}
+
+bool ParseNumber(const std::string& text, int* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+bool ParseControlId(const std::string& text, int* id) {
+  if (win32::EqualsNoCase(text, "IDOK")) {
+    *id = IDOK;
+    return true;
+  }
+  if (win32::EqualsNoCase(text, "IDCANCEL")) {
+    *id = IDCANCEL;
+    return true;
+  }
+  return ParseNumber(text, id);
+}
+
+// A step being carried out; Fail() reports it once and marks the step failed.
+struct Action {
+  const host::Step& step;
+  HWND dialog = nullptr;
+  bool failed = false;
+
+  void Fail(const std::string& message) {
+    if (!failed) host::TheScript().Fail(step, message);
+    failed = true;
+  }
+
+  // The control the step names, when the designer can act on it.
+  HWND Control(size_t arg) {
+    int id = 0;
+    if (!ParseControlId(step.Arg(arg), &id)) {
+      Fail("\"" + step.verb + "\" needs a control id, found \"" + step.Arg(arg) + "\"");
+      return nullptr;
+    }
+    HWND control = FindControl(dialog, id);
+    const std::string name = "control " + std::to_string(id) + " of " + Label(dialog);
+    if (!control) {
+      Fail(Label(dialog) + " has no control " + std::to_string(id));
+    } else if (::IsIconic(dialog)) {
+      Fail(Label(dialog) + " is minimised");
+    } else if (!::IsWindowVisible(control)) {
+      Fail(name + " is hidden");
+    } else if (!detail::IsReallyEnabled(control)) {
+      Fail(name + " is disabled");
+    } else {
+      return control;
+    }
+    return nullptr;
+  }
+
+  void WrongKind(HWND control, const char* expected) {
+    Fail("control " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(dialog) + " is not " + expected);
+  }
+};
+
+void Focus(HWND control) {
+  if (::GetFocus() != control) ::SetFocus(control);
+}
+
+std::string ItemText(HWND control, bool combo, int index) {
+  const LRESULT n = ::SendMessage(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (n < 0) return "";
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  ::SendMessage(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
+
+// The index of the item the step names (its exact text, or #n); -1 when it is not there.
+int FindItem(HWND control, bool combo, const std::string& item) {
+  const int count = static_cast<int>(::SendMessage(control, combo ? CB_GETCOUNT : LB_GETCOUNT));
+  if (item.size() > 1 && item[0] == '#') {
+    int index = -1;
+    if (ParseNumber(item.substr(1), &index) && index >= 0 && index < count) return index;
+    return -1;
+  }
+  for (int i = 0; i < count; ++i)
+    if (ItemText(control, combo, i) == item) return i;
+  return -1;
+}
+
+// A key pressed in the dialog: offered to PreTranslateMessage from the focused control up
+// to the dialog (as MFC's message loop does), then handled by the dialog manager.
+void PressKey(HWND dialog, UINT key) {
+  MSG msg;
+  const HWND focus = ::GetFocus();
+  msg.hwnd = (focus == dialog || ::IsChild(dialog, focus)) ? focus : dialog;
+  msg.message = WM_KEYDOWN;
+  msg.wParam = key;
+  bool any_cwnd = false;
+  for (HWND hwnd = msg.hwnd; hwnd; hwnd = ::GetParent(hwnd)) {
+    if (CWnd* wnd = CWnd::FromHandlePermanent(hwnd)) {
+      any_cwnd = true;
+      if (wnd->PreTranslateMessage(&msg)) return;
+    }
+    if (hwnd == dialog) break;
+  }
+  if (!::IsWindow(msg.hwnd)) return;
+  if (!any_cwnd && ::IsDialogMessage(dialog, &msg)) return;
+  ::SendMessage(msg.hwnd, WM_KEYDOWN, key, 0);
+}
+
+void SelectListItem(Action& a, HWND control, bool double_click) {
+  const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE));
+  if (style & LBS_NOSEL) return a.Fail("list " + std::to_string(::GetDlgCtrlID(control)) + " allows no selection");
+  const int index = FindItem(control, false, a.step.Arg(1));
+  if (index < 0)
+    return a.Fail("list " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) + " has no item \"" +
+                  a.step.Arg(1) + "\"");
+  Focus(control);
+  if (!::IsWindow(control)) return;
+  if (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
+    ::SendMessage(control, LB_SETSEL, FALSE, -1);
+    ::SendMessage(control, LB_SETSEL, TRUE, index);
+  } else {
+    ::SendMessage(control, LB_SETCURSEL, static_cast<WPARAM>(index));
+  }
+  if (style & LBS_NOTIFY) detail::NotifyParent(control, LBN_SELCHANGE);
+  if (double_click && ::IsWindow(control) && (style & LBS_NOTIFY)) detail::NotifyParent(control, LBN_DBLCLK);
+}
+
+void SelectComboItem(Action& a, HWND control) {
+  const bool drops = (::GetWindowLongPtr(control, GWL_STYLE) & CBS_TYPEMASK) != CBS_SIMPLE;
+  Focus(control);
+  if (!::IsWindow(control)) return;
+  int index = FindItem(control, true, a.step.Arg(1));
+  if (drops) {
+    // The designer opens the list first; a handler may fill it on CBN_DROPDOWN.
+    ::SendMessage(control, CB_SHOWDROPDOWN, TRUE);
+    if (!::IsWindow(control)) return;
+    index = FindItem(control, true, a.step.Arg(1));
+  }
+  if (index < 0) {
+    if (drops) ::SendMessage(control, CB_SHOWDROPDOWN, FALSE);
+    return a.Fail("combo box " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
+                  " has no item \"" + a.step.Arg(1) + "\"");
+  }
+  ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index));
+  detail::NotifyParent(control, CBN_SELCHANGE);
+  if (::IsWindow(control)) detail::NotifyParent(control, CBN_SELENDOK);
+  if (drops && ::IsWindow(control)) ::SendMessage(control, CB_SHOWDROPDOWN, FALSE);
+}
+
+void Click(HWND control) {
+  RECT client;
+  ::GetClientRect(control, &client);
+  const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+  ::SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  if (::IsWindow(control)) ::SendMessage(control, WM_LBUTTONUP, 0, at);
+}
+
+void DoSet(Action& a) {
+  HWND control = a.Control(0);
+  if (!control) return;
+  std::string text = a.step.Arg(1);
+  if (HasClass(control, "ComboBox")) {
+    if (!detail::ComboBoxHasEdit(control))
+      return a.Fail("combo box " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
+                    " is a drop-down list: choose an item with select");
+    Focus(control);
+    if (::IsWindow(control)) detail::TypeIntoComboBox(control, text);
+    return;
+  }
+  if (!HasClass(control, "Edit")) return a.WrongKind(control, "an edit box");
+  const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE));
+  const std::string name = "edit " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog);
+  if (style & ES_READONLY) return a.Fail(name + " is read-only");
+  if ((style & ES_NUMBER) && text.find_first_not_of("0123456789") != std::string::npos)
+    return a.Fail(name + " takes digits only");
+  const int limit = static_cast<int>(::SendMessage(control, EM_GETLIMITTEXT));
+  if (detail::CodePageLength(text) > limit)
+    return a.Fail(name + " takes at most " + std::to_string(limit) + " characters");
+  if (style & ES_UPPERCASE) text = win32::AsciiUpper(text);
+  if (style & ES_LOWERCASE) text = win32::AsciiLower(text);
+  Focus(control);
+  if (!::IsWindow(control)) return;
+  ::SendMessage(control, EM_SETSEL, 0, -1);
+  ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void DoSelect(Action& a, bool double_click) {
+  HWND control = a.Control(0);
+  if (!control) return;
+  if (HasClass(control, "ListBox")) return SelectListItem(a, control, double_click);
+  if (HasClass(control, "ComboBox") && !double_click) return SelectComboItem(a, control);
+  a.WrongKind(control, double_click ? "a list box" : "a list box or a combo box");
+}
+
+void DoCheck(Action& a) {
+  HWND control = a.Control(0);
+  if (!control) return;
+  const UINT type = static_cast<UINT>(::GetWindowLongPtr(control, GWL_STYLE)) & BS_TYPEMASK;
+  const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+  const bool check_box = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+  if (!HasClass(control, "Button") || (!radio && !check_box))
+    return a.WrongKind(control, "a check box or a radio button");
+  const std::string want = a.step.Arg(1).empty() ? "on" : win32::AsciiLower(a.step.Arg(1));
+  if (want != "on" && want != "off") return a.Fail("check takes on or off, found \"" + a.step.Arg(1) + "\"");
+  const LRESULT target = want == "on" ? BST_CHECKED : BST_UNCHECKED;
+  if (::SendMessage(control, BM_GETCHECK) == target) return;
+  if (radio && target == BST_UNCHECKED)
+    return a.Fail("radio button " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
+                  " cannot be cleared by clicking it: check another one of its group");
+  // A three-state box may need two clicks to come round to the state asked for.
+  for (int clicks = 0; clicks < (type == BS_AUTO3STATE ? 2 : 1); ++clicks) {
+    Click(control);
+    if (!::IsWindow(control) || ::SendMessage(control, BM_GETCHECK) == target) break;
+  }
+}
+
+void DoFocus(Action& a) {
+  if (!D().modal.empty()) return a.Fail("a modal dialog is open: " + Label(D().modal.back()) + " comes first");
+  int idd = 0;
+  if (!ParseNumber(a.step.Arg(0), &idd)) return a.Fail("focus needs a dialog id, found \"" + a.step.Arg(0) + "\"");
+  const auto tops = detail::TopLevelWindows();
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    detail::DialogState* s = DialogStateOf(*it);
+    if (s && s->idd == idd && IsOpenModeless(*it)) {
+      D().chosen = *it;
+      return;
+    }
+  }
+  a.Fail("no modeless dialog " + std::to_string(idd) + " is open");
+}
+
+void Perform(Action& a) {
+  const std::string verb = win32::AsciiLower(a.step.verb);
+  if (verb == "focus") return DoFocus(a);
+  a.dialog = DesignerTarget();
+  if (!a.dialog) return a.Fail("no dialog is open for \"" + a.step.verb + "\"");
+  if (verb == "set") return DoSet(a);
+  if (verb == "select") return DoSelect(a, false);
+  if (verb == "dblclick") return DoSelect(a, true);
+  if (verb == "check") return DoCheck(a);
+  if (verb == "click") {
+    if (HWND control = a.Control(0)) Click(control);
+    return;
+  }
+  if (verb == "close") {
+    ::SendMessage(a.dialog, WM_CLOSE);
+    return;
+  }
+  if (verb == "key") {
+    const std::string key = win32::AsciiLower(a.step.Arg(0));
+    if (::IsIconic(a.dialog)) return a.Fail(Label(a.dialog) + " is minimised");
+    if (key == "enter" || key == "return") return PressKey(a.dialog, VK_RETURN);
+    if (key == "escape" || key == "esc") return PressKey(a.dialog, VK_ESCAPE);
+    return a.Fail("key takes enter or escape, found \"" + a.step.Arg(0) + "\"");
+  }
+  if (verb == "move") {
+    int x = 0, y = 0;
+    if (!ParseNumber(a.step.Arg(0), &x) || !ParseNumber(a.step.Arg(1), &y))
+      return a.Fail("move needs two numbers: x y");
+    ::SetWindowPos(a.dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  if (verb == "minimize" || verb == "minimise") {
+    ::ShowWindow(a.dialog, SW_MINIMIZE);
+    return;
+  }
+  if (verb == "restore") {
+    ::ShowWindow(a.dialog, SW_RESTORE);
+    return;
+  }
+  a.Fail("unknown dialog verb \"" + a.step.verb + "\"");
+}
+
+}  // namespace
+
+HWND DesignerTarget() {
+  DesignerState& d = D();
+  for (auto it = d.modal.rbegin(); it != d.modal.rend(); ++it)
+    if (::IsWindow(*it)) return *it;
+  if (d.chosen && IsOpenModeless(d.chosen)) return d.chosen;
+  const auto tops = detail::TopLevelWindows();
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+    if (IsOpenModeless(*it)) return *it;
+  return nullptr;
+}
+
+bool PerformDialogStep(const host::Step& step) {
+  Action action{step};
+  Perform(action);
+  detail::PumpMessages();
+  return !action.failed;
+}
+
+void PumpMessages() { detail::PumpMessages(); }
+
+void ResetUi() {
+  detail::DestroyAllWindows();
+  D().modal.clear();
+  D().chosen = nullptr;
+}
+
+namespace detail {
+
+HWND InnermostModal() {
+  const auto& modal = D().modal;
+  for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+    if (::IsWindow(*it)) return *it;
+  return nullptr;
+}
+
+ModalOutcome RunModalLoop(HWND dialog) {
+  DesignerState& d = D();
+  d.modal.push_back(dialog);
+  ModalOutcome outcome;
+  auto running = [dialog] {
+    DialogState* s = DialogStateOf(dialog);
+    return s && !s->ended;
+  };
+  PumpMessages();
+  while (running()) {
+    if (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) {
+      PerformDialogStep(*step);
+      continue;
+    }
+    // No step for this dialog: the designer cancels it.
+    PressKey(dialog, VK_ESCAPE);
+    PumpMessages();
+    if (!running()) break;
+    ::SendMessage(dialog, WM_CLOSE);
+    PumpMessages();
+    if (!running()) break;
+    if (DialogState* s = DialogStateOf(dialog)) {
+      s->ended = true;
+      s->result = IDCANCEL;
+      outcome.forced = true;
+    }
+  }
+  if (DialogState* s = DialogStateOf(dialog)) outcome.result = s->result;
+  d.modal.erase(std::remove(d.modal.begin(), d.modal.end(), dialog), d.modal.end());
+  return outcome;
+}
+
+}  // namespace detail
+}  // namespace mfc
+
+namespace {
+// A fresh host session starts with no windows of the UI either.
+const bool kResetWithSession = [] {
+  host::TheSession().AddResetHook(mfc::ResetUi);
+  return true;
+}();
+}  // namespace

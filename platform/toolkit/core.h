@@ -1,0 +1,39 @@
+// Toolkit utilities: arrays, text conversion, the application's text path, the message
+// area and the host's windows.
+#pragma once
+
+#include "toolkit/types.h"
+
+// Toolkit arrays: a block whose elements the caller indexes directly; the toolkit keeps
+// the size in front of it. Every function checks that it was handed one of its arrays.
+typedef void* ProArray;
+ProError ProArrayAlloc(int n_objs, int obj_size, int reallocation_size, ProArray* p_array);
+ProError ProArraySizeGet(ProArray array, int* p_size);
+ProError ProArrayObjectAdd(ProArray* p_array, int index, int n_objects, void* p_object);
+ProError ProArrayObjectRemove(ProArray* p_array, int index, int n_objects);
+ProError ProArrayFree(ProArray* p_array);
+
+// Text conversion between the system's multibyte text (UTF-8) and wide text. As in the
+// toolkit, the target must be large enough; the add-in's own helpers bound the length.
+wchar_t* ProStringToWstring(wchar_t* target, const char* source);
+char* ProWstringToString(char* target, const wchar_t* source);
+
+// The application's text path (the add-in's installation folder).
+ProError ProToolkitApplTextPathGet(ProPath path);
+
+// Shows a text of a message file in the message area. Each %N of the key's text takes the
+// N-th further argument, which points to its value: wchar_t text for s and w, int for d,
+// double for f, e and g.
+ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...);
+// Asks the designer for a number within a range (a null range takes any number).
+ProError ProMessageDoubleRead(double range[2], double* value);
+ProError ProMessageClear();
+
+// Windows of the host.
+ProError ProWindowCurrentGet(int* window_id);
+ProError ProWindowActivate(int window_id);
+ProError ProWindowRefresh(int window_id);
+ProError ProWindowRepaint(int window_id);
+ProError ProWindowMdlGet(int window_id, ProMdl* model);
+ProError ProObjectwindowCreate(const wchar_t* object_name, ProType object_type, int* window_id);
+ProError ProTreetoolRefresh(ProMdl model);

@@ -1,0 +1,195 @@
+#include "toolkit/feature.h"
+
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "toolkit/handles.h"
+
+using toolkit::CopyWide;
+using toolkit::FeatureOf;
+using toolkit::HandleOf;
+using toolkit::ModelOf;
+
+// ---------------------------------------------------------------------------------------
+// Feature visits.
+
+ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeatureFilterAction filter,
+                           ProAppData data) {
+  host::Model* m = ModelOf(solid);
+  if (!m || !action) return PRO_TK_BAD_INPUTS;
+  // Ids first: an action may delete features while the visit runs.
+  std::vector<int> ids;
+  for (const auto& f : m->features) ids.push_back(f->id);
+  bool visited = false;
+  for (int id : ids) {
+    if (!m->FindFeature(id)) continue;
+    ProFeature feature{PRO_FEATURE, id, solid};
+    ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
+    if (filtered == PRO_TK_CONTINUE) continue;
+    visited = true;
+    ProError status = action(&feature, filtered, data);
+    if (status != PRO_TK_NO_ERROR) return status;
+  }
+  return visited ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+}
+
+ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeomitemAction action,
+                                 ProGeomitemFilter filter, ProAppData data) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !action) return PRO_TK_BAD_INPUTS;
+  host::ItemType wanted{};
+  bool any = item_type == PRO_TYPE_UNUSED;
+  if (!any && !toolkit::FromItemType(item_type, &wanted)) return PRO_TK_BAD_INPUTS;
+  std::vector<std::pair<int, host::ItemType>> items;
+  for (const auto& item : f->items)
+    if (any || item.type == wanted) items.emplace_back(item.id, item.type);
+  bool visited = false;
+  for (const auto& [id, type] : items) {
+    ProGeomitem geom{toolkit::ToItemType(type), id, feature->owner};
+    ProError filtered = filter ? filter(&geom, data) : PRO_TK_NO_ERROR;
+    if (filtered == PRO_TK_CONTINUE) continue;
+    visited = true;
+    ProError status = action(&geom, filtered, data);
+    if (status != PRO_TK_NO_ERROR) return status;
+  }
+  return visited ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+}
+
+ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !type) return PRO_TK_BAD_INPUTS;
+  *type = f->type;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !status) return PRO_TK_BAD_INPUTS;
+  *status = static_cast<ProFeatStatus>(static_cast<int>(f->status));
+  return PRO_TK_NO_ERROR;
+}
+
+// ---------------------------------------------------------------------------------------
+// Components.
+
+namespace {
+host::Component* ComponentOf(ProAsmcomp* component) {
+  host::Feature* f = FeatureOf(component);
+  return f && f->component ? f->component.get() : nullptr;
+}
+}  // namespace
+
+ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName name) {
+  host::Component* c = ComponentOf(component);
+  if (!c || !type || !name) return PRO_TK_BAD_INPUTS;
+  if (!c->model) return PRO_TK_E_NOT_FOUND;
+  *type = toolkit::ToMdlType(c->model->type);
+  return CopyWide(c->model->name, name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+}
+
+ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {
+  host::Component* c = ComponentOf(component);
+  if (!c || !model) return PRO_TK_BAD_INPUTS;
+  if (!c->model) return PRO_TK_E_NOT_FOUND;
+  *model = HandleOf(c->model);
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProAsmcomppathInit(ProSolid top, ProIdTable ids, int table_size, ProAsmcomppath* path) {
+  host::Model* m = ModelOf(top);
+  if (!m || !path || table_size < 0 || table_size > PRO_MAX_ASSEM_LEVEL || (table_size > 0 && !ids))
+    return PRO_TK_BAD_INPUTS;
+  // Every id must be a component of the model reached so far.
+  host::Model* level = m;
+  for (int i = 0; i < table_size; ++i) {
+    host::Feature* f = level ? level->FindFeature(ids[i]) : nullptr;
+    if (!f || !f->component || !f->component->model) return PRO_TK_BAD_INPUTS;
+    level = f->component->model;
+  }
+  std::memset(path, 0, sizeof *path);
+  path->owner = top;
+  for (int i = 0; i < PRO_MAX_ASSEM_LEVEL; ++i) path->comp_id_table[i] = i < table_size ? ids[i] : -1;
+  path->table_num = table_size;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProAsmcomppathMdlGet(ProAsmcomppath* path, ProMdl* model) {
+  if (!path || !model) return PRO_TK_BAD_INPUTS;
+  host::Model* level = ModelOf(path->owner);
+  for (int i = 0; level && i < path->table_num; ++i) {
+    host::Feature* f = level->FindFeature(path->comp_id_table[i]);
+    level = f && f->component ? f->component->model : nullptr;
+  }
+  if (!level) return PRO_TK_BAD_INPUTS;
+  *model = HandleOf(level);
+  return PRO_TK_NO_ERROR;
+}
+
+// ---------------------------------------------------------------------------------------
+// Selections.
+
+struct ProSelectionHandle {
+  ProModelitem item;
+  ProAsmcomppath path;
+  ProPoint3d point;
+};
+
+namespace {
+std::set<ProSelection>& LiveSelections() {
+  static std::set<ProSelection> live;
+  return live;
+}
+bool IsLive(ProSelection s) { return s && LiveSelections().count(s); }
+}  // namespace
+
+ProError ProSelectionAlloc(ProAsmcomppath* path, ProModelitem* item, ProSelection* selection) {
+  if (!item || !selection || !ModelOf(item->owner)) return PRO_TK_BAD_INPUTS;
+  auto handle = std::make_unique<ProSelectionHandle>();
+  handle->item = *item;
+  if (path) {
+    handle->path = *path;
+  } else {
+    std::memset(&handle->path, 0, sizeof handle->path);
+    handle->path.table_num = -1;  // no path: the item stands on its own
+  }
+  std::memset(handle->point, 0, sizeof handle->point);
+  *selection = handle.release();
+  LiveSelections().insert(*selection);
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSelectionCopy(ProSelection from, ProSelection* to) {
+  if (!IsLive(from) || !to) return PRO_TK_BAD_INPUTS;
+  auto handle = std::make_unique<ProSelectionHandle>(*from);
+  *to = handle.release();
+  LiveSelections().insert(*to);
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSelectionFree(ProSelection* selection) {
+  if (!selection || !IsLive(*selection)) return PRO_TK_BAD_INPUTS;
+  LiveSelections().erase(*selection);
+  delete *selection;
+  *selection = nullptr;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSelectionModelitemGet(ProSelection selection, ProModelitem* item) {
+  if (!IsLive(selection) || !item) return PRO_TK_BAD_INPUTS;
+  *item = selection->item;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path) {
+  if (!IsLive(selection) || !path) return PRO_TK_BAD_INPUTS;
+  if (selection->path.table_num < 0) return PRO_TK_E_NOT_FOUND;
+  *path = selection->path;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSelectionPoint3dGet(ProSelection selection, ProPoint3d point) {
+  if (!IsLive(selection) || !point) return PRO_TK_BAD_INPUTS;
+  std::memcpy(point, selection->point, sizeof(ProPoint3d));
+  return PRO_TK_NO_ERROR;
+}

@@ -1,0 +1,44 @@
+// Toolkit functions on features, geometry items, assembly components and selections.
+#pragma once
+
+#include "toolkit/types.h"
+
+typedef enum {
+  PRO_FEAT_ACTIVE = 0,
+  PRO_FEAT_INACTIVE = 1,
+  PRO_FEAT_SUPPRESSED = 2,
+  PRO_FEAT_UNREGENERATED = 3,
+  PRO_FEAT_FAILED = 4,
+} ProFeatStatus;
+
+#define PRO_FEAT_COMPONENT 1000
+typedef int ProFeattype;
+
+typedef ProError (*ProFeatureVisitAction)(ProFeature* feature, ProError filter_status, ProAppData data);
+typedef ProError (*ProFeatureFilterAction)(ProFeature* feature, ProAppData data);
+typedef ProError (*ProGeomitemAction)(ProGeomitem* item, ProError filter_status, ProAppData data);
+typedef ProError (*ProGeomitemFilter)(ProGeomitem* item, ProAppData data);
+
+// Visits call the filter first (PRO_TK_CONTINUE skips the item); an action that returns
+// anything but PRO_TK_NO_ERROR ends the visit with that status. A visit that reaches no
+// item answers PRO_TK_E_NOT_FOUND.
+ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeatureFilterAction filter,
+                           ProAppData data);
+ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeomitemAction action,
+                                 ProGeomitemFilter filter, ProAppData data);
+ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type);
+ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
+
+ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName name);
+ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model);
+ProError ProAsmcomppathInit(ProSolid top, ProIdTable ids, int table_size, ProAsmcomppath* path);
+ProError ProAsmcomppathMdlGet(ProAsmcomppath* path, ProMdl* model);
+
+// Selections: a picked item with the component path that leads to it and the picked point.
+typedef struct ProSelectionHandle* ProSelection;
+ProError ProSelectionAlloc(ProAsmcomppath* path, ProModelitem* item, ProSelection* selection);
+ProError ProSelectionCopy(ProSelection from, ProSelection* to);
+ProError ProSelectionFree(ProSelection* selection);
+ProError ProSelectionModelitemGet(ProSelection selection, ProModelitem* item);
+ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path);
+ProError ProSelectionPoint3dGet(ProSelection selection, ProPoint3d point);

@@ -1,0 +1,69 @@
+#include "toolkit/handles.h"
+
+#include <cwchar>
+
+#include "win32/encoding.h"
+
+namespace toolkit {
+
+host::Model* ModelOf(ProMdl handle) {
+  if (!handle) return nullptr;
+  for (host::Model* model : host::TheSession().Models())
+    if (HandleOf(model) == handle) return model;
+  return nullptr;
+}
+
+host::Feature* FeatureOf(const ProModelitem* item) {
+  if (!item || item->type != PRO_FEATURE) return nullptr;
+  host::Model* model = ModelOf(item->owner);
+  return model ? model->FindFeature(item->id) : nullptr;
+}
+
+ProMdlType ToMdlType(host::ModelType type) { return static_cast<ProMdlType>(static_cast<int>(type)); }
+
+bool FromMdlType(ProMdlType type, host::ModelType* out) {
+  switch (type) {
+    case PRO_MDL_ASSEMBLY: *out = host::ModelType::Assembly; return true;
+    case PRO_MDL_PART: *out = host::ModelType::Part; return true;
+    case PRO_MDL_DRAWING: *out = host::ModelType::Drawing; return true;
+    case PRO_MDL_MFG: *out = host::ModelType::Manufacturing; return true;
+    default: return false;
+  }
+}
+
+ProType ToItemType(host::ItemType type) { return static_cast<ProType>(static_cast<int>(type)); }
+
+bool FromItemType(ProType type, host::ItemType* out) {
+  switch (type) {
+    case PRO_EDGE: *out = host::ItemType::Edge; return true;
+    case PRO_SURFACE: *out = host::ItemType::Surface; return true;
+    case PRO_AXIS: *out = host::ItemType::Axis; return true;
+    case PRO_CSYS: *out = host::ItemType::Csys; return true;
+    case PRO_QUILT: *out = host::ItemType::Quilt; return true;
+    case PRO_POINT: *out = host::ItemType::Point; return true;
+    case PRO_CURVE: *out = host::ItemType::Curve; return true;
+    default: return false;
+  }
+}
+
+ProType ModelItemType(host::ModelType type) {
+  switch (type) {
+    case host::ModelType::Assembly: return PRO_ASSEMBLY;
+    case host::ModelType::Part: return PRO_PART;
+    case host::ModelType::Drawing: return PRO_DRAWING;
+    case host::ModelType::Manufacturing: return PRO_TYPE_UNUSED;
+  }
+  return PRO_TYPE_UNUSED;
+}
+
+std::string Narrow(const wchar_t* text) { return text ? win32::WideToUtf8(text) : std::string(); }
+
+bool CopyWide(const std::string& text, wchar_t* target, size_t size) {
+  if (!target || size == 0) return false;
+  std::wstring wide = win32::Utf8ToWide(text);
+  if (wide.size() + 1 > size) return false;
+  std::wmemcpy(target, wide.c_str(), wide.size() + 1);
+  return true;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,72 @@
+// Toolkit functions on models, model items, parameters and dimensions.
+#pragma once
+
+#include "toolkit/types.h"
+
+ProError ProMdlCurrentGet(ProMdl* model);
+ProError ProMdlTypeGet(ProMdl model, ProMdlType* type);
+ProError ProMdlNameGet(ProMdl model, ProName name);
+// A model by name (with an optional folder and extension): see host::Session::RetrieveModel.
+ProError ProMdlRetrieve(const wchar_t* name, ProMdlType type, ProMdl* model);
+// A model already in session.
+ProError ProMdlInit(const wchar_t* name, ProMdlType type, ProMdl* model);
+ProError ProMdlDisplay(ProMdl model);
+ProError ProMdlSave(ProMdl model);
+ProError ProMdlBackup(ProMdl model, const wchar_t* folder);
+ProError ProMdlRename(ProMdl model, const wchar_t* new_name);
+ProError ProMdlErase(ProMdl model);
+ProError ProMdlToModelitem(ProMdl model, ProModelitem* item);
+ProError ProSolidRegenerate(ProSolid solid, int flags);
+
+ProError ProModelitemInit(ProMdl owner, int id, ProType type, ProModelitem* item);
+ProError ProModelitemNameGet(ProModelitem* item, ProName name);
+ProError ProModelitemNameSet(ProModelitem* item, const wchar_t* name);
+ProError ProModelitemByNameInit(ProMdl owner, ProType type, const wchar_t* name, ProModelitem* item);
+ProError ProModelitemMdlGet(ProModelitem* item, ProMdl* model);
+
+// Parameters, on a model or on a model item (a feature).
+typedef enum { PRO_PARM_MODEL = 0, PRO_PARM_ITEM = 1 } ProParamfrom;
+typedef struct {
+  ProParamfrom type;
+  ProMdl model;        // PRO_PARM_MODEL
+  ProModelitem item;   // PRO_PARM_ITEM
+} ProParamowner;
+typedef struct {
+  ProType type;
+  ProName id;
+  ProParamowner owner;
+} ProParameter;
+typedef enum {
+  PRO_PARAM_DOUBLE = 50,
+  PRO_PARAM_STRING = 51,
+  PRO_PARAM_INTEGER = 52,
+  PRO_PARAM_BOOLEAN = 53,
+  PRO_PARAM_VOID = 57,
+} ProParamvalueType;
+typedef struct {
+  ProParamvalueType type;
+  union {
+    double d_val;
+    int i_val;
+    short l_val;
+    ProLine s_val;
+  } value;
+} ProParamvalue;
+
+ProError ProModelitemToParamowner(ProModelitem* item, ProParamowner* owner);
+ProError ProMdlToParamowner(ProMdl model, ProParamowner* owner);
+ProError ProParameterInit(ProModelitem* owner, const wchar_t* name, ProParameter* param);
+ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamvalue* value, ProParameter* param);
+ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value);
+ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value);
+ProError ProParameterDelete(ProParameter* param);
+
+// Dimensions.
+typedef ProError (*ProDimensionVisitAction)(ProDimension* dimension, ProError filter_status, ProAppData data);
+typedef ProError (*ProDimensionFilterAction)(ProDimension* dimension, ProAppData data);
+ProError ProSolidDimensionVisit(ProSolid solid, ProBoolean refdim, ProDimensionVisitAction action,
+                                ProDimensionFilterAction filter, ProAppData data);
+ProError ProDimensionSymbolGet(ProDimension* dimension, ProName symbol);
+ProError ProDimensionValueGet(ProDimension* dimension, double* value);
+ProError ProDimensionValueSet(ProDimension* dimension, double value);
+ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriven);

@@ -1,0 +1,502 @@
+#include "win32/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+
+#include "win32/encoding.h"
+
+namespace win32 {
+namespace {
+
+bool Fail(int error) {
+  errno = error;
+  return false;
+}
+
+// Keeps errno across cleanup calls that may change it.
+class ErrnoKeeper {
+ public:
+  ErrnoKeeper() : saved_(errno) {}
+  ~ErrnoKeeper() { errno = saved_; }
+  ErrnoKeeper(const ErrnoKeeper&) = delete;
+  ErrnoKeeper& operator=(const ErrnoKeeper&) = delete;
+
+ private:
+  int saved_;
+};
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Listing order: case-insensitive; names equal but for case order by their bytes so that
+// a listing (and so the choice among case variants) never depends on the folder's
+// on-disk order.
+bool ListingLess(const std::string& a, const std::string& b) {
+  int c = CompareGbkNoCase(a, b);
+  if (c != 0) return c < 0;
+  return CompareGbk(a, b) < 0;
+}
+
+std::string JoinOs(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+// The folder of an operating-system path ("/" separated, already resolved).
+std::string OsParent(const std::string& os_path) {
+  size_t slash = os_path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return os_path.substr(0, slash);
+}
+
+// The names in a folder, without "." and ".."; false when it cannot be read.
+bool ReadFolderNames(const std::string& os_folder, std::vector<std::string>& names) {
+  DIR* dir = opendir(os_folder.empty() ? "." : os_folder.c_str());
+  if (!dir) return false;
+  errno = 0;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+    errno = 0;
+  }
+  bool ok = errno == 0;
+  ErrnoKeeper keep;
+  closedir(dir);
+  return ok;
+}
+
+bool Exists(const std::string& os_path) {
+  struct stat st;
+  return !os_path.empty() && lstat(os_path.c_str(), &st) == 0;
+}
+
+// One UTF-8 character's length at `i`, or 1 for a byte that does not start one.
+size_t CharLength(const std::string& text, size_t i) {
+  auto lead = static_cast<unsigned char>(text[i]);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (i + length > text.size()) return 1;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+std::vector<std::string> SplitChars(const std::string& text) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size();) {
+    size_t length = CharLength(text, i);
+    chars.push_back(text.substr(i, length));
+    i += length;
+  }
+  return chars;
+}
+
+// "*" is any run of characters, "?" exactly one character; ASCII letters match either case.
+bool Glob(const std::string& name, const std::string& pattern) {
+  std::vector<std::string> n = SplitChars(name);
+  std::vector<std::string> p = SplitChars(pattern);
+  size_t i = 0, j = 0;
+  size_t star = std::string::npos, resume = 0;
+  while (i < n.size()) {
+    if (j < p.size() && p[j] == "*") {
+      star = j++;
+      resume = i;
+    } else if (j < p.size() && (p[j] == "?" || EqualsNoCase(p[j], n[i]))) {
+      ++i;
+      ++j;
+    } else if (star != std::string::npos) {
+      j = star + 1;
+      i = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == "*") ++j;
+  return j == p.size();
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  std::string result;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    result.append(buffer, static_cast<size_t>(got));
+  }
+  bytes.swap(result);
+  return true;
+}
+
+// Renames without replacing an existing entry where the file system can do that
+// atomically, and checks first where it cannot.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  if (Exists(to)) return Fail(EEXIST);
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Writes a file through a temporary file beside it: `fill` writes the content, then the
+// temporary file replaces the target in one rename. On any failure the target is as it
+// was and the temporary file is gone. `mode` < 0 keeps the target's permissions (or the
+// defaults for a new file).
+bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fill, int mode = -1) {
+  if (os_path.empty()) return Fail(ENOENT);
+  if (os_path.back() == '/') return Fail(EISDIR);
+  std::string os_target = os_path;
+  struct stat st;
+  if (lstat(os_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // Write through a link to the file it names, as opening the file would.
+    if (char* real = realpath(os_path.c_str(), nullptr)) {
+      os_target = real;
+      free(real);
+    }
+  }
+  bool existed = stat(os_target.c_str(), &st) == 0;
+  if (existed) {
+    if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) return Fail(EACCES);
+    if (access(os_target.c_str(), W_OK) != 0) return false;  // read-only stays read-only
+    if (mode < 0) mode = static_cast<int>(st.st_mode & 07777);
+  }
+  std::string folder = OsParent(os_target);
+  struct stat folder_st;
+  if (stat(folder.c_str(), &folder_st) != 0) return false;
+  if (!S_ISDIR(folder_st.st_mode)) return Fail(ENOTDIR);
+
+  static std::atomic<unsigned> counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = JoinOs(folder, ".tarnis-write-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return Fail(EEXIST);
+
+  bool ok = fill(fd) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0;
+  if (!ok) {
+    ErrnoKeeper keep;
+    close(fd);
+    unlink(temp.c_str());
+    return false;
+  }
+  if (close(fd) != 0 || rename(temp.c_str(), os_target.c_str()) != 0) {
+    ErrnoKeeper keep;
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteResolved(const std::string& os_target, const std::string& bytes) {
+  return ReplaceFile(os_target, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+}
+
+// Copies one regular file's content; the copy gets the source's permissions.
+bool CopyResolved(const std::string& os_from, const std::string& os_to) {
+  int source = open(os_from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return false;
+  struct stat st;
+  int error = fstat(source, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? 0 : EACCES;
+  if (error != 0) {
+    close(source);
+    return Fail(error);
+  }
+  bool ok = ReplaceFile(
+      os_to,
+      [&](int fd) {
+        char buffer[65536];
+        for (;;) {
+          ssize_t got = read(source, buffer, sizeof buffer);
+          if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+          }
+          if (got == 0) return true;
+          if (!WriteAll(fd, buffer, static_cast<size_t>(got))) return false;
+        }
+      },
+      static_cast<int>(st.st_mode & 07777));
+  ErrnoKeeper keep;
+  close(source);
+  return ok;
+}
+
+}  // namespace
+
+std::string ToOsPath(const std::string& system_path) {
+  std::string path = system_path;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.empty()) return path;
+
+  bool absolute = path.front() == '/';
+  bool trailing = path.back() == '/';
+  std::vector<std::string> components;
+  for (size_t start = 0; start <= path.size();) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) components.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+
+  std::string result = absolute ? "/" : "";
+  bool resolving = true;  // false once a component is missing: nothing exists below it
+  for (const std::string& component : components) {
+    std::string chosen = component;
+    if (resolving && component != "." && component != ".." && !Exists(JoinOs(result, component))) {
+      std::vector<std::string> names;
+      ReadFolderNames(result, names);
+      const std::string* best = nullptr;
+      for (const std::string& name : names) {
+        if (EqualsNoCase(name, component) && (!best || ListingLess(name, *best))) best = &name;
+      }
+      if (best) {
+        chosen = *best;
+      } else {
+        resolving = false;
+      }
+    }
+    result = JoinOs(result, chosen);
+  }
+  if (trailing && !result.empty() && result.back() != '/') result += '/';
+  return result;
+}
+
+bool PathExists(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  struct stat st;
+  return !os.empty() && stat(os.c_str(), &st) == 0;
+}
+
+bool FileExists(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  struct stat st;
+  return !os.empty() && stat(os.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  struct stat st;
+  return !os.empty() && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& system_folder, const std::string& pattern) {
+  std::string os = ToOsPath(system_folder);
+  if (os.empty()) os = ".";
+  std::vector<std::string> names;
+  std::vector<FolderEntry> entries;
+  if (!ReadFolderNames(os, names)) return entries;
+  for (const std::string& name : names) {
+    if (!MatchesPattern(name, pattern)) continue;
+    FolderEntry entry;
+    entry.name = name;
+    struct stat st;
+    if (stat(JoinOs(os, name).c_str(), &st) == 0) {
+      entry.is_directory = S_ISDIR(st.st_mode);
+      if (S_ISREG(st.st_mode)) entry.size = static_cast<std::uint64_t>(st.st_size);
+    }
+    entries.push_back(std::move(entry));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return ListingLess(a.name, b.name); });
+  return entries;
+}
+
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+  if (Glob(name, pattern)) return true;
+  // As on Windows, a final ".*" also matches the end of a name without an extension
+  // ("*.*" matches "README", "a*.*" matches "abc"), and a final "." matches the end of a
+  // name that has no dot ("*." lists the names without an extension).
+  size_t n = pattern.size();
+  if (n >= 2 && pattern.compare(n - 2, 2, ".*") == 0 && Glob(name, pattern.substr(0, n - 2))) return true;
+  if (n >= 1 && pattern.back() == '.' && name.find('.') == std::string::npos &&
+      Glob(name, pattern.substr(0, n - 1))) {
+    return true;
+  }
+  return false;
+}
+
+bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
+  std::string os = ToOsPath(system_path);
+  if (os.empty()) return Fail(ENOENT);
+  int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ? Fail(EISDIR) : ReadAll(fd, bytes));
+  ErrnoKeeper keep;
+  close(fd);
+  return ok;
+}
+
+bool WriteFileBytes(const std::string& system_path, const std::string& bytes) {
+  return WriteResolved(ToOsPath(system_path), bytes);
+}
+
+bool AppendFileBytes(const std::string& system_path, const std::string& bytes) {
+  std::string os = ToOsPath(system_path);
+  std::string content;
+  if (Exists(os)) {
+    if (!ReadFileBytes(system_path, content)) return false;
+  }
+  content += bytes;
+  return WriteResolved(os, content);
+}
+
+bool ReadTextFile(const std::string& system_path, std::string& utf8) {
+  std::string bytes;
+  if (!ReadFileBytes(system_path, bytes)) return false;
+  utf8 = DecodeText(bytes);
+  return true;
+}
+
+bool DeleteFilePath(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  struct stat st;
+  if (os.empty()) return Fail(ENOENT);
+  if (lstat(os.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+  return unlink(os.c_str()) == 0;
+}
+
+bool CreateFolder(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  if (os.empty()) return Fail(ENOENT);
+  return mkdir(os.c_str(), 0777) == 0;
+}
+
+bool CreateFolders(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  if (os.empty()) return Fail(ENOENT);
+  for (size_t slash = os.find('/', 1); slash != std::string::npos; slash = os.find('/', slash + 1)) {
+    std::string prefix = os.substr(0, slash);
+    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  if (mkdir(os.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  if (stat(os.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) ? true : Fail(ENOTDIR);
+}
+
+bool RemoveFolder(const std::string& system_path) {
+  std::string os = ToOsPath(system_path);
+  if (os.empty()) return Fail(ENOENT);
+  return rmdir(os.c_str()) == 0;
+}
+
+bool CopyFilePath(const std::string& from, const std::string& to, bool fail_if_exists) {
+  std::string os_from = ToOsPath(from);
+  std::string os_to = ToOsPath(to);
+  if (os_from.empty() || os_to.empty()) return Fail(ENOENT);
+  if (fail_if_exists && Exists(os_to)) return Fail(EEXIST);
+  return CopyResolved(os_from, os_to);
+}
+
+bool MoveFilePath(const std::string& from, const std::string& to) {
+  std::string os_from = ToOsPath(from);
+  std::string os_to = ToOsPath(to);
+  if (os_from.empty() || os_to.empty()) return Fail(ENOENT);
+  struct stat st;
+  if (lstat(os_from.c_str(), &st) != 0) return false;
+  if (os_to == os_from) {
+    // The target named the source itself, in other letter case: a rename of its case.
+    std::string renamed = JoinOs(OsParent(os_from), PathLeaf(to));
+    if (renamed == os_from) return true;
+    return RenameNoReplace(os_from, renamed);
+  }
+  if (RenameNoReplace(os_from, os_to)) return true;
+  if (errno != EXDEV || S_ISDIR(st.st_mode)) return false;
+  // Another file system: copy, then remove the source only once the copy is complete.
+  if (Exists(os_to)) return Fail(EEXIST);
+  if (!CopyResolved(os_from, os_to)) return false;
+  return unlink(os_from.c_str()) == 0;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+namespace {
+// The length of a path without its trailing separators (a lone root separator stays).
+size_t TrimmedLength(const std::string& path) {
+  size_t length = path.size();
+  while (length > 1 && IsSeparator(path[length - 1])) --length;
+  return length;
+}
+}  // namespace
+
+std::string PathLeaf(const std::string& system_path) {
+  size_t length = TrimmedLength(system_path);
+  if (length == 1 && IsSeparator(system_path[0])) return "";
+  size_t start = length;
+  while (start > 0 && !IsSeparator(system_path[start - 1])) --start;
+  return system_path.substr(start, length - start);
+}
+
+std::string PathParent(const std::string& system_path) {
+  size_t length = TrimmedLength(system_path);
+  size_t start = length;
+  while (start > 0 && !IsSeparator(system_path[start - 1])) --start;
+  if (start == 0) return "";
+  size_t end = start;
+  while (end > 1 && IsSeparator(system_path[end - 1])) --end;
+  return system_path.substr(0, end);
+}
+
+bool IsSafePathComponent(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (!IsValidUtf8(name)) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) return false;
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  // Windows drops trailing dots and spaces from names, so such a name would not come back
+  // as written.
+  return name.back() != '.' && name.back() != ' ';
+}
+
+}  // namespace win32

@@ -1,0 +1,80 @@
+// The file layer: the system's own paths ("\"-separated, as the add-in writes them) are
+// mapped onto this machine's file system here, and nowhere else.
+//
+// - "\" becomes "/". Empty components ("a\\b") are harmless: the OS treats "//" as "/".
+// - Each component is resolved as Windows would: the exact name when it exists, otherwise
+//   the first entry of the folder (in listing order) whose name matches without regard to
+//   ASCII letter case. A component that matches nothing is kept as written, so that new
+//   files and folders are created under the spelling the system asked for.
+// - Listings come back sorted by name, case-insensitively (CompareGbkNoCase).
+// - Text files are read as UTF-8, with a GBK fallback (DecodeText).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+// The operating-system path for a system path (absolute "/..." or relative to the
+// process's current folder), resolved component by component as described above.
+std::string ToOsPath(const std::string& system_path);
+
+bool PathExists(const std::string& system_path);
+bool FileExists(const std::string& system_path);
+bool DirectoryExists(const std::string& system_path);
+
+struct FolderEntry {
+  std::string name;       // as on disk (UTF-8)
+  bool is_directory = false;
+  std::uint64_t size = 0;
+};
+
+// Entries of a folder whose names match the pattern ("*" and "?" wildcards, letter case
+// ignored; "*.*" and "*" match every name), sorted case-insensitively. "." and ".." are
+// never listed; names that differ only in letter case follow each other in byte order
+// (upper case first), so the order never depends on the disk. "?" is one character (not
+// one byte); a final ".*" also matches a name without an extension, a final "." a name
+// without a dot. An empty result for a missing folder; an empty folder means the current one.
+std::vector<FolderEntry> ListFolder(const std::string& system_folder, const std::string& pattern = "*");
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// On failure, the functions below return false and leave errno telling why.
+//
+// Whole-file access. False when the file cannot be opened; nothing is half-written: a
+// write goes to a temporary file beside the target and is renamed over it (an append
+// rewrites the whole file the same way). A write never creates a missing folder, and
+// never replaces a folder or a file that may not be written.
+bool ReadFileBytes(const std::string& system_path, std::string& bytes);
+bool WriteFileBytes(const std::string& system_path, const std::string& bytes);
+bool AppendFileBytes(const std::string& system_path, const std::string& bytes);
+// The file's text as UTF-8 (see DecodeText); false when it cannot be opened.
+bool ReadTextFile(const std::string& system_path, std::string& utf8);
+
+bool DeleteFilePath(const std::string& system_path);
+bool CreateFolder(const std::string& system_path);        // one level; false when it exists
+bool CreateFolders(const std::string& system_path);       // every missing level; true when it exists after
+bool RemoveFolder(const std::string& system_path);        // only when empty
+// The copy is written like WriteFileBytes and gets the source's permissions.
+bool CopyFilePath(const std::string& from, const std::string& to, bool fail_if_exists);
+// A file or a folder; fails when the target exists (errno EEXIST), except that a target
+// naming the source itself in other letter case renames it to that spelling.
+bool MoveFilePath(const std::string& from, const std::string& to);
+
+// Splits "text lines": CR LF and a bare LF end a line; a last line without a line end
+// still counts; a final line end does not start another line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// The last component of a system path ("a\b\c.txt" gives "c.txt"; "/" separates too),
+// and everything before it (without the separator). Trailing separators are ignored
+// ("a\b\" gives "b" and "a"); the parent of "\x" is "\", of a bare name "".
+std::string PathLeaf(const std::string& system_path);
+std::string PathParent(const std::string& system_path);
+
+// True when a name typed by the designer can stand as one path component: not empty,
+// no "\", "/", ":" or control characters, not "." or "..". Also refused, because Windows
+// refuses them or would not keep the name as written: the characters * ? " < > |, a
+// trailing dot or space, and bytes that are not UTF-8.
+bool IsSafePathComponent(const std::string& name);
+
+}  // namespace win32

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "framework/command_modes.h"
+#include "framework/commands.h"
+#include "framework/modeless_dialogs.h"
+#include "framework/project_settings.h"
+#include "framework/startup.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+class Commands : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    ASSERT_EQ(user_initialize(0, nullptr, nullptr, nullptr, nullptr), 0);
+  }
+  void TearDown() override {
+    CloseModelessWindows();
+    SessionTest::TearDown();
+  }
+  static void CloseModelessWindows() {
+    CDialog* all[] = {&ModelessDialogInstances.RunnerLockPin, &ModelessDialogInstances.EjectorPin,
+                      &ModelessDialogInstances.EjPinRedefine, &ModelessDialogInstances.CoolingDF,
+                      &ModelessDialogInstances.CvCrScrewDF,   &ModelessDialogInstances.CommonScrewDF,
+                      &ModelessDialogInstances.Wedge,         &ModelessDialogInstances.PartingLock,
+                      &ModelessDialogInstances.BalancePlt,    &ModelessDialogInstances.Pillar,
+                      &ModelessDialogInstances.Spring,        &ModelessDialogInstances.BOMParameterSet,
+                      &ModelessDialogInstances.AddWearPlt,    &ModelessDialogInstances.WearPltReDF,
+                      &ModelessDialogInstances.AddSap,        &ModelessDialogInstances.CenterRail,
+                      &ModelessDialogInstances.Cylinder,      &ModelessDialogInstances.CylinderGear,
+                      &ModelessDialogInstances.InsertClassify, &ModelessDialogInstances.TaperedLock,
+                      &ModelessDialogInstances.QuiltClassify, &ModelessDialogInstances.SliderA,
+                      &ModelessDialogInstances.UserLib,       &ModelessDialogInstances.UserLibDefine,
+                      &ModelessDialogInstances.LifterA,       &ModelessDialogInstances.LifterB};
+    for (CDialog* dialog : all)
+      if (dialog->GetSafeHwnd()) dialog->DestroyWindow();
+  }
+  int Activations() { return session().FindWindow(0)->activations; }
+  // Runs a command as the host does when the designer chooses its push button.
+  void Choose(const std::string& name) {
+    host::MenuAction* action = session().menu_bar().FindCommand(name);
+    ASSERT_NE(action, nullptr) << name;
+    action->run();
+  }
+  std::vector<std::string> DialogEvents() { return session().journal().TextsOf(host::JournalKind::Dialog); }
+  static bool Has(const std::vector<std::string>& events, const std::string& start) {
+    for (const auto& e : events)
+      if (e.rfind(start, 0) == 0) return true;
+    return false;
+  }
+};
+
+struct CommandCase {
+  const char* button;
+  int idd;
+  bool modal;
+  bool reactivates;
+};
+
+// Every command that opens a dialog, with what it opens and how.
+const CommandCase kDialogCommands[] = {
+    {"NewProJect", 2332, true, true},        {"EditProJect", 2332, true, true},
+    {"MoldBaseDF", 2003, true, true},        {"DFLocatingRing", 2167, true, true},
+    {"DFSprueBushing", 2177, true, true},    {"RunnerLockPin", 2182, false, true},
+    {"NewEjPin", 2188, false, true},         {"RedfEjector", 2200, false, false},
+    {"CoolingDF", 2201, false, false},       {"CavScrew", 2215, false, false},
+    {"PtScrew", 2217, false, false},         {"TaperedLock", 2303, false, false},
+    {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
+    {"PartingLock", 2219, false, false},     {"BalancePlt", 2221, false, false},
+    {"NewPillar", 2222, false, false},       {"NewRTSpring", 2223, true, true},
+    {"NewSpring", 2225, false, false},       {"DFSpring", 2225, false, false},
+    {"InsertClassify", 2302, false, false},  {"QuiltClassify", 2320, false, false},
+    {"BOMList", 2230, true, true},           {"BomParameter", 2227, false, false},
+    {"UserLibCompDf", 2346, false, false},   {"EditData", 2078, true, true},
+    {"AboutTarnis", 2233, true, true},       {"OperatingInstruction", 2235, true, true},
+    {"NewSlider", 2237, false, false},       {"AddWearPlt", 2275, false, false},
+    {"DfWearPlt", 2277, false, false},       {"AddSAP", 2279, false, false},
+    {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false},
+    {"NewLifterB", 2290, false, false},      {"VF_SS", 2293, true, true},
+    {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
+    {"UserLibComp", 2335, false, false},     {"NewHydroCylinder", 2296, false, false},
+    {"HydroCylinderDF", 2296, false, false}, {"NewCylinderGear", 2298, false, false},
+    {"CylinderGearDF", 2298, false, false},  {"NewLatch", 2299, true, true},
+    {"NewDrawing", 2301, true, true},
+};
+
+TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
+  for (const auto& c : kDialogCommands) {
+    CloseModelessWindows();
+    session().journal().Clear();
+    int before = Activations();
+    int entries = mfc::ModuleStateEntries();
+    Choose(c.button);
+    auto events = DialogEvents();
+    std::string idd = std::to_string(c.idd);
+    if (c.modal) {
+      EXPECT_TRUE(Has(events, "opened " + idd)) << c.button;
+      EXPECT_TRUE(Has(events, "closed " + idd)) << c.button;  // the empty script cancels it
+    } else {
+      EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
+      EXPECT_FALSE(Has(events, "destroyed " + idd)) << c.button;  // it stays open
+    }
+    EXPECT_EQ(Activations() - before, c.reactivates ? 1 : 0) << c.button;
+    EXPECT_GT(mfc::ModuleStateEntries(), entries) << c.button;
+    EXPECT_EQ(mfc::ModuleStateDepth(), 0) << c.button;
+  }
+}
+
+TEST_F(Commands, ModeFlagsHoldTheCommandRunLast) {
+  struct Case {
+    const char* define;
+    const char* redefine;
+    bool CommandModeFlags::*flag;
+  };
+  const Case cases[] = {{"Wedge_H", "Wedge_V", &CommandModeFlags::WedgeHorizontalMode},
+                        {"NewSpring", "DFSpring", &CommandModeFlags::SpringDefineMode},
+                        {"NewHydroCylinder", "HydroCylinderDF", &CommandModeFlags::CylinderDefineMode},
+                        {"NewCylinderGear", "CylinderGearDF", &CommandModeFlags::GearDefineMode}};
+  for (const auto& c : cases) {
+    Choose(c.define);
+    EXPECT_TRUE(CommandModes.*c.flag) << c.define;
+    CloseModelessWindows();
+    Choose(c.redefine);
+    EXPECT_FALSE(CommandModes.*c.flag) << c.redefine;
+    CloseModelessWindows();
+  }
+}
+
+TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
+  Choose("NewPillar");
+  HWND first = ModelessDialogInstances.Pillar.GetSafeHwnd();
+  ASSERT_NE(first, nullptr);
+  Choose("NewPillar");
+  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), first);
+  auto events = DialogEvents();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.rfind("created 2222", 0) == 0; }),
+            1);
+  // Closed by its own button, the object takes a new window the next time.
+  ModelessDialogInstances.Pillar.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
+  Choose("NewPillar");
+  EXPECT_NE(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Commands, PurgeProjectDataForgetsTheProjectButNotTheModels) {
+  ProjectSettings.ProjectName = "Mold 7";
+  ProjectSettings.PartPrefix = "M7";
+  ProjectSettings.Designer = "Li";
+  ProjectSettings.Customer = "QMV";
+  ProjectSettings.NewPartPrefix = "M8";
+  ProjectSettings.IsNewProject = true;
+  ProjectSettings.LoadPartingTemplate = false;
+  Choose("ChangeProJect");
+  EXPECT_TRUE(ProjectSettings.ProjectName.IsEmpty());
+  EXPECT_TRUE(ProjectSettings.PartPrefix.IsEmpty());
+  EXPECT_TRUE(ProjectSettings.Designer.IsEmpty());
+  EXPECT_EQ(ProjectSettings.Customer, "common");
+  EXPECT_FALSE(ProjectSettings.IsNewProject);
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "M8");  // kept
+  EXPECT_FALSE(ProjectSettings.LoadPartingTemplate);
+  EXPECT_EQ(session().messages().Last(), "已成功清除项目信息");
+  EXPECT_TRUE(DialogEvents().empty());
+}
+
+TEST_F(Commands, ANewProjectCancelledKeepsEditProjectUnavailable) {
+  ProjectSettings.PartPrefix = "OLD";
+  ProjectSettings.Designer = "Li";
+  Choose("NewProJect");  // the empty script cancels the dialog
+  EXPECT_TRUE(ProjectSettings.ProjectName.IsEmpty());
+  EXPECT_TRUE(ProjectSettings.PartPrefix.IsEmpty());
+  EXPECT_EQ(ProjectSettings.Designer, "Li");
+  EXPECT_TRUE(ProjectSettings.IsNewProject);
+  host::MenuAction* edit = session().menu_bar().FindCommand("EditProJect");
+  EXPECT_EQ(edit->access(), ACCESS_UNAVAILABLE);
+  Choose("ChangeProJect");
+  ProjectSettings.PartPrefix = "P2";
+  EXPECT_EQ(edit->access(), ACCESS_AVAILABLE);
+  // Edit ProJect clears the flag before its dialog opens, also when it is cancelled.
+  ProjectSettings.IsNewProject = true;
+  Choose("EditProJect");
+  EXPECT_FALSE(ProjectSettings.IsNewProject);
+}
+
+TEST_F(Commands, OperatingInstructionSetsTheHelpFileEveryTime) {
+  Choose("OperatingInstruction");
+  EXPECT_TRUE(Has(DialogEvents(), "opened 2235"));
+}
+
+TEST_F(Commands, TheSeparatorButtonDoesNothing) {
+  size_t journal = session().journal().Entries().size();
+  Choose("jiange");
+  EXPECT_EQ(session().journal().Entries().size(), journal);
+}
+
+}  // namespace

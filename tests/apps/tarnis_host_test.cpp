@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "runner.h"
+#include "script_parser.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
+  std::vector<host::Step> steps;
+  std::string error;
+  ASSERT_TRUE(tarnis_host::ParseScript("# comment\n\nstart\nset 2000 \"Mold \\\"7\\\"\"\nanswer yes\n"
+                                       "number 12.5\nnumber quit\nfile cancel\n",
+                                       &steps, &error))
+      << error;
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].kind, host::StepKind::Command);
+  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_EQ(steps[1].kind, host::StepKind::Dialog);
+  EXPECT_EQ(steps[1].args, (std::vector<std::string>{"2000", "Mold \"7\""}));
+  EXPECT_EQ(steps[2].kind, host::StepKind::Answer);
+  EXPECT_EQ(steps[2].verb, "yes");
+  EXPECT_EQ(steps[3].verb, "number");
+  EXPECT_EQ(steps[3].Arg(0), "12.5");
+  EXPECT_EQ(steps[4].verb, "quit");
+  EXPECT_EQ(steps[5].verb, "cancel");
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"start\nfly away\n", "line 2: unknown step \"fly\""},
+      {"click\n", "line 1: \"click\" takes 1 word(s)"},
+      {"start\nset 2000 \"open\n", "line 2: a quoted word is not closed"},
+      {"open\n", "line 1: \"open\" takes 1 to 2 word(s)"},
+  };
+  for (const auto& [text, expected] : bad) {
+    EXPECT_FALSE(tarnis_host::ParseScript(text, &steps, &error)) << text;
+    EXPECT_EQ(error, expected);
+  }
+}
+
+class HostRun : public ::testing::Test {
+ protected:
+  int Run(const std::string& script) {
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
+    tarnis_host::SessionRunner runner(options, out_);
+    return runner.Run(script);
+  }
+  std::string Output() const { return out_.str(); }
+  bool Printed(const std::string& text) const { return Output().find(text) != std::string::npos; }
+
+  testing_support::TempDir work_;
+  std::ostringstream out_;
+};
+
+TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/first_session.tarnis");
+  std::stringstream script;
+  script << in.rdbuf();
+  ASSERT_EQ(Run(script.str()), 0) << Output();
+  EXPECT_TRUE(Printed("add-in started (user_initialize returned 0)"));
+  EXPECT_TRUE(Printed("  Tarnis \"")) << Output();
+  EXPECT_TRUE(Printed("    NewProJect \"新建项目\"  PushButtonAct1  available  icon project_new.gif")) << Output();
+  EXPECT_TRUE(Printed("[dialog] opened 2332")) << Output();
+  EXPECT_TRUE(Printed("[message] 已成功清除项目信息"));
+}
+
+TEST_F(HostRun, AScriptErrorNamesItsLineAndFails) {
+  EXPECT_EQ(Run("start\n\nrun NoSuchCommand\nmenu\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: no command \"NoSuchCommand\" in the menu")) << Output();
+  EXPECT_FALSE(Printed("menu bar:"));  // nothing after the error runs
+}
+
+TEST_F(HostRun, StepsOutOfPlaceAreErrors) {
+  EXPECT_EQ(Run("start\nanswer ok\n"), 1);
+  EXPECT_TRUE(Printed("line 2:")) << Output();
+  out_.str("");
+  EXPECT_EQ(Run("click 1\n"), 1);
+  EXPECT_TRUE(Printed("line 1:")) << Output();
+}
+
+TEST_F(HostRun, AnUnavailableCommandIsReportedAndNotRun) {
+  ASSERT_EQ(Run("start\nrun NewProJect\nrun EditProJect\n"), 0) << Output();
+  EXPECT_TRUE(Printed("[command] EditProJect is unavailable: not run"));
+}
+
+}  // namespace

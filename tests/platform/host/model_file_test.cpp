@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "host/model_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const char* kFullModel = R"({
+  "format": "tarnis-model 1", "name": "moldbase", "type": "assembly",
+  "parameters": [{"name": "DESCRIPTION", "type": "string", "value": "MoldBase"},
+                 {"name": "WEIGHT", "type": "real", "value": 12.5},
+                 {"name": "COUNT", "type": "integer", "value": 4},
+                 {"name": "BUY", "type": "boolean", "value": true}],
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "ASM_RIGHT",
+     "items": [{"id": 2, "type": "surface", "name": "ASM_RIGHT", "surface": "plane",
+                "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
+    {"id": 7, "type": "csys", "name": "ASM_DEF_CSYS", "status": "suppressed", "group": 3, "group_name": "G",
+     "parameters": [{"name": "PARTPREFIX", "type": "string", "value": "P1"}],
+     "items": [{"id": 8, "type": "csys", "name": "CS0", "origin": [1, 2, 3], "x": [0, 1, 0], "y": [-1, 0, 0]}]},
+    {"id": 40, "type": "component", "name": "PLATE",
+     "component": {"model": "plate_a.prt", "placed": false,
+                   "placement": {"origin": [0, 0, 25], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]},
+                   "constraints": [{"type": "csys", "asm_ref": "CS0", "comp_ref": "CS1", "offset": 2.5}]}}
+  ],
+  "dimensions": [{"id": 50, "symbol": "d0", "value": 10, "feature": 40},
+                 {"id": 51, "symbol": "d1", "value": 30, "feature": 1, "kind": "angular", "reldriven": true}],
+  "layers": [{"name": "SCREW", "items": [2, 8]}],
+  "box": {"min": [-75, -75, 0], "max": [75, 75, 25]}
+})";
+
+TEST(ModelFile, ParsesEveryPartOfAModel) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
+  EXPECT_EQ(m.name, "MOLDBASE");
+  EXPECT_EQ(m.type, host::ModelType::Assembly);
+  ASSERT_EQ(m.parameters.size(), 4u);
+  EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
+  EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
+  EXPECT_TRUE(m.FindParameter("BUY")->value.boolean);
+  host::Feature* csys = m.FindFeature(7);
+  ASSERT_NE(csys, nullptr);
+  EXPECT_EQ(csys->status, host::FeatureStatus::Suppressed);
+  EXPECT_EQ(csys->FindParameter("PARTPREFIX")->value.text, "P1");
+  EXPECT_EQ(m.FindItemByName("cs0", host::ItemType::Csys)->origin[2], 3);
+  host::Feature* comp = m.FindFeature(40);
+  ASSERT_TRUE(comp->component);
+  EXPECT_EQ(comp->component->model_name, "plate_a.prt");
+  EXPECT_FALSE(comp->component->placed);
+  EXPECT_EQ(comp->component->placement.origin[2], 25);
+  EXPECT_DOUBLE_EQ(comp->component->constraints[0].offset, 2.5);
+  ASSERT_EQ(m.dimensions.size(), 2u);
+  EXPECT_TRUE(m.dimensions[1].reldriven);
+  EXPECT_EQ(m.dimensions[1].kind, host::DimensionKind::Angular);
+  EXPECT_TRUE(m.box.valid);
+  EXPECT_EQ(m.next_id, 52);  // new ids go above every id of the file
+}
+
+TEST(ModelFile, SerializedModelReadsBackTheSame) {
+  host::Model first, second;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(kFullModel, &first, &error)) << error;
+  std::string text = host::SerializeModel(first);
+  ASSERT_TRUE(host::ParseModel(text, &second, &error)) << error;
+  EXPECT_EQ(host::SerializeModel(second), text);
+  EXPECT_EQ(second.layers[0].item_ids, (std::vector<int>{2, 8}));
+  EXPECT_EQ(second.FindItemByName("CS0", host::ItemType::Csys)->y_axis[0], -1);
+}
+
+TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"not json", "not a JSON document"},
+      {R"({"name": "a", "type": "part"})", "missing \"format\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part", "colour": 1})", "unknown key \"colour\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "widget"})", "unknown model type"},
+      {R"({"format": "tarnis-model 1", "name": "a b", "type": "part"})", "invalid model name"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "features": [{"id": 1, "type": "cut"}, {"id": 1, "type": "hole"}]})",
+       "id 1 is used twice"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "features": [{"id": 1, "type": "component", "component": {"model": "b.prt"}}]})",
+       "only an assembly has components"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "assembly",
+           "features": [{"id": 1, "type": "component", "component": {"model": "b.txt"}}]})",
+       "a component model is a part or assembly name"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "parameters": [{"name": "X", "type": "integer", "value": 1.5}]})",
+       "needs a whole number"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "dimensions": [{"id": 3, "symbol": "d0", "value": 1, "feature": 9}]})",
+       "no feature 9"},
+  };
+  for (const auto& c : cases) {
+    host::Model m;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(c.text, &m, &error)) << c.text;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
+  }
+}
+
+TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {
+  std::string value(81, 'x');
+  std::string text = R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+    "parameters": [{"name": "X", "type": "string", "value": ")" + value + R"("}]})";
+  host::Model m;
+  std::string error;
+  EXPECT_FALSE(host::ParseModel(text, &m, &error));
+}
+
+TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {
+  testing_support::TempDir dir;
+  dir.WriteFile("other.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part"})");
+  std::unique_ptr<host::Model> m;
+  std::string error;
+  EXPECT_FALSE(host::LoadModelFile(dir.Path("other.prt"), &m, &error));
+  EXPECT_NE(error.find("PLATE.PRT"), std::string::npos) << error;
+}
+
+}  // namespace

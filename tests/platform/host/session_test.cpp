@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "host/status.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+std::string Part(const std::string& name, const std::string& extra = "") {
+  return R"({"format": "tarnis-model 1", "type": "part", "name": ")" + name + "\"" + extra + "}";
+}
+
+std::string Assembly(const std::string& name, const std::vector<std::string>& components) {
+  std::string features;
+  int id = 10;
+  for (const auto& c : components) {
+    if (!features.empty()) features += ",";
+    features += R"({"id": )" + std::to_string(id++) + R"(, "type": "component", "component": {"model": ")" + c + "\"}}";
+  }
+  return R"({"format": "tarnis-model 1", "type": "assembly", "name": ")" + name + R"(", "features": [)" + features +
+         "]}";
+}
+
+class SessionRetrieval : public testing_support::SessionTest {};
+
+TEST_F(SessionRetrieval, FindsModelsByTheRulesOfTheHost) {
+  WriteModel("plate.prt", Part("plate"));
+  WriteModel("lib/pin.prt", Part("pin"));
+  WriteModel("lib/Mixed/bush.prt", Part("bush"));
+  host::Model* m = nullptr;
+  // A bare name comes from the working folder; names are reported in upper case.
+  ASSERT_EQ(session().RetrieveModel("plate", host::ModelType::Part, &m), host::kOk);
+  EXPECT_EQ(m->DisplayName(), "PLATE.PRT");
+  // A folder relative to the working folder, with the extension given.
+  ASSERT_EQ(session().RetrieveModel("lib\\pin.prt", host::ModelType::Part, &m), host::kOk);
+  // Folders resolve without regard to letter case, as on Windows.
+  ASSERT_EQ(session().RetrieveModel(work().path() + "\\lib\\mixed\\BUSH.prt", host::ModelType::Part, &m), host::kOk);
+  EXPECT_EQ(m->name, "BUSH");
+
+  struct Refusal {
+    const char* spec;
+    host::ModelType type;
+    int status;
+  };
+  const Refusal refusals[] = {
+      {"missing", host::ModelType::Part, host::kNotFound},
+      {"plate.asm", host::ModelType::Part, host::kNotFound},  // no part named "plate.asm"
+      {"plate.asm", host::ModelType::Assembly, host::kNotFound},
+      {"bad name", host::ModelType::Part, host::kBadInputs},
+      {"plate.xyz", host::ModelType::Part, host::kBadInputs},
+      {"a_name_that_is_much_longer_than_31", host::ModelType::Part, host::kBadInputs},
+  };
+  for (const auto& r : refusals)
+    EXPECT_EQ(session().RetrieveModel(r.spec, r.type, &m), r.status) << r.spec;
+}
+
+TEST_F(SessionRetrieval, AModelInSessionIsReturnedAsItIs) {
+  WriteModel("plate.prt", Part("plate"));
+  WriteModel("other/plate.prt", Part("plate", R"(, "parameters": [{"name": "X", "type": "integer", "value": 1}])"));
+  host::Model *first = nullptr, *second = nullptr;
+  ASSERT_EQ(session().RetrieveModel("plate.prt", host::ModelType::Part, &first), host::kOk);
+  first->parameters.push_back({"CHANGED", {}});
+  // Another folder does not matter while the name is in session.
+  ASSERT_EQ(session().RetrieveModel("other\\plate.prt", host::ModelType::Part, &second), host::kOk);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(second->FindParameter("CHANGED"), nullptr);
+}
+
+TEST_F(SessionRetrieval, AnAssemblyBringsItsComponentsOrNothing) {
+  WriteModel("tpl/top.asm", Assembly("top", {"sub.asm", "pin.prt", "pin.prt"}));
+  WriteModel("tpl/sub.asm", Assembly("sub", {"plate.prt"}));
+  WriteModel("tpl/pin.prt", Part("pin"));
+  WriteModel("plate.prt", Part("plate"));  // found in the working folder
+  host::Model* top = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+  EXPECT_EQ(session().Models().size(), 4u);
+  host::Model* pin = session().FindModel("PIN", host::ModelType::Part);
+  EXPECT_EQ(top->FindFeature(11)->component->model, pin);
+  EXPECT_EQ(top->FindFeature(12)->component->model, pin);  // placed twice, one model
+
+  session().Reset();
+  session().set_working_dir(work().path());
+  WriteModel("broken/top.asm", Assembly("top", {"pin.prt", "gone.prt"}));
+  WriteModel("broken/pin.prt", Part("pin"));
+  EXPECT_EQ(session().RetrieveModel("broken\\top", host::ModelType::Assembly, &top), host::kNotFound);
+  EXPECT_TRUE(session().Models().empty());  // nothing half-loaded
+}
+
+TEST_F(SessionRetrieval, AMalformedFileIsRefusedWithItsReasonInTheJournal) {
+  WriteModel("bad.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "bad", "oops": 1})");
+  host::Model* m = nullptr;
+  EXPECT_EQ(session().RetrieveModel("bad", host::ModelType::Part, &m), host::kGeneralError);
+  auto texts = session().journal().TextsOf(host::JournalKind::Model);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(texts.back().find("unknown key \"oops\""), std::string::npos);
+}
+
+TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
+  WriteModel("tpl/top.asm", Assembly("top", {"pin.prt"}));
+  WriteModel("tpl/pin.prt", Part("pin"));
+  host::Model* top = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+  host::Model* pin = session().FindModel("pin", host::ModelType::Part);
+  ASSERT_TRUE(session().RenameModel(pin, "P1_Pin"));
+  EXPECT_EQ(pin->DisplayName(), "P1_PIN.PRT");
+  // The template's name is free again: retrieving it loads a fresh copy.
+  host::Model* fresh = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &fresh), host::kOk);
+  EXPECT_NE(fresh, pin);
+  // Renaming onto a name in use fails and changes nothing.
+  EXPECT_FALSE(session().RenameModel(fresh, "p1_pin"));
+  EXPECT_EQ(fresh->name, "PIN");
+  EXPECT_FALSE(session().RenameModel(fresh, "has space"));
+
+  ASSERT_EQ(session().SaveModel(top), host::kOk);
+  EXPECT_TRUE(work().Exists("top.asm"));
+  EXPECT_TRUE(work().Exists("p1_pin.prt"));  // the component, under its new name
+  EXPECT_NE(work().ReadFile("top.asm").find("\"p1_pin.prt\""), std::string::npos);
+}
+
+TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {
+  EXPECT_EQ(session().CurrentModel(), nullptr);
+  ASSERT_NE(session().CurrentWindow(), nullptr);
+  EXPECT_EQ(session().CurrentWindow()->id, 0);  // the base window always exists
+  WriteModel("a.prt", Part("a"));
+  WriteModel("b.prt", Part("b"));
+  host::Model* a = session().OpenModel("a.prt", host::ModelType::Part);
+  EXPECT_EQ(session().CurrentModel(), a);
+  EXPECT_EQ(session().CurrentWindow()->id, 0);  // the empty base window took it
+  host::Model* b = session().OpenModel("b.prt", host::ModelType::Part);
+  EXPECT_EQ(session().CurrentModel(), b);
+  EXPECT_EQ(session().CurrentWindow()->id, 1);
+  EXPECT_EQ(session().OpenModel("c.prt", host::ModelType::Part), nullptr);
+  EXPECT_EQ(session().CurrentModel(), b);
+}
+
+}  // namespace

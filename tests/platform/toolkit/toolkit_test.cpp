@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "support/session_fixture.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+TEST(ToolkitArrays, GrowInsertRemoveAndRefuseForeignBlocks) {
+  int* values = nullptr;
+  ASSERT_EQ(ProArrayAlloc(0, sizeof(int), 2, reinterpret_cast<ProArray*>(&values)), PRO_TK_NO_ERROR);
+  for (int v : {1, 2, 3, 4, 5}) ASSERT_EQ(ProArrayObjectAdd(reinterpret_cast<ProArray*>(&values), -1, 1, &v), 0);
+  int zero = 0;
+  ASSERT_EQ(ProArrayObjectAdd(reinterpret_cast<ProArray*>(&values), 0, 1, &zero), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProArrayObjectRemove(reinterpret_cast<ProArray*>(&values), 2, 2), PRO_TK_NO_ERROR);
+  int size = 0;
+  ASSERT_EQ(ProArraySizeGet(values, &size), PRO_TK_NO_ERROR);
+  ASSERT_EQ(size, 4);
+  EXPECT_EQ(std::vector<int>(values, values + size), (std::vector<int>{0, 1, 4, 5}));
+  EXPECT_EQ(ProArrayObjectAdd(reinterpret_cast<ProArray*>(&values), 9, 1, &zero), PRO_TK_BAD_INPUTS);
+
+  int local[4] = {};
+  EXPECT_EQ(ProArraySizeGet(local, &size), PRO_TK_BAD_INPUTS);
+  ProArray freed = values;
+  ASSERT_EQ(ProArrayFree(reinterpret_cast<ProArray*>(&values)), PRO_TK_NO_ERROR);
+  EXPECT_EQ(values, nullptr);
+  EXPECT_EQ(ProArrayFree(&freed), PRO_TK_BAD_INPUTS);  // freed twice
+}
+
+const char* kPlate = R"({
+  "format": "tarnis-model 1", "name": "plate", "type": "part",
+  "parameters": [{"name": "DESCRIPTION", "type": "string", "value": "CORE"}],
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "RIGHT"},
+    {"id": 3, "type": "datum_point", "name": "PNT", "status": "suppressed",
+     "items": [{"id": 4, "type": "point", "name": "P0"}, {"id": 5, "type": "point", "name": "P1"}]},
+    {"id": 7, "type": "csys", "name": "CS",
+     "parameters": [{"name": "PARTPREFIX", "type": "string", "value": "P1"},
+                    {"name": "QTY", "type": "integer", "value": 2}]},
+    {"id": 9, "type": "protrusion", "name": "BODY"}
+  ],
+  "dimensions": [{"id": 20, "symbol": "d0", "value": 150, "feature": 9},
+                 {"id": 21, "symbol": "d1", "value": 25, "feature": 9, "reldriven": true},
+                 {"id": 22, "symbol": "d0", "value": 8, "feature": 9, "kind": "diameter"}]
+})";
+
+class Toolkit : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    WriteModel("plate.prt", kPlate);
+    ASSERT_EQ(ProMdlRetrieve(L"plate.prt", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
+  }
+  ProMdl plate_ = nullptr;
+};
+
+TEST_F(Toolkit, ParametersOnAModelAndOnAFeature) {
+  ProModelitem owner;
+  ASSERT_EQ(ProModelitemInit(plate_, 7, PRO_FEATURE, &owner), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProModelitemInit(plate_, 8, PRO_FEATURE, &owner), PRO_TK_E_NOT_FOUND);
+  ASSERT_EQ(ProModelitemInit(plate_, 7, PRO_FEATURE, &owner), PRO_TK_NO_ERROR);
+
+  ProParameter param;
+  ProParamvalue value;
+  ASSERT_EQ(ProParameterInit(&owner, L"partprefix", &param), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProParameterValueGet(&param, &value), PRO_TK_NO_ERROR);
+  EXPECT_EQ(value.type, PRO_PARAM_STRING);
+  EXPECT_EQ(std::wstring(value.value.s_val), L"P1");
+  EXPECT_EQ(ProParameterInit(&owner, L"MISSING", &param), PRO_TK_E_NOT_FOUND);
+
+  // A parameter keeps its type.
+  ASSERT_EQ(ProParameterInit(&owner, L"QTY", &param), PRO_TK_NO_ERROR);
+  value.type = PRO_PARAM_STRING;
+  std::wcscpy(value.value.s_val, L"3");
+  EXPECT_EQ(ProParameterValueSet(&param, &value), PRO_TK_BAD_INPUTS);
+  value.type = PRO_PARAM_INTEGER;
+  value.value.i_val = 3;
+  EXPECT_EQ(ProParameterValueSet(&param, &value), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProParameterValueGet(&param, &value), PRO_TK_NO_ERROR);
+  EXPECT_EQ(value.value.i_val, 3);
+
+  ProModelitem model_item;
+  ASSERT_EQ(ProMdlToModelitem(plate_, &model_item), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProParameterInit(&model_item, L"DESCRIPTION", &param), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProParameterInit(&model_item, L"PARTPREFIX", &param), PRO_TK_E_NOT_FOUND);  // only on feature 7
+  value.type = PRO_PARAM_STRING;
+  std::wcscpy(value.value.s_val, L"x");
+  EXPECT_EQ(ProParameterCreate(&model_item, L"DESCRIPTION", &value, &param), PRO_TK_E_FOUND);
+  EXPECT_EQ(ProParameterCreate(&model_item, L"BAD NAME", &value, &param), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProParameterCreate(&model_item, L"NEWONE", &value, &param), PRO_TK_NO_ERROR);
+}
+
+TEST_F(Toolkit, DimensionsVisitInFileOrderAndRefuseWhatARelationDrives) {
+  struct Seen {
+    std::vector<std::wstring> symbols;
+    std::vector<int> ids;
+  } seen;
+  auto action = [](ProDimension* d, ProError, ProAppData data) -> ProError {
+    ProName symbol;
+    ProDimensionSymbolGet(d, symbol);
+    static_cast<Seen*>(data)->symbols.push_back(symbol);
+    static_cast<Seen*>(data)->ids.push_back(d->id);
+    return PRO_TK_NO_ERROR;
+  };
+  ASSERT_EQ(ProSolidDimensionVisit(plate_, PRO_B_FALSE, action, nullptr, &seen), PRO_TK_NO_ERROR);
+  EXPECT_EQ(seen.symbols, (std::vector<std::wstring>{L"d0", L"d1", L"d0"}));
+
+  ProDimension d0{PRO_DIMENSION, 20, plate_}, d1{PRO_DIMENSION, 21, plate_}, dia{PRO_DIMENSION, 22, plate_};
+  ProBoolean driven = PRO_B_FALSE;
+  ASSERT_EQ(ProDimensionIsReldriven(&d1, &driven), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(driven);
+  EXPECT_EQ(ProDimensionValueSet(&d1, 30), PRO_TK_BAD_CONTEXT);
+  // A negative length flips the direction and keeps the size.
+  ASSERT_EQ(ProDimensionValueSet(&d0, -120), PRO_TK_NO_ERROR);
+  double value = 0;
+  ProDimensionValueGet(&d0, &value);
+  EXPECT_DOUBLE_EQ(value, 120);
+  EXPECT_EQ(ProDimensionValueSet(&dia, -3), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(Toolkit, FeatureVisitsFilterAndEndOnAnActionStatus) {
+  std::vector<int> ids;
+  auto collect = [](ProFeature* f, ProError, ProAppData data) -> ProError {
+    static_cast<std::vector<int>*>(data)->push_back(f->id);
+    return f->id == 7 ? PRO_TK_E_FOUND : PRO_TK_NO_ERROR;
+  };
+  auto active = [](ProFeature* f, ProAppData) -> ProError {
+    ProFeatStatus status;
+    ProFeatureStatusGet(f, &status);
+    return status == PRO_FEAT_ACTIVE ? PRO_TK_NO_ERROR : PRO_TK_CONTINUE;
+  };
+  EXPECT_EQ(ProSolidFeatVisit(plate_, collect, active, &ids), PRO_TK_E_FOUND);
+  EXPECT_EQ(ids, (std::vector<int>{1, 7}));
+
+  ProFeature points{PRO_FEATURE, 3, plate_};
+  std::vector<int> items;
+  auto add = [](ProGeomitem* item, ProError, ProAppData data) -> ProError {
+    static_cast<std::vector<int>*>(data)->push_back(item->id);
+    return PRO_TK_NO_ERROR;
+  };
+  EXPECT_EQ(ProFeatureGeomitemVisit(&points, PRO_POINT, add, nullptr, &items), PRO_TK_NO_ERROR);
+  EXPECT_EQ(items, (std::vector<int>{4, 5}));
+  EXPECT_EQ(ProFeatureGeomitemVisit(&points, PRO_QUILT, add, nullptr, &items), PRO_TK_E_NOT_FOUND);
+}
+
+TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
+  ProMdl found = nullptr;
+  EXPECT_EQ(ProMdlInit(L"PLATE", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(found, plate_);
+  EXPECT_EQ(ProMdlInit(L"plate.prt", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlInit(L"plate", PRO_MDL_ASSEMBLY, &found), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProMdlCurrentGet(&found), PRO_TK_BAD_CONTEXT);  // nothing shown yet
+  ASSERT_EQ(ProMdlDisplay(plate_), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlCurrentGet(&found), PRO_TK_NO_ERROR);
+  ProName name;
+  ASSERT_EQ(ProMdlRename(plate_, L"p1_plate"), PRO_TK_NO_ERROR);
+  ProMdlNameGet(plate_, name);
+  EXPECT_EQ(std::wstring(name), L"P1_PLATE");
+  EXPECT_EQ(ProMdlRename(plate_, L"a_name_that_is_longer_than_31_chars"), PRO_TK_BAD_INPUTS);
+  ProModelitem item;
+  ASSERT_EQ(ProModelitemByNameInit(plate_, PRO_POINT, L"p1", &item), PRO_TK_NO_ERROR);
+  EXPECT_EQ(item.id, 5);
+  EXPECT_EQ(ProMdlTypeGet(reinterpret_cast<ProMdl>(&item), nullptr), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(Toolkit, WindowsCountActivations) {
+  int window = -1;
+  ASSERT_EQ(ProWindowCurrentGet(&window), PRO_TK_NO_ERROR);
+  EXPECT_EQ(window, 0);
+  EXPECT_EQ(ProWindowActivate(window), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProWindowActivate(42), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(session().CurrentWindow()->activations, 1);
+}
+
+}  // namespace

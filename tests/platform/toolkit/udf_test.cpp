@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/model_file.h"
+#include "host/udf_template.h"
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
+#include "win32/file_system.h"
+
+namespace {
+
+// A plate (twice in a mold, at heights 100 and 200) and the mold's own datums.
+const char* kPlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
+  {"id": 1, "type": "datum_plane", "name": "TOP",
+   "items": [{"id": 2, "type": "surface", "name": "TOP", "surface": "plane", "origin": [0, 0, 20], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_plane", "name": "BOTTOM",
+   "items": [{"id": 4, "type": "surface", "name": "BOTTOM", "surface": "plane", "origin": [0, 0, 0], "direction": [0, 0, -1]}]},
+  {"id": 5, "type": "datum_point", "name": "P", "items": [{"id": 6, "type": "point", "name": "P1", "origin": [5, 5, 20]}]},
+  {"id": 7, "type": "datum_quilt", "name": "Q", "items": [{"id": 8, "type": "quilt", "name": "PQ"}]},
+  {"id": 9, "type": "protrusion", "name": "BODY",
+   "items": [{"id": 10, "type": "edge", "name": "E1", "origin": [0, 0, 0], "direction": [10, 0, 0]}]}],
+  "dimensions": [{"id": 11, "symbol": "d0", "value": 20, "feature": 9}]})";
+
+const char* kMold = R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly", "features": [
+  {"id": 1, "type": "datum_plane", "name": "MOLD_TOP",
+   "items": [{"id": 2, "type": "surface", "name": "MOLD_TOP", "surface": "plane", "origin": [0, 0, 50], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_plane", "name": "MOLD_FRONT",
+   "items": [{"id": 4, "type": "surface", "name": "MOLD_FRONT", "surface": "plane", "origin": [0, -30, 0], "direction": [0, -1, 0]}]},
+  {"id": 5, "type": "datum_plane", "name": "MOLD_SIDE",
+   "items": [{"id": 6, "type": "surface", "name": "MOLD_SIDE", "surface": "plane", "origin": [40, 0, 0], "direction": [1, 0, 0]}]},
+  {"id": 7, "type": "datum_point", "name": "MOLD_PNT", "items": [{"id": 8, "type": "point", "name": "MOLD_PNT", "origin": [10, 20, 130]}]},
+  {"id": 40, "type": "component", "component": {"model": "plate.prt",
+   "placement": {"origin": [0, 0, 100], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+  {"id": 41, "type": "component", "component": {"model": "plate.prt",
+   "placement": {"origin": [0, 0, 200], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})";
+
+const char* kProbe = R"({"format": "tarnis-udf 1", "name": "probe",
+  "references": [{"prompt": "loc_point", "kind": "point"}, {"prompt": "face", "kind": "surface"},
+                 {"prompt": "other", "kind": ["surface", "quilt"]}],
+  "dimensions": [{"symbol": "d0", "value": 5}, {"symbol": "d1", "value": 8, "kind": "diameter"},
+                 {"symbol": "d2", "value": 30, "kind": "angular"}],
+  "features": [
+    {"type": "datum_axis", "name": "AX_{loc_point}",
+     "items": [{"type": "axis", "name": "AX_{loc_point}", "at": "loc_point", "along": "face"}]},
+    {"type": "hole", "name": "PROBE_HOLE", "dimensions": ["d0", "D1"],
+     "items": [{"type": "surface", "surface": "cylinder", "at": "loc_point", "diameter": "d1"}]},
+    {"type": "cut", "name": "PROBE_CUT", "dimensions": ["d2"]}]})";
+
+// A component placed where three planes meet.
+const char* kBrings = R"({"format": "tarnis-udf 1", "name": "brings",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "features": [{"type": "csys", "name": "BRINGS_CSYS"},
+               {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"]}]})";
+
+class UdfPlacement : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    WriteModel("plate.prt", kPlate);
+    WriteModel("mold.asm", kMold);
+    WriteModel("insert.prt", R"({"format": "tarnis-model 1", "name": "insert", "type": "part"})");
+    WriteModel("udf/probe.udf", kProbe);
+    WriteModel("udf/brings.udf", kBrings);
+    WriteModel("udf/broken.udf", "{\"format\": \"tarnis-udf 1\", ");
+    WriteModel("udf/renamed.udf", kProbe);  // holds the template "probe"
+    ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
+    ProIdTable ids{40};
+    ASSERT_EQ(ProAsmcomppathInit(mold_, ids, 1, &plate_path_), PRO_TK_NO_ERROR);
+    ids[0] = 41;
+    ASSERT_EQ(ProAsmcomppathInit(mold_, ids, 1, &other_plate_path_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProAsmcomppathInit(mold_, ids, 0, &mold_root_), PRO_TK_NO_ERROR);
+  }
+  void TearDown() override {
+    for (ProSelection& s : selections_) ProSelectionFree(&s);
+    SessionTest::TearDown();
+  }
+
+  ProSelection Select(ProMdl owner, ProType type, const wchar_t* name, ProAsmcomppath* path) {
+    ProModelitem item;
+    EXPECT_EQ(ProModelitemByNameInit(owner, type, name, &item), PRO_TK_NO_ERROR) << toolkit_name(name);
+    ProSelection selection = nullptr;
+    EXPECT_EQ(ProSelectionAlloc(path, &item, &selection), PRO_TK_NO_ERROR);
+    selections_.push_back(selection);
+    return selection;
+  }
+  static std::string toolkit_name(const wchar_t* name) { return std::string(name, name + wcslen(name)); }
+
+  std::wstring TemplatePath(const std::string& name) {
+    std::string path = work().Path("udf/" + name);
+    return std::wstring(path.begin(), path.end());
+  }
+
+  host::Model* Plate() { return host::TheSession().FindModel("plate", host::ModelType::Part); }
+  host::Model* Mold() { return host::TheSession().FindModel("mold", host::ModelType::Assembly); }
+
+  // One placement request, built with the toolkit's calls.
+  struct Request {
+    std::wstring path;
+    ProSolid target = nullptr;
+    struct Ref {
+      std::wstring prompt;
+      ProSelection selection;
+      bool external;
+    };
+    std::vector<Ref> refs;
+    std::vector<std::pair<std::wstring, double>> dims;
+    std::vector<ProAsmcomppath> cuts;
+    ProAsmcomppath* context = nullptr;
+  };
+
+  ProError Create(const Request& r, ProGroup* group) {
+    ProUdfdata data = nullptr;
+    EXPECT_EQ(ProUdfdataAlloc(&data), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProUdfdataPathSet(data, r.path.c_str()), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProUdfdataDimdisplaySet(data, PRO_UDF_DIMDISPLAY_OFF), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProUdfdataScaleSet(data, PRO_UDF_SCALE_SAME_DIMS, 0.0), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProUdfdataDependencySet(data, PRO_UDF_INDEPENDENT), PRO_TK_NO_ERROR);
+    for (const auto& ref : r.refs) {
+      ProUdfreference reference = nullptr;
+      EXPECT_EQ(ProUdfreferenceAlloc(ref.prompt.c_str(), ref.selection, ref.external, &reference), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfdataReferenceAdd(data, reference), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfreferenceFree(reference), PRO_TK_NO_ERROR);
+    }
+    for (const auto& [symbol, value] : r.dims) {
+      ProUdfvardim vardim = nullptr;
+      EXPECT_EQ(ProUdfvardimAlloc(symbol.c_str(), value, PRO_UDFVARTYPE_DIM, &vardim), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfdataUdfvardimAdd(data, vardim), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfvardimFree(vardim), PRO_TK_NO_ERROR);
+    }
+    for (ProAsmcomppath path : r.cuts) {
+      ProUdfintersection intersection = nullptr;
+      EXPECT_EQ(ProUdfintersectionAlloc(&path, path.table_num, PRO_B_FALSE, &intersection), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfdataIntersectionAdd(data, intersection), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProUdfintersectionFree(intersection), PRO_TK_NO_ERROR);
+    }
+    ProError status = ProUdfCreate(r.target, data, r.context, nullptr, 0, group);
+    EXPECT_EQ(ProUdfdataFree(data), PRO_TK_NO_ERROR);
+    return status;
+  }
+
+  // The probe placed in the plate in the mold's context: the mold's point (external), the
+  // plate's top and quilt.
+  Request ProbeInPlate() {
+    Request r;
+    r.path = TemplatePath("probe");
+    r.target = plate_;
+    r.refs = {{L"loc_point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
+              {L"face", Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), false},
+              {L"other", Select(plate_, PRO_QUILT, L"PQ", &plate_path_), false}};
+    r.dims = {{L"d0", -7.0}, {L"d1", 12.0}};
+    r.context = &plate_path_;
+    return r;
+  }
+
+  ProMdl mold_ = nullptr;
+  ProMdl plate_ = nullptr;
+  ProAsmcomppath plate_path_{}, other_plate_path_{}, mold_root_{};
+  std::vector<ProSelection> selections_;
+};
+
+TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
+  ProGroup group{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  EXPECT_EQ(group.type, PRO_GROUP);
+  EXPECT_EQ(group.owner, plate_);
+
+  host::Model* plate = Plate();
+  const host::UdfGroup* record = plate->FindGroup(group.id);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->name, "PROBE");
+  ASSERT_EQ(record->feature_ids.size(), 3u);
+  std::vector<std::string> names;
+  for (int id : record->feature_ids) {
+    host::Feature* f = plate->FindFeature(id);
+    names.push_back(f->name);
+    EXPECT_EQ(f->group_id, group.id);
+    EXPECT_EQ(f->group_name, "PROBE");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"AX_MOLD_PNT", "PROBE_HOLE", "PROBE_CUT"}));
+
+  // References in the order handed over, with the paths they were selected in.
+  ASSERT_EQ(record->references.size(), 3u);
+  EXPECT_EQ(record->references[0].prompt, "loc_point");
+  EXPECT_EQ(record->references[0].model, "MOLD.ASM");
+  EXPECT_EQ(record->references[0].item_name, "MOLD_PNT");
+  EXPECT_EQ(record->references[0].item_type, host::ItemType::Point);
+  EXPECT_TRUE(record->references[0].external);
+  EXPECT_TRUE(record->references[0].has_path);
+  EXPECT_TRUE(record->references[0].path.ids.empty());
+  EXPECT_EQ(record->references[1].prompt, "face");
+  EXPECT_EQ(record->references[1].model, "PLATE.PRT");
+  EXPECT_EQ(record->references[1].path.ids, std::vector<int>{40});
+  EXPECT_FALSE(record->references[1].external);
+  EXPECT_EQ(record->references[2].item_type, host::ItemType::Quilt);
+  ASSERT_TRUE(record->has_context);
+  EXPECT_EQ(record->context.owner, "MOLD.ASM");
+  EXPECT_EQ(record->context.ids, std::vector<int>{40});
+  EXPECT_TRUE(record->intersections.empty());
+
+  // Values: the ones handed over; the dimension symbols are the plate's next ones (it had
+  // d0); a negative length flips; a value not handed over keeps the template's.
+  ASSERT_EQ(record->values.size(), 2u);
+  EXPECT_EQ(record->values[0].symbol, "d0");
+  EXPECT_EQ(record->values[0].value, -7.0);
+  host::Dimension* d0 = plate->FindDimension(record->values[0].dimension_id);
+  ASSERT_NE(d0, nullptr);
+  EXPECT_EQ(d0->symbol, "d1");
+  EXPECT_EQ(d0->value, 7.0);
+  EXPECT_TRUE(d0->flipped);
+  EXPECT_EQ(d0->feature_id, record->feature_ids[1]);
+  host::Dimension* d1 = plate->FindDimension(record->values[1].dimension_id);
+  EXPECT_EQ(d1->symbol, "d2");
+  EXPECT_EQ(d1->kind, host::DimensionKind::Diameter);
+  host::Dimension* angle = plate->FindDimensionBySymbol("d3");
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(angle->value, 30.0);
+  EXPECT_EQ(angle->feature_id, record->feature_ids[2]);
+
+  // The axis stands at the mold's point, seen from the plate (which sits 100 higher), square
+  // to the plate's top; the hole takes the diameter d1.
+  const host::GeomItem& axis = plate->FindFeature(record->feature_ids[0])->items.at(0);
+  EXPECT_EQ(axis.name, "AX_MOLD_PNT");
+  EXPECT_EQ(axis.origin, (host::Vec3{10, 20, 30}));
+  EXPECT_EQ(axis.direction, (host::Vec3{0, 0, 1}));
+  EXPECT_EQ(plate->FindFeature(record->feature_ids[1])->items.at(0).diameter, 12.0);
+
+  ProFeature* features = nullptr;
+  ASSERT_EQ(ProGroupFeaturesCollect(&group, &features), PRO_TK_NO_ERROR);
+  int count = 0;
+  ProArraySizeGet(features, &count);
+  ASSERT_EQ(count, 3);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(features[i].id, record->feature_ids[static_cast<size_t>(i)]);
+  ProArrayFree(reinterpret_cast<ProArray*>(&features));
+  EXPECT_TRUE(plate->modified);
+}
+
+TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(Request&)> change;
+    ProError expected;
+  };
+  ProSelection plate_point = Select(plate_, PRO_POINT, L"P1", &plate_path_);
+  const std::vector<Case> cases = {
+      {"no template", [&](Request& r) { r.path = TemplatePath("none"); }, PRO_TK_E_NOT_FOUND},
+      {"malformed template", [&](Request& r) { r.path = TemplatePath("broken"); }, PRO_TK_INVALID_FILE},
+      {"template under another name", [&](Request& r) { r.path = TemplatePath("renamed"); }, PRO_TK_INVALID_FILE},
+      {"unknown prompt", [&](Request& r) { r.refs.push_back({L"location_point", plate_point, true}); },
+       PRO_TK_INVALID_NAME},
+      {"prompt twice", [&](Request& r) { r.refs.push_back(r.refs[1]); }, PRO_TK_E_AMBIGUOUS},
+      {"prompt in another case", [&](Request& r) { r.refs[1].prompt = L"Face"; }, PRO_TK_INVALID_NAME},
+      {"missing reference", [&](Request& r) { r.refs.pop_back(); }, PRO_TK_NOT_VALID},
+      {"wrong kind", [&](Request& r) { r.refs[1].selection = plate_point; }, PRO_TK_INVALID_TYPE},
+      {"internal reference in another model", [&](Request& r) { r.refs[0].external = false; }, PRO_TK_BAD_CONTEXT},
+      {"unknown symbol", [&](Request& r) { r.dims.push_back({L"d9", 1.0}); }, PRO_TK_INVALID_NAME},
+      {"symbol twice", [&](Request& r) { r.dims.push_back({L"D0", 1.0}); }, PRO_TK_E_AMBIGUOUS},
+      {"diameter of 0", [&](Request& r) { r.dims[1].second = 0.0; }, PRO_TK_BAD_INPUTS},
+      {"context that does not lead to the target", [&](Request& r) { r.context = &mold_root_; }, PRO_TK_BAD_CONTEXT},
+      {"intersection beside the target", [&](Request& r) { r.cuts.push_back(other_plate_path_); },
+       PRO_TK_BAD_CONTEXT},
+      {"no target", [&](Request& r) { r.target = nullptr; }, PRO_TK_BAD_INPUTS},
+  };
+  host::Model* plate = Plate();
+  size_t features = plate->features.size(), dimensions = plate->dimensions.size();
+  for (const auto& c : cases) {
+    Request r = ProbeInPlate();
+    c.change(r);
+    ProGroup group{};
+    EXPECT_EQ(Create(r, &group), c.expected) << c.what;
+    EXPECT_EQ(plate->features.size(), features) << c.what;
+    EXPECT_EQ(plate->dimensions.size(), dimensions) << c.what;
+    EXPECT_TRUE(plate->groups.empty()) << c.what;
+  }
+  // Each refusal says why in the journal.
+  EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), cases.size() - 1);
+}
+
+TEST_F(UdfPlacement, ASelectionWhoseItemIsGoneIsRefused) {
+  Request r = ProbeInPlate();
+  r.refs[2].selection = Select(plate_, PRO_QUILT, L"PQ", &plate_path_);
+  ASSERT_TRUE(Plate()->RemoveFeature(7));
+  ProGroup group{};
+  EXPECT_EQ(Create(r, &group), PRO_TK_INVALID_ITEM);
+}
+
+TEST_F(UdfPlacement, RequestHandlesRefuseBadInput) {
+  ProUdfdata data = nullptr;
+  ASSERT_EQ(ProUdfdataAlloc(&data), PRO_TK_NO_ERROR);
+  ProUdfreference reference = nullptr;
+  EXPECT_EQ(ProUdfreferenceAlloc(L"face", nullptr, PRO_B_FALSE, &reference), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProUdfdataReferenceAdd(data, reference), PRO_TK_BAD_INPUTS);
+  ProUdfvardim vardim = nullptr;
+  EXPECT_EQ(ProUdfvardimAlloc(L"", 1.0, PRO_UDFVARTYPE_DIM, &vardim), PRO_TK_BAD_INPUTS);
+  ProUdfintersection intersection = nullptr;
+  EXPECT_EQ(ProUdfintersectionAlloc(&plate_path_, 2, PRO_B_FALSE, &intersection), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProUdfintersectionAlloc(&plate_path_, 1, PRO_B_TRUE, &intersection), PRO_TK_NOT_IMPLEMENTED);
+  EXPECT_EQ(ProUdfdataScaleSet(data, PRO_UDF_SCALE_CUSTOM, 2.0), PRO_TK_NOT_IMPLEMENTED);
+  std::wstring too_long(PRO_PATH_SIZE, L'a');
+  EXPECT_EQ(ProUdfdataPathSet(data, too_long.c_str()), PRO_TK_BAD_INPUTS);
+  ProGroup group{};
+  ProUdfCreateOption option = 0;
+  EXPECT_EQ(ProUdfCreate(plate_, data, nullptr, &option, 1, &group), PRO_TK_NOT_IMPLEMENTED);
+  EXPECT_EQ(ProUdfdataFree(data), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProUdfdataFree(data), PRO_TK_BAD_INPUTS);  // freed twice
+  EXPECT_EQ(ProUdfCreate(plate_, data, nullptr, nullptr, 0, &group), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(UdfPlacement, UngroupingDissolvesTheGroupAndKeepsItsFeatures) {
+  ProGroup group{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  host::Model* plate = Plate();
+  std::vector<int> ids = plate->FindGroup(group.id)->feature_ids;
+
+  ProFeature feature{PRO_FEATURE, ids[1], plate_};
+  ProGroup found{};
+  ASSERT_EQ(ProFeatureGroupGet(&feature, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(found.id, group.id);
+
+  ASSERT_EQ(ProGroupUngroup(&group), PRO_TK_NO_ERROR);
+  for (int id : ids) {
+    ASSERT_NE(plate->FindFeature(id), nullptr);
+    EXPECT_EQ(plate->FindFeature(id)->group_id, 0);
+  }
+  EXPECT_TRUE(plate->FindGroup(group.id)->dissolved);
+  ProFeature* features = nullptr;
+  EXPECT_EQ(ProGroupFeaturesCollect(&group, &features), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProGroupUngroup(&group), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProFeatureGroupGet(&feature, &found), PRO_TK_E_NOT_FOUND);
+  ProGroup wrong_type = group;
+  wrong_type.type = PRO_FEATURE;
+  EXPECT_EQ(ProGroupUngroup(&wrong_type), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(UdfPlacement, IntersectionsAreRecordedWithTheirParts) {
+  // In the mold, acting on both plates; the face is then the mold's own.
+  Request r;
+  r.path = TemplatePath("probe");
+  r.target = mold_;
+  r.refs = {{L"loc_point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), false},
+            {L"face", Select(mold_, PRO_SURFACE, L"MOLD_TOP", nullptr), false},
+            {L"other", Select(plate_, PRO_SURFACE, L"TOP", &other_plate_path_), true}};
+  r.cuts = {plate_path_, other_plate_path_};
+  ProGroup group{};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Mold()->FindGroup(group.id);
+  ASSERT_EQ(record->intersections.size(), 2u);
+  EXPECT_EQ(record->intersections[0].path.ids, std::vector<int>{40});
+  EXPECT_EQ(record->intersections[1].path.ids, std::vector<int>{41});
+  EXPECT_EQ(record->intersections[1].part, "PLATE.PRT");
+  EXPECT_EQ(record->intersections[1].visibility, 1);
+  EXPECT_FALSE(record->has_context);
+  EXPECT_FALSE(record->references[1].has_path);
+  // The group lives in the mold; the plates are left as they were.
+  EXPECT_EQ(Mold()->FindFeature(record->feature_ids[0])->name, "AX_MOLD_PNT");
+  EXPECT_TRUE(Plate()->groups.empty());
+}
+
+TEST_F(UdfPlacement, AnEdgeEndStandsForAPoint) {
+  Request r = ProbeInPlate();
+  ProModelitem edge_end{PRO_EDGE_END, 10, plate_};
+  ProSelection end = nullptr;
+  ASSERT_EQ(ProSelectionAlloc(&plate_path_, &edge_end, &end), PRO_TK_NO_ERROR);
+  selections_.push_back(end);
+  r.refs[0] = {L"loc_point", end, false};
+  ProGroup group{};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Plate()->FindGroup(group.id);
+  EXPECT_EQ(record->references[0].item_type, host::ItemType::Point);
+  EXPECT_EQ(Plate()->FindFeature(record->feature_ids[0])->items.at(0).origin, (host::Vec3{10, 0, 0}));
+}
+
+TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {
+  Request r;
+  r.path = TemplatePath("brings");
+  r.target = mold_;
+  r.refs = {{L"top", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false},
+            {L"front", Select(mold_, PRO_SURFACE, L"MOLD_FRONT", &mold_root_), false},
+            {L"side", Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), false}};
+  r.context = &mold_root_;
+  ProGroup group{};
+  EXPECT_EQ(Create(r, &group), PRO_TK_E_NOT_FOUND);  // insert.prt is not in session yet
+
+  ProMdl insert = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"insert.prt", PRO_MDL_PART, &insert), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Mold()->FindGroup(group.id);
+  host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
+  ASSERT_TRUE(component->component);
+  EXPECT_EQ(component->component->model, toolkit::ModelOf(insert));
+  EXPECT_TRUE(component->component->placed);
+  EXPECT_EQ(component->component->placement.origin, (host::Vec3{40, -30, 50}));
+
+  // A part takes no components.
+  r.target = plate_;
+  r.context = &plate_path_;
+  r.refs[0].external = r.refs[1].external = r.refs[2].external = true;
+  EXPECT_EQ(Create(r, &group), PRO_TK_BAD_CONTEXT);
+}
+
+TEST_F(UdfPlacement, TheGroupRecordAndConstraintDetailsSurviveTheModelFile) {
+  ProGroup group{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProGroupUngroup(&group), PRO_TK_NO_ERROR);
+  host::Model* plate = Plate();
+  host::Model copy;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
+  ASSERT_EQ(copy.groups.size(), 1u);
+  const host::UdfGroup& a = plate->groups[0];
+  const host::UdfGroup& b = copy.groups[0];
+  EXPECT_EQ(b.id, a.id);
+  EXPECT_EQ(b.name, a.name);
+  EXPECT_EQ(b.template_path, a.template_path);
+  EXPECT_TRUE(b.dissolved);
+  EXPECT_EQ(b.feature_ids, a.feature_ids);
+  ASSERT_EQ(b.references.size(), a.references.size());
+  for (size_t i = 0; i < a.references.size(); ++i) {
+    EXPECT_EQ(b.references[i].prompt, a.references[i].prompt);
+    EXPECT_EQ(b.references[i].item_id, a.references[i].item_id);
+    EXPECT_EQ(b.references[i].item_type, a.references[i].item_type);
+    EXPECT_EQ(b.references[i].has_path, a.references[i].has_path);
+    EXPECT_EQ(b.references[i].path.ids, a.references[i].path.ids);
+    EXPECT_EQ(b.references[i].external, a.references[i].external);
+  }
+  ASSERT_EQ(b.values.size(), 2u);
+  EXPECT_EQ(b.values[0].value, -7.0);
+  EXPECT_EQ(b.values[0].dimension_id, a.values[0].dimension_id);
+  EXPECT_EQ(b.context.ids, std::vector<int>{40});
+  EXPECT_GT(copy.next_id, a.id);
+
+  // A group that lists a feature the model does not have is refused.
+  plate->groups[0].feature_ids.push_back(999);
+  host::Model bad;
+  EXPECT_FALSE(host::ParseModel(host::SerializeModel(*plate), &bad, &error));
+  EXPECT_NE(error.find("no feature 999"), std::string::npos) << error;
+}
+
+// Every template of the system's UDF library reads as a template of its own name.
+TEST(UdfLibrary, EveryShippedTemplateLoads) {
+  std::string folder = testing_support::InstallDir() + "/udf/udf_for_system";
+  auto entries = win32::ListFolder(folder, "*.udf");
+  ASSERT_FALSE(entries.empty());
+  for (const auto& entry : entries) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_TRUE(host::LoadUdfTemplate(folder + "/" + entry.name, &udf, &error)) << error;
+    EXPECT_FALSE(udf.references.empty()) << entry.name;
+  }
+}
+
+TEST(UdfLibrary, TemplatesAreCheckedWhenRead) {
+  struct Case {
+    const char* what;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"unknown key", R"({"format": "tarnis-udf 1", "name": "t", "feature": []})"},
+      {"no features", R"({"format": "tarnis-udf 1", "name": "t", "features": []})"},
+      {"unknown kind", R"({"format": "tarnis-udf 1", "name": "t", "references": [{"prompt": "p", "kind": "plane"}],
+        "features": [{"type": "cut"}]})"},
+      {"prompt twice", R"({"format": "tarnis-udf 1", "name": "t", "references": [{"prompt": "p", "kind": "point"},
+        {"prompt": "p", "kind": "point"}], "features": [{"type": "cut"}]})"},
+      {"dimension without owner", R"({"format": "tarnis-udf 1", "name": "t", "dimensions": [{"symbol": "d0",
+        "value": 1}], "features": [{"type": "cut"}]})"},
+      {"dimension owned twice", R"({"format": "tarnis-udf 1", "name": "t", "dimensions": [{"symbol": "d0",
+        "value": 1}], "features": [{"type": "cut", "dimensions": ["d0"]}, {"type": "hole", "dimensions": ["d0"]}]})"},
+      {"default diameter of 0", R"({"format": "tarnis-udf 1", "name": "t", "dimensions": [{"symbol": "d0",
+        "value": 0, "kind": "diameter"}], "features": [{"type": "cut", "dimensions": ["d0"]}]})"},
+      {"placeholder of no prompt", R"({"format": "tarnis-udf 1", "name": "t", "features": [{"type": "cut",
+        "name": "X_{p}"}]})"},
+      {"component without a model", R"({"format": "tarnis-udf 1", "name": "t", "features": [{"type": "component"}]})"},
+      {"rule of no prompt", R"({"format": "tarnis-udf 1", "name": "t", "features": [{"type": "datum_point",
+        "items": [{"type": "point", "at": "p"}]}]})"},
+  };
+  for (const auto& c : cases) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_FALSE(host::ParseUdfTemplate(c.text, &udf, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+}
+
+}  // namespace

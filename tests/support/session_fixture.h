@@ -1,0 +1,34 @@
+// A fresh simulated session for each test: no models, an empty journal and script, the
+// working folder a temporary folder, the text path the project's install/ folder (or a
+// folder the test chooses).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/session.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  host::Session& session() { return host::TheSession(); }
+  const TempDir& work() const { return work_; }
+  // Writes a model file into the working folder (or a folder below it).
+  void WriteModel(const std::string& relative_path, const std::string& json) const;
+  // Queues designer steps as a test would type them: kind, verb, arguments.
+  void Designer(host::StepKind kind, const std::string& verb, std::vector<std::string> args = {});
+
+ private:
+  TempDir work_;
+};
+
+// The project's installation folder.
+std::string InstallDir();
+
+}  // namespace testing_support
