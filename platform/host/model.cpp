@@ -137,6 +137,9 @@ const char* FeatureStatusName(FeatureStatus status) {
   switch (status) {
     case FeatureStatus::Active: return "active";
     case FeatureStatus::Inactive: return "inactive";
+    case FeatureStatus::FamilyTableSuppressed: return "family_table_suppressed";
+    case FeatureStatus::SimplifiedRepSuppressed: return "simplified_rep_suppressed";
+    case FeatureStatus::ProgramSuppressed: return "program_suppressed";
     case FeatureStatus::Suppressed: return "suppressed";
     case FeatureStatus::Unregenerated: return "unregenerated";
     case FeatureStatus::Failed: return "failed";
@@ -145,8 +148,9 @@ const char* FeatureStatusName(FeatureStatus status) {
 }
 
 bool FeatureStatusFromName(const std::string& name, FeatureStatus* status) {
-  for (FeatureStatus s : {FeatureStatus::Active, FeatureStatus::Inactive, FeatureStatus::Suppressed,
-                          FeatureStatus::Unregenerated, FeatureStatus::Failed})
+  for (FeatureStatus s : {FeatureStatus::Active, FeatureStatus::Inactive, FeatureStatus::FamilyTableSuppressed,
+                          FeatureStatus::SimplifiedRepSuppressed, FeatureStatus::ProgramSuppressed,
+                          FeatureStatus::Suppressed, FeatureStatus::Unregenerated, FeatureStatus::Failed})
     if (name == FeatureStatusName(s)) {
       *status = s;
       return true;

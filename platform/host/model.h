@@ -48,9 +48,12 @@ struct Parameter {
 enum class FeatureStatus {
   Active = 0,
   Inactive = 1,
-  Suppressed = 2,
-  Unregenerated = 3,
-  Failed = 4,
+  FamilyTableSuppressed = 2,
+  SimplifiedRepSuppressed = 3,
+  ProgramSuppressed = 4,
+  Suppressed = 5,
+  Unregenerated = 6,
+  Failed = 7,
 };
 const char* FeatureStatusName(FeatureStatus status);
 bool FeatureStatusFromName(const std::string& name, FeatureStatus* status);
@@ -119,7 +122,7 @@ struct GeomItem {
 };
 
 struct Constraint {
-  std::string type;         // "mate", "align", "csys", "default", "insert", "orient" ...
+  std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
                             // empty while the constraint lacks it
   std::string comp_ref;     // the component-side reference

@@ -403,7 +403,7 @@ TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {
   EXPECT_EQ(Create(r, &group), PRO_TK_BAD_CONTEXT);
 }
 
-TEST_F(UdfPlacement, TheGroupRecordAndConstraintDetailsSurviveTheModelFile) {
+TEST_F(UdfPlacement, TheGroupRecordSurvivesTheModelFile) {
   ProGroup group{};
   ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
   ASSERT_EQ(ProGroupUngroup(&group), PRO_TK_NO_ERROR);

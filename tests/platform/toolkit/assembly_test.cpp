@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/model_file.h"
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+// top.asm: its own datums, a base plate at height 50 (component 40) and an empty
+// sub-assembly at height 100 (component 60). pin.prt: the part to be placed.
+const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assembly", "features": [
+  {"id": 1, "type": "datum_plane", "name": "ASM_TOP",
+   "items": [{"id": 2, "type": "surface", "name": "ASM_TOP", "surface": "plane", "origin": [0, 0, 30], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_axis", "name": "ASM_AXIS",
+   "items": [{"id": 4, "type": "axis", "name": "ASM_AXIS", "origin": [10, 20, 0], "direction": [0, 0, 1]}]},
+  {"id": 5, "type": "csys", "name": "ASM_CS",
+   "items": [{"id": 6, "type": "csys", "name": "ASM_CS", "origin": [100, 0, 0], "x": [0, 1, 0], "y": [-1, 0, 0]}]},
+  {"id": 7, "type": "datum_plane", "name": "ASM_FRONT",
+   "items": [{"id": 8, "type": "surface", "name": "ASM_FRONT", "surface": "plane", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 40, "type": "component", "component": {"model": "base.prt",
+   "placement": {"origin": [0, 0, 50], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+  {"id": 60, "type": "component", "component": {"model": "sub.asm",
+   "placement": {"origin": [0, 0, 100], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})";
+
+const char* kBase = R"({"format": "tarnis-model 1", "name": "base", "type": "part", "features": [
+  {"id": 1, "type": "datum_plane", "name": "BASE_TOP",
+   "items": [{"id": 2, "type": "surface", "name": "BASE_TOP", "surface": "plane", "origin": [0, 0, 10], "direction": [0, 0, 1]}]}]})";
+
+const char* kSub = R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly"})";
+
+const char* kPin = R"({"format": "tarnis-model 1", "name": "pin", "type": "part", "features": [
+  {"id": 1, "type": "datum_axis", "name": "A_1",
+   "items": [{"id": 2, "type": "axis", "name": "A_1", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_plane", "name": "PIN_BOTTOM",
+   "items": [{"id": 4, "type": "surface", "name": "PIN_BOTTOM", "surface": "plane", "origin": [0, 0, 0], "direction": [0, 0, -1]}]},
+  {"id": 5, "type": "csys", "name": "PIN_CS",
+   "items": [{"id": 6, "type": "csys", "name": "PIN_CS", "origin": [1, 2, 3], "x": [1, 0, 0], "y": [0, 0, 1]}]},
+  {"id": 7, "type": "datum_plane", "name": "PIN_SIDE",
+   "items": [{"id": 8, "type": "surface", "name": "PIN_SIDE", "surface": "plane", "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
+  {"id": 9, "type": "datum_point", "name": "PIN_PNT", "items": [{"id": 10, "type": "point", "name": "PIN_PNT", "origin": [0, 0, 5]}]}]})";
+
+bool Near(const host::Vec3& a, const host::Vec3& b) {
+  return std::fabs(a[0] - b[0]) < 1e-9 && std::fabs(a[1] - b[1]) < 1e-9 && std::fabs(a[2] - b[2]) < 1e-9;
+}
+std::string Show(const host::Vec3& v) {
+  return "(" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) + ")";
+}
+
+class AssemblyConstraints : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    WriteModel("top.asm", kTop);
+    WriteModel("base.prt", kBase);
+    WriteModel("sub.asm", kSub);
+    WriteModel("pin.prt", kPin);
+    ASSERT_EQ(ProMdlRetrieve(L"top.asm", PRO_MDL_ASSEMBLY, &top_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlRetrieve(L"pin.prt", PRO_MDL_PART, &pin_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"base", PRO_MDL_PART, &base_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"sub", PRO_MDL_ASSEMBLY, &sub_), PRO_TK_NO_ERROR);
+    ProIdTable ids{-1};
+    ASSERT_EQ(ProAsmcomppathInit(top_, ids, 0, &root_), PRO_TK_NO_ERROR);
+    ids[0] = 40;
+    ASSERT_EQ(ProAsmcomppathInit(top_, ids, 1, &base_path_), PRO_TK_NO_ERROR);
+    ids[0] = 60;
+    ASSERT_EQ(ProAsmcomppathInit(top_, ids, 1, &sub_path_), PRO_TK_NO_ERROR);
+  }
+  void TearDown() override {
+    for (ProSelection& s : selections_) ProSelectionFree(&s);
+    SessionTest::TearDown();
+  }
+
+  ProSelection Select(ProMdl owner, ProType type, const wchar_t* name, ProAsmcomppath* path) {
+    ProModelitem item;
+    EXPECT_EQ(ProModelitemByNameInit(owner, type, name, &item), PRO_TK_NO_ERROR);
+    ProSelection selection = nullptr;
+    EXPECT_EQ(ProSelectionAlloc(path, &item, &selection), PRO_TK_NO_ERROR);
+    selections_.push_back(selection);
+    return selection;
+  }
+
+  ProAsmcomp Assemble(ProMdl into) {
+    ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    ProAsmcomp component{};
+    EXPECT_EQ(ProAsmcompAssemble(into, pin_, identity, &component), PRO_TK_NO_ERROR);
+    return component;
+  }
+
+  struct Spec {
+    ProAsmcompConstrType type;
+    ProSelection asm_ref;
+    int asm_side;
+    ProSelection comp_ref;
+    int comp_side;
+    bool has_offset;
+    double offset;
+  };
+
+  ProError Constrain(ProAsmcomppath* path, ProAsmcomp* component, const std::vector<Spec>& specs) {
+    ProAsmcompconstraint* array = nullptr;
+    EXPECT_EQ(ProArrayAlloc(0, sizeof(ProAsmcompconstraint), 1, reinterpret_cast<ProArray*>(&array)), 0);
+    std::vector<ProAsmcompconstraint> made;
+    for (const Spec& s : specs) {
+      ProAsmcompconstraint c = nullptr;
+      EXPECT_EQ(ProAsmcompconstraintAlloc(&c), PRO_TK_NO_ERROR);
+      made.push_back(c);
+      EXPECT_EQ(ProAsmcompconstraintTypeSet(c, s.type), PRO_TK_NO_ERROR);
+      if (s.asm_ref) {
+        EXPECT_EQ(ProAsmcompconstraintAsmreferenceSet(c, s.asm_ref, static_cast<ProDatumside>(s.asm_side)), 0);
+      }
+      if (s.comp_ref) {
+        EXPECT_EQ(ProAsmcompconstraintCompreferenceSet(c, s.comp_ref, static_cast<ProDatumside>(s.comp_side)), 0);
+      }
+      if (s.has_offset) {
+        EXPECT_EQ(ProAsmcompconstraintOffsetSet(c, s.offset), PRO_TK_NO_ERROR);
+      }
+      ProArrayObjectAdd(reinterpret_cast<ProArray*>(&array), PRO_VALUE_UNUSED, 1, &c);
+    }
+    ProError status = ProAsmcompConstraintsSet(path, component, array);
+    ProArrayFree(reinterpret_cast<ProArray*>(&array));
+    for (ProAsmcompconstraint c : made) EXPECT_EQ(ProAsmcompconstraintFree(c), PRO_TK_NO_ERROR);
+    return status;
+  }
+
+  host::Component& ComponentOf(const ProAsmcomp& c) {
+    return *toolkit::ModelOf(c.owner)->FindFeature(c.id)->component;
+  }
+
+  ProMdl top_ = nullptr, pin_ = nullptr, base_ = nullptr, sub_ = nullptr;
+  ProAsmcomppath root_{}, base_path_{}, sub_path_{};
+  std::vector<ProSelection> selections_;
+};
+
+TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
+  ProSelection axis = Select(top_, PRO_AXIS, L"ASM_AXIS", &root_);
+  ProSelection top_plane = Select(top_, PRO_SURFACE, L"ASM_TOP", &root_);
+  ProSelection base_top = Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_);
+  ProSelection pin_axis = Select(pin_, PRO_AXIS, L"A_1", nullptr);
+  ProSelection pin_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr);
+  ProSelection pin_point = Select(pin_, PRO_POINT, L"PIN_PNT", nullptr);
+  ProSelection pin_side = Select(pin_, PRO_SURFACE, L"PIN_SIDE", nullptr);
+  ProSelection front = Select(top_, PRO_SURFACE, L"ASM_FRONT", &root_);
+  ProSelection asm_cs = Select(top_, PRO_CSYS, L"ASM_CS", &root_);
+  ProSelection pin_cs = Select(pin_, PRO_CSYS, L"PIN_CS", nullptr);
+
+  struct Case {
+    const char* what;
+    std::vector<Spec> specs;
+    bool placed;
+    host::Vec3 origin;
+    host::Vec3 z;
+  };
+  const host::Vec3 up{0, 0, 1};
+  const std::vector<Case> cases = {
+      {"axis and mated plane",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0}},
+       true, {10, 20, 30}, up},
+      {"axis and mated plane at an offset",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_MATE_OFF, top_plane, 1, pin_bottom, 1, true, 5}},
+       true, {10, 20, 35}, up},
+      {"a plane turned round by its datum side aligns as it mates",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_ALIGN, top_plane, 1, pin_bottom, -1, false, 0}},
+       true, {10, 20, 30}, up},
+      {"aligned planes turn the pin over",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_ALIGN, top_plane, 1, pin_bottom, 1, false, 0}},
+       true, {10, 20, 30}, {0, 0, -1}},
+      {"a point on a plane of a member, through its path",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_PNT_ON_SRF, base_top, 0, pin_point, 0, false, 0}},
+       true, {10, 20, 55}, up},
+      {"a plane alone leaves it unplaced", {{PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0}}, false, {}, {}},
+      {"planes that contradict the axis",
+       {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0},
+        {PRO_ASM_MATE, front, 1, pin_side, 1, false, 0}},
+       false, {}, {}},
+      {"default placement", {{PRO_ASM_DEF_PLACEMENT, nullptr, 0, nullptr, 0, false, 0}}, true, {0, 0, 0}, up},
+  };
+  for (const auto& c : cases) {
+    ProAsmcomp component = Assemble(top_);
+    EXPECT_FALSE(ComponentOf(component).placed) << c.what;
+    ASSERT_EQ(Constrain(nullptr, &component, c.specs), PRO_TK_NO_ERROR) << c.what;
+    host::Component& placed = ComponentOf(component);
+    EXPECT_EQ(placed.constraints.size(), c.specs.size()) << c.what;
+    EXPECT_EQ(placed.placed, c.placed) << c.what;
+    if (!c.placed) {
+      EXPECT_TRUE(placed.placement.IsIdentity()) << c.what;  // left where it was assembled
+      continue;
+    }
+    EXPECT_TRUE(Near(placed.placement.origin, c.origin)) << c.what << ": " << Show(placed.placement.origin);
+    EXPECT_TRUE(Near(placed.placement.z, c.z)) << c.what << ": " << Show(placed.placement.z);
+  }
+
+  // Coordinate systems made to coincide, the pin's turned one included.
+  ProAsmcomp component = Assemble(top_);
+  ASSERT_EQ(Constrain(nullptr, &component, {{PRO_ASM_CSYS, asm_cs, 0, pin_cs, 0, false, 0}}), PRO_TK_NO_ERROR);
+  const host::Transform& t = ComponentOf(component).placement;
+  EXPECT_TRUE(Near(t.Apply({1, 2, 3}), {100, 0, 0})) << Show(t.Apply({1, 2, 3}));
+  EXPECT_TRUE(Near(t.ApplyVector({1, 0, 0}), {0, 1, 0}));
+  EXPECT_TRUE(Near(t.ApplyVector({0, 0, 1}), {-1, 0, 0}));
+  ProMatrix position;
+  ASSERT_EQ(ProAsmcompPositionGet(&component, position), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(position[3][0], t.origin[0], 1e-12);
+  EXPECT_NEAR(position[0][1], t.x[1], 1e-12);
+  EXPECT_EQ(position[3][3], 1.0);
+}
+
+TEST_F(AssemblyConstraints, ConstraintsAreRecordedAsGiven) {
+  ProAsmcomp component = Assemble(top_);
+  ASSERT_EQ(Constrain(nullptr, &component,
+                      {{PRO_ASM_ALIGN_OFF, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
+                        Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), -1, true, 0.0},
+                       {PRO_ASM_PNT_ON_LINE, Select(top_, PRO_AXIS, L"ASM_AXIS", &root_), 0,
+                        Select(pin_, PRO_POINT, L"PIN_PNT", nullptr), 0, false, 0.0}}),
+            PRO_TK_NO_ERROR);
+  const auto& constraints = ComponentOf(component).constraints;
+  ASSERT_EQ(constraints.size(), 2u);
+  EXPECT_EQ(constraints[0].type, "align_offset");
+  EXPECT_EQ(constraints[0].asm_ref, "40:BASE_TOP");
+  EXPECT_EQ(constraints[0].comp_ref, "PIN_BOTTOM");
+  EXPECT_EQ(constraints[0].asm_side, 1);
+  EXPECT_EQ(constraints[0].comp_side, -1);
+  EXPECT_TRUE(constraints[0].offset_set);
+  EXPECT_EQ(constraints[1].type, "point_on_line");
+  EXPECT_EQ(constraints[1].asm_ref, "ASM_AXIS");
+  EXPECT_FALSE(constraints[1].offset_set);
+
+  // The details survive the model file.
+  host::Model copy;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*toolkit::ModelOf(top_)), &copy, &error)) << error;
+  const auto& read = copy.FindFeature(component.id)->component->constraints;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].comp_side, -1);
+  EXPECT_TRUE(read[0].offset_set);
+  EXPECT_EQ(read[0].offset, 0.0);
+  EXPECT_FALSE(read[1].offset_set);
+  EXPECT_EQ(read[1].asm_ref, "ASM_AXIS");
+}
+
+TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
+  // The references are selected in the top; the pin goes into the sub-assembly at height 100.
+  ProSelection axis = Select(top_, PRO_AXIS, L"ASM_AXIS", &root_);
+  ProSelection plane = Select(top_, PRO_SURFACE, L"ASM_TOP", &root_);
+  ProSelection pin_axis = Select(pin_, PRO_AXIS, L"A_1", nullptr);
+  ProSelection pin_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr);
+  std::vector<Spec> specs = {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0},
+                             {PRO_ASM_MATE, plane, 1, pin_bottom, 1, false, 0}};
+  ProAsmcomp in_sub = Assemble(sub_);
+  ASSERT_EQ(Constrain(&sub_path_, &in_sub, specs), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(ComponentOf(in_sub).placed);
+  EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {10, 20, -70}));
+
+  // The path may also lead to the component itself.
+  ProAsmcomp again = Assemble(sub_);
+  ProIdTable ids{60, again.id};
+  ProAsmcomppath to_component;
+  ASSERT_EQ(ProAsmcomppathInit(top_, ids, 2, &to_component), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Constrain(&to_component, &again, specs), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(Near(ComponentOf(again).placement.origin, {10, 20, -70}));
+
+  // Without the path the top's datums cannot be seen from the sub-assembly.
+  ProAsmcomp lost = Assemble(sub_);
+  EXPECT_EQ(Constrain(nullptr, &lost, specs), PRO_TK_BAD_CONTEXT);
+  // Nor through a path that leads elsewhere.
+  EXPECT_EQ(Constrain(&base_path_, &lost, specs), PRO_TK_BAD_CONTEXT);
+  EXPECT_TRUE(ComponentOf(lost).constraints.empty());
+}
+
+TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
+  ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  ProMatrix stretched = {{2, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  ProAsmcomp out{};
+  EXPECT_EQ(ProAsmcompAssemble(top_, pin_, stretched, &out), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProAsmcompAssemble(top_, top_, identity, &out), PRO_TK_BAD_INPUTS);   // itself
+  EXPECT_EQ(ProAsmcompAssemble(sub_, top_, identity, &out), PRO_TK_BAD_INPUTS);   // a cycle
+  EXPECT_EQ(ProAsmcompAssemble(pin_, base_, identity, &out), PRO_TK_BAD_INPUTS);  // not an assembly
+
+  ProAsmcomp component = Assemble(top_);
+  ProSelection plane = Select(top_, PRO_SURFACE, L"ASM_TOP", &root_);
+  ProSelection pin_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr);
+  ProSelection pin_cs = Select(pin_, PRO_CSYS, L"PIN_CS", nullptr);
+  ProIdTable ids{component.id};
+  ProAsmcomppath own_path;
+  ASSERT_EQ(ProAsmcomppathInit(top_, ids, 1, &own_path), PRO_TK_NO_ERROR);
+  ProSelection own_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", &own_path);
+  struct Case {
+    const char* what;
+    std::vector<Spec> specs;
+    ProError expected;
+  };
+  const std::vector<Case> cases = {
+      {"component reference in the assembly", {{PRO_ASM_MATE, plane, 1, plane, 1, false, 0}}, PRO_TK_BAD_CONTEXT},
+      {"assembly reference in the component itself", {{PRO_ASM_MATE, own_bottom, 1, pin_bottom, 1, false, 0}},
+       PRO_TK_BAD_CONTEXT},
+      {"a coordinate system against a plane", {{PRO_ASM_CSYS, plane, 0, pin_cs, 0, false, 0}}, PRO_TK_INVALID_TYPE},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Constrain(nullptr, &component, c.specs), c.expected) << c.what;
+  EXPECT_TRUE(ComponentOf(component).constraints.empty());
+
+  ProAsmcompconstraint untyped = nullptr;
+  ASSERT_EQ(ProAsmcompconstraintAlloc(&untyped), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProAsmcompconstraintTypeSet(untyped, static_cast<ProAsmcompConstrType>(4)), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProAsmcompconstraintAsmreferenceSet(untyped, plane, static_cast<ProDatumside>(2)), PRO_TK_BAD_INPUTS);
+  ProAsmcompconstraint* array = nullptr;
+  ProArrayAlloc(0, sizeof(ProAsmcompconstraint), 1, reinterpret_cast<ProArray*>(&array));
+  ProArrayObjectAdd(reinterpret_cast<ProArray*>(&array), PRO_VALUE_UNUSED, 1, &untyped);
+  EXPECT_EQ(ProAsmcompConstraintsSet(nullptr, &component, array), PRO_TK_BAD_INPUTS);
+  ProArrayFree(reinterpret_cast<ProArray*>(&array));
+  ProAsmcompconstraint local[1] = {untyped};
+  EXPECT_EQ(ProAsmcompConstraintsSet(nullptr, &component, local), PRO_TK_BAD_INPUTS);  // not a toolkit array
+  EXPECT_EQ(ProAsmcompconstraintFree(untyped), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProAsmcompconstraintFree(untyped), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
+  // The assembly side of the mate is missing: recorded so, and the pin stays unplaced.
+  std::vector<Spec> specs = {{PRO_ASM_ALIGN, Select(top_, PRO_AXIS, L"ASM_AXIS", &root_), 0,
+                              Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
+                             {PRO_ASM_MATE, nullptr, 1, Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}};
+  ProAsmcomp component = Assemble(top_);
+  ASSERT_EQ(Constrain(nullptr, &component, specs), PRO_TK_NO_ERROR);
+  host::Component& c = ComponentOf(component);
+  ASSERT_EQ(c.constraints.size(), 2u);
+  EXPECT_TRUE(c.constraints[1].asm_ref.empty());
+  EXPECT_FALSE(c.placed);
+
+  EXPECT_EQ(ProAsmcompConstrRedefUI(&component), PRO_TK_USER_ABORT);  // no one answers
+  EXPECT_FALSE(c.placed);
+  Designer(host::StepKind::Redefine, "quit");
+  EXPECT_EQ(ProAsmcompConstrRedefUI(&component), PRO_TK_USER_ABORT);
+  EXPECT_FALSE(c.placed);
+  Designer(host::StepKind::Redefine, "done");
+  EXPECT_EQ(ProAsmcompConstrRedefUI(&component), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(c.placed);
+  EXPECT_EQ(c.constraints[1].attributes, "designer");
+  EXPECT_TRUE(c.constraints[0].attributes.empty());
+
+  auto texts = host::TheJournal().TextsOf(host::JournalKind::Selection);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find(": quit"), std::string::npos);
+  EXPECT_NE(texts[2].find(": done"), std::string::npos);
+
+  Designer(host::StepKind::Redefine, "maybe");
+  EXPECT_EQ(ProAsmcompConstrRedefUI(&component), PRO_TK_USER_ABORT);
+  EXPECT_TRUE(host::TheScript().Failed());
+}
+
+}  // namespace
