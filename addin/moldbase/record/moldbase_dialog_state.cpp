@@ -1,0 +1,89 @@
+#include "moldbase/record/moldbase_dialog_state.h"
+
+#include <cstdlib>
+
+#include "common/catalogue_text.h"
+#include "common/series.h"
+#include "framework/project_settings.h"
+#include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/moldbase_record.h"
+#include "toolkit/types.h"
+
+MoldBaseDialogStateType MoldBaseDialogState;
+
+namespace {
+
+MoldBaseDialogStateType& S() { return MoldBaseDialogState; }
+
+int StoreKey(CString& key, const CString& series, double required) {
+  key = series.IsEmpty() ? CString() : PickSeriesValue(series, required);
+  return key.IsEmpty() ? PRO_TK_E_NOT_FOUND : PRO_TK_NO_ERROR;
+}
+
+}  // namespace
+
+bool* AcceptedFlagOfSection(int section) {
+  switch (section) {
+    case 1: return &S().GuidePinAccepted;
+    case 2: return &S().SupportPinAccepted;
+    case 3: return &S().ReturnPinAccepted;
+    case 4: return &S().EgpAccepted;
+    case 5: return &S().EjectorPlateScrewAccepted;
+    case 6: return &S().CoreScrewAccepted;
+    case 7: return &S().CavityScrewAccepted;
+    default: return nullptr;
+  }
+}
+
+void StartMoldBaseDialogState() {
+  S().EyeboltCentredA = S().EyeboltCentredB = "NO";
+  S().Egp5SideChanged = S().Egp6SideChanged = "NO";
+  S().ReturnPin5SideChanged = S().ReturnPin6SideChanged = "NO";
+  S().OffsetXSideChanged = S().OffsetYSideChanged = "NO";
+  for (int section = 1; section <= 7; ++section) *AcceptedFlagOfSection(section) = true;
+  S().PocketCornerStyleA = S().PocketCornerStyleB = 0;
+  S().PocketCornerRadiusA = S().PocketCornerRadiusB = "10";
+}
+
+bool PlateDrawingsConfigured() {
+  CString text = ReadFileAll(AddInRootFolder + "text\\Tarnis_config.txt");
+  if (text.IsEmpty()) return false;
+  CString value = GetItem(text, 12, 2);
+  value.MakeUpper();
+  return value == "YES";
+}
+
+void CaptureMoldBaseStartValues(const CString& gateType) {
+  S().StartGateType = MoldBaseRecord.MBTYPE;
+  S().StartWidth = MoldBaseRecord.MBWIDTH;
+  S().StartLength = MoldBaseRecord.MBLENGTH;
+  S().StartSpaceBlockThickness = MoldBaseRecord.THICKNESS_SB;
+  S().InsulatingPlate = gateType == "热流道";
+}
+
+CString EyeboltCountForLength(double length) { return length >= 490.0 ? "4" : "2"; }
+
+CString SideChangedFlag(const CString& oldValue, const CString& newValue) {
+  const bool wasBelow = std::atof(oldValue) < 0.0;
+  const bool isBelow = std::atof(newValue) < 0.0;
+  return wasBelow != isBelow ? "YES" : "NO";
+}
+
+void SetPreviewGeometry(int frameWidth, int frameHeight, int dialogWidth, int dialogHeight) {
+  S().PreviewScaleX = frameWidth;
+  S().PreviewScaleY = frameHeight;
+  S().PreviewOffsetX = static_cast<int>(dialogWidth * 0.01283);
+  S().PreviewOffsetY = static_cast<int>(dialogHeight * 0.262);
+}
+
+int ComputeStandardWidth(const CString& guideSupplier, const CString& gateType, double width) {
+  return StoreKey(S().StandardWidth, WidthSeriesPath(guideSupplier, gateType), width + 6.0);
+}
+
+int ComputeStandardLength(const CString& guideSupplier, const CString& gateType, double length) {
+  return StoreKey(S().StandardLength, LengthSeriesPath(guideSupplier, gateType, S().StandardWidth), length + 6.0);
+}
+
+CString CurrentComponentParamFile(const CString& guideSupplier, const CString& gateType) {
+  return ComponentParamFilePath(guideSupplier, gateType, S().StandardWidth, S().StandardLength);
+}

@@ -1,0 +1,126 @@
+#include "moldbase/record/standard_lengths.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/catalogue_text.h"
+#include "common/messages.h"
+#include "common/series.h"
+#include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/moldbase_record.h"
+#include "toolkit/types.h"
+
+const char* const kEgpTooLongMessage = "中托边所需的长度已经超过标准规格的最大长度!请修改其长度为非标值或修改板厚。";
+
+namespace {
+
+MoldBaseRecordType& R() { return MoldBaseRecord; }
+
+double Num(const CString& field) { return std::atof(field); }
+bool On(const CString& field) { return field == "YES"; }
+bool IsHasco(const CString& supplier) { return supplier == "HASCO"; }
+
+// A series that gives entries: a path was built and the file holds at least one.
+bool HasEntries(const CString& path) { return !path.IsEmpty() && !GetSeriesMax(path).IsEmpty(); }
+
+// Stores the standard pick for the requirement; nothing changes without a series.
+int StorePick(CString& field, const CString& series, double required) {
+  if (!HasEntries(series)) return PRO_TK_E_NOT_FOUND;
+  field = PickSeriesValue(series, required);
+  return PRO_TK_NO_ERROR;
+}
+
+// Screws above the series' longest entry take a non-standard length, the requirement
+// rounded down to a multiple of 5.
+int StoreScrewLength(CString& field, const CString& diameter, double required) {
+  CString series = ScrewLengthSeriesPath(diameter);
+  if (int status = StorePick(field, series, required); status != PRO_TK_NO_ERROR) return status;
+  if (required > Num(GetSeriesMax(series))) field.Format("%0.0f", std::floor(required / 5.0) * 5.0);
+  return PRO_TK_NO_ERROR;
+}
+
+// The thread engagement of a screw: its diameter up to M14, three quarters of it above.
+double Engagement(double diameter) { return (diameter <= 14.0 ? 1.0 : 0.75) * diameter; }
+
+// The share of a centre sleeve's diameter that its length takes.
+double SleeveFactor(double diameter) {
+  if (diameter <= 20.0) return 1.5;
+  if (diameter <= 26.0) return 1.2;
+  if (diameter <= 30.0) return 1.0;
+  return 0.75;
+}
+
+}  // namespace
+
+int ComputeGuidePinLength() {
+  const double s2 = IsHasco(R().GPSUPPLIER) ? Num(R().GPIN_S2) : 0.0;
+  const double added = On(R().CORE_ADDITION_PLT1) ? Num(R().CORE_ADDPLT1_THICK) : 0.0;
+  double required = Num(R().THICKNESS_A) + Num(R().THICKNESS_B);
+  if (R().GPINLOCATION == "Core_Side") {
+    if (On(R().STR_PLT)) required += Num(R().THICKNESS_STR);
+    if (On(R().SUPPORT_PLT) && On(R().OPEN_SP)) required += Num(R().THICKNESS_SP) + added;
+  }
+  required -= s2 + 5.0;
+  return StorePick(R().GPINLENGTH,
+                   SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN, "GPLengthSeries.txt"),
+                   required);
+}
+
+int ComputeCoreScrewLength() {
+  double required = Engagement(Num(R().DIA_CRSCREW)) + Num(R().THICKNESS_BP);
+  if (On(R().SPACEBLOCK)) required += Num(R().THICKNESS_SB);
+  if (!On(R().OPEN_SP) && On(R().SUPPORT_PLT)) required += Num(R().THICKNESS_SP);
+  return StoreScrewLength(R().LENGTH_CRSCREW, R().DIA_CRSCREW, required);
+}
+
+int ComputeCavityScrewLength() {
+  double required = Engagement(Num(R().DIA_CVSCREW)) + Num(R().THICKNESS_TP);
+  if (R().MBTYPE == "热流道") required += Num(R().THICKNESS_RSP);
+  if (On(R().CAV_ADDITION_PLT1)) required += Num(R().CAV_ADDPLT1_THICK);
+  if (On(R().CAV_ADDITION_PLT2)) required += Num(R().CAV_ADDPLT2_THICK);
+  return StoreScrewLength(R().LENGTH_CVSCREW, R().DIA_CVSCREW, required);
+}
+
+int ComputeGuideBushLength() {
+  const bool shouldered = R().GBUSHTYPE == "Shoulder";
+  double required;
+  if (shouldered)
+    required = Num(R().GPINLOCATION == "Core_Side" ? R().THICKNESS_A : R().THICKNESS_B);
+  else
+    required = 2.0 * Num(R().DIA_GPIN);
+  return StorePick(R().GBUSHLENGTH,
+                   SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN,
+                                         shouldered ? "GBushTLengthSeries.txt" : "GBushHLengthSeries.txt"),
+                   required);
+}
+
+int ComputeCoreCenterSleeveLength() {
+  const double d = Num(R().DIA_CENTERSLEEVE1);
+  double required = SleeveFactor(d) * d + Num(R().THICKNESS_BP);
+  if (On(R().SUPPORT_PLT) && R().OPEN_SP == "NO") required += Num(R().THICKNESS_SB);
+  return StorePick(R().LENGTH_CENTERSLEEVE1,
+                   CenterSleeveFile(R().DIA_CENTERSLEEVE1, "CenterSleeveLengthSeries.txt"), required);
+}
+
+int ComputeCavityCenterSleeveLength() {
+  const double d = Num(R().DIA_CENTERSLEEVE2);
+  const double required = SleeveFactor(d) * d + Num(R().THICKNESS_TP);
+  return StorePick(R().LENGTH_CENTERSLEEVE2,
+                   CenterSleeveFile(R().DIA_CENTERSLEEVE2, "CenterSleeveLengthSeries.txt"), required);
+}
+
+int ComputeEgpLength() {
+  const bool hasco = IsHasco(R().EGPSUPPLIER);
+  const double diameter = Num(R().DIA_EGP);
+  const double s2 = hasco ? Num(R().EGP_S2) : 0.0;
+  const double required = Num(R().THICKNESS_BP) + Num(R().THICKNESS_SB) + diameter - s2;
+  CString series = SupplierCatalogueFile(R().EGPSUPPLIER, kEgpFolder, R().DIA_EGP, "EGPLengthSeries.txt");
+  if (!HasEntries(series)) return PRO_TK_E_NOT_FOUND;
+  CString pick = PickSeriesValue(series, required);
+  const bool fits = Num(pick) >= required - 0.5 * diameter;
+  if (fits) R().EGPLENGTH = pick;
+  // What the pin reaches beyond the bottom clamp plate and the space block.
+  const double beyond = Num(R().EGPLENGTH) + s2 - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
+  if (beyond + 5.0 <= 8.0) ShowMessage(kEgpTooLongMessage);
+  return fits ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+}
