@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds the system and runs the first example session in the command-line host, on the
-# shipped installation folder, with a fresh working folder under build/.
+# Builds the system and runs the example sessions of examples/ in the command-line host,
+# on the shipped installation folder, each in a fresh working folder under build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$("$root/scripts/build.sh" | tail -n 1)
-work="$build/example-work"
-rm -rf "$work"
-mkdir -p "$work"
-"$build/apps/tarnis-host/tarnis-host" --install "$root/install" --work "$work" "$root/examples/first_session.tarnis"
+host="$build/apps/tarnis-host/tarnis-host"
+# The first session comes first; the others follow in name order.
+scripts=("$root/examples/first_session.tarnis")
+for s in "$root"/examples/*.tarnis; do
+  [ "$s" = "${scripts[0]}" ] || scripts+=("$s")
+done
+for script in "${scripts[@]}"; do
+  name=$(basename "$script" .tarnis)
+  work="$build/example-work/$name"
+  rm -rf "$work"
+  mkdir -p "$work"
+  echo "=== $name ==="
+  "$host" --install "$root/install" --work "$work" "$script"
+done

@@ -8,6 +8,18 @@
 // moved dialog leaves no trace on the model view.
 void OnMoveRefreshWindow(CWnd* dialog);
 
+// WM_PAINT of 39 dialogs: the caption-bar logo (bitmap 2002), then the usual painting of
+// the client area; a minimised dialog gets no logo.
+void PaintCaptionLogo(CWnd* dialog);
+
+// The logo itself: bitmap 2002 stretched into the caption bar at window position 6, 6, its
+// size taken from the caption height h (int(h * 0.85) by int(h * 0.75)). For dialogs that
+// paint more into their caption (the about box).
+void DrawCaptionLogo(CWnd* dialog);
+
+// The resource id of the caption logo.
+constexpr UINT kCaptionLogoBitmap = 2002;
+
 // BN_CLICKED of a "关闭" (close) button with id 1: the dialog's OK, which takes the data
 // and ends a modal dialog.
 void OnBnClickedClose(CWnd* dialog);

@@ -1,6 +1,285 @@
 #include "placement/screw_tools.h"
 
-// These commands work on the designer's picks; they are not built yet and change nothing.
-TARNIS_COMMAND(DeleteInsertScrew) { return 0; }
-TARNIS_COMMAND(DeleteCommonScrew) { return 0; }
-TARNIS_COMMAND(AddScrewHole) { return 0; }
+#include <cstdlib>
+#include <vector>
+
+#include "common/messages.h"
+#include "common/parameters.h"
+#include "common/screw_data.h"
+#include "common/visits.h"
+#include "common/wide_text.h"
+#include "placement/screw_hole_dialog.h"
+#include "placement/udf_placers.h"
+
+namespace {
+
+// The components of the mold templates that insert screws pass through: one plate directly
+// below the assembly, and one inside another component.
+struct ScrewPlates {
+  int plate;
+  int outer;
+  int inner;
+};
+constexpr ScrewPlates kCavityPlates{44, 41, 50};
+constexpr ScrewPlates kCorePlates{49, 46, 64};
+
+// The start every screw command shares: the current model, which must be an assembly.
+bool CurrentAssembly(ProMdl* model) {
+  if (ProMdlCurrentGet(model) != PRO_TK_NO_ERROR) {
+    ShowMessage("没找到当前模型");
+    return false;
+  }
+  ProMdlType type = PRO_MDL_UNUSED;
+  ProMdlTypeGet(*model, &type);
+  if (type != PRO_MDL_ASSEMBLY) {
+    ShowMessage("当前模型不是装配图");
+    return false;
+  }
+  return true;
+}
+
+CString RoleOf(ProMdl model) {
+  ProModelitem item;
+  ProMdlToModelitem(model, &item);
+  return GetParamValue("DESCRIPTION", &item);
+}
+
+// One pick with the filter; null when the designer cancelled or nothing was picked. The
+// selection is the host's and lives until the next pick.
+ProSelection PickOne(const char* filter) {
+  ProSelection* picks = nullptr;
+  int count = 0;
+  if (ProSelect(filter, 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
+    return nullptr;
+  return picks[0];
+}
+
+// The model at the end of a path of component ids below the assembly; null when there is none.
+ProMdl ModelBelow(ProMdl assembly, std::vector<int> ids) {
+  ProIdTable table;
+  for (int i = 0; i < PRO_MAX_ASSEM_LEVEL; ++i)
+    table[i] = static_cast<size_t>(i) < ids.size() ? ids[static_cast<size_t>(i)] : -1;
+  ProAsmcomppath path;
+  if (ProAsmcomppathInit(assembly, table, static_cast<int>(ids.size()), &path) != PRO_TK_NO_ERROR) return nullptr;
+  ProMdl model = nullptr;
+  if (ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR) return nullptr;
+  return model;
+}
+
+// The model of a picked component (the model at the end of the pick's path).
+ProMdl PickedModel(ProSelection pick) {
+  ProAsmcomppath path;
+  ProMdl model = nullptr;
+  if (ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR ||
+      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return model;
+}
+
+void RepaintCurrentWindow() {
+  int window = 0;
+  if (ProWindowCurrentGet(&window) != PRO_TK_NO_ERROR) window = 0;
+  ProWindowRepaint(window);
+}
+
+// Deletes, for every point of the picked point's datum-point feature, the holes whose axes
+// carry that point's screw axis name, in each model in order (null models are skipped).
+// Each hole goes with everything built on its axis.
+void DeleteScrewHoles(ProSelection point_pick, const std::vector<ProMdl>& models) {
+  ProModelitem point;
+  ProAsmcomppath path;
+  ProFeature feature;
+  if (ProSelectionModelitemGet(point_pick, &point) != PRO_TK_NO_ERROR ||
+      ProSelectionAsmcomppathGet(point_pick, &path) != PRO_TK_NO_ERROR ||
+      ProGeomitemFeatureGet(&point, &feature) != PRO_TK_NO_ERROR)
+    return;
+  ProGeomitem* points = nullptr;
+  if (CollectFeaturePoints(&feature, &points) != PRO_TK_NO_ERROR) return;
+  int count = 0;
+  ProArraySizeGet(points, &count);
+  for (int i = 0; i < count; ++i) {
+    ProName name;
+    std::string point_name = ProModelitemNameGet(&points[i], name) == PRO_TK_NO_ERROR ? FromWide(name) : "";
+    std::wstring axis_name = ToWide(ScrewAxisName(point_name, path));
+    for (ProMdl model : models) {
+      if (!model) continue;
+      ProModelitem axis;
+      if (ProModelitemByNameInit(model, PRO_AXIS, axis_name.c_str(), &axis) != PRO_TK_NO_ERROR) continue;
+      ProFeature hole;
+      if (ProGeomitemFeatureGet(&axis, &hole) != PRO_TK_NO_ERROR) continue;
+      ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
+      ProFeatureDelete(model, &hole.id, 1, options, 1);
+    }
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&points));
+}
+
+void FinishDeletion(ProMdl tree_model) {
+  RepaintCurrentWindow();
+  ProTreetoolRefresh(tree_model);
+  ActivateCurrentWindow();
+}
+
+// The selections Add Screw Hole makes for one screw; freed when the screw is done and
+// whenever the command ends.
+struct HeldSelections {
+  ProSelection axis = nullptr;
+  ProSelection part_face = nullptr;
+  ProSelection screw_end = nullptr;
+  void Free() {
+    for (ProSelection* s : {&axis, &part_face, &screw_end})
+      if (*s) ProSelectionFree(s);
+  }
+  ~HeldSelections() { Free(); }
+};
+
+}  // namespace
+
+std::string ScrewAxisName(const std::string& point_name, const ProAsmcomppath& point_path) {
+  std::string name = "S_" + point_name;
+  for (int i = 0; i < point_path.table_num && i < PRO_MAX_ASSEM_LEVEL; ++i)
+    name += std::to_string(point_path.comp_id_table[i]);
+  return name;
+}
+
+TARNIS_COMMAND(DeleteInsertScrew) {
+  ProMdl assembly = nullptr;
+  if (!CurrentAssembly(&assembly)) return 0;
+  CString role = RoleOf(assembly);
+  ScrewPlates plates;
+  if (role == "CAVITY") {
+    plates = kCavityPlates;
+  } else if (role == "CORE") {
+    plates = kCorePlates;
+  } else {
+    AfxMessageBox("请打开Cavity.asm或Core.asm来进行操作。");
+    return 0;
+  }
+  ProMdl plate = ModelBelow(assembly, {plates.plate});
+  ProMdl second_plate = ModelBelow(assembly, {plates.outer, plates.inner});
+
+  ShowMessage("请选择需要删除螺丝孔的镶件");
+  ProSelection insert_pick = PickOne("part");
+  if (!insert_pick) return 0;
+  ProMdl insert = PickedModel(insert_pick);
+  RepaintCurrentWindow();
+
+  ShowMessage("请选择需要删除的螺丝的放置点");
+  ProSelection point_pick = PickOne("point");
+  if (!point_pick) return 0;
+  DeleteScrewHoles(point_pick, {plate, second_plate, insert});
+  FinishDeletion(plate ? plate : assembly);
+  return 0;
+}
+
+TARNIS_COMMAND(DeleteCommonScrew) {
+  ProMdl assembly = nullptr;
+  if (!CurrentAssembly(&assembly)) return 0;
+  CString role = RoleOf(assembly);
+  ProMdl plate = assembly;
+  if (role == "CAVITY" || role == "CORE") {
+    plate = ModelBelow(assembly, {role == "CAVITY" ? kCavityPlates.plate : kCorePlates.plate});
+    if (!plate) return 0;
+  }
+
+  ShowMessage("请选择需要删除的螺丝杯头所在的零件");
+  ProSelection head_pick = PickOne("part");
+  if (!head_pick) return 0;
+  ProMdl head_part = PickedModel(head_pick);
+  RepaintCurrentWindow();
+
+  ShowMessage("请选择需要删除螺丝孔的镶件");
+  ProSelection insert_pick = PickOne("part");
+  if (!insert_pick) return 0;
+  ProMdl insert = PickedModel(insert_pick);
+  RepaintCurrentWindow();
+
+  ShowMessage("请选择需要删除的螺丝的放置点");
+  ProSelection point_pick = PickOne("point");
+  if (!point_pick) return 0;
+  DeleteScrewHoles(point_pick, {plate, head_part, insert});
+  FinishDeletion(plate);
+  return 0;
+}
+
+TARNIS_COMMAND(AddScrewHole) {
+  ProMdl assembly = nullptr;
+  if (!CurrentAssembly(&assembly)) return 0;
+  ScrewHoleDiameterChoice.Empty();
+  HeldSelections held;
+  while (true) {
+    // Hole diameter, thread diameter, drilling depth beyond the screw, tapping depth.
+    double dims[4] = {10.0, 8.5, 5.0, 3.0};
+
+    ShowMessage("请选择螺丝的轴线");
+    ProSelection axis_pick = PickOne("axis");
+    if (!axis_pick) break;
+    ProModelitem axis_item;
+    ProAsmcomppath screw_path;
+    ProMdl screw = nullptr;
+    if (ProSelectionModelitemGet(axis_pick, &axis_item) != PRO_TK_NO_ERROR ||
+        ProSelectionAsmcomppathGet(axis_pick, &screw_path) != PRO_TK_NO_ERROR ||
+        ProAsmcomppathMdlGet(&screw_path, &screw) != PRO_TK_NO_ERROR ||
+        ProSelectionAlloc(&screw_path, &axis_item, &held.axis) != PRO_TK_NO_ERROR)
+      break;
+
+    // The diameter: measured on the screw when its model carries one, else chosen.
+    CString key;
+    ProModelitem diameter_surface;
+    if (ProModelitemByNameInit(screw, PRO_SURFACE, L"DIAMETER_SURFACE", &diameter_surface) == PRO_TK_NO_ERROR) {
+      ProSelection surface = nullptr;
+      double diameter = 0.0;
+      ProSelectionAlloc(&screw_path, &diameter_surface, &surface);
+      ProError measured = ProGeomitemDiameterEval(surface, &diameter);
+      ProSelectionFree(&surface);
+      if (measured != PRO_TK_NO_ERROR) {
+        // A surface without a diameter would key the data by "0" and size the hole 0.
+        ShowMessage("螺丝的DIAMETER_SURFACE不是圆柱面");
+        break;
+      }
+      key.Format("%0.0f", diameter);
+      dims[0] = diameter;
+    } else {
+      RunScrewHoleDiaDialog();
+      if (ScrewHoleDiameterChoice.IsEmpty()) return 0;  // held selections go with `held`
+      key = ScrewHoleDiameterChoice;
+      dims[0] = std::atof(key);
+    }
+    CStringArray values;
+    if (ReadScrewDataRow(key, values) != PRO_TK_NO_ERROR || values.GetSize() < 10) {
+      CString text;
+      text.Format("螺丝数据中没有直径 %s 的数据", key.GetString());
+      ShowMessageStr(text);
+      break;
+    }
+    dims[1] = std::atof(values[1]);
+    dims[3] = std::atof(values[8]);
+    dims[2] = std::atof(values[9]) + std::atof(values[8]);
+
+    ShowMessage("请选择零件的端面");
+    ProSelection face_pick = PickOne("sldface");
+    if (!face_pick) break;
+    ProModelitem face_item;
+    ProAsmcomppath face_path;
+    ProMdl part = nullptr;
+    if (ProSelectionModelitemGet(face_pick, &face_item) != PRO_TK_NO_ERROR ||
+        ProSelectionAsmcomppathGet(face_pick, &face_path) != PRO_TK_NO_ERROR ||
+        ProAsmcomppathMdlGet(&face_path, &part) != PRO_TK_NO_ERROR ||
+        ProSelectionAlloc(&face_path, &face_item, &held.part_face) != PRO_TK_NO_ERROR)
+      break;
+
+    ProModelitem end_surface;
+    if (ProModelitemByNameInit(screw, PRO_SURFACE, L"SCREW_END_SURFACE", &end_surface) == PRO_TK_NO_ERROR) {
+      ProSelectionAlloc(&screw_path, &end_surface, &held.screw_end);
+    } else {
+      ShowMessage("请选择螺丝的端面");
+      ProSelection end_pick = PickOne("sldface");
+      if (!end_pick || ProSelectionCopy(end_pick, &held.screw_end) != PRO_TK_NO_ERROR) break;
+    }
+
+    PlaceUdfScrewHole(part, face_path, held.axis, held.part_face, held.screw_end, dims);
+    held.Free();
+  }
+  ActivateCurrentWindow();
+  return 0;
+}

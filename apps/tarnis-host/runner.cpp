@@ -1,11 +1,14 @@
 #include "runner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "host/session.h"
 #include "host/status.h"
 #include "mfc/mfc.h"
 #include "script_parser.h"
+#include "win32/file_system.h"
 
 namespace tarnis_host {
 
@@ -34,11 +37,31 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   session.journal().SetListener([this](const host::JournalEntry& entry) {
     out_ << "[" << host::JournalKindName(entry.kind) << "] " << entry.text << "\n";
   });
+  // "svg FILE": the picture of the dialog the designer acts on, into the working folder.
+  mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
+    return SaveSvg(dialog, step.Arg(0), error);
+  });
 }
 
 SessionRunner::~SessionRunner() {
+  mfc::SetDialogVerb("svg", nullptr);
   module_.Unload();
   host::TheSession().journal().SetListener(nullptr);
+}
+
+bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
+  if (file.empty()) {
+    *error = "svg needs a file name";
+    return false;
+  }
+  const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
+    *error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  out_ << "picture of the dialog saved: " << path << "\n";
+  return true;
 }
 
 bool SessionRunner::Fail(const host::Step& step, const std::string& message) {
@@ -105,6 +128,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   if (verb == "open") {
     host::ModelType type;
     std::string path = step.Arg(0);
+    // "$install/..." names a file of the installation folder the host reports.
+    const std::string install_mark = "$install";
+    if (path.compare(0, install_mark.size(), install_mark) == 0 &&
+        (path.size() == install_mark.size() || path[install_mark.size()] == '/' || path[install_mark.size()] == '\\'))
+      path = options_.install_dir + path.substr(install_mark.size());
     std::string type_name = step.Arg(1);
     if (type_name.empty()) {
       auto dot = path.rfind('.');
@@ -204,6 +232,15 @@ void SessionRunner::PrintTree(const std::string& name) {
       out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << f->id << " " << host::FeatureTypeName(f->type);
       if (!f->name.empty()) out_ << " " << f->name;
       if (f->status != host::FeatureStatus::Active) out_ << " (" << host::FeatureStatusName(f->status) << ")";
+      for (const auto& ref : f->references) {
+        out_ << " [" << ref.role << " " << (ref.item_name.empty() ? "#" + std::to_string(ref.item_id) : ref.item_name)
+             << " of " << ref.model;
+        if (ref.has_path && !ref.path.ids.empty()) {
+          out_ << " in ";
+          for (size_t i = 0; i < ref.path.ids.size(); ++i) out_ << (i ? "/" : "") << ref.path.ids[i];
+        }
+        out_ << "]";
+      }
       if (f->component && f->component->model) {
         out_ << " " << f->component->model->DisplayName() << "\n";
         print(f->component->model, depth + 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/script.h"
+#include "mfc/handles.h"
 #include "module_loader.h"
 
 namespace tarnis_host {
@@ -28,6 +29,8 @@ class SessionRunner {
  private:
   bool RunCommandStep(const host::Step& step);
   bool Fail(const host::Step& step, const std::string& message);
+  // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
+  bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
   void PrintTree(const std::string& name);
   void PrintSummary();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/selection.h"
 #include "win32/file_system.h"
 
 namespace tarnis_host {
@@ -34,6 +35,8 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"select", {K::Dialog, 2, 2}},
       {"dblclick", {K::Dialog, 2, 2}},
       {"click", {K::Dialog, 1, 1}},
+      {"click-cell", {K::Dialog, 3, 3}},
+      {"expand", {K::Dialog, 2, 2}},
       {"check", {K::Dialog, 1, 2}},
       {"close", {K::Dialog, 0, 0}},
       {"key", {K::Dialog, 1, 1}},
@@ -41,9 +44,10 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"minimize", {K::Dialog, 0, 0}},
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
+      {"svg", {K::Dialog, 1, 1}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
-      {"pick", {K::Pick, 1, 8}},
+      {"pick", {K::Pick, 1, 7}},
       {"number", {K::Number, 1, 1}},
       {"file", {K::FilePath, 1, 1}},
       {"redefine", {K::Redefine, 1, 1}},
@@ -131,6 +135,18 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
         step.verb = words[1] == "cancel" ? "cancel" : "path";
         if (words[1] != "cancel") step.args.push_back(words[1]);
         break;
+      case host::StepKind::Pick: {
+        step.verb = words[0];
+        step.args.assign(words.begin() + 1, words.end());
+        // A pick that cannot name anything is a mistake in the script, reported before the
+        // session starts; what it names is looked for when the pick is taken.
+        host::PickWords pick;
+        if (!host::ParsePickWords(step.args, &pick, &why)) {
+          *error = "line " + std::to_string(line_number) + ": " + why;
+          return false;
+        }
+        break;
+      }
       default:
         step.verb = words[0];
         step.args.assign(words.begin() + 1, words.end());

@@ -271,6 +271,7 @@ bool Model::RemoveFeature(int id) {
                                         }),
                          layer.item_ids.end());
   features.erase(it);
+  for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   for (auto& group : groups)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());

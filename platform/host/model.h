@@ -64,8 +64,8 @@ constexpr int kFirst = 900;       // base feature of a part
 constexpr int kHole = 911;
 constexpr int kRound = 913;
 constexpr int kChamfer = 914;
-constexpr int kProtrusion = 916;
-constexpr int kCut = 917;
+constexpr int kCut = 916;         // also the feature type of a cut made from a quilt
+constexpr int kProtrusion = 917;
 constexpr int kDatumPlane = 923;
 constexpr int kDatumAxis = 926;
 constexpr int kDatumQuilt = 927;  // a surface feature holding a quilt
@@ -143,6 +143,25 @@ struct Component {
   std::vector<Constraint> constraints;
 };
 
+// A component path as it was handed over: the top model and the component ids below it.
+struct RecordedPath {
+  std::string owner;       // the top model's display name ("MOLD.ASM")
+  std::vector<int> ids;
+};
+
+// An item of another model (or one reached through an assembly) that a feature was built
+// on, as it was handed over: what the feature made of it, the item and the component path
+// it was selected in.
+struct FeatureReference {
+  std::string role;        // "quilt" ...
+  std::string model;       // display name of the model that owns the item
+  ItemType item_type = ItemType::Surface;
+  int item_id = 0;
+  std::string item_name;
+  bool has_path = false;
+  RecordedPath path;
+};
+
 struct Feature {
   int id = 0;
   int type = feature_type::kProtrusion;
@@ -153,6 +172,10 @@ struct Feature {
   std::vector<Parameter> parameters;
   std::vector<GeomItem> items;  // the geometry the feature creates
   std::unique_ptr<Component> component;  // component features only
+  // The features of the same model this one was built on: deleting one of them deletes
+  // this one too, or is refused (host/dependencies.h).
+  std::vector<int> parents;
+  std::vector<FeatureReference> references;
 
   Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
@@ -187,12 +210,6 @@ struct Box {
 // UDF groups: what the host recorded when it placed a group from a UDF template, kept so
 // that the placement can be inspected (and saved) after the fact. The layout of the
 // templates is in UDF_FORMAT.md.
-
-// A component path as it was handed over: the top model and the component ids below it.
-struct RecordedPath {
-  std::string owner;       // the top model's display name ("MOLD.ASM")
-  std::vector<int> ids;
-};
 
 struct UdfReference {
   std::string prompt;
@@ -251,7 +268,8 @@ struct Model {
   Feature* FindFeature(int id) const;
   Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
   Feature* AddFeature(int type, const std::string& name);     // appended, with a new id
-  // Removes a feature (and its dimensions and layer entries); false when it is not there.
+  // Removes a feature (and its dimensions, layer entries and the links of the features built
+  // on it); false when it is not there. It does not ask about dependants: host/dependencies.h.
   bool RemoveFeature(int id);
   GeomItem* FindItem(int id, Feature** owner = nullptr) const;
   GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;

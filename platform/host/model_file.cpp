@@ -180,7 +180,8 @@ class Reader {
   }
 
   bool FeatureOf(const json& j, const std::string& at, Feature* f) {
-    if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component"}))
+    if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
+                      "parents", "references"}))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !String(j, "type", at, &type_name, true) ||
@@ -197,6 +198,33 @@ class Reader {
         GeomItem item;
         if (!Item((*items)[i], at + ".items[" + std::to_string(i) + "]", &item)) return false;
         f->items.push_back(item);
+      }
+    }
+    if (auto parents = j.find("parents"); parents != j.end()) {
+      if (!parents->is_array()) return Fail(at, "\"parents\" must be a list of feature ids");
+      for (const auto& id : *parents) {
+        if (!id.is_number_integer() || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
+        f->parents.push_back(id.get<int>());
+      }
+    }
+    if (auto refs = j.find("references"); refs != j.end()) {
+      if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
+      for (size_t i = 0; i < refs->size(); ++i) {
+        const json& rj = (*refs)[i];
+        std::string rat = at + ".references[" + std::to_string(i) + "]";
+        if (!Keys(rj, rat, {"role", "model", "item_type", "item_id", "item_name", "path"})) return false;
+        FeatureReference r;
+        std::string type_name;
+        if (!String(rj, "role", rat, &r.role, true) || !String(rj, "model", rat, &r.model, true) ||
+            !String(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
+            !String(rj, "item_name", rat, &r.item_name, false))
+          return false;
+        if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
+        if (auto p = rj.find("path"); p != rj.end()) {
+          r.has_path = true;
+          if (!PathOf(*p, rat + ".path", &r.path)) return false;
+        }
+        f->references.push_back(std::move(r));
       }
     }
     auto component = j.find("component");
@@ -365,6 +393,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       model->features.push_back(std::move(feature));
     }
   }
+  for (const auto& f : model->features)
+    for (int parent : f->parents) {
+      Feature* p = model->FindFeature(parent);
+      if (!p || p == f.get())
+        return reader.Fail("feature " + std::to_string(f->id), "parent " + std::to_string(parent) + " is not another feature");
+    }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
     for (size_t i = 0; i < dims->size(); ++i) {
@@ -458,6 +492,21 @@ std::string SerializeModel(const Model& model) {
         items.push_back(std::move(i));
       }
       j["items"] = std::move(items);
+    }
+    if (!f->parents.empty()) j["parents"] = f->parents;
+    if (!f->references.empty()) {
+      json refs = json::array();
+      for (const auto& r : f->references) {
+        json rj;
+        rj["role"] = r.role;
+        rj["model"] = r.model;
+        rj["item_type"] = ItemTypeName(r.item_type);
+        rj["item_id"] = r.item_id;
+        if (!r.item_name.empty()) rj["item_name"] = r.item_name;
+        if (r.has_path) rj["path"] = PathJson(r.path);
+        refs.push_back(std::move(rj));
+      }
+      j["references"] = std::move(refs);
     }
     if (f->component) {
       const Component& c = *f->component;

@@ -1,5 +1,6 @@
 #include "host/udf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -130,6 +131,18 @@ bool Holds(const Model* assembly, const Model* wanted) {
   return false;
 }
 
+// The target's own component that a path passes through on its way below the target, or 0
+// when the path does not pass through the target (or ends there).
+int ComponentBelow(const ModelPath& path, const Model* target) {
+  for (size_t level = 0; level < path.ids.size(); ++level) {
+    Model* at = nullptr;
+    if (FollowPath(ModelPath{path.top, std::vector<int>(path.ids.begin(), path.ids.begin() + level)}, &at) &&
+        at == target)
+      return path.ids[level];
+  }
+  return 0;
+}
+
 int Refuse(const std::string& template_name, int status, const std::string& why) {
   TheJournal().Add(JournalKind::Note, "UDF " + template_name + " refused (" + std::to_string(status) + "): " + why);
   return status;
@@ -245,6 +258,19 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     component_models.push_back(model);
   }
 
+  // What the group is built on inside the target: the features owning its internal
+  // references, and the target's components that references and intersections reach into.
+  std::vector<int> built_on;
+  auto depend_on = [&built_on](int id) {
+    if (id > 0 && std::find(built_on.begin(), built_on.end(), id) == built_on.end()) built_on.push_back(id);
+  };
+  for (const auto& ref : request.references) {
+    Feature* owner = nullptr;
+    if (ref.item.owner == target && target->FindItem(ref.item.item_id, &owner)) depend_on(owner->id);
+    else if (ref.item.has_path) depend_on(ComponentBelow(ref.item.path, target));
+  }
+  for (const auto& x : request.intersections) depend_on(ComponentBelow(x.path, target));
+
   // Everything fits: create the group.
   UdfGroup group;
   group.id = target->NewId();
@@ -264,6 +290,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
     f->group_id = group.id;
     f->group_name = group.name;
+    // Each feature stands on the group's references and on the group's features before it.
+    f->parents = built_on;
+    f->parents.insert(f->parents.end(), group.feature_ids.begin(), group.feature_ids.end());
     for (const auto& ti : tf.items) {
       GeomItem item = ti.geometry;
       item.id = target->NewId();

@@ -2,6 +2,7 @@
 
 #include "mfc/designer.h"
 #include "mfc/ui_faults.h"
+#include "win32/resources.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -21,7 +22,12 @@ struct ModuleState {
 };
 
 ModuleState& S() {
-  static auto* state = new ModuleState;
+  static auto* state = [] {
+    auto* s = new ModuleState;
+    // The add-in's resources (bitmaps) are found through its module handle.
+    s->state.m_hCurrentInstanceHandle = s->state.m_hCurrentResourceHandle = win32::ModuleInstance();
+    return s;
+  }();
   return *state;
 }
 

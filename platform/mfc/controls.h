@@ -11,6 +11,10 @@ class CStatic : public CWnd {
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFFu);
   LPARAM SetImage(UINT type, LPARAM image) { return SendMessage(STM_SETIMAGE, type, image); }
   LPARAM GetImage(UINT type) const { return SendMessage(STM_GETIMAGE, type); }
+  HBITMAP SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  }
+  HBITMAP GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP)); }
 };
 
 class CButton : public CWnd {
@@ -23,6 +27,11 @@ class CButton : public CWnd {
   void SetState(BOOL highlight) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(highlight)); }
   UINT GetButtonStyle() const { return GetStyle() & 0xFFFFu; }
   void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+  // The picture of a BS_BITMAP button; the button keeps the handle, the caller owns it.
+  HBITMAP SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  }
+  HBITMAP GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)); }
   // What a click does, through the button's own messages.
   void Click() { SendMessage(BM_CLICK); }
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/designer.h"
 #include "host/session.h"
+#include "mfc/common_controls_detail.h"
 #include "mfc/dialog_window.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
@@ -29,13 +31,20 @@ DesignerState& D() {
   return *state;
 }
 
+// Verbs the host adds (SetDialogVerb), by lower-case name.
+std::map<std::string, DialogVerbHandler>& Verbs() {
+  static auto* verbs = new std::map<std::string, DialogVerbHandler>;
+  return *verbs;
+}
+
 bool IsOpenModeless(HWND hwnd) {
   detail::DialogState* s = DialogStateOf(hwnd);
   return s && !s->modal && ::IsWindowVisible(hwnd) && !(::GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD);
 }
 
 // The control with this id: a child of the dialog, else one inside the dialog's pages
-// (child dialogs, as in a tab control), the visible one first.
+// (child dialogs, as in a tab control) or inside another control (the editor a list view
+// shows over a cell), the visible one first.
 HWND FindControl(HWND dialog, int id) {
   if (HWND direct = ::GetDlgItem(dialog, id)) return direct;
   HWND hidden = nullptr;
@@ -43,11 +52,9 @@ HWND FindControl(HWND dialog, int id) {
   for (HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
   for (size_t i = 0; i < queue.size(); ++i) {
     const HWND w = queue[i];
-    if (detail::IsDialogWindow(w)) {
-      if (HWND found = ::GetDlgItem(w, id)) {
-        if (::IsWindowVisible(found)) return found;
-        if (!hidden) hidden = found;
-      }
+    if (HWND found = ::GetDlgItem(w, id)) {
+      if (::IsWindowVisible(found)) return found;
+      if (!hidden) hidden = found;
     }
     for (HWND c = ::GetWindow(w, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
   }
@@ -112,6 +119,14 @@ struct Action {
       return control;
     }
     return nullptr;
+  }
+
+  // A step of the common controls reports "" when it was carried out.
+  void Report(const std::string& failure) {
+    if (!failure.empty()) Fail(failure);
+  }
+  std::string Name(const char* kind, HWND control) const {
+    return std::string(kind) + " " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(dialog);
   }
 
   void WrongKind(HWND control, const char* expected) {
@@ -208,12 +223,14 @@ void SelectComboItem(Action& a, HWND control) {
   if (drops && ::IsWindow(control)) ::SendMessage(control, CB_SHOWDROPDOWN, FALSE);
 }
 
+// The pointer moves onto the middle of the control, then the left button goes down and up.
 void Click(HWND control) {
   RECT client;
   ::GetClientRect(control, &client);
-  const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
-  ::SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  if (::IsWindow(control)) ::SendMessage(control, WM_LBUTTONUP, 0, at);
+  const POINT at{client.right / 2, client.bottom / 2};
+  SendMouse(control, WM_MOUSEMOVE, 0, at);
+  if (::IsWindow(control)) SendMouse(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  if (::IsWindow(control)) SendMouse(control, WM_LBUTTONUP, 0, at);
 }
 
 void DoSet(Action& a) {
@@ -250,7 +267,29 @@ void DoSelect(Action& a, bool double_click) {
   if (!control) return;
   if (HasClass(control, "ListBox")) return SelectListItem(a, control, double_click);
   if (HasClass(control, "ComboBox") && !double_click) return SelectComboItem(a, control);
-  a.WrongKind(control, double_click ? "a list box" : "a list box or a combo box");
+  const std::string item = a.step.Arg(1);
+  if (HasClass(control, WC_LISTVIEW))
+    return a.Report(detail::DesignerSelectInListView(control, item, double_click, a.Name("list view", control)));
+  if (HasClass(control, WC_TREEVIEW))
+    return a.Report(detail::DesignerSelectInTree(control, item, double_click, a.Name("tree view", control)));
+  if (HasClass(control, WC_TABCONTROL) && !double_click)
+    return a.Report(detail::DesignerSelectTab(control, item, a.Name("tab control", control)));
+  a.WrongKind(control, double_click ? "a list box, a list view or a tree view"
+                                    : "a list box, a combo box, a list view, a tree view or a tab control");
+}
+
+void DoClickCell(Action& a) {
+  HWND control = a.Control(0);
+  if (!control) return;
+  if (!HasClass(control, WC_LISTVIEW)) return a.WrongKind(control, "a list view");
+  a.Report(detail::DesignerClickListViewCell(control, a.step.Arg(1), a.step.Arg(2), a.Name("list view", control)));
+}
+
+void DoExpand(Action& a) {
+  HWND control = a.Control(0);
+  if (!control) return;
+  if (!HasClass(control, WC_TREEVIEW)) return a.WrongKind(control, "a tree view");
+  a.Report(detail::DesignerExpandInTree(control, a.step.Arg(1), a.Name("tree view", control)));
 }
 
 void DoCheck(Action& a) {
@@ -299,6 +338,8 @@ void Perform(Action& a) {
   if (verb == "select") return DoSelect(a, false);
   if (verb == "dblclick") return DoSelect(a, true);
   if (verb == "check") return DoCheck(a);
+  if (verb == "click-cell") return DoClickCell(a);
+  if (verb == "expand") return DoExpand(a);
   if (verb == "click") {
     if (HWND control = a.Control(0)) Click(control);
     return;
@@ -329,10 +370,33 @@ void Perform(Action& a) {
     ::ShowWindow(a.dialog, SW_RESTORE);
     return;
   }
+  if (auto it = Verbs().find(verb); it != Verbs().end() && it->second) {
+    std::string error;
+    if (!it->second(a.dialog, a.step, &error)) a.Fail(error);
+    return;
+  }
   a.Fail("unknown dialog verb \"" + a.step.verb + "\"");
 }
 
 }  // namespace
+
+void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {
+  POINT screen = point;
+  if (!::ClientToScreen(over, &screen)) return;
+  HWND target = ::GetCapture();
+  if (!target || !::IsWindow(target)) target = over;
+  POINT local = screen;
+  ::ScreenToClient(target, &local);
+  ::SendMessage(target, message, keys, MAKELPARAM(local.x, local.y));
+}
+
+void SetDialogVerb(const std::string& verb, DialogVerbHandler handler) {
+  if (handler) {
+    Verbs()[win32::AsciiLower(verb)] = std::move(handler);
+  } else {
+    Verbs().erase(win32::AsciiLower(verb));
+  }
+}
 
 HWND DesignerTarget() {
   DesignerState& d = D();

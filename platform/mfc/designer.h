@@ -4,9 +4,19 @@
 // innermost running modal dialog, else the open modeless dialog chosen last by "focus",
 // else the most recently created open modeless dialog. Verbs (arguments as written):
 //   set <id> <text>         focus the edit (or combo box with an edit part) and type the text
-//   select <id> <item>      choose an item of a list or combo box: its exact text or #n
-//   dblclick <id> <item>    choose a list box item and double-click it
-//   click <id>              press and release the mouse on the control
+//   select <id> <item>      choose an item of a list or combo box: its exact text or #n;
+//                           of a list view (the text of its first column, or #n) or a
+//                           tab control (the tab's text, or #n) by a click on it; of a
+//                           tree view by its path from a top item, "A/B/C" (a step may
+//                           be #n), the items above it expanded first
+//   dblclick <id> <item>    double-click an item of a list box, list view or tree view
+//   click-cell <id> <row> <column>
+//                           click the middle of a cell of a list view in report view:
+//                           row as the item of select, column its header text, #n or n
+//   expand <id> <path>      expand a tree view item (and the items above it) as its
+//                           button does
+//   click <id>              move the pointer onto the control, press and release the
+//                           mouse there (through the capture, see SendMouse)
 //   check <id> [on|off]     click a check box or radio button when its state differs
 //   close                   WM_CLOSE to the dialog
 //   key enter | key escape  the Enter and Escape keys, offered to PreTranslateMessage first;
@@ -15,16 +25,29 @@
 //   move <x> <y>            move the dialog on the screen
 //   minimize | restore      the dialog's minimised state
 //   focus <idd>             choose the open modeless dialog the next steps act on
-// A control id may also be written IDOK or IDCANCEL. A step that cannot be carried out
+// and the verbs the host adds (SetDialogVerb). A control id may also be written IDOK or IDCANCEL. A step that cannot be carried out
 // (no dialog, no such control, a disabled or hidden control, an item not in the list, a
 // control of the wrong kind, an unknown verb) is a script failure (Script::Fail) and does
 // nothing else. Posted messages are delivered after each step.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "host/script.h"
 #include "mfc/handles.h"
 
 namespace mfc {
+
+// Mouse input as the designer gives it: the pointer is over the window `over`, at `point`
+// in its client co-ordinates. While a window holds the capture (SetCapture) the message
+// goes to that window instead, the point in its client co-ordinates; otherwise to `over`.
+void SendMouse(HWND over, UINT message, WPARAM keys, POINT point);
+
+// A dialog verb the host adds (the command-line host's "svg"): called with the dialog the
+// step acts on; false with a reason fails the step. A null handler removes the verb.
+using DialogVerbHandler = std::function<bool(HWND dialog, const host::Step& step, std::string* error)>;
+void SetDialogVerb(const std::string& verb, DialogVerbHandler handler);
 
 // For the command-line host: a dialog step between commands, on an open modeless dialog.
 // False when it failed (the script holds the error).

@@ -101,6 +101,9 @@ const Kind kKinds[] = {
     {"GROUPBOX", "Button", BS_GROUPBOX},
     {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER | WS_TABSTOP},
     {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP},
+    {"LISTVIEW", "SysListView32", WS_BORDER | WS_TABSTOP},
+    {"TREEVIEW", "SysTreeView32", WS_BORDER | WS_TABSTOP},
+    {"TABCONTROL", "SysTabControl32", WS_TABSTOP},
 };
 
 // Applies style words to a style; false (and the error) for an unknown word.

@@ -60,6 +60,7 @@ void RegisterBuiltinWindowClasses() {
   RegisterStaticClass();
   RegisterListBoxClass();
   RegisterComboBoxClass();
+  RegisterCommonControlClasses();
 }
 
 }  // namespace mfc::detail

@@ -1,6 +1,7 @@
 // The style words a dialog template may use.
 #include <map>
 
+#include "mfc/common_controls.h"
 #include "mfc/dialog_template.h"
 #include "mfc/styles.h"
 #include "win32/encoding.h"
@@ -91,6 +92,36 @@ std::map<std::string, StyleName>& Names() {
         {"CBS_SORT", CBS_SORT, false, 0}, {"CBS_HASSTRINGS", CBS_HASSTRINGS, false, 0},
         {"CBS_NOINTEGRALHEIGHT", CBS_NOINTEGRALHEIGHT, false, 0}, {"CBS_DISABLENOSCROLL", CBS_DISABLENOSCROLL, false, 0},
         {"CBS_UPPERCASE", CBS_UPPERCASE, false, 0}, {"CBS_LOWERCASE", CBS_LOWERCASE, false, 0},
+        // The common controls: list view, tree view, tab control.
+        {"LVS_ICON", LVS_ICON, false, LVS_TYPEMASK}, {"LVS_REPORT", LVS_REPORT, false, LVS_TYPEMASK},
+        {"LVS_SMALLICON", LVS_SMALLICON, false, LVS_TYPEMASK}, {"LVS_LIST", LVS_LIST, false, LVS_TYPEMASK},
+        {"LVS_SINGLESEL", LVS_SINGLESEL, false, 0}, {"LVS_SHOWSELALWAYS", LVS_SHOWSELALWAYS, false, 0},
+        {"LVS_SORTASCENDING", LVS_SORTASCENDING, false, 0}, {"LVS_SORTDESCENDING", LVS_SORTDESCENDING, false, 0},
+        {"LVS_SHAREIMAGELISTS", LVS_SHAREIMAGELISTS, false, 0}, {"LVS_NOLABELWRAP", LVS_NOLABELWRAP, false, 0},
+        {"LVS_AUTOARRANGE", LVS_AUTOARRANGE, false, 0}, {"LVS_EDITLABELS", LVS_EDITLABELS, false, 0},
+        {"LVS_OWNERDRAWFIXED", LVS_OWNERDRAWFIXED, false, 0},
+        {"LVS_ALIGNTOP", LVS_ALIGNTOP, false, LVS_ALIGNMASK}, {"LVS_ALIGNLEFT", LVS_ALIGNLEFT, false, LVS_ALIGNMASK},
+        {"LVS_OWNERDATA", LVS_OWNERDATA, false, 0}, {"LVS_NOSCROLL", LVS_NOSCROLL, false, 0},
+        {"LVS_NOCOLUMNHEADER", LVS_NOCOLUMNHEADER, false, 0}, {"LVS_NOSORTHEADER", LVS_NOSORTHEADER, false, 0},
+        {"TVS_HASBUTTONS", TVS_HASBUTTONS, false, 0}, {"TVS_HASLINES", TVS_HASLINES, false, 0},
+        {"TVS_LINESATROOT", TVS_LINESATROOT, false, 0}, {"TVS_EDITLABELS", TVS_EDITLABELS, false, 0},
+        {"TVS_DISABLEDRAGDROP", TVS_DISABLEDRAGDROP, false, 0}, {"TVS_SHOWSELALWAYS", TVS_SHOWSELALWAYS, false, 0},
+        {"TVS_RTLREADING", TVS_RTLREADING, false, 0}, {"TVS_NOTOOLTIPS", TVS_NOTOOLTIPS, false, 0},
+        {"TVS_CHECKBOXES", TVS_CHECKBOXES, false, 0}, {"TVS_TRACKSELECT", TVS_TRACKSELECT, false, 0},
+        {"TVS_SINGLEEXPAND", TVS_SINGLEEXPAND, false, 0}, {"TVS_INFOTIP", TVS_INFOTIP, false, 0},
+        {"TVS_FULLROWSELECT", TVS_FULLROWSELECT, false, 0}, {"TVS_NOSCROLL", TVS_NOSCROLL, false, 0},
+        {"TVS_NONEVENHEIGHT", TVS_NONEVENHEIGHT, false, 0}, {"TVS_NOHSCROLL", TVS_NOHSCROLL, false, 0},
+        {"TCS_SCROLLOPPOSITE", TCS_SCROLLOPPOSITE, false, 0}, {"TCS_BOTTOM", TCS_BOTTOM, false, 0},
+        {"TCS_RIGHT", TCS_RIGHT, false, 0}, {"TCS_MULTISELECT", TCS_MULTISELECT, false, 0},
+        {"TCS_FLATBUTTONS", TCS_FLATBUTTONS, false, 0}, {"TCS_FORCEICONLEFT", TCS_FORCEICONLEFT, false, 0},
+        {"TCS_FORCELABELLEFT", TCS_FORCELABELLEFT, false, 0}, {"TCS_HOTTRACK", TCS_HOTTRACK, false, 0},
+        {"TCS_VERTICAL", TCS_VERTICAL, false, 0}, {"TCS_TABS", TCS_TABS, false, TCS_BUTTONS},
+        {"TCS_BUTTONS", TCS_BUTTONS, false, TCS_BUTTONS}, {"TCS_SINGLELINE", TCS_SINGLELINE, false, TCS_MULTILINE},
+        {"TCS_MULTILINE", TCS_MULTILINE, false, TCS_MULTILINE}, {"TCS_RIGHTJUSTIFY", TCS_RIGHTJUSTIFY, false, 0},
+        {"TCS_FIXEDWIDTH", TCS_FIXEDWIDTH, false, 0}, {"TCS_RAGGEDRIGHT", TCS_RAGGEDRIGHT, false, 0},
+        {"TCS_FOCUSONBUTTONDOWN", TCS_FOCUSONBUTTONDOWN, false, 0},
+        {"TCS_OWNERDRAWFIXED", TCS_OWNERDRAWFIXED, false, 0}, {"TCS_TOOLTIPS", TCS_TOOLTIPS, false, 0},
+        {"TCS_FOCUSNEVER", TCS_FOCUSNEVER, false, 0},
     };
     for (const Row& row : kRows) (*m)[row.name] = StyleName{row.value, row.extended, row.type_mask};
     return m;

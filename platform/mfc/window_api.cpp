@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "mfc/paint.h"
 #include "mfc/window_classes.h"
 #include "mfc/window_manager.h"
 #include "win32/encoding.h"
@@ -154,9 +155,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
-    case WM_PAINT:
-      w->invalid = false;
+    case WM_PAINT: {  // nothing of its own to draw: the update region is validated
+      PAINTSTRUCT paint;
+      BeginPaint(hwnd, &paint);
+      EndPaint(hwnd, &paint);
       return 0;
+    }
     case WM_SETFONT:
       w->font = wParam;
       if (LOWORD(lParam)) w->invalid = true;
@@ -422,6 +426,20 @@ int GetSystemMetrics(int index) {
     case SM_CYDLGFRAME: return kDialogFrame;
     case SM_CXFRAME:
     case SM_CYFRAME: return 4;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    case SM_CYMENU: return 20;
+    case SM_CXSIZE:
+    case SM_CYSIZE: return kCaptionHeight;  // caption buttons are as high as the caption
+    case SM_CYSMCAPTION: return 19;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_CXVIRTUALSCREEN: return kScreenWidth;
+    case SM_CYVIRTUALSCREEN: return kScreenHeight;
+    case SM_CMONITORS: return 1;
     default: return 0;
   }
 }

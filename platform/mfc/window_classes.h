@@ -39,6 +39,8 @@ void RegisterEditClass();
 void RegisterStaticClass();
 void RegisterListBoxClass();
 void RegisterComboBoxClass();
+// The list view, tree view and tab control (common_controls_detail.cpp).
+void RegisterCommonControlClasses();
 
 // Copies text into a caller's buffer of maxCount bytes (the NUL included), never cutting
 // a UTF-8 character in two; returns the bytes copied. maxCount < 0: the buffer is big

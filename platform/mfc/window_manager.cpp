@@ -6,7 +6,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "mfc/gdi_objects.h"
 #include "mfc/messages.h"
+#include "mfc/paint.h"
 #include "mfc/styles.h"
 #include "mfc/ui_faults.h"
 #include "mfc/window_classes.h"
@@ -56,6 +58,7 @@ void DestroyTree(HWND hwnd, bool quiet);
 Window::Window() = default;
 Window::~Window() {
   if (temporary) temporary->m_hWnd = nullptr;  // a temporary wrapper never destroys
+  ReleaseWindowPaint(*this);
 }
 
 void RegisterWindowClass(const WindowClass& cls) {
@@ -273,10 +276,7 @@ namespace {
 void PaintTree(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w || !(w->style & WS_VISIBLE)) return;
-  if (w->invalid) {
-    w->invalid = false;
-    ::SendMessage(hwnd, WM_PAINT, 0, 0);
-  }
+  if (w->invalid) SendPaint(hwnd);
   w = Find(hwnd);
   if (!w) return;
   const std::vector<HWND> children = w->children;
@@ -301,6 +301,17 @@ void PumpMessages() {
     if (Find(msg.hwnd)) ::SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
   }
   for (HWND top : TopLevelWindows()) PaintTree(top);
+  // Idle: the temporary wrappers of DCs and GDI objects go, unless a handler is still running.
+  if (m.current.empty()) DeleteTemporaryGdiWrappers();
+}
+
+void SendPaint(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) return;
+  w->invalid = false;
+  BeginPaintPass(*w);
+  ::SendMessage(hwnd, WM_PAINT, 0, 0);
+  if ((w = Find(hwnd)) != nullptr) EndPaintPass(*w);
 }
 
 size_t PostedCount() { return M().posted.size(); }
@@ -325,6 +336,7 @@ void DestroyAllWindows() {
   m.lockout = nullptr;
   m.posted.clear();
   m.current.clear();
+  DeleteTemporaryGdiWrappers();
 }
 
 int MulDiv(int number, int numerator, int denominator) {

@@ -18,6 +18,7 @@
 // temporary CWnd-derived wrapper that CWnd::FromHandle hands out.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@
 #include "mfc/handles.h"
 
 class CWnd;
+namespace win32::gdi {
+struct Surface;
+}
 
 namespace mfc::detail {
 
@@ -85,6 +89,14 @@ struct Window {
   LONG_PTR user_data = 0;
   WPARAM font = 0;
   std::vector<Timer> timers;
+  // Painting (mfc/paint.h): what the window shows, its region (owned), its paint passes
+  // and what the last pass left alive.
+  std::shared_ptr<win32::gdi::Surface> surface;
+  HRGN region = nullptr;
+  int paint_passes = 0;
+  std::uint64_t paint_mark = 0;
+  size_t leaked_objects = 0;
+  size_t leaked_dcs = 0;
 
   bool IsChild() const { return (style & 0x40000000u) != 0; }  // WS_CHILD
   template <typename T>
@@ -154,6 +166,8 @@ void Post(const MSG& msg);
 // window, parents before children.
 void PumpMessages();
 size_t PostedCount();
+// A paint pass: the window is marked valid and gets WM_PAINT, its paint record started afresh.
+void SendPaint(HWND hwnd);
 
 // The wrapper FromHandle hands out for a window that no CWnd is attached to.
 CWnd* TemporaryWrapper(HWND hwnd);

@@ -84,13 +84,18 @@ BOOL SetForegroundWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
 BOOL BringWindowToTop(HWND hwnd) { return Find(hwnd) != nullptr; }
 HWND GetDesktopWindow() { return nullptr; }
 
+// The window losing the capture hears of it (WM_CAPTURECHANGED, lParam the new holder).
 HWND SetCapture(HWND hwnd) {
   const HWND old = mfc::detail::CaptureWindow();
-  mfc::detail::SetCaptureWindow(Find(hwnd) ? hwnd : nullptr);
+  const HWND holder = Find(hwnd) ? hwnd : nullptr;
+  mfc::detail::SetCaptureWindow(holder);
+  if (old && old != holder && Find(old)) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(holder));
   return old;
 }
 BOOL ReleaseCapture() {
+  const HWND old = mfc::detail::CaptureWindow();
   mfc::detail::SetCaptureWindow(nullptr);
+  if (old && Find(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
 HWND GetCapture() { return mfc::detail::CaptureWindow(); }
@@ -114,10 +119,7 @@ BOOL ValidateRect(HWND hwnd, const RECT*) {
 BOOL UpdateWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  if (w->invalid && IsWindowVisible(hwnd)) {
-    w->invalid = false;
-    SendMessage(hwnd, WM_PAINT, 0, 0);
-  }
+  if (w->invalid && IsWindowVisible(hwnd)) mfc::detail::SendPaint(hwnd);
   return TRUE;
 }
 

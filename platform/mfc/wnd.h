@@ -13,8 +13,11 @@
 #include "mfc/msgmap.h"
 #include "mfc/styles.h"
 #include "mfc/window_api.h"
+#include "win32/gdi.h"
 
 class CDataExchange;
+class CDC;
+class CFont;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -139,6 +142,17 @@ class CWnd : public CCmdTarget {
   void UpdateWindow();
   BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  // Device contexts (mfc/dc.h): temporary wrappers; the DC must be released (ReleaseDC,
+  // EndPaint). Window regions and fonts (mfc/paint.h).
+  CDC* GetDC();
+  CDC* GetWindowDC();
+  int ReleaseDC(CDC* dc);
+  CDC* BeginPaint(LPPAINTSTRUCT paint);
+  void EndPaint(const PAINTSTRUCT* paint);
+  int SetWindowRgn(HRGN region, BOOL redraw);
+  int GetWindowRgn(HRGN region) const;
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
   BOOL KillTimer(UINT_PTR id);

@@ -214,6 +214,11 @@ ProError ProMessageDoubleRead(double range[2], double* value) {
     if (step->verb == "quit") break;
     char* end = nullptr;
     std::string text = step->Arg(0);
+    if (text.empty()) {
+      // The designer pressed Enter without typing: no number, but not a quit either.
+      host::TheJournal().Add(host::JournalKind::Selection, "number prompt answered with nothing");
+      return PRO_TK_GENERAL_ERROR;
+    }
     double number = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0') {
       script.Fail(*step, "\"" + text + "\" is not a number");

@@ -25,7 +25,10 @@ ProError ProToolkitApplTextPathGet(ProPath path);
 // N-th further argument, which points to its value: wchar_t text for s and w, int for d,
 // double for f, e and g.
 ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...);
-// Asks the designer for a number within a range (a null range takes any number).
+// Asks the designer for a number within a range (a null range takes any number): a number
+// step answers it (one out of range is journalled and the next step taken); "quit", a step
+// of another kind or none answers PRO_TK_MSG_USER_QUIT; an empty entry (the designer presses
+// Enter without typing) answers PRO_TK_GENERAL_ERROR.
 ProError ProMessageDoubleRead(double range[2], double* value);
 ProError ProMessageClear();
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "toolkit/handles.h"
+#include "toolkit/item_location.h"
 
 using toolkit::CopyWide;
 using toolkit::FeatureOf;
@@ -193,3 +194,13 @@ ProError ProSelectionPoint3dGet(ProSelection selection, ProPoint3d point) {
   std::memcpy(point, selection->point, sizeof(ProPoint3d));
   return PRO_TK_NO_ERROR;
 }
+
+namespace toolkit {
+
+bool SetSelectionPoint(ProSelection selection, const host::Vec3& point) {
+  if (!IsLive(selection)) return false;
+  for (int i = 0; i < 3; ++i) selection->point[i] = point[static_cast<size_t>(i)];
+  return true;
+}
+
+}  // namespace toolkit

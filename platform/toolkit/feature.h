@@ -32,6 +32,23 @@ ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeom
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type);
 ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
 
+// How a deletion treats the features that depend on the deleted ones (host/dependencies.h).
+typedef enum : int {
+  PRO_FEAT_DELETE_NO_OPTS = 0,           // none may remain: the deletion is refused otherwise
+  PRO_FEAT_DELETE_CLIP = 1,              // they are deleted as well
+  PRO_FEAT_DELETE_FIX = 2,               // they stay, rerouted: not offered by this host
+  PRO_FEAT_DELETE_RELATION_DELETE = 3,   // relations on deleted dimensions go too
+  PRO_FEAT_DELETE_RELATION_COMMENT = 4,  // relations on deleted dimensions are kept as comments
+} ProFeatureDeleteOptions;
+
+// Deletes features of a solid. Without PRO_FEAT_DELETE_CLIP a feature that others depend on
+// is refused (PRO_TK_BAD_CONTEXT) and nothing is deleted. PRO_TK_BAD_INPUTS for a bad
+// solid, no ids, an id that is not a feature of the solid, or an unknown option;
+// PRO_TK_NOT_IMPLEMENTED for PRO_FEAT_DELETE_FIX. The relation options change nothing here:
+// the host keeps no relation text.
+ProError ProFeatureDelete(ProSolid solid, int* feat_ids, int feat_count, ProFeatureDeleteOptions* delete_opts,
+                          int num_opts);
+
 ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName name);
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model);
 ProError ProAsmcomppathInit(ProSolid top, ProIdTable ids, int table_size, ProAsmcomppath* path);

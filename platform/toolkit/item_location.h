@@ -19,4 +19,8 @@ bool LocationOf(ProSelection selection, host::ItemLocation* where);
 // The same for an item and an optional path kept by value.
 bool LocationOf(const ProModelitem& item, const ProAsmcomppath* path, host::ItemLocation* where);
 
+// Sets where a live selection was picked (in the frame of the path's top); false for a
+// selection that is not live.
+bool SetSelectionPoint(ProSelection selection, const host::Vec3& point);
+
 }  // namespace toolkit

@@ -4,8 +4,12 @@
 
 #include "toolkit/assembly.h"
 #include "toolkit/core.h"
+#include "toolkit/element_tree.h"
 #include "toolkit/feature.h"
+#include "toolkit/geometry.h"
+#include "toolkit/interference.h"
 #include "toolkit/menubar.h"
 #include "toolkit/model.h"
+#include "toolkit/selection.h"
 #include "toolkit/types.h"
 #include "toolkit/udf.h"

@@ -71,6 +71,26 @@ struct RECT {
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+
+// Opaque handles: pointer-sized values that a registry hands out and never reuses, so that
+// a stale or foreign handle is refused instead of naming something else.
+#ifndef DECLARE_HANDLE
+#define DECLARE_HANDLE(name) \
+  struct name##__;           \
+  using name = name##__*
+#endif
+DECLARE_HANDLE(HINSTANCE);
+// GDI handles (win32/gdi.h). HGDIOBJ is untyped, as in Win32: any of the object handles
+// converts to it, and SelectObject's answer is cast back to the kind selected.
+DECLARE_HANDLE(HDC);
+DECLARE_HANDLE(HPEN);
+DECLARE_HANDLE(HBRUSH);
+DECLARE_HANDLE(HFONT);
+DECLARE_HANDLE(HBITMAP);
+DECLARE_HANDLE(HRGN);
+DECLARE_HANDLE(HICON);
+using HGDIOBJ = void*;
 
 // Message box styles and results.
 #define MB_OK 0x00000000u

@@ -26,6 +26,7 @@ const char* const kFolderOutsideMessage = "所选目录不在模架库目录 mol
 const char* const kValueNotSavableMessage = "模架参数含有换行或 ^ 符号，不能保存：";
 const char* const kSaveFailedMessage = "模架参数文件保存失败：";
 const char* const kFolderNotCreatedMessage = "目录创建失败（已存在或无法创建）：";
+const char* const kModelFileMissingMessage = "所选模架文件不存在：";
 
 CString MoldBaseLoadPath;
 
@@ -136,14 +137,12 @@ bool CreateMoldBaseFolder(const CString& parent, const CString& name) {
   return true;
 }
 
-bool ChooseMoldBaseToLoad(const CString& folder, const CString& modelName) {
-  if (modelName.IsEmpty()) {
+bool ChooseMoldBaseToLoad(const CString& folder, const CString& fileName) {
+  if (fileName.IsEmpty()) {
     AfxMessageBox(kNoModelChosenMessage, MB_OK);
     return false;
   }
-  CString fileTitle = modelName;
-  fileTitle.Replace('/', '~');
-  if (!IsSafeName(fileTitle)) {
+  if (!IsSafeName(fileName)) {
     Refuse(kBadModelNameMessage);
     return false;
   }
@@ -151,6 +150,11 @@ bool ChooseMoldBaseToLoad(const CString& folder, const CString& modelName) {
     Refuse(kFolderOutsideMessage);
     return false;
   }
-  MoldBaseLoadPath = folder + "\\" + fileTitle + ".txt";
+  const CString path = folder + "\\" + fileName;
+  if (!win32::FileExists(path.str())) {
+    Refuse(CString(kModelFileMissingMessage) + path);
+    return false;
+  }
+  MoldBaseLoadPath = path;
   return true;
 }

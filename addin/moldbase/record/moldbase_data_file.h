@@ -31,6 +31,7 @@ extern const char* const kFolderOutsideMessage;
 extern const char* const kValueNotSavableMessage;    // followed by the field's name
 extern const char* const kSaveFailedMessage;         // followed by the file's path
 extern const char* const kFolderNotCreatedMessage;   // followed by the folder's path
+extern const char* const kModelFileMissingMessage;   // followed by the file's path
 
 // The full path of the file chosen in the load dialog; empty while none is chosen. The
 // load dialog empties it when it opens and sets it on OK; its opener loads the file when
@@ -75,9 +76,11 @@ bool SaveMoldBaseData(const CString& folder, const CString& modelName);
 // true when the folder was made.
 bool CreateMoldBaseFolder(const CString& parent, const CString& name);
 
-// The load dialog's OK: sets MoldBaseLoadPath to folder + "\" + modelName + ".txt". The model
-// name is the text the dialog's tree shows, where a "~" of the file name stands as "/"; it
-// is turned back before the name is checked. Refuses with a message box, leaving
-// MoldBaseLoadPath as it was: an empty name (kNoModelChosenMessage), a name that is not one
-// path component, a folder outside the saved-files root. Returns true when the path was set.
-bool ChooseMoldBaseToLoad(const CString& folder, const CString& modelName);
+// The load dialog's OK: sets MoldBaseLoadPath to folder + "\" + fileName. The file name is
+// the name on disk of the file the dialog's model tree lists (RealItemName), not the text it
+// shows, so a file "CI~2530.txt" shown as "CI/2530" loads as itself. Refuses with a message
+// box, leaving MoldBaseLoadPath as it was: an empty name (kNoModelChosenMessage), a name that
+// is not one path component (kBadModelNameMessage), a folder outside the saved-files root
+// (kFolderOutsideMessage), a name that is no file there (kModelFileMissingMessage and the
+// path). Returns true when the path was set.
+bool ChooseMoldBaseToLoad(const CString& folder, const CString& fileName);

@@ -200,20 +200,37 @@ TEST_F(DataFile, NewFoldersAreMadeBelowTheChosenFolderOnly) {
   EXPECT_FALSE(root().Exists("moldbase/x"));
 }
 
-TEST_F(DataFile, TheLoadChoiceFormsThePathFromTheShownName) {
-  MoldBaseLoadPath = "before";
-  EXPECT_FALSE(ChooseMoldBaseToLoad(Root(), ""));
-  EXPECT_EQ(MoldBaseLoadPath, "before");
-  ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_NE(MessageBoxes()[0].find(kNoModelChosenMessage), std::string::npos);
+// The load choice names the file as it is on disk (the tree keeps that name beside the
+// text it shows), and only a file that is there inside the saved-files root.
+TEST_F(DataFile, TheLoadChoiceTakesAnExistingFileOfTheRoot) {
+  File("moldbase/UserDFMoldBase/客户A/CI~2530.txt", "x");
+  File("moldbase/UserDFMoldBase/客户A/folder.txt/.keep", "");
+  File("moldbase/outside.txt", "x");
+  struct Case {
+    CString folder;
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {Root(), "", kNoModelChosenMessage},
+      {Root(), "..\\outside.txt", kBadModelNameMessage},
+      {Root(), "客户A/CI~2530.txt", kBadModelNameMessage},
+      {Root() + "\\..", "outside.txt", kFolderOutsideMessage},
+      {Root() + "\\客户A", "CI~2531.txt", kModelFileMissingMessage},
+      {Root() + "\\客户A", "folder.txt", kModelFileMissingMessage},  // a folder is no data file
+  };
+  for (const Case& c : cases) {
+    session().journal().Clear();
+    MoldBaseLoadPath = "before";
+    EXPECT_FALSE(ChooseMoldBaseToLoad(c.folder, c.file)) << c.file;
+    EXPECT_EQ(MoldBaseLoadPath, "before");
+    ASSERT_EQ(MessageBoxes().size(), 1u) << c.file;
+    EXPECT_NE(MessageBoxes()[0].find(c.message), std::string::npos) << MessageBoxes()[0];
+  }
 
-  EXPECT_FALSE(ChooseMoldBaseToLoad(Root() + "\\..\\..", "x"));
-  EXPECT_FALSE(ChooseMoldBaseToLoad(Root(), "..\\x"));
-  EXPECT_EQ(MoldBaseLoadPath, "before");
-
-  // The tree shows a "~" of a file name as "/".
-  EXPECT_TRUE(ChooseMoldBaseToLoad(Root() + "\\客户A", "CI/2530"));
+  session().journal().Clear();
+  EXPECT_TRUE(ChooseMoldBaseToLoad(Root() + "\\客户A", "CI~2530.txt"));
   EXPECT_EQ(MoldBaseLoadPath, Root() + "\\客户A\\CI~2530.txt");
+  EXPECT_TRUE(MessageBoxes().empty());
 }
 
 }  // namespace

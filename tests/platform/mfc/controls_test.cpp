@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"click", {"ok"}, "\"click\" needs a control id, found \"ok\""},
                       Refusal{"select", {"2002", "乙"}, "list 2002 of dialog 9201 has no item \"乙\""},
                       Refusal{"select", {"2002", "#1"}, "list 2002 of dialog 9201 has no item \"#1\""},
-                      Refusal{"select", {"2005", "甲"}, "control 2005 of dialog 9201 is not a list box or a combo box"},
+                      Refusal{"select", {"2005", "甲"},
+                              "control 2005 of dialog 9201 is not a list box, a combo box, a list view, a tree view "
+                              "or a tab control"},
                       Refusal{"set", {"2002", "甲"}, "control 2002 of dialog 9201 is not an edit box"},
                       Refusal{"set", {"2004", "甲"}, "combo box 2004 of dialog 9201 is a drop-down list: choose an item with select"},
                       Refusal{"set", {"2006", "12a"}, "edit 2006 of dialog 9201 takes digits only"},

@@ -1,0 +1,21 @@
+// The pictures a dialog puts on its OK and Cancel buttons when it opens: bitmap 2324 on
+// button 1 ("确定") and bitmap 2326 on button 2 ("取消"). The dialog keeps the bitmaps as a
+// member, so they live as long as its buttons can show them and are freed with it.
+#pragma once
+
+#include "mfc/mfc.h"
+
+constexpr UINT kOkButtonBitmap = 2324;
+constexpr UINT kCancelButtonBitmap = 2326;
+
+class OkCancelBitmaps {
+ public:
+  // Loads both bitmaps (again, when the dialog opens a second time) and sets them on the
+  // dialog's buttons 1 and 2 (BM_SETIMAGE). A bitmap the module lacks leaves its button
+  // with its text.
+  void Apply(CWnd* dialog);
+
+ private:
+  CBitmap ok_;
+  CBitmap cancel_;
+};

@@ -1,0 +1,117 @@
+#include "host/geometry.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+// Enough for nested assemblies; a model that holds itself is refused on load, but a depth
+// bound keeps a hand-made loop from running away.
+constexpr int kMaxDepth = 64;
+
+void Extend(Box* box, const Vec3& p) {
+  if (!box->valid) {
+    box->valid = true;
+    box->min = box->max = p;
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    box->min[i] = std::min(box->min[i], p[i]);
+    box->max[i] = std::max(box->max[i], p[i]);
+  }
+}
+
+void Merge(Box* into, const Box& other) {
+  if (!other.valid) return;
+  Extend(into, other.min);
+  Extend(into, other.max);
+}
+
+Box SolidBoxAt(const Model& model, int depth) {
+  Box box;
+  if (model.type == ModelType::Part) return model.box;
+  if (model.type != ModelType::Assembly || depth > kMaxDepth) return box;
+  Merge(&box, model.box);
+  for (const auto& f : model.features) {
+    if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+    Box inner = SolidBoxAt(*f->component->model, depth + 1);
+    if (inner.valid) Merge(&box, BoxSeenFrom(inner, f->component->placement));
+  }
+  return box;
+}
+
+}  // namespace
+
+SurfaceClass ClassifySurface(const Feature& owner) {
+  if (owner.type == feature_type::kDatumPlane) return SurfaceClass::DatumPlane;
+  if (owner.type == feature_type::kDatumQuilt) return SurfaceClass::QuiltSurface;
+  return SurfaceClass::SolidFace;
+}
+
+SurfaceKind SurfaceKindOf(const GeomItem& item) {
+  return item.surface == SurfaceKind::None ? SurfaceKind::Plane : item.surface;
+}
+
+bool DiameterOf(const GeomItem& item, double* diameter) {
+  bool round = false;
+  switch (item.type) {
+    case ItemType::Surface:
+      round = item.surface == SurfaceKind::Cylinder || item.surface == SurfaceKind::Cone;
+      break;
+    case ItemType::Axis:
+    case ItemType::Curve:
+    case ItemType::Edge:
+      round = true;  // when the file gives it a size
+      break;
+    default:
+      break;
+  }
+  if (!round || !(item.diameter > 0.0)) return false;
+  *diameter = item.diameter;
+  return true;
+}
+
+Box BoxSeenFrom(const Box& box, const Transform& placement) {
+  Box seen;
+  if (!box.valid) return seen;
+  for (int corner = 0; corner < 8; ++corner) {
+    Vec3 p{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+           (corner & 4) ? box.max[2] : box.min[2]};
+    Extend(&seen, placement.Apply(p));
+  }
+  return seen;
+}
+
+Box Overlap(const Box& a, const Box& b) {
+  Box common;
+  if (!a.valid || !b.valid) return common;
+  for (int i = 0; i < 3; ++i) {
+    common.min[i] = std::max(a.min[i], b.min[i]);
+    common.max[i] = std::min(a.max[i], b.max[i]);
+    // Boxes that only touch share no volume.
+    if (common.max[i] - common.min[i] <= 1e-9) return Box{};
+  }
+  common.valid = true;
+  return common;
+}
+
+double Volume(const Box& box) {
+  if (!box.valid) return 0.0;
+  return (box.max[0] - box.min[0]) * (box.max[1] - box.min[1]) * (box.max[2] - box.min[2]);
+}
+
+Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
+
+bool OccurrenceBox(const ModelPath& path, Box* box) {
+  Model* end = nullptr;
+  Transform placement;
+  if (!FollowPath(path, &end, &placement)) return false;
+  if (end->type != ModelType::Part && end->type != ModelType::Assembly) return false;
+  Box seen = BoxSeenFrom(SolidBox(*end), placement);
+  if (!seen.valid) return false;
+  *box = seen;
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// Interference between solids placed in one assembly, judged by their boxes in the frame of
+// the assembly at the top of their component paths.
+#pragma once
+
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/model.h"
+
+namespace host {
+
+struct Interference {
+  Model* first = nullptr;   // the two solids that overlap
+  Model* second = nullptr;
+  Box overlap;              // their common box, in the top's frame
+  double volume = 0.0;
+};
+
+// The interference of the solids at the ends of two component paths from the same top.
+// kOk with one entry when their boxes share some volume, none when they do not (or a solid
+// has no outline); kBadInputs when a path does not lead to a part or an assembly;
+// kBadContext when the paths start from different tops.
+int ComputeInterference(const ModelPath& first, const ModelPath& second, std::vector<Interference>* found);
+
+}  // namespace host

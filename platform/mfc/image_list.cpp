@@ -1,0 +1,241 @@
+#include "mfc/image_list.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "mfc/common_controls_detail.h"
+#include "mfc/ui_faults.h"
+#include "win32/gdi.h"
+
+IMPLEMENT_DYNAMIC(CImageList, CObject)
+
+namespace {
+
+struct ImageListRecord {
+  int cx = 0;
+  int cy = 0;
+  UINT flags = 0;
+  int grow = 0;
+  COLORREF bk_color = CLR_NONE;
+  std::vector<mfc::ImageSource> images;
+};
+
+struct Registry {
+  std::map<std::uintptr_t, ImageListRecord> lists;
+  std::uintptr_t next_serial = 1;
+  std::map<std::uintptr_t, std::unique_ptr<CImageList>> temporaries;
+  std::vector<std::unique_ptr<CImageList>> retired;  // wrappers of destroyed lists
+};
+
+Registry& R() {
+  static auto* registry = new Registry;
+  return *registry;
+}
+
+std::uintptr_t Key(HIMAGELIST list) { return reinterpret_cast<std::uintptr_t>(list); }
+
+ImageListRecord* Find(HIMAGELIST list) {
+  auto it = R().lists.find(Key(list));
+  return it == R().lists.end() ? nullptr : &it->second;
+}
+
+// How many images a bitmap strip holds for a list: 0 for a handle that is no bitmap or a
+// bitmap narrower than one image.
+int ImagesIn(const ImageListRecord& list, HBITMAP bitmap) {
+  BITMAP header;
+  if (GetObjectType(bitmap) != OBJ_BITMAP || !GetObject(bitmap, static_cast<int>(sizeof(header)), &header)) return 0;
+  return list.cx > 0 ? header.bmWidth / list.cx : 0;
+}
+
+int AddBitmap(HIMAGELIST handle, HBITMAP image, HBITMAP mask, bool by_color, COLORREF color) {
+  ImageListRecord* list = Find(handle);
+  if (!list || !image) return -1;
+  const int count = ImagesIn(*list, image);
+  if (count <= 0) return -1;
+  const int first = static_cast<int>(list->images.size());
+  for (int i = 0; i < count; ++i) {
+    mfc::ImageSource source;
+    source.bitmap = image;
+    source.mask = mask;
+    source.offset_x = i * list->cx;
+    source.mask_by_color = by_color;
+    source.mask_color = color;
+    list->images.push_back(source);
+  }
+  return first;
+}
+
+}  // namespace
+
+HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow) {
+  if (cx <= 0 || cy <= 0 || initial < 0 || grow < 0) return nullptr;
+  Registry& r = R();
+  const std::uintptr_t key = 0x800000u + (r.next_serial++) * 16u;
+  ImageListRecord record;
+  record.cx = cx;
+  record.cy = cy;
+  record.flags = flags;
+  record.grow = grow;
+  r.lists.emplace(key, std::move(record));
+  return reinterpret_cast<HIMAGELIST>(key);
+}
+
+BOOL ImageList_Destroy(HIMAGELIST list) {
+  Registry& r = R();
+  if (!r.lists.erase(Key(list))) return FALSE;
+  auto it = r.temporaries.find(Key(list));
+  if (it != r.temporaries.end()) {
+    it->second->m_hImageList = nullptr;
+    r.retired.push_back(std::move(it->second));  // its member function may be running now
+    r.temporaries.erase(it);
+  }
+  return TRUE;
+}
+
+int ImageList_GetImageCount(HIMAGELIST list) {
+  const ImageListRecord* record = Find(list);
+  return record ? static_cast<int>(record->images.size()) : 0;
+}
+
+BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count) {
+  ImageListRecord* record = Find(list);
+  if (!record) return FALSE;
+  record->images.resize(count);
+  return TRUE;
+}
+
+int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask) {
+  return AddBitmap(list, image, mask, false, CLR_NONE);
+}
+
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask) {
+  return AddBitmap(list, image, nullptr, true, mask);
+}
+
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon) {
+  ImageListRecord* record = Find(list);
+  if (!record || !icon) return -1;
+  mfc::ImageSource source;
+  source.icon = icon;
+  if (index == -1) {
+    record->images.push_back(source);
+    return static_cast<int>(record->images.size()) - 1;
+  }
+  if (index < 0 || index >= static_cast<int>(record->images.size())) return -1;
+  record->images[static_cast<size_t>(index)] = source;
+  return index;
+}
+
+BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask) {
+  ImageListRecord* record = Find(list);
+  if (!record || !image || index < 0 || index >= static_cast<int>(record->images.size())) return FALSE;
+  mfc::ImageSource source;
+  source.bitmap = image;
+  source.mask = mask;
+  record->images[static_cast<size_t>(index)] = source;
+  return TRUE;
+}
+
+BOOL ImageList_Remove(HIMAGELIST list, int index) {
+  ImageListRecord* record = Find(list);
+  if (!record) return FALSE;
+  if (index == -1) {
+    record->images.clear();
+    return TRUE;
+  }
+  if (index < 0 || index >= static_cast<int>(record->images.size())) return FALSE;
+  record->images.erase(record->images.begin() + index);
+  return TRUE;
+}
+
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
+  const ImageListRecord* record = Find(list);
+  if (!record || !cx || !cy) return FALSE;
+  *cx = record->cx;
+  *cy = record->cy;
+  return TRUE;
+}
+
+BOOL ImageList_SetIconSize(HIMAGELIST list, int cx, int cy) {
+  ImageListRecord* record = Find(list);
+  if (!record || cx <= 0 || cy <= 0) return FALSE;
+  record->cx = cx;
+  record->cy = cy;
+  record->images.clear();
+  return TRUE;
+}
+
+COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color) {
+  ImageListRecord* record = Find(list);
+  if (!record) return CLR_NONE;
+  const COLORREF old = record->bk_color;
+  record->bk_color = color;
+  return old;
+}
+
+COLORREF ImageList_GetBkColor(HIMAGELIST list) {
+  const ImageListRecord* record = Find(list);
+  return record ? record->bk_color : CLR_NONE;
+}
+
+namespace mfc {
+
+bool GetImageSource(HIMAGELIST list, int index, ImageSource* source) {
+  const ImageListRecord* record = Find(list);
+  if (!record || !source || index < 0 || index >= static_cast<int>(record->images.size())) return false;
+  *source = record->images[static_cast<size_t>(index)];
+  return true;
+}
+
+namespace detail {
+bool ImageListSize(HIMAGELIST list, int* cx, int* cy) { return list && ImageList_GetIconSize(list, cx, cy); }
+}  // namespace detail
+
+}  // namespace mfc
+
+// ---- CImageList ----
+
+CImageList::~CImageList() {
+  if (m_hImageList) ImageList_Destroy(m_hImageList);
+}
+
+CImageList* CImageList::FromHandle(HIMAGELIST list) {
+  if (!list) return nullptr;
+  Registry& r = R();
+  r.retired.clear();
+  auto it = r.temporaries.find(Key(list));
+  if (it == r.temporaries.end()) {
+    auto wrapper = std::make_unique<CImageList>();
+    wrapper->m_hImageList = list;
+    it = r.temporaries.emplace(Key(list), std::move(wrapper)).first;
+  }
+  return it->second.get();
+}
+
+BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int grow) {
+  if (m_hImageList) {
+    mfc::RecordFault("CImageList::Create on an object that holds an image list already");
+    return FALSE;
+  }
+  m_hImageList = ImageList_Create(cx, cy, flags, initial, grow);
+  return m_hImageList ? TRUE : FALSE;
+}
+
+BOOL CImageList::Attach(HIMAGELIST list) {
+  if (m_hImageList || !list) return FALSE;
+  m_hImageList = list;
+  return TRUE;
+}
+
+HIMAGELIST CImageList::Detach() {
+  const HIMAGELIST list = m_hImageList;
+  m_hImageList = nullptr;
+  return list;
+}
+
+BOOL CImageList::DeleteImageList() {
+  if (!m_hImageList) return FALSE;
+  const HIMAGELIST list = Detach();
+  return ImageList_Destroy(list);
+}

@@ -1,0 +1,146 @@
+#include "toolkit/interference.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/designer.h"
+#include "host/interference.h"
+#include "toolkit/handles.h"
+
+namespace {
+
+std::set<ProInterference*>& LiveResults() {
+  static std::set<ProInterference*> live;
+  return live;
+}
+
+host::Model* ModelWord(ProLegacyWord word) { return toolkit::ModelOf(reinterpret_cast<ProMdl>(word)); }
+
+// The occurrence a record stands for, as a path from its top.
+bool OccurrenceOf(const ProLegacySelection& record, host::ModelPath* path) {
+  host::Model* solid = ModelWord(record.word[0]);
+  host::Model* top = ModelWord(record.word[1]);
+  if (!solid || !top) return false;
+  host::ModelPath p{top, {}};
+  ProLegacyWord n = record.word[35];
+  if (n > PRO_MAX_ASSEM_LEVEL) return false;
+  for (ProLegacyWord i = 0; i < n; ++i) p.ids.push_back(static_cast<int>(record.word[2 + i]));
+  host::Model* end = nullptr;
+  if (!host::FollowPath(p, &end)) return false;
+  if (end == solid) {
+    *path = p;
+    return true;
+  }
+  if (record.word[36] == PRO_LEGACY_FEATURE) {
+    host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
+    if (f && f->component && f->component->model == solid) {
+      p.ids.push_back(f->id);
+      *path = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BoxText(const host::Box& box) {
+  char text[160];
+  std::snprintf(text, sizeof text, "(%g, %g, %g) to (%g, %g, %g)", box.min[0], box.min[1], box.min[2], box.max[0],
+                box.max[1], box.max[2]);
+  return text;
+}
+
+// Element handles: one stable record per item, kept for the session's life.
+struct ElementRecord {
+  host::Model* model;
+  int type_code;
+  int id;
+};
+
+bool HasItem(host::Model* model, int type_code, int id) {
+  host::GeomItem* item = model->FindItem(id);
+  if (!item) return false;
+  switch (type_code) {
+    case PRO_LEGACY_SURFACE: return item->type == host::ItemType::Surface;
+    case PRO_LEGACY_AXIS: return item->type == host::ItemType::Axis;
+    case PRO_LEGACY_POINT: return item->type == host::ItemType::Point;
+    case PRO_LEGACY_CSYS: return item->type == host::ItemType::Csys;
+    case PRO_LEGACY_CURVE: return item->type == host::ItemType::Curve || item->type == host::ItemType::Edge;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterference** interference, int* count) {
+  if (!pairs || n_pairs <= 0 || !interference || !count) return PRO_TK_BAD_INPUTS;
+  std::vector<host::Interference> all;
+  for (int k = 0; k < n_pairs; ++k) {
+    host::ModelPath a, b;
+    if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b)) return PRO_TK_BAD_INPUTS;
+    std::vector<host::Interference> found;
+    int status = host::ComputeInterference(a, b, &found);
+    if (status != host::kOk) return status;
+    all.insert(all.end(), found.begin(), found.end());
+  }
+  *interference = nullptr;
+  *count = static_cast<int>(all.size());
+  if (all.empty()) return PRO_TK_NO_ERROR;
+  ProInterference* result = new ProInterference[all.size()];
+  for (size_t i = 0; i < all.size(); ++i) {
+    result[i].first = toolkit::HandleOf(all[i].first);
+    result[i].second = toolkit::HandleOf(all[i].second);
+    result[i].volume = all[i].volume;
+    for (int c = 0; c < 3; ++c) {
+      result[i].min[c] = all[i].overlap.min[static_cast<size_t>(c)];
+      result[i].max[c] = all[i].overlap.max[static_cast<size_t>(c)];
+    }
+  }
+  LiveResults().insert(result);
+  *interference = result;
+  return PRO_TK_NO_ERROR;
+}
+
+int pro_display_interf_volume(ProInterference* interference, int count, int color) {
+  if (!interference || !LiveResults().count(interference) || count <= 0) return PRO_TK_BAD_INPUTS;
+  for (int i = 0; i < count; ++i) {
+    host::Model* a = toolkit::ModelOf(interference[i].first);
+    host::Model* b = toolkit::ModelOf(interference[i].second);
+    host::Box box;
+    box.valid = true;
+    for (int c = 0; c < 3; ++c) {
+      box.min[static_cast<size_t>(c)] = interference[i].min[c];
+      box.max[static_cast<size_t>(c)] = interference[i].max[c];
+    }
+    host::TheJournal().Add(host::JournalKind::Window,
+                           "interference of " + (a ? a->DisplayName() : std::string("?")) + " and " +
+                               (b ? b->DisplayName() : std::string("?")) + " shown in colour " +
+                               std::to_string(color) + ": " + BoxText(box));
+  }
+  return PRO_TK_NO_ERROR;
+}
+
+int pro_interference_volume_release(ProInterference* interference, int count) {
+  if (!interference || !LiveResults().count(interference) || count < 0) return PRO_TK_BAD_INPUTS;
+  LiveResults().erase(interference);
+  delete[] interference;
+  return PRO_TK_NO_ERROR;
+}
+
+ProLegacyWord* pro_element_info(ProLegacyWord model, int type_code, int id, int mode, int level) {
+  static ProLegacyWord answer[4];
+  static std::map<std::pair<host::Model*, std::pair<int, int>>, std::unique_ptr<ElementRecord>> handles;
+  host::Model* m = ModelWord(model);
+  if (!m || mode != 1 || level != -1 || !HasItem(m, type_code, id)) return nullptr;
+  auto& record = handles[{m, {type_code, id}}];
+  if (!record) record = std::make_unique<ElementRecord>(ElementRecord{m, type_code, id});
+  answer[0] = type_code;
+  answer[1] = id;
+  answer[2] = reinterpret_cast<ProLegacyWord>(record.get());
+  answer[3] = 0;
+  return answer;
+}

@@ -1,0 +1,45 @@
+// The designer's selections. ProSelect waits for the designer's picks; in this host they
+// come from the scripted designer's queue (pick steps), whose words and the filter words
+// are described in host/selection.h.
+#pragma once
+
+#include "toolkit/feature.h"
+#include "toolkit/types.h"
+
+// Functions a caller may hand ProSelect to take part in each pick: the filters are asked
+// before a pick is accepted (anything but PRO_TK_NO_ERROR refuses it), the action is told
+// after it was accepted.
+typedef ProError (*ProSelectionPreFilter)(ProSelection candidate, ProAppData data);
+typedef ProError (*ProSelectionPostFilter)(ProSelection candidate, ProAppData data);
+typedef ProError (*ProSelectionPostSelact)(ProSelection picked, ProAppData data);
+typedef struct {
+  ProSelectionPreFilter pre_filter;
+  ProSelectionPostFilter post_filter;
+  ProSelectionPostSelact post_selact;
+  ProAppData app_data;
+} ProSelFunctions;
+
+// Selection environments and application actions of the host's selection tool; this host
+// offers none, and a caller that passes one is refused.
+typedef struct ProSelectionEnvHandle* ProSelectionEnv;
+typedef struct ProSelAppActionHandle* ProSelAppAction;
+
+// Asks the designer to pick up to max_count items (-1: any number) that the filter accepts,
+// in the current window's model. The picks come from the front of the designer's queue:
+//   - a pick of an item the filter takes is accepted; one it does not take, or one that
+//     names nothing, cannot be made in the host's window: the script fails at that step
+//     and the selection ends as cancelled;
+//   - "pick cancel", a step of another kind or an empty queue: the designer cancels,
+//     PRO_TK_USER_ABORT with no selections; when several items may be picked and some
+//     are picked already, a step of another kind or an empty queue ends the selection
+//     with them, as "pick done" does;
+//   - "pick done" ends the selection with the items picked so far (none is possible).
+// On success *p_sel is a toolkit array of *p_n_sel selections, each with its component
+// path from the window's model and the picked point in that model's frame. The array and
+// its selections belong to the toolkit and stay valid until the next ProSelect: a caller
+// that keeps a pick copies it (ProSelectionCopy) and frees the copy.
+// Refusals: PRO_TK_BAD_INPUTS for a null option or result, an unknown filter word, or a
+// max_count of 0 or below -1; PRO_TK_NOT_IMPLEMENTED for preselections, a selection
+// environment or an application action; PRO_TK_BAD_CONTEXT when no window shows a model.
+ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, ProSelFunctions* p_sel_func,
+                   ProSelectionEnv sel_env, ProSelAppAction appl_act_data, ProSelection** p_sel, int* p_n_sel);

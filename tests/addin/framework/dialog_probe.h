@@ -1,0 +1,80 @@
+// Running a dialog of the add-in with the scripted designer, and looking into it while it is
+// open: a "probe" step runs a test's function on the dialog at that point of the script.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mfc/mfc.h"
+#include "support/session_fixture.h"
+
+namespace dialog_test {
+
+class DialogTest : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    mfc::SetDialogVerb("probe", [this](HWND dialog, const host::Step& step, std::string*) {
+      probes_.at(static_cast<size_t>(std::stoi(step.Arg(0))))(dialog);
+      ++probes_run_;
+      return true;
+    });
+  }
+  void TearDown() override {
+    mfc::SetDialogVerb("probe", nullptr);
+    EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
+    SessionTest::TearDown();
+  }
+
+  void Step(const std::string& verb, std::vector<std::string> args = {}) {
+    Designer(host::StepKind::Dialog, verb, std::move(args));
+  }
+  // Looks into the dialog when the script comes to this point.
+  void Probe(std::function<void(HWND dialog)> look) {
+    probes_.push_back(std::move(look));
+    Step("probe", {std::to_string(probes_.size() - 1)});
+  }
+  int ProbesRun() const { return probes_run_; }
+
+  // A control of the dialog, also one inside a page or another control.
+  static HWND Control(HWND dialog, int id) {
+    std::vector<HWND> queue{dialog};
+    for (size_t i = 0; i < queue.size(); ++i)
+      for (HWND c = ::GetWindow(queue[i], GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(c) == id) return c;
+        queue.push_back(c);
+      }
+    return nullptr;
+  }
+  static std::string Text(HWND dialog, int id) {
+    CString text;
+    if (CWnd* control = CWnd::FromHandle(Control(dialog, id))) control->GetWindowText(text);
+    return text.str();
+  }
+  static bool Visible(HWND dialog, int id) { return ::IsWindowVisible(Control(dialog, id)) != FALSE; }
+  static bool Checked(HWND dialog, int id) {
+    return ::SendMessage(Control(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+  static std::vector<std::string> ListItems(HWND dialog, int id) {
+    std::vector<std::string> items;
+    HWND list = Control(dialog, id);
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      CString text;
+      static_cast<CListBox*>(CWnd::FromHandle(list))->GetText(i, text);
+      items.push_back(text.str());
+    }
+    return items;
+  }
+
+  std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
+  std::vector<std::string> DialogEvents() { return session().journal().TextsOf(host::JournalKind::Dialog); }
+  static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+ private:
+  std::vector<std::function<void(HWND)>> probes_;
+  int probes_run_ = 0;
+};
+
+}  // namespace dialog_test

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+const char* kScrew = R"({"format": "tarnis-model 1", "name": "screw", "type": "part", "features": [
+  {"id": 1, "type": "datum_axis", "name": "A_1", "items": [{"id": 2, "type": "axis", "name": "A_1", "direction": [0, 0, -1]}]},
+  {"id": 3, "type": "protrusion", "name": "BODY", "parents": [1],
+   "items": [{"id": 4, "type": "surface", "name": "DIAMETER_SURFACE", "surface": "cylinder", "diameter": 7.98},
+             {"id": 5, "type": "surface", "name": "END", "surface": "plane", "origin": [0, 0, -20], "direction": [0, 0, -1]},
+             {"id": 6, "type": "surface", "name": "PLAIN"},
+             {"id": 7, "type": "surface", "name": "FREEFORM", "surface": "other"},
+             {"id": 8, "type": "edge", "name": "RIM", "origin": [4, 0, 0], "direction": [-4, 0, 0], "diameter": 8}]},
+  {"id": 9, "type": "datum_point", "name": "PNTS", "items": [{"id": 10, "type": "point", "name": "P0"}]}],
+  "box": {"min": [-4, -4, -20], "max": [4, 4, 5]}})";
+
+// Two blocks in an assembly, one of them inside a sub-assembly turned a quarter round; the
+// cutter's quilt passes through the first block only.
+const char* kBlock = R"({"format": "tarnis-model 1", "name": "block", "type": "part",
+  "features": [{"id": 1, "type": "protrusion", "name": "BODY"}], "box": {"min": [0, 0, 0], "max": [10, 20, 10]}})";
+const char* kCutter = R"({"format": "tarnis-model 1", "name": "cutter", "type": "part", "features": [
+  {"id": 1, "type": "datum_quilt", "name": "Q", "items": [{"id": 2, "type": "quilt", "name": "CUT_QUILT"},
+                                                           {"id": 3, "type": "surface", "name": "QS"}]},
+  {"id": 4, "type": "datum_quilt", "name": "OFF", "status": "suppressed", "items": [{"id": 5, "type": "quilt", "name": "OLD_QUILT"}]},
+  {"id": 6, "type": "csys", "name": "CS", "items": [{"id": 7, "type": "csys", "name": "CS"}]}],
+  "box": {"min": [5, 5, 5], "max": [8, 8, 8]}})";
+const char* kSub = R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly", "features": [
+  {"id": 3, "type": "component", "component": {"model": "block.prt",
+   "placement": {"origin": [100, 0, 0], "x": [0, 1, 0], "y": [-1, 0, 0], "z": [0, 0, 1]}}}]})";
+const char* kMold = R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly", "features": [
+  {"id": 10, "type": "component", "component": {"model": "block.prt"}},
+  {"id": 11, "type": "component", "component": {"model": "sub.asm"}},
+  {"id": 12, "type": "component", "component": {"model": "cutter.prt"}},
+  {"id": 13, "type": "component", "component": {"model": "block.prt", "placement": {"origin": [-10, 0, 0]}}}]})";
+
+class GeometryAndFeatures : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    for (const auto& [file, text] : std::vector<std::pair<std::string, const char*>>{
+             {"screw.prt", kScrew}, {"block.prt", kBlock}, {"cutter.prt", kCutter}, {"sub.asm", kSub}, {"mold.asm", kMold}})
+      WriteModel(file, text);
+    ASSERT_EQ(ProMdlRetrieve(L"screw.prt", PRO_MDL_PART, &screw_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"block", PRO_MDL_PART, &block_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"cutter", PRO_MDL_PART, &cutter_), PRO_TK_NO_ERROR);
+  }
+  void TearDown() override {
+    for (ProSelection& s : made_) ProSelectionFree(&s);
+    SessionTest::TearDown();
+  }
+  ProSelection Select(ProMdl owner, ProType type, int id, std::vector<int> ids = {}, bool with_path = true) {
+    ProModelitem item{type, id, owner};
+    ProAsmcomppath path{};
+    ProIdTable table;
+    for (size_t i = 0; i < ids.size(); ++i) table[i] = ids[i];
+    EXPECT_EQ(ProAsmcomppathInit(ids.empty() ? owner : mold_, table, static_cast<int>(ids.size()), &path),
+              PRO_TK_NO_ERROR);
+    ProSelection s = nullptr;
+    EXPECT_EQ(ProSelectionAlloc(with_path ? &path : nullptr, &item, &s), PRO_TK_NO_ERROR);
+    made_.push_back(s);
+    return s;
+  }
+  // An item of a model below the mold, selected in its path from the mold.
+  ProSelection Mold(ProMdl owner, ProType type, int id, std::vector<int> ids) { return Select(owner, type, id, ids); }
+
+  ProMdl screw_ = nullptr, mold_ = nullptr, block_ = nullptr, cutter_ = nullptr;
+  std::vector<ProSelection> made_;
+};
+
+TEST_F(GeometryAndFeatures, SurfacesTellTheirKindAndRoundItemsTheirDiameter) {
+  const std::pair<int, ProSrftype> kinds[] = {{4, PRO_SRF_CYL}, {5, PRO_SRF_PLANE}, {6, PRO_SRF_PLANE}, {7, PRO_SRF_OTHER}};
+  for (const auto& [id, kind] : kinds) {
+    ProSurface surface;
+    ASSERT_EQ(ProSurfaceInit(screw_, id, &surface), PRO_TK_NO_ERROR) << id;
+    ProSrftype type = PRO_SRF_OTHER;
+    ASSERT_EQ(ProSurfaceTypeGet(surface, &type), PRO_TK_NO_ERROR);
+    EXPECT_EQ(type, kind) << id;
+  }
+  ProSurface surface;
+  EXPECT_EQ(ProSurfaceInit(screw_, 2, &surface), PRO_TK_E_NOT_FOUND);  // an axis
+  EXPECT_EQ(ProSurfaceInit(screw_, 99, &surface), PRO_TK_E_NOT_FOUND);
+
+  double diameter = 0.0;
+  ASSERT_EQ(ProGeomitemDiameterEval(Select(screw_, PRO_SURFACE, 4), &diameter), PRO_TK_NO_ERROR);
+  EXPECT_DOUBLE_EQ(diameter, 7.98);
+  ASSERT_EQ(ProGeomitemDiameterEval(Select(screw_, PRO_EDGE, 8), &diameter), PRO_TK_NO_ERROR);
+  EXPECT_DOUBLE_EQ(diameter, 8.0);
+  EXPECT_EQ(ProGeomitemDiameterEval(Select(screw_, PRO_SURFACE, 5), &diameter), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProGeomitemDiameterEval(Select(screw_, PRO_AXIS, 2), &diameter), PRO_TK_BAD_CONTEXT);  // no size given
+  EXPECT_EQ(ProGeomitemDiameterEval(Select(screw_, PRO_EDGE_END, 8), &diameter), PRO_TK_BAD_CONTEXT);
+
+  const std::pair<ProModelitem, int> owners[] = {{{PRO_POINT, 10, screw_}, 9},
+                                                 {{PRO_EDGE_START, 8, screw_}, 3},
+                                                 {{PRO_AXIS, 2, screw_}, 1}};
+  for (auto [item, feature_id] : owners) {
+    ProFeature feature;
+    ASSERT_EQ(ProGeomitemFeatureGet(&item, &feature), PRO_TK_NO_ERROR);
+    EXPECT_EQ(feature.id, feature_id);
+    EXPECT_EQ(feature.owner, screw_);
+  }
+  ProModelitem wrong{PRO_POINT, 2, screw_};  // id 2 is an axis
+  ProFeature feature;
+  EXPECT_EQ(ProGeomitemFeatureGet(&wrong, &feature), PRO_TK_BAD_INPUTS);
+}
+
+TEST_F(GeometryAndFeatures, DeletingAFeatureWithDependantsNeedsTheClipOption) {
+  int id = 1;
+  ProFeatureDeleteOptions none[] = {PRO_FEAT_DELETE_NO_OPTS};
+  EXPECT_EQ(ProFeatureDelete(screw_, &id, 1, none, 1), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProFeatureDelete(screw_, &id, 1, nullptr, 0), PRO_TK_BAD_CONTEXT);
+  ProFeatureDeleteOptions fix[] = {PRO_FEAT_DELETE_FIX};
+  EXPECT_EQ(ProFeatureDelete(screw_, &id, 1, fix, 1), PRO_TK_NOT_IMPLEMENTED);
+  ProFeatureDeleteOptions unknown[] = {static_cast<ProFeatureDeleteOptions>(9)};
+  EXPECT_EQ(ProFeatureDelete(screw_, &id, 1, unknown, 1), PRO_TK_BAD_INPUTS);
+  ASSERT_NE(toolkit::ModelOf(screw_)->FindFeature(3), nullptr);
+
+  ProFeatureDeleteOptions clip[] = {PRO_FEAT_DELETE_RELATION_DELETE, PRO_FEAT_DELETE_CLIP};
+  ASSERT_EQ(ProFeatureDelete(screw_, &id, 1, clip, 2), PRO_TK_NO_ERROR);
+  EXPECT_EQ(toolkit::ModelOf(screw_)->FindFeature(3), nullptr);
+  ASSERT_NE(toolkit::ModelOf(screw_)->FindFeature(9), nullptr);
+  EXPECT_EQ(ProFeatureDelete(screw_, &id, 1, clip, 2), PRO_TK_BAD_INPUTS);  // gone already
+}
+
+TEST_F(GeometryAndFeatures, TheQuiltFeatureIsBuiltFromItsElementTree) {
+  auto tree_for = [&](ProSelection quilt, int patch_type, std::vector<ProElemId> extra) {
+    ProElement tree = nullptr;
+    EXPECT_EQ(ProElementAlloc(PRO_E_FEATURE_TREE, &tree), PRO_TK_NO_ERROR);
+    auto add = [&](ProElemId id, ProValueDataType type, int number, ProSelection selection) {
+      ProElement e = nullptr;
+      ProValue v = nullptr;
+      ProValueData data;
+      data.type = type;
+      if (type == PRO_VALUE_TYPE_SELECTION) data.v.r = selection;
+      else data.v.i = number;
+      ProElementAlloc(id, &e);
+      ProValueAlloc(&v);
+      EXPECT_EQ(ProValueDataSet(v, &data), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProElementValueSet(e, v), PRO_TK_NO_ERROR);
+      EXPECT_EQ(ProElemtreeElementAdd(tree, nullptr, e), PRO_TK_NO_ERROR);
+    };
+    add(PRO_E_FEATURE_TYPE, PRO_VALUE_TYPE_INT, PRO_FEAT_CUT, nullptr);
+    add(PRO_E_FEATURE_FORM, PRO_VALUE_TYPE_INT, PRO_USE_SURFS, nullptr);
+    if (quilt) add(PRO_E_PATCH_QUILT, PRO_VALUE_TYPE_SELECTION, 0, quilt);
+    add(PRO_E_PATCH_TYPE, PRO_VALUE_TYPE_INT, patch_type, nullptr);
+    for (ProElemId id : extra) {
+      ProElement e = nullptr;
+      ProElementAlloc(id, &e);
+      ProElemtreeElementAdd(tree, nullptr, e);
+    }
+    return tree;
+  };
+  // The turned block inside the sub-assembly, as a model item in its path from the mold.
+  ProSelection part = Mold(block_, PRO_PART, -1, {11, 3});
+  ProSelection quilt = Mold(cutter_, PRO_QUILT, 2, {12});
+
+  // The quilt's selection is copied into the tree: the caller may free its own at once.
+  ProSelection own = nullptr;
+  ProSelectionCopy(quilt, &own);
+  ProElement tree = tree_for(own, PRO_FEAT_CUT, {PRO_E_PATCH_MATERIAL_SIDE, PRO_E_STD_FEATURE_NAME});
+  ProSelectionFree(&own);
+  ProErrorlist errors;
+  ProFeatureCreateOptions define[] = {PRO_FEAT_CR_DEFINE_MISS_ELEMS};
+  ProFeature cut{};
+  ASSERT_EQ(ProFeatureCreate(part, tree, define, 1, &cut, &errors), PRO_TK_NO_ERROR);
+  EXPECT_EQ(cut.owner, block_);
+  host::Feature* f = toolkit::ModelOf(block_)->FindFeature(cut.id);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->type, PRO_FEAT_CUT);
+  ASSERT_EQ(f->references.size(), 1u);
+  EXPECT_EQ(f->references[0].model, "CUTTER.PRT");
+  EXPECT_EQ(f->references[0].item_name, "CUT_QUILT");
+  EXPECT_EQ(f->references[0].path.owner, "MOLD.ASM");
+  EXPECT_EQ(f->references[0].path.ids, (std::vector<int>{12}));
+  EXPECT_TRUE(f->parents.empty());  // the quilt lies in another model
+
+  // Elements left without a value need the option; the tree is refused element by element.
+  ProFeatureCreateOptions plain[] = {PRO_FEAT_CR_NO_OPTS};
+  EXPECT_EQ(ProFeatureCreate(part, tree, plain, 1, &cut, &errors), PRO_TK_GENERAL_ERROR);
+  ASSERT_EQ(errors.error_number, 2);
+  EXPECT_EQ(errors.error_list[0].err_item_id, PRO_E_PATCH_MATERIAL_SIDE);
+  EXPECT_EQ(errors.error_list[1].err_item_id, PRO_E_STD_FEATURE_NAME);
+  ASSERT_EQ(ProElementFree(&tree), PRO_TK_NO_ERROR);
+  EXPECT_EQ(tree, nullptr);
+
+  struct Refusal {
+    const char* what;
+    ProSelection quilt;
+    int patch_type;
+    std::vector<ProElemId> extra;
+    ProError status;
+    ProElemId element;
+  };
+  const Refusal refusals[] = {
+      {"no quilt", nullptr, PRO_FEAT_CUT, {}, PRO_TK_GENERAL_ERROR, PRO_E_PATCH_QUILT},
+      {"another patch type", quilt, PRO_FEAT_PROTRUSION, {}, PRO_TK_GENERAL_ERROR, PRO_E_PATCH_TYPE},
+      {"an unknown element", quilt, PRO_FEAT_CUT, {4711}, PRO_TK_GENERAL_ERROR, 4711},
+      {"a surface for the quilt", Mold(cutter_, PRO_SURFACE, 3, {12}), PRO_FEAT_CUT, {}, PRO_TK_INVALID_TYPE, 0},
+      {"a suppressed quilt", Mold(cutter_, PRO_QUILT, 5, {12}), PRO_FEAT_CUT, {}, PRO_TK_INVALID_ITEM, 0},
+      {"a quilt seen from no assembly", Select(cutter_, PRO_QUILT, 2, {}, false), PRO_FEAT_CUT, {}, PRO_TK_BAD_CONTEXT, 0},
+  };
+  int features_before = static_cast<int>(toolkit::ModelOf(block_)->features.size());
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.what);
+    ProElement t = tree_for(r.quilt, r.patch_type, r.extra);
+    EXPECT_EQ(ProFeatureCreate(part, t, define, 1, &cut, &errors), r.status);
+    if (r.element) {
+      ASSERT_GE(errors.error_number, 1);
+      EXPECT_EQ(errors.error_list[0].err_item_id, r.element);
+    }
+    ProElementFree(&t);
+  }
+  EXPECT_EQ(static_cast<int>(toolkit::ModelOf(block_)->features.size()), features_before);
+  ProFeatureCreateOptions incomplete[] = {PRO_FEAT_CR_INCOMPLETE_FEAT};
+  ProElement t = tree_for(quilt, PRO_FEAT_CUT, {});
+  EXPECT_EQ(ProFeatureCreate(part, t, incomplete, 1, &cut, &errors), PRO_TK_NOT_IMPLEMENTED);
+  ProElementFree(&t);
+}
+
+TEST_F(GeometryAndFeatures, ElementsOwnTheirValuesAndChildren) {
+  ProElement tree = nullptr, child = nullptr;
+  ProValue value = nullptr, other = nullptr;
+  ProElementAlloc(PRO_E_FEATURE_TREE, &tree);
+  ProElementAlloc(PRO_E_FEATURE_TYPE, &child);
+  ProValueAlloc(&value);
+  ProValueAlloc(&other);
+  ProValueData data;
+  data.type = PRO_VALUE_TYPE_WSTRING;
+  wchar_t name[] = L"切割";
+  data.v.w = name;
+  ASSERT_EQ(ProValueDataSet(value, &data), PRO_TK_NO_ERROR);
+  name[0] = L'x';  // the value keeps its own copy
+  ProValueData back;
+  ASSERT_EQ(ProValueDataGet(value, &back), PRO_TK_NO_ERROR);
+  EXPECT_EQ(std::wstring(back.v.w), L"切割");
+  EXPECT_EQ(ProValueDataGet(other, &back), PRO_TK_E_NOT_FOUND);
+  ASSERT_EQ(ProElementValueSet(child, value), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProValueFree(value), PRO_TK_BAD_INPUTS);  // the element's now
+  ASSERT_EQ(ProElemtreeElementAdd(tree, nullptr, child), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProElemtreeElementAdd(tree, nullptr, child), PRO_TK_BAD_INPUTS);  // added twice
+  EXPECT_EQ(ProElemtreeElementAdd(child, nullptr, tree), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProElemtreeElementAdd(tree, reinterpret_cast<ProElempath>(tree), child), PRO_TK_BAD_INPUTS);
+  ASSERT_EQ(ProElementFree(&tree), PRO_TK_NO_ERROR);
+  ProElemId id = 0;
+  EXPECT_EQ(ProElementIdGet(child, &id), PRO_TK_BAD_INPUTS);  // freed with its tree
+  EXPECT_EQ(ProValueFree(other), PRO_TK_NO_ERROR);
+}
+
+TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
+  static_assert(sizeof(ProLegacyWord) == sizeof(void*), "a legacy word holds a handle");
+  auto record = [&](ProMdl solid, std::vector<int> ids, int code = 0, int id = 0) {
+    ProLegacySelection r{};
+    r.word[0] = reinterpret_cast<ProLegacyWord>(solid);
+    r.word[1] = reinterpret_cast<ProLegacyWord>(mold_);
+    for (size_t i = 0; i < ids.size(); ++i) r.word[2 + i] = ids[i];
+    r.word[2 + ids.size()] = -1;
+    r.word[35] = static_cast<ProLegacyWord>(ids.size());
+    r.word[36] = code;
+    r.word[37] = id;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    ProLegacySelection a;
+    int count;
+    double volume;
+  };
+  ProMdl sub = nullptr;
+  ASSERT_EQ(ProMdlInit(L"sub", PRO_MDL_ASSEMBLY, &sub), PRO_TK_NO_ERROR);
+  // The cutter's box is (5,5,5)-(8,8,8) in the mold: inside block 10, away from the turned
+  // block of the sub-assembly (80..100, 0..10 after the quarter turn) and from block 13
+  // (-10..0).
+  const Case cases[] = {
+      {"a block by its path", record(block_, {10}), 1, 27.0},
+      {"a block as a component of the top", record(block_, {}, PRO_LEGACY_FEATURE, 10), 1, 27.0},
+      {"the turned block", record(block_, {11, 3}), 0, 0.0},
+      {"the sub-assembly", record(sub, {}, PRO_LEGACY_FEATURE, 11), 0, 0.0},
+      {"the block beside", record(block_, {13}), 0, 0.0},
+      {"the whole mold", record(mold_, {}), 1, 27.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProLegacySelection pair[2] = {c.a, record(cutter_, {12})};
+    ProInterference* found = nullptr;
+    int count = -1;
+    ASSERT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
+    EXPECT_EQ(count, c.count);
+    if (c.count == 0) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(found[0].volume, c.volume);
+    EXPECT_EQ(found[0].second, cutter_);
+    EXPECT_EQ(pro_display_interf_volume(found, count, 1), 0);
+    EXPECT_EQ(pro_interference_volume_release(found, count), 0);
+    EXPECT_EQ(pro_interference_volume_release(found, count), PRO_TK_BAD_INPUTS);
+  }
+  auto shown = session().journal().TextsOf(host::JournalKind::Window);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "interference of BLOCK.PRT and CUTTER.PRT shown in colour 1: (5, 5, 5) to (8, 8, 8)");
+
+  // Records that name no solid, or solids under different tops, are refused.
+  ProLegacySelection wrong[2] = {record(cutter_, {10}), record(cutter_, {12})};
+  ProInterference* found = nullptr;
+  int count = 0;
+  EXPECT_EQ(pro_compute_interference(wrong, 1, &found, &count), PRO_TK_BAD_INPUTS);
+  ProLegacySelection apart[2] = {record(block_, {10}), record(cutter_, {12})};
+  apart[1].word[1] = reinterpret_cast<ProLegacyWord>(sub);
+  apart[1].word[35] = 0;
+  apart[1].word[0] = reinterpret_cast<ProLegacyWord>(sub);
+  EXPECT_EQ(pro_compute_interference(apart, 1, &found, &count), PRO_TK_BAD_CONTEXT);
+
+  // Element handles: the same for the same item, none for an item that is not there.
+  ProLegacyWord owner = reinterpret_cast<ProLegacyWord>(cutter_);
+  ProLegacyWord* info = pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 1, -1);
+  ASSERT_NE(info, nullptr);
+  ProLegacyWord handle = info[2];
+  EXPECT_NE(handle, 0);
+  EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_CSYS, 7, 1, -1)[2] != handle, true);
+  EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 1, -1)[2], handle);
+  EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_AXIS, 3, 1, -1), nullptr);
+  EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 0, -1), nullptr);
+}
+
+}  // namespace
