@@ -13,8 +13,6 @@ const char* const kPartPrefixTooLongMessage = "零件前缀太长：模架装配
 namespace {
 
 constexpr int kTab = 3052;
-constexpr UINT kOkBitmap = 2324;
-constexpr UINT kCancelBitmap = 2326;
 constexpr int kPageTop = 25;
 
 bool IsBlank(const CString& text) {
@@ -81,11 +79,7 @@ BOOL CDlgProjectDF::OnInitDialog() {
   PlacePage(m_pProjectPage.get());
   m_pProjectPage->ShowWindow(SW_SHOW);
 
-  if (m_bmpOk.LoadBitmap(kOkBitmap))
-    SendDlgItemMessage(IDOK, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(static_cast<HBITMAP>(m_bmpOk)));
-  if (m_bmpCancel.LoadBitmap(kCancelBitmap))
-    SendDlgItemMessage(IDCANCEL, BM_SETIMAGE, IMAGE_BITMAP,
-                       reinterpret_cast<LPARAM>(static_cast<HBITMAP>(m_bmpCancel)));
+  bitmaps_.Apply(this);
   UpdateData(FALSE);
   return TRUE;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "common/ok_cancel_bitmaps.h"
 #include "framework/project_help_page.h"
 #include "framework/project_page.h"
 #include "mfc/mfc.h"
@@ -47,6 +48,5 @@ class CDlgProjectDF : public CDialog {
   std::unique_ptr<CDlgProject> m_pProjectPage;
   std::unique_ptr<CDlgProjectHelp> m_pParameterPage;
   CTabCtrl m_tab;
-  CBitmap m_bmpOk;
-  CBitmap m_bmpCancel;
+  OkCancelBitmaps bitmaps_;
 };

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CDlgScrewHoleDia, CDialog)
   ON_BN_CLICKED(2, &CDlgScrewHoleDia::OnBnClickedCancel)
   ON_LBN_SELCHANGE(3026, &CDlgScrewHoleDia::OnLbnSelchangeDiameterList)
   ON_SHARED_MESSAGE(WM_MOVE, OnMoveRefreshWindow)
+  ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
 END_MESSAGE_MAP()
 
 CDlgScrewHoleDia::CDlgScrewHoleDia(CWnd* parent) : CDialog(IDD, parent) {}
@@ -30,6 +31,7 @@ BOOL CDlgScrewHoleDia::OnInitDialog() {
   m_Diameter.Empty();
   ScrewHoleDiameterChoice.Empty();
   FillListWithSeries(&m_DiameterList, AddInRootFolder + kScrewDiameterSeries);
+  bitmaps_.Apply(this);
   UpdateData(FALSE);
   return TRUE;
 }

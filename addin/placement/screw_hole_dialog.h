@@ -3,6 +3,7 @@
 // ScrewHoleDiameterChoice.
 #pragma once
 
+#include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 
 // The diameter chosen in the dialog, as the text of its series entry; empty when nothing was
@@ -26,6 +27,9 @@ class CDlgScrewHoleDia : public CDialog {
   void OnLbnSelchangeDiameterList();
 
   DECLARE_MESSAGE_MAP()
+
+ private:
+  OkCancelBitmaps bitmaps_;
 };
 
 // Runs the dialog modally in the module's state; the answer is ScrewHoleDiameterChoice.

@@ -8,7 +8,7 @@
 
 #include "mfc/mfc.h"
 #include "moldbase/record/injection_machine.h"
-#include "moldbase/record/ok_cancel_bitmaps.h"
+#include "common/ok_cancel_bitmaps.h"
 
 // The first and last slot of the machine file that the dialog edits.
 constexpr int kFirstPlatenSlot = 10;

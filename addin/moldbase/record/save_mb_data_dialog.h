@@ -6,7 +6,7 @@
 #pragma once
 
 #include "mfc/mfc.h"
-#include "moldbase/record/ok_cancel_bitmaps.h"
+#include "common/ok_cancel_bitmaps.h"
 
 class CDlgSaveMBData : public CDialog {
  public:

@@ -1,4 +1,4 @@
-#include "moldbase/record/ok_cancel_bitmaps.h"
+#include "common/ok_cancel_bitmaps.h"
 
 namespace {
 
