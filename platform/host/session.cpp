@@ -16,9 +16,9 @@ bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '
 
 // Splits "folder\name.ext" into its folder and the model name, checking the extension
 // against the type asked for.
-int SplitModelSpec(const std::string& spec, ModelType type, std::string* folder, std::string* name) {
-  std::string leaf = win32::PathLeaf(spec);
-  *folder = leaf.size() == spec.size() ? std::string() : win32::PathParent(spec);
+int SplitModelReference(const std::string& reference, ModelType type, std::string* folder, std::string* name) {
+  std::string leaf = win32::PathLeaf(reference);
+  *folder = leaf.size() == reference.size() ? std::string() : win32::PathParent(reference);
   auto dot = leaf.rfind('.');
   if (dot != std::string::npos) {
     ModelType given;
@@ -149,7 +149,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
 int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Model** out) {
   if (out) *out = nullptr;
   std::string folder, name;
-  if (int status = SplitModelSpec(name_or_path, type, &folder, &name); status != kOk) return status;
+  if (int status = SplitModelReference(name_or_path, type, &folder, &name); status != kOk) return status;
   if (Model* existing = FindModel(name, type)) {
     if (out) *out = existing;
     return kOk;

@@ -37,7 +37,7 @@ TEST_F(SessionRetrieval, FindsModelsByTheRulesOfTheHost) {
   EXPECT_EQ(m->name, "BUSH");
 
   struct Refusal {
-    const char* spec;
+    const char* reference;
     host::ModelType type;
     int status;
   };
@@ -50,7 +50,7 @@ TEST_F(SessionRetrieval, FindsModelsByTheRulesOfTheHost) {
       {"a_name_that_is_much_longer_than_31", host::ModelType::Part, host::kBadInputs},
   };
   for (const auto& r : refusals)
-    EXPECT_EQ(session().RetrieveModel(r.spec, r.type, &m), r.status) << r.spec;
+    EXPECT_EQ(session().RetrieveModel(r.reference, r.type, &m), r.status) << r.reference;
 }
 
 TEST_F(SessionRetrieval, AModelInSessionIsReturnedAsItIs) {

@@ -92,7 +92,7 @@ class AssemblyConstraints : public testing_support::SessionTest {
     return component;
   }
 
-  struct Spec {
+  struct ConstraintPick {
     ProAsmcompConstrType type;
     ProSelection asm_ref;
     int asm_side;
@@ -102,11 +102,11 @@ class AssemblyConstraints : public testing_support::SessionTest {
     double offset;
   };
 
-  ProError Constrain(ProAsmcomppath* path, ProAsmcomp* component, const std::vector<Spec>& specs) {
+  ProError Constrain(ProAsmcomppath* path, ProAsmcomp* component, const std::vector<ConstraintPick>& picks) {
     ProAsmcompconstraint* array = nullptr;
     EXPECT_EQ(ProArrayAlloc(0, sizeof(ProAsmcompconstraint), 1, reinterpret_cast<ProArray*>(&array)), 0);
     std::vector<ProAsmcompconstraint> made;
-    for (const Spec& s : specs) {
+    for (const ConstraintPick& s : picks) {
       ProAsmcompconstraint c = nullptr;
       EXPECT_EQ(ProAsmcompconstraintAlloc(&c), PRO_TK_NO_ERROR);
       made.push_back(c);
@@ -151,7 +151,7 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
 
   struct Case {
     const char* what;
-    std::vector<Spec> specs;
+    std::vector<ConstraintPick> picks;
     bool placed;
     host::Vec3 origin;
     host::Vec3 z;
@@ -183,9 +183,9 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
   for (const auto& c : cases) {
     ProAsmcomp component = Assemble(top_);
     EXPECT_FALSE(ComponentOf(component).placed) << c.what;
-    ASSERT_EQ(Constrain(nullptr, &component, c.specs), PRO_TK_NO_ERROR) << c.what;
+    ASSERT_EQ(Constrain(nullptr, &component, c.picks), PRO_TK_NO_ERROR) << c.what;
     host::Component& placed = ComponentOf(component);
-    EXPECT_EQ(placed.constraints.size(), c.specs.size()) << c.what;
+    EXPECT_EQ(placed.constraints.size(), c.picks.size()) << c.what;
     EXPECT_EQ(placed.placed, c.placed) << c.what;
     if (!c.placed) {
       EXPECT_TRUE(placed.placement.IsIdentity()) << c.what;  // left where it was assembled
@@ -248,10 +248,10 @@ TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
   ProSelection plane = Select(top_, PRO_SURFACE, L"ASM_TOP", &root_);
   ProSelection pin_axis = Select(pin_, PRO_AXIS, L"A_1", nullptr);
   ProSelection pin_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr);
-  std::vector<Spec> specs = {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0},
+  std::vector<ConstraintPick> picks = {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0},
                              {PRO_ASM_MATE, plane, 1, pin_bottom, 1, false, 0}};
   ProAsmcomp in_sub = Assemble(sub_);
-  ASSERT_EQ(Constrain(&sub_path_, &in_sub, specs), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Constrain(&sub_path_, &in_sub, picks), PRO_TK_NO_ERROR);
   EXPECT_TRUE(ComponentOf(in_sub).placed);
   EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {10, 20, -70}));
 
@@ -260,14 +260,14 @@ TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
   ProIdTable ids{60, again.id};
   ProAsmcomppath to_component;
   ASSERT_EQ(ProAsmcomppathInit(top_, ids, 2, &to_component), PRO_TK_NO_ERROR);
-  ASSERT_EQ(Constrain(&to_component, &again, specs), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Constrain(&to_component, &again, picks), PRO_TK_NO_ERROR);
   EXPECT_TRUE(Near(ComponentOf(again).placement.origin, {10, 20, -70}));
 
   // Without the path the top's datums cannot be seen from the sub-assembly.
   ProAsmcomp lost = Assemble(sub_);
-  EXPECT_EQ(Constrain(nullptr, &lost, specs), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(Constrain(nullptr, &lost, picks), PRO_TK_BAD_CONTEXT);
   // Nor through a path that leads elsewhere.
-  EXPECT_EQ(Constrain(&base_path_, &lost, specs), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(Constrain(&base_path_, &lost, picks), PRO_TK_BAD_CONTEXT);
   EXPECT_TRUE(ComponentOf(lost).constraints.empty());
 }
 
@@ -290,7 +290,7 @@ TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
   ProSelection own_bottom = Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", &own_path);
   struct Case {
     const char* what;
-    std::vector<Spec> specs;
+    std::vector<ConstraintPick> picks;
     ProError expected;
   };
   const std::vector<Case> cases = {
@@ -299,7 +299,7 @@ TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
        PRO_TK_BAD_CONTEXT},
       {"a coordinate system against a plane", {{PRO_ASM_CSYS, plane, 0, pin_cs, 0, false, 0}}, PRO_TK_INVALID_TYPE},
   };
-  for (const auto& c : cases) EXPECT_EQ(Constrain(nullptr, &component, c.specs), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Constrain(nullptr, &component, c.picks), c.expected) << c.what;
   EXPECT_TRUE(ComponentOf(component).constraints.empty());
 
   ProAsmcompconstraint untyped = nullptr;
@@ -319,11 +319,11 @@ TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
 
 TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
   // The assembly side of the mate is missing: recorded so, and the pin stays unplaced.
-  std::vector<Spec> specs = {{PRO_ASM_ALIGN, Select(top_, PRO_AXIS, L"ASM_AXIS", &root_), 0,
+  std::vector<ConstraintPick> picks = {{PRO_ASM_ALIGN, Select(top_, PRO_AXIS, L"ASM_AXIS", &root_), 0,
                               Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
                              {PRO_ASM_MATE, nullptr, 1, Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}};
   ProAsmcomp component = Assemble(top_);
-  ASSERT_EQ(Constrain(nullptr, &component, specs), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Constrain(nullptr, &component, picks), PRO_TK_NO_ERROR);
   host::Component& c = ComponentOf(component);
   ASSERT_EQ(c.constraints.size(), 2u);
   EXPECT_TRUE(c.constraints[1].asm_ref.empty());
