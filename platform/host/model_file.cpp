@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/json_reader.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -14,66 +15,10 @@ using nlohmann::json;
 
 namespace {
 
-// Every object of the file is checked against the keys it may hold, so that a misspelt key
-// in a hand-written template is refused instead of silently ignored.
-class Reader {
+// The model file's own objects, read with the host's strict JSON checks.
+class Reader : public JsonReader {
  public:
-  explicit Reader(std::string* error) : error_(error) {}
-
-  bool Fail(const std::string& where, const std::string& what) {
-    if (error_ && error_->empty()) *error_ = where + ": " + what;
-    return false;
-  }
-
-  bool Keys(const json& object, const std::string& where, std::set<std::string> allowed) {
-    if (!object.is_object()) return Fail(where, "expected an object");
-    for (auto it = object.begin(); it != object.end(); ++it)
-      if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
-    return true;
-  }
-
-  bool String(const json& object, const char* key, const std::string& where, std::string* out, bool required) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
-    if (!it->is_string()) return Fail(where, std::string("\"") + key + "\" must be a text");
-    *out = it->get<std::string>();
-    return true;
-  }
-
-  bool Int(const json& object, const char* key, const std::string& where, int* out, bool required) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
-    if (!it->is_number_integer()) return Fail(where, std::string("\"") + key + "\" must be a whole number");
-    *out = it->get<int>();
-    return true;
-  }
-
-  bool Number(const json& object, const char* key, const std::string& where, double* out, bool required) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
-    if (!it->is_number()) return Fail(where, std::string("\"") + key + "\" must be a number");
-    *out = it->get<double>();
-    return true;
-  }
-
-  bool Bool(const json& object, const char* key, const std::string& where, bool* out) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_boolean()) return Fail(where, std::string("\"") + key + "\" must be true or false");
-    *out = it->get<bool>();
-    return true;
-  }
-
-  bool Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_array() || it->size() != 3) return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
-    for (size_t i = 0; i < 3; ++i) {
-      if (!(*it)[i].is_number()) return Fail(where, std::string("\"") + key + "\" must hold numbers");
-      (*out)[i] = (*it)[i].get<double>();
-    }
-    return true;
-  }
+  using JsonReader::JsonReader;
 
   bool Parameters(const json& object, const std::string& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
@@ -85,7 +30,7 @@ class Reader {
       if (!Keys(p, at, {"name", "type", "value"})) return false;
       Parameter param;
       std::string type_name;
-      if (!String(p, "name", at, &param.name, true) || !String(p, "type", at, &type_name, true)) return false;
+      if (!Text(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true)) return false;
       if (param.name.empty() || param.name.size() > kMaxNameLength)
         return Fail(at, "a parameter name has 1 to 31 characters");
       if (!ParamTypeFromName(type_name, &param.value.type)) return Fail(at, "unknown parameter type \"" + type_name + "\"");
@@ -120,22 +65,15 @@ class Reader {
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
     if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter"})) return false;
-    std::string type_name, surface;
-    if (!Int(j, "id", at, &item->id, true) || !String(j, "type", at, &type_name, true) ||
-        !String(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
+    std::string type_name;
+    if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
+        !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
         !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
-        !Vector(j, "y", at, &item->y_axis) || !String(j, "surface", at, &surface, false) ||
+        !Vector(j, "y", at, &item->y_axis) || !Surface(j, "surface", at, &item->surface) ||
         !Number(j, "diameter", at, &item->diameter, false))
       return false;
     if (!ItemTypeFromName(type_name, &item->type) || item->type == ItemType::Feature)
       return Fail(at, "unknown item type \"" + type_name + "\"");
-    if (!surface.empty()) {
-      if (surface == "plane") item->surface = SurfaceKind::Plane;
-      else if (surface == "cylinder") item->surface = SurfaceKind::Cylinder;
-      else if (surface == "cone") item->surface = SurfaceKind::Cone;
-      else if (surface == "other") item->surface = SurfaceKind::Other;
-      else return Fail(at, "unknown surface kind \"" + surface + "\"");
-    }
     return true;
   }
 
@@ -147,7 +85,7 @@ class Reader {
 
   bool ComponentOf(const json& j, const std::string& at, Component* c) {
     if (!Keys(j, at, {"model", "placement", "placed", "constraints"})) return false;
-    if (!String(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
+    if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
     std::string stem = c->model_name;
     auto dot = stem.rfind('.');
     ModelType type;
@@ -163,10 +101,10 @@ class Reader {
         if (!Keys(cj, cat, {"type", "asm_ref", "comp_ref", "offset", "attributes", "asm_side", "comp_side"}))
           return false;
         Constraint constraint;
-        if (!String(cj, "type", cat, &constraint.type, true) || !String(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
-            !String(cj, "comp_ref", cat, &constraint.comp_ref, false) ||
+        if (!Text(cj, "type", cat, &constraint.type, true) || !Text(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
+            !Text(cj, "comp_ref", cat, &constraint.comp_ref, false) ||
             !Number(cj, "offset", cat, &constraint.offset, false) ||
-            !String(cj, "attributes", cat, &constraint.attributes, false) ||
+            !Text(cj, "attributes", cat, &constraint.attributes, false) ||
             !Int(cj, "asm_side", cat, &constraint.asm_side, false) ||
             !Int(cj, "comp_side", cat, &constraint.comp_side, false))
           return false;
@@ -184,9 +122,9 @@ class Reader {
                       "parents", "references"}))
       return false;
     std::string type_name, status = "active";
-    if (!Int(j, "id", at, &f->id, true) || !String(j, "type", at, &type_name, true) ||
-        !String(j, "name", at, &f->name, false) || !String(j, "status", at, &status, false) ||
-        !Int(j, "group", at, &f->group_id, false) || !String(j, "group_name", at, &f->group_name, false))
+    if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
+        !Text(j, "name", at, &f->name, false) || !Text(j, "status", at, &status, false) ||
+        !Int(j, "group", at, &f->group_id, false) || !Text(j, "group_name", at, &f->group_name, false))
       return false;
     if (f->id <= 0) return Fail(at, "feature ids are positive");
     if (!FeatureTypeFromName(type_name, &f->type)) return Fail(at, "unknown feature type \"" + type_name + "\"");
@@ -215,9 +153,9 @@ class Reader {
         if (!Keys(rj, rat, {"role", "model", "item_type", "item_id", "item_name", "path"})) return false;
         FeatureReference r;
         std::string type_name;
-        if (!String(rj, "role", rat, &r.role, true) || !String(rj, "model", rat, &r.model, true) ||
-            !String(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
-            !String(rj, "item_name", rat, &r.item_name, false))
+        if (!Text(rj, "role", rat, &r.role, true) || !Text(rj, "model", rat, &r.model, true) ||
+            !Text(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
+            !Text(rj, "item_name", rat, &r.item_name, false))
           return false;
         if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
         if (auto p = rj.find("path"); p != rj.end()) {
@@ -238,7 +176,7 @@ class Reader {
   }
 
   bool PathOf(const json& j, const std::string& at, RecordedPath* path) {
-    if (!Keys(j, at, {"owner", "ids"}) || !String(j, "owner", at, &path->owner, true)) return false;
+    if (!Keys(j, at, {"owner", "ids"}) || !Text(j, "owner", at, &path->owner, true)) return false;
     auto ids = j.find("ids");
     if (ids == j.end()) return true;
     if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
@@ -253,8 +191,8 @@ class Reader {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
                       "dissolved"}))
       return false;
-    if (!Int(j, "id", at, &g->id, true) || !String(j, "name", at, &g->name, true) ||
-        !String(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
+    if (!Int(j, "id", at, &g->id, true) || !Text(j, "name", at, &g->name, true) ||
+        !Text(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
       return false;
     if (g->id <= 0) return Fail(at, "group ids are positive");
     if (auto refs = j.find("references"); refs != j.end()) {
@@ -265,9 +203,9 @@ class Reader {
         if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external"})) return false;
         UdfReference r;
         std::string type_name;
-        if (!String(rj, "prompt", rat, &r.prompt, true) || !String(rj, "model", rat, &r.model, true) ||
-            !String(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
-            !String(rj, "item_name", rat, &r.item_name, false) || !Bool(rj, "external", rat, &r.external))
+        if (!Text(rj, "prompt", rat, &r.prompt, true) || !Text(rj, "model", rat, &r.model, true) ||
+            !Text(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
+            !Text(rj, "item_name", rat, &r.item_name, false) || !Bool(rj, "external", rat, &r.external))
           return false;
         if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
         if (auto p = rj.find("path"); p != rj.end()) {
@@ -284,7 +222,7 @@ class Reader {
         std::string vat = at + ".values[" + std::to_string(i) + "]";
         if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
         UdfValue v;
-        if (!String(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
+        if (!Text(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
             !Int(vj, "dimension", vat, &v.dimension_id, false))
           return false;
         g->values.push_back(std::move(v));
@@ -303,7 +241,7 @@ class Reader {
         UdfIntersection x;
         auto p = ij.find("path");
         if (p == ij.end()) return Fail(iat, "missing \"path\"");
-        if (!PathOf(*p, iat + ".path", &x.path) || !String(ij, "part", iat, &x.part, false) ||
+        if (!PathOf(*p, iat + ".path", &x.path) || !Text(ij, "part", iat, &x.part, false) ||
             !Int(ij, "visibility", iat, &x.visibility, false))
           return false;
         g->intersections.push_back(std::move(x));
@@ -319,8 +257,6 @@ class Reader {
     return true;
   }
 
- private:
-  std::string* error_;
 };
 
 json PathJson(const RecordedPath& path) { return {{"owner", path.owner}, {"ids", path.ids}}; }
@@ -344,17 +280,6 @@ json ParametersJson(const std::vector<Parameter>& params) {
   return list;
 }
 
-const char* SurfaceName(SurfaceKind kind) {
-  switch (kind) {
-    case SurfaceKind::Plane: return "plane";
-    case SurfaceKind::Cylinder: return "cylinder";
-    case SurfaceKind::Cone: return "cone";
-    case SurfaceKind::Other: return "other";
-    case SurfaceKind::None: break;
-  }
-  return "";
-}
-
 }  // namespace
 
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
@@ -366,8 +291,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                    {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box"}))
     return false;
   std::string format, type_name;
-  if (!reader.String(doc, "format", "model", &format, true) || !reader.String(doc, "name", "model", &model->name, true) ||
-      !reader.String(doc, "type", "model", &type_name, true))
+  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
+      !reader.Text(doc, "type", "model", &type_name, true))
     return false;
   if (format != "tarnis-model 1") return reader.Fail("model", "unknown format \"" + format + "\"");
   if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
@@ -407,9 +332,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped"})) return false;
       Dimension d;
       std::string kind = "linear";
-      if (!reader.Int(j, "id", at, &d.id, true) || !reader.String(j, "symbol", at, &d.symbol, true) ||
+      if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
           !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
-          !reader.String(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
+          !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
           !reader.Bool(j, "flipped", at, &d.flipped))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
@@ -425,7 +350,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       const json& j = (*layers)[i];
       if (!reader.Keys(j, at, {"name", "items"})) return false;
       Layer layer;
-      if (!reader.String(j, "name", at, &layer.name, true)) return false;
+      if (!reader.Text(j, "name", at, &layer.name, true)) return false;
       if (auto items = j.find("items"); items != j.end()) {
         if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
@@ -487,7 +412,7 @@ std::string SerializeModel(const Model& model) {
           i["x"] = VectorJson(item.x_axis);
           i["y"] = VectorJson(item.y_axis);
         }
-        if (item.surface != SurfaceKind::None) i["surface"] = SurfaceName(item.surface);
+        if (item.surface != SurfaceKind::None) i["surface"] = SurfaceKindName(item.surface);
         if (item.diameter != 0.0) i["diameter"] = item.diameter;
         items.push_back(std::move(i));
       }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "host/json_reader.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -13,50 +14,10 @@ using nlohmann::json;
 
 namespace {
 
-// Every object is checked against the keys it may hold, as model files are.
-class TemplateReader {
+// The template's own objects, read with the host's strict JSON checks.
+class TemplateReader : public JsonReader {
  public:
-  explicit TemplateReader(std::string* error) : error_(error) {}
-
-  bool Fail(const std::string& where, const std::string& what) {
-    if (error_ && error_->empty()) *error_ = where + ": " + what;
-    return false;
-  }
-
-  bool Keys(const json& object, const std::string& where, std::set<std::string> allowed) {
-    if (!object.is_object()) return Fail(where, "expected an object");
-    for (auto it = object.begin(); it != object.end(); ++it)
-      if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
-    return true;
-  }
-
-  bool Text(const json& object, const char* key, const std::string& where, std::string* out, bool required) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? Fail(where, std::string("missing \"") + key + "\"") : true;
-    if (!it->is_string()) return Fail(where, std::string("\"") + key + "\" must be a text");
-    *out = it->get<std::string>();
-    return true;
-  }
-
-  bool Number(const json& object, const char* key, const std::string& where, double* out, bool* present) {
-    auto it = object.find(key);
-    if (present) *present = it != object.end();
-    if (it == object.end()) return true;
-    if (!it->is_number()) return Fail(where, std::string("\"") + key + "\" must be a number");
-    *out = it->get<double>();
-    return true;
-  }
-
-  bool Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_array() || it->size() != 3) return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
-    for (size_t i = 0; i < 3; ++i) {
-      if (!(*it)[i].is_number()) return Fail(where, std::string("\"") + key + "\" must hold numbers");
-      (*out)[i] = (*it)[i].get<double>();
-    }
-    return true;
-  }
+  using JsonReader::JsonReader;
 
   // A text or a list of texts.
   bool Texts(const json& object, const char* key, const std::string& where, std::vector<std::string>* out) {
@@ -108,22 +69,15 @@ class TemplateReader {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "origin", "direction", "x", "y",
                       "diameter"}))
       return false;
-    std::string type_name, surface;
+    std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
-        !Text(j, "surface", at, &surface, false) || !Vector(j, "origin", at, &item->geometry.origin) ||
+        !Surface(j, "surface", at, &item->geometry.surface) || !Vector(j, "origin", at, &item->geometry.origin) ||
         !Vector(j, "direction", at, &item->geometry.direction) || !Vector(j, "x", at, &item->geometry.x_axis) ||
         !Vector(j, "y", at, &item->geometry.y_axis) || !Rule(j, at, udf, &item->rule) ||
         !Placeholders(item->name, at, udf))
       return false;
     if (!ItemTypeFromName(type_name, &item->geometry.type) || item->geometry.type == ItemType::Feature)
       return Fail(at, "unknown item type \"" + type_name + "\"");
-    if (!surface.empty()) {
-      if (surface == "plane") item->geometry.surface = SurfaceKind::Plane;
-      else if (surface == "cylinder") item->geometry.surface = SurfaceKind::Cylinder;
-      else if (surface == "cone") item->geometry.surface = SurfaceKind::Cone;
-      else if (surface == "other") item->geometry.surface = SurfaceKind::Other;
-      else return Fail(at, "unknown surface kind \"" + surface + "\"");
-    }
     if (auto d = j.find("diameter"); d != j.end()) {
       if (d->is_number()) item->geometry.diameter = d->get<double>();
       else if (d->is_string() && udf.FindDimension(d->get<std::string>())) item->diameter_symbol = d->get<std::string>();
@@ -164,8 +118,6 @@ class TemplateReader {
     return true;
   }
 
- private:
-  std::string* error_;
 };
 
 }  // namespace
@@ -256,13 +208,11 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
       const json& j = (*dims)[i];
       UdfTemplateDimension d;
       std::string kind = "linear";
-      bool has_value = false;
       if (!reader.Keys(j, at, {"symbol", "value", "kind", "min", "max"}) ||
-          !reader.Text(j, "symbol", at, &d.symbol, true) || !reader.Number(j, "value", at, &d.value, &has_value) ||
-          !reader.Text(j, "kind", at, &kind, false) || !reader.Number(j, "min", at, &d.min, &d.has_min) ||
-          !reader.Number(j, "max", at, &d.max, &d.has_max))
+          !reader.Text(j, "symbol", at, &d.symbol, true) || !reader.Number(j, "value", at, &d.value, true) ||
+          !reader.Text(j, "kind", at, &kind, false) || !reader.OptionalNumber(j, "min", at, &d.min, &d.has_min) ||
+          !reader.OptionalNumber(j, "max", at, &d.max, &d.has_max))
         return false;
-      if (!has_value) return reader.Fail(at, "missing \"value\"");
       if (d.symbol.empty()) return reader.Fail(at, "the symbol is empty");
       if (udf->FindDimension(d.symbol)) return reader.Fail(at, "symbol \"" + d.symbol + "\" twice");
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");

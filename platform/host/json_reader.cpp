@@ -1,0 +1,95 @@
+#include "host/json_reader.h"
+
+namespace host {
+
+namespace {
+std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
+}  // namespace
+
+bool JsonReader::Fail(const std::string& where, const std::string& what) {
+  if (error_ && error_->empty()) *error_ = where + ": " + what;
+  return false;
+}
+
+bool JsonReader::Keys(const json& object, const std::string& where, const std::set<std::string>& allowed) {
+  if (!object.is_object()) return Fail(where, "expected an object");
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
+  return true;
+}
+
+bool JsonReader::Text(const json& object, const char* key, const std::string& where, std::string* out,
+                      bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+  if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
+  *out = it->get<std::string>();
+  return true;
+}
+
+bool JsonReader::Int(const json& object, const char* key, const std::string& where, int* out, bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+  if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
+  *out = it->get<int>();
+  return true;
+}
+
+bool JsonReader::Number(const json& object, const char* key, const std::string& where, double* out,
+                        bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+  if (!it->is_number()) return Fail(where, Quoted(key) + " must be a number");
+  *out = it->get<double>();
+  return true;
+}
+
+bool JsonReader::OptionalNumber(const json& object, const char* key, const std::string& where, double* out,
+                                bool* present) {
+  *present = object.contains(key);
+  return Number(object, key, where, out, false);
+}
+
+bool JsonReader::Bool(const json& object, const char* key, const std::string& where, bool* out) {
+  auto it = object.find(key);
+  if (it == object.end()) return true;
+  if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
+  *out = it->get<bool>();
+  return true;
+}
+
+bool JsonReader::Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
+  auto it = object.find(key);
+  if (it == object.end()) return true;
+  if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
+  for (size_t i = 0; i < 3; ++i) {
+    if (!(*it)[i].is_number()) return Fail(where, Quoted(key) + " must hold numbers");
+    (*out)[i] = (*it)[i].get<double>();
+  }
+  return true;
+}
+
+bool JsonReader::Surface(const json& object, const char* key, const std::string& where, SurfaceKind* out) {
+  std::string name;
+  if (!Text(object, key, where, &name, false)) return false;
+  if (name.empty()) return true;
+  for (SurfaceKind kind : {SurfaceKind::Plane, SurfaceKind::Cylinder, SurfaceKind::Cone, SurfaceKind::Other})
+    if (name == SurfaceKindName(kind)) {
+      *out = kind;
+      return true;
+    }
+  return Fail(where, "unknown surface kind \"" + name + "\"");
+}
+
+const char* SurfaceKindName(SurfaceKind kind) {
+  switch (kind) {
+    case SurfaceKind::Plane: return "plane";
+    case SurfaceKind::Cylinder: return "cylinder";
+    case SurfaceKind::Cone: return "cone";
+    case SurfaceKind::Other: return "other";
+    case SurfaceKind::None: break;
+  }
+  return "";
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// Reading the host's JSON files (model files, UDF templates) strictly: every object is
+// checked against the keys it may hold and every value against the kind it must be, so
+// that a misspelt key in a hand-written file is refused with its place instead of being
+// ignored. The first failure is kept as "where: what".
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+
+#include "host/model.h"
+
+namespace host {
+
+class JsonReader {
+ public:
+  using json = nlohmann::json;
+
+  explicit JsonReader(std::string* error) : error_(error) {}
+
+  bool Fail(const std::string& where, const std::string& what);
+  bool Keys(const json& object, const std::string& where, const std::set<std::string>& allowed);
+  bool Text(const json& object, const char* key, const std::string& where, std::string* out, bool required);
+  bool Int(const json& object, const char* key, const std::string& where, int* out, bool required);
+  bool Number(const json& object, const char* key, const std::string& where, double* out, bool required);
+  // An optional number; *present tells whether the object holds it.
+  bool OptionalNumber(const json& object, const char* key, const std::string& where, double* out, bool* present);
+  bool Bool(const json& object, const char* key, const std::string& where, bool* out);
+  bool Vector(const json& object, const char* key, const std::string& where, Vec3* out);
+  // "plane", "cylinder", "cone" or "other"; an absent key leaves the kind as it is.
+  bool Surface(const json& object, const char* key, const std::string& where, SurfaceKind* out);
+
+ private:
+  std::string* error_;
+};
+
+const char* SurfaceKindName(SurfaceKind kind);  // "" for SurfaceKind::None
+
+}  // namespace host
