@@ -1,7 +1,7 @@
 #include "framework/project_page.h"
 
+#include "common/current_model.h"
 #include "common/folder_lists.h"
-#include "common/parameters.h"
 #include "common/wide_text.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
@@ -47,14 +47,10 @@ void CDlgProject::DoDataExchange(CDataExchange* pDX) {
 bool CDlgProject::ReadEditedProject() {
   ProMdl model = nullptr;
   if (ProjectSettings.PartPrefix.IsEmpty()) {
+    // Silent: the page stays empty and OK refuses it.
     ProMdl current = nullptr;
-    ProMdlType type = PRO_MDL_UNUSED;
-    if (ProMdlCurrentGet(&current) != PRO_TK_NO_ERROR || ProMdlTypeGet(current, &type) != PRO_TK_NO_ERROR ||
-        type != PRO_MDL_ASSEMBLY)
-      return false;
-    ProModelitem self;
-    ProMdlToModelitem(current, &self);
-    if (GetParamValue("DESCRIPTION", &self) == "MoldBase") {
+    if (ProMdlCurrentGet(&current) != PRO_TK_NO_ERROR || ModelTypeOf(current) != PRO_MDL_ASSEMBLY) return false;
+    if (ModelRole(current) == "MoldBase") {
       ReadProjectParams(current);
       return true;
     }

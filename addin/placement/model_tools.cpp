@@ -1,34 +1,13 @@
 #include "placement/model_tools.h"
 
+#include "common/current_model.h"
 #include "common/messages.h"
+#include "common/picks.h"
 #include "common/parameters.h"
 #include "common/visits.h"
 #include "placement/udf_placers.h"
 
 namespace {
-
-// The current model; shows the refusal when there is none.
-bool CurrentModel(ProMdl* model) {
-  if (ProMdlCurrentGet(model) == PRO_TK_NO_ERROR) return true;
-  ShowMessage("没找到当前模型");
-  return false;
-}
-
-ProMdlType TypeOf(ProMdl model) {
-  ProMdlType type = PRO_MDL_UNUSED;
-  ProMdlTypeGet(model, &type);
-  return type;
-}
-
-// One pick with the filter; null when the designer cancelled or nothing was picked. The
-// selection is the host's and lives until the next pick.
-ProSelection PickOne(const char* filter) {
-  ProSelection* picks = nullptr;
-  int count = 0;
-  if (ProSelect(filter, 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
-    return nullptr;
-  return picks[0];
-}
 
 bool IsPlane(const ProModelitem& item) {
   ProSurface surface;
@@ -102,11 +81,7 @@ ProError DeleteSuppressedComponents(ProAssembly assembly) {
 
 TARNIS_COMMAND(PurgeSuppressedComponents) {
   ProMdl assembly = nullptr;
-  if (!CurrentModel(&assembly)) return PRO_TK_BAD_CONTEXT;
-  if (TypeOf(assembly) != PRO_MDL_ASSEMBLY) {
-    ShowMessage("当前模型不是装配图");
-    return PRO_TK_BAD_CONTEXT;
-  }
+  if (!GetCurrentAssembly(&assembly)) return PRO_TK_BAD_CONTEXT;
   ProError status = DeleteSuppressedComponents(assembly);
   // Only now the sub-assemblies: those inside suppressed components are gone with them.
   ProMdl* subassemblies = nullptr;
@@ -122,14 +97,8 @@ TARNIS_COMMAND(PurgeSuppressedComponents) {
 
 TARNIS_COMMAND(MakeDatumSymbols) {
   ProMdl assembly = nullptr;
-  if (!CurrentModel(&assembly)) return 0;
-  if (TypeOf(assembly) != PRO_MDL_ASSEMBLY) {
-    ShowMessage("当前模型不是装配图");
-    return 0;
-  }
-  ProModelitem owner;
-  ProMdlToModelitem(assembly, &owner);
-  CString role = GetParamValue("DESCRIPTION", &owner);
+  if (!GetCurrentAssembly(&assembly)) return 0;
+  CString role = ModelRole(assembly);
   const char* template_name = nullptr;
   if (role == "CORE_INSERT") template_name = "datumsymbol_cr";
   else if (role == "CAVITY_INSERT") template_name = "datumsymbol_cv";
@@ -173,8 +142,8 @@ TARNIS_COMMAND(MakeDatumSymbols) {
 
 TARNIS_COMMAND(ReplaceSurface) {
   ProMdl current = nullptr;
-  if (!CurrentModel(&current)) return 0;
-  const bool part_mode = TypeOf(current) == PRO_MDL_PART;
+  if (!GetCurrentModel(&current)) return 0;
+  const bool part_mode = ModelTypeOf(current) == PRO_MDL_PART;
 
   OwnSelections<2> made;  // the surface to replace, the replacing surface
   ShowMessage("请选择被替换的曲面");
@@ -214,8 +183,8 @@ TARNIS_COMMAND(ReplaceSurface) {
 
 TARNIS_COMMAND(ErasePocketCorner) {
   ProMdl part = nullptr;
-  if (!CurrentModel(&part)) return 0;
-  if (TypeOf(part) != PRO_MDL_PART) return 0;
+  if (!GetCurrentModel(&part)) return 0;
+  if (ModelTypeOf(part) != PRO_MDL_PART) return 0;
 
   ShowMessageStr("请输入避空角的R值 8.0");
   double radius = 8.0;

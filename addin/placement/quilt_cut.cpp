@@ -2,25 +2,12 @@
 
 #include <cstring>
 
+#include "common/current_model.h"
 #include "common/messages.h"
+#include "common/picks.h"
 #include "common/visits.h"
 
 namespace {
-
-// One pick with the filter; null when the designer cancelled or nothing was picked.
-ProSelection PickOne(const char* filter) {
-  ProSelection* picks = nullptr;
-  int count = 0;
-  if (ProSelect(filter, 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
-    return nullptr;
-  return picks[0];
-}
-
-ProMdlType TypeOf(ProMdl model) {
-  ProMdlType type = PRO_MDL_UNUSED;
-  ProMdlTypeGet(model, &type);
-  return type;
-}
 
 ProLegacyWord Word(ProMdl model) { return reinterpret_cast<ProLegacyWord>(model); }
 
@@ -64,7 +51,7 @@ ProError CutInterferingParts(ProMdl assembly, ProSelection quilt) {
   std::memset(&quilt_path, 0, sizeof quilt_path);
   if (ProSelectionAsmcomppathGet(quilt, &quilt_path) == PRO_TK_NO_ERROR)
     ProAsmcomppathMdlGet(&quilt_path, &data.quiltOwner);
-  const bool owner_is_assembly = data.quiltOwner && TypeOf(data.quiltOwner) == PRO_MDL_ASSEMBLY;
+  const bool owner_is_assembly = data.quiltOwner && ModelTypeOf(data.quiltOwner) == PRO_MDL_ASSEMBLY;
   // The array holds selection handles: its elements are the handle's size.
   ProArrayAlloc(0, sizeof(ProSelection), 1, reinterpret_cast<ProArray*>(&data.found));
 
@@ -78,7 +65,7 @@ ProError CutInterferingParts(ProMdl assembly, ProSelection quilt) {
       if (ProSelectionAsmcomppathGet(data.found[i], &path) != PRO_TK_NO_ERROR ||
           ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
         continue;
-      if (TypeOf(model) != PRO_MDL_PART || LiesInside(path, quilt_path, owner_is_assembly)) continue;
+      if (ModelTypeOf(model) != PRO_MDL_PART || LiesInside(path, quilt_path, owner_is_assembly)) continue;
       ProFeature cut;
       CreateQuiltCutFeature(data.found[i], quilt, PRO_FEAT_CUT, &cut);  // a refused cut is skipped
     }
@@ -94,7 +81,7 @@ TARNIS_COMMAND(RunCutWithQuilt) {
   ProMdl assembly = nullptr;
   ProError status = ProMdlCurrentGet(&assembly);
   if (status != PRO_TK_NO_ERROR) return status;
-  if (TypeOf(assembly) != PRO_MDL_ASSEMBLY) {
+  if (ModelTypeOf(assembly) != PRO_MDL_ASSEMBLY) {
     ShowMessage("当前模型不是装配图");
     ActivateCurrentWindow();
     return 0;
@@ -110,7 +97,7 @@ ProError CutWithQuilt(ProSelection quilt) {
   ProMdl assembly = nullptr;
   ProError status = ProMdlCurrentGet(&assembly);
   if (status != PRO_TK_NO_ERROR) return status;
-  if (TypeOf(assembly) != PRO_MDL_ASSEMBLY) {
+  if (ModelTypeOf(assembly) != PRO_MDL_ASSEMBLY) {
     ShowMessage("当前模型不是装配图");
     ActivateCurrentWindow();
     return 0;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/current_model.h"
 #include "common/messages.h"
+#include "common/picks.h"
 #include "common/parameters.h"
 #include "common/screw_data.h"
 #include "common/visits.h"
@@ -22,37 +24,6 @@ struct ScrewPlates {
 };
 constexpr ScrewPlates kCavityPlates{44, 41, 50};
 constexpr ScrewPlates kCorePlates{49, 46, 64};
-
-// The start every screw command shares: the current model, which must be an assembly.
-bool CurrentAssembly(ProMdl* model) {
-  if (ProMdlCurrentGet(model) != PRO_TK_NO_ERROR) {
-    ShowMessage("没找到当前模型");
-    return false;
-  }
-  ProMdlType type = PRO_MDL_UNUSED;
-  ProMdlTypeGet(*model, &type);
-  if (type != PRO_MDL_ASSEMBLY) {
-    ShowMessage("当前模型不是装配图");
-    return false;
-  }
-  return true;
-}
-
-CString RoleOf(ProMdl model) {
-  ProModelitem item;
-  ProMdlToModelitem(model, &item);
-  return GetParamValue("DESCRIPTION", &item);
-}
-
-// One pick with the filter; null when the designer cancelled or nothing was picked. The
-// selection is the host's and lives until the next pick.
-ProSelection PickOne(const char* filter) {
-  ProSelection* picks = nullptr;
-  int count = 0;
-  if (ProSelect(filter, 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
-    return nullptr;
-  return picks[0];
-}
 
 // The model at the end of a path of component ids below the assembly; null when there is none.
 ProMdl ModelBelow(ProMdl assembly, std::vector<int> ids) {
@@ -144,8 +115,8 @@ std::string ScrewAxisName(const std::string& point_name, const ProAsmcomppath& p
 
 TARNIS_COMMAND(DeleteInsertScrew) {
   ProMdl assembly = nullptr;
-  if (!CurrentAssembly(&assembly)) return 0;
-  CString role = RoleOf(assembly);
+  if (!GetCurrentAssembly(&assembly)) return 0;
+  CString role = ModelRole(assembly);
   ScrewPlates plates;
   if (role == "CAVITY") {
     plates = kCavityPlates;
@@ -174,8 +145,8 @@ TARNIS_COMMAND(DeleteInsertScrew) {
 
 TARNIS_COMMAND(DeleteCommonScrew) {
   ProMdl assembly = nullptr;
-  if (!CurrentAssembly(&assembly)) return 0;
-  CString role = RoleOf(assembly);
+  if (!GetCurrentAssembly(&assembly)) return 0;
+  CString role = ModelRole(assembly);
   ProMdl plate = assembly;
   if (role == "CAVITY" || role == "CORE") {
     plate = ModelBelow(assembly, {role == "CAVITY" ? kCavityPlates.plate : kCorePlates.plate});
@@ -204,7 +175,7 @@ TARNIS_COMMAND(DeleteCommonScrew) {
 
 TARNIS_COMMAND(AddScrewHole) {
   ProMdl assembly = nullptr;
-  if (!CurrentAssembly(&assembly)) return 0;
+  if (!GetCurrentAssembly(&assembly)) return 0;
   ScrewHoleDiameterChoice.Empty();
   HeldSelections held;
   while (true) {

@@ -1,0 +1,13 @@
+// The start most commands share: the designer's current model, its type and its role.
+#pragma once
+
+#include "mfc/cstring.h"
+#include "toolkit/toolkit.h"
+
+// The current model; shows "没找到当前模型" in the message area when there is none.
+bool GetCurrentModel(ProMdl* model);
+// The current model when it is an assembly; shows "没找到当前模型" or "当前模型不是装配图".
+bool GetCurrentAssembly(ProMdl* model);
+ProMdlType ModelTypeOf(ProMdl model);
+// The role parameter DESCRIPTION of the model itself ("" when it has none).
+CString ModelRole(ProMdl model);

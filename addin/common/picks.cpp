@@ -1,0 +1,9 @@
+#include "common/picks.h"
+
+ProSelection PickOne(const char* filter) {
+  ProSelection* picks = nullptr;
+  int count = 0;
+  if (ProSelect(filter, 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
+    return nullptr;
+  return picks[0];
+}
