@@ -41,10 +41,20 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
     return SaveSvg(dialog, step.Arg(0), error);
   });
+  mfc::SetDialogVerb("record", [this](HWND, const host::Step& step, std::string* error) {
+    return RunDevelopmentStep(step, error);
+  });
+}
+
+bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* error) {
+  out_ << step.verb << ":\n";
+  return module_.DevelopmentStep(step.verb, step.args, [this](const std::string& line) { out_ << "  " << line << "\n"; },
+                                 error);
 }
 
 SessionRunner::~SessionRunner() {
   mfc::SetDialogVerb("svg", nullptr);
+  mfc::SetDialogVerb("record", nullptr);
   module_.Unload();
   host::TheSession().journal().SetListener(nullptr);
 }
@@ -88,6 +98,12 @@ int SessionRunner::Run(const std::string& script_text) {
         RunCommandStep(step);
         break;
       case host::StepKind::Dialog:
+        if (step.verb == "record" && !mfc::DesignerTarget()) {
+          // A development step between commands: no dialog needs to be open.
+          std::string error;
+          if (!RunDevelopmentStep(step, &error)) Fail(step, error);
+          break;
+        }
         mfc::PerformDialogStep(step);
         break;
       default:
