@@ -313,8 +313,8 @@ class MoldTemplates : public testing_support::SessionTest {
   std::map<std::string, std::unique_ptr<host::Model>> cache_;
 };
 
-// Every file of the template folders is a model the host reads, named as its file, and no
-// two datums of one model have names that differ in letter case only (the host compares
+// Every file of the template folders is a model the host reads, named as its file, with its
+// role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
   std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", "component_model/slider_type_A"};
@@ -327,6 +327,11 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
       const host::Model* m = Load(folder, e.name);
       if (!m) continue;
       EXPECT_EQ(m->FileName(), Lower(e.name)) << folder;
+      if (m->type != host::ModelType::Drawing) {  // every part and assembly names its role
+        const host::Parameter* role = m->FindParameter("DESCRIPTION");
+        EXPECT_TRUE(role && role->value.type == ParamType::String && !role->value.text.empty())
+            << folder << "/" << e.name;
+      }
       std::map<std::string, std::string> names;
       for (const auto& f : m->features)
         for (const auto& item : f->items) {
