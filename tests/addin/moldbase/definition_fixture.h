@@ -1,8 +1,8 @@
 // The mold-base definition dialog on an installation folder of the test's own: the shipped
 // catalogue (moldbase_info's supplier folders and component_info, linked: a test never
-// writes into them, CopySupplier makes a copy it may change), the default data file (a copy), the
-// two configuration files and the supplier lists written by the test, and small template
-// models (the customer's workpiece, the parting templates). A new project "T1" unless a
+// writes into them, CopySupplier makes a copy it may change), copies of the default data file
+// and of the two configuration files, the supplier lists written by the test, and small
+// template models of its own (the customer's workpiece, the parting templates). A new project "T1" unless a
 // test sets up an existing one in the working folder.
 #pragma once
 
@@ -19,27 +19,6 @@
 #include "moldbase_fixture.h"
 
 namespace moldbase_testing {
-
-// The model-name file as the templates ship it: 29 lines, the name and a description.
-inline std::string ModelNameConfig() {
-  const char* names[] = {"a_plate",       "top_plate",     "runner_str_plate", "hr_spacer_plate", "b_plate",
-                         "support_plate", "stripper_plate", "erp",             "ep",              "space_block_l",
-                         "space_block_r", "bottom_plate",  "cushion_plate",    "hot_runner_plate", "pallet_plate",
-                         "slider",        "lockblock",     "agp_pin",          "agp_holder",      "guiderail",
-                         "center_rail",   "wear_plate",    "sap",              "wedge",           "balance_plate",
-                         "Lifter",        "lifter_gb",     "lifter_tb",        "lifter_slb"};
-  std::string text;
-  for (const char* name : names) text += std::string(name) + "  model name\r\n";
-  return text;
-}
-
-// The add-in configuration file with its shipped values.
-inline std::string AddinConfig() {
-  return "MOLD_NO_SIGN YES\r\nPLATE_NO_SIGN YES\r\nDATUM_SIGN YES\r\nPRY_SLOT YES\r\nPLATE_CHAMFER YES\r\n"
-         "PLATE_CONFIG_DIM 20\r\nPULLER_BOLT_A_EXTENDED NO\r\nPULLER_BOLT_A_EXTENSION 3\r\n"
-         "PULLER_BOLT_B_EXTENDED NO\r\nPULLER_BOLT_B_EXTENSION 3\r\nRESERVED NO\r\nPLATE_DRAWINGS NO\r\n"
-         "MOLDBASE_DRAWING YES\r\nASSEMBLY_DRAWING YES\r\n";
-}
 
 // A part with dimensions of the given symbols and values.
 inline std::string PartWithDimensions(const std::string& name, const std::vector<std::pair<std::string, double>>& dims) {
@@ -94,8 +73,9 @@ class DefinitionBase : public RecordTest {
     fs::create_directory_symlink(shipped / "component_info", root / "component_info");
     File("moldbase/moldbase_info/moldbase_supplier.txt", Series({"HASCO", "LKM"}));
     File("moldbase/moldbase_info/moldbase_supplier1.txt", Series({"LKM"}));
-    File("text/model_name_config.txt", ModelNameConfig());
-    File("text/Tarnis_config.txt", AddinConfig());
+    fs::create_directories(root / "text");
+    for (const char* file : {"model_name_config.txt", "Tarnis_config.txt"})
+      fs::copy_file(shipped / "text" / file, root / "text" / file);
     File("mold_model/common/workpiece.prt",
          PartWithDimensions("workpiece", {{"d0", 90}, {"d1", 70}, {"d2", 75}, {"d3", 25}, {"d4", 30}, {"d5", 95}}));
     File("mold_1/0_mold.asm", R"({"format": "tarnis-model 1", "name": "0_mold", "type": "assembly"})");

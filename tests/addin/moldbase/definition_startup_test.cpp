@@ -185,6 +185,7 @@ struct Refusal {
 // Each refusal says why in its channel and ends the dialog with IDCANCEL before the designer
 // can act: nothing after it runs (no lists, no catalogue, no start copies).
 TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
+  const std::string names = root().ReadFile("text/model_name_config.txt");
   const Refusal refusals[] = {
       {"no model-name file", [this] { File("text/model_name_config.txt", ""); },
        "\"没找到模型名称配置文件\" [OK] -> OK", "", false},
@@ -214,7 +215,7 @@ TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     session().Reset();
-    File("text/model_name_config.txt", moldbase_testing::ModelNameConfig());
+    File("text/model_name_config.txt", names);
     ProjectSettings.IsNewProject = false;
     ProjectSettings.PartPrefix = "T1";
     MoldBaseRecord.Clear();
