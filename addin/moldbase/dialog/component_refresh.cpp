@@ -277,6 +277,16 @@ void SetEjectorPlateScrews() {
   SetAll({&r.EPSCREWY3, &r.EPSCREWY4}, NegatePosition(ss));
 }
 
+void SetAllScrewPatterns() {
+  SetCoreScrewColumns();
+  SetCoreScrewFirstRows();
+  MirrorCoreScrewRows();
+  SetCavityScrewColumns();
+  SetCavityScrewRows();
+  SetSpaceBlockScrews();
+  SetEjectorPlateScrews();
+}
+
 void SpaceCoreScrewRows() {
   MoldBaseRecordType& r = R();
   const std::vector<CString> rows = SpacedRows(Num(r.CRSCREWY), Num(r.QTY_CRSCREW) - 1.0);

@@ -96,6 +96,8 @@ void SetCavityScrewColumns();    // CVSCREWX1-20
 void SetCavityScrewRows();       // CVSCREWY1-4, 6-8, 10-12
 void SetSpaceBlockScrews();      // SBSCREWX1-4, SBSCREWY1-4
 void SetEjectorPlateScrews();    // EPSCREWX1-20, EPSCREWY1-4
+// All of them, in this order.
+void SetAllScrewPatterns();
 // The rows of the typed length: core rows 3 to 10 spaced evenly from CRSCREWY down to its
 // negative by QTY_CRSCREW, cavity rows 5 to 20 by QTY_CVSCREW (each pair with its mirror; a
 // row past the centre line is 0). A divisor of 0 (a count of 1 on the core side, 2 on the

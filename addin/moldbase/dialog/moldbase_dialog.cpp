@@ -403,16 +403,6 @@ void SetPlateScrewsWithCavityLength() {
   SetCavityScrewRows();
 }
 
-void SetAllScrewPatterns() {
-  SetCoreScrewColumns();
-  SetCoreScrewFirstRows();
-  MirrorCoreScrewRows();
-  SetCavityScrewColumns();
-  SetCavityScrewRows();
-  SetSpaceBlockScrews();
-  SetEjectorPlateScrews();
-}
-
 }  // namespace
 
 // The gate type filters the size and type lists, sets the gate's plate options and buttons

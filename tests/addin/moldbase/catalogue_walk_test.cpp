@@ -130,13 +130,7 @@ class CatalogueWalk : public RecordTest {
     PlaceSupportPins(e, sizes, true, true);
     PlaceReturnPins(e, sizes, true);
     PlaceEjectorGuidePins(e, sizes, true);
-    SetCoreScrewColumns();
-    SetCoreScrewFirstRows();
-    MirrorCoreScrewRows();
-    SetCavityScrewColumns();
-    SetCavityScrewRows();
-    SetSpaceBlockScrews();
-    SetEjectorPlateScrews();
+    SetAllScrewPatterns();
     ASSERT_EQ(LoadGuidePinBushData(supplier, R().DIA_GPIN), 0) << R().DIA_GPIN.str();
     if (IsPinPointGate(gate)) {
       ASSERT_EQ(LoadSupportPinBushData(supplier, R().DIA_SUPPORTPIN), 0) << R().DIA_SUPPORTPIN.str();
