@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -44,6 +45,21 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   mfc::SetDialogVerb("record", [this](HWND, const host::Step& step, std::string* error) {
     return RunDevelopmentStep(step, error);
   });
+  // "text ID ...": what controls of the dialog show.
+  mfc::SetDialogVerb("text", [this](HWND dialog, const host::Step& step, std::string* error) {
+    out_ << "texts of the dialog:\n";
+    for (const std::string& word : step.args) {
+      HWND control = ::GetDlgItem(dialog, std::atoi(word.c_str()));
+      if (!control) {
+        *error = "the dialog has no control " + word;
+        return false;
+      }
+      CString text;
+      CWnd::FromHandle(control)->GetWindowText(text);
+      out_ << "  " << word << " = " << text.str() << "\n";
+    }
+    return true;
+  });
 }
 
 bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* error) {
@@ -55,6 +71,7 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
 SessionRunner::~SessionRunner() {
   mfc::SetDialogVerb("svg", nullptr);
   mfc::SetDialogVerb("record", nullptr);
+  mfc::SetDialogVerb("text", nullptr);
   module_.Unload();
   host::TheSession().journal().SetListener(nullptr);
 }
