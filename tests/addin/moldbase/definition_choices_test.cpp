@@ -111,12 +111,21 @@ TEST_F(Choices, SizesFromTheListsReloadTheStandardSize) {
     EXPECT_EQ(R().CLAMPW_X2, "132");
     EXPECT_EQ(R().H_SB, "60.0");  // the heights follow the new plates
     EXPECT_EQ(R().GPX1, "193");   // the file of 450 x 450
+    EXPECT_EQ(R().CRSCREWLY3, "90");  // line 23
+    EXPECT_EQ(R().CVSCREWY5, "90");
   });
-  Step("click", {"2017"});  // the focus leaves the length combo: the same values again
+  // The focus leaves the length combo: the typed-length handler runs on the same text, the
+  // same positions, but the middle screw rows spaced evenly anew (vertical layout).
+  Step("click", {"2017"});
   Probe([&](HWND) {
     EXPECT_EQ(R().MBLENGTH, "450");
     EXPECT_EQ(R().GPX1, "193");
     EXPECT_EQ(R().GPY1, "190");
+    EXPECT_EQ(R().CRSCREWY, "165");
+    EXPECT_EQ(R().CRSCREWLY3, "55");
+    EXPECT_EQ(R().CRSCREWRY6, "-0");
+    EXPECT_EQ(R().CVSCREWY5, "55");
+    EXPECT_EQ(R().CVSCREWY8, "-55");
   });
   EXPECT_EQ(RunDialog(), IDCANCEL);
   EXPECT_EQ(ProbesRun(), 3);
