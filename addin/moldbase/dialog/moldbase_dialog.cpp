@@ -380,9 +380,9 @@ int LastPositionOf(const CComboBox& combo, const CString& text) {
   return position;
 }
 
-// The standard lengths that follow a new size or supplier, in their order.
-void ComputeLengthsOfSize(bool withGuidePinStep, bool withReturnPinScrew) {
-  if (withGuidePinStep) ComputeGuidePinStep();
+// The standard lengths that follow a new size, in their order.
+void ComputeLengthsOfSize(bool withReturnPinScrew) {
+  ComputeGuidePinStep();
   ComputeEgpLength();
   ComputeCoreScrewLength();
   ComputeCavityScrewLength();
@@ -524,7 +524,7 @@ void CDlgMoldbase::RefreshComponents(bool width) {
     SetCenterSleeveDiameters();
     LoadCenterSleevesData();
   }
-  ComputeLengthsOfSize(true, width);
+  ComputeLengthsOfSize(width);
 }
 
 // A guide supplier: it supplies the ejector guide pins too; its catalogue gives the standard
