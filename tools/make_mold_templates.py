@@ -649,6 +649,15 @@ def core_else_asm(customer, spare):
     return m
 
 
+# The core's datum-point features for ejectors: (feature name, [(point name, (x, y, z))]).
+EJECTOR_POINTS = [
+    ("EJ_PNT1", [("PNT1", (40, 60, 0)), ("PNT2", (-40, 60, -2)), ("PNT3", (-40, -60, 0)), ("PNT4", (40, -60, -5))]),
+    ("EJ_PNT2", [("PNT5", (0, 40, -3)), ("PNT6", (0, -40, -3))]),
+    ("EJ_PNT3", [("PNT7", (60, 0, -4)), ("PNT8", (-60, 0, -4))]),
+    ("EJ_PNT4", [("PNT9", (20, 0, 0)), ("PNT10", (-20, 0, 0))]),
+]
+
+
 def core_asm(customer):
     m = assembly("core", "CORE")
     m.param("SUPPLIER_EJP", "").param("TYPE_EJP", "")
@@ -660,6 +669,12 @@ def core_asm(customer):
     m.plane("SIDE", ORIGIN, X)
     m.plane("ADTM1", (0, 0, z["ep"]), Z)
     m.plane("ADTM2", (0, 0, z["bottom_plate"] - PLATE["bottom_plate"][3]), Z)
+    # The locating points of ejectors on the core's molding face, in the B plate's pocket:
+    # one datum-point feature per group of ejectors (a pick of one point places an ejector
+    # at every point of its feature). Z is the height above TOP.
+    for feature, points in EJECTOR_POINTS:
+        m.feature("datum_point", feature, items=[{"type": "point", "name": name, "origin": vec(at)}
+                                                 for name, at in points])
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
     m.component(49, "core_screw.asm")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ejection/ejector_catalogue.h"
@@ -21,18 +22,34 @@ inline CString RootOf(const std::string& folder) {
   return root;
 }
 
+// The add-in's root folder and the project settings while a test runs: the shipped
+// installation folder and fresh settings, the previous ones back when the test ends.
+class ShippedRoot {
+ public:
+  ShippedRoot() : root_(AddInRootFolder), settings_(ProjectSettings) {
+    ResetProjectSettings();
+    AddInRootFolder = RootOf(testing_support::InstallDir());
+  }
+  ~ShippedRoot() {
+    AddInRootFolder = root_;
+    ProjectSettings = settings_;
+  }
+  ShippedRoot(const ShippedRoot&) = delete;
+  ShippedRoot& operator=(const ShippedRoot&) = delete;
+
+ private:
+  CString root_;
+  ProjectSettingsRecord settings_;
+};
+
 class EjectionTest : public testing_support::SessionTest {
  protected:
   void SetUp() override {
     SessionTest::SetUp();
-    saved_root_ = AddInRootFolder;
-    saved_settings_ = ProjectSettings;
-    ResetProjectSettings();
-    AddInRootFolder = RootOf(testing_support::InstallDir());
+    root_ = std::make_unique<ShippedRoot>();
   }
   void TearDown() override {
-    AddInRootFolder = saved_root_;
-    ProjectSettings = saved_settings_;
+    root_.reset();
     SessionTest::TearDown();
   }
   // Reads an installation folder of the test's own instead of the shipped one.
@@ -43,8 +60,7 @@ class EjectionTest : public testing_support::SessionTest {
 
  private:
   testing_support::TempDir own_;
-  CString saved_root_;
-  ProjectSettingsRecord saved_settings_;
+  std::unique_ptr<ShippedRoot> root_;
 };
 
 // The working values as a dialog holds them, with the fitted length in a member of its own.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -128,6 +129,7 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "runner_str_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
     {kEachCustomer, "sprue_sys.asm", ItemType::Surface, {"front"}},
     {kEachCustomer, "core.asm", ItemType::Surface, {"FRONT", "front", "ADTM1", "ADTM2", "TOP", "top", "side"}},
+    {kEachCustomer, "core.asm", ItemType::Point, Numbered("PNT", 10)},
     {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top"}, kPocketSurfaces})},
     {kEachCustomer, "b_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
     {kEachCustomer, "erp.prt", ItemType::Surface, {"BOTTOM"}},
@@ -533,6 +535,31 @@ TEST_F(MoldTemplates, TheCoresTopLiesAboveItsEjectorPlane) {
     ASSERT_TRUE(top && adtm1);
     EXPECT_EQ(top->direction, adtm1->direction);
     EXPECT_GT(top->origin[2] - adtm1->origin[2], 50.0) << customer;
+  }
+}
+
+// The core's locating points of ejectors: datum-point features, the first of several
+// points, every point in the B plate's insert pocket, above ADTM1 and near TOP.
+TEST_F(MoldTemplates, TheCoreHoldsDatumPointFeaturesForEjectors) {
+  for (const char* customer : kCustomers) {
+    const host::Model* core = Load(Folder(kEachCustomer, customer), "core.asm");
+    const host::GeomItem* adtm1 = core->FindItemByName("ADTM1", ItemType::Surface);
+    ASSERT_TRUE(adtm1);
+    std::vector<size_t> counts;
+    for (const char* name : {"EJ_PNT1", "EJ_PNT2", "EJ_PNT3", "EJ_PNT4"}) {
+      const host::Feature* f = core->FindFeatureByName(name);
+      ASSERT_TRUE(f) << customer << " " << name;
+      EXPECT_EQ(f->type, host::feature_type::kDatumPoint) << name;
+      counts.push_back(f->items.size());
+      for (const auto& point : f->items) {
+        EXPECT_EQ(point.type, ItemType::Point) << name;
+        EXPECT_LE(std::abs(point.origin[0]), 80.0) << point.name;
+        EXPECT_LE(std::abs(point.origin[1]), 100.0) << point.name;
+        EXPECT_GT(point.origin[2], adtm1->origin[2] + 50.0) << point.name;
+        EXPECT_LE(std::abs(point.origin[2]), 10.0) << point.name;
+      }
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{4, 2, 2, 2})) << customer;
   }
 }
 
