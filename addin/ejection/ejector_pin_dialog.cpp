@@ -8,6 +8,7 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "ejection/ejector_placement.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
@@ -575,6 +576,26 @@ void CDlgEjectorPin::OnBnClickedApply() {
     AfxMessageBox(why, MB_OK);
     return;
   }
-  // The build comes with the placement.
+  ProMdl assembly = nullptr;
+  if (ProMdlCurrentGet(&assembly) != PRO_TK_NO_ERROR) return;
+  EjectorDesign design;
+  design.antiRotation = m_strAntiRotation;
+  design.sizeName = m_strSizeName;
+  design.erpThickness = m_strErpThickness;
+  design.epClearance = m_strEpClearance;
+  design.epHeight = m_strEpHeight;
+  design.bpHeight = m_strBpHeight;
+  design.l1 = m_strL1;
+  design.ll = m_strLL;
+  design.t1 = m_strT1;
+  design.t2 = m_strT2;
+  design.angle = m_strAngle;
+  design.orderNo = m_strOrderNo;
+  design.pinOrderNo = m_strPinOrderNo;
+  design.sameModel = m_bSameModel;
+  design.pointHeight = m_dPointHeight;
+  const EjectorBuildOutcome outcome = BuildEjectors(assembly, *this, design, m_picks);
+  if (outcome.refused) return;
+  if (!outcome.ended_early) m_bPointsPicked = false;  // the next Apply needs new points
   UpdateData(FALSE);
 }

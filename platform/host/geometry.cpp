@@ -164,6 +164,18 @@ double Volume(const Box& box) {
 
 Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
 
+void RegenerateGeometry(Model* model) {
+  if (!model || !model->box.valid) return;
+  for (const Dimension& d : model->dimensions) {
+    int axis = 0;
+    bool max_side = false;
+    if (!BoxFaceFromName(d.drives, &axis, &max_side)) continue;
+    const size_t i = static_cast<size_t>(axis);
+    if (max_side) model->box.max[i] = d.value;
+    else model->box.min[i] = -d.value;
+  }
+}
+
 bool OccurrenceBox(const ModelPath& path, Box* box) {
   Model* end = nullptr;
   Transform placement;

@@ -31,6 +31,10 @@ Box BoxSeenFrom(const Box& box, const Transform& placement);
 Box Overlap(const Box& a, const Box& b);
 double Volume(const Box& box);
 
+// A regeneration's geometry: every dimension that drives a face of the solid's box moves
+// that face to its value (MODEL_FORMAT.md). A model without a box is left alone.
+void RegenerateGeometry(Model* model);
+
 // The outline of a solid in its own frame: a part's box; for an assembly its own box
 // together with those of its active components, placed.
 Box SolidBox(const Model& model);
