@@ -164,11 +164,12 @@ TEST_F(EjectorPinDialog, EachKindShowsItsFieldsAndSizes) {
       {2460, {"", "", ""}, {false, false, false}, false, "10"},
   };
   Probe([](HWND d) {
-    EXPECT_EQ(Text(d, 2456), "");
+    // An empty supplier selects the combo's first entry, as the data exchange does; the
+    // tree stays empty until a kind is chosen.
+    EXPECT_EQ(Text(d, 2456), "HASCO");
     EXPECT_TRUE(TreeItems(d, 2458).empty());
     for (int radio : {2460, 2461, 2462, 2463}) EXPECT_FALSE(Checked(d, radio));
   });
-  Step("select", {"2456", "HASCO"});
   for (const Case& c : cases) {
     Step("check", {std::to_string(c.radio)});
     Probe([c](HWND d) {
