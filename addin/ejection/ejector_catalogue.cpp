@@ -247,6 +247,16 @@ int EjectorCatalogueValues::ReadOrderCodeTemplate(const CString& type) {
   return 0;
 }
 
+void EjectorCatalogueValues::ClearCatalogueValues() {
+  for (CString* v : {&m_strSupplier, &m_strEjectorType, &m_strSpec, &m_strCatValue1, &m_strCatValue2, &m_strCatValue3,
+                     &m_strCatValue4, &m_strCatValue5, &m_strCatValue6, &m_strPinCatValue2, &m_strPinCatValue3,
+                     &m_strPinCatValue4, &m_strAD, &m_strBD, &m_strCD, &m_strA, &m_strB, &m_strSmallL, &m_strTotalLength,
+                     &m_strPinTotalLength, &m_strClearanceText, &m_strOrderCodeTemplate})
+    v->Empty();
+  m_dShoulderScale = 0.0;
+  m_bCatalogueRead = m_bPinCatalogueRead = m_bOrderCodeRead = false;
+}
+
 void EjectorCatalogueValues::ReadSizeData(const CString& sizeText) {
   const CString file = EjectorDataFile(m_strSupplier, m_strEjectorType, sizeText);
   if (m_strEjectorType == kRoundEJP) ReadRoundPinData(file);

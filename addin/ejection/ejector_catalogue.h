@@ -128,6 +128,8 @@ class EjectorCatalogueValues {
   // The kind's order-code template of m_strSupplier into m_strOrderCodeTemplate; emptied
   // when it cannot be read.
   int ReadOrderCodeTemplate(const CString& type);
+  // Every value above emptied (the fitted length is the dialog's own), the flags cleared.
+  void ClearCatalogueValues();
   // The reader of m_strEjectorType for the data file of a size.
   void ReadSizeData(const CString& sizeText);
   // A sleeve's core pin data: "RoundEJP" of the same supplier, size m_strCatValue6.

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "common/current_model.h"
-#include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "ejection/ejector_dialog_parts.h"
 #include "ejection/ejector_placement.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
@@ -59,11 +59,7 @@ enum : int {
   kListHeights = 3127,
   kListPaths = 3120,
   kListNames = 3204,
-  kAntiRotationPicture = 3130,  // 3130 to 3132
 };
-
-// Bitmaps.
-enum : UINT { kAntiRotationBitmap = 2197 };  // 2197 to 2199
 
 // How each kind shows: its radio, preview, the labels of the three extra edits, which of
 // them are shown, and whether the size can be typed.
@@ -246,11 +242,7 @@ BOOL CDlgEjectorPin::OnInitDialog() {
   m_strSpec.Empty();
   m_strSizeName.Empty();
   FillSizeTree();
-  for (int i = 0; i < 3; ++i) {
-    m_bmpAntiRotation[i].DeleteObject();
-    if (m_bmpAntiRotation[i].LoadBitmap(kAntiRotationBitmap + static_cast<UINT>(i)))
-      static_cast<CStatic*>(GetDlgItem(kAntiRotationPicture + i))->SetBitmap(m_bmpAntiRotation[i]);
-  }
+  ShowAntiRotationPictures(this, m_bmpAntiRotation);
   PresentType(true);
 
   m_listPaths.ResetContent();
@@ -259,9 +251,7 @@ BOOL CDlgEjectorPin::OnInitDialog() {
   m_listNames.ShowWindow(SW_HIDE);
   if (!PickPoints()) return Refuse();  // the assembly lacks TOP or ADTM1: said so
 
-  CRect frame;
-  GetWindowRect(&frame);
-  SetWindowPos(&wndTop, GetSystemMetrics(SM_CXSCREEN) - frame.Width(), 100, 0, 0, SWP_NOSIZE);
+  PlaceAtRightOfScreen(this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -526,21 +516,9 @@ void CDlgEjectorPin::OnBnClickedSelectPoints() {
 // ---------------------------------------------------------------------------------------
 // Painting and closing.
 
-void CDlgEjectorPin::OnPaint() {
-  if (IsIconic()) {
-    PaintCaptionLogo(this);
-    return;
-  }
-  DrawCaptionLogo(this);
-  DrawBitmapStretched(&m_picPreview, m_bmpPreview);
-  Default();
-}
+void CDlgEjectorPin::OnPaint() { PaintWithPreview(this, &m_picPreview, &m_bmpPreview); }
 
-void CDlgEjectorPin::OnBnClickedClose() {
-  m_bmpPreview.DeleteObject();
-  DestroyWindow();
-  ActivateCurrentWindow();
-}
+void CDlgEjectorPin::OnBnClickedClose() { CloseEjectorDialog(this, &m_bmpPreview); }
 
 void CDlgEjectorPin::OnCancel() { OnBnClickedClose(); }
 
