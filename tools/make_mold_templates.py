@@ -21,6 +21,7 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/slider_type_A/ the type A slider templates
   component_model/ejector_pins/  the ejector parts: round, shoulder and flat pins, the sleeve
                                  and its core pin
+  examples/ejector_pins/         the injector model of the ejector example's project "EJD"
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -1148,6 +1149,27 @@ def ejector_models():
     return [ejector_part(*p) for p in EJECTOR_PARTS]
 
 
+# The injector model of the example project "EJD" that examples/ejector_pins.tarnis builds its
+# ejectors in: the template mold's core (folder "common") with the stack values a build of
+# the template's mold base leaves on it (H_EP, the height of TOP over ADTM1, where the
+# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face).
+EXAMPLE_PREFIX = "EJD"
+
+
+def example_injector_machine():
+    z = core_stack("common")
+    bottom = z["bottom_plate"] - PLATE["bottom_plate"][3]
+    values = {"EJPLATE": "YES", "SPACEBLOCK": "YES", "SUPPORT_PLT": "NO", "THICKNESS_SB": str(PLATE["space_block_r"][3]),
+              "THICKNESS_ERP": str(PLATE["erp"][3]), "H_SB": str(-z["bottom_plate"]), "H_EP": str(-z["ep"]),
+              "H_BP": str(-bottom), "THICKNESS_EP": str(PLATE["ep"][3]), "THICKNESS_BP": str(PLATE["bottom_plate"][3]),
+              "POCKETDPB": "30", "RP_DIA": "15", "CLEARANCE_EP": "1", "CUSTOMER": "common",
+              "PARTPREFIX": EXAMPLE_PREFIX}
+    m = injector_machine()
+    m.name = EXAMPLE_PREFIX.lower() + "_injector_machine"
+    m.find(7)["parameters"] = string_params(INJECTOR_STACK + ["PARTPREFIX"], values)
+    return m
+
+
 # ---------------------------------------------------------------------------
 # Dimension rows of the commands' tables.
 # ---------------------------------------------------------------------------
@@ -1199,6 +1221,10 @@ def main():
     ejectors = os.path.join(install, "component_model", "ejector_pins")
     write_models(ejectors, ejector_models())
     owned.append(ejectors)
+
+    example = os.path.join(install, "examples", "ejector_pins")
+    write_models(example, [example_injector_machine()])
+    owned.append(example)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

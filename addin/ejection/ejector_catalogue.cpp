@@ -157,20 +157,32 @@ double ShoulderScaleOf(const CString& sizeText) {
 
 CString ClearanceText(double clearance) { return "顶出避空长度S=" + Whole(clearance) + " mm"; }
 
-CString ComposeOrderNumber(const CString& templateLine, const CString& type, const OrderNumberValues& v) {
-  struct Replacement {
-    const char* word;
-    const CString* value;
-  };
-  std::vector<Replacement> order;
-  if (type == kRoundEJP) order = {{"外径", &v.outer}, {"总长", &v.total}};
-  else if (type == kShoulderEJP) order = {{"外径", &v.outer}, {"总长", &v.total}, {"小径", &v.small}, {"托长", &v.support}};
-  else if (type == kFlatEJP)
-    order = {{"宽", &v.width}, {"厚", &v.thickness}, {"总长", &v.total}, {"外径", &v.outer}, {"托长", &v.support}};
-  else if (type == kSleeve) order = {{"总长", &v.total}, {"外径", &v.outer}, {"小径", &v.small}};
-  CString number = templateLine;
-  for (const Replacement& r : order) number.Replace(r.word, *r.value);
+namespace {
+// The placeholder words each kind replaces, in order.
+struct Replacement {
+  const char* word;
+  CString OrderNumberValues::*value;
+};
+using V = OrderNumberValues;
+const Replacement kRoundWords[] = {{"外径", &V::outer}, {"总长", &V::total}};
+const Replacement kShoulderWords[] = {{"外径", &V::outer}, {"总长", &V::total}, {"小径", &V::small}, {"托长", &V::support}};
+const Replacement kFlatWords[] = {
+    {"宽", &V::width}, {"厚", &V::thickness}, {"总长", &V::total}, {"外径", &V::outer}, {"托长", &V::support}};
+const Replacement kSleeveWords[] = {{"总长", &V::total}, {"外径", &V::outer}, {"小径", &V::small}};
+
+template <size_t N>
+CString Replaced(CString number, const Replacement (&words)[N], const OrderNumberValues& values) {
+  for (const Replacement& r : words) number.Replace(r.word, values.*r.value);
   return number;
+}
+}  // namespace
+
+CString ComposeOrderNumber(const CString& templateLine, const CString& type, const OrderNumberValues& v) {
+  if (type == kRoundEJP) return Replaced(templateLine, kRoundWords, v);
+  if (type == kShoulderEJP) return Replaced(templateLine, kShoulderWords, v);
+  if (type == kFlatEJP) return Replaced(templateLine, kFlatWords, v);
+  if (type == kSleeve) return Replaced(templateLine, kSleeveWords, v);
+  return templateLine;
 }
 
 CString ComposeCorePinOrderNumber(const CString& roundTemplate, const CString& size, const CString& total) {
