@@ -6,30 +6,18 @@
 //   - one part for every point ("相同模型" ticked, the dialog's default).
 // Target: 2 ms per ejector. The figures are wall time per Apply and per ejector; the program
 // prints them against the target.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "benchmark_support.h"
 #include "ejection/ejector_placement.h"
-#include "framework/project_settings.h"
-#include "host/session.h"
 #include "toolkit/handles.h"
 
 namespace {
 
 constexpr int kPoints = 40;
 constexpr double kTargetPerEjector = 2.0;  // milliseconds
-
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
-  return folder;
-}
 
 class Catalogue : public EjectorCatalogueValues {
  public:
@@ -42,14 +30,8 @@ class Catalogue : public EjectorCatalogueValues {
 // A fresh session with the template core open and a datum-point feature of 40 points on a
 // grid in the B plate's pocket; the picks name them.
 std::vector<EjectorPick> OpenCoreWithPoints() {
-  host::Session& session = host::TheSession();
-  session.Reset();
-  session.set_text_path(TARNIS_INSTALL_DIR);
-  session.set_working_dir(WorkFolder());
-  AddInRootFolder = CString(TARNIS_INSTALL_DIR) + "\\";
-  ResetProjectSettings();
-  ProjectSettings.PartPrefix = "B1";
-  host::Model* core = session.OpenModel(std::string(TARNIS_INSTALL_DIR) + "/mold_model/common/core.asm",
+  benchmark_support::FreshSession("B1");
+  host::Model* core = host::TheSession().OpenModel(std::string(TARNIS_INSTALL_DIR) + "/mold_model/common/core.asm",
                                         host::ModelType::Assembly);
   host::Feature* feature = core->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNT");
   EjectorPick pick;
@@ -120,10 +102,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(WorkFolder());
-  return 0;
+  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }
