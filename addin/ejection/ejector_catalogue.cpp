@@ -13,6 +13,7 @@ const char* const kRoundEJP = "RoundEJP";
 const char* const kShoulderEJP = "ShoulderEJP";
 const char* const kFlatEJP = "FaltEJP";
 const char* const kSleeve = "Sleeve";
+const char* const kNoCorePinSizeMessage = "内针规格d1不在顶针目录中，请输入目录中的规格。";
 
 namespace {
 

@@ -42,6 +42,10 @@ CString EjectorDataFile(const CString& supplier, const CString& type, const CStr
 CString EjectorLengthSeriesFile(const CString& supplier, const CString& type, const CString& sizeText);
 CString EjectorOrderCodeFile(const CString& supplier, const CString& type);
 
+// The refusal of a sleeve's core pin size (its "d1" field) that the supplier's round pins
+// do not list.
+extern const char* const kNoCorePinSizeMessage;
+
 // The first line of a file, trailing white space removed; false (and "") when the file
 // cannot be read or its first line is empty.
 bool ReadOrderCodeLine(const CString& path, CString* line);

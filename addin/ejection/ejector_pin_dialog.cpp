@@ -101,6 +101,7 @@ double Num(const CString& text) { return std::atof(text); }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgEjectorPin, CModelessDialog)
+  ON_WM_CLOSE()
   ON_WM_PAINT()
   ON_BN_CLICKED(1, &CDlgEjectorPin::OnBnClickedApply)
   ON_BN_CLICKED(2, &CDlgEjectorPin::OnBnClickedClose)
@@ -286,9 +287,13 @@ void CDlgEjectorPin::PresentType(bool opening) {
 }
 
 void CDlgEjectorPin::FillSizeTree() {
+  // Emptying the tree moves its selection from item to item as they go: that is no
+  // designer's choice of a size.
+  refilling_tree_ = true;
   m_treeSize.DeleteAllItems();
   const CString folder = EjectorTypeFolder(m_strSupplier, m_strEjectorType);
   if (!folder.IsEmpty()) FillTreeWithFolders(&m_treeSize, folder + "\\*.*", TVI_ROOT);
+  refilling_tree_ = false;
 }
 
 void CDlgEjectorPin::ChooseType(const char* type) {
@@ -327,6 +332,8 @@ void CDlgEjectorPin::OnCbnSelchangeSupplier() {
 }
 
 void CDlgEjectorPin::OnTvnSelchangedSpecTree(NMHDR*, LRESULT* result) {
+  if (result) *result = 0;
+  if (refilling_tree_) return;
   UpdateData(TRUE);
   const HTREEITEM item = m_treeSize.GetSelectedItem();
   m_strSpec = m_strSizeName = item ? m_treeSize.GetItemText(item) : CString();
@@ -342,7 +349,6 @@ void CDlgEjectorPin::OnTvnSelchangedSpecTree(NMHDR*, LRESULT* result) {
     m_strSpec = m_strCatValue1;
   ComposeOrderNumbers(true);
   UpdateData(FALSE);
-  if (result) *result = 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -522,11 +528,15 @@ void CDlgEjectorPin::OnBnClickedClose() { CloseEjectorDialog(this, &m_bmpPreview
 
 void CDlgEjectorPin::OnCancel() { OnBnClickedClose(); }
 
+void CDlgEjectorPin::OnClose() { OnBnClickedClose(); }
+
 // ---------------------------------------------------------------------------------------
 // Apply.
 
 CString CDlgEjectorPin::WhyNotReady() const {
   if (!m_bCatalogueRead || (m_strEjectorType == kSleeve && !m_bPinCatalogueRead)) return kNoCatalogueDataMessage;
+  // A sleeve's core pin is a round pin of the catalogue (its size names the core pin's part).
+  if (m_strEjectorType == kSleeve && !IsEjectorSize(m_strSupplier, kRoundEJP, m_strSmallL)) return kNoCorePinSizeMessage;
   if (m_strTotalLength.IsEmpty() || (m_strEjectorType == kSleeve && m_strPinTotalLength.IsEmpty()))
     return kNoLengthSeriesMessage;
   if (m_strEjectorType == kShoulderEJP && !IsHascoSupplier(m_strSupplier) &&

@@ -94,6 +94,8 @@ class CDlgEjectorPin : public CModelessDialog, public EjectorCatalogueValues {
   afx_msg void OnEnKillfocusEditB();
   afx_msg void OnBnClickedSameModel();
   void OnCancel() override;
+  // The title bar's close box: as the button does.
+  afx_msg void OnClose();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -123,4 +125,5 @@ class CDlgEjectorPin : public CModelessDialog, public EjectorCatalogueValues {
   // Whether the order numbers shown were composed from templates that could be read.
   bool order_template_read_ = false;
   bool pin_order_template_read_ = false;
+  bool refilling_tree_ = false;
 };

@@ -22,7 +22,7 @@ const char* const kCorePinTemplate = "component_model\\ejector_pins\\pinsl.prt";
 
 namespace {
 
-const char* const kRenameFailedMessage = "顶出件零件的名称太长，已改用不带前缀的名称";
+const char* const kRenameFailedMessage = "顶出件零件的名称不能由前缀组成，已改用不带前缀的名称";
 
 // The components of the core assembly that ejectors never cut.
 bool NeverCut(int componentId) { return componentId == 48 || componentId == 49 || componentId == 50; }
@@ -73,7 +73,7 @@ class Build {
   bool Prepare(double height);
   void Fill(ProMdl model, const CString& size, const std::vector<Row>& rows, const CString& order, const char* last,
             const CString& lastValue);
-  int Place(ProSelection point, double height);
+  int Place(ProSelection point);
   bool CuttingQuilt(int featureId, ProSelection* quilt);
   bool Cut(ProSelection quilt);
   void Name();
@@ -232,7 +232,7 @@ bool Build::Prepare(double h) {
   return true;
 }
 
-int Build::Place(ProSelection point, double) {
+int Build::Place(ProSelection point) {
   const double t1 = Num(d_.t1);
   const CString& type = c_.m_strEjectorType;
   if (type == kRoundEJP) return PlaceUdfEjectorPin(assembly_, adtm1_.get(), front_.get(), point, t1);
@@ -312,7 +312,7 @@ bool Build::PlaceAt(const EjectorPoint& point) {
     return true;
   }
   if (!(d_.sameModel && prepared_) && !Prepare(h)) return false;
-  const int id = Place(selection.get(), h);
+  const int id = Place(selection.get());
   if (id <= 0) {  // a refusal is never a feature id
     ++outcome.skipped;
     ShowMessage(kPointSkippedMessage);
@@ -330,12 +330,15 @@ bool Build::PlaceAt(const EjectorPoint& point) {
 }
 
 // Names the part (and a sleeve's core pin) with the first free number; a name that cannot
-// be formed under the prefix falls back to the kind's word without it.
+// be formed under the prefix (too long for the host) falls back to the kind's word without
+// it, and that to "ejector": a placed part never keeps its template's name.
 void Build::Name() {
   auto name = [this](const CString& base, ProMdl model, ProName out) {
     if (RenameToFreeNumberName(base, model, out) == PRO_TK_NO_ERROR) return;
     ShowMessage(kRenameFailedMessage);
-    RenameToFreeNumberName(base.Mid(ProjectSettings.PartPrefix.GetLength() + 1), model, out);
+    if (RenameToFreeNumberName(base.Mid(ProjectSettings.PartPrefix.GetLength() + 1), model, out) == PRO_TK_NO_ERROR)
+      return;
+    RenameToFreeNumberName("ejector", model, out);  // never left under the template's name
   };
   ProName partName, pinName;
   name(BaseName(), part_, partName);

@@ -15,8 +15,6 @@
 
 EjRedefineModels EjRedefine;
 
-const char* const kNoCorePinSizeMessage = "内针规格d1不在顶针目录中，请输入目录中的规格。";
-
 namespace {
 
 enum : int {
@@ -96,6 +94,7 @@ void SetParam(ProMdl model, const char* name, const CString& value) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgEjPinRedefine, CModelessDialog)
+  ON_WM_CLOSE()
   ON_BN_CLICKED(IDOK, &CDlgEjPinRedefine::OnBnClickedOk)
   ON_BN_CLICKED(IDCANCEL, &CDlgEjPinRedefine::OnBnClickedCancel)
   ON_NOTIFY(TVN_SELCHANGED, kSizeTree, &CDlgEjPinRedefine::OnTvnSelchangedSpecTree)
@@ -525,3 +524,5 @@ void CDlgEjPinRedefine::OnPaint() { PaintWithPreview(this, &m_picPreview, &m_bmp
 void CDlgEjPinRedefine::OnBnClickedCancel() { CloseEjectorDialog(this, &m_bmpPreview); }
 
 void CDlgEjPinRedefine::OnCancel() { OnBnClickedCancel(); }
+
+void CDlgEjPinRedefine::OnClose() { OnBnClickedCancel(); }

@@ -22,9 +22,6 @@ struct EjRedefineModels {
 };
 extern EjRedefineModels EjRedefine;
 
-// The refusals of OK (their texts are the dialog's; tests look for them).
-extern const char* const kNoCorePinSizeMessage;  // a typed core pin size the catalogue lacks
-
 class CDlgEjPinRedefine : public CModelessDialog, public EjectorCatalogueValues {
  public:
   enum { IDD = 2200 };
@@ -67,6 +64,8 @@ class CDlgEjPinRedefine : public CModelessDialog, public EjectorCatalogueValues 
   afx_msg void OnEnKillfocusEditL();
   afx_msg void OnPaint();
   void OnCancel() override;
+  // The title bar's close box: as the button does.
+  afx_msg void OnClose();
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -357,6 +357,26 @@ TEST_F(EjectorPinDialog, ASleeveNumbersItsCorePin) {
   EXPECT_EQ(ProbesRun(), 2);
 }
 
+// Another kind after a size: the tree is filled anew without taking any of its sizes, and
+// the kind's own fields show.
+TEST_F(EjectorPinDialog, AnotherKindAfterASizeShowsItsOwnFields) {
+  WriteCore();
+  Pick({"point", "P0"});
+  Step("select", {"2458", "3"});
+  Step("check", {"2462"});
+  Probe([](HWND d) {
+    EXPECT_EQ(Text(d, 2282), "l");
+    EXPECT_EQ(Text(d, 2475), "a");
+    EXPECT_TRUE(Visible(d, 2477));
+    EXPECT_EQ(Text(d, 2398), "");
+    EXPECT_EQ(Text(d, 3090), "");
+    EXPECT_EQ(TreeItems(d, 2458).front(), "10x2.5");
+  });
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(dialog_->m_strSizeName, "");
+  EXPECT_EQ(ProbesRun(), 1);
+}
+
 TEST_F(EjectorPinDialog, AnotherSupplierAsksForASizeAgain) {
   WriteCore();
   Pick({"point", "P0"});
@@ -413,6 +433,16 @@ TEST_F(EjectorPinDialog, ASecondOpeningKeepsTheDesignValues) {
   });
   ASSERT_TRUE(Open());
   EXPECT_EQ(ProbesRun(), 1);
+}
+
+// The close box closes as "关闭" does: the window goes and the host's window gets the focus.
+TEST_F(EjectorPinDialog, TheCloseBoxClosesLikeItsButton) {
+  WriteCore();
+  Step("close");
+  EXPECT_FALSE(Open());
+  auto shown = session().journal().TextsOf(host::JournalKind::Window);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().find(" activated"), std::string::npos) << shown.back();
 }
 
 // What the catalogue cannot give refuses Apply instead of building from another size's

@@ -289,4 +289,37 @@ TEST_F(EjectorPlacement, APointThatCannotTakeAnEjectorIsPassedOver) {
   EXPECT_EQ(Boxes().back(), kChoosePointsMessage);
 }
 
+// A prefix that leaves no room for the number: the parts are named without it, and never
+// keep their templates' names.
+TEST_F(EjectorPlacement, ANameTooLongForThePrefixIsFormedWithoutIt) {
+  CoreOptions o;
+  o.type = "Sleeve";
+  o.prefix = "P1234567890123456789012";
+  WriteCore(o);
+  Pick({"point", "Q0"});
+  Step("select", {"2458", "5x2.5"});
+  Step("click", {"1"});
+  Run();
+  EXPECT_NE(PartNamed("EJSLEEVE5X2_5_1"), nullptr);
+  EXPECT_NE(PartNamed("SLPIN2_5_1"), nullptr);
+  EXPECT_EQ(PartNamed("EJSL"), nullptr);
+  EXPECT_EQ(PartNamed("PINSL"), nullptr);
+  EXPECT_TRUE(HasMessage("顶出件零件的名称不能由前缀组成，已改用不带前缀的名称"));
+}
+
+// A sleeve's core pin size typed in its "d1" field must be a round pin of the catalogue.
+TEST_F(EjectorPlacement, ASleevesCorePinSizeComesFromTheCatalogue) {
+  CoreOptions o;
+  o.type = "Sleeve";
+  WriteCore(o);
+  Pick({"point", "Q0"});
+  Step("select", {"2458", "5x2.5"});
+  Step("set", {"2473", "../x"});
+  Step("click", {"1"});
+  Answer();
+  Run();
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{kNoCorePinSizeMessage}));
+  EXPECT_TRUE(Cuts().empty());
+}
+
 }  // namespace
