@@ -8,37 +8,19 @@
 //     layout, the texts, the section and the plan view, every call recorded as the simulated
 //     host records a window's drawing): target 1 ms, for it runs after every choice.
 // The figures are wall time per command; the program prints them against their targets.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "framework/project_settings.h"
-#include "host/session.h"
+#include "benchmark_support.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 
 namespace {
 
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
-  return folder;
-}
-
 // A fresh session on the shipped installation folder, and a new project "B1".
 void NewProjectSession() {
-  host::Session& session = host::TheSession();
-  session.Reset();
-  session.set_text_path(TARNIS_INSTALL_DIR);
-  session.set_working_dir(WorkFolder());
-  AddInRootFolder = CString(TARNIS_INSTALL_DIR) + "\\";
-  ResetProjectSettings();
+  benchmark_support::FreshSession("B1");
   ProjectSettings.IsNewProject = true;
-  ProjectSettings.PartPrefix = "B1";
 }
 
 void BM_OpenOnANewProject(benchmark::State& state) {
@@ -114,10 +96,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(WorkFolder());
-  return 0;
+  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }
