@@ -38,7 +38,7 @@ class Recorder {
   Recorder() {
     dc.CreateCompatibleDC(nullptr);
     bitmap_.CreateBitmap(1000, 600, 1, 32, nullptr);
-    previous_ = dc.SelectObject(&bitmap_);
+    previous_ = dc.SelectObject(static_cast<HGDIOBJ>(bitmap_.m_hObject));
   }
   ~Recorder() { dc.SelectObject(previous_); }
   std::vector<Call> Calls() const { return win32::gdi::BitmapImage(bitmap_)->drawing; }
@@ -53,7 +53,7 @@ class Recorder {
 
  private:
   CBitmap bitmap_;
-  CBitmap* previous_ = nullptr;
+  HGDIOBJ previous_ = nullptr;  // a handle: a session reset deletes the temporary wrappers
 };
 
 // The texts drawn, with where and in which colour.
