@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,13 @@ const char* AccessName(int state) {
     case static_cast<int>(host::AccessState::Invisible): return "invisible";
     default: return "removed";
   }
+}
+
+// A dimension's value as the host shows it: at most six significant digits.
+std::string FormatValue(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
 }
 
 int AccessOf(const host::MenuAction& action) {
@@ -203,6 +211,12 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     PrintTree(step.Arg(0));
     return true;
   }
+  if (verb == "dimensions") {
+    host::Model* model = session.FindModelByName(step.Arg(0));
+    if (!model) return Fail(step, "no model " + step.Arg(0) + " in session");
+    PrintDimensions(*model);
+    return true;
+  }
   if (verb == "save") {
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
@@ -283,6 +297,15 @@ void SessionRunner::PrintTree(const std::string& name) {
     }
   };
   print(top, 1);
+}
+
+void SessionRunner::PrintDimensions(const host::Model& model) {
+  out_ << "dimensions of " << model.DisplayName() << " (regenerated " << model.regenerations << " times):\n";
+  for (const auto& d : model.dimensions) {
+    out_ << "  " << d.symbol << " = " << FormatValue(d.value);
+    if (d.reldriven) out_ << " (driven by a relation)";
+    out_ << "\n";
+  }
 }
 
 void SessionRunner::PrintSummary() {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/model.h"
 #include "host/script.h"
 #include "mfc/handles.h"
 #include "module_loader.h"
@@ -35,6 +36,7 @@ class SessionRunner {
   bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
   void PrintTree(const std::string& name);
+  void PrintDimensions(const host::Model& model);
   void PrintSummary();
 
   RunnerOptions options_;

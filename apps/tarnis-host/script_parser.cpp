@@ -28,6 +28,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"messages", {K::Command, 0, 0}},
       {"models", {K::Command, 0, 0}},
       {"tree", {K::Command, 0, 1}},
+      {"dimensions", {K::Command, 1, 1}},
       {"save", {K::Command, 0, 1}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
@@ -36,6 +37,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"dblclick", {K::Dialog, 2, 2}},
       {"click", {K::Dialog, 1, 1}},
       {"click-cell", {K::Dialog, 3, 3}},
+      {"click-at", {K::Dialog, 3, 3}},
       {"expand", {K::Dialog, 2, 2}},
       {"check", {K::Dialog, 1, 2}},
       {"close", {K::Dialog, 0, 0}},
