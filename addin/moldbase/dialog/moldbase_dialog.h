@@ -4,7 +4,9 @@
 // catalogue data of the new size or supplier; OK hands everything to the mold-base build,
 // Cancel throws the unsaved work away. The preview shows the mold base in section and in
 // plan (the drawing functions of preview_*.h; the dialog holds the layout of its last paint).
-// The plate and accessory dialogs of buttons 2024 to 2036 come with their own code.
+// The plate and accessory dialogs of buttons 2024 to 2036 come with their own code
+// (moldbase/accessories), opened through the handshake of subdialog_buttons.h; a right click
+// on a plate of the preview opens its plate dialog (plate_picking.h).
 #pragma once
 
 #include "common/custom_button.h"
@@ -80,6 +82,12 @@ class CDlgMoldbase : public CDialog, public PreviewLayout {
   afx_msg void OnKillfocusLength();
   afx_msg void OnClickTypeList(NMHDR* pNMHDR, LRESULT* pResult);
   afx_msg void OnBnClickedLoadMoldBase();
+  // Buttons 2024 to 2036: the sub-dialog of the button's row and the handshake around it
+  // (subdialog_buttons.h).
+  afx_msg void OnBnClickedSubDialog(UINT id);
+  // Plate picking in the preview (plate_picking.h).
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnRButtonDown(UINT flags, CPoint point);
 
   DECLARE_MESSAGE_MAP()
 
