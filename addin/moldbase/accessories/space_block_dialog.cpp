@@ -132,7 +132,10 @@ void CDlgSpaceBlock::OnEnChangeThickness() {
 void CDlgSpaceBlock::OnBnClickedWithSpaceBlock() { R().SPACEBLOCK = "YES"; }
 void CDlgSpaceBlock::OnBnClickedWithoutSpaceBlock() { R().SPACEBLOCK = "NO"; }
 
+// The layout radios take what the designer typed into the members first, so that showing the
+// members afterwards keeps it.
 void CDlgSpaceBlock::OnBnClickedLengthwise() {
+  UpdateData(TRUE);
   if (!m_bLengthwise) {
     ShowLayout(true, true);
     R().SBLAYOUT = kLengthwise;
@@ -141,6 +144,7 @@ void CDlgSpaceBlock::OnBnClickedLengthwise() {
 }
 
 void CDlgSpaceBlock::OnBnClickedCrosswise() {
+  UpdateData(TRUE);
   if (m_bLengthwise) {
     ShowLayout(false, true);
     R().SBLAYOUT = kCrosswise;

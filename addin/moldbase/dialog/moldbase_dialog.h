@@ -13,6 +13,7 @@
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/preview_layout.h"
+#include "moldbase/dialog/subdialog_buttons.h"
 
 // The layout members of the preview (presence factors, scales, plate faces and the plate
 // rectangles m_rcRegion) come from PreviewLayout; the paint fills them anew each time.
@@ -61,6 +62,9 @@ class CDlgMoldbase : public CDialog, public PreviewLayout {
   // The type list for the gate type and the guide supplier GPSUPPLIER; the size lists of
   // the plate supplier and gate type (the lengths of m_strWidth). Each returns 0.
   int FillMoldBaseTypeList();
+  // A sub-dialog button's dialog inside the handshake and the sequence of its row
+  // (subdialog_buttons.h); the buttons' handler runs it with the row of the button clicked.
+  void RunSubDialogButton(const SubDialogButton& button);
   int FillWidthCombo();
   int FillLengthCombo();
 

@@ -29,14 +29,16 @@ const SubDialogButton* FindSubDialogButton(int id) {
 }
 
 void CDlgMoldbase::OnBnClickedSubDialog(UINT id) {
-  const SubDialogButton* button = FindSubDialogButton(static_cast<int>(id));
-  if (!button) return;
-  bool* accepted = button->sequence == SubDialogSequence::PositionedKind ? AcceptedFlagOfSection(button->section)
-                                                                         : nullptr;
+  if (const SubDialogButton* button = FindSubDialogButton(static_cast<int>(id))) RunSubDialogButton(*button);
+}
+
+void CDlgMoldbase::RunSubDialogButton(const SubDialogButton& button) {
+  bool* accepted = button.sequence == SubDialogSequence::PositionedKind ? AcceptedFlagOfSection(button.section)
+                                                                        : nullptr;
   if (accepted) *accepted = true;
   WriteComponentLocations();
-  button->run();
-  switch (button->sequence) {
+  button.run();
+  switch (button.sequence) {
     case SubDialogSequence::PlateList:
       ReadComponentLocations(0);
       ComputeDerivedHeights();
@@ -47,7 +49,7 @@ void CDlgMoldbase::OnBnClickedSubDialog(UINT id) {
       UpdateData(FALSE);
       break;
     case SubDialogSequence::PositionedKind:
-      ReadComponentLocations(accepted && *accepted ? button->section : 0);
+      ReadComponentLocations(accepted && *accepted ? button.section : 0);
       WriteComponentLocations();
       OnPaint();
       UpdateData(FALSE);
