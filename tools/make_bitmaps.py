@@ -7,7 +7,8 @@ The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 Python 3 standard library only. A file's name starts with its resource id
 ("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
 and registers it under that id. The small pictures are pixel art drawn from the rows
-below, one character per pixel; the ejector previews and anti-rotation pictures are drawn
+below, one character per pixel; the ejector previews, the anti-rotation pictures and the
+plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket) are drawn
 on a canvas (plates, pins, dimension lines and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
 the 16-colour VGA palette, the others with 24 bits. Every file written is read back
 through an independent decoder and compared pixel by pixel, so a broken file is never
@@ -206,6 +207,154 @@ def anti_rotation(flats):
     return cv.rows()
 
 
+# ---------------------------------------------------------------------------
+# The plate dialogs' pictures: plan views of a plate with the dimensions the dialog edits,
+# the datum corner at the bottom right.
+# ---------------------------------------------------------------------------
+
+
+def frame(cv, x0, y0, x1, y1, c, dash=0):
+    """A rectangle's outline; dashed with dashes of that length when dash is given."""
+    for x in range(x0, x1 + 1):
+        for y in (y0, y1):
+            if not dash or (x - x0) // dash % 2 == 0:
+                cv.set(x, y, c)
+    for y in range(y0, y1 + 1):
+        for x in (x0, x1):
+            if not dash or (y - y0) // dash % 2 == 0:
+                cv.set(x, y, c)
+
+
+def datum(cv, x, y):
+    """The datum mark at a plate's bottom right corner, "Datum" beside it."""
+    cv.fill(x - 2, y - 2, x + 2, y + 2, RED)
+    cv.label(x - 22, y + 4, "Datum", RED)
+
+
+def clamp_plate(top):
+    """A clamp plate in plan view: the plate reaching past the mold base by f1 (right), f2
+    (left), f3 (top) and f4 (bottom), the mold base's outline (dashed on the top plate, whose
+    inner outline shows through); beside it the plate in section with its edge thickness T."""
+    cv = Canvas(200, 150)
+    x0, y0, x1, y1 = 14, 22, 134, 122          # the plate
+    cv.fill(x0, y0, x1, y1, GREY)
+    frame(cv, x0, y0, x1, y1, BLACK)
+    frame(cv, x0 + 20, y0 + 14, x1 - 20, y1 - 14, BLACK, 3 if top else 0)
+    cv.hdim(x1 - 20, x1, y0 + 40, "f1")
+    cv.hdim(x0, x0 + 20, y0 + 40, "f2")
+    cv.vdim(x0 + 50, y0, y0 + 14, "f3")
+    cv.vdim(x0 + 50, y1 - 14, y1, "f4")
+    datum(cv, x1, y1)
+    sx0, sx1 = 160, 184                        # the section: the plate and its clamping edge
+    cv.fill(sx0, y0, sx1, y1, GREY)
+    cv.fill(sx0, y0 + 14, sx1 - 12, y1 - 14, WHITE)
+    frame(cv, sx0, y0, sx1, y1, BLACK)
+    cv.hdim(sx1 - 12, sx1, y0 - 8, "T")
+    return cv.rows()
+
+
+def space_blocks(lengthwise):
+    """The two space blocks in plan view, of width W, running along Y (lengthwise) or X,
+    offset by f1 and f2 at their outer faces and f3 and f4 at their inner ones."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        left, right = (x0 + 16, y0, x0 + 46, y1), (x1 - 46, y0, x1 - 16, y1)
+        for b in (left, right):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.hdim(right[2], x1, y0 + 30, "f1")
+        cv.hdim(x0, left[0], y0 + 30, "f2")
+        cv.hdim(right[0] - 14, right[0], y0 + 60, "f3")
+        cv.hdim(left[2], left[2] + 14, y0 + 60, "f4")
+        cv.hdim(right[0], right[2], y1 - 12, "W")
+    else:
+        upper, lower = (x0, y0 + 12, x1, y0 + 36), (x0, y1 - 36, x1, y1 - 12)
+        for b in (upper, lower):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.vdim(x0 + 20, lower[3], y1, "f1")
+        cv.vdim(x0 + 50, y0, upper[1], "f2")
+        cv.vdim(x0 + 80, lower[1] - 12, lower[1], "f3")
+        cv.vdim(x0 + 110, upper[3], upper[3] + 12, "f4")
+        cv.vdim(x1 - 20, lower[1], lower[3], "W")
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def ejector_plates(lengthwise):
+    """The ejector plates between the space blocks in plan view: the nominal outline between
+    the blocks and, inside it, the plates' outline set in by f1 to f4."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        for b in ((x0, y0, x0 + 28, y1), (x1 - 28, y0, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 32, y0 + 6, x1 - 32, y1 - 6)
+        plate = (nominal[0] + 12, nominal[1] + 10, nominal[2] - 16, nominal[3] - 12)
+    else:
+        for b in ((x0, y0, x1, y0 + 22), (x0, y1 - 22, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 8, y0 + 26, x1 - 8, y1 - 26)
+        plate = (nominal[0] + 16, nominal[1] + 8, nominal[2] - 12, nominal[3] - 10)
+    frame(cv, *nominal, BLACK, 3)
+    cv.fill(*plate, YELLOW)
+    frame(cv, *plate, BLACK)
+    (nx0, ny0, nx1, ny1), (px0, py0, px1, py1) = nominal, plate
+    right, left, top, bottom = (px1, nx1), (nx0, px0), (ny0, py0), (py1, ny1)
+    if lengthwise:
+        names = {"f1": right, "f2": left, "f3": top, "f4": bottom}
+    else:
+        names = {"f1": bottom, "f2": top, "f3": right, "f4": left}
+    for name, (a, b) in names.items():
+        if (a, b) in (right, left):
+            cv.hdim(a, b, (py0 + py1) // 2, name)
+        else:
+            cv.vdim((px0 + px1) // 2 + (10 if (a, b) == top else -10), a, b, name)
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def cavity_pocket(stripper):
+    """The pockets of the A and B plates: a section with the workpiece and the depths TA and
+    TB (TB through the stripper plate when there is one), and a plan view with X1 and Y1 on
+    the datum side, X2 and Y2 on the other, and the clearances dX and dY there."""
+    cv = Canvas(220, 200)
+    x0, x1 = 10, 100                          # the section
+    a_top, parting = 20, 60
+    b_bottom = 110
+    cv.fill(x0, a_top, x1, parting - 1, GREY)
+    frame(cv, x0, a_top, x1, parting - 1, BLACK)
+    if stripper:
+        cv.fill(x0, parting, x1, parting + 14, DARK)
+        frame(cv, x0, parting, x1, parting + 14, BLACK)
+        cv.label(x0 + 2, parting + 5, "S", WHITE)
+    b_top = parting + (15 if stripper else 0)
+    cv.fill(x0, b_top, x1, b_bottom, GREY)
+    frame(cv, x0, b_top, x1, b_bottom, BLACK)
+    pocket_a, pocket_b = parting - 24, parting + (40 if stripper else 28)
+    cv.fill(x0 + 25, pocket_a, x1 - 25, pocket_b, YELLOW)   # the workpiece in both pockets
+    frame(cv, x0 + 25, pocket_a, x1 - 25, pocket_b, BLACK)
+    cv.vdim(x1 + 8, pocket_a, parting, "TA")
+    cv.vdim(x1 + 8, parting, pocket_b, "TB")
+    px0, py0, px1, py1 = 120, 120, 210, 190   # the plan view of a pocket
+    frame(cv, px0, py0, px1, py1, BLACK)
+    cx, cy = 170, 160                         # the mold's centre
+    cv.line(px0 - 4, cy, px1 + 4, cy, RED)
+    cv.line(cx, py0 - 4, cx, py1 + 4, RED)
+    cv.hdim(cx, px1, cy + 20, "X1")
+    cv.hdim(px0, cx, cy + 20, "X2")
+    cv.vdim(cx + 26, cy, py1, "Y1")
+    cv.vdim(cx - 34, py0, cy, "Y2")
+    for x, y in ((px0, py0), (px1, py0), (px0, py1), (px1, py1)):
+        cv.fill(x - 2, y - 2, x + 2, y + 2, BLUE)  # the corner reliefs
+    cv.label(px0 - 2, py0 - 14, "dX dY", BLUE)
+    datum(cv, px1, py1)
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -224,12 +373,23 @@ BITMAPS = [
     ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 4),
     ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 4),
     ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 4),
+    ("2081_top_clamp_plate.bmp", clamp_plate(True), IDENTITY, 4),
+    ("2083_bottom_clamp_plate.bmp", clamp_plate(False), IDENTITY, 4),
+    ("2089_space_blocks_lengthwise.bmp", space_blocks(True), IDENTITY, 4),
+    ("2090_space_blocks_crosswise.bmp", space_blocks(False), IDENTITY, 4),
+    ("2092_ejector_plates_lengthwise.bmp", ejector_plates(True), IDENTITY, 4),
+    ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 4),
+    ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 4),
+    ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 4),
 ]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
                        ("2189", "2190", "2191", "2192", "2193", "2194", "2195", "2196")})
 EXPECTED_SIZES.update({name: (40, 30) for name, *_ in BITMAPS if name[:4] in ("2197", "2198", "2199")})
+EXPECTED_SIZES.update({name: (200, 150) for name, *_ in BITMAPS if name[:4] in ("2081", "2083")})
+EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in ("2089", "2090", "2092", "2093")})
+EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
 
 
 def pixels_of(rows, colours, bits):
