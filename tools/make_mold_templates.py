@@ -1152,20 +1152,23 @@ def ejector_models():
 # The injector model of the example project "EJD" that examples/ejector_pins.tarnis builds its
 # ejectors in: the template mold's core (folder "common") with the stack values a build of
 # the template's mold base leaves on it (H_EP, the height of TOP over ADTM1, where the
-# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face).
+# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face). The example project
+# "PLD" of examples/plate_dialogs.tarnis has the same model under its own prefix: the
+# injection machine dialog sets its dimensions and regenerates it.
 EXAMPLE_PREFIX = "EJD"
+PLATE_DIALOGS_PREFIX = "PLD"
 
 
-def example_injector_machine():
+def example_injector_machine(prefix=EXAMPLE_PREFIX):
     z = core_stack("common")
     bottom = z["bottom_plate"] - PLATE["bottom_plate"][3]
     values = {"EJPLATE": "YES", "SPACEBLOCK": "YES", "SUPPORT_PLT": "NO", "THICKNESS_SB": str(PLATE["space_block_r"][3]),
               "THICKNESS_ERP": str(PLATE["erp"][3]), "H_SB": str(-z["bottom_plate"]), "H_EP": str(-z["ep"]),
               "H_BP": str(-bottom), "THICKNESS_EP": str(PLATE["ep"][3]), "THICKNESS_BP": str(PLATE["bottom_plate"][3]),
               "POCKETDPB": "30", "RP_DIA": "15", "CLEARANCE_EP": "1", "CUSTOMER": "common",
-              "PARTPREFIX": EXAMPLE_PREFIX}
+              "PARTPREFIX": prefix}
     m = injector_machine()
-    m.name = EXAMPLE_PREFIX.lower() + "_injector_machine"
+    m.name = prefix.lower() + "_injector_machine"
     m.find(7)["parameters"] = string_params(INJECTOR_STACK + ["PARTPREFIX"], values)
     return m
 
@@ -1224,6 +1227,9 @@ def main():
 
     example = os.path.join(install, "examples", "ejector_pins")
     write_models(example, [example_injector_machine()])
+    owned.append(example)
+    example = os.path.join(install, "examples", "plate_dialogs")
+    write_models(example, [example_injector_machine(PLATE_DIALOGS_PREFIX)])
     owned.append(example)
 
     text = os.path.join(install, "text")
