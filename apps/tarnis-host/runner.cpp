@@ -300,7 +300,7 @@ void SessionRunner::PrintTree(const std::string& name) {
 }
 
 void SessionRunner::PrintDimensions(const host::Model& model) {
-  out_ << "dimensions of " << model.DisplayName() << " (regenerated " << model.regenerations << " times):\n";
+  out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations << "):\n";
   for (const auto& d : model.dimensions) {
     out_ << "  " << d.symbol << " = " << FormatValue(d.value);
     if (d.reldriven) out_ << " (driven by a relation)";
