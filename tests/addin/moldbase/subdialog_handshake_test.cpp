@@ -86,6 +86,18 @@ TEST_F(Handshake, AnyOtherDialogLeavesEveryPositionAsItWas) {
   EXPECT_EQ(OpenedDialogs(), (std::vector<std::string>{"2003", "2160"}));
 }
 
+// Save: the save dialog of the mold-base data file between the write and the full restore.
+TEST_F(Handshake, SaveRunsTheSaveDialogInsideTheHandshake) {
+  CString gpx1;
+  Probe([&](HWND) { gpx1 = R().GPX1; });
+  Step("click", {"2036"});
+  Probe([](HWND) { R().GPX1 = "1"; });  // inside the save dialog
+  Step("click", {"IDCANCEL"});
+  Probe([&](HWND) { EXPECT_EQ(R().GPX1, gpx1); });
+  RunDefinition();
+  EXPECT_EQ(OpenedDialogs(), (std::vector<std::string>{"2003", "2165"}));
+}
+
 // The plate list: a double click on the B plate opens its dialog above the list; its new
 // thickness shows in the list as soon as it closes; after the list the derived heights and
 // EGP_S2 follow the plates, even when the list itself is cancelled.
