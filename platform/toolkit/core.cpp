@@ -263,14 +263,14 @@ ProError ProWindowActivate(int window_id) {
 }
 
 ProError ProWindowRefresh(int window_id) {
-  host::Window* window = WindowOf(window_id);
+  host::Window* window = window_id == PRO_VALUE_UNUSED ? host::TheSession().CurrentWindow() : WindowOf(window_id);
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->refreshes;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProWindowRepaint(int window_id) {
-  host::Window* window = WindowOf(window_id);
+  host::Window* window = window_id == PRO_VALUE_UNUSED ? host::TheSession().CurrentWindow() : WindowOf(window_id);
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->repaints;
   return PRO_TK_NO_ERROR;

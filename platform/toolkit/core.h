@@ -35,6 +35,7 @@ ProError ProMessageClear();
 // Windows of the host.
 ProError ProWindowCurrentGet(int* window_id);
 ProError ProWindowActivate(int window_id);
+// Window -1 (PRO_VALUE_UNUSED) is the current window.
 ProError ProWindowRefresh(int window_id);
 ProError ProWindowRepaint(int window_id);
 ProError ProWindowMdlGet(int window_id, ProMdl* model);

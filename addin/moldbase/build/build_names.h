@@ -7,25 +7,27 @@
 
 #include <cstddef>
 
+// (Constants of namespace scope, not inline variables: an inline variable would be a unique
+// symbol of the module, and a module with one cannot be unloaded.)
 namespace moldbase_names {
 
 // Sub-assemblies and parts of the project template that take the prefix, in the order the
 // build renames them (a new project, or after a prefix change).
-inline constexpr const char* kPrefixedAssemblies[] = {
+constexpr const char* kPrefixedAssemblies[] = {
     "slider", "sprue_sys", "cav_screw", "core_screw", "lifter", "cavity_insert", "core_insert", "lifter_insert",
     "slider_insert"};
-inline constexpr const char* kReferencePartAssembly = "reference_part";  // with the parting template only
-inline constexpr const char* kPrefixedParts[] = {
+constexpr const char* kReferencePartAssembly = "reference_part";  // with the parting template only
+constexpr const char* kPrefixedParts[] = {
     "locating_ring", "screw_loc",  "sprue_bush",      "screw_sprue",       "cav_cool_curve", "insulated_plt",
     "limited_pin",   "screw_limpin", "spring_rt1",    "spring_rt2",        "spring_gp",      "core_cool_curve",
     "slider_cool_curve", "safety_strap", "screw_smp", "slider_quilt",      "lifter_quilt"};
 // The parting set of the parting template.
-inline constexpr const char* kPartingAssembly = "parting_surface";
-inline constexpr const char* kPartingParts[] = {"parting_line",  "pl_cav_insert", "pl_core_insert", "pl_slider",
+constexpr const char* kPartingAssembly = "parting_surface";
+constexpr const char* kPartingParts[] = {"parting_line",  "pl_cav_insert", "pl_core_insert", "pl_slider",
                                                 "pl_lifter",     "0_mold_ref",    "0_mold_ref_1"};
 
 // The models the build names itself (and their drawings).
-inline constexpr const char* kOwnSuffixes[] = {
+constexpr const char* kOwnSuffixes[] = {
     "moldbase", "drw",       "bom1",       "bom2",         "mold_comp",  "safety_strap",     "eyeblot_cv",
     "eyeblot_cr", "workpiece", "cavity",   "core",         "core_else",  "cavity_plate",     "core_plate",
     "injector_machine", "0_mold"};
