@@ -926,7 +926,9 @@ def customer_models(customer, fields):
                     axes=["A_1"], body="SCREW"),
         quilt_part("slider_quilt"), quilt_part("lifter_quilt"),
     ]
-    models += [drawing(n, "aaa.asm") for n in ["aaa", "bom1", "bom2"]]
+    # The assembly drawing shows the drawing assembly (which holds the top assembly): saving
+    # the drawing saves both. The bills of materials list the top assembly.
+    models += [drawing("aaa", "aaa_drw.asm")] + [drawing(n, "aaa.asm") for n in ["bom1", "bom2"]]
     models += [drawing("moldbase", "moldbase.asm"), drawing_format("bom"), drawing_format("moldbase")]
     models += [drawing(p[0], p[0] + ".prt") for p in PLATES if p[5]]
     if customer != "QMV":  # a QMV mold has no catalogue eyebolts: the build leaves them alone

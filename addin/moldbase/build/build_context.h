@@ -110,7 +110,7 @@ class MoldBaseBuild {
 
   // Model handles a later step uses again.
   RetrievedModel moldBase, topAssembly, drawingAssembly, topDrawing, bom1, bom2, moldBaseDrawing;
-  RetrievedModel moldComp, spareCoreElse, coreElse;
+  RetrievedModel moldComp, spareCoreElse, coreElse, partingMold;
   StoredIdAssembly cavityPlates, corePlates;
   std::vector<PlateDrawing> plateDrawings;
 

@@ -37,11 +37,27 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
     *error = "moldbase-build takes one data file of the saved mold bases";
     return false;
   }
+  if (!OpenMoldBaseAsTheDialogDoes(error)) return false;
+  // The load button.
+  CString folder, name;
+  SplitSavedFile(words[0], &folder, &name);
+  if (!ChooseMoldBaseToLoad(folder, name) || !LoadSavedMoldBase(MoldBaseLoadPath)) {
+    *error = "the saved mold base \"" + words[0] + "\" cannot be loaded";
+    return false;
+  }
+  LoadComponentCatalogueData(MoldBaseRecord.GPSUPPLIER);
+  // OK.
+  const MoldBaseBuildResult result = BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
+  if (result.Outcome == MoldBaseBuildOutcome::Built) DiscardComponentLocations();
+  for (const std::string& line : DescribeBuildResult(result)) print(line);
+  return true;
+}
+
+bool OpenMoldBaseAsTheDialogDoes(std::string* error) {
   if (ProjectSettings.PartPrefix.IsEmpty()) {
     *error = "there is no project: define one first (New ProJect)";
     return false;
   }
-  // The dialog's opening.
   DiscardComponentLocations();
   StartMoldBaseDialogState();
   if (!ReadModelNameTable()) {
@@ -57,18 +73,7 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
   LoadPartingTemplateOfNewProject();
   ReadPocketFromWorkpiece();
   ReadEyeboltCounts(MoldBaseRecord.MBLENGTH);
-  // The load button.
-  CString folder, name;
-  SplitSavedFile(words[0], &folder, &name);
-  if (!ChooseMoldBaseToLoad(folder, name) || !LoadSavedMoldBase(MoldBaseLoadPath)) {
-    *error = "the saved mold base \"" + words[0] + "\" cannot be loaded";
-    return false;
-  }
   LoadComponentCatalogueData(MoldBaseRecord.GPSUPPLIER);
-  // OK.
-  const MoldBaseBuildResult result = BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
-  if (result.Outcome == MoldBaseBuildOutcome::Built) DiscardComponentLocations();
-  for (const std::string& line : DescribeBuildResult(result)) print(line);
   return true;
 }
 

@@ -13,6 +13,13 @@
 
 #include "moldbase/build/moldbase_build.h"
 
+// The definition dialog's opening without the dialog: the location snapshot discarded, the
+// dialog state started, the model-name and configuration files read, the project's mold base
+// read into the record (the values "changed" is measured against), the parting template of
+// a new project, the workpiece's pocket and the eyebolt counts. False with the reason when
+// the dialog would refuse to open.
+bool OpenMoldBaseAsTheDialogDoes(std::string* error);
+
 // False with the reason when the step cannot run (no file named, no project, no model-name
 // file, the project's mold base not found, a file the load refuses); otherwise the build ran
 // and its result was printed, whatever its outcome.

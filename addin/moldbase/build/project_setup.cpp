@@ -62,6 +62,11 @@ void LoadTopAssemblyAndDrawings(MoldBaseBuild& b) {
   if (!b.NewOrPrefixChange()) return;
   b.topAssembly = TemplateOrProject(b, "aaa.asm", b.prefix + ".asm", PRO_MDL_ASSEMBLY);
   if (b.topAssembly.ok()) WritePartPrefix(b.topAssembly.model, b.prefixChanged);
+  // The parting assembly shares its reference part with the top assembly: in session with it
+  // before either is renamed, so that neither file loads a second copy of the other's models
+  // under their old names. (A new project's came with the definition dialog's opening.)
+  if (b.prefixChanged && ProjectSettings.LoadPartingTemplate)
+    b.partingMold = b.log.Retrieve(b.ProjectModel("0_mold", ".asm"), PRO_MDL_ASSEMBLY);
   b.drawingAssembly = TemplateOrProject(b, "aaa_drw.asm", b.ProjectModel("drw", ".asm"), PRO_MDL_ASSEMBLY);
   if (b.in.Config.AssemblyDrawing) b.topDrawing = TemplateOrProject(b, "aaa.drw", b.prefix + ".drw", PRO_MDL_DRAWING);
   if (b.NewProject()) BackUpFormat(b, "bom.frm");
@@ -116,12 +121,17 @@ void ApplyPrefixRenames(MoldBaseBuild& b) {
 
 void NamePartingSet(MoldBaseBuild& b) {
   if (!ProjectSettings.LoadPartingTemplate || !b.NewOrPrefixChange()) return;
+  // The mold assembly comes first (after a prefix change it came with the top assembly), so
+  // that its parting set is in session under the names its file gives them before they are
+  // renamed: retrieved afterwards, it would load a second copy of each part from its old
+  // name, whose renames the first copies then refuse.
+  const RetrievedModel mold =
+      b.partingMold.ok() ? b.partingMold : b.RetrieveProjectOrTemplate("0_mold", ".asm", PRO_MDL_ASSEMBLY, false);
   ApplyPrefixToAssembly(moldbase_names::kPartingAssembly, b.prefixChanged, b.log);
   for (const char* name : moldbase_names::kPartingParts) ApplyPrefixToPart(name, b.prefixChanged, b.log);
   const RetrievedModel mfg = b.log.Retrieve(b.NewProject() ? CString("0_mold.MFG") : b.prefix + "_0_mold.MFG",
                                             PRO_MDL_MFG);
   if (mfg.ok()) b.log.Rename(mfg.model, b.TargetName("0_mold"));
-  const RetrievedModel mold = b.RetrieveProjectOrTemplate("0_mold", ".asm", PRO_MDL_ASSEMBLY, false);
   if (!mold.ok()) return;
   b.log.Rename(mold.model, b.TargetName("0_mold"));
   RenamePartsWithPrefix(mold.model, b.prefix, b.prefixChanged, b.log.Observer());

@@ -279,7 +279,7 @@ struct DrawingRow {
   const char* shows;
 };
 const DrawingRow kDrawings[] = {
-    {"aaa.drw", "aaa.asm"},           {"bom1.drw", "aaa.asm"},          {"bom2.drw", "aaa.asm"},
+    {"aaa.drw", "aaa_drw.asm"},       {"bom1.drw", "aaa.asm"},          {"bom2.drw", "aaa.asm"},
     {"moldbase.drw", "moldbase.asm"}, {"a_plate.drw", "a_plate.prt"},   {"top_plate.drw", "top_plate.prt"},
     {"b_plate.drw", "b_plate.prt"},   {"erp.drw", "erp.prt"},           {"ep.drw", "ep.prt"},
     {"bottom_plate.drw", "bottom_plate.prt"}, {"support_plate.drw", "support_plate.prt"},
