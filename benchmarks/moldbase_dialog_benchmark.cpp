@@ -7,6 +7,8 @@
 // The figures are wall time per command; the program prints them against their targets.
 #include <benchmark/benchmark.h>
 
+#include "bench_session.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,25 +20,13 @@
 
 namespace {
 
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
+const std::string& WorkFolder() {
+  static const std::string folder = bench::MakeWorkFolder(false);
   return folder;
 }
 
 // A fresh session on the shipped installation folder, and a new project "B1".
-void NewProjectSession() {
-  host::Session& session = host::TheSession();
-  session.Reset();
-  session.set_text_path(TARNIS_INSTALL_DIR);
-  session.set_working_dir(WorkFolder());
-  AddInRootFolder = CString(TARNIS_INSTALL_DIR) + "\\";
-  ResetProjectSettings();
-  ProjectSettings.IsNewProject = true;
-  ProjectSettings.PartPrefix = "B1";
-}
+void NewProjectSession() { bench::NewProjectSession(WorkFolder(), "B1"); }
 
 void BM_OpenOnANewProject(benchmark::State& state) {
   for (auto _ : state) {
@@ -72,25 +62,11 @@ void BM_WidthFromTheList(benchmark::State& state) {
 }
 BENCHMARK(BM_WidthFromTheList)->Unit(benchmark::kMillisecond);
 
-// Prints each command's mean time against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      const double target = run.benchmark_name().find("Open") != std::string::npos ? 20.0 : 5.0;
-      std::printf("  %s: %.3f ms per command, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, target,
-                  ms <= target ? "met" : "MISSED");
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  TargetReporter reporter;
+  bench::TargetReporter reporter("command", [](const std::string& name) { return name.find("Open") != std::string::npos ? 20.0 : 5.0; });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::filesystem::remove_all(WorkFolder());

@@ -82,13 +82,13 @@ std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result) 
   lines.push_back(std::string("outcome: ") + OutcomeName(result.Outcome) + " (" +
                   MoldBaseBuildModeName(result.Mode) + ")");
   if (!result.Reason.IsEmpty()) lines.push_back("reason: " + result.Reason.str());
+  // Each retrieval and rename shows in the host's record as it happens: counted here.
+  lines.push_back("models retrieved: " + std::to_string(result.Retrieved.size()) +
+                  ", renamed: " + std::to_string(result.Renamed.size()));
   auto list = [&](const char* title, const std::vector<CString>& names) {
     lines.push_back(std::string(title) + ": " + std::to_string(names.size()));
     for (const CString& name : names) lines.push_back("  " + name.str());
   };
-  list("retrieved", result.Retrieved);
-  lines.push_back("renamed: " + std::to_string(result.Renamed.size()));
-  for (const RenamedModel& r : result.Renamed) lines.push_back("  " + r.from.str() + " -> " + r.to.str());
   list("saved", result.Saved);
   list("failed", result.Failures);
   lines.push_back("plate stack (thickness, from .. to along Z):");

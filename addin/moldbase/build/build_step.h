@@ -26,6 +26,6 @@ bool OpenMoldBaseAsTheDialogDoes(std::string* error);
 bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                           std::string* error);
 
-// The lines that show a build's result: the outcome and the mode, the models retrieved,
-// renamed and saved, what failed, and the plate stack.
+// The lines that show a build's result: the outcome and the mode, how many models were
+// retrieved and renamed, the models saved, what failed, and the plate stack.
 std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result);
