@@ -7,19 +7,15 @@
 // The figures are wall time per build (the opening that fills the build's input is not
 // timed), against the target of 50 ms per build, and the peak memory of the whole run
 // against 50 MB. Saves go through the file layer's durable path (each file synced): the
-// working folder is a memory file system where there is one (/dev/shm), so that the figures
-// are the build's and not the disk's; the folder used is printed.
-#include <benchmark/benchmark.h>
+// project is saved on a memory file system where there is one (/dev/shm), so that the
+// figures are the build's and not the disk's; the folder used is printed.
 #include <sys/resource.h>
-
-#include "bench_session.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "framework/project_settings.h"
-#include "host/session.h"
+#include "benchmark_support.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
 
@@ -28,15 +24,25 @@ namespace {
 constexpr double kTargetMs = 50.0;
 constexpr double kTargetMb = 50.0;
 
-const std::string& WorkFolder() {
-  static const std::string folder = bench::MakeWorkFolder(true);
+// The project's working folder, the same for the whole run; main removes it at the end.
+const std::string& ProjectFolder() {
+  static const std::string folder = [] {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory("/dev/shm")) return benchmark_support::WorkFolder();
+    std::string pattern = "/dev/shm/tarnis-bench-XXXXXX";
+    return std::string(mkdtemp(pattern.data()) ? pattern : benchmark_support::WorkFolder());
+  }();
   return folder;
 }
 
-// A fresh session with a new project "B1", and the input the definition dialog's opening
-// would give the build.
+// A fresh session with a new project "B1" in an empty working folder, and the input the
+// definition dialog's opening would give the build.
 MoldBaseBuildInput NewProjectSession() {
-  bench::NewProjectSession(WorkFolder(), "B1");
+  benchmark_support::FreshSession("B1");
+  host::TheSession().set_working_dir(ProjectFolder());
+  for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder()))
+    std::filesystem::remove_all(entry.path());
+  ProjectSettings.IsNewProject = true;
   ProjectSettings.ProjectName = "bench";
   std::string error;
   if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
@@ -72,18 +78,29 @@ void BM_RebuildNothingChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildNothingChanged)->Unit(benchmark::kMillisecond);
 
+// Prints each build's mean time against its target.
+class TargetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
+      std::printf("  %s: %.3f ms per build, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, kTargetMs,
+                  ms <= kTargetMs ? "met" : "MISSED");
+    }
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  std::printf("working folder: %s\n", WorkFolder().c_str());
-  bench::TargetReporter reporter("build", [](const std::string&) { return kTargetMs; });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  std::printf("project folder: %s\n", ProjectFolder().c_str());
+  TargetReporter reporter;
+  const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, kTargetMb, mb <= kTargetMb ? "met" : "MISSED");
-  std::filesystem::remove_all(WorkFolder());
-  return 0;
+  std::filesystem::remove_all(ProjectFolder());
+  return status;
 }
