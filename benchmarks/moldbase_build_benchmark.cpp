@@ -78,24 +78,11 @@ void BM_RebuildNothingChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildNothingChanged)->Unit(benchmark::kMillisecond);
 
-// Prints each build's mean time against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      std::printf("  %s: %.3f ms per build, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, kTargetMs,
-                  ms <= kTargetMs ? "met" : "MISSED");
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::printf("project folder: %s\n", ProjectFolder().c_str());
-  TargetReporter reporter;
+  benchmark_support::TargetReporter reporter("build", [](const std::string&) { return kTargetMs; });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
