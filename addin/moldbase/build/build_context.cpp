@@ -95,7 +95,7 @@ void BuildLog::FailOnce(const CString& what) {
 // ---- dimensions ----
 
 DimensionRows::DimensionRows(BuildLog& log, ProMdl model) : log_(log), model_(model) {
-  if (CollectDimensions(model, &array_) != PRO_TK_NO_ERROR && array_ == nullptr) array_ = nullptr;
+  CollectDimensions(model, &array_);  // an array (perhaps empty) unless the allocation failed
 }
 
 DimensionRows::~DimensionRows() {
@@ -137,7 +137,7 @@ MoldBaseBuild::MoldBaseBuild(const MoldBaseBuildInput& input, MoldBaseBuildResul
                         : prefixChanged ? MoldBaseBuildMode::PrefixChange : MoldBaseBuildMode::Rebuild;
   prefix = p.PartPrefix;
   targetPrefix = prefixChanged ? p.NewPartPrefix : p.PartPrefix;
-  if (NewProject() && !p.Customer.IsEmpty()) templateFolder = AddInRootFolder + "mold_model\\" + p.Customer + "\\";
+  if (NewProject()) templateFolder = AddInRootFolder + "mold_model\\" + p.Customer + "\\";
   result->Mode = mode;
 }
 

@@ -104,7 +104,8 @@ class MoldBaseBuild {
   bool prefixChanged;    // after a prefix change: PARTPREFIX is the old prefix, targetPrefix the new
   CString prefix;        // PARTPREFIX during the whole build
   CString targetPrefix;  // every rename of the build uses it
-  CString templateFolder;  // the customer's template folder in a new project, else empty
+  CString templateFolder;  // the customer's template folder in a new project (a folder name the
+                           // build has checked), else empty
   StackValues stack;       // the presence values and thicknesses (cavity side at the start,
                            // core side at the derived heights)
 

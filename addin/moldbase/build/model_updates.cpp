@@ -58,8 +58,8 @@ void UpdateEyeboltModel(ProMdl eyebolt, const CString& diameter, BuildLog& log) 
 
 void UpdatePillarModel(const CString& prefix, const CString& spaceBlockThickness, BuildLog& log) {
   const double thickness = RecordNumber(spaceBlockThickness);
-  for (const CatalogueFile& spec : ListCatalogueFiles(AddInRootFolder + "component_info\\support_pillar")) {
-    const CString name = prefix + "_SRB" + spec.title;
+  for (const CatalogueFile& diameter : ListCatalogueFiles(AddInRootFolder + "component_info\\support_pillar")) {
+    const CString name = prefix + "_SRB" + diameter.title;
     if (!IsModelNameText(name)) continue;
     const RetrievedModel pillar = log.Retrieve(name + ".prt", PRO_MDL_PART);
     if (!pillar.ok()) continue;

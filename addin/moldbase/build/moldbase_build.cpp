@@ -41,6 +41,7 @@ CString RefusalReason(const MoldBaseBuildInput& in) {
   const ProjectSettingsRecord& p = ProjectSettings;
   if (!GateTypeCode(in.Choices.GateType, nullptr))
     return "浇口类型“" + in.Choices.GateType + "”不是大水口、细水口、简化型细水口或热流道" + kNotBuilt;
+  if (p.IsNewProject && p.Customer.IsEmpty()) return CString("新项目没有客户目录") + kNotBuilt;
   if (!p.Customer.IsEmpty() && !IsSafeName(p.Customer))
     return "客户“" + p.Customer + "”不是一个目录名（不能含“\\”、“/”、“:”，也不能是“..”）" + kNotBuilt;
   if (p.PartPrefix.IsEmpty()) return CString("没有零件前缀") + kNotBuilt;

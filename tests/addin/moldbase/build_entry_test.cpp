@@ -158,6 +158,8 @@ TEST_F(BuildTest, RefusalsComeBeforeAnyModelIsTouched) {
       {"a configured name missing", [](MoldBaseBuildInput& in) { in.ModelNames.Set(PlateKind::EjectorPlate, ""); },
        "ep.prt"},
       {"no part prefix", [](MoldBaseBuildInput&) { ProjectSettings.PartPrefix.Empty(); }, "没有零件前缀"},
+      {"a new project without a customer", [](MoldBaseBuildInput&) { ProjectSettings.Customer.Empty(); },
+       "没有客户目录"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

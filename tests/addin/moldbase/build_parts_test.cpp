@@ -155,7 +155,8 @@ TEST_F(ModelUpdates, AnEyeboltWithoutItsDataFileStaysAsItIs) {
 // thickness as its second dimension and is saved; a title that makes no model name and a
 // pillar the project lacks are passed over.
 TEST_F(ModelUpdates, ThePillarsTakeTheSpaceBlockThickness) {
-  for (const char* spec : {"20", "25", "30", "M8~M10"}) File(std::string("component_info/support_pillar/") + spec + ".txt", Lines({spec}));
+  for (const char* diameter : {"20", "25", "30", "M8~M10"})
+    File(std::string("component_info/support_pillar/") + diameter + ".txt", Lines({diameter}));
   WriteModel("p1_srb20.prt", PartWithDimensions("p1_srb20", {{"d0", 20}, {"d1", 80}, {"d2", 1}}));
   WriteModel("p1_srb30.prt", PartWithDimensions("p1_srb30", {{"d0", 30}}));
   UpdatePillarModel("P1", "90", log_);
