@@ -87,11 +87,13 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
 }
 
 // Without the mold-base drawing the mold base saves itself; without the parting template the
-// spare reference part comes first and the parting set stays as it is.
-TEST_F(BuildTest, ANewProjectWithoutTheDrawingsAndThePartingTemplate) {
+// spare reference part comes first and the parting set stays as it is; without space blocks
+// the spare core_else comes first and takes the project's name.
+TEST_F(BuildTest, ANewProjectWithoutTheDrawingsThePartingTemplateAndTheSpaceBlocks) {
   ProjectSettings.LoadPartingTemplate = false;
   const MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
     in.Config.MoldBaseDrawing = in.Config.AssemblyDrawing = false;
+    MoldBaseRecord.SPACEBLOCK = "NO";
   });
   ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
   EXPECT_EQ(Texts(result.Saved), (std::vector<std::string>{"T1.ASM", "T1_MOLDBASE.ASM", "T1_BOM1.DRW", "T1_BOM2.DRW"}));
@@ -103,6 +105,12 @@ TEST_F(BuildTest, ANewProjectWithoutTheDrawingsAndThePartingTemplate) {
   EXPECT_NE(reference->source_folder.find("spare_model"), std::string::npos);
   EXPECT_EQ(Asm("T1_0_MOLD"), nullptr);
   EXPECT_EQ(Asm("T1_PARTING_SURFACE"), nullptr);
+  const host::Model* coreElse = Asm("T1_CORE_ELSE");
+  ASSERT_NE(coreElse, nullptr);
+  EXPECT_NE(coreElse->source_folder.find("spare_model"), std::string::npos);
+  EXPECT_EQ(Param(coreElse, 0, "SPACE_BLOCK"), "NO");
+  EXPECT_EQ(Param(coreElse, 7, "PARTPREFIX"), "T1");
+  EXPECT_EQ(Prt("T1_SPRING_RT1"), nullptr);  // the template's springs never came
 }
 
 // A customer folder without the mold-base assembly (or no such folder at all) stops the
