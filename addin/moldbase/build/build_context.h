@@ -2,8 +2,8 @@
 // works out, the models that one step retrieves and a later step uses again, and the host
 // work it does, recorded for its result (models retrieved, renamed and saved; what failed).
 //
-// The steps of the build are functions on this object (build_steps.h), each in the source
-// of its group; they run strictly in the order of BuildMoldBase.
+// The steps of the build are functions of this object (build_steps.h), each in the source of
+// its group; they run strictly in the order of BuildMoldBase.
 #pragma once
 
 #include <map>
@@ -26,7 +26,7 @@ struct RetrievedModel {
 // The host work of a build, each call recorded: a retrieval that finds the model (each
 // model once, under the name it had), a rename and a save that the host carried out, and
 // every failed rename, save, regeneration, dimension and backup as a line of the summary.
-// A retrieval that fails is no failure: the Parts skip what they cannot find.
+// A retrieval that fails is no failure: the build passes over what it cannot find.
 class BuildLog {
  public:
   explicit BuildLog(MoldBaseBuildResult* result) : result_(result) {}
