@@ -17,6 +17,8 @@ namespace {
 using host::ModelType;
 
 TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
+  // The manufacturing model of the parting template, where the host finds it by its name.
+  WriteModel("0_mold.mfg", R"({"format": "tarnis-model 1", "name": "0_mold", "type": "manufacturing"})");
   const MoldBaseBuildResult result = Build();
   ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
   EXPECT_EQ(result.Mode, MoldBaseBuildMode::NewProject);
@@ -39,6 +41,7 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
     EXPECT_NE(Prt(name), nullptr) << name;
   for (const char* name : {"T1", "T1_MOLDBASE", "T1_BOM1", "T1_BOM2"})
     EXPECT_NE(Find(name, ModelType::Drawing), nullptr) << name;
+  EXPECT_NE(Find("T1_0_MOLD", ModelType::Manufacturing), nullptr);  // beside the assembly of that name
 
   // PARTPREFIX on feature 7 of every assembly the build hands it to: all but the parting
   // template's assembly, the drawing assembly and the safety strap, which never get it, and
