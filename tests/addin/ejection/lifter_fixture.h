@@ -54,10 +54,17 @@ class LifterTest : public EjectorDialogTest {
     return position < values.size() ? values[position] : -12345.0;
   }
   bool FileInWork(const std::string& name) const { return win32::FileExists(work().path() + "/" + name); }
+  // An installation folder of the test's own instead of the shipped one.
+  void UseOwnInstallation() { AddInRootFolder = RootOf(own_.path()); }
+  void File(const std::string& relative, const std::string& bytes) const { own_.WriteFile(relative, bytes); }
+  const testing_support::TempDir& own() const { return own_; }
   void Set(int id, const std::string& text) { Step("set", {std::to_string(id), text}); }
   void Click(int id) { Step("click", {std::to_string(id)}); }
   void Check(int id, bool on = true) { Step("check", {std::to_string(id), on ? "on" : "off"}); }
   void Select(int id, const std::string& item) { Step("select", {std::to_string(id), item}); }
+
+ private:
+  testing_support::TempDir own_;
 };
 
 }  // namespace ejection_testing
