@@ -207,8 +207,13 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     return true;
   }
   if (verb == "dimensions") {
-    host::Model* model = session.FindModelByName(step.Arg(0));
-    if (!model) return Fail(step, "no model " + step.Arg(0) + " in session");
+    const std::string& name = step.Arg(0);
+    host::ModelType type = host::ModelType::Part;
+    const auto dot = name.rfind('.');
+    host::Model* model = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type)
+                             ? session.FindModel(name.substr(0, dot), type)
+                             : session.FindModelByName(name);
+    if (!model) return Fail(step, "no model " + name + " in session");
     PrintDimensions(*model);
     return true;
   }

@@ -62,6 +62,15 @@ TEST(PlateDialogsSession, TheDimensionsStepNeedsAModelInSession) {
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
   EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run("start\ndimensions NO_SUCH_MODEL\n"), 1);
   EXPECT_NE(out.str().find("line 2: no model NO_SUCH_MODEL in session"), std::string::npos) << out.str();
+  std::ostringstream typed;
+  const std::string script =
+      "open $install/mold_model/common/injector_machine.prt\ndimensions injector_machine.prt\n"
+      "dimensions injector_machine.asm\n";
+  EXPECT_EQ(tarnis_host::SessionRunner(options, typed).Run(script), 1);
+  EXPECT_NE(typed.str().find("dimensions of INJECTOR_MACHINE.PRT (regenerations: 0):\n  d0 = 0.5\n"),
+            std::string::npos)
+      << typed.str();
+  EXPECT_NE(typed.str().find("line 3: no model injector_machine.asm in session"), std::string::npos) << typed.str();
 }
 
 }  // namespace

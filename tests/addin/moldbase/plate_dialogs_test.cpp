@@ -153,6 +153,24 @@ TEST_F(PlateDialogs, TheAPlateRecomputesAfterItsThicknessOrItsAddedPlate) {
                                              RecordNumber(R().STROKE_A)));
 }
 
+// The added plate's thickness is writable only while its box is ticked.
+TEST_F(PlateDialogs, TheAddedPlateThicknessFollowsItsBox) {
+  R().CAV_ADDITION_PLT1 = "NO";
+  auto readOnly = [](HWND d) {
+    return (::GetWindowLongPtr(Control(d, kAddPlateThicknessEdit), GWL_STYLE) & ES_READONLY) != 0;
+  };
+  Probe([&](HWND d) { EXPECT_TRUE(readOnly(d)); });
+  Step("check", {std::to_string(kAddPlateCheck), "on"});
+  Probe([&](HWND d) { EXPECT_FALSE(readOnly(d)); });
+  Step("set", {std::to_string(kAddPlateThicknessEdit), "15"});
+  Step("check", {std::to_string(kAddPlateCheck), "off"});
+  Probe([&](HWND d) { EXPECT_TRUE(readOnly(d)); });
+  Step("click", {"IDOK"});
+  ASSERT_EQ(Run<CDlgAPlate>(), IDOK);
+  EXPECT_EQ(R().CAV_ADDITION_PLT1, "NO");
+  EXPECT_NE(R().CAV_ADDPLT1_THICK, "15");  // kept while the plate is off
+}
+
 // The B plate: the plate under it only while the mold base has a support plate; a new
 // thickness recomputes the guide pin.
 TEST_F(PlateDialogs, TheBPlateTakesAnAddedPlateOnlyWithASupportPlate) {
