@@ -4,7 +4,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kAPlate{"a_plate.prt", PlateKind::APlate, false};
+const PlateModelSource kAPlate{"a_plate.prt", PlateKind::APlate, false};
 const ABPlateFields kFields{&MoldBaseRecordType::THICKNESS_A,        &MoldBaseRecordType::DIA_EYEBOLTA,
                             &MoldBaseDialogStateType::EyeboltCountA, &MoldBaseDialogStateType::EyeboltCentredA,
                             &MoldBaseRecordType::CAV_ADDITION_PLT1,  &MoldBaseRecordType::CAV_ADDPLT1_THICK,

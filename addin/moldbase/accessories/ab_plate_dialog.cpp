@@ -9,8 +9,8 @@ BEGIN_MESSAGE_MAP(CABPlateDialog, CPlateDialog)
   ON_BN_CLICKED(kAddPlateCheck, &CABPlateDialog::OnBnClickedAddPlate)
 END_MESSAGE_MAP()
 
-CABPlateDialog::CABPlateDialog(UINT idd, const PlateModelSpec& spec, const ABPlateFields& fields)
-    : CPlateDialog(idd, spec), fields_(fields) {}
+CABPlateDialog::CABPlateDialog(UINT idd, const PlateModelSource& plate, const ABPlateFields& fields)
+    : CPlateDialog(idd, plate), fields_(fields) {}
 
 void CABPlateDialog::DoDataExchange(CDataExchange* pDX) {
   CPlateDialog::DoDataExchange(pDX);

@@ -27,7 +27,7 @@ struct ABPlateFields {
 
 class CABPlateDialog : public CPlateDialog {
  public:
-  CABPlateDialog(UINT idd, const PlateModelSpec& spec, const ABPlateFields& fields);
+  CABPlateDialog(UINT idd, const PlateModelSource& plate, const ABPlateFields& fields);
 
   CString m_strEyeboltDiameter, m_strEyeboltCount, m_strAddThickness;
   CComboBox m_cmbEyeboltDiameter;

@@ -4,7 +4,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kBPlate{"b_plate.prt", PlateKind::BPlate, false};
+const PlateModelSource kBPlate{"b_plate.prt", PlateKind::BPlate, false};
 const ABPlateFields kFields{&MoldBaseRecordType::THICKNESS_B,        &MoldBaseRecordType::DIA_EYEBOLTB,
                             &MoldBaseDialogStateType::EyeboltCountB, &MoldBaseDialogStateType::EyeboltCentredB,
                             &MoldBaseRecordType::CORE_ADDITION_PLT1, &MoldBaseRecordType::CORE_ADDPLT1_THICK,

@@ -4,7 +4,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kBottomPlate{"bottom_plate.prt", PlateKind::BottomClampPlate, false};
+const PlateModelSource kBottomPlate{"bottom_plate.prt", PlateKind::BottomClampPlate, false};
 const ClampPlateFields kFields{&MoldBaseRecordType::THICKNESS_BP, &MoldBaseRecordType::CLAMPT_CR,
                                &MoldBaseRecordType::CLAMPT_CV, kBottomPlatePreview, RecomputeAfterBottomPlate};
 }  // namespace

@@ -5,8 +5,8 @@ CString MoldBaseRecordType::* const kWidths[4] = {&MoldBaseRecordType::CLAMPW_X1
                                                   &MoldBaseRecordType::CLAMPW_Y1, &MoldBaseRecordType::CLAMPW_Y2};
 }  // namespace
 
-CClampPlateDialog::CClampPlateDialog(UINT idd, const PlateModelSpec& spec, const ClampPlateFields& fields)
-    : CPlateDialog(idd, spec), fields_(fields) {}
+CClampPlateDialog::CClampPlateDialog(UINT idd, const PlateModelSource& plate, const ClampPlateFields& fields)
+    : CPlateDialog(idd, plate), fields_(fields) {}
 
 void CClampPlateDialog::DoDataExchange(CDataExchange* pDX) {
   CPlateDialog::DoDataExchange(pDX);

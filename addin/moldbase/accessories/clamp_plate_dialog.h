@@ -24,7 +24,7 @@ struct ClampPlateFields {
 
 class CClampPlateDialog : public CPlateDialog {
  public:
-  CClampPlateDialog(UINT idd, const PlateModelSpec& spec, const ClampPlateFields& fields);
+  CClampPlateDialog(UINT idd, const PlateModelSource& plate, const ClampPlateFields& fields);
 
   CString m_strEdgeThickness;
   CString m_strWidth[4];

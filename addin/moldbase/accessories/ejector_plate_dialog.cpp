@@ -3,7 +3,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kEjectorPlate{"ep.prt", PlateKind::EjectorPlate, true};
+const PlateModelSource kEjectorPlate{"ep.prt", PlateKind::EjectorPlate, true};
 const EjectorPlateFields kFields{&MoldBaseRecordType::THICKNESS_EP, 3};
 }  // namespace
 

@@ -36,8 +36,8 @@ BEGIN_MESSAGE_MAP(CEjectorPlatesDialog, CPlateDialog)
   ON_BN_CLICKED(kWithoutEjectorPlatesRadio, &CEjectorPlatesDialog::OnBnClickedEjectorPlatesNo)
 END_MESSAGE_MAP()
 
-CEjectorPlatesDialog::CEjectorPlatesDialog(UINT idd, const PlateModelSpec& spec, const EjectorPlateFields& fields)
-    : CPlateDialog(idd, spec), fields_(fields) {}
+CEjectorPlatesDialog::CEjectorPlatesDialog(UINT idd, const PlateModelSource& plate, const EjectorPlateFields& fields)
+    : CPlateDialog(idd, plate), fields_(fields) {}
 
 void CEjectorPlatesDialog::DoDataExchange(CDataExchange* pDX) {
   CPlateDialog::DoDataExchange(pDX);

@@ -34,7 +34,7 @@ struct EjectorPlateFields {
 
 class CEjectorPlatesDialog : public CPlateDialog {
  public:
-  CEjectorPlatesDialog(UINT idd, const PlateModelSpec& spec, const EjectorPlateFields& fields);
+  CEjectorPlatesDialog(UINT idd, const PlateModelSource& plate, const EjectorPlateFields& fields);
 
   CString m_strOffset[4];
 

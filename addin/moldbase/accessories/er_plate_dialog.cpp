@@ -3,7 +3,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kRetainerPlate{"erp.prt", PlateKind::EjectorRetainerPlate, true};
+const PlateModelSource kRetainerPlate{"erp.prt", PlateKind::EjectorRetainerPlate, true};
 const EjectorPlateFields kFields{&MoldBaseRecordType::THICKNESS_ERP, 2};
 }  // namespace
 

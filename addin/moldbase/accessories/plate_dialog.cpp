@@ -39,7 +39,8 @@ BEGIN_MESSAGE_MAP(CPlateDialog, CDialog)
   ON_LBN_SELCHANGE(kPlateThicknessList, &CPlateDialog::OnSelchangeThicknessList)
 END_MESSAGE_MAP()
 
-CPlateDialog::CPlateDialog(UINT idd, const PlateModelSpec& spec, CWnd* parent) : CDialog(idd, parent), spec_(spec) {}
+CPlateDialog::CPlateDialog(UINT idd, const PlateModelSource& plate, CWnd* parent)
+    : CDialog(idd, parent), plate_(plate) {}
 
 CPlateDialog::~CPlateDialog() = default;
 
@@ -67,7 +68,7 @@ void CPlateDialog::FillDefaultThickness(int line) {
 }
 
 bool CPlateDialog::OpenPlateModel() {
-  ProMdl model = RetrievePlateModel(spec_);
+  ProMdl model = RetrievePlateModel(plate_);
   if (!model) {
     ShowMessage(kNo3dFileMessage);
     EndDialog(IDOK);
@@ -79,7 +80,7 @@ bool CPlateDialog::OpenPlateModel() {
 
 bool CPlateDialog::WriteMaterialIfChanged() {
   if (!MaterialChanged()) return true;
-  return WritePlateMaterial(spec_, m_strMaterial);
+  return WritePlateMaterial(plate_, m_strMaterial);
 }
 
 void CPlateDialog::LoadPreview(UINT bitmap, bool drawNow) {

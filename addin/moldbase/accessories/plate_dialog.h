@@ -55,7 +55,7 @@ CString ClearanceTypeText(const CString& value, const char* atPlate);
 
 class CPlateDialog : public CDialog {
  public:
-  CPlateDialog(UINT idd, const PlateModelSpec& spec, CWnd* parent = nullptr);
+  CPlateDialog(UINT idd, const PlateModelSource& plate, CWnd* parent = nullptr);
   ~CPlateDialog() override;
 
   CString m_strMaterial;           // the material edit
@@ -66,7 +66,7 @@ class CPlateDialog : public CDialog {
   CBitmap m_bmpPreview;            // loaded in the dialogs with a preview
   CStatic m_picPreview;
 
-  const PlateModelSpec& Spec() const { return spec_; }
+  const PlateModelSource& Plate() const { return plate_; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -100,6 +100,6 @@ class CPlateDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  PlateModelSpec spec_;
+  PlateModelSource plate_;
   OkCancelBitmaps bitmaps_;
 };

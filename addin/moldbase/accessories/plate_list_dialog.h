@@ -28,7 +28,7 @@ struct PlateListRow {
   CString name;
   CString thickness;
   CString state;
-  PlateModelSpec model;
+  PlateModelSource model;
   void (*open)();
 };
 // The rows of the mold base in the record, in the list's order: A, B, top and bottom clamp

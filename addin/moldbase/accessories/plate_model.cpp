@@ -35,22 +35,22 @@ PlateKind RunnerStripperPlateKind() {
                                                        : PlateKind::RunnerStripperPlate;
 }
 
-CString PlateTemplatePath(const PlateModelSpec& spec) {
+CString PlateTemplatePath(const PlateModelSource& plate) {
   if (!IsSafeName(ProjectSettings.Customer)) return CString();
-  return AddInRootFolder + "mold_model\\" + ProjectSettings.Customer + "\\" + spec.templateFile;
+  return AddInRootFolder + "mold_model\\" + ProjectSettings.Customer + "\\" + plate.templateFile;
 }
 
-CString PlateModelRetrievalName(const PlateModelSpec& spec) {
-  return ProjectSettings.IsNewProject ? PlateTemplatePath(spec) : ProjectModelName(spec.kind);
+CString PlateModelRetrievalName(const PlateModelSource& plate) {
+  return ProjectSettings.IsNewProject ? PlateTemplatePath(plate) : ProjectModelName(plate.kind);
 }
 
-CString PlateModelSessionName(const PlateModelSpec& spec) {
-  return ProjectSettings.IsNewProject ? CString(spec.templateFile) : ProjectModelName(spec.kind);
+CString PlateModelSessionName(const PlateModelSource& plate) {
+  return ProjectSettings.IsNewProject ? CString(plate.templateFile) : ProjectModelName(plate.kind);
 }
 
-ProMdl RetrievePlateModel(const PlateModelSpec& spec) {
-  if (ProMdl model = Retrieve(PlateModelRetrievalName(spec))) return model;
-  return spec.secondLookup ? Retrieve(PlateTemplatePath(spec)) : nullptr;
+ProMdl RetrievePlateModel(const PlateModelSource& plate) {
+  if (ProMdl model = Retrieve(PlateModelRetrievalName(plate))) return model;
+  return plate.secondLookup ? Retrieve(PlateTemplatePath(plate)) : nullptr;
 }
 
 CString ReadPlateMaterial(ProMdl model) {
@@ -59,8 +59,8 @@ CString ReadPlateMaterial(ProMdl model) {
   return GetParamValue("MATERIAL", &item);
 }
 
-bool WritePlateMaterial(const PlateModelSpec& spec, const CString& material) {
-  const CString name = PlateModelSessionName(spec);
+bool WritePlateMaterial(const PlateModelSource& plate, const CString& material) {
+  const CString name = PlateModelSessionName(plate);
   ProMdl model = nullptr;
   const std::wstring wide = ToWide(name.str());
   if (name.IsEmpty() || ProMdlInit(wide.c_str(), PRO_MDL_PART, &model) != PRO_TK_NO_ERROR) {

@@ -18,7 +18,7 @@
 #include "moldbase/dialog/moldbase_config.h"
 #include "toolkit/toolkit.h"
 
-struct PlateModelSpec {
+struct PlateModelSource {
   const char* templateFile;  // "a_plate.prt", under the customer's folder
   PlateKind kind;            // the configured name of the project's model
   bool secondLookup;         // the template once more when the project's model is missing
@@ -30,16 +30,16 @@ PlateKind RunnerStripperPlateKind();
 
 // What the model is retrieved by: the template path for a new project, the project's model
 // name otherwise; "" when a piece cannot be part of the name.
-CString PlateModelRetrievalName(const PlateModelSpec& spec);
+CString PlateModelRetrievalName(const PlateModelSource& plate);
 // The template's path, for the second lookup ("" when the customer is no folder name).
-CString PlateTemplatePath(const PlateModelSpec& spec);
+CString PlateTemplatePath(const PlateModelSource& plate);
 // The bare name the model is known by in session: the template file for a new project, the
 // project's model name otherwise ("" when a piece is refused).
-CString PlateModelSessionName(const PlateModelSpec& spec);
+CString PlateModelSessionName(const PlateModelSource& plate);
 
-// Retrieves the plate's model as a part (and the template, when the spec asks for a second
+// Retrieves the plate's model as a part (and the template, when the source asks for a second
 // lookup); null when neither is found. Shows nothing.
-ProMdl RetrievePlateModel(const PlateModelSpec& spec);
+ProMdl RetrievePlateModel(const PlateModelSource& plate);
 // The MATERIAL parameter of a model ("" when it has none).
 CString ReadPlateMaterial(ProMdl model);
 
@@ -49,4 +49,4 @@ extern const char* const kMaterialNotWrittenMessage;
 // Sets MATERIAL on the plate's model in session, found by its bare name. A refused value has
 // shown SetParamValue's message box. A model that is not in session gets nothing: the message
 // area names it (kMaterialNotWrittenMessage) and the result is false.
-bool WritePlateMaterial(const PlateModelSpec& spec, const CString& material);
+bool WritePlateMaterial(const PlateModelSource& plate, const CString& material);

@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CDlgRSPlate, CPlateDialog)
 END_MESSAGE_MAP()
 
 CDlgRSPlate::CDlgRSPlate(CWnd* /*parent*/)
-    : CPlateDialog(IDD, PlateModelSpec{"runner_str_plate.prt", RunnerStripperPlateKind(), true}) {}
+    : CPlateDialog(IDD, PlateModelSource{"runner_str_plate.prt", RunnerStripperPlateKind(), true}) {}
 
 void CDlgRSPlate::DoDataExchange(CDataExchange* pDX) {
   CPlateDialog::DoDataExchange(pDX);

@@ -13,8 +13,8 @@ namespace {
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 double Num(const CString& text) { return RecordNumber(text); }
 
-const PlateModelSpec kRightBlock{"space_block_r.prt", PlateKind::RightSpaceBlock, true};
-const PlateModelSpec kLeftBlock{"space_block_l.prt", PlateKind::LeftSpaceBlock, false};
+const PlateModelSource kRightBlock{"space_block_r.prt", PlateKind::RightSpaceBlock, true};
+const PlateModelSource kLeftBlock{"space_block_l.prt", PlateKind::LeftSpaceBlock, false};
 const char* const kLengthwise = "纵向";
 const char* const kCrosswise = "横向";
 

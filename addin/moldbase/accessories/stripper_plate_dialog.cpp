@@ -7,7 +7,7 @@
 const char* const kNoStripperPlateMessage = "当前的模架型式不需定义推板参数。";
 
 namespace {
-const PlateModelSpec kStripperPlate{"stripper_plate.prt", PlateKind::StripperPlate, true};
+const PlateModelSource kStripperPlate{"stripper_plate.prt", PlateKind::StripperPlate, true};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgStripperPlt, CPlateDialog)

@@ -5,7 +5,7 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
-const PlateModelSpec kSupportPlate{"support_plate.prt", PlateKind::SupportPlate, true};
+const PlateModelSource kSupportPlate{"support_plate.prt", PlateKind::SupportPlate, true};
 }  // namespace
 
 CDlgSupportPlate::CDlgSupportPlate(CWnd* /*parent*/) : CPlateDialog(IDD, kSupportPlate) {}

@@ -4,7 +4,7 @@
 #include "moldbase/accessories/subdialog.h"
 
 namespace {
-const PlateModelSpec kTopPlate{"top_plate.prt", PlateKind::TopClampPlate, true};
+const PlateModelSource kTopPlate{"top_plate.prt", PlateKind::TopClampPlate, true};
 const ClampPlateFields kFields{&MoldBaseRecordType::THICKNESS_TP, &MoldBaseRecordType::CLAMPT_CV,
                                &MoldBaseRecordType::CLAMPT_CR, kTopPlatePreview, RecomputeAfterTopPlate};
 }  // namespace
