@@ -1297,7 +1297,7 @@ def cooling_models():
 # z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
 # z 30 on the pocket's bottom), with the points of its insert screws, two straight
 # waterline curves and a bent one, a datum point and an axis for waterlines, and the end
-# faces of the channels; and a sub-insert in the insert's parting face, held by common
+# faces of the channels; and a sub-insert in the insert's parting face, held by three common
 # screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
 # ---------------------------------------------------------------------------
 
@@ -1326,7 +1326,7 @@ def example_inserts():
     sub.find("BODY")["items"] = [surface("SUB_BOTTOM", (40, 0, 12), Z), surface("SUB_FACE", (40, 0, 0), NEG_Z)]
     sub.feature("datum_point", "SUB_SCREW_PNTS", items=[
         {"type": "point", "name": "SS%d" % (i + 1), "origin": vec(p)}
-        for i, p in enumerate([(30, -10, 30), (50, 10, 30)])])
+        for i, p in enumerate([(28, -12, 30), (52, -12, 30), (40, 12, 30)])])
 
     asm = insert_asm("cavity_insert", "CAVITY_INSERT")
     asm.component(100, "cv_insert.prt")
