@@ -1310,7 +1310,8 @@ def example_inserts():
     insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
     insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
         {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
-         "diameter": 20}]
+         "diameter": 20},
+        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
     insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
         {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])

@@ -234,9 +234,14 @@ bool SolveRotation(const std::vector<ConstraintGeometry>& constraints, Matrix* r
       }
     return false;
   }
-  // Every direction is parallel: the rotation about it is settled only by an aligned axis.
+  // Every direction is parallel: the rotation about it is settled only by an aligned axis, or
+  // by two points made to coincide (the component turns about the direction through them, as
+  // a round fitting on its point does).
   bool symmetric = false;
   for (const auto& p : pairs) symmetric = symmetric || p.symmetric;
+  for (const auto& k : constraints)
+    symmetric = symmetric || ((k.kind == ConstraintKind::Align || k.kind == ConstraintKind::AlignOffset) &&
+                              k.asm_item.type == ItemType::Point && k.comp_item.type == ItemType::Point);
   if (!symmetric) return false;
   Matrix r = RotationBetween(first.c, Scale(first.a, first.sign != 0 ? first.sign : 1));
   if (!all_hold(r)) return false;

@@ -100,7 +100,8 @@ struct ConstraintGeometry {
 // made to coincide; directions from planes (mated planes face each other, aligned and
 // oriented ones face the same way; a datum side of -1 turns a plane round) and axes, with
 // positions from planes, axes, points and edges. A rotation about an aligned axis that
-// nothing else fixes is taken as settled (the parts are round about it). False when the
+// nothing else fixes is taken as settled (the parts are round about it), and so is the
+// rotation about the one direction the constraints give when two points are aligned. False when the
 // constraints leave the placement open, contradict each other or lack references.
 bool SolvePlacement(const std::vector<ConstraintGeometry>& constraints, Transform* placement);
 

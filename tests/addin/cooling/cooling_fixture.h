@@ -68,6 +68,16 @@ class CoolingTest : public dialog_test::DialogTest {
     while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
     mfc::PumpMessages();
   }
+  static std::vector<std::string> ComboItems(HWND dialog, int id) {
+    std::vector<std::string> items;
+    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString text;
+      combo->GetLBText(i, text);
+      items.push_back(text.str());
+    }
+    return items;
+  }
   std::vector<std::string> Messages() { return session().messages().Texts(); }
   bool HasMessage(const std::string& text) {
     auto all = Messages();

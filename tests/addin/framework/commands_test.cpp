@@ -67,7 +67,7 @@ const CommandCase kDialogCommands[] = {
     {"MoldBaseDF", 2003, true, true},        {"DFLocatingRing", 2167, true, true},
     {"DFSprueBushing", 2177, true, true},    {"RunnerLockPin", 2182, false, true},
     {"NewEjPin", 2188, false, true, true},         {"RedfEjector", 2200, false, false, true},
-    {"CoolingDF", 2201, false, false},       {"CavScrew", 2215, false, false, true},
+    {"CoolingDF", 2201, false, false, true},       {"CavScrew", 2215, false, false, true},
     {"PtScrew", 2217, false, false, true},         {"TaperedLock", 2303, false, false},
     {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
     {"PartingLock", 2219, false, false},     {"BalancePlt", 2221, false, false},
