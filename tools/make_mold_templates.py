@@ -1315,8 +1315,8 @@ def cooling_models():
 
 # ---------------------------------------------------------------------------
 # examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
-# The cavity insert assembly, loaded before the template mold so that it stands in for the
-# template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
+# The cavity insert assembly, loaded before the mold-base build (or before the template mold)
+# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
 # z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
 # z 30 on the pocket's bottom), with the points of its insert screws, two straight
 # waterline curves and a bent one, a datum point and an axis for waterlines, and the end

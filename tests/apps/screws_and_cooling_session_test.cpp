@@ -21,21 +21,21 @@ std::string RunExample(const testing_support::TempDir& work) {
   return out.str();
 }
 
-TEST(ScrewsAndCoolingSession, TheExamplePlacesWaterlinesAndScrewsAndTakesTheScrewsAwayAgain) {
+TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndTakesTheScrewsAwayAgain) {
   testing_support::TempDir work;
   const std::string output = RunExample(work);
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line :
-       {"[model] renamed _NIPPLE_Z81_9_G14.PRT to SCD_NIPPLE_Z81_9_G14.PRT",
-        "[model] assembled SCD_NIPPLE_Z81_9_G14.PRT into CAV_SCREW.ASM as component 10",
+       {"[model] renamed CV_INSERT.PRT to SCD_CV_INSERT.PRT", "[model] renamed _NIPPLE_Z81_9_G14.PRT to SCD_NIPPLE_Z81_9_G14.PRT",
+        "[model] assembled SCD_NIPPLE_Z81_9_G14.PRT into SCD_CAV_SCREW.ASM as component 10",
         "[model] renamed _O_RING.PRT to SCD_O_RING_OR12X2.PRT", "[model] renamed SCREW.PRT to SCD_SCREW_M10X20.PRT",
         "[model] renamed SPRING_WASHER.PRT to SCD_SPRING_WASHER10.PRT",
         "[model] renamed SCREW.PRT to SCD_SCREW_M10X35.PRT", "  2550 = 20\n", "  2540 = 35\n"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   // The screws' second features were named after their points before the deletion found them.
   EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;
-  EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of CAV_SCREW.ASM")) << output;
-  EXPECT_TRUE(printed("[model] deleted feature 157 (THREAD_PNT) of CV_INSERT.PRT")) << output;
+  EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of SCD_CAV_SCREW.ASM")) << output;
+  EXPECT_TRUE(printed("[model] deleted feature 157 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
   // After the deletions the trees printed last hold no screw, only the waterlines.
   const std::string after = output.substr(output.rfind("[command] DelScrew"));
   EXPECT_EQ(after.find("S_S"), std::string::npos) << after;
