@@ -134,6 +134,38 @@ TEST_F(Commands, ModeFlagsHoldTheCommandRunLast) {
   }
 }
 
+// The other command of a pair, chosen while the window of the first is open, brings that
+// window forward and leaves it in its mode: the flag stays as the window's opening read it.
+TEST_F(Commands, ATwoModeCommandMeetingItsOpenWindowChangesNoMode) {
+  struct Case {
+    const char* first;
+    const char* second;
+    CDialog* dialog;
+    bool CommandModeFlags::*flag;
+  };
+  const Case cases[] = {
+      {"Wedge_H", "Wedge_V", &ModelessDialogInstances.Wedge, &CommandModeFlags::WedgeHorizontalMode},
+      {"NewSpring", "DFSpring", &ModelessDialogInstances.Spring, &CommandModeFlags::SpringDefineMode},
+      {"NewHydroCylinder", "HydroCylinderDF", &ModelessDialogInstances.Cylinder, &CommandModeFlags::CylinderDefineMode},
+      {"NewCylinderGear", "CylinderGearDF", &ModelessDialogInstances.CylinderGear, &CommandModeFlags::GearDefineMode}};
+  // The define commands open on a known prefix; the cylinder and gear templates are shipped.
+  ProjectSettings.PartPrefix = "CM";
+  for (const auto& c : cases) {
+    CloseModelessWindows();
+    Choose(c.first);
+    HWND window = c.dialog->GetSafeHwnd();
+    ASSERT_NE(window, nullptr) << c.first;
+    EXPECT_TRUE(CommandModes.*c.flag) << c.first;
+    Choose(c.second);
+    EXPECT_EQ(c.dialog->GetSafeHwnd(), window) << c.second;
+    EXPECT_TRUE(CommandModes.*c.flag) << c.second << " changed the mode of the open window";
+  }
+  CloseModelessWindows();
+  // Once the window is closed, the other command opens in its own mode.
+  Choose("Wedge_V");
+  EXPECT_FALSE(CommandModes.WedgeHorizontalMode);
+}
+
 TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
   Choose("NewPillar");
   HWND first = ModelessDialogInstances.Pillar.GetSafeHwnd();
