@@ -33,6 +33,11 @@ const char* const kCustomers[] = {"common", "QMV", "export"};
 const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
 const char kEjectors[] = "component_model/ejector_pins";
+const char kLatch[] = "component_model/latch_locking";
+const char kCylinder[] = "component_model/cylinder/国产油缸/HOB-FA";
+const char kGear[] = "component_model/Gear";
+const char kPillar[] = "component_model/support_pillar";
+const char kPartingLock[] = "component_model/parting_lock";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -91,6 +96,10 @@ const Role kRoles[] = {
     {kEjectors, "flat_ejp.prt", "FlatEJP"},
     {kEjectors, "ejsl.prt", "Sleeve"},
     {kEjectors, "pinsl.prt", "Sleeve_Core_Pin"},
+    {kLatch, "z171.asm", "Latch_Locking"},
+    {kCylinder, "cylinder.prt", "Hydro_Cylinder"},
+    {kGear, "cylinder_gear.prt", "Cylinder_Gear"},
+    {kGear, "conic_gear.prt", "Conic_Gear"},
 };
 
 struct ComponentRow {
@@ -120,6 +129,11 @@ const ComponentRow kComponents[] = {
     {"component_model/slider_type_A", "slider_typ_a.asm", 48, "slider_typ_a.prt"},
 };
 
+// The eleven parts of the latch lock's assembly.
+const char* const kLatchParts[] = {"latch_housing.prt", "latch01.prt",       "latch02.prt",     "housing_cover.prt",
+                                   "slide_latch.prt",   "latch_block01.prt", "latch_block02.prt", "dowelpin_d1.prt",
+                                   "dowelpin_d2.prt",   "screw_latch1.prt",  "screw_latch2.prt"};
+
 struct DatumRow {
   const char* where;
   const char* file;
@@ -145,6 +159,8 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "bottom_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
     {kEachCustomer, "core_else.asm", ItemType::Surface, {"top", "front"}},
     {kSpare, "core_else.asm", ItemType::Surface, {"top", "front"}},
+    {kEachCustomer, "core_else.asm", ItemType::Point, {"PLP1", "PLP2", "PLP3", "SPP1", "SPP2", "SPP3", "SPP4"}},
+    {kSpare, "core_else.asm", ItemType::Point, {"PLP1", "PLP2", "PLP3"}},
     {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
     {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
     {kEachCustomer, "cavity_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM3", "ADTM4", "ADTM5", "ADTM7"}},
@@ -237,6 +253,17 @@ const ParamRow kParams[] = {
     {kEjectors, "ejsl.prt", 0, Join({kEjectorParams, {"SLPIN_NAME"}}), ParamType::String, ""},
     {kEjectors, "pinsl.prt", 0, {"SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"},
      ParamType::String, ""},
+    {kLatch, "z171.asm", 0, {"LATCH_L1", "LATCH_L2", "STROKE"}, ParamType::String, nullptr},
+    {kLatch, "z171.asm", 0, {"TYPE"}, ParamType::String, "Z171_2"},
+    {kLatch, "z171.asm", 7, {"PARTPREFIX"}, ParamType::String, ""},
+    {kLatch, "latch_housing.prt", 0, {"ORD_NUMBER"}, ParamType::String, "Z171/2"},
+    {kCylinder, "cylinder.prt", 0, {"SUPPLIER", "DIAMETER", "DIAMETER_ROD", "STROKE", "CONNECTION_TYPE", "EXTENDLENGTH"},
+     ParamType::String, nullptr},
+    {kCylinder, "cylinder.prt", 0, {"TYPE"}, ParamType::String, "HOB-FA"},
+    {kGear, "cylinder_gear.prt", 0, {"M", "ALPHA", "B", "HAX", "CX", "X", "DIA"}, ParamType::Real, nullptr},
+    {kGear, "cylinder_gear.prt", 0, {"Z"}, ParamType::Integer, nullptr},
+    {kGear, "conic_gear.prt", 0, {"M", "ALPHA", "B", "HAX", "CX", "X", "DIA"}, ParamType::Real, nullptr},
+    {kGear, "conic_gear.prt", 0, {"Z", "Z_ASM"}, ParamType::Integer, nullptr},
 };
 
 // The plates and the entry of "text\model_name_config.txt" that names each.
@@ -278,6 +305,16 @@ const SymbolRow kSymbols[] = {
     {kEjectors, "ejsl.prt",
      {"d1", "d3", "d4", "d5", "d6", "d7", "d10", "d12", "d13", "d17", "d18", "d19", "d20", "d22", "d23", "d24"}},
     {kEjectors, "pinsl.prt", {"d0", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16"}},
+    {kLatch, "z171.asm", {"d0"}},
+    {kLatch, "latch_housing.prt", Join({{"d0", "d1", "d2"}, Symbols(4, 6), Symbols(10, 25)})},
+    {kLatch, "latch01.prt", Join({Symbols(0, 3), {"d5", "d6"}, Symbols(11, 17)})},
+    {kLatch, "latch02.prt",
+     Join({{"Stroke", "CHAMFER", "DIA_SCREW", "DIKONG", "DP_HOLE", "DP_SCREW"}, Symbols(1, 4), Symbols(7, 11),
+           {"d14", "d16"}, Symbols(25, 31)})},
+    {kLatch, "housing_cover.prt", Symbols(0, 9)},
+    {kLatch, "slide_latch.prt", Symbols(0, 8, {6})},
+    {kLatch, "latch_block01.prt", Symbols(0, 7, {3})},
+    {kLatch, "latch_block02.prt", Symbols(0, 7, {3})},
 };
 
 // Dimensions set by their position: the template holds at least this many.
@@ -289,6 +326,9 @@ struct PositionRow {
 const PositionRow kPositions[] = {
     {kEachCustomer, "spring_rt1.prt", 6}, {kEachCustomer, "spring_rt2.prt", 6}, {kEachCustomer, "limited_pin.prt", 10},
     {kEachCustomer, "spring_gp.prt", 1},  {kEachCustomer, "screw_sprue.prt", 2},
+    {kLatch, "dowelpin_d1.prt", 8},       {kLatch, "dowelpin_d2.prt", 8},        {kLatch, "screw_latch1.prt", 16},
+    {kLatch, "screw_latch2.prt", 16},     {kCylinder, "cylinder.prt", 41},       {kPillar, "sp_pillar.prt", 9},
+    {kPartingLock, "parting_lock.prt", 22},
 };
 
 // The names the build renames by bare name once the top assembly is in session: its
@@ -359,7 +399,8 @@ class MoldTemplates : public testing_support::SessionTest {
 // role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
-  std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", "component_model/slider_type_A", kEjectors};
+  std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", "component_model/slider_type_A", kEjectors,
+                                      kLatch, kCylinder, kGear,    kPillar,                          kPartingLock};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");
@@ -395,6 +436,13 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
       ASSERT_NE(p, nullptr) << r.file;
       EXPECT_EQ(p->value.type, ParamType::String) << r.file;
       EXPECT_EQ(p->value.text, r.description) << r.file;
+    }
+    for (const char* part : kLatchParts) {
+      const host::Model* latch = Load(kLatch, "z171.asm");
+      EXPECT_TRUE(latch && std::any_of(latch->features.begin(), latch->features.end(), [&](const auto& f) {
+                    return f->component && f->component->model_name == part;
+                  }))
+          << part;
     }
     for (const auto& r : kComponents) {
       const host::Model* m = Load(Folder(r.where, customer), r.assembly);
