@@ -79,8 +79,6 @@ CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter) {
          diameter + "ScrewLSeries.txt";
 }
 
-double EngagementFactor(double diameter) { return diameter <= 6.5 ? 1.0 : diameter <= 8.5 ? 0.8 : 0.6; }
-
 double RequiredScrewLength(const ScrewChoice& choice, const ScrewValues& values, double l1) {
   const double d = Num(choice.diameter), depth = Num(choice.depth), k = EngagementFactor(d);
   if (choice.head == ScrewHead::Flat) return d * (k + 1) + l1 - depth - 1;

@@ -154,6 +154,8 @@ bool PreparedPart::TakePlacementName(ProMdl part) {
 
 const char* const kCapScrewTemplate = "component_model\\screw\\screw.prt";
 
+double EngagementFactor(double diameter) { return diameter <= 6.5 ? 1.0 : diameter <= 8.5 ? 0.8 : 0.6; }
+
 CString CapScrewPartName(const CString& diameter, const CString& length) {
   return ProjectSettings.PartPrefix + "_Screw_M" + diameter + "x" + length;
 }

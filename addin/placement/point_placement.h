@@ -99,6 +99,9 @@ class PreparedPart {
 // prefix + "_Screw_M" + diameter + "x" + length.
 extern const char* const kCapScrewTemplate;
 CString CapScrewPartName(const CString& diameter, const CString& length);
+// How much of a screw's diameter its thread reaches into the part it fastens: 1.0 up to
+// 6.5, 0.8 up to 8.5, 0.6 above.
+double EngagementFactor(double diameter);
 // Its sizes from the screw data of its diameter (lines as common/screw_data.h names them).
 struct CapScrewSize {
   CString diameter, length;

@@ -27,15 +27,10 @@ constexpr ScrewPlates kCavityPlates{44, 41, 50};
 constexpr ScrewPlates kCorePlates{49, 46, 64};
 
 // The model at the end of a path of component ids below the assembly; null when there is none.
-ProMdl ModelBelow(ProMdl assembly, std::vector<int> ids) {
-  ProIdTable table;
-  for (int i = 0; i < PRO_MAX_ASSEM_LEVEL; ++i)
-    table[i] = static_cast<size_t>(i) < ids.size() ? ids[static_cast<size_t>(i)] : -1;
+ProMdl ModelBelow(ProMdl assembly, std::initializer_list<int> ids) {
   ProAsmcomppath path;
-  if (ProAsmcomppathInit(assembly, table, static_cast<int>(ids.size()), &path) != PRO_TK_NO_ERROR) return nullptr;
   ProMdl model = nullptr;
-  if (ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR) return nullptr;
-  return model;
+  return ComponentPathTo(assembly, ids, &path, &model) ? model : nullptr;
 }
 
 // The model of a picked component (the model at the end of the pick's path).
