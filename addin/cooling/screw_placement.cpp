@@ -229,18 +229,8 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     const double body_d0 = flat || counterbore ? depth : washer ? w : 0.0;
     const bool point_external = point_item.owner != mounting_face.owner;
 
-    ProGeomitem* points = nullptr;
-    if (CollectFeaturePoints(&point_feature, &points) == PRO_TK_NO_ERROR) ProArraySizeGet(points, &outcome.points);
-    for (int i = 0; i < outcome.points; ++i) {
-      ProSelection at = nullptr;
-      if (ProSelectionAlloc(&point_path, &points[i], &at) != PRO_TK_NO_ERROR) {
-        ++outcome.failed;
-        continue;
-      }
-      ProName point_name;
-      const std::string name_text = ProModelitemNameGet(&points[i], point_name) == PRO_TK_NO_ERROR ? FromWide(point_name)
-                                                                                                   : std::string();
-      const std::wstring name = ToWide(PlacementName("S_", name_text, point_path));
+    const PointRun run = ForEachFeaturePoint(&point_feature, &point_path, [&](ProSelection at, const std::string& point) {
+      const std::wstring name = ToWide(PlacementName("S_", point, point_path));
       bool placed = true;
       if (!choice.thread_only) {
         int hole = flat ? PlaceUdfFlatScrewHole(site.mounting, site.mounting_path, site.mounting_face, at,
@@ -254,11 +244,10 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
       int thread = PlaceUdfThreadHole(site.threaded, site.threaded_path, site.bottom_face, at, thread_dims);
       placed = MarkPlacedFeature(site.threaded, layer_of(site.threaded), thread, name) && placed;
       int screw_body = PlaceUdfScrewBody(site.target, site.target_path, site.mounting_face, at, body_d0, body);
-      placed = MarkPlacedFeature(site.target, layer_of(site.target), screw_body, name) && placed;
-      if (!placed) ++outcome.failed;
-      ProSelectionFree(&at);
-    }
-    if (points) ProArrayFree(reinterpret_cast<ProArray*>(&points));
+      return MarkPlacedFeature(site.target, layer_of(site.target), screw_body, name) && placed;
+    });
+    outcome.points = run.points;
+    outcome.failed = run.failed;
   }  // the parts have their project names again
   if (outcome.failed > 0) {
     CString text;

@@ -43,6 +43,27 @@ std::string PlacementName(const char* prefix, const std::string& point_name, con
   return name;
 }
 
+PointRun ForEachFeaturePoint(ProFeature* feature, ProAsmcomppath* path,
+                             const std::function<bool(ProSelection at, const std::string& name)>& place) {
+  PointRun run;
+  ProGeomitem* points = nullptr;
+  if (CollectFeaturePoints(feature, &points) != PRO_TK_NO_ERROR) return run;
+  ProArraySizeGet(points, &run.points);
+  for (int i = 0; i < run.points; ++i) {
+    ProSelection at = nullptr;
+    if (ProSelectionAlloc(path, &points[i], &at) != PRO_TK_NO_ERROR) {
+      ++run.failed;
+      continue;
+    }
+    ProName name;
+    const std::string text = ProModelitemNameGet(&points[i], name) == PRO_TK_NO_ERROR ? FromWide(name) : "";
+    if (!place(at, text)) ++run.failed;
+    ProSelectionFree(&at);
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&points));
+  return run;
+}
+
 bool PlacementLayer(ProMdl model, const char* layer_name, ProLayer* layer) {
   ProError created = ProLayerCreate(model, ToWide(layer_name).c_str(), layer);
   if (created != PRO_TK_NO_ERROR && created != PRO_TK_E_FOUND) return false;

@@ -11,6 +11,7 @@
 // whole group (its first feature, with everything built on it).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@
 
 // prefix + point name + the path's ids ("P_" + "PNT3" + "46" + "71" = "P_PNT34671").
 std::string PlacementName(const char* prefix, const std::string& point_name, const ProAsmcomppath& point_path);
+
+// Calls `place` for every datum point of the feature, in the feature's order, with a
+// selection of the point in the given component path (freed afterwards) and the point's
+// name. How many points there were, and at how many `place` answered false or no selection
+// could be made.
+struct PointRun {
+  int points = 0;
+  int failed = 0;
+};
+PointRun ForEachFeaturePoint(ProFeature* feature, ProAsmcomppath* path,
+                             const std::function<bool(ProSelection at, const std::string& name)>& place);
 
 // The layer of that name in the model (an existing one is that layer), its display blanked
 // and kept with the model. False when it can be neither made nor found.

@@ -70,8 +70,8 @@ const CommandCase kDialogCommands[] = {
     {"CoolingDF", 2201, false, false, "没找到当前模型"}, {"CavScrew", 2215, false, false, "没找到当前模型"},
     {"PtScrew", 2217, false, false, "没找到当前模型"},   {"TaperedLock", 2303, false, false},
     {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
-    {"PartingLock", 2219, false, false},     {"BalancePlt", 2221, false, false},
-    {"NewPillar", 2222, false, false},       {"NewRTSpring", 2223, true, true},
+    {"PartingLock", 2219, false, false, "没找到当前模型"},     {"BalancePlt", 2221, false, false},
+    {"NewPillar", 2222, false, false, "没找到当前模型"},       {"NewRTSpring", 2223, true, true},
     {"NewSpring", 2225, false, false},       {"DFSpring", 2225, false, false},
     {"InsertClassify", 2302, false, false},  {"QuiltClassify", 2320, false, false},
     {"BOMList", 2230, true, true},           {"BomParameter", 2227, false, false},
@@ -167,20 +167,21 @@ TEST_F(Commands, ATwoModeCommandMeetingItsOpenWindowChangesNoMode) {
 }
 
 TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
-  Choose("NewPillar");
-  HWND first = ModelessDialogInstances.Pillar.GetSafeHwnd();
+  ProjectSettings.PartPrefix = "CM";  // the gear's define window opens on the template
+  Choose("NewCylinderGear");
+  HWND first = ModelessDialogInstances.CylinderGear.GetSafeHwnd();
   ASSERT_NE(first, nullptr);
-  Choose("NewPillar");
-  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), first);
+  Choose("NewCylinderGear");
+  EXPECT_EQ(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), first);
   auto events = DialogEvents();
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                          [](const std::string& e) { return e.rfind("created 2222", 0) == 0; }),
+                          [](const std::string& e) { return e.rfind("created 2298", 0) == 0; }),
             1);
   // Closed by its own button, the object takes a new window the next time.
-  ModelessDialogInstances.Pillar.SendMessage(WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
-  Choose("NewPillar");
-  EXPECT_NE(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
+  ModelessDialogInstances.CylinderGear.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), nullptr);
+  Choose("NewCylinderGear");
+  EXPECT_NE(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(Commands, PurgeProjectDataForgetsTheProjectAndItsNewPrefixButNotTheModels) {
