@@ -63,6 +63,13 @@ class CommandTest : public dialog_test::DialogTest {
     }
     return items;
   }
+  // The items of a tree's top level.
+  static std::vector<std::string> TreeItems(HWND dialog, int id) {
+    std::vector<std::string> items;
+    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(Control(dialog, id)));
+    for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i)) items.push_back(tree->GetItemText(i).str());
+    return items;
+  }
   std::vector<std::string> Messages() { return session().messages().Texts(); }
   bool HasMessage(const std::string& text) {
     auto all = Messages();
