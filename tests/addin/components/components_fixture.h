@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "addin/framework/command_fixture.h"
+#include "win32/file_system.h"
 
 namespace components_testing {
 
@@ -30,6 +31,21 @@ class ComponentsTest : public command_testing::CommandTest {
   }
   host::Model* CoreElse() { return Model("core_else", host::ModelType::Assembly); }
   host::Model* CorePlates() { return Model("core_plate", host::ModelType::Assembly); }
+
+  // A template of the mold as a model of the project in the working folder: the part prefix
+  // (in lower case), "_" and the template's name ("pil_spring_rt1.prt").
+  void CopyTemplate(const std::string& file, const std::string& prefix = "pil") {
+    std::string text = ReadInstall("mold_model/common/" + file);
+    const std::string stem = file.substr(0, file.find('.'));
+    const std::string from = "\"name\": \"" + stem + "\"";
+    text.replace(text.find(from), from.size(), "\"name\": \"" + prefix + "_" + stem + "\"");
+    WriteModel(prefix + "_" + file, text);
+  }
+  static std::string ReadInstall(const std::string& relative) {
+    std::string bytes;
+    EXPECT_TRUE(win32::ReadFileBytes(testing_support::InstallDir() + "/" + relative, bytes)) << relative;
+    return bytes;
+  }
 
   // The project's injector model in the working folder: the stack values on feature 7 and
   // the gate type on feature 1.

@@ -8,7 +8,6 @@
 
 #include "addin/components/components_fixture.h"
 #include "components/return_spring_dialog.h"
-#include "win32/file_system.h"
 
 namespace {
 
@@ -82,18 +81,6 @@ class ReturnSprings : public components_testing::ComponentsTest {
     if (second) CopyTemplate("spring_rt2.prt");
     WriteModel("pil_core_else.asm", R"({"format": "tarnis-model 1", "name": "pil_core_else", "type": "assembly",
       "parameters": [{"name": "EJ_STROKE", "type": "real", "value": 20.0}]})");
-  }
-  void CopyTemplate(const std::string& file) {
-    std::string text = ReadInstall("mold_model/common/" + file);
-    const std::string stem = file.substr(0, file.find('.'));
-    const std::string from = "\"name\": \"" + stem + "\"";
-    text.replace(text.find(from), from.size(), "\"name\": \"pil_" + stem + "\"");
-    WriteModel("pil_" + file, text);
-  }
-  static std::string ReadInstall(const std::string& relative) {
-    std::string bytes;
-    EXPECT_TRUE(win32::ReadFileBytes(testing_support::InstallDir() + "/" + relative, bytes)) << relative;
-    return bytes;
   }
   int Run() {
     CDlgReturnSpring dialog;
