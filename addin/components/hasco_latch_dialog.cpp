@@ -81,14 +81,9 @@ BOOL CDlgHASCOLatch::OnInitDialog() {
   UpdateData(TRUE);
   ProMdl current = nullptr;
   m_isNew = 1;
-  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY) {
-    if (ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(current);
+  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY)
     m_isNew = ModelRole(current) == "Latch_Locking" ? 0 : 1;
-  }
-  if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage("没能找到零件或组件的前缀名");
-    return Stop();
-  }
+  if (!KnowPartPrefix(current)) return Stop();
   if (m_isNew) {
     ProPath path;
     ProMdl assembly = nullptr;

@@ -124,13 +124,8 @@ BOOL CDlgLocatingRing::OnInitDialog() {
   CDialog::OnInitDialog();
   UpdateData(TRUE);
   ProMdl current = nullptr;
-  if (ProjectSettings.PartPrefix.IsEmpty() && ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR &&
-      ModelTypeOf(current) == PRO_MDL_ASSEMBLY)
-    ReadPartPrefix(current);
-  if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage("没能找到零件或组件的前缀名");
-    return Stop();
-  }
+  ProMdlCurrentGet(&current);
+  if (!KnowPartPrefix(current)) return Stop();
   if (!RetrieveModel(ProjectSettings.PartPrefix + "_sprue_sys.asm", PRO_MDL_ASSEMBLY)) {
     ShowMessage("没找到相关的3D文件");
     return Stop();

@@ -104,11 +104,7 @@ BOOL CDlgPartingLock::OnInitDialog() {
     AfxMessageBox(kNotTopAssembly, MB_OK);
     return Refuse();
   }
-  if (ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(top);
-  if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage("没能找到零件或组件的前缀名");
-    return Refuse();
-  }
+  if (!KnowPartPrefix(top)) return Refuse();
   const CString gate = ReadMoldBaseGateType();
   if (gate != "细水口" && gate != "简化型细水口") {
     AfxMessageBox(kNoPinPointGate, MB_OK);

@@ -59,11 +59,7 @@ BOOL CDlgPillar::OnInitDialog() {
     AfxMessageBox(kNotCoreForPillars, MB_OK);
     return Refuse();
   }
-  if (ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(core);
-  if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage("没能找到零件或组件的前缀名");
-    return Refuse();
-  }
+  if (!KnowPartPrefix(core)) return Refuse();
   FillListWithCatalogueFiles(&m_listDiameter, AddInRootFolder + "component_info\\support_pillar");
   m_values.diameter.Empty();
   m_values.hole_diameter.Empty();

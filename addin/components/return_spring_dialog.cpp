@@ -213,13 +213,8 @@ BOOL CDlgReturnSpring::OnInitDialog() {
   CDialog::OnInitDialog();
   UpdateData(TRUE);
   ProMdl current = nullptr;
-  if (ProjectSettings.PartPrefix.IsEmpty() && ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR &&
-      ModelTypeOf(current) == PRO_MDL_ASSEMBLY)
-    ReadPartPrefix(current);
-  if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage("没能找到零件或组件的前缀名");
-    return Stop();
-  }
+  ProMdlCurrentGet(&current);
+  if (!KnowPartPrefix(current)) return Stop();
   ProMdl first = RetrieveModel(ProjectModel("_spring_rt1.prt"), PRO_MDL_PART);
   ProMdl second = RetrieveModel(ProjectModel("_spring_rt2.prt"), PRO_MDL_PART);
   ProMdl spring = first ? first : second;
