@@ -117,9 +117,9 @@ BOOL CDlgHASCOLatch::OnInitDialog() {
 
 void CDlgHASCOLatch::OnSelchangedSpecTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  UpdateData(TRUE);
   const HTREEITEM item = m_specTree.GetSelectedItem();
   if (!item) return;
+  UpdateData(TRUE);
   m_specName = m_specTree.GetItemText(item);
   ReadLatchSpecData();
   // The assembly a latch of this size would be named: when the project has it already, the

@@ -115,7 +115,7 @@ void CDlgLocatingRing::DrawPictures() {
 }
 
 void CDlgLocatingRing::FillSpecTree(const CString& series) {
-  m_treeSpec.DeleteAllItems();
+  EmptyTree(&m_treeSpec);
   if (win32::IsSafePathComponent(series.str()))
     FillTreeWithCatalogueFiles(&m_treeSpec, AddInRootFolder + kCatalogue + "\\" + series, TVI_ROOT);
 }
@@ -175,9 +175,9 @@ BOOL CDlgLocatingRing::OnInitDialog() {
 
 void CDlgLocatingRing::OnTvnSelchangedSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  UpdateData(TRUE);
   const HTREEITEM item = m_treeSeries.GetSelectedItem();
-  if (!item) return;
+  if (!item) return;  // the list emptied: nothing chosen
+  UpdateData(TRUE);
   m_series = m_treeSeries.GetItemText(item);
   FillSpecTree(RealItemName(&m_treeSeries, item));
   UpdateData(FALSE);
@@ -185,9 +185,9 @@ void CDlgLocatingRing::OnTvnSelchangedSeriesTree(NMHDR*, LRESULT* result) {
 
 void CDlgLocatingRing::OnTvnSelchangedSpecTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  UpdateData(TRUE);
   const HTREEITEM item = m_treeSpec.GetSelectedItem();
   if (!item) return;
+  UpdateData(TRUE);
   m_specName = m_treeSpec.GetItemText(item);
   const CString file = RealItemName(&m_treeSpec, item);
   if (win32::IsSafePathComponent(m_series.str()) && win32::IsSafePathComponent(file.str()))
@@ -214,7 +214,7 @@ void CDlgLocatingRing::OnBnClickedSaveData() {
   const CString series = m_series;
   if (m_series.IsEmpty() || m_spec.dia.IsEmpty() || m_spec.thickness.IsEmpty()) return;
   if (!SaveRingSpec(m_series, m_spec)) return;  // said why
-  m_treeSeries.DeleteAllItems();
+  EmptyTree(&m_treeSeries);
   FillTreeWithFolders(&m_treeSeries, AddInRootFolder + kCatalogue + "\\*.*", TVI_ROOT);
   FillSpecTree(m_series);
   ShowMessage("当前的规格已保存");

@@ -200,7 +200,7 @@ void CDlgReturnSpring::FormStackTexts() {
 }
 
 void CDlgReturnSpring::FillFolders(CTreeCtrl* tree, const CString& folder) {
-  tree->DeleteAllItems();
+  EmptyTree(tree);
   if (!folder.IsEmpty()) FillTreeWithFolders(tree, folder + "*.*", TVI_ROOT);
 }
 
@@ -277,6 +277,7 @@ BOOL CDlgReturnSpring::OnInitDialog() {
 
 void CDlgReturnSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
   *result = 0;
+  if (!m_treeSupplier.GetSelectedItem()) return;  // the list emptied: nothing chosen
   UpdateData(TRUE);
   m_strSupplier = ItemText(m_treeSupplier);
   FillFolders(&m_treeLoadSeries, win32::IsSafePathComponent(m_strSupplier.str())
@@ -287,6 +288,7 @@ void CDlgReturnSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
 
 void CDlgReturnSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
+  if (!m_treeLoadSeries.GetSelectedItem()) return;
   UpdateData(TRUE);
   m_strLoadSeries = ItemText(m_treeLoadSeries);
   ReadSpringData();
@@ -299,6 +301,7 @@ void CDlgReturnSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
 
 void CDlgReturnSpring::OnTvnSelchangedDiameterTree(NMHDR*, LRESULT* result) {
   *result = 0;
+  if (!m_treeDiameter.GetSelectedItem()) return;
   UpdateData(TRUE);
   m_strDiameter = ItemText(m_treeDiameter);
   ReadSpringData();
@@ -342,6 +345,7 @@ void CDlgReturnSpring::OnCbnSelchangeLife() {
 
 void CDlgReturnSpring::OnTvnSelchangedLimitPinTree(NMHDR*, LRESULT* result) {
   *result = 0;
+  if (!m_treeLimitPin.GetSelectedItem()) return;
   UpdateData(TRUE);
   m_strLimitPinDia = ItemText(m_treeLimitPin);
   ReadLimitedPinData();

@@ -57,7 +57,8 @@ struct CommandCase {
   bool modal;
   bool reactivates;
   // What the dialog's opening says when the empty session lacks what it needs (a current
-  // model, a part prefix) before it closes its window again; null for one that stays open.
+  // model, a part prefix) before it closes its window again ("" when it closes without a
+  // word); null for one that stays open.
   const char* refusal = nullptr;
 };
 
@@ -82,8 +83,9 @@ const CommandCase kDialogCommands[] = {
     {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false, "没能找到零件或组件的前缀名"},
     {"NewLifterB", 2290, false, false, "没能找到零件或组件的前缀名"},      {"VF_SS", 2293, true, true},
     {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
-    {"UserLibComp", 2335, false, false},     {"NewHydroCylinder", 2296, false, false},
-    {"HydroCylinderDF", 2296, false, false}, {"NewCylinderGear", 2298, false, false},
+    {"UserLibComp", 2335, false, false},
+    {"NewHydroCylinder", 2296, false, false, "没能找到零件或组件的前缀名"},
+    {"HydroCylinderDF", 2296, false, false, ""},  {"NewCylinderGear", 2298, false, false},
     {"CylinderGearDF", 2298, false, false},  {"NewLatch", 2299, true, true},
     {"NewDrawing", 2301, true, true},
 };
@@ -103,7 +105,9 @@ TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
     } else if (c.refusal) {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_TRUE(Has(events, "destroyed " + idd)) << c.button;
-      EXPECT_EQ(session().messages().Texts().back(), c.refusal) << c.button;
+      if (*c.refusal) {
+        EXPECT_EQ(session().messages().Texts().back(), c.refusal) << c.button;
+      }
     } else {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_FALSE(Has(events, "destroyed " + idd)) << c.button;  // it stays open
