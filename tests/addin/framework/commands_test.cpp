@@ -85,8 +85,9 @@ const CommandCase kDialogCommands[] = {
     {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
     {"UserLibComp", 2335, false, false},
     {"NewHydroCylinder", 2296, false, false, "没能找到零件或组件的前缀名"},
-    {"HydroCylinderDF", 2296, false, false, ""},  {"NewCylinderGear", 2298, false, false},
-    {"CylinderGearDF", 2298, false, false},  {"NewLatch", 2299, true, true},
+    {"HydroCylinderDF", 2296, false, false, ""},
+    {"NewCylinderGear", 2298, false, false, "没能找到零件或组件的前缀名"},
+    {"CylinderGearDF", 2298, false, false, ""},  {"NewLatch", 2299, true, true},
     {"NewDrawing", 2301, true, true},
 };
 
