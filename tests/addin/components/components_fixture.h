@@ -6,6 +6,7 @@
 // says otherwise. An injector model of the project can be written into the working folder.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,26 @@ class ComponentsTest : public command_testing::CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     ProjectSettings.PartPrefix = "PIL";
+  }
+
+  // Creates the window of a modeless dialog's object as its command does and lets the
+  // designer act; whether the window stayed open.
+  template <class Dialog>
+  bool OpenModeless(std::unique_ptr<Dialog>& dialog) {
+    if (!dialog) dialog = std::make_unique<Dialog>();
+    const bool created = dialog->Create(Dialog::IDD) != FALSE;
+    if (created) dialog->ShowWindow(SW_SHOW);
+    Work();
+    return created && dialog->GetSafeHwnd();
+  }
+  template <class Dialog>
+  static void CloseModeless(const std::unique_ptr<Dialog>& dialog) {
+    if (dialog && dialog->GetSafeHwnd()) dialog->DestroyWindow();
+  }
+  // The designer presses the dialog's button 1 and the dialog acts.
+  void Ok() {
+    Step("click", {"1"});
+    Work();
   }
 
   // Opens a model of the template mold as the current model.

@@ -70,19 +70,9 @@ class Cylinders : public components_testing::ComponentsTest {
   }
   bool Open(bool define) {
     CommandModes.CylinderDefineMode = define;
-    if (!dialog_) dialog_ = std::make_unique<CDlgCylinder>();
-    const bool created = dialog_->Create(CDlgCylinder::IDD) != FALSE;
-    if (created) dialog_->ShowWindow(SW_SHOW);
-    Work();
-    return created && dialog_->GetSafeHwnd();
+    return OpenModeless(dialog_);
   }
-  void CloseWindows() override {
-    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
-  }
-  void Ok() {
-    Step("click", {"1"});
-    Work();
-  }
+  void CloseWindows() override { CloseModeless(dialog_); }
   // A root of the test's own: the shipped catalogue and template, a bore whose spec file is
   // empty, and a type without spec folder or template.
   void OwnRoot() {

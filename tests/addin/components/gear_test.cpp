@@ -41,19 +41,9 @@ class Gears : public components_testing::ComponentsTest {
  protected:
   bool Open(bool define) {
     CommandModes.GearDefineMode = define;
-    if (!dialog_) dialog_ = std::make_unique<CDlgCylinderGear>();
-    const bool created = dialog_->Create(CDlgCylinderGear::IDD) != FALSE;
-    if (created) dialog_->ShowWindow(SW_SHOW);
-    Work();
-    return created && dialog_->GetSafeHwnd();
+    return OpenModeless(dialog_);
   }
-  void CloseWindows() override {
-    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
-  }
-  void Ok() {
-    Step("click", {"1"});
-    Work();
-  }
+  void CloseWindows() override { CloseModeless(dialog_); }
   std::unique_ptr<CDlgCylinderGear> dialog_;
 };
 

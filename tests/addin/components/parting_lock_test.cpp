@@ -23,15 +23,9 @@ class PartingLocks : public components_testing::ComponentsTest {
   }
   bool Open(const char* point = kLockPoint) {
     if (point) Pick(point);
-    if (!dialog_) dialog_ = std::make_unique<CDlgPartingLock>();
-    const bool created = dialog_->Create(CDlgPartingLock::IDD) != FALSE;
-    if (created) dialog_->ShowWindow(SW_SHOW);
-    Work();
-    return created && dialog_->GetSafeHwnd();
+    return OpenModeless(dialog_);
   }
-  void CloseWindows() override {
-    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
-  }
+  void CloseWindows() override { CloseModeless(dialog_); }
   host::Model* APlate() { return Model("a_plate"); }
   host::Model* BPlate() { return Model("b_plate"); }
   // Every group of a template in a model, dissolved ones too.

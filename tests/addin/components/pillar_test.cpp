@@ -22,16 +22,8 @@ const std::vector<std::string> kNames = {"P_SPP150", "P_SPP250", "P_SPP350", "P_
 
 class Pillars : public components_testing::ComponentsTest {
  protected:
-  bool Open() {
-    if (!dialog_) dialog_ = std::make_unique<CDlgPillar>();
-    const bool created = dialog_->Create(CDlgPillar::IDD) != FALSE;
-    if (created) dialog_->ShowWindow(SW_SHOW);
-    Work();
-    return created && dialog_->GetSafeHwnd();
-  }
-  void CloseWindows() override {
-    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
-  }
+  bool Open() { return OpenModeless(dialog_); }
+  void CloseWindows() override { CloseModeless(dialog_); }
   // Diameter 30 chosen and applied at the template's pillar points.
   void Apply(const char* point = kPillarPoint) {
     Step("select", {std::to_string(kDiameterList), "30"});
