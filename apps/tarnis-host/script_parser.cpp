@@ -44,6 +44,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"minimize", {K::Dialog, 0, 0}},
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
+      {"mouse", {K::Dialog, 3, 3}},
       {"svg", {K::Dialog, 1, 1}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},

@@ -1,5 +1,7 @@
 #include "mfc/app.h"
 
+#include "win32/icons.h"
+
 #include "mfc/designer.h"
 #include "mfc/ui_faults.h"
 #include "win32/resources.h"
@@ -53,6 +55,7 @@ CWinApp::~CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
+HICON CWinApp::LoadIcon(UINT id) const { return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(id)); }
 int CWinApp::ExitInstance() { return 0; }
 
 AFX_MODULE_STATE* AfxGetStaticModuleState() { return &S().state; }

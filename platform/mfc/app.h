@@ -31,6 +31,8 @@ class CWinApp : public CWinThread {
   ~CWinApp() override;
   BOOL InitInstance() override;
   int ExitInstance() override;
+  // An icon resource of the module (AfxGetResourceHandle), shared: see LoadIcon.
+  HICON LoadIcon(UINT id) const;
 
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;

@@ -329,6 +329,29 @@ void DoFocus(Action& a) {
   a.Fail("no modeless dialog " + std::to_string(idd) + " is open");
 }
 
+// "mouse left|right X Y": the pointer moves to that point of the screen and the button goes
+// down and up there, on the window under it (WindowFromPoint), which must be the dialog the
+// step acts on or a window inside it (a page, a control).
+void DoMouse(Action& a) {
+  const std::string button = win32::AsciiLower(a.step.Arg(0));
+  if (button != "left" && button != "right") return a.Fail("mouse takes left or right, found \"" + a.step.Arg(0) + "\"");
+  int x = 0, y = 0;
+  if (!ParseNumber(a.step.Arg(1), &x) || !ParseNumber(a.step.Arg(2), &y))
+    return a.Fail("mouse needs a point of the screen: left|right X Y");
+  if (::IsIconic(a.dialog)) return a.Fail(Label(a.dialog) + " is minimised");
+  const POINT at{x, y};
+  const HWND under = ::WindowFromPoint(at);
+  if (!under || (under != a.dialog && !::IsChild(a.dialog, under)))
+    return a.Fail("the point " + std::to_string(x) + ", " + std::to_string(y) + " of the screen is not on " +
+                  Label(a.dialog));
+  POINT local = at;
+  ::ScreenToClient(under, &local);
+  const bool left = button == "left";
+  SendMouse(under, WM_MOUSEMOVE, 0, local);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, local);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, local);
+}
+
 void Perform(Action& a) {
   const std::string verb = win32::AsciiLower(a.step.verb);
   if (verb == "focus") return DoFocus(a);
@@ -339,6 +362,7 @@ void Perform(Action& a) {
   if (verb == "dblclick") return DoSelect(a, true);
   if (verb == "check") return DoCheck(a);
   if (verb == "click-cell") return DoClickCell(a);
+  if (verb == "mouse") return DoMouse(a);
   if (verb == "expand") return DoExpand(a);
   if (verb == "click") {
     if (HWND control = a.Control(0)) Click(control);
@@ -383,6 +407,7 @@ void Perform(Action& a) {
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {
   POINT screen = point;
   if (!::ClientToScreen(over, &screen)) return;
+  ::SetCursorPos(screen.x, screen.y);
   HWND target = ::GetCapture();
   if (!target || !::IsWindow(target)) target = over;
   POINT local = screen;

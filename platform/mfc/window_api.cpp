@@ -410,6 +410,70 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   return MAKELONG(static_cast<WORD>(static_cast<short>(dx)), static_cast<WORD>(static_cast<short>(dy)));
 }
 
+BOOL GetCursorPos(LPPOINT point) {
+  if (!point) return FALSE;
+  const CPoint at = mfc::detail::CursorPosition();
+  point->x = at.x;
+  point->y = at.y;
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  using namespace mfc::detail;
+  mfc::detail::SetCursorPosition(CPoint(std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1)));
+  return TRUE;
+}
+
+namespace {
+
+// Whether the mouse passes through the window to the one beneath (HTTRANSPARENT).
+bool TransparentToMouse(const Window& w) {
+  const std::string& name = w.cls ? w.cls->name : std::string();
+  if (win32::EqualsNoCase(name, "Static")) return !(w.style & SS_NOTIFY);
+  if (win32::EqualsNoCase(name, "Button")) return (w.style & BS_TYPEMASK) == BS_GROUPBOX;
+  return false;
+}
+
+bool HoldsScreenPoint(HWND hwnd, POINT point) {
+  RECT r;
+  return ::GetWindowRect(hwnd, &r) && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+}
+
+}  // namespace
+
+HWND WindowFromPoint(POINT point) {
+  HWND found = nullptr;
+  for (HWND top : mfc::detail::TopLevelWindows())
+    if (::IsWindowVisible(top) && !::IsIconic(top) && HoldsScreenPoint(top, point)) found = top;
+  for (HWND level = found; level;) {
+    Window* w = Find(level);
+    HWND next = nullptr;
+    for (HWND child : w ? w->children : std::vector<HWND>{}) {
+      Window* c = Find(child);
+      if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || TransparentToMouse(*c)) continue;
+      if (HoldsScreenPoint(child, point)) {
+        next = child;
+        break;
+      }
+    }
+    if (next) found = next;
+    level = next;
+  }
+  return found;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT point) {
+  Window* w = Find(parent);
+  if (!w) return nullptr;
+  RECT client;
+  ::GetClientRect(parent, &client);
+  if (point.x < client.left || point.x >= client.right || point.y < client.top || point.y >= client.bottom)
+    return nullptr;
+  for (HWND child : w->children)
+    if (Window* c = Find(child); c && c->rect.PtInRect(CPoint(point.x, point.y))) return child;
+  return parent;
+}
+
 int GetSystemMetrics(int index) {
   using namespace mfc::detail;
   switch (index) {

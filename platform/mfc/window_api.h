@@ -86,6 +86,22 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 int GetSystemMetrics(int index);
 
+// The mouse pointer's position on the screen: where the designer's last mouse input was
+// (the designer's clicks move it there), (0, 0) in a fresh UI. SetCursorPos keeps it inside
+// the screen.
+BOOL GetCursorPos(LPPOINT point);
+BOOL SetCursorPos(int x, int y);
+// The window under a point of the screen: the topmost visible top-level window (the one
+// created last) whose rectangle holds it, then down its visible, enabled children (the one
+// created first where they overlap) as far as one holds the point. Static controls without
+// SS_NOTIFY and group boxes are transparent to the mouse, as their hit test says in Win32:
+// the point belongs to the window beneath. Null when no window is there.
+HWND WindowFromPoint(POINT point);
+// The child of the parent (point in the parent's client co-ordinates) that holds the point,
+// hidden and disabled ones included, the parent itself when none does, null when the point
+// lies outside the parent's client area.
+HWND ChildWindowFromPoint(HWND parent, POINT point);
+
 // Relations and focus.
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);

@@ -334,11 +334,13 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // and the name MAKEINTRESOURCE(id) or "#id". Null when there is no such bitmap.
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
-// IMAGE_BITMAP only: a resource as LoadBitmap, or with LR_LOADFROMFILE a BMP file (a system
+// IMAGE_BITMAP: a resource as LoadBitmap, or with LR_LOADFROMFILE a BMP file (a system
 // path, win32/file_system.h). width and height other than 0 scale the picture (nearest
 // pixel). Null when the file is missing (ERROR_FILE_NOT_FOUND), not a BMP this layer reads
 // (ERROR_INVALID_BITMAP: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit fields), or the
-// resource is not there (ERROR_RESOURCE_DATA_NOT_FOUND). Icons and cursors: null.
+// resource is not there (ERROR_RESOURCE_DATA_NOT_FOUND). IMAGE_ICON: a new icon (HICON, freed
+// with DestroyIcon) of the module's icon resource or of an icon file, the picture of that
+// size (win32/icons.h). Cursors: null.
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
 

@@ -7,6 +7,7 @@
 #include "win32/file_api.h"
 #include "win32/file_system.h"
 #include "win32/gdi_internal.h"
+#include "win32/icons.h"
 #include "win32/resources.h"
 
 namespace win32::gdi::detail {
@@ -418,6 +419,23 @@ HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) { return LoadBitmapA(instance, name); }
 
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
+  if (type == IMAGE_ICON) {
+    if (width < 0 || height < 0) return Fail(ERROR_INVALID_PARAMETER), nullptr;
+    std::string bytes;
+    if (flags & LR_LOADFROMFILE) {
+      if (!name || IS_INTRESOURCE(name)) return Fail(ERROR_INVALID_PARAMETER), nullptr;
+      if (!win32::ReadFileBytes(name, bytes)) return Fail(ERROR_FILE_NOT_FOUND), nullptr;
+    } else {
+      const int id = ResourceId(name);
+      const win32::Resource* resource = id < 0 ? nullptr : win32::FindResource(instance, win32::kResourceIcon, id);
+      if (!resource) return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), nullptr;
+      bytes.assign(reinterpret_cast<const char*>(resource->data), resource->size);
+    }
+    HICON icon = win32::NewIcon(bytes, width, height);
+    if (!icon) return Fail(ERROR_INVALID_BITMAP), nullptr;
+    ::SetLastError(ERROR_SUCCESS);
+    return reinterpret_cast<HANDLE>(icon);
+  }
   if (type != IMAGE_BITMAP) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND), nullptr;
   if (width < 0 || height < 0) return Fail(ERROR_INVALID_PARAMETER), nullptr;
   std::shared_ptr<Image> image;

@@ -2,7 +2,7 @@
 // Windows module's resource section is.
 //
 // The add-in's build embeds every file of addin/resources/bitmaps/ whose name starts with
-// a number ("2002_caption_logo.bmp" is bitmap 2002) and registers it at static
+// a number ("2002_caption_logo.bmp" is bitmap 2002, "2340_library.ico" icon 2340) and registers it at static
 // initialisation with a ResourceRegistrar; the registrar removes it again when the module
 // is unloaded. LoadBitmap, LoadImage and CBitmap::LoadBitmap find them through the module's
 // instance handle (ModuleInstance, which AfxGetInstanceHandle and AfxGetResourceHandle
@@ -19,6 +19,7 @@
 namespace win32 {
 
 constexpr int kResourceBitmap = 2;  // RT_BITMAP
+constexpr int kResourceIcon = 14;   // RT_GROUP_ICON: a whole icon file, its pictures inside
 
 // The instance handle of the add-in module: the one module whose resources are registered.
 HINSTANCE ModuleInstance();
