@@ -86,6 +86,17 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
 
 }  // namespace
 
+bool IsModelNameText(const CString& text) {
+  if (text.IsEmpty() || text[0] == '-') return false;
+  for (unsigned char c : text.str()) {
+    if (c >= 0x80) continue;  // a byte of a multibyte character
+    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                         c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
 ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
   if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;

@@ -8,6 +8,14 @@
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
+// The longest model name the host holds.
+constexpr int kMaxModelNameLength = 31;
+
+// Whether the text can stand in a model's name: not empty, not starting with "-", and only
+// letters, digits, "_", "-" and characters beyond ASCII (Chinese ...). The length is not
+// looked at.
+bool IsModelNameText(const CString& text);
+
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
 

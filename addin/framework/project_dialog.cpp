@@ -1,6 +1,7 @@
 #include "framework/project_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "common/model_naming.h"
 #include "common/parameters.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
@@ -18,18 +19,6 @@ constexpr int kPageTop = 25;
 bool IsBlank(const CString& text) {
   CString trimmed = text;
   return trimmed.Trim(' ').IsEmpty();
-}
-
-// A prefix starts every model name, so it holds only what a model name may hold.
-bool IsModelNamePrefix(const CString& prefix) {
-  if (prefix.IsEmpty() || prefix[0] == '-') return false;
-  for (unsigned char c : prefix.str()) {
-    if (c >= 0x80) continue;  // a byte of a multibyte character
-    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                         c == '-';
-    if (!allowed) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -132,7 +121,7 @@ void CDlgProjectDF::OnBnClickedOk() {
   prefix.MakeUpper();  // single-byte letters only: Chinese and digits stay as typed
   // The prefix names every model of the project and stands in each model's PARTPREFIX, so
   // it must be a model name that a parameter can hold.
-  if (!IsModelNamePrefix(prefix) || HasForbiddenSymbol(prefix)) {
+  if (!IsModelNameText(prefix) || HasForbiddenSymbol(prefix)) {
     AfxMessageBox(kPartPrefixCharactersMessage, MB_OK);
     return;
   }

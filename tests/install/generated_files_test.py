@@ -18,12 +18,17 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INSTALL = os.path.join(ROOT, "install")
 
-# The generators and the folder each is given, relative to the installation folder. The
-# catalogue comes before the templates (they share the record's field table, not files).
+# Debian's own interpreter, which has python3-pil, for the generators that draw pictures.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+# The generators, the folder each is given (relative to the installation folder) and the
+# interpreter that runs it. The catalogue comes before the templates (they share the
+# record's field table, not files).
 GENERATORS = [
-    ("make_moldbase_catalogue.py", ""),
-    ("make_mold_templates.py", ""),
-    ("make_udf_templates.py", os.path.join("udf", "udf_for_system")),
+    ("make_moldbase_catalogue.py", "", sys.executable),
+    ("make_mold_templates.py", "", sys.executable),
+    ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
+    ("make_user_library.py", "", DEBIAN_PYTHON),
 ]
 
 
@@ -39,8 +44,8 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         copy = os.path.join(temp, "install")
         shutil.copytree(INSTALL, copy)
-        for tool, folder in GENERATORS:
-            run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", tool), os.path.join(copy, folder)],
+        for tool, folder, python in GENERATORS:
+            run = subprocess.run([python, os.path.join(ROOT, "tools", tool), os.path.join(copy, folder)],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             if run.returncode != 0:
                 print("%s failed:\n%s" % (tool, run.stdout))

@@ -17,6 +17,7 @@ class Commands : public testing_support::SessionTest {
   }
   void TearDown() override {
     CloseModelessWindows();
+    ResetProjectSettings();
     SessionTest::TearDown();
   }
   static void CloseModelessWindows() {
@@ -86,8 +87,12 @@ const CommandCase kDialogCommands[] = {
 };
 
 TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
+  // The user library opens on an assembly of a project only.
+  ASSERT_NE(session().OpenModel(testing_support::InstallDir() + "/mold_model/common/aaa.asm", host::ModelType::Assembly),
+            nullptr);
   for (const auto& c : kDialogCommands) {
     CloseModelessWindows();
+    if (std::string(c.button) == "UserLibComp") ProjectSettings.PartPrefix = "T27";
     session().journal().Clear();
     int before = Activations();
     int entries = mfc::ModuleStateEntries();
@@ -105,6 +110,14 @@ TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
     EXPECT_GT(mfc::ModuleStateEntries(), entries) << c.button;
     EXPECT_EQ(mfc::ModuleStateDepth(), 0) << c.button;
   }
+}
+
+TEST_F(Commands, TheUserLibraryRefusesToOpenWithoutAnAssembly) {
+  Choose("UserLibComp");
+  EXPECT_TRUE(Has(DialogEvents(), "created 2335"));
+  EXPECT_TRUE(Has(DialogEvents(), "destroyed 2335"));
+  EXPECT_EQ(ModelessDialogInstances.UserLib.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(session().messages().Last(), "没找到当前模型");
 }
 
 TEST_F(Commands, ModeFlagsHoldTheCommandRunLast) {

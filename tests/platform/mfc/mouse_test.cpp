@@ -10,12 +10,12 @@ namespace {
 
 // A dialog with a page (a child dialog) that holds a black picture frame and a button.
 const mfc::TemplateRegistrar kTemplates(R"(
-DIALOG 9811 "鼠标" 100 100 200 150
+DIALOG 9871 "鼠标" 100 100 200 150
 BEGIN
   1    DEFPUSHBUTTON "确定" 160 130 30 14
 END
 
-DIALOG 9812 "" 0 0 150 120
+DIALOG 9872 "" 0 0 150 120
 STYLE WS_CHILD
 BEGIN
   3065 Static        ""     20 20 40 40 SS_BLACKFRAME
@@ -32,7 +32,7 @@ std::vector<std::string>& Clicks() {
 
 class CPage : public CDialog {
  public:
-  CPage() : CDialog(9812) {}
+  CPage() : CDialog(9872) {}
 
  protected:
   void OnLButtonDown(UINT, CPoint point) {
@@ -57,8 +57,8 @@ class MouseTest : public mfc_test::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     Clicks().clear();
-    ASSERT_TRUE(dlg_.Create(9811));
-    ASSERT_TRUE(page_.Create(9812, &dlg_));
+    ASSERT_TRUE(dlg_.Create(9871));
+    ASSERT_TRUE(page_.Create(9872, &dlg_));
     page_.MoveWindow(0, 0, 225, 195);
     page_.ShowWindow(SW_SHOW);
     dlg_.ShowWindow(SW_SHOW);
@@ -69,7 +69,7 @@ class MouseTest : public mfc_test::UiTest {
     page_.ClientToScreen(&p);
     return p;
   }
-  CDialog dlg_{9811};
+  CDialog dlg_{9871};
   CPage page_;
 };
 
@@ -101,9 +101,9 @@ TEST_F(MouseTest, AClickOnAPictureFrameReachesThePageWithThePointerWhereItWas) {
 TEST_F(MouseTest, APointOffTheDialogOrAWrongStepIsRefused) {
   EXPECT_EQ(::WindowFromPoint(POINT{5, 5}), nullptr);
   EXPECT_FALSE(Do("mouse", {"left", "5", "5"}));
-  EXPECT_NE(ScriptError().find("is not on dialog 9811"), std::string::npos) << ScriptError();
+  EXPECT_NE(ScriptError().find("is not on dialog 9871"), std::string::npos) << ScriptError();
   Reset();
-  ASSERT_TRUE(dlg_.Create(9811));
+  ASSERT_TRUE(dlg_.Create(9871));
   dlg_.ShowWindow(SW_SHOW);
   EXPECT_FALSE(Do("mouse", {"middle", "300", "300"}));
   EXPECT_NE(ScriptError().find("left or right"), std::string::npos);
