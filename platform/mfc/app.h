@@ -31,8 +31,10 @@ class CWinApp : public CWinThread {
   ~CWinApp() override;
   BOOL InitInstance() override;
   int ExitInstance() override;
-  // An icon resource of the module (AfxGetResourceHandle), shared: see LoadIcon.
+
+  // An icon resource of the current resource module (::LoadIcon on AfxGetResourceHandle).
   HICON LoadIcon(UINT id) const;
+  HICON LoadIcon(LPCTSTR name) const;
 
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;

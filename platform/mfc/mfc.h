@@ -33,4 +33,3 @@
 #include "mfc/ui_faults.h"
 #include "mfc/window_api.h"
 #include "mfc/wnd.h"
-#include "win32/icons.h"

@@ -204,6 +204,7 @@
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
 #define ERROR_INVALID_BITMAP 1414u
+#define ERROR_INVALID_DATA 13u
 
 // A resource named by its number: MAKEINTRESOURCE(2002).
 #define MAKEINTRESOURCEA(id) (reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id))))
@@ -334,15 +335,21 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // and the name MAKEINTRESOURCE(id) or "#id". Null when there is no such bitmap.
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
-// IMAGE_BITMAP: a resource as LoadBitmap, or with LR_LOADFROMFILE a BMP file (a system
+// IMAGE_BITMAP only: a resource as LoadBitmap, or with LR_LOADFROMFILE a BMP file (a system
 // path, win32/file_system.h). width and height other than 0 scale the picture (nearest
 // pixel). Null when the file is missing (ERROR_FILE_NOT_FOUND), not a BMP this layer reads
 // (ERROR_INVALID_BITMAP: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit fields), or the
-// resource is not there (ERROR_RESOURCE_DATA_NOT_FOUND). IMAGE_ICON: a new icon (HICON, freed
-// with DestroyIcon) of the module's icon resource or of an icon file, the picture of that
-// size (win32/icons.h). Cursors: null.
+// resource is not there (ERROR_RESOURCE_DATA_NOT_FOUND). Icons and cursors: null.
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+// An icon resource of the module (win32/resources.h; MAKEINTRESOURCE(id) or "#id"), as a
+// shared icon: every call for the same icon gives the same handle, which lives as long as
+// the process (DestroyIcon answers TRUE and keeps it). Null when the module has no such
+// icon (ERROR_RESOURCE_DATA_NOT_FOUND) or it is no ICO file this layer reads
+// (ERROR_INVALID_DATA).
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+BOOL DestroyIcon(HICON icon);
 
 COLORREF GetSysColor(int index);
 // A stock brush of the system colour (never deleted).
