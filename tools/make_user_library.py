@@ -92,7 +92,12 @@ def library_part(name, description, radius, depth, height, dims, quilt=False, or
     m.param("ORD_NUMBER", order)
     m.plane("BOTTOM", (0, 0, 0), NEG_Z)
     m.axis("A_1")
-    m.solid("BODY", (-radius, -radius, -depth), (radius, radius, height))
+    # The body's faces have no names of their own: the designer names the ones a placement
+    # needs.
+    m.box = {"min": [-radius, -radius, -depth], "max": [radius, radius, height]}
+    m.feature("protrusion", "BODY", items=[
+        {"type": "surface", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1], "diameter": 2 * radius},
+        {"type": "surface", "surface": "plane", "origin": [0, 0, height], "direction": [0, 0, 1]}])
     if quilt:
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     m.dims([(s, v, "BODY", k) if k else (s, v, "BODY") for s, v, k in dims])

@@ -1,7 +1,6 @@
 #include "userlib/user_lib_dialog.h"
 
 #include "common/current_model.h"
-#include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
@@ -12,29 +11,24 @@ const char* const kNoPartPrefixMessage = "没能找到零件或组件的前缀�
 namespace {
 constexpr int kTab = 3063;
 constexpr int kCutCheck = 3009;
-constexpr int kPageTop = 25;
-constexpr int kDockTop = 100;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDlgUserLib, CModelessDialog)
-  ON_WM_CLOSE()
-  ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CDlgUserLib, CTabPagesDialog)
   ON_NOTIFY(TCN_SELCHANGE, kTab, &CDlgUserLib::OnSelchangeTab)
-  ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
 END_MESSAGE_MAP()
 
-CDlgUserLib::CDlgUserLib(CWnd* parent) : CModelessDialog(IDD, parent) {}
+CDlgUserLib::CDlgUserLib(CWnd* parent) : CTabPagesDialog(IDD, parent) {}
 
 CDlgUserLib::~CDlgUserLib() { FreePages(); }
 
 void CDlgUserLib::DoDataExchange(CDataExchange* pDX) {
-  CModelessDialog::DoDataExchange(pDX);
+  CTabPagesDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kTab, m_tabPages);
   DDX_Control(pDX, kCutCheck, m_chkCut);
 }
 
 BOOL CDlgUserLib::OnInitDialog() {
-  CModelessDialog::OnInitDialog();
+  CTabPagesDialog::OnInitDialog();
   m_chkCut.SetCheck(BST_UNCHECKED);
   ProMdl current = nullptr;
   if (!GetCurrentAssembly(&current)) {
@@ -58,27 +52,15 @@ BOOL CDlgUserLib::OnInitDialog() {
   m_pEditDimPage->Create(CDlgUserLibEditDim::IDD, &m_tabPages);
   ShowPage(0);
   bitmaps_.Apply(this);
-  CRect window;
-  GetWindowRect(&window);
-  SetWindowPos(nullptr, GetSystemMetrics(SM_CXSCREEN) - window.Width(), kDockTop, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER);
+  DockAtRightEdge();
   return TRUE;
-}
-
-// Every page stands 25 pixels down in the tab control's client area, as wide and as high as
-// that area (the tab control clips what reaches below it): the browser's outlines are laid
-// out on that size.
-void CDlgUserLib::PlacePage(CDialog* page) const {
-  CRect client;
-  m_tabPages.GetClientRect(&client);
-  page->MoveWindow(client.left, client.top + kPageTop, client.Width(), client.Height());
 }
 
 void CDlgUserLib::ShowPage(int index) {
   CDialog* pages[] = {m_pViewPage.get(), m_pCompPage.get(), m_pEditDimPage.get()};
   if (index < 0 || index > 2 || !pages[0] || !pages[1] || !pages[2]) return;
   for (int i = 0; i < 3; ++i) {
-    PlacePage(pages[i]);
+    PlacePage(m_tabPages, pages[i]);  // the browser's outlines are laid out on this size
     pages[i]->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
   }
   const CString& component = m_pViewPage->m_strCompPath;
@@ -120,18 +102,4 @@ void CDlgUserLib::FreePages() {
   m_pViewPage.reset();
   m_pCompPage.reset();
   m_pEditDimPage.reset();
-}
-
-void CDlgUserLib::Close() {
-  DestroyWindow();
-  ActivateCurrentWindow();
-}
-
-void CDlgUserLib::OnCancel() { Close(); }
-
-void CDlgUserLib::OnClose() { Close(); }
-
-void CDlgUserLib::OnDestroy() {
-  FreePages();
-  CModelessDialog::OnDestroy();
 }

@@ -9,14 +9,14 @@
 
 #include <memory>
 
-#include "common/modeless_dialog.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "userlib/user_lib_comp_page.h"
+#include "userlib/tab_pages_dialog.h"
 #include "userlib/user_lib_view_page.h"
 
 extern const char* const kNoPartPrefixMessage;  // "没能找到零件或组件的前缀名"
 
-class CDlgUserLib : public CModelessDialog {
+class CDlgUserLib : public CTabPagesDialog {
  public:
   enum { IDD = 2335 };
   explicit CDlgUserLib(CWnd* parent = nullptr);
@@ -33,18 +33,12 @@ class CDlgUserLib : public CModelessDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
-  afx_msg void OnClose();
-  afx_msg void OnDestroy();
+  void FreePages() override;
   afx_msg void OnSelchangeTab(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
  private:
-  void PlacePage(CDialog* page) const;
   void ShowPage(int index);
-  void FreePages();
-  // Closes the dialog and gives the host's window the focus back.
-  void Close();
 
   std::unique_ptr<CDlgUserLibView> m_pViewPage;
   std::unique_ptr<CDlgUserLibComp> m_pCompPage;
