@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "target_reporter.h"
 #include "framework/project_settings.h"
 #include "host/session.h"
 #include "mfc/mfc.h"
@@ -71,20 +72,6 @@ void BM_WidthFromTheList(benchmark::State& state) {
   dialog.DestroyWindow();
 }
 BENCHMARK(BM_WidthFromTheList)->Unit(benchmark::kMillisecond);
-
-// Prints each command's mean time against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      const double target = run.benchmark_name().find("Open") != std::string::npos ? 20.0 : 5.0;
-      std::printf("  %s: %.3f ms per command, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, target,
-                  ms <= target ? "met" : "MISSED");
-    }
-  }
-};
 
 }  // namespace
 

@@ -29,6 +29,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"models", {K::Command, 0, 0}},
       {"tree", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
+      {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
