@@ -1,6 +1,8 @@
 #include "userlib/library_data_file.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/catalogue_text.h"
@@ -346,7 +348,7 @@ CString FormatLibraryDataFile(const LibraryDataFile& file) {
 bool WriteLibraryDataFile(const CString& path, const LibraryDataFile& file, CString* problem) {
   CString why = LibraryDataFileProblem(file);
   if (why.IsEmpty() && !win32::WriteFileBytes(path.str(), win32::Utf8ToGbk(FormatLibraryDataFile(file).str())))
-    why = "数据文件写入失败：" + path;
+    why = path + ": " + std::strerror(errno);
   if (problem) *problem = why;
   return why.IsEmpty();
 }

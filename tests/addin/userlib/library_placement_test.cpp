@@ -96,6 +96,16 @@ TEST_F(ReferenceLoop, EachOffsetRowAsksAnewAndAQuitEndsTheStep) {
   EXPECT_TRUE(Placed()->constraints[1].offset_set);
 }
 
+TEST_F(ReferenceLoop, AnAssemblyTheHostRefusesIsReported) {
+  // An insert constraint (index 8), which only a hand-written file can ask for: this host has
+  // no insert placement and refuses it.
+  Pick("surface FLAT 40");
+  EXPECT_EQ(Assemble({Row("1_1_8_0", "BOTTOM", "面")}), LibraryAssembly::kRefused);
+  EXPECT_EQ(Messages().back(), "元件装配失败");
+  ASSERT_NE(Placed(), nullptr);
+  EXPECT_FALSE(Placed()->placed);
+}
+
 TEST_F(ReferenceLoop, RowsThatCannotBeUsedEndTheStep) {
   // An unknown selection kind and an unknown item kind are reported; a name the component
   // lacks, or one of another kind, ends the step before any pick.

@@ -213,6 +213,32 @@ TEST_F(Definer, OnAnAssemblyDimensionsAndReferencesCarryTheMembersPath) {
   EXPECT_EQ(dialog_.DimPage()->m_lstEditDims.GetItemCount(), 0);
 }
 
+TEST_F(Definer, AFileThatCannotBeWrittenKeepsTheEditorOpenWithAMessage) {
+  OpenLibraryModel("Pins/pin.prt", host::ModelType::Part);
+  Open();
+  DefineExamplePin();
+  // A cell edited in place to a text the file cannot hold.
+  Step("select", {"3072", "实例"});
+  Step("click-cell", {"3086", "0", "3"});
+  Step("set", {"1001", "A10 STD"});
+  Step("click", {"1"});
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_NE(MessageBoxes()[0].find("OrderNumber"), std::string::npos) << MessageBoxes()[0];
+  EXPECT_TRUE(dialog_.GetSafeHwnd());
+  EXPECT_FALSE(work().Exists("PIN.dat"));
+  // A working folder that is not there.
+  Step("click-cell", {"3086", "0", "3"});
+  Step("set", {"1001", "A10-STD"});
+  session().set_working_dir(work().Path("gone"));
+  Step("click", {"1"});
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  EXPECT_NE(MessageBoxes()[1].find("数据文件没能写入"), std::string::npos);
+  EXPECT_TRUE(dialog_.GetSafeHwnd());
+  session().set_working_dir(work().path());
+  Step("click", {"1"});
+  EXPECT_EQ(work().ReadFile("PIN.dat"), Golden("example.dat"));
+}
+
 TEST_F(Definer, AnInstanceEditedInPlaceIsWrittenAsEdited) {
   OpenLibraryModel("Pins/pin.prt", host::ModelType::Part);
   Open();
