@@ -47,6 +47,7 @@ const char* const kCutQuiltEnd = "Tarnis_Lib_CutQuilt_Data_End";
 const char* const kEmptyFieldMessage = "输入的内容不能为空。";
 const char* const kSeparatorMessage = "输入的内容不能含有空格、“#”、“^”或换行。";
 const char* const kNotGbkMessage = "输入的内容含有数据文件不能保存的字符。";
+const char* const kMarkerMessage = "输入的内容不能含有数据文件的段落标记“Tarnis_”。";
 
 // The host's deepest component path.
 constexpr int kMaxHostPathIds = PRO_MAX_ASSEM_LEVEL;
@@ -221,6 +222,8 @@ CString LibraryFieldProblem(const CString& text) {
     if (c == ' ' || c == '#' || c == '^' || c == '\r' || c == '\n' || c == '\t' || c == '\v' || c == '\f')
       return kSeparatorMessage;
   if (!win32::IsValidUtf8(t) || win32::GbkToUtf8(win32::Utf8ToGbk(t)) != t) return kNotGbkMessage;
+  // A section marker inside a field would start or end a section there.
+  if (t.find("Tarnis_") != std::string::npos) return kMarkerMessage;
   return CString();
 }
 

@@ -169,8 +169,8 @@ bool ReadLibraryDataFile(const CString& path, LibraryDataFile* file,
                          ReferenceMarker marker = ReferenceMarker::kAlone);
 
 // Why a typed or picked text cannot stand as a field of the file: "" when it can. Refused are
-// an empty text, a blank or other white space, "#", "^", a line end, and a character that
-// GBK cannot hold.
+// an empty text, a blank or other white space, "#", "^", a line end, a character that GBK
+// cannot hold, and "Tarnis_", with which every section marker begins.
 CString LibraryFieldProblem(const CString& text);
 // Why the file cannot be written so that it reads back the same: a field with a problem
 // (LibraryFieldProblem, naming the field), a path text of more than 9 ids, or rows of

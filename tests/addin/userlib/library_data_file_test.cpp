@@ -170,7 +170,8 @@ TEST(LibraryDataFile, HandEditedAndDamagedFilesReadAsTheirTextSays) {
 TEST(LibraryDataFile, TextsTheFileCannotHoldAreRefusedWithAReason) {
   EXPECT_EQ(LibraryFieldProblem("请选择面"), "");
   EXPECT_EQ(LibraryFieldProblem("A10-STD"), "");
-  for (const char* bad : {"", "two words", "a#b", "a^b", "line\r\nend", "tab\there", "emoji😀", "\xff\xfe"})
+  for (const char* bad : {"", "two words", "a#b", "a^b", "line\r\nend", "tab\there", "emoji😀", "\xff\xfe",
+                          "Tarnis_Lib_Instance_Data_End"})
     EXPECT_NE(LibraryFieldProblem(bad), "") << bad;
 
   testing_support::TempDir dir;
