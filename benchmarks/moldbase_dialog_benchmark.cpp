@@ -5,38 +5,20 @@
 //   - a width chosen from the list (its lengths and plates, the derived values, the whole
 //     component data refresh with its loaders and standard lengths, the redraw): target 5 ms.
 // The figures are wall time per command; the program prints them against their targets.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "benchmark_support.h"
 #include "target_reporter.h"
-#include "framework/project_settings.h"
-#include "host/session.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 
 namespace {
 
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
-  return folder;
-}
-
 // A fresh session on the shipped installation folder, and a new project "B1".
 void NewProjectSession() {
-  host::Session& session = host::TheSession();
-  session.Reset();
-  session.set_text_path(TARNIS_INSTALL_DIR);
-  session.set_working_dir(WorkFolder());
-  AddInRootFolder = CString(TARNIS_INSTALL_DIR) + "\\";
-  ResetProjectSettings();
+  benchmark_support::FreshSession("B1");
   ProjectSettings.IsNewProject = true;
-  ProjectSettings.PartPrefix = "B1";
 }
 
 void BM_OpenOnANewProject(benchmark::State& state) {
@@ -76,10 +58,6 @@ BENCHMARK(BM_WidthFromTheList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(WorkFolder());
-  return 0;
+  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

@@ -5,16 +5,12 @@
 //   - a page of the group of 60 shown by "下一组" or "上一组" (six thumbnails read from their
 //     files and drawn): target 5 ms.
 // The figures are wall time per command; the program prints them against their targets.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "target_reporter.h"
-#include "framework/project_settings.h"
-#include "host/session.h"
+#include "benchmark_support.h"
 #include "mfc/mfc.h"
+#include "target_reporter.h"
 #include "userlib/user_lib_dialog.h"
 #include "win32/drawing.h"
 #include "win32/file_system.h"
@@ -25,13 +21,7 @@ constexpr int kGroupOfSixty = 60;
 constexpr int kSmallGroups = 7;
 constexpr int kSmallGroupSize = 20;
 
-std::string Folder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
-  return folder;
-}
+std::string Folder() { return benchmark_support::WorkFolder(); }
 
 // The library below Folder()/install, written once.
 void WriteLibrary() {
@@ -59,15 +49,13 @@ void WriteLibrary() {
   for (int g = 0; g < kSmallGroups; ++g) group("Group" + std::to_string(g), kSmallGroupSize);
 }
 
-// A fresh session with the template mold current and the project's prefix "B1".
+// A fresh session on the library's installation folder, with the template mold current and
+// the project's prefix "B1".
 void MoldSession() {
+  benchmark_support::FreshSession("B1");
   host::Session& session = host::TheSession();
-  session.Reset();
   session.set_text_path(Folder() + "/install");
-  session.set_working_dir(Folder());
   AddInRootFolder = CString(Folder() + "/install\\");
-  ResetProjectSettings();
-  ProjectSettings.PartPrefix = "B1";
   session.OpenModel(std::string(TARNIS_INSTALL_DIR) + "/mold_model/common/aaa.asm", host::ModelType::Assembly);
 }
 
@@ -134,11 +122,7 @@ BENCHMARK(BM_PageThroughTheGroupOfSixty)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   WriteLibrary();
   TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(Folder());
-  return 0;
+  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

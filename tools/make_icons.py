@@ -127,6 +127,17 @@ FONT = {
     "V": ("101", "101", "101", "101", "010"),
     "W": ("101", "101", "101", "111", "101"),
     "?": ("110", "001", "010", "000", "010"),
+    # Dimension letters of the ejector pictures (make_bitmaps.py).
+    "D": ("110", "101", "101", "101", "110"),
+    "T": ("111", "010", "010", "010", "010"),
+    "a": ("000", "011", "101", "101", "011"),
+    "b": ("100", "110", "101", "101", "110"),
+    "d": ("001", "011", "101", "101", "011"),
+    "l": ("010", "010", "010", "010", "011"),
+    "1": ("010", "110", "010", "010", "111"),
+    "2": ("110", "001", "010", "100", "111"),
+    "+": ("000", "010", "111", "010", "000"),
+    " ": ("000", "000", "000", "000", "000"),
 }
 
 
@@ -149,17 +160,21 @@ def luminance(rgb):
 
 
 class Canvas:
-    def __init__(self):
-        self.px = [[T] * SIZE for _ in range(SIZE)]
+    """Pixels of palette slots; the icons are SIZE x SIZE on the transparent slot, and the
+    bitmap tool (make_bitmaps.py) draws its larger pictures on the same canvas."""
+
+    def __init__(self, width=SIZE, height=SIZE, background=T):
+        self.width, self.height, self.background = width, height, background
+        self.px = [[background] * width for _ in range(height)]
 
     def set(self, x, y, c):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.width and 0 <= y < self.height:
             self.px[y][x] = c
 
     def get(self, x, y):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.width and 0 <= y < self.height:
             return self.px[y][x]
-        return T
+        return self.background
 
     def rect(self, x0, y0, x1, y1, c):
         for y in range(y0, y1 + 1):
@@ -189,15 +204,15 @@ class Canvas:
                 y0 += sy
 
     def disc(self, cx, cy, r, c):
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.height):
+            for x in range(self.width):
                 if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
                     self.set(x, y, c)
 
     def polygon(self, pts, c):
         # Even-odd fill at pixel centres.
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.height):
+            for x in range(self.width):
                 px, py = x + 0.5, y + 0.5
                 inside = False
                 j = len(pts) - 1
@@ -215,8 +230,8 @@ class Canvas:
     def outline(self):
         """Turn every filled pixel that touches the transparent outside into outline."""
         edge = []
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.height):
+            for x in range(self.width):
                 if self.px[y][x] == FILL:
                     for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
                         if self.get(nx, ny) == T:
