@@ -119,10 +119,13 @@ void BM_PageThroughTheGroupOfSixty(benchmark::State& state) {
 }
 BENCHMARK(BM_PageThroughTheGroupOfSixty)->Unit(benchmark::kMillisecond);
 
+// Opening the browser: 20 ms; showing a page: 5 ms.
+double TargetOf(const std::string& name) { return name.find("Open") != std::string::npos ? 20.0 : 5.0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   WriteLibrary();
-  TargetReporter reporter;
+  TargetReporter reporter(TargetOf);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }
