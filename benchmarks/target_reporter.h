@@ -17,8 +17,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
       const double target = target_of_(run.benchmark_name());
-      std::printf("  %s: %.3f ms per command, target %.0f ms: %s
-", run.benchmark_name().c_str(), ms, target,
+      std::printf("  %s: %.3f ms per command, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, target,
                   ms <= target ? "met" : "MISSED");
     }
   }

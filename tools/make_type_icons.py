@@ -27,10 +27,12 @@ pixel, so a broken file is never left behind unnoticed.
 """
 
 import os
+import re
 import struct
 import sys
 
 SIZE = 64
+TYPE_ICON_NAME = re.compile(r"^[0-9]+_[A-Z0-9]+\.ico$")
 
 # Colours of the pictures.
 CLAMP = (250, 250, 250)
@@ -163,13 +165,17 @@ def draw(family, code):
 
 
 def encode_ico(rows):
-    """One 64 x 64 image of 24 bits with its AND mask (bit 1: transparent)."""
+    """One square image of 24 bits with its AND mask (bit 1: transparent); a pixel is
+    (r, g, b) or None for a transparent one."""
+    size = len(rows)
     xor = bytearray()
     mask = bytearray()
     for row in reversed(rows):  # bottom row first
+        line = bytearray()
         for pixel in row:
             r, g, b = pixel if pixel is not None else (0, 0, 0)
-            xor += bytes((b, g, r))
+            line += bytes((b, g, r))
+        xor += line + b"\0" * ((-len(line)) % 4)
         bits = 0
         line = bytearray()
         for x, pixel in enumerate(row):
@@ -177,11 +183,13 @@ def encode_ico(rows):
             if x % 8 == 7:
                 line.append(bits)
                 bits = 0
+        if size % 8:
+            line.append(bits << (8 - size % 8))
         line += b"\0" * ((-len(line)) % 4)
         mask += line
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 24, 0, len(xor) + len(mask), 0, 0, 0, 0)
     image = info + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22)
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, 1, 24, len(image), 22)
     return directory + image
 
 
@@ -192,17 +200,20 @@ def decode_ico(data):
         raise ValueError("not a one-image ICO")
     width, height, _, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6)
     header, w, h2, planes, bpp = struct.unpack_from("<IiiHH", data, offset)
-    if (width, height, bits, header, w, h2, planes, bpp) != (SIZE, SIZE, 24, 40, SIZE, 2 * SIZE, 1, 24):
+    if (width, height, bits, header, w, h2, planes, bpp) != (w, w, 24, 40, w, 2 * w, 1, 24) or width != w:
         raise ValueError("unexpected ICO header")
+    stride = (w * 3 + 3) // 4 * 4
+    mask_stride = ((w + 7) // 8 + 3) // 4 * 4
     pixels_at = offset + 40
-    mask_at = pixels_at + SIZE * SIZE * 3
+    mask_at = pixels_at + stride * w
     rows = []
-    for y in range(SIZE):
-        source = SIZE - 1 - y
+    for y in range(w):
+        source = w - 1 - y
         row = []
-        for x in range(SIZE):
-            b, g, r = data[pixels_at + (source * SIZE + x) * 3:pixels_at + (source * SIZE + x) * 3 + 3]
-            transparent = (data[mask_at + source * 8 + x // 8] >> (7 - x % 8)) & 1
+        for x in range(w):
+            at = pixels_at + source * stride + x * 3
+            b, g, r = data[at:at + 3]
+            transparent = (data[mask_at + source * mask_stride + x // 8] >> (7 - x % 8)) & 1
             row.append(None if transparent else (r, g, b))
         rows.append(row)
     return rows
@@ -223,8 +234,10 @@ def main():
         with open(path, "rb") as back:
             if decode_ico(back.read()) != rows:
                 sys.exit("make_type_icons: %s did not read back as written" % path)
+    # The folder holds other icons of the module too (make_bitmaps.py writes them, named in
+    # lower case): only a type icon ("<id>_<TYPE CODE>.ico") that is no longer wanted goes.
     for name in os.listdir(folder):
-        if name not in wanted:
+        if name not in wanted and TYPE_ICON_NAME.match(name):
             os.remove(os.path.join(folder, name))
     print("wrote %d icons into %s" % (len(wanted), folder))
 
