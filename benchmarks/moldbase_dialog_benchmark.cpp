@@ -12,7 +12,6 @@
 #include <string>
 
 #include "benchmark_support.h"
-#include "target_reporter.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 
@@ -83,6 +82,6 @@ double TargetOf(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter(TargetOf);
+  benchmark_support::TargetReporter reporter("command", TargetOf);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

@@ -10,7 +10,6 @@
 
 #include "benchmark_support.h"
 #include "mfc/mfc.h"
-#include "target_reporter.h"
 #include "userlib/user_lib_dialog.h"
 #include "win32/drawing.h"
 #include "win32/file_system.h"
@@ -126,6 +125,6 @@ double TargetOf(const std::string& name) { return name.find("Open") != std::stri
 
 int main(int argc, char** argv) {
   WriteLibrary();
-  TargetReporter reporter(TargetOf);
+  benchmark_support::TargetReporter reporter("command", TargetOf);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

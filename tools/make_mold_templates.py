@@ -13,6 +13,7 @@ Python 3 standard library only. Writes, below the installation folder:
                                  moldbase.asm (features 1, 3, 5 and 7 carry the mold-base
                                  record and the project settings), the plates, the injector
                                  model, the workpiece, the drawings the build renames
+                                 (each naming the model it shows) and the drawing formats
   mold_model/common/dowel_pin5x12.prt  the sprue bushing's anti-rotation pin (every customer)
   moldbase/spare_model/          the variants and added plates (core_else.asm without space
                                  blocks, reference_part.asm, cushion, hot-runner and pallet
@@ -135,12 +136,13 @@ class Model:
         self.features = []
         self.dimensions = []
         self.box = None
+        self.shows = []  # a drawing: the models it shows
         if description is not None:
             self.param("DESCRIPTION", description)
 
     @property
     def file_name(self):
-        return self.name + {"part": ".prt", "assembly": ".asm", "drawing": ".drw"}[self.type]
+        return self.name + {"part": ".prt", "assembly": ".asm", "drawing": ".drw", "format": ".frm"}[self.type]
 
     def param(self, name, value, type_="string"):
         """A parameter of the model itself; a string unless said otherwise."""
@@ -245,6 +247,8 @@ class Model:
             doc["dimensions"] = dims
         if self.box:
             doc["box"] = self.box
+        if self.shows:
+            doc["models"] = list(self.shows)
         return doc
 
 
@@ -884,8 +888,17 @@ def safety_strap_asm():
     return m
 
 
-def drawing(name):
-    return Model(name, "drawing", None)
+def drawing(name, shows):
+    """A drawing of the model file `shows`: retrieving it brings the model, saving it saves
+    the model too."""
+    m = Model(name, "drawing", None)
+    m.shows = [shows]
+    return m
+
+
+def drawing_format(name):
+    """A drawing format: the build backs it up into the working folder of a new project."""
+    return Model(name, "format", None)
 
 
 def top_drawing_asm():
@@ -936,8 +949,11 @@ def customer_models(customer, fields):
                     axes=["A_1"], body="SCREW"),
         quilt_part("slider_quilt"), quilt_part("lifter_quilt"),
     ]
-    models += [drawing(n) for n in ["aaa", "bom1", "bom2", "moldbase"]]
-    models += [drawing(p[0]) for p in PLATES if p[5]]
+    # The assembly drawing shows the drawing assembly (which holds the top assembly): saving
+    # the drawing saves both. The bills of materials list the top assembly.
+    models += [drawing("aaa", "aaa_drw.asm")] + [drawing(n, "aaa.asm") for n in ["bom1", "bom2"]]
+    models += [drawing("moldbase", "moldbase.asm"), drawing_format("bom"), drawing_format("moldbase")]
+    models += [drawing(p[0], p[0] + ".prt") for p in PLATES if p[5]]
     if customer != "QMV":  # a QMV mold has no catalogue eyebolts: the build leaves them alone
         models += [eyebolt("eyeblot_cv"), eyebolt("eyeblot_cr")]
     if customer == "common":

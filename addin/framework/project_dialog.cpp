@@ -9,7 +9,8 @@
 const char* const kProjectNameMissingMessage = "请输入项目名称和零件前缀。";
 const char* const kPartPrefixCharactersMessage =
     "零件前缀只能由字母、数字、汉字、“_”和“-”组成，且不能以“-”开头。";
-const char* const kPartPrefixTooLongMessage = "零件前缀太长：模架装配的名称（前缀加“_moldbase”）超出了31个字符。";
+const char* const kPartPrefixTooLongMessage =
+    "零件前缀太长：模架生成的模型名称（零件前缀加“_”和模型的后缀）会超出31个字符。";
 
 namespace {
 
@@ -121,7 +122,8 @@ void CDlgProjectDF::OnBnClickedOk() {
   prefix.MakeUpper();  // single-byte letters only: Chinese and digits stay as typed
   // The prefix names every model of the project and stands in each model's PARTPREFIX, so
   // it must be a model name that a parameter can hold.
-  if (!IsModelNameText(prefix) || HasForbiddenSymbol(prefix)) {
+  // A prefix starts every model name, so it holds only what a model name may hold.
+  if (!HasModelNameCharacters(prefix) || HasForbiddenSymbol(prefix)) {
     AfxMessageBox(kPartPrefixCharactersMessage, MB_OK);
     return;
   }

@@ -269,7 +269,7 @@ bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   const CString prefixed = ProjectSettings.PartPrefix + "_" + base_name;
   // A bare name that holds a folder, or a name no model can have, would retrieve or name
   // another model than the component's.
-  if (!IsModelNameText(base_name) || prefixed.GetLength() > kMaxModelNameLength) {
+  if (!HasModelNameCharacters(base_name) || !IsModelNameText(prefixed)) {
     ShowMessage(kBadLibraryModelNameMessage);
     return false;
   }

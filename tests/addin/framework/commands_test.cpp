@@ -151,7 +151,7 @@ TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
   EXPECT_NE(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
 }
 
-TEST_F(Commands, PurgeProjectDataForgetsTheProjectButNotTheModels) {
+TEST_F(Commands, PurgeProjectDataForgetsTheProjectAndItsNewPrefixButNotTheModels) {
   ProjectSettings.ProjectName = "Mold 7";
   ProjectSettings.PartPrefix = "M7";
   ProjectSettings.Designer = "Li";
@@ -165,7 +165,7 @@ TEST_F(Commands, PurgeProjectDataForgetsTheProjectButNotTheModels) {
   EXPECT_TRUE(ProjectSettings.Designer.IsEmpty());
   EXPECT_EQ(ProjectSettings.Customer, "common");
   EXPECT_FALSE(ProjectSettings.IsNewProject);
-  EXPECT_EQ(ProjectSettings.NewPartPrefix, "M8");  // kept
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "");  // a prefix typed for the purged project renames nothing
   EXPECT_FALSE(ProjectSettings.LoadPartingTemplate);
   EXPECT_EQ(session().messages().Last(), "已成功清除项目信息");
   EXPECT_TRUE(DialogEvents().empty());
