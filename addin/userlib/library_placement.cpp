@@ -16,13 +16,13 @@
 #include "placement/quilt_cut.h"
 #include "win32/file_system.h"
 
-const char* const kNothingChosenMessage = "请先在浏览器中选择元件";
-const char* const kNoModelFileMessage = "没找到相关的3D文件";
+const char* const kLibraryNothingChosenMessage = "请先在浏览器中选择元件";
+const char* const kLibraryNoModelFileMessage = "没找到相关的3D文件";
 const char* const kBadLibraryModelNameMessage = "元件的模型名称无效";
-const char* const kUnknownReferenceMessage = "数据文件中的装配参照无法使用";
-const char* const kNotPlanarMessage = "您选择的参照面不是平面，请重新选择";
-const char* const kAssemblyRefusedMessage = "元件装配失败";
-const char* const kOffsetPrompt = "请输入偏移值 0.0";
+const char* const kLibraryUnknownReferenceMessage = "数据文件中的装配参照无法使用";
+const char* const kLibraryNotPlanarMessage = "您选择的参照面不是平面，请重新选择";
+const char* const kLibraryAssemblyRefusedMessage = "元件装配失败";
+const char* const kLibraryOffsetPrompt = "请输入偏移值 0.0";
 
 namespace {
 
@@ -68,7 +68,7 @@ struct ConstraintList {
 };
 
 LibraryAssembly Unusable() {
-  ShowMessage(kUnknownReferenceMessage);
+  ShowMessage(kLibraryUnknownReferenceMessage);
   return LibraryAssembly::kEnded;
 }
 
@@ -200,7 +200,7 @@ LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid compone
     ProSelection pick = PickOne(filter);
     if (!pick) return LibraryAssembly::kEnded;
     if (LibraryKindOfWord(row.asm_kind) == 1 && symbol.constraint != 3 && !IsPlane(pick)) {
-      AfxMessageBox(kNotPlanarMessage, MB_OK);
+      AfxMessageBox(kLibraryNotPlanarMessage, MB_OK);
       return LibraryAssembly::kEnded;
     }
 
@@ -208,7 +208,7 @@ LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid compone
     ProAsmcompconstraintAlloc(&constraint);
     ProArrayObjectAdd(reinterpret_cast<ProArray*>(&list.items), PRO_VALUE_UNUSED, 1, &constraint);
     if (kind.offset) {
-      ShowMessage(kOffsetPrompt);
+      ShowMessage(kLibraryOffsetPrompt);
       const ProError read = ProMessageDoubleRead(nullptr, &offset);
       if (read == PRO_TK_MSG_USER_QUIT) return LibraryAssembly::kEnded;
       if (read != PRO_TK_NO_ERROR) offset = 0.0;  // an empty entry
@@ -223,12 +223,12 @@ LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid compone
   ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   ProAsmcomp feature;
   if (ProAsmcompAssemble(target, component, identity, &feature) != PRO_TK_NO_ERROR) {
-    ShowMessage(kAssemblyRefusedMessage);
+    ShowMessage(kLibraryAssemblyRefusedMessage);
     return LibraryAssembly::kRefused;
   }
   *placed = feature;
   if (ProAsmcompConstraintsSet(nullptr, &feature, list.items) != PRO_TK_NO_ERROR) {
-    ShowMessage(kAssemblyRefusedMessage);
+    ShowMessage(kLibraryAssemblyRefusedMessage);
     return LibraryAssembly::kRefused;
   }
   return LibraryAssembly::kPlaced;
@@ -236,7 +236,7 @@ LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid compone
 
 bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   if (request.component_path.IsEmpty()) {
-    ShowMessage(kNothingChosenMessage);
+    ShowMessage(kLibraryNothingChosenMessage);
     return false;
   }
   ProMdl target = nullptr;
@@ -278,7 +278,7 @@ bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   bool from_library = false;
   if (ProMdlRetrieve(ToWide((prefixed + extension).str()).c_str(), type, &model) != PRO_TK_NO_ERROR) {
     if (ProMdlRetrieve(ToWide((library_path + extension).str()).c_str(), type, &model) != PRO_TK_NO_ERROR) {
-      ShowMessage(kNoModelFileMessage);
+      ShowMessage(kLibraryNoModelFileMessage);
       return false;
     }
     from_library = true;

@@ -14,13 +14,13 @@
 #include "userlib/library_data_file.h"
 
 // Messages of the placement.
-extern const char* const kNothingChosenMessage;      // no component chosen in the browser
-extern const char* const kNoModelFileMessage;        // "没找到相关的3D文件"
+extern const char* const kLibraryNothingChosenMessage;      // no component chosen in the browser
+extern const char* const kLibraryNoModelFileMessage;        // "没找到相关的3D文件"
 extern const char* const kBadLibraryModelNameMessage;       // a model name that cannot name a model
-extern const char* const kUnknownReferenceMessage;   // a reference row that cannot be used
-extern const char* const kNotPlanarMessage;          // "您选择的参照面不是平面，请重新选择"
-extern const char* const kAssemblyRefusedMessage;    // the host did not take the assembly
-extern const char* const kOffsetPrompt;              // "请输入偏移值 0.0"
+extern const char* const kLibraryUnknownReferenceMessage;   // a reference row that cannot be used
+extern const char* const kLibraryNotPlanarMessage;          // "您选择的参照面不是平面，请重新选择"
+extern const char* const kLibraryAssemblyRefusedMessage;    // the host did not take the assembly
+extern const char* const kLibraryOffsetPrompt;              // "请输入偏移值 0.0"
 
 enum class LibraryAssembly {
   kPlaced,   // assembled with every constraint

@@ -8,7 +8,7 @@
 #include "userlib/library_data_file.h"
 #include "userlib/user_lib_ref_page.h"
 
-const char* const kUnnamedFeatureMessage = "您所选择的特征还没命名。";
+const char* const kLibraryUnnamedFeatureMessage = "您所选择的特征还没命名。";
 
 namespace {
 constexpr int kQuiltList = 3097;
@@ -49,7 +49,7 @@ void CDlgUserLibCutQuilt::OnBnClickedAddQuilt() {
   if (ProSelectionModelitemGet(pick, &feature) != PRO_TK_NO_ERROR) return;
   ProName name;
   if (ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR) {
-    AfxMessageBox(kUnnamedFeatureMessage, MB_OK);
+    AfxMessageBox(kLibraryUnnamedFeatureMessage, MB_OK);
     return;
   }
   const CString feature_name(FromWide(name));
@@ -57,7 +57,7 @@ void CDlgUserLibCutQuilt::OnBnClickedAddQuilt() {
   ProAsmcomppath path;
   if (ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR) return;
   if (path.table_num > kMaxLibraryPathIds) {
-    AfxMessageBox(kPathTooDeepMessage, MB_OK);
+    AfxMessageBox(kLibraryPathTooDeepMessage, MB_OK);
     return;
   }
   AppendDefinerRow(&m_lstQuilts, {FormatLibraryPath(std::vector<int>(path.comp_id_table, path.comp_id_table + path.table_num)),

@@ -5,7 +5,7 @@
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 
-extern const char* const kUnnamedFeatureMessage;  // "您所选择的特征还没命名。"
+extern const char* const kLibraryUnnamedFeatureMessage;  // "您所选择的特征还没命名。"
 
 class CDlgUserLibCutQuilt : public CDialog {
  public:

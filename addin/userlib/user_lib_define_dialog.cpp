@@ -6,8 +6,8 @@
 #include "userlib/definer_lists.h"
 #include "win32/file_system.h"
 
-const char* const kReplaceDataFileQuestion = "数据文件已存在，是否覆盖？";
-const char* const kDataFileNotWrittenMessage = "数据文件没能写入：";
+const char* const kLibraryReplaceDataFileQuestion = "数据文件已存在，是否覆盖？";
+const char* const kLibraryDataFileNotWrittenMessage = "数据文件没能写入：";
 
 namespace {
 constexpr int kTab = 3072;
@@ -98,11 +98,11 @@ void CDlgUserLibDefine::OnOK() {
   // A file of that name may hold values filled in by hand: it is replaced whole only when
   // the designer says so.
   if (win32::FileExists(path.str()) &&
-      AfxMessageBox(CString(kReplaceDataFileQuestion) + "\n" + file_name, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      AfxMessageBox(CString(kLibraryReplaceDataFileQuestion) + "\n" + file_name, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   CString problem;
   if (!WriteLibraryDataFile(path, Collect(), &problem)) {
-    AfxMessageBox(CString(kDataFileNotWrittenMessage) + problem, MB_OK);
+    AfxMessageBox(CString(kLibraryDataFileNotWrittenMessage) + problem, MB_OK);
     return;
   }
   int window = 0;

@@ -17,8 +17,8 @@
 #include "userlib/user_lib_instance_page.h"
 #include "userlib/user_lib_ref_page.h"
 
-extern const char* const kReplaceDataFileQuestion;  // asked before an existing file is replaced
-extern const char* const kDataFileNotWrittenMessage;
+extern const char* const kLibraryReplaceDataFileQuestion;  // asked before an existing file is replaced
+extern const char* const kLibraryDataFileNotWrittenMessage;
 
 class CDlgUserLibDefine : public CTabPagesDialog {
  public:

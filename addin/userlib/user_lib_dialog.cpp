@@ -6,7 +6,7 @@
 #include "framework/project_settings.h"
 #include "userlib/library_placement.h"
 
-const char* const kNoPartPrefixMessage = "没能找到零件或组件的前缀名";
+const char* const kLibraryNoPartPrefixMessage = "没能找到零件或组件的前缀名";
 
 namespace {
 constexpr int kTab = 3063;
@@ -37,7 +37,7 @@ BOOL CDlgUserLib::OnInitDialog() {
   }
   if (ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(current);
   if (ProjectSettings.PartPrefix.IsEmpty()) {
-    ShowMessage(kNoPartPrefixMessage);
+    ShowMessage(kLibraryNoPartPrefixMessage);
     DestroyWindow();
     return FALSE;
   }

@@ -14,7 +14,7 @@
 #include "userlib/tab_pages_dialog.h"
 #include "userlib/user_lib_view_page.h"
 
-extern const char* const kNoPartPrefixMessage;  // "没能找到零件或组件的前缀名"
+extern const char* const kLibraryNoPartPrefixMessage;  // "没能找到零件或组件的前缀名"
 
 class CDlgUserLib : public CTabPagesDialog {
  public:

@@ -9,7 +9,7 @@
 #include "userlib/library_data_file.h"
 #include "userlib/user_lib_ref_page.h"
 
-const char* const kRelationDrivenMessage = "您所选择的尺寸为关系驱动，请重选";
+const char* const kLibraryRelationDrivenMessage = "您所选择的尺寸为关系驱动，请重选";
 
 namespace {
 constexpr int kDimensionList = 3081;
@@ -87,7 +87,7 @@ void CDlgUserLibDim::OnBnClickedShowDims() {
   if (ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR || ProAsmcomppathMdlGet(&path, &member) != PRO_TK_NO_ERROR)
     return;
   if (path.table_num > kMaxLibraryPathIds) {
-    AfxMessageBox(kPathTooDeepMessage, MB_OK);
+    AfxMessageBox(kLibraryPathTooDeepMessage, MB_OK);
     return;
   }
   m_strDimSymbol = FormatLibraryPath(std::vector<int>(path.comp_id_table, path.comp_id_table + path.table_num));
@@ -103,7 +103,7 @@ void CDlgUserLibDim::OnBnClickedAddDim() {
   if (ProSelectionModelitemGet(pick, &dimension) != PRO_TK_NO_ERROR) return;
   ProBoolean driven = PRO_B_FALSE;
   if (ProDimensionIsReldriven(&dimension, &driven) == PRO_TK_NO_ERROR && driven) {
-    AfxMessageBox(kRelationDrivenMessage, MB_OK);
+    AfxMessageBox(kLibraryRelationDrivenMessage, MB_OK);
     return;
   }
   // A dimension whose symbol cannot be read has no name to write.

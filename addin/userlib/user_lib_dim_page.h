@@ -8,7 +8,7 @@
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 
-extern const char* const kRelationDrivenMessage;  // "您所选择的尺寸为关系驱动，请重选"
+extern const char* const kLibraryRelationDrivenMessage;  // "您所选择的尺寸为关系驱动，请重选"
 
 class CDlgUserLibDim : public CDialog {
  public:

@@ -10,9 +10,9 @@
 #include "userlib/library_data_file.h"
 #include "userlib/library_placement.h"
 
-const char* const kUnnamedReferenceMessage = "您所选择的参照面还没命名。";
-const char* const kChooseConstraintMessage = "请先选择约束类型和组件参照类型。";
-const char* const kPathTooDeepMessage = "所选参照所在的组件层次超过9层。";
+const char* const kLibraryUnnamedReferenceMessage = "您所选择的参照面还没命名。";
+const char* const kLibraryChooseConstraintMessage = "请先选择约束类型和组件参照类型。";
+const char* const kLibraryPathTooDeepMessage = "所选参照所在的组件层次超过9层。";
 
 namespace {
 
@@ -151,7 +151,7 @@ void CDlgUserLibDfAsmRef::OnBnClickedAddRef() {
   // The constraint chosen from the list, and a kind it offers; a typed text chooses nothing.
   if (m_nConstraint < 0 || m_strConstraintItem != kLibraryConstraints[m_nConstraint].item ||
       !Offered(m_nConstraint, m_strAsmRefType) || m_strCompRefType.IsEmpty()) {
-    AfxMessageBox(kChooseConstraintMessage, MB_OK);
+    AfxMessageBox(kLibraryChooseConstraintMessage, MB_OK);
     return;
   }
   if (RefuseLibraryText(m_strPrompt)) return;
@@ -163,7 +163,7 @@ void CDlgUserLibDfAsmRef::OnBnClickedAddRef() {
   if (ProSelectionModelitemGet(pick, &item) != PRO_TK_NO_ERROR) return;
   ProName name;
   if (ProModelitemNameGet(&item, name) != PRO_TK_NO_ERROR) {
-    AfxMessageBox(kUnnamedReferenceMessage, MB_OK);
+    AfxMessageBox(kLibraryUnnamedReferenceMessage, MB_OK);
     return;
   }
   const CString ref_name(FromWide(name));
@@ -178,7 +178,7 @@ void CDlgUserLibDfAsmRef::OnBnClickedAddRef() {
                          ProSurfaceTypeGet(surface, &surface_type) == PRO_TK_NO_ERROR &&
                          surface_type == PRO_SRF_PLANE;
       if (m_nConstraint != 3 && !plane) {
-        AfxMessageBox(kNotPlanarMessage, MB_OK);
+        AfxMessageBox(kLibraryNotPlanarMessage, MB_OK);
         return;
       }
       break;
@@ -192,7 +192,7 @@ void CDlgUserLibDfAsmRef::OnBnClickedAddRef() {
   ProAsmcomppath path;
   if (ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR) return;
   if (path.table_num > kMaxLibraryPathIds) {
-    AfxMessageBox(kPathTooDeepMessage, MB_OK);
+    AfxMessageBox(kLibraryPathTooDeepMessage, MB_OK);
     return;
   }
   LibraryRefSymbol symbol;

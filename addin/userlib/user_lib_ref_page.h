@@ -8,9 +8,9 @@
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 
-extern const char* const kUnnamedReferenceMessage;   // "您所选择的参照面还没命名。"
-extern const char* const kChooseConstraintMessage;   // Add before the constraint and kinds are chosen
-extern const char* const kPathTooDeepMessage;        // a reference more than 9 levels down
+extern const char* const kLibraryUnnamedReferenceMessage;   // "您所选择的参照面还没命名。"
+extern const char* const kLibraryChooseConstraintMessage;   // Add before the constraint and kinds are chosen
+extern const char* const kLibraryPathTooDeepMessage;        // a reference more than 9 levels down
 
 class CDlgUserLibDfAsmRef : public CDialog {
  public:

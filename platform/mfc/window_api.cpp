@@ -474,6 +474,14 @@ HWND ChildWindowFromPoint(HWND parent, POINT point) {
   return parent;
 }
 
+BOOL PtInRect(const RECT* rect, POINT point) { return rect && CRect(*rect).PtInRect(point); }
+
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
+  if (!rect) return FALSE;
+  *rect = RECT{left, top, right, bottom};
+  return TRUE;
+}
+
 int GetSystemMetrics(int index) {
   using namespace mfc::detail;
   switch (index) {

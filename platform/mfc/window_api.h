@@ -102,6 +102,11 @@ HWND WindowFromPoint(POINT point);
 // lies outside the parent's client area.
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 
+// Rectangles as user32 has them: a rectangle holds its left and top edges, not its right and
+// bottom ones (PtInRect); SetRect fills one in. FALSE for a null rectangle.
+BOOL PtInRect(const RECT* rect, POINT point);
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+
 // Relations and focus.
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);
