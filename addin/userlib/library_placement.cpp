@@ -18,7 +18,7 @@
 
 const char* const kLibraryNothingChosenMessage = "请先在浏览器中选择元件";
 const char* const kLibraryNoModelFileMessage = "没找到相关的3D文件";
-const char* const kBadLibraryModelNameMessage = "元件的模型名称无效";
+const char* const kLibraryBadModelNameMessage = "元件的模型名称无效";
 const char* const kLibraryUnknownReferenceMessage = "数据文件中的装配参照无法使用";
 const char* const kLibraryNotPlanarMessage = "您选择的参照面不是平面，请重新选择";
 const char* const kLibraryAssemblyRefusedMessage = "元件装配失败";
@@ -270,7 +270,7 @@ bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   // A bare name that holds a folder, or a name no model can have, would retrieve or name
   // another model than the component's.
   if (!HasModelNameCharacters(base_name) || !IsModelNameText(prefixed)) {
-    ShowMessage(kBadLibraryModelNameMessage);
+    ShowMessage(kLibraryBadModelNameMessage);
     return false;
   }
 

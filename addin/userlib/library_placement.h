@@ -16,7 +16,7 @@
 // Messages of the placement.
 extern const char* const kLibraryNothingChosenMessage;      // no component chosen in the browser
 extern const char* const kLibraryNoModelFileMessage;        // "没找到相关的3D文件"
-extern const char* const kBadLibraryModelNameMessage;       // a model name that cannot name a model
+extern const char* const kLibraryBadModelNameMessage;       // a model name that cannot name a model
 extern const char* const kLibraryUnknownReferenceMessage;   // a reference row that cannot be used
 extern const char* const kLibraryNotPlanarMessage;          // "您选择的参照面不是平面，请重新选择"
 extern const char* const kLibraryAssemblyRefusedMessage;    // the host did not take the assembly
