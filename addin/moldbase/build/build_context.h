@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/model_naming.h"
@@ -76,6 +77,10 @@ class DimensionRows {
   BuildLog& log_;
   ProMdl model_;
   ProDimension* array_ = nullptr;
+  // The positions of each symbol in the array, read once at the first row: a plate's table
+  // sets a few hundred symbols of a few hundred dimensions.
+  std::unordered_map<std::string, std::vector<int>> bySymbol_;
+  bool indexed_ = false;
 };
 
 // A sub-assembly that the build adds components to and removes them from (the cavity and
