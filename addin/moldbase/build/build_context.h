@@ -119,6 +119,7 @@ class MoldBaseBuild {
   RetrievedModel moldComp, spareCoreElse, coreElse, partingMold;
   StoredIdAssembly cavityPlates, corePlates;
   std::vector<PlateDrawing> plateDrawings;
+  std::map<PlateKind, PlateChange> plateChanges;  // what the plate steps did to the optional plates
 
   bool NewProject() const { return mode == MoldBaseBuildMode::NewProject; }
   bool Rebuild() const { return mode == MoldBaseBuildMode::Rebuild; }

@@ -151,6 +151,7 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   EndBuild(b);                    // 35
   result.Outcome = MoldBaseBuildOutcome::Built;
   result.Stack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  MarkPlateChanges(b, &result);
   ShowSummary(result);
   return result;
 }

@@ -82,14 +82,21 @@ struct RenamedModel {
   CString from, to;
 };
 
+// What this build did to an optional plate: assembled it into its sub-assembly (its id
+// stored), kept the one its stored id names, removed it, or found no model to build it from.
+// The plates every mold base has are never added or removed.
+enum class PlateChange { None, Added, Kept, Removed, Missing };
+
 // A plate of the stack the build left: its project model (prefix, "_", configured name),
-// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above).
+// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above),
+// and what the build did to it.
 struct StackedPlate {
   PlateKind kind;
   CString model;
   double thickness = 0;
   double bottom = 0;
   double top = 0;
+  PlateChange change = PlateChange::None;
 };
 
 struct MoldBaseBuildResult {
@@ -101,6 +108,7 @@ struct MoldBaseBuildResult {
   std::vector<CString> Saved;
   std::vector<CString> Failures;  // failed renames, saves, regenerations, dimensions, data
   std::vector<StackedPlate> Stack;
+  std::vector<StackedPlate> Removed;  // optional plates this build removed (no place in the stack)
 };
 
 // Builds or rebuilds the mold base. Shows its own messages (the refusal, the missing
