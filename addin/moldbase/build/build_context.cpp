@@ -131,6 +131,11 @@ void DimensionRows::Set(const char* symbol, double value) {
               FormatOneDecimal(value));
 }
 
+void DimensionRows::Apply(const DimensionTable& table) {
+  for (const DimensionRow& row : table)
+    if (row.set) Set(row.symbol.c_str(), row.value);
+}
+
 bool DimensionRows::SetAt(int index, double value) {
   if (index < 0 || index >= Count()) return false;
   if (SetSignedDimValue(&array_[index], value) != PRO_TK_NO_ERROR) {

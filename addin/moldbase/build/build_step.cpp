@@ -93,13 +93,16 @@ std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result) 
   list("saved", result.Saved);
   list("failed", result.Failures);
   lines.push_back("plate stack (thickness, from .. to along Z):");
-  for (const StackedPlate& p : result.Stack) {
-    std::string line = "  " + p.model.str() + "  " + FormatOneDecimal(p.thickness).str() + "  " +
-                       FormatOneDecimal(p.bottom).str() + " .. " + FormatOneDecimal(p.top).str();
-    if (*PlateChangeName(p.change)) line += "  " + std::string(PlateChangeName(p.change));
-    lines.push_back(line);
-  }
-  for (const StackedPlate& p : result.Removed) lines.push_back("  " + p.model.str() + "  removed");
+  for (const StackedPlate& p : result.Stack)
+    lines.push_back("  " + p.model.str() + "  " + FormatOneDecimal(p.thickness).str() + "  " +
+                    FormatOneDecimal(p.bottom).str() + " .. " + FormatOneDecimal(p.top).str());
+  // What the build did to the optional plates.
+  std::string changes;
+  for (const std::vector<StackedPlate>* list : {&result.Stack, &result.Removed})
+    for (const StackedPlate& p : *list)
+      if (*PlateChangeName(p.change))
+        changes += (changes.empty() ? "" : ", ") + p.model.str() + " " + PlateChangeName(p.change);
+  if (!changes.empty()) lines.push_back("optional plates: " + changes);
   return lines;
 }
 

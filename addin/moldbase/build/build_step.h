@@ -27,8 +27,8 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
                           std::string* error);
 
 // The lines that show a build's result: the outcome and the mode, how many models were
-// retrieved and renamed, the models saved, what failed, and the plate stack (each optional
-// plate with what the build did to it, the plates it removed last).
+// retrieved and renamed, the models saved, what failed, the plate stack, and what the build
+// did to the optional plates (added, kept, removed, not found).
 std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result);
 
 // The development step "moldbase-stack FILE": the picture of the plate stack the session's

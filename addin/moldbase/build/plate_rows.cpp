@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "moldbase/build/build_context.h"
 #include "moldbase/build/plate_rows_builder.h"
 
 namespace plate_rows {
@@ -51,7 +50,7 @@ CString Number(int n) {
 
 }  // namespace plate_rows
 
-bool RowValue(const std::vector<DimensionRow>& rows, const std::string& symbol, double* value) {
+bool RowValue(const DimensionTable& rows, const std::string& symbol, double* value) {
   bool found = false;
   for (const DimensionRow& row : rows)
     if (row.set && row.symbol == symbol) {
@@ -59,11 +58,6 @@ bool RowValue(const std::vector<DimensionRow>& rows, const std::string& symbol, 
       found = true;
     }
   return found;
-}
-
-void ApplyDimensionRows(DimensionRows& dimensions, const std::vector<DimensionRow>& rows) {
-  for (const DimensionRow& row : rows)
-    if (row.set) dimensions.Set(row.symbol.c_str(), row.value);
 }
 
 PlateTable PlateTableOf(PlateKind kind, const PlateInputs& in) {

@@ -3,8 +3,8 @@
 // the model keeps its value) and its plate number, worked out from the mold-base record,
 // the catalogue values of the chosen components, the build-wide values, the dialog's
 // choices, configuration and state, the project's customer and, on the core side, the hole
-// depths the B plate's step works out first. One applier writes a table's rows into the
-// plate's dimensions; the tests read the rows without a host, and the contract test of the
+// depths the B plate's step works out first. One applier (DimensionRows::Apply) writes a
+// table's rows into the plate's dimensions; the tests read the rows without a host, and the contract test of the
 // templates checks every symbol a table can name against the shipped plate models (the host
 // would pass over a mistyped one in silence).
 //
@@ -21,18 +21,12 @@
 #include <vector>
 
 #include "mfc/cstring.h"
+#include "moldbase/build/build_context.h"
 #include "moldbase/build/build_values.h"
 #include "moldbase/build/moldbase_build.h"
 
 struct MoldBaseRecordType;
 struct ComponentCatalogueDataType;
-
-// One row of a plate's table.
-struct DimensionRow {
-  std::string symbol;
-  double value = 0;
-  bool set = true;  // false: the row's condition failed and the model keeps its value
-};
 
 // The hole depths of the core side, worked out before the B plate is looked up (so that
 // they exist also when its model is missing) and read by every later core-side plate.
@@ -58,10 +52,11 @@ struct PlateInputs {
   CoreDepths depths;                // the core side's (zero on the cavity side)
 };
 
-// A plate's number (PLATE_NO, "%d") and its dimension rows in their order.
+// A plate's number (PLATE_NO, "%d") and its dimension rows in their order (each row set,
+// or not set: its condition failed).
 struct PlateTable {
   CString number;
-  std::vector<DimensionRow> rows;
+  DimensionTable rows;
 };
 
 // The B plate's depths: the core screw thread depth (the screws' reach below the support
@@ -79,8 +74,4 @@ PlateTable PlateTableOf(PlateKind kind, const PlateInputs& in);
 double CavityScrewEngagement(const PlateInputs& in);
 
 // The value of the last row that sets a symbol; false when no row sets it.
-bool RowValue(const std::vector<DimensionRow>& rows, const std::string& symbol, double* value);
-
-// Writes the rows that are set, in their order, through the plate's collected dimensions.
-class DimensionRows;
-void ApplyDimensionRows(DimensionRows& dimensions, const std::vector<DimensionRow>& rows);
+bool RowValue(const DimensionTable& rows, const std::string& symbol, double* value);

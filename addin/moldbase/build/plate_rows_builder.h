@@ -35,10 +35,10 @@ class Rows {
   void Run(int first, const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) Set(first + static_cast<int>(i), values[i]);
   }
-  std::vector<DimensionRow> Take() { return std::move(rows_); }
+  DimensionTable Take() { return std::move(rows_); }
 
  private:
-  std::vector<DimensionRow> rows_;
+  DimensionTable rows_;
 };
 
 // The X and Y of positions 1 to 4 of a family, as fields of the record ("GPX" gives GPX1,

@@ -42,9 +42,7 @@ PlateContent ContentOf(MoldBaseBuild& b, PlateKind kind, const PlateInputs& in,
   PlateTable table = PlateTableOf(kind, in);
   PlateContent content;
   content.number = table.number;
-  content.dimensions = [rows = std::move(table.rows)](DimensionRows& dimensions) {
-    ApplyDimensionRows(dimensions, rows);
-  };
+  content.dimensions = [rows = std::move(table.rows)](DimensionRows& dimensions) { dimensions.Apply(rows); };
   if (corners)
     content.ownSteps = [&b, choice = *corners](ProMdl plate) { TreatPocketCorners(b.log, plate, choice); };
   return content;

@@ -102,7 +102,8 @@ TEST_F(BuildTest, TheStepSavesThePictureOfTheLastBuild) {
   EXPECT_NE(after.str().find("T1_TOP_PLATE  removed"), std::string::npos);
   EXPECT_EQ(after.str().find("(50 .. 75)"), std::string::npos);
   const std::vector<std::string> lines = DescribeBuildResult(*LastBuiltMoldBase());
-  EXPECT_EQ(lines.back(), "  T1_TOP_PLATE  removed");
+  EXPECT_EQ(lines.back(), "optional plates: T1_SPACE_BLOCK_R kept, T1_SPACE_BLOCK_L kept, T1_EP kept, T1_ERP kept, "
+                         "T1_TOP_PLATE removed");
 
   EXPECT_FALSE(RunStackPictureStep({}, print, &error));
   EXPECT_FALSE(RunStackPictureStep({work().path() + "/no/such/folder/stack.svg"}, print, &error));
