@@ -280,8 +280,26 @@ TEST_F(StandardParts, APinPointMoldBaseAndBackToTheLargeGate) {
   const std::string bush = Stored(cavity, "GBUSH", 1);
   const int screws = RecordWholeNumber(MoldBaseRecord.QTY_CVSCREW);
 
-  MoldBaseBuildResult result = Rebuild([](MoldBaseRecordType& r) { r.MBTYPE = kPinPointGate; });
+  // The puller bolts' extensions of the configuration file: bolt A's at the offset band's
+  // edge (the offset kind of constraint, no offset handed over), bolt B's mated 5 away.
+  session().journal().Clear();
+  MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.MBTYPE = kPinPointGate;
+    TakeChoices(in);
+    in.Config.PullerBoltAExtended = in.Config.PullerBoltBExtended = "YES";
+    in.Config.PullerBoltAExtension = "0.01";
+    in.Config.PullerBoltBExtension = "5";
+  });
   EXPECT_EQ(Texts(result.Failures), std::vector<std::string>{});
+  const host::Constraint& a = Copy(cavity, "PULLERA", 1)->component->constraints.at(1);
+  EXPECT_EQ(a.type, "align_offset");
+  EXPECT_EQ(a.asm_ref, "ADTM2");
+  EXPECT_EQ(a.comp_ref, "END_SURFACE");
+  EXPECT_FALSE(a.offset_set);
+  const host::Constraint& b = Copy(cavity, "PULLERB", 1)->component->constraints.at(1);
+  EXPECT_EQ(b.type, "mate_offset");
+  EXPECT_EQ(b.offset, -5);
+  EXPECT_EQ(Dim(Prt("T1_PULLERBOLT_B"), "d2")->value, RecordValue("LENGTH_SHDBOLTB") + 5);
   const char* pinPoint[] = {"SPIN", "SPCOLLAR", "SPBUSH", "SP_STRBUSH", "PULLERA", "PULLERB"};
   for (const char* kind : pinPoint)
     for (int n = 1; n <= 4; ++n) EXPECT_NE(Copy(cavity, kind, n), nullptr) << kind << n;
