@@ -7,7 +7,8 @@ The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 Python 3 standard library only. A file's name starts with its resource id
 ("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
 and registers it under that id. The small pictures are pixel art drawn from the rows
-below, one character per pixel; the ejector previews and anti-rotation pictures are drawn
+below, one character per pixel; the ejector and lifter previews, the anti-rotation pictures and
+the plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket) are drawn
 on a canvas (plates, pins, dimension lines and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
 the 16-colour VGA palette, the others with 24 bits. Every file written is read back
 through an independent decoder and compared pixel by pixel, so a broken file is never
@@ -206,6 +207,274 @@ def anti_rotation(flats):
     return cv.rows()
 
 
+# ---------------------------------------------------------------------------
+# The lifter pictures: an angled lifter between the plates, its guide blocks and the
+# block it slides on, with the letters of the dialog's entries where they apply.
+# ---------------------------------------------------------------------------
+
+ALPHA, BETA, DELTA, PHI, DEG = "\u03b1", "\u03b2", "\u03b4", "\u03c6", "\u00b0"
+
+
+def slanted_body(cv, x_bottom, y_bottom, y_top, lean, half, c):
+    """A body leaning by `lean` pixels over its height, `half` wide on each side."""
+    cv.polygon([(x_bottom - half, y_bottom), (x_bottom + half, y_bottom), (x_bottom + lean + half, y_top),
+                (x_bottom + lean - half, y_top)], c)
+
+
+def plate_band(cv, x0, x1, y0, y1, name, c=GREY):
+    cv.fill(x0, y0, x1, y1, c)
+    cv.line(x0, y0, x1, y0, BLACK)
+    cv.label(x1 - 4 * len(name) - 2, y0 + 3, name, BLACK)
+
+
+def guide_block_view(cv, x, y, labels):
+    """A guide block seen from the end: its chamfers C1 to C4 and its width W1."""
+    cv.fill(x, y, x + 40, y + 24, GREY)
+    for (cx, cy) in ((x, y), (x + 40, y), (x, y + 24), (x + 40, y + 24)):
+        cv.line(cx + (4 if cx == x else -4), cy, cx, cy + (4 if cy == y else -4), BLACK)
+    for k, (lx, ly) in enumerate(((x - 10, y - 8), (x + 44, y - 8), (x - 10, y + 26), (x + 44, y + 26))):
+        cv.label(lx, ly, labels[k])
+    cv.hdim(x, x + 40, y + 40, "W1")
+
+
+def lifter_preview(kind):
+    w, h = 203, 314
+    cv = Canvas(w, h)
+    # The molding face at the top, the B plate, the space and the ejector plates.
+    plate_band(cv, 4, 198, 20, 60, "", GREY)
+    cv.line(4, 20, 198, 20, BLACK)
+    plate_band(cv, 4, 198, 150, 164, "", DARK)
+    plate_band(cv, 4, 198, 165, 182, "", GREY)
+    # The body from the ejector retainer plate up through the B plate, leaning by alpha.
+    slanted_body(cv, 70, 150, 20, 34, 6, RED)
+    cv.label(96, 8, "T")
+    cv.label(58, 62, ALPHA + DEG)
+    # The guide blocks under the B plate (L1 over both, H1, K from their underside).
+    cv.fill(44, 62, 66, 78, YELLOW)
+    cv.fill(84, 62, 106, 78, YELLOW)
+    cv.hdim(44, 106, 88, "L1")
+    cv.vdim(112, 62, 78, "H1")
+    cv.vdim(130, 78, 150, "K")
+    if kind == "A":
+        # The T-block on the ejector retainer plate, at beta to the ejection, with its screw.
+        cv.fill(50, 134, 110, 149, BLUE)
+        cv.fill(76, 140, 82, 160, GREEN)                       # the screw
+        cv.label(120, 130, BETA + DEG)
+        cv.hdim(50, 110, 126, "L")
+        cv.vdim(40, 134, 149, "H")
+        cv.label(86, 160, "M")
+        cv.label(12, 140, "a")
+        cv.label(14, 100, "t1 t2")
+        # The side view of the body in the T-block's slot: B, E and delta.
+        cv.fill(150, 210, 190, 230, BLUE)
+        cv.fill(164, 196, 176, 210, RED)
+        cv.hdim(164, 176, 190, "B")
+        cv.vdim(196, 196, 230, "E")
+        cv.label(140, 236, DELTA)
+        cv.label(140, 246, "W")
+    else:
+        # The slide block with the screw along the body: G, J, the clearances (P) and (Q).
+        cv.fill(30, 132, 150, 149, BLUE)
+        slanted_body(cv, 72, 149, 132, 4, 3, GREEN)
+        cv.hdim(30, 150, 126, "L")
+        cv.vdim(22, 132, 149, "H")
+        cv.label(40, 112, "G")
+        cv.label(100, 112, "J")
+        cv.label(86, 160, "M")
+        cv.label(10, 190, "(P)")
+        cv.label(156, 190, "(Q)")
+        # The side view of the slide block: B, F, E and W.
+        cv.fill(140, 210, 190, 232, BLUE)
+        cv.fill(158, 196, 172, 210, RED)
+        cv.hdim(158, 172, 190, "B")
+        cv.hdim(140, 190, 242, "W")
+        cv.vdim(196, 210, 232, "E")
+        cv.label(128, 214, "F")
+    guide_block_view(cv, 24, 230, ["C1", "C2", "C3", "C4"])
+    return cv.rows()
+
+
+def vectorform_preview(series):
+    """The VectorForm set between the plates ERP, EP and BP: the lifter at alpha in its
+    slide base (beta to the ejection), the guide bush and the guide plate, with E, F, K."""
+    w, h = 235, 298
+    cv = Canvas(w, h)
+    plate_band(cv, 4, 230, 20, 80, "", GREY)
+    cv.line(4, 20, 230, 20, BLACK)
+    plate_band(cv, 4, 230, 190, 206, "ERP", DARK)
+    plate_band(cv, 4, 230, 207, 226, "EP", GREY)
+    plate_band(cv, 4, 230, 262, 290, "BP", DARK)
+    half = 8 if series != "US" else 5
+    slanted_body(cv, 96, 190, 20, 40, half, RED)
+    cv.fill(82, 96, 130, 108, YELLOW)                     # the guide plate
+    cv.fill(70, 176, 130, 189, BLUE)                      # the slide base
+    cv.fill(88, 206, 104, 262, GREEN)                     # the guide rod and bush
+    cv.label(60, 120, ALPHA + DEG)
+    cv.label(140, 170, BETA + DEG)
+    cv.vdim(160, 20, 96, "K")
+    cv.hdim(70, 130, 240, "E")
+    if series == "US":
+        cv.hdim(128, 144, 12, PHI + "d")
+        cv.vdim(200, 20, 176, "L")
+    else:
+        cv.hdim(130, 146, 12, "T")
+        cv.label(150, 40, "W")
+        cv.vdim(190, 108, 176, "F")
+    if series == "SS":
+        cv.label(40, 150, "G")
+        cv.label(40, 164, "J")
+        cv.label(140, 184, "M")
+    return cv.rows()
+
+
+# ---------------------------------------------------------------------------
+# The plate dialogs' pictures: plan views of a plate with the dimensions the dialog edits,
+# the datum corner at the bottom right.
+# ---------------------------------------------------------------------------
+
+
+def frame(cv, x0, y0, x1, y1, c, dash=0):
+    """A rectangle's outline; dashed with dashes of that length when dash is given."""
+    for x in range(x0, x1 + 1):
+        for y in (y0, y1):
+            if not dash or (x - x0) // dash % 2 == 0:
+                cv.set(x, y, c)
+    for y in range(y0, y1 + 1):
+        for x in (x0, x1):
+            if not dash or (y - y0) // dash % 2 == 0:
+                cv.set(x, y, c)
+
+
+def datum(cv, x, y):
+    """The datum mark at a plate's bottom right corner, "Datum" beside it."""
+    cv.fill(x - 2, y - 2, x + 2, y + 2, RED)
+    cv.label(x - 22, y + 4, "Datum", RED)
+
+
+def clamp_plate(top):
+    """A clamp plate in plan view: the plate reaching past the mold base by f1 (right), f2
+    (left), f3 (top) and f4 (bottom), the mold base's outline (dashed on the top plate, whose
+    inner outline shows through); beside it the plate in section with its edge thickness T."""
+    cv = Canvas(200, 150)
+    x0, y0, x1, y1 = 14, 22, 134, 122          # the plate
+    cv.fill(x0, y0, x1, y1, GREY)
+    frame(cv, x0, y0, x1, y1, BLACK)
+    frame(cv, x0 + 20, y0 + 14, x1 - 20, y1 - 14, BLACK, 3 if top else 0)
+    cv.hdim(x1 - 20, x1, y0 + 40, "f1")
+    cv.hdim(x0, x0 + 20, y0 + 40, "f2")
+    cv.vdim(x0 + 50, y0, y0 + 14, "f3")
+    cv.vdim(x0 + 50, y1 - 14, y1, "f4")
+    datum(cv, x1, y1)
+    sx0, sx1 = 160, 184                        # the section: the plate and its clamping edge
+    cv.fill(sx0, y0, sx1, y1, GREY)
+    cv.fill(sx0, y0 + 14, sx1 - 12, y1 - 14, WHITE)
+    frame(cv, sx0, y0, sx1, y1, BLACK)
+    cv.hdim(sx1 - 12, sx1, y0 - 8, "T")
+    return cv.rows()
+
+
+def space_blocks(lengthwise):
+    """The two space blocks in plan view, of width W, running along Y (lengthwise) or X,
+    offset by f1 and f2 at their outer faces and f3 and f4 at their inner ones."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        left, right = (x0 + 16, y0, x0 + 46, y1), (x1 - 46, y0, x1 - 16, y1)
+        for b in (left, right):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.hdim(right[2], x1, y0 + 30, "f1")
+        cv.hdim(x0, left[0], y0 + 30, "f2")
+        cv.hdim(right[0] - 14, right[0], y0 + 60, "f3")
+        cv.hdim(left[2], left[2] + 14, y0 + 60, "f4")
+        cv.hdim(right[0], right[2], y1 - 12, "W")
+    else:
+        upper, lower = (x0, y0 + 12, x1, y0 + 36), (x0, y1 - 36, x1, y1 - 12)
+        for b in (upper, lower):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.vdim(x0 + 20, lower[3], y1, "f1")
+        cv.vdim(x0 + 50, y0, upper[1], "f2")
+        cv.vdim(x0 + 80, lower[1] - 12, lower[1], "f3")
+        cv.vdim(x0 + 110, upper[3], upper[3] + 12, "f4")
+        cv.vdim(x1 - 20, lower[1], lower[3], "W")
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def ejector_plates(lengthwise):
+    """The ejector plates between the space blocks in plan view: the nominal outline between
+    the blocks and, inside it, the plates' outline set in by f1 to f4."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        for b in ((x0, y0, x0 + 28, y1), (x1 - 28, y0, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 32, y0 + 6, x1 - 32, y1 - 6)
+        plate = (nominal[0] + 12, nominal[1] + 10, nominal[2] - 16, nominal[3] - 12)
+    else:
+        for b in ((x0, y0, x1, y0 + 22), (x0, y1 - 22, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 8, y0 + 26, x1 - 8, y1 - 26)
+        plate = (nominal[0] + 16, nominal[1] + 8, nominal[2] - 12, nominal[3] - 10)
+    frame(cv, *nominal, BLACK, 3)
+    cv.fill(*plate, YELLOW)
+    frame(cv, *plate, BLACK)
+    (nx0, ny0, nx1, ny1), (px0, py0, px1, py1) = nominal, plate
+    right, left, top, bottom = (px1, nx1), (nx0, px0), (ny0, py0), (py1, ny1)
+    if lengthwise:
+        names = {"f1": right, "f2": left, "f3": top, "f4": bottom}
+    else:
+        names = {"f1": bottom, "f2": top, "f3": right, "f4": left}
+    for name, (a, b) in names.items():
+        if (a, b) in (right, left):
+            cv.hdim(a, b, (py0 + py1) // 2, name)
+        else:
+            cv.vdim((px0 + px1) // 2 + (10 if (a, b) == top else -10), a, b, name)
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def cavity_pocket(stripper):
+    """The pockets of the A and B plates: a section with the workpiece and the depths TA and
+    TB (TB through the stripper plate when there is one), and a plan view with X1 and Y1 on
+    the datum side, X2 and Y2 on the other, and the clearances dX and dY there."""
+    cv = Canvas(220, 200)
+    x0, x1 = 10, 100                          # the section
+    a_top, parting = 20, 60
+    b_bottom = 110
+    cv.fill(x0, a_top, x1, parting - 1, GREY)
+    frame(cv, x0, a_top, x1, parting - 1, BLACK)
+    if stripper:
+        cv.fill(x0, parting, x1, parting + 14, DARK)
+        frame(cv, x0, parting, x1, parting + 14, BLACK)
+        cv.label(x0 + 2, parting + 5, "S", WHITE)
+    b_top = parting + (15 if stripper else 0)
+    cv.fill(x0, b_top, x1, b_bottom, GREY)
+    frame(cv, x0, b_top, x1, b_bottom, BLACK)
+    pocket_a, pocket_b = parting - 24, parting + (40 if stripper else 28)
+    cv.fill(x0 + 25, pocket_a, x1 - 25, pocket_b, YELLOW)   # the workpiece in both pockets
+    frame(cv, x0 + 25, pocket_a, x1 - 25, pocket_b, BLACK)
+    cv.vdim(x1 + 8, pocket_a, parting, "TA")
+    cv.vdim(x1 + 8, parting, pocket_b, "TB")
+    px0, py0, px1, py1 = 120, 120, 210, 190   # the plan view of a pocket
+    frame(cv, px0, py0, px1, py1, BLACK)
+    cx, cy = 170, 160                         # the mold's centre
+    cv.line(px0 - 4, cy, px1 + 4, cy, RED)
+    cv.line(cx, py0 - 4, cx, py1 + 4, RED)
+    cv.hdim(cx, px1, cy + 20, "X1")
+    cv.hdim(px0, cx, cy + 20, "X2")
+    cv.vdim(cx + 26, cy, py1, "Y1")
+    cv.vdim(cx - 34, py0, cy, "Y2")
+    for x, y in ((px0, py0), (px1, py0), (px0, py1), (px1, py1)):
+        cv.fill(x - 2, y - 2, x + 2, y + 2, BLUE)  # the corner reliefs
+    cv.label(px0 - 2, py0 - 14, "dX dY", BLUE)
+    datum(cv, px1, py1)
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -224,12 +493,30 @@ BITMAPS = [
     ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 4),
     ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 4),
     ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 4),
+    ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 4),
+    ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 4),
+    ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 4),
+    ("2287_vectorform_ss.bmp", vectorform_preview("SS"), IDENTITY, 4),
+    ("2288_vectorform_us.bmp", vectorform_preview("US"), IDENTITY, 4),
+    ("2081_top_clamp_plate.bmp", clamp_plate(True), IDENTITY, 4),
+    ("2083_bottom_clamp_plate.bmp", clamp_plate(False), IDENTITY, 4),
+    ("2089_space_blocks_lengthwise.bmp", space_blocks(True), IDENTITY, 4),
+    ("2090_space_blocks_crosswise.bmp", space_blocks(False), IDENTITY, 4),
+    ("2092_ejector_plates_lengthwise.bmp", ejector_plates(True), IDENTITY, 4),
+    ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 4),
+    ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 4),
+    ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 4),
 ]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
                        ("2189", "2190", "2191", "2192", "2193", "2194", "2195", "2196")})
+EXPECTED_SIZES.update({name: (203, 314) for name, *_ in BITMAPS if name[:4] in ("2284", "2285")})
+EXPECTED_SIZES.update({name: (235, 298) for name, *_ in BITMAPS if name[:4] in ("2286", "2287", "2288")})
 EXPECTED_SIZES.update({name: (40, 30) for name, *_ in BITMAPS if name[:4] in ("2197", "2198", "2199")})
+EXPECTED_SIZES.update({name: (200, 150) for name, *_ in BITMAPS if name[:4] in ("2081", "2083")})
+EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in ("2089", "2090", "2092", "2093")})
+EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
 
 
 def pixels_of(rows, colours, bits):

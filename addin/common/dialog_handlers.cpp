@@ -41,3 +41,13 @@ void PaintCaptionLogo(CWnd* dialog) {
   DrawCaptionLogo(dialog);
   dialog->Default();
 }
+
+void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview) {
+  if (dialog->IsIconic()) {
+    PaintCaptionLogo(dialog);
+    return;
+  }
+  DrawCaptionLogo(dialog);
+  DrawBitmapStretched(frame, *preview);
+  dialog->Default();
+}

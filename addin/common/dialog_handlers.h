@@ -17,6 +17,11 @@ void PaintCaptionLogo(CWnd* dialog);
 // paint more into their caption (the about box).
 void DrawCaptionLogo(CWnd* dialog);
 
+// WM_PAINT of a dialog with a preview: the caption logo, the preview stretched over its frame
+// (DrawBitmapStretched), the usual painting; a minimised dialog only erases its icon's
+// background.
+void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview);
+
 // The resource id of the caption logo.
 constexpr UINT kCaptionLogoBitmap = 2002;
 

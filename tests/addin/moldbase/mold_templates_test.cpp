@@ -16,6 +16,7 @@
 #include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/status.h"
+#include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
@@ -263,6 +264,10 @@ const SymbolRow kSymbols[] = {
     {kEachCustomer, "workpiece.prt", Symbols(0, 5)},
     {kEachCustomer, "a_plate.prt", {"d0", "d5"}},
     {kEachCustomer, "b_plate.prt", {"d0", "d11"}},
+    {kEachCustomer, "injector_machine.prt",
+     Join({Symbols(0, 5), {"d10", "d11", "d12", "d13", "d16", "d18"}, Symbols(20, 22), Symbols(24, 26),
+           Symbols(28, 30), Symbols(32, 34), Symbols(36, 38), Symbols(40, 42), Symbols(44, 46), Symbols(48, 50),
+           Symbols(52, 54)})},
     {kEachCustomer, "cavity_comp.asm", Symbols(0, 87, {7})},
     {kEachCustomer, "core_comp.asm", Symbols(0, 140, {11})},
     {kEachCustomer, "locating_ring.prt",
@@ -457,6 +462,23 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
       const host::Model* m = Load(Folder(r.where, customer), r.file);
       EXPECT_TRUE(m && m->dimensions.size() >= r.count) << r.file;
     }
+  }
+}
+
+// The machine model carries exactly the 39 dimensions the injection machine dialog sets, no
+// two of one symbol.
+TEST_F(MoldTemplates, TheMachineModelHasTheDimensionsOfTheMachineDialog) {
+  InjectionMachineRecordType machine;
+  std::set<std::string> wanted;
+  for (const auto& [symbol, value] : InjectorMachineDimensions(machine, "Vertical")) wanted.insert(symbol);
+  ASSERT_EQ(wanted.size(), 39u);
+  for (const char* customer : kCustomers) {
+    const host::Model* m = Load(Folder(kEachCustomer, customer), "injector_machine.prt");
+    ASSERT_NE(m, nullptr) << customer;
+    std::multiset<std::string> symbols;
+    for (const host::Dimension& d : m->dimensions) symbols.insert(d.symbol);
+    EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()), wanted) << customer;
+    EXPECT_EQ(symbols.size(), wanted.size()) << customer;
   }
 }
 
