@@ -47,32 +47,31 @@ StoredCopy StoredCopyOf(const MoldBaseBuild& b, const StoredIdAssembly& holder, 
 
 CString AssemblyName(const StoredIdAssembly& holder) { return BuildLog::DisplayName(holder.assembly.model); }
 
-// Deletes the copy of a stored id when it is one of the family's; resets an id that names
-// anything else. True when the copy is gone (deleted, or no copy of the family was there).
-bool DeleteCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const char* base, const CString& name) {
-  if (!holder->assembly.ok()) return false;
+// Deletes the copy of a stored id when it is one of the family's, and clears the id; an id
+// that names anything else, or nothing, is cleared without a delete. A copy the host would
+// not delete keeps its id, so that no second copy is made beside it.
+void DeleteCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const char* base, const CString& name) {
+  if (!holder->assembly.ok()) return;
   const CString text = holder->ids[name.str()];
-  switch (StoredCopyOf(b, *holder, base, text)) {
-    case StoredCopy::Absent:
-      return true;
-    case StoredCopy::Gone:
-    case StoredCopy::Other:
-      b.log.Fail("存储的元件号不是" + CString(base) + "的元件，已清零：" + AssemblyName(*holder) + " " + name + " = " + text);
-      WriteStoredId(holder, name, "0");
-      holder->ids[name.str()] = "0";
-      return true;
-    case StoredCopy::Ours:
-      break;
+  const StoredCopy copy = StoredCopyOf(b, *holder, base, text);
+  if (copy == StoredCopy::Absent) return;
+  if (copy != StoredCopy::Ours) {
+    const CString what = copy == StoredCopy::Gone
+                             ? CString("存储的元件已不在装配中，元件号已清零：")
+                             : "存储的元件号不是" + CString(base) + "的元件，未删除，元件号已清零：";
+    b.log.Fail(what + AssemblyName(*holder) + " " + name + " = " + text);
+    WriteStoredId(holder, name, "0");
+    holder->ids[name.str()] = "0";
+    return;
   }
   int id = std::atoi(text);
   ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
   if (ProFeatureDelete(holder->assembly.model, &id, 1, options, 1) != PRO_TK_NO_ERROR) {
     b.log.Fail("删除失败：" + AssemblyName(*holder) + " 的元件 " + text + "（" + name + "）");
-    return false;
+    return;
   }
   WriteStoredId(holder, name, "0");
   holder->ids[name.str()] = "0";
-  return true;
 }
 
 // Places copy n unless its stored id says it is there.
