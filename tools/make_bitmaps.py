@@ -7,9 +7,10 @@ The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 Python 3 standard library only. A file's name starts with its resource id
 ("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
 and registers it under that id. The small pictures are pixel art drawn from the rows
-below, one character per pixel; the ejector and lifter previews, the anti-rotation pictures and
-the plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket) are drawn
-on a canvas (plates, pins, dimension lines and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
+below, one character per pixel; the ejector and lifter previews, the anti-rotation pictures,
+the plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket), the screw
+previews and the 65 waterline previews are drawn on a canvas (plates, pins, holes, dimension lines
+and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
 the 16-colour VGA palette, the others with 24 bits. Every file written is read back
 through an independent decoder and compared pixel by pixel, so a broken file is never
 left behind unnoticed.
@@ -21,7 +22,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_icons import Canvas as IconCanvas  # noqa: E402
+from make_icons import FONT, Canvas as IconCanvas  # noqa: E402
 
 # The 16-colour palette (index: red, green, blue).
 VGA = [
@@ -204,6 +205,160 @@ def anti_rotation(flats):
     if flats == 2:
         cv.fill(0, 0, 11, 29, GREY)
         cv.line(11, 4, 11, 25, BLACK)
+    return cv.rows()
+
+
+# ---------------------------------------------------------------------------
+# The waterline previews: a section through the part, the end face (the mounting face) a
+# red line at the bottom, the channel running up from it into the part and ending in a
+# drill point, the seat of the kind (the counterbore and the bottom hole with the fitting in
+# them; the O-ring's groove), the step towards the far end, the references of the placement
+# in red and the dimensions in green, named as the dialog's list names them ("d" for
+# φd, "B" for β).
+# ---------------------------------------------------------------------------
+
+# Letters the waterline and screw pictures add to the 3 x 5 font.
+FONT.update({
+    "p": ("000", "110", "101", "110", "100"),
+    "0": ("111", "101", "101", "101", "111"),
+})
+
+WL_W, WL_H = 194, 248
+FACE_Y = 206            # the end face
+FAR_Y = 56              # where the channel ends (its drill point above)
+CX = 80                 # the channel's axis
+PART = (14, 24, 170, FACE_Y)
+MAGENTA = 13
+
+# Kind, options -> the bitmaps of modes 0 to 4.
+WATERLINE_PREVIEWS = {
+    ("nipple", "counterbore", False): [2364, 2368, 2372, 2360, 2412],
+    ("nipple", "counterbore", True): [2366, 2370, 2374, 2362, 2414],
+    ("nipple", "plain", False): [2363, 2367, 2371, 2359, 2411],
+    ("nipple", "plain", True): [2365, 2369, 2373, 2361, 2413],
+    ("plug", "counterbore", False): [2389, 2393, 2397, 2385, 2419],
+    ("plug", "counterbore", True): [2391, 2395, 2399, 2387, 2421],
+    ("plug", "plain", False): [2388, 2392, 2396, 2384, 2418],
+    ("plug", "plain", True): [2390, 2394, 2398, 2386, 2420],
+    ("o_ring", "groove_only", False): [2378, 2381, 2408, 2375, 2415],
+    ("o_ring", "hole", False): [2379, 2382, 2409, 2376, 2416],
+    ("o_ring", "hole", True): [2380, 2383, 2410, 2377, 2417],
+    ("blind", "plain", False): [2402, 2404, 2406, 2400, 2422],
+    ("blind", "plain", True): [2403, 2405, 2407, 2401, 2423],
+}
+MODE_NAMES = ["curve", "end_point", "point", "axis", "ref_face"]
+
+
+def waterline_preview(kind, option, step, mode):
+    cv = Canvas(WL_W, WL_H)
+    x0, y0, x1, y1 = PART
+    cv.fill(x0, y0, x1, y1, GREY)
+    half = 5                                     # the channel: φd
+    top = FAR_Y
+    groove_only = option == "groove_only"
+    dims = []                                    # drawn last, over the holes and fittings
+    if not groove_only:
+        body_top = top + 40 if step else top
+        if step:                                 # the step φd2 towards the far end
+            cv.fill(CX - 3, top, CX + 3, body_top, WHITE)
+            dims += [("v", CX + 22, top, body_top, "L2"), ("h", CX - 3, CX + 3, top + 24, "d2")]
+        cv.fill(CX - half, body_top, CX + half, FACE_Y, WHITE)
+        w = 3 if step else half
+        cv.polygon([(CX - w, top + 0.5), (CX + w + 1, top + 0.5), (CX + 0.5, top - 8)], WHITE)
+        dims += [("l", CX + 8, top - 10, "B"), ("h", CX - half, CX + half, FACE_Y - 70, "d")]
+    if kind in ("nipple", "plug"):
+        cv.fill(CX - 9, FACE_Y - 34, CX + 9, FACE_Y, WHITE)          # the bottom hole φd1 by L1
+        dims += [("v", CX - 26, FACE_Y - 34, FACE_Y, "L1"), ("h", CX - 9, CX + 9, FACE_Y - 46, "d1")]
+        if option == "counterbore":                                # the counterbore φD by Dp
+            cv.fill(CX - 16, FACE_Y - 8, CX + 16, FACE_Y, WHITE)
+            dims += [("v", CX + 30, FACE_Y - 8, FACE_Y, "Dp"), ("h", CX - 16, CX + 16, FACE_Y - 14, "D")]
+        if kind == "nipple":                                       # the nipple in its seat
+            cv.fill(CX - 8, FACE_Y - 30, CX + 8, FACE_Y - 2, YELLOW)
+            cv.fill(CX - 12, FACE_Y - 2, CX + 12, FACE_Y + 6, YELLOW)
+            cv.fill(CX - 5, FACE_Y + 6, CX + 5, WL_H - 8, YELLOW)
+        else:                                                      # the plug
+            cv.fill(CX - 8, FACE_Y - 30, CX + 8, FACE_Y - 4, YELLOW)
+    elif kind == "o_ring":                                         # the groove φD, φD1 by Dp
+        for side in (-1, 1):
+            xa, xb = sorted((CX + side * 10, CX + side * 22))
+            cv.fill(xa, FACE_Y - 8, xb, FACE_Y, WHITE)
+            cv.circle(CX + side * 16, FACE_Y - 4, 3, BLACK)
+        dims += [("v", CX + 32, FACE_Y - 8, FACE_Y, "Dp"), ("h", CX - 22, CX + 22, FACE_Y + 16, "D"),
+                 ("h", CX - 10, CX + 10, FACE_Y - 22, "D1")]
+    cv.line(x0 - 8, FACE_Y, x1 + 8, FACE_Y, RED)                  # the end face
+    cv.line(x0 - 8, FACE_Y + 1, x1 + 8, FACE_Y + 1, RED)
+    # The references of the mode.
+    end = top - 16
+    if mode in ("curve", "end_point"):
+        if mode == "curve":
+            cv.line(CX, 4, CX, end, RED)
+        cv.fill(CX - 1, end - 1, CX + 1, end + 1, RED)
+        dims.append(("v", CX - 40, end, top, "K"))
+    elif mode == "point":
+        cv.fill(CX - 2, FACE_Y - 2, CX + 2, FACE_Y + 2, MAGENTA)
+        dims.append(("v", x1 - 8, top, FACE_Y, "L"))
+    elif mode == "axis":
+        for y in range(4, WL_H - 4, 8):
+            cv.line(CX, y, CX, y + 4, RED)
+        dims.append(("v", x1 - 8, top, FACE_Y, "L"))
+    else:  # the reference face at the side, the axis or end point, a side view with b
+        cv.line(x0, y0, x0, FACE_Y, RED)
+        cv.line(x0 + 1, y0, x0 + 1, FACE_Y, RED)
+        cv.fill(CX - 1, end - 1, CX + 1, end + 1, RED)
+        dims += [("h", x0 + 2, CX, 34, "a"), ("v", CX - 40, end, top, "K")]
+        cv.fill(176, 150, 190, FACE_Y, GREY)                       # the side view
+        cv.line(183, 150, 183, FACE_Y, RED)
+        cv.line(186, 150, 186, FACE_Y, BLUE)
+        dims.append(("l", 178, 140, "b"))
+    for d in dims:
+        if d[0] == "v":
+            cv.vdim(d[1], d[2], d[3], d[4], GREEN)
+        elif d[0] == "h":
+            cv.hdim(d[1], d[2], d[3], d[4], GREEN)
+        else:
+            cv.label(d[1], d[2], d[3], GREEN)
+    return cv.rows()
+
+
+def waterline_previews():
+    out = []
+    for (kind, option, step), ids in WATERLINE_PREVIEWS.items():
+        for mode, bitmap_id in zip(MODE_NAMES, ids):
+            name = "%d_wl_%s_%s%s_%s.bmp" % (bitmap_id, kind, option, "_step" if step else "", mode)
+            out.append((name, waterline_preview(kind, option, step, mode), IDENTITY, 4))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# The screw previews: two plates, the screw through the upper one into the lower one, l1
+# from the mounting face to the insert's bottom face and l2 below it, and the head's depth.
+# ---------------------------------------------------------------------------
+
+SCREW_W, SCREW_H = 150, 153
+MOUNT_Y, INSERT_Y = 40, 96
+
+
+def screw_preview(head):
+    cv = Canvas(SCREW_W, SCREW_H)
+    cv.fill(8, MOUNT_Y, 120, INSERT_Y - 1, GREY)                 # the mounting part
+    cv.fill(8, INSERT_Y, 120, 146, DARK)                         # the insert
+    cx = 60
+    sunk = head in ("counterbore", "flat")
+    seat = MOUNT_Y + (12 if sunk else 0)
+    cv.fill(cx - 5, seat, cx + 5, INSERT_Y + 34, RED)            # the shank
+    if head == "flat":
+        cv.polygon([(cx - 12, seat - 8), (cx + 13, seat - 8), (cx + 6, seat + 1), (cx - 5, seat + 1)], RED)
+        cv.fill(cx - 12, MOUNT_Y, cx + 12, seat - 8, WHITE)
+    else:
+        if sunk:
+            cv.fill(cx - 12, MOUNT_Y, cx + 12, seat - 1, WHITE)
+        cv.fill(cx - 10, seat - 10, cx + 10, seat - 1, RED)      # the head
+    cv.line(0, MOUNT_Y, 149, MOUNT_Y, BLUE)
+    cv.line(0, INSERT_Y, 149, INSERT_Y, BLUE)
+    if sunk:
+        cv.vdim(24, MOUNT_Y, seat - (8 if head == "flat" else 10), "D", GREEN)
+    cv.vdim(132, MOUNT_Y, INSERT_Y, "l1", GREEN)
+    cv.vdim(132, INSERT_Y, INSERT_Y + 34, "l2", GREEN)
     return cv.rows()
 
 
@@ -493,6 +648,9 @@ BITMAPS = [
     ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 4),
     ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 4),
     ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 4),
+    ("2216_screw_counterbore.bmp", screw_preview("counterbore"), IDENTITY, 4),
+    ("2330_screw_flat_head.bmp", screw_preview("flat"), IDENTITY, 4),
+    ("2356_screw_on_face.bmp", screw_preview("on_face"), IDENTITY, 4),
     ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 4),
     ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 4),
     ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 4),
@@ -506,7 +664,7 @@ BITMAPS = [
     ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 4),
     ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 4),
     ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 4),
-]
+] + waterline_previews()
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -517,6 +675,8 @@ EXPECTED_SIZES.update({name: (40, 30) for name, *_ in BITMAPS if name[:4] in ("2
 EXPECTED_SIZES.update({name: (200, 150) for name, *_ in BITMAPS if name[:4] in ("2081", "2083")})
 EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in ("2089", "2090", "2092", "2093")})
 EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
+EXPECTED_SIZES.update({name: (SCREW_W, SCREW_H) for name, *_ in BITMAPS if name[:4] in ("2216", "2330", "2356")})
+EXPECTED_SIZES.update({name: (WL_W, WL_H) for name, *_ in BITMAPS if "_wl_" in name})
 
 
 def pixels_of(rows, colours, bits):

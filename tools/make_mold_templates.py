@@ -23,6 +23,11 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/ejector_pins/  the ejector parts: round, shoulder and flat pins, the sleeve
                                  and its core pin
   examples/ejector_pins/         the injector model of the ejector example's project "EJD"
+  component_model/screw/         the screw, countersunk screw and spring washer templates of the
+                                 screw placements
+  component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
+                                 (make_cooling_catalogue.py's tables)
+  examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -48,6 +53,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 # The record's field table, and the writing of generated folders, are the catalogue's.
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+import make_cooling_catalogue as cooling  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -238,6 +244,8 @@ class Model:
                 row["kind"] = d["kind"]
             if "drives" in d:
                 row["drives"] = d["drives"]
+            if d.get("reldriven"):
+                row["reldriven"] = True
             dims.append(row)
         doc = {"format": "tarnis-model 1", "name": self.name, "type": self.type}
         if self.parameters:
@@ -1269,6 +1277,163 @@ def example_injector_machine(prefix=EXAMPLE_PREFIX):
 
 
 # ---------------------------------------------------------------------------
+# component_model\screw\: the screws and the spring washer the screw placements prepare.
+# ---------------------------------------------------------------------------
+
+# Each screw part: its dimensions in the host's visiting order, the one order both screw
+# placements rely on. The common screws set them by symbol, the insert screws (and the
+# interlocks and wedges) by position among the dimensions no relation drives: so d0 stands
+# at position 0, d1 at 1, d2 to d6 at 2 to 6 and d17 at 11, with d11 to d16 driven by
+# relations (left out of the positions). Values are those of an M10 x 30 socket head screw.
+# The part's origin is the bearing face of the head, its shank running down -z; the length
+# drives the bottom of the outline, the head height its top.
+CAP_SCREW_DIMS = [
+    ("d0", 10, "head height", "+z"), ("d1", 1, "thread run-out"), ("d2", 10, "nominal diameter", None, "diameter"),
+    ("d3", 30, "length", "-z"), ("d4", 16, "head diameter", None, "diameter"), ("d5", 8, "socket size"),
+    ("d6", 10, "thread diameter", None, "diameter"), ("d7", 0.5, "head chamfer"), ("d8", 0.4, "fillet under the head"),
+    ("d9", 26, "thread length"), ("d10", 118, "point angle", None, "angular"),
+]
+CAP_SCREW_RELATIONS = [("d%d" % n, 0) for n in range(11, 17)]
+CAP_SCREW_LAST = [("d17", 5, "socket depth")]
+# The countersunk screw, set by symbol: d0 diameter, d1 length, d2 head height, d3 thread
+# diameter, d4 head diameter, d5 socket size, d9 socket depth.
+FLAT_SCREW_DIMS = [
+    ("d0", 10, "nominal diameter", None, "diameter"), ("d1", 30, "length", "-z"), ("d2", 6.2, "head height", "+z"),
+    ("d3", 10, "thread diameter", None, "diameter"), ("d4", 22.4, "head diameter", None, "diameter"),
+    ("d5", 6, "socket size"), ("d6", 90, "head angle", None, "angular"), ("d7", 0.5, "chamfer"),
+    ("d8", 26, "thread length"), ("d9", 3.6, "socket depth"),
+]
+# The spring washer, set by position: 0 kept, 1 the screw diameter, 2 inner diameter, 3 outer
+# diameter, 4 thickness, 5 section width.
+SPRING_WASHER_DIMS = [
+    ("d0", 0.5, "gap"), ("d1", 10, "screw diameter", None, "diameter"), ("d2", 10.2, "inner diameter", None, "diameter"),
+    ("d3", 18.1, "outer diameter", None, "diameter"), ("d4", 2.2, "thickness", "+z"), ("d5", 3.5, "section width"),
+]
+
+
+def screw_model(name, description, rows, relations=(), last=(), params=()):
+    m = part(name, description)
+    for p in params:
+        m.param(p, "")
+    m.axis("A_1", ORIGIN, NEG_Z)
+    m.plane("DTM1", ORIGIN, Z)
+    lengths = {r[0]: r[1] for r in rows}
+    length = lengths.get("d3" if name == "screw" else "d1", 0)
+    head = lengths.get("d0" if name == "screw" else "d2", 0)
+    radius = lengths.get("d4", lengths.get("d3", 10)) / 2
+    m.solid("SCREW" if name != "spring_washer" else "WASHER",
+            (-radius, -radius, -length if name != "spring_washer" else 0),
+            (radius, radius, head if name != "spring_washer" else lengths["d4"]))
+    body = "SCREW" if name != "spring_washer" else "WASHER"
+    for row in rows:
+        symbol, value = row[0], row[1]
+        drives = row[3] if len(row) > 3 else None
+        kind = row[4] if len(row) > 4 else None
+        m.dims([(symbol, value, body, kind) + ((drives,) if drives else ())])
+    for symbol, value in relations:
+        m.dimensions.append({"symbol": symbol, "value": float(value), "feature": body, "reldriven": True})
+    for row in last:
+        m.dims([(row[0], row[1], body)])
+    return m
+
+
+def screw_models():
+    return [
+        screw_model("screw", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"]),
+        screw_model("flat_screw", "Flat_Screw", FLAT_SCREW_DIMS, params=["ORD_NUMBER"]),
+        screw_model("spring_washer", "Spring_Washer", SPRING_WASHER_DIMS),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# component_model\Cooling_comp\: the waterline fittings of the cooling catalogue, where the
+# waterline placement looks for them: a nipple under its supplier, standard and connection
+# thread as the dialog shows them ("G1.4"), a plug under its supplier and standard, one
+# O-ring per supplier that the placement sizes for each specification. Each fitting has the
+# datum point PLACEMENT_POINT, which the placement aligns with the point the waterline's
+# group leaves on the end face, and the plane PLACEMENT_PLANE, oriented as the end face;
+# its origin is that point, its body standing out of the face along +z with the thread
+# below it.
+# ---------------------------------------------------------------------------
+
+
+def fitting(name, description, radius, out, into, dims=()):
+    m = part(name, description)
+    m.param("SUPPLIER", "")
+    m.feature("datum_point", "PLACEMENT_POINT", items=[{"type": "point", "name": "PLACEMENT_POINT",
+                                                         "origin": vec(ORIGIN)}])
+    m.plane("PLACEMENT_PLANE", ORIGIN, Z)
+    m.axis("A_1")
+    m.solid("BODY", (-radius, -radius, -into), (radius, radius, out))
+    m.dims([(symbol, value, "BODY") for symbol, value in dims])
+    return m
+
+
+def cooling_models():
+    """(folder below Cooling_comp, model) of every fitting."""
+    models = []
+    for supplier, standard, _, shown, _, model, lines in cooling.nipples():
+        outer, depth = lines[2], lines[4]
+        models.append((os.path.join("Nipple", supplier, standard, shown),
+                       fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
+                               [("d0", outer), ("d1", depth), ("d2", 35)])))
+    for supplier, standard, _, model, lines in cooling.plugs():
+        outer, depth = lines[2], lines[4]
+        models.append((os.path.join("Plug", supplier, standard),
+                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)])))
+    for supplier in cooling.SUPPLIERS:
+        # d2 the cord diameter and d3 the inner diameter, set for each specification.
+        models.append((os.path.join("O_Ring", supplier),
+                       fitting("_o_ring", "O_Ring", 9, 0, 2, [("d0", 14), ("d1", 0.2), ("d2", 2), ("d3", 10)])))
+    return models
+
+
+# ---------------------------------------------------------------------------
+# examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
+# The cavity insert assembly, loaded before the mold-base build (or before the template mold)
+# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
+# z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
+# z 30 on the pocket's bottom), with the points of its insert screws, two straight
+# waterline curves and a bent one, a datum point and an axis for waterlines, and the end
+# faces of the channels; and a sub-insert in the insert's parting face, held by three common
+# screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
+# ---------------------------------------------------------------------------
+
+
+def example_inserts():
+    insert = part("cv_insert", "Cavity_Insert")
+    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (80, 0, 15), X),
+             ("END_FACE_L", (-80, 0, 15), (-1, 0, 0)), ("END_FACE_F", (0, -100, 15), (0, -1, 0)),
+             ("END_FACE_B", (0, 100, 15), Y)]
+    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
+        {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
+         "diameter": 20},
+        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
+    insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
+        {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
+        for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
+    insert.feature("datum_curve", "COOLING_LINES", items=[
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [80, 40, 15], "direction": [-60, 40, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [80, -40, 15], "direction": [-60, -40, 15]},
+        {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
+    insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
+    insert.axis("WL_AXIS1", (0, 70, 22), X)
+
+    sub = part("cv_sub_insert", "Cavity_Insert")
+    sub.solid("BODY", (20, -20, 0), (60, 20, 12))
+    sub.find("BODY")["items"] = [surface("SUB_BOTTOM", (40, 0, 12), Z), surface("SUB_FACE", (40, 0, 0), NEG_Z)]
+    sub.feature("datum_point", "SUB_SCREW_PNTS", items=[
+        {"type": "point", "name": "SS%d" % (i + 1), "origin": vec(p)}
+        for i, p in enumerate([(28, -12, 30), (52, -12, 30), (40, 12, 30)])])
+
+    asm = insert_asm("cavity_insert", "CAVITY_INSERT")
+    asm.component(100, "cv_insert.prt")
+    asm.component(101, "cv_sub_insert.prt")
+    return [asm, insert, sub]
+
+
+# ---------------------------------------------------------------------------
 # component_model\lifter\: the angled lifters of types A and B and the VectorForm sets.
 # ---------------------------------------------------------------------------
 
@@ -1577,6 +1742,19 @@ def main():
     example = os.path.join(install, "examples", "plate_dialogs")
     write_models(example, [example_injector_machine(PLATE_DIALOGS_PREFIX)])
     owned.append(example)
+
+    screws = os.path.join(install, "component_model", "screw")
+    write_models(screws, screw_models())
+    owned.append(screws)
+
+    cooling_comp = os.path.join(install, "component_model", "Cooling_comp")
+    for folder, model in cooling_models():
+        write_models(os.path.join(cooling_comp, folder), [model])
+    owned.append(cooling_comp)
+
+    inserts = os.path.join(install, "examples", "screws_and_cooling")
+    write_models(inserts, example_inserts())
+    owned.append(inserts)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

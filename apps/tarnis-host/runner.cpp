@@ -305,6 +305,12 @@ void SessionRunner::PrintTree(const std::string& name) {
         out_ << "\n";
       }
     }
+    for (const auto& layer : model->layers) {
+      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << "layer " << layer.name << " ("
+           << host::LayerDisplayName(layer.display) << "):";
+      for (int id : layer.item_ids) out_ << " " << id;
+      out_ << "\n";
+    }
   };
   print(top, 1);
 }

@@ -237,9 +237,14 @@ bool SolveRotation(const std::vector<ConstraintGeometry>& constraints, Matrix* r
       }
     return false;
   }
-  // Every direction is parallel: the rotation about it is settled only by an aligned axis.
+  // Every direction is parallel: the rotation about it is settled only by an aligned axis, or
+  // by two points made to coincide (the component turns about the direction through them, as
+  // a round fitting on its point does).
   bool symmetric = false;
   for (const auto& p : pairs) symmetric = symmetric || p.symmetric;
+  for (const auto& k : constraints)
+    symmetric = symmetric || ((k.kind == ConstraintKind::Align || k.kind == ConstraintKind::AlignOffset) &&
+                              k.asm_item.type == ItemType::Point && k.comp_item.type == ItemType::Point);
   if (!symmetric) return false;
   Matrix r = RotationBetween(first.c, Scale(first.a, first.sign != 0 ? first.sign : 1));
   if (!all_hold(r)) return false;
@@ -396,8 +401,8 @@ Transform Inverse(const Transform& p) {
 GeomItem ItemSeenFrom(const GeomItem& item, const Transform& placement) {
   GeomItem seen = item;
   seen.origin = placement.Apply(item.origin);
-  // An edge keeps its end point in `direction`; everything else keeps a direction there.
-  seen.direction = item.type == ItemType::Edge ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
+  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
+  seen.direction = HasEndPoint(item) ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
   seen.x_axis = placement.ApplyVector(item.x_axis);
   seen.y_axis = placement.ApplyVector(item.y_axis);
   return seen;
@@ -433,16 +438,19 @@ int FindLocatedItem(const ItemLocation& where, GeomItem** item) {
     if (!FollowPath(where.path, &end) || end != where.owner) return kInvalidItem;
   }
   GeomItem* found = where.owner->FindItem(where.item_id);
-  if (!found || (where.edge_end != EdgeEnd::None && found->type != ItemType::Edge)) return kInvalidItem;
+  if (!found || (where.edge_end != EdgeEnd::None && !HasEndPoint(*found))) return kInvalidItem;
   if (item) *item = found;
   return kOk;
 }
+
+bool HasEndPoint(const GeomItem& item) { return item.type == ItemType::Edge || item.type == ItemType::Curve; }
 
 GeomItem AsLocated(const GeomItem& item, EdgeEnd end) {
   if (end == EdgeEnd::None) return item;
   GeomItem point = item;
   point.type = ItemType::Point;
-  if (end == EdgeEnd::End) point.origin = item.direction;  // an edge keeps its end there
+  point.curve = CurveKind::None;
+  if (end == EdgeEnd::End) point.origin = item.direction;  // an edge or curve keeps its end there
   point.direction = {0, 0, 1};
   return point;
 }

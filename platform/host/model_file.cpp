@@ -64,16 +64,19 @@ class Reader : public JsonReader {
   }
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
-    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter", "box"})) return false;
+    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box"}))
+      return false;
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
         !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
         !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
         !Vector(j, "y", at, &item->y_axis) || !Surface(j, "surface", at, &item->surface) ||
-        !Number(j, "diameter", at, &item->diameter, false))
+        !Curve(j, "curve", at, &item->curve) || !Number(j, "diameter", at, &item->diameter, false))
       return false;
     if (!ItemTypeFromName(type_name, &item->type) || item->type == ItemType::Feature)
       return Fail(at, "unknown item type \"" + type_name + "\"");
+    if (item->curve != CurveKind::None && item->type != ItemType::Curve)
+      return Fail(at, "only a curve has a \"curve\" kind");
     if (auto box = j.find("box"); box != j.end()) {
       if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
       if (!Keys(*box, at + ".box", {"min", "max"}) || !Vector(*box, "min", at + ".box", &item->extent.min) ||
@@ -388,9 +391,22 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     for (size_t i = 0; i < layers->size(); ++i) {
       std::string at = "layers[" + std::to_string(i) + "]";
       const json& j = (*layers)[i];
-      if (!reader.Keys(j, at, {"name", "items"})) return false;
+      if (!reader.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
-      if (!reader.Text(j, "name", at, &layer.name, true)) return false;
+      std::string display = "normal";
+      if (!reader.Int(j, "id", at, &layer.id, false) || !reader.Text(j, "name", at, &layer.name, true) ||
+          !reader.Text(j, "display", at, &display, false))
+        return false;
+      if (layer.name.empty() || layer.name.size() > kMaxNameLength)
+        return reader.Fail(at, "a layer name has 1 to 31 characters");
+      if (model->FindLayer(layer.name)) return reader.Fail(at, "layer \"" + layer.name + "\" twice");
+      if (!LayerDisplayFromName(display, &layer.display))
+        return reader.Fail(at, "unknown layer display \"" + display + "\"");
+      layer.saved_display = layer.display;
+      if (j.find("id") != j.end()) {
+        if (layer.id <= 0) return reader.Fail(at, "layer ids are positive");
+        if (!claim(layer.id, at)) return false;
+      }
       if (auto items = j.find("items"); items != j.end()) {
         if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
@@ -433,6 +449,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->box.valid = true;
   }
   model->FixNextId();
+  // A layer written without an id takes one now, above every id of the file.
+  for (auto& layer : model->layers)
+    if (layer.id == 0) layer.id = model->NewId();
   model->modified = false;
   return true;
 }
@@ -467,6 +486,7 @@ std::string SerializeModel(const Model& model) {
           i["y"] = VectorJson(item.y_axis);
         }
         if (item.surface != SurfaceKind::None) i["surface"] = SurfaceKindName(item.surface);
+        if (item.curve != CurveKind::None) i["curve"] = CurveKindName(item.curve);
         if (item.diameter != 0.0) i["diameter"] = item.diameter;
         if (item.extent.valid)
           i["box"] = {{"min", VectorJson(item.extent.min)}, {"max", VectorJson(item.extent.max)}};
@@ -546,7 +566,11 @@ std::string SerializeModel(const Model& model) {
   }
   if (!model.layers.empty()) {
     json layers = json::array();
-    for (const auto& layer : model.layers) layers.push_back({{"name", layer.name}, {"items", layer.item_ids}});
+    for (const auto& layer : model.layers) {
+      json j = {{"id", layer.id}, {"name", layer.name}, {"items", layer.item_ids}};
+      if (layer.saved_display != LayerDisplay::Normal) j["display"] = LayerDisplayName(layer.saved_display);
+      layers.push_back(std::move(j));
+    }
     doc["layers"] = std::move(layers);
   }
   if (!model.groups.empty()) {

@@ -23,6 +23,7 @@ const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assem
    "items": [{"id": 6, "type": "csys", "name": "ASM_CS", "origin": [100, 0, 0], "x": [0, 1, 0], "y": [-1, 0, 0]}]},
   {"id": 7, "type": "datum_plane", "name": "ASM_FRONT",
    "items": [{"id": 8, "type": "surface", "name": "ASM_FRONT", "surface": "plane", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 9, "type": "datum_point", "name": "ASM_PNT", "items": [{"id": 10, "type": "point", "name": "ASM_PNT", "origin": [5, 6, 7]}]},
   {"id": 40, "type": "component", "component": {"model": "base.prt",
    "placement": {"origin": [0, 0, 50], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
   {"id": 60, "type": "component", "component": {"model": "sub.asm",
@@ -150,6 +151,7 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
   ProSelection front = Select(top_, PRO_SURFACE, L"ASM_FRONT", &root_);
   ProSelection asm_cs = Select(top_, PRO_CSYS, L"ASM_CS", &root_);
   ProSelection pin_cs = Select(pin_, PRO_CSYS, L"PIN_CS", nullptr);
+  ProSelection asm_point = Select(top_, PRO_POINT, L"ASM_PNT", &root_);
 
   struct Case {
     const char* what;
@@ -176,6 +178,10 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
        {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_PNT_ON_SRF, base_top, 0, pin_point, 0, false, 0}},
        true, {10, 20, 55}, up},
       {"a plane alone leaves it unplaced", {{PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0}}, false, {}, {}},
+      {"a point on a point, turned about the oriented plane's normal",
+       {{PRO_ASM_ALIGN, asm_point, 0, pin_point, 0, false, 0}, {PRO_ASM_ORIENT, top_plane, 1, pin_bottom, 1, false, 0}},
+       true, {5, 6, 12}, {0, 0, -1}},
+      {"a point alone leaves it unplaced", {{PRO_ASM_ALIGN, asm_point, 0, pin_point, 0, false, 0}}, false, {}, {}},
       {"planes that contradict the axis",
        {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0},
         {PRO_ASM_MATE, front, 1, pin_side, 1, false, 0}},
