@@ -196,7 +196,7 @@ void PrepareComponentAssembly(MoldBaseBuild& b, StoredIdAssembly* holder, const 
       HeldQuantity(stored, c.tableSize, &outOfRange);
       if (outOfRange && c.writesCount) {
         CString line;
-        line.Format("存储的数量超出范围：%s %s = %s，按0到%d处理", AssemblyName(*holder).GetString(), c.countName,
+        line.Format("存储的数量超出范围：%s %s = %s（只有%d个位置）", AssemblyName(*holder).GetString(), c.countName,
                     stored.GetString(), c.tableSize);
         b.log.Fail(line);
       }

@@ -232,6 +232,12 @@ TEST_F(StandardParts, QuantitiesAddAndDeleteTheCopiesAboveThem) {
   EXPECT_EQ(Stored(cavity, "SCREW_COUNT"), "20");
   EXPECT_NE(Copy(cavity, "SCREW", 20), nullptr);
   EXPECT_TRUE(Says(result, "QTY_CVSCREW = 25")) << Texts(result.Failures).size();
+  // A stored count beyond the table is said too.
+  Cavity()->FindFeature(7)->FindParameter("SCREW_COUNT")->value.text = "30";
+  result = Rebuild([](MoldBaseRecordType& r) { r.QTY_CVSCREW = "20"; });
+  EXPECT_TRUE(Says(result, "SCREW_COUNT = 30"));
+  EXPECT_EQ(Stored(cavity, "SCREW_COUNT"), "20");
+  EXPECT_EQ(AddedOrDeleted(), std::vector<std::string>{});
 }
 
 // A family switched off deletes its copies; the ejector guide pins keep their count, and
