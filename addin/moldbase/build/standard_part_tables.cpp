@@ -277,34 +277,33 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
   const bool coaxial = r.SHDBOLTTYPE == "同轴式";
   const double xa = Extension(config.PullerBoltAExtended, config.PullerBoltAExtension);
   const double xb = Extension(config.PullerBoltBExtended, config.PullerBoltBExtension);
-  auto bolt = [&](const CString& line) { return Num(line); };
   families.push_back(Family("pullerbolt_a", (x.gate == kPinPointGate && x.rspClosed) || x.simplified,
                             {FixedCopies("PULLERA", "PULLER_A", 1, 4)}, "A_2", "ADTM2", "END_SURFACE", xa, kAlign,
                             {{"d0", coaxial ? 0.1 : 0.0},
                              {"d2", Num(r.DIA_SHDBOLT)},
                              {"d3", Num(r.LENGTH_SHDBOLTA)},
-                             {"d4", bolt(c.SHDBOLTDATA_3)},
-                             {"d5", bolt(c.SHDBOLTDATA_2)},
-                             {"d7", bolt(c.SHDBOLTDATA_15)},
-                             {"d8", bolt(c.SHDBOLTDATA_17)},
-                             {"d11", bolt(c.SHDBOLTDATA_16)},
-                             {"d13", bolt(c.SHDBOLTDATA_7)},
-                             {"d14", bolt(c.SHDBOLTDATA_9) + 3},
-                             {"d16", bolt(c.SHDBOLTDATA_9)},
-                             {"d17", bolt(c.SHDBOLTDATA_6)},
-                             {"d26", bolt(c.SHDBOLTDATA_5)}}));
+                             {"d4", Num(c.SHDBOLTDATA_3)},
+                             {"d5", Num(c.SHDBOLTDATA_2)},
+                             {"d7", Num(c.SHDBOLTDATA_15)},
+                             {"d8", Num(c.SHDBOLTDATA_17)},
+                             {"d11", Num(c.SHDBOLTDATA_16)},
+                             {"d13", Num(c.SHDBOLTDATA_7)},
+                             {"d14", Num(c.SHDBOLTDATA_9) + 3},
+                             {"d16", Num(c.SHDBOLTDATA_9)},
+                             {"d17", Num(c.SHDBOLTDATA_6)},
+                             {"d26", Num(c.SHDBOLTDATA_5)}}));
   families.push_back(Family(
       "pullerbolt_b", x.pinPoint && x.rspClosed, {FixedCopies("PULLERB", "PULLER_B", 1, 4)}, "A_2", "ADTM3",
       "END_SURFACE", -xb, kMate,
-      {{"d3", bolt(coaxial ? c.SHDBOLTDATA_6 : c.SHDBOLTDATA_15)},
-       {"d4", coaxial ? Num(r.THICKNESS_RSP) + bolt(c.SHDBOLTDATA_8) : bolt(c.SHDBOLTDATA_17) - xb},
-       {"d10", bolt(coaxial ? c.SHDBOLTDATA_7 : c.SHDBOLTDATA_16)},
-       {"d9", coaxial ? bolt(c.SHDBOLTDATA_6) * 2.5 : bolt(c.SHDBOLTDATA_17)},
-       {"d1", bolt(c.SHDBOLTDATA_10)},
+      {{"d3", Num(coaxial ? c.SHDBOLTDATA_6 : c.SHDBOLTDATA_15)},
+       {"d4", coaxial ? Num(r.THICKNESS_RSP) + Num(c.SHDBOLTDATA_8) : Num(c.SHDBOLTDATA_17) - xb},
+       {"d10", Num(coaxial ? c.SHDBOLTDATA_7 : c.SHDBOLTDATA_16)},
+       {"d9", coaxial ? Num(c.SHDBOLTDATA_6) * 2.5 : Num(c.SHDBOLTDATA_17)},
+       {"d1", Num(c.SHDBOLTDATA_10)},
        {"d2", Num(r.LENGTH_SHDBOLTB) + xb},
-       {"d7", bolt(c.SHDBOLTDATA_12)},
-       {"d8", bolt(c.SHDBOLTDATA_11)},
-       {"d17", bolt(c.SHDBOLTDATA_14)}}));
+       {"d7", Num(c.SHDBOLTDATA_12)},
+       {"d8", Num(c.SHDBOLTDATA_11)},
+       {"d17", Num(c.SHDBOLTDATA_14)}}));
 
   // The hot runner's centring parts.
   families.push_back(Family("center_sleeve2", x.hotRunner && x.hasco, {FixedCopies("CENTER_SL", "GP_", 1, 4)}, "A_2",
