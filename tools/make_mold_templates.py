@@ -197,7 +197,8 @@ class Model:
 
     def dims(self, rows):
         """Dimension rows: (symbol, value, owning feature name or id[, kind[, drives]]); a
-        dimension that drives a face of the solid's box ("-z") moves it on regeneration."""
+        dimension that drives a face of the solid's box ("-z") or a coordinate of a datum
+        (drive(...)) moves it on regeneration."""
         for row in rows:
             symbol, value, owner = row[:3]
             d = {"symbol": symbol, "value": float(value), "feature": owner}
@@ -258,7 +259,46 @@ class Model:
             doc["box"] = self.box
         if self.shows:
             doc["models"] = list(self.shows)
+        check_drives(self, doc)
         return doc
+
+
+def drive(datum, along, base=0, start=None):
+    """What a dimension drives: the coordinate of the axis or datum plane `datum` along
+    `along` ("+x" ... "-z"), at base, plus the coordinate of the datum `start` when given,
+    plus the dimension's value."""
+    d = {"datum": datum, "along": along}
+    if base:
+        d["base"] = num(base)
+    if start:
+        d["from"] = start
+    return d
+
+
+def check_drives(m, doc):
+    """Every face and datum a dimension drives stands where its dimension puts it, so that a
+    regeneration of the untouched template moves nothing."""
+    origins = {}
+    for f in doc.get("features", []):
+        for i in f.get("items", []):
+            if i["type"] in ("axis", "surface") and "name" in i:
+                origins.setdefault(i["name"].upper(), list(i.get("origin", [0, 0, 0])))
+    for d in doc.get("dimensions", []):
+        target = d.get("drives")
+        if isinstance(target, str):
+            axis = "xyz".index(target[1])
+            held = doc["box"]["max" if target[0] == "+" else "min"][axis]
+            assert held == (d["value"] if target[0] == "+" else -d["value"]), "%s: %s drives %s" % (
+                m.name, d["symbol"], target)
+        if not isinstance(target, dict):
+            continue
+        axis = "xyz".index(target["along"][1])
+        sign = 1 if target["along"][0] == "+" else -1
+        start = origins[target["from"].upper()][axis] if "from" in target else 0
+        at = target.get("base", 0) + start + sign * d["value"]
+        held = origins[target["datum"].upper()][axis]
+        assert abs(held - at) < 1e-9, "%s: %s drives %s to %s, the template holds %s" % (
+            m.name, d["symbol"], target["datum"], at, held)
 
 
 def order_feature(f):
@@ -741,24 +781,29 @@ def set_stored(m, name, value):
 def cavity_comp_asm():
     """The cavity-side standard parts' assembly: datum planes ADTM1 to ADTM7, an axis per
     position of each family, the stored ids and counts on feature 7, and the datum
-    dimensions d0 to d87 that the build sets from the record."""
+    dimensions d0 to d87 that the build sets from the record, each driving the coordinate of
+    its datum (a regeneration moves the datums, and the copies placed on them follow)."""
     kinds = (numbered("GBUSH", 4, suffix="_ID") + numbered("SCREW", 20, suffix="_ID") + ["SCREW_COUNT"]
              + [n for k in ("SPIN", "SPBUSH", "SP_STRBUSH", "SPCOLLAR", "PULLERA", "PULLERB", "CENTER_SL",
                             "HRGPIN", "HRGBUSH") for n in numbered(k, 4, suffix="_ID")])
     m = assembly("cavity_comp", "Cavity_Comp", params=[parameter(n, "0") for n in kinds])
-    # d0-d6 place the planes (d5 is the half length the screw rows are measured from, on
-    # the layout coordinate system); d7 is the template's own.
+    # d0-d4 and d7 place the planes ADTM1-ADTM6 at their heights above the parting plane, d6
+    # ADTM7 below the top clamp plate's face ADTM4 (the support pins' length); d5 the plane
+    # HALF_LENGTH at half the length, which the screw rows are measured from.
     heights = [("ADTM1", "d0", 50), ("ADTM2", "d1", 50), ("ADTM3", "d2", 50), ("ADTM4", "d3", 75),
-               ("ADTM5", "d4", 0), ("ADTM6", "d7", 0), ("ADTM7", "d6", 200)]
+               ("ADTM5", "d4", 0), ("ADTM6", "d7", 0)]
     rows = []
     for plane, symbol, h in heights:
         m.plane(plane, (0, 0, h), Z)
-        rows.append((symbol, h, plane))
-    m.csys("LAYOUT_CSYS")
-    rows.append(("d5", L / 2, "LAYOUT_CSYS"))
+        rows.append((symbol, h, plane, None, drive(plane, "+z")))
+    spin = 200
+    m.plane("ADTM7", (0, 0, 75 - spin), Z)
+    rows.append(("d6", spin, "ADTM7", None, drive("ADTM7", "-z", start="ADTM4")))
+    m.plane("HALF_LENGTH", (0, L / 2, 0), Y)
+    rows.append(("d5", L / 2, "HALF_LENGTH", None, drive("HALF_LENGTH", "+y")))
     rows += axis_family(m, "GP_", 4, 8, (100, 125))
     rows += axis_family(m, "SP_", 4, 16, (90, 110))
-    rows += screw_family(m, "SCREW_", 20, 24, 105, L / 2)
+    rows += screw_family(m, "SCREW_", 20, 24, 105, L / 2, "HALF_LENGTH")
     rows += axis_family(m, "PULLER_A", 4, 64, (70, 130))
     rows += axis_family(m, "PULLER_B", 4, 72, (60, 130))
     rows += axis_family(m, "HRGP_", 4, 80, (100, 125))
@@ -772,30 +817,41 @@ QUADRANTS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
 X_KEPT = {1, 4} | set(range(5, 21, 2))
 
 
+def along(sign, axis):
+    return ("+" if sign > 0 else "-") + axis
+
+
 def axis_family(m, prefix, count, first_symbol, xy, order=None):
     """Axes prefix + n at the corners (n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y, +X-Y;
-    further ones on the X axis), with their X and Y dimensions from d<first_symbol> on,
-    in the order of `order` (the copy numbers, default 1 to count)."""
+    n = 5 on the side of 1, n = 6 on the side of 3, on the X axis), with their X and Y
+    dimensions from d<first_symbol> on, in the order of `order` (the copy numbers, default 1
+    to count). Each dimension is the distance from the centre, pointing to the axis's
+    corner: a negative value puts the axis on the other side."""
     rows = []
     positions = {}
+    signs = {}
     for n in range(1, count + 1):
         if n <= 4:
-            sx, sy = QUADRANTS[n - 1]
-            positions[n] = (sx * xy[0], sy * xy[1])
+            signs[n] = QUADRANTS[n - 1]
+            positions[n] = (signs[n][0] * xy[0], signs[n][1] * xy[1])
         else:
-            positions[n] = ((1 if n % 2 else -1) * xy[0], 0)
+            signs[n] = (1, 1) if n % 2 else (-1, -1)
+            positions[n] = (signs[n][0] * xy[0], 0)
         m.axis("%s%d" % (prefix, n), positions[n] + (0,))
     s = first_symbol
     for n in order or range(1, count + 1):
         x, y = positions[n]
-        rows += [("d%d" % s, abs(x), "%s%d" % (prefix, n)), ("d%d" % (s + 1), abs(y), "%s%d" % (prefix, n))]
+        name = "%s%d" % (prefix, n)
+        rows += [("d%d" % s, abs(x), name, None, drive(name, along(signs[n][0], "x"))),
+                 ("d%d" % (s + 1), abs(y), name, None, drive(name, along(signs[n][1], "y")))]
         s += 2
     return rows
 
 
-def screw_family(m, prefix, count, first_symbol, x, half, kept=X_KEPT, pitch=25):
+def screw_family(m, prefix, count, first_symbol, x, half, edge, kept=X_KEPT, pitch=25):
     """Axes prefix + n in two rows at X = +-x, Y stepping down from the half length; each
-    has a signed X dimension and a Y dimension measured from the half length."""
+    has a signed X dimension and a Y dimension measured from the plane `edge` at the half
+    length."""
     rows = []
     for n in range(1, count + 1):
         sign = 1 if n in kept else -1
@@ -803,7 +859,8 @@ def screw_family(m, prefix, count, first_symbol, x, half, kept=X_KEPT, pitch=25)
         name = "%s%d" % (prefix, n)
         m.axis(name, (sign * x, y, 0))
         s = first_symbol + 2 * (n - 1)
-        rows += [("d%d" % s, x, name), ("d%d" % (s + 1), half - y, name)]
+        rows += [("d%d" % s, x, name, None, drive(name, along(sign, "x"))),
+                 ("d%d" % (s + 1), half - y, name, None, drive(name, "-y", start=edge))]
     return rows
 
 
@@ -890,7 +947,10 @@ def core_plate_asm(customer):
 def core_comp_asm(customer):
     """The core-side standard parts' assembly: datum planes ADTM1 to ADTM10, an axis per
     position of each family, the stored ids and counts on feature 7, and the datum
-    dimensions d0 to d140 that the build sets from the record."""
+    dimensions d0 to d140 that the build sets from the record, each driving the coordinate of
+    its datum. The layout's angle d10 and d11 are the template's own and drive nothing: the
+    positions are those of the lengthwise layout, the rows measured from the plane HALF_SPAN
+    at half the layout's span (d12)."""
     kinds = (numbered("GPIN", 4, suffix="_ID") + numbered("RPIN", 6, suffix="_ID")
              + numbered("EGPIN", 6, suffix="_ID") + ["EGP_COUNT"] + numbered("EGBUSH", 6, suffix="_ID")
              + numbered("CRSCREWR", 10, suffix="_ID") + ["CRSCREWR_COUNT"]
@@ -903,26 +963,38 @@ def core_comp_asm(customer):
     b = PLATE["b_plate"][3]
     d2 = -z["space_block_r"]
     d3 = d2 + PLATE["space_block_r"][3]
+    # The planes' depths below the parting plane (d0-d6, d8, d9); ADTM8 (d7, the opened
+    # support plate) below the B plate's lower face ADTM2.
     depths = [25, b, d2, d3, d3 - STOP_PIN - PLATE["ep"][3], d3 - STOP_PIN, d3 + PLATE["bottom_plate"][3], 0, 0, 0]
     rows = []
     for n, depth in enumerate(depths, 1):
-        m.plane("ADTM%d" % n, (0, 0, -depth), Z)
-        rows.append(("d%d" % (n - 1), depth, "ADTM%d" % n))
+        plane = "ADTM%d" % n
+        if n == 8:
+            m.plane(plane, (0, 0, -b - depth), Z)
+            rows.append(("d7", depth, plane, None, drive(plane, "-z", start="ADTM2")))
+        else:
+            m.plane(plane, (0, 0, -depth), Z)
+            rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
     m.csys("LAYOUT_CSYS")
-    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"), ("d12", L / 2, "LAYOUT_CSYS")]
+    m.plane("HALF_SPAN", (0, L / 2, 0), Y)
+    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"),
+             ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
     rows += axis_family(m, "GP_", 4, 13, (100, 125))
     rows += axis_family(m, "SP_", 4, 21, (90, 110))
     rows += axis_family(m, "RP_", 6, 29, (60, 120))
     rows += axis_family(m, "EGP_", 6, 41, (40, 100), order=[1, 3, 2, 4, 5, 6])
-    # Core screws: right row 1, left 1, left 2, right 2, then right k and left k.
+    # Core screws: right row 1, left 1, left 2, right 2, then right k and left k; the right
+    # row on the +X side, the left row on the -X side, each Y measured from HALF_SPAN.
     pairs = [("SCREWR_", 1), ("SCREWL_", 1), ("SCREWL_", 2), ("SCREWR_", 2)]
     pairs += [(side, k) for k in range(3, 11) for side in ("SCREWR_", "SCREWL_")]
     for side in ("SCREWR_", "SCREWL_"):
         for k in range(1, 11):
             m.axis("%s%d" % (side, k), ((85 if side == "SCREWR_" else -85), L / 2 - 25 - 25 * (k - 1), 0))
     for s, (side, k) in zip(range(53, 93, 2), pairs):
-        rows += [("d%d" % s, 85, "%s%d" % (side, k)), ("d%d" % (s + 1), 25 + 25 * (k - 1), "%s%d" % (side, k))]
-    rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, pitch=20)
+        name = "%s%d" % (side, k)
+        rows += [("d%d" % s, 85, name, None, drive(name, "+x" if side == "SCREWR_" else "-x")),
+                 ("d%d" % (s + 1), 25 + 25 * (k - 1), name, None, drive(name, "-y", start="HALF_SPAN"))]
+    rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, "HALF_SPAN", pitch=20)
     rows += axis_family(m, "SBSCREW_", 4, 133, ((W - SB_WIDTH) / 2, 130))
     m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
     return m
@@ -1837,8 +1909,67 @@ LIFTER_AT = (30, -20)
 # every folder that holds the model: (symbol, value, owning feature's name or id[, kind]).
 # A command whose tables set a template's dimensions by symbol adds its rows here; the
 # owning feature of a plate is "PLATE", of a standard part "BODY", of a screw "SCREW".
-DIMENSION_ROWS = {
+DIMENSION_ROWS = {}
+
+
+def part_rows(owner, values, length=None):
+    """The rows of a standard part: (symbol, value) pairs owned by its body; the length
+    symbol drives the lower face of the part's outline."""
+    return [(sym, v, owner) + ((None, "-z") if sym == length else ()) for sym, v in values]
+
+
+# The guide pins and bushes share one scheme (their dimensions switch with the guide pin's
+# side); the screws another.
+GUIDE = [("d1", 0), ("d14", 95), ("d28", 2), ("d13", 20), ("d15", 8), ("d16", 28), ("d0", 0), ("d6", 20),
+         ("d7", 5), ("d8", 50), ("d10", 6), ("d11", 30), ("d19", 1), ("d20", 0), ("d2", 0)]
+
+
+def screw_rows(owner, size, length):
+    return part_rows(owner, [("d0", size), ("d2", size), ("d3", length), ("d4", 1.5 * size),
+                             ("d5", 0.8 * size), ("d6", size), ("d17", 0.6 * size)], "d3")
+
+
+STANDARD_PART_ROWS = {
+    "guide_bush01.prt": part_rows("BODY", GUIDE),
+    "guide_bush02.prt": part_rows("BODY", GUIDE),
+    "guide_pin01.prt": part_rows("BODY", [(sym, 105 if sym == "d14" else v) for sym, v in GUIDE], "d14"),
+    "guide_pin02.prt": part_rows("BODY", [(sym, 105 if sym == "d14" else v) for sym, v in GUIDE], "d14"),
+    "screw_cv.prt": screw_rows("BODY", 6, 40),
+    "screw_sb.prt": screw_rows("BODY", 6, 100),
+    "screw_ep.prt": screw_rows("BODY", 4, 25),
+    "screw_rp.prt": screw_rows("BODY", 3, 20),
+    "screw_rp1.prt": screw_rows("BODY", 3, 20),
+    "screw_cr.prt": screw_rows("SCREW", 6, 60),
+    "support_pin.prt": part_rows("BODY", [("d0", 0.2), ("d1", 0.25), ("d3", 25), ("d4", 200), ("d5", 8), ("d6", 35),
+                                          ("d7", 30), ("d9", 30), ("d10", 6), ("d12", 40), ("d13", 10)], "d4"),
+    "sp_collar.prt": part_rows("BODY", [("d1", 35), ("d2", 10), ("d3", 40), ("d4", 4), ("d5", 1)], "d2"),
+    "sp_bushing.prt": part_rows("BODY", [("d1", 0), ("d2", 25), ("d3", 50), ("d4", 4), ("d5", 35), ("d6", 30)],
+                                "d3"),
+    "sp_str_bushing.prt": part_rows("BODY", [("d1", 25), ("d2", 25), ("d3", 4), ("d4", 45)], "d2"),
+    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d3", 100), ("d4", 18), ("d5", 8), ("d7", 16),
+                                           ("d8", 10), ("d11", 20), ("d13", 12), ("d14", 15), ("d16", 12),
+                                           ("d17", 8), ("d26", 10)], "d3"),
+    "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),
+                                           ("d7", 8), ("d8", 14), ("d17", 6)], "d2"),
+    "center_sleeve1.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
+    "center_sleeve2.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
+    "guide_pin_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d8", 80), ("d3", 30), ("d4", 5), ("d5", 22),
+                                           ("d7", 16), ("d9", 1), ("d11", 26)], "d8"),
+    "guide_bush_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d3", 4), ("d4", 25), ("d6", 26), ("d7", 5),
+                                            ("d8", 2)], "d4"),
+    "return_pin1.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
+                                          ("d11", 6), ("d12", 8)], "d4"),
+    "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
+                                          ("d11", 6), ("d12", 8)], "d4"),
+    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d10", 130), ("d7", 25), ("d9", 20), ("d11", 6),
+                                  ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
+    "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
+                                       ("d7", 5), ("d8", 0)], "d3"),
+    "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],
+                                 "d3"),
+    "gp_str_bushing.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
 }
+DIMENSION_ROWS.update(STANDARD_PART_ROWS)
 
 # ---------------------------------------------------------------------------
 # Writing.

@@ -130,6 +130,7 @@ class MoldBaseBuild {
   RetrievedModel moldBase, topAssembly, drawingAssembly, topDrawing, bom1, bom2, moldBaseDrawing;
   RetrievedModel moldComp, spareCoreElse, coreElse, partingMold;
   StoredIdAssembly cavityPlates, corePlates;
+  StoredIdAssembly cavityComponents, coreComponents;  // the standard parts' assemblies
   std::vector<PlateDrawing> plateDrawings;
   std::map<PlateKind, PlateChange> plateChanges;  // what the plate steps did to the optional plates
 
