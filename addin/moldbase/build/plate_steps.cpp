@@ -30,9 +30,9 @@ std::vector<CString> StoredIdsOf(PlateHolder holder) {
   return names;
 }
 
-// What a plate's table is worked out from, in this build.
-PlateInputs InputsOf(const MoldBaseBuild& b, const CoreDepths& depths = CoreDepths()) {
-  return {MoldBaseRecord, ComponentCatalogueData, b.stack, b.in, ProjectSettings.Customer, depths};
+// What a plate's table is worked out from, in this build (the core side adds its depths).
+PlateInputs InputsOf(const MoldBaseBuild& b) {
+  return {MoldBaseRecord, ComponentCatalogueData, b.stack, b.in, ProjectSettings.Customer, CoreDepths()};
 }
 
 // A plate's content: its number and its rows, written by the one applier; the A and B
