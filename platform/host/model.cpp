@@ -377,6 +377,13 @@ void Model::FixNextId() {
 
 namespace host {
 
+GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
+  if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  Feature* owner = nullptr;
+  GeomItem* plane = model.FindItemByName(name, ItemType::Surface, &owner);
+  return plane && owner->type == feature_type::kDatumPlane ? plane : nullptr;
+}
+
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
   if (name.size() != 2 || (name[0] != '+' && name[0] != '-') || name[1] < 'x' || name[1] > 'z') return false;
   *axis = name[1] - 'x';

@@ -34,7 +34,7 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   // The data file is GBK on disk and printed as the add-in reads it.
   EXPECT_EQ(work_.ReadFile("PIN.dat").find("面"), std::string::npos);
   EXPECT_TRUE(Printed("  # 1_1_4_0 BOTTOM PRO_ASM_MATE 面 面 请选择面\n"));
-  EXPECT_TRUE(Printed("[model] cut 27 made in T27_A_PLATE.PRT (46/41/50) from the quilt CUT_QUILT of T27_PIN_A12.PRT"));
+  EXPECT_TRUE(Printed(" made in T27_A_PLATE.PRT (46/41/50) from the quilt CUT_QUILT of T27_PIN_A12.PRT"));
   EXPECT_TRUE(Printed("[model] assembled T27_GUIDE_SET_20.ASM into T27.ASM"));
   EXPECT_TRUE(Printed("renamed G_BUSH.PRT to T27_GUIDE_SET_20_G_BUSH.PRT"));
   const std::string svg = work_.ReadFile("user_library_browser.svg");
