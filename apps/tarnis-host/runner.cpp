@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -55,6 +56,18 @@ bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* e
     return false;
   }
   const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+  // A relative name stays inside the working folder: it may name a folder below it, never
+  // one above it ("\" separates as "/" does, since the file layer maps it).
+  if (!absolute) {
+    for (size_t start = 0; start <= file.size();) {
+      const size_t end = std::min(file.find_first_of("/\\", start), file.size());
+      if (file.compare(start, end - start, "..") == 0) {
+        *error = "svg writes into the working folder: \"" + file + "\" leads out of it";
+        return false;
+      }
+      start = end + 1;
+    }
+  }
   const std::string path = absolute ? file : options_.work_dir + "/" + file;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
@@ -73,7 +86,7 @@ int SessionRunner::Run(const std::string& script_text) {
   std::vector<host::Step> steps;
   std::string error;
   if (!ParseScript(script_text, &steps, &error)) {
-    out_ << "script error: " << error << "\n";
+    out_ << "script error: " << EscapeControlBytes(error) << "\n";
     return 1;
   }
   host::Script& script = host::TheScript();
@@ -97,7 +110,7 @@ int SessionRunner::Run(const std::string& script_text) {
     mfc::PumpMessages();
   }
   if (script.Failed()) {
-    out_ << "script error: line " << script.ErrorLine() << ": " << script.Error() << "\n";
+    out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
     return 1;
   }
   PrintSummary();
