@@ -4,6 +4,7 @@
 #include "common/parameters.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
+#include "win32/encoding.h"
 
 const char* const kProjectNameMissingMessage = "请输入项目名称和零件前缀。";
 const char* const kPartPrefixCharactersMessage =
@@ -23,6 +24,9 @@ bool IsBlank(const CString& text) {
 // A prefix starts every model name, so it holds only what a model name may hold.
 bool IsModelNamePrefix(const CString& prefix) {
   if (prefix.IsEmpty() || prefix[0] == '-') return false;
+  // Bytes that are no UTF-8 character would make every model name of the project one the
+  // host refuses.
+  if (!win32::IsValidUtf8(prefix.str())) return false;
   for (unsigned char c : prefix.str()) {
     if (c >= 0x80) continue;  // a byte of a multibyte character
     const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||

@@ -23,7 +23,7 @@ const char* const kBadModelNameMessage =
 const char* const kBadFolderNameMessage =
     "目录名称只能是一个目录名：不能含有 \\ / : * ? \" < > | 等符号，也不能是 . 或 ..。";
 const char* const kFolderOutsideMessage = "所选目录不在模架库目录 moldbase\\UserDFMoldBase 之内。";
-const char* const kValueNotSavableMessage = "模架参数含有换行或 ^ 符号，不能保存：";
+const char* const kValueNotSavableMessage = "模架参数含有换行、^ 符号或文件不能保存的字符，不能保存：";
 const char* const kSaveFailedMessage = "模架参数文件保存失败：";
 const char* const kFolderNotCreatedMessage = "目录创建失败（已存在或无法创建）：";
 const char* const kModelFileMissingMessage = "所选模架文件不存在：";
