@@ -1,21 +1,22 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draw the bitmaps the add-in compiles into its module and write them as BMP files.
 
 Usage: make_bitmaps.py [OUTPUT_FOLDER]
 The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 
-Python 3 standard library only. A file's name starts with its resource id
-("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
-and registers it under that id. Each picture is pixel art drawn from the rows below,
-one character per pixel; a picture of 16 colours is written with 4 bits per pixel and
-the 16-colour VGA palette, the others with 24 bits. Every file written is read back
-through an independent decoder and compared pixel by pixel, so a broken file is never
-left behind unnoticed.
+Needs Debian's python3-pil (scripts/install-deps.sh installs it), hence Debian's own
+interpreter. A file's name starts with its resource id ("2002_caption_logo.bmp" is
+bitmap 2002): the add-in's build embeds every such file and registers it under that id.
+Each picture is pixel art drawn from the rows below, one character per pixel; a picture
+of the 16-colour VGA palette is written as a palette bitmap (PIL writes 8 bits per
+pixel with the 16 colours), the others with 24 bits. Every file written is opened again
+and compared pixel by pixel, so a broken file is never left behind unnoticed.
 """
 
 import os
-import struct
 import sys
+
+from PIL import Image
 
 # The 16-colour palette (index: red, green, blue).
 VGA = [
@@ -85,7 +86,7 @@ CANCEL_COLOURS = {".": FACE, "R": (210, 30, 30)}
 
 # file name -> (rows, colours, bits per pixel)
 BITMAPS = [
-    ("2002_caption_logo.bmp", LOGO, LOGO_COLOURS, 4),
+    ("2002_caption_logo.bmp", LOGO, LOGO_COLOURS, 8),
     ("2324_ok.bmp", OK, OK_COLOURS, 24),
     ("2326_cancel.bmp", cancel_rows(), CANCEL_COLOURS, 24),
 ]
@@ -93,73 +94,21 @@ BITMAPS = [
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 
 
-def pixels_of(rows, colours, bits):
-    """Rows of palette indices (4 bits) or (r, g, b) tuples (24 bits)."""
-    width = len(rows[0])
-    out = []
-    for row in rows:
-        if len(row) != width:
-            raise ValueError("rows of unequal width")
-        out.append([colours[ch] for ch in row])
-    if bits == 4:
-        for row in out:
-            for value in row:
-                if not 0 <= value < 16:
-                    raise ValueError("a 16-colour picture needs palette indices")
-    return out
-
-
-def encode_bmp(pixels, bits):
-    height, width = len(pixels), len(pixels[0])
-    stride = ((width * bits + 31) // 32) * 4
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in VGA) if bits == 4 else b""
-    data = bytearray()
-    for row in reversed(pixels):  # bottom row first
-        line = bytearray()
-        if bits == 4:
-            for x in range(0, width, 2):
-                high = row[x]
-                low = row[x + 1] if x + 1 < width else 0
-                line.append((high << 4) | low)
-        else:
-            for (r, g, b) in row:
-                line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(data), 3780, 3780,
-                       16 if bits == 4 else 0, 0)
-    return header + info + palette + bytes(data)
-
-
-def decode_bmp(data):
-    """An independent reader for what encode_bmp writes: rows of (r, g, b), top first."""
-    magic, _, _, _, offset = struct.unpack_from("<2sIHHI", data, 0)
-    if magic != b"BM":
-        raise ValueError("not a BMP")
-    size, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
-    if size != 40 or planes != 1 or compression != 0 or bits not in (4, 24):
-        raise ValueError("unexpected BMP header")
-    colours = []
-    if bits == 4:
-        for i in range(16):
-            b, g, r, _ = struct.unpack_from("<BBBB", data, 14 + 40 + 4 * i)
-            colours.append((r, g, b))
-    stride = ((width * bits + 31) // 32) * 4
-    rows = []
-    for y in range(abs(height)):
-        start = offset + stride * (abs(height) - 1 - y if height > 0 else y)
-        row = []
-        for x in range(width):
-            if bits == 4:
-                byte = data[start + x // 2]
-                row.append(colours[(byte >> 4) if x % 2 == 0 else (byte & 15)])
-            else:
-                b, g, r = data[start + 3 * x:start + 3 * x + 3]
-                row.append((r, g, b))
-        rows.append(row)
-    return width, abs(height), bits, rows
+def image_of(rows, colours, bits):
+    """A palette image of VGA indices (bits 8) or an RGB image (bits 24) of the rows."""
+    width, height = len(rows[0]), len(rows)
+    if any(len(row) != width for row in rows):
+        raise ValueError("rows of unequal width")
+    values = [colours[ch] for row in rows for ch in row]
+    if bits == 8:
+        if not all(isinstance(v, int) and 0 <= v < len(VGA) for v in values):
+            raise ValueError("a 16-colour picture needs palette indices")
+        image = Image.new("P", (width, height))
+        image.putpalette([c for rgb in VGA for c in rgb])
+    else:
+        image = Image.new("RGB", (width, height))
+    image.putdata(values)
+    return image
 
 
 def main():
@@ -167,17 +116,15 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "addin", "resources", "bitmaps")
     os.makedirs(folder, exist_ok=True)
     for name, rows, colours, bits in BITMAPS:
-        pixels = pixels_of(rows, colours, bits)
-        data = encode_bmp(pixels, bits)
+        image = image_of(rows, colours, bits)
         path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(data)
-        with open(path, "rb") as back:
-            width, height, read_bits, read_rows = decode_bmp(back.read())
-        expected = [[VGA[v] if bits == 4 else v for v in row] for row in pixels]
-        if (width, height) != EXPECTED_SIZES[name] or read_bits != bits or read_rows != expected:
-            sys.exit("make_bitmaps: %s did not read back as written" % path)
-        print("wrote %s (%d x %d, %d bits)" % (path, width, height, bits))
+        image.save(path, "BMP")
+        expected = list(image.convert("RGB").getdata())
+        with Image.open(path) as back:
+            read_bits = {"P": 8, "RGB": 24}.get(back.mode)
+            if back.size != EXPECTED_SIZES[name] or read_bits != bits or list(back.convert("RGB").getdata()) != expected:
+                sys.exit("make_bitmaps: %s did not read back as written" % path)
+        print("wrote %s (%d x %d, %d bits)" % (path, image.width, image.height, bits))
 
 
 if __name__ == "__main__":

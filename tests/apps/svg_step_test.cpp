@@ -83,7 +83,7 @@ TEST_F(SvgStep, TheModulesBitmapsComeAndGoWithIt) {
   struct Expected {
     int id, width, height, bits;
   };
-  const Expected bitmaps[] = {{2002, 20, 18, 4}, {2324, 17, 13, 24}, {2326, 16, 14, 24}};
+  const Expected bitmaps[] = {{2002, 20, 18, 8}, {2324, 17, 13, 24}, {2326, 16, 14, 24}};
   {
     tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
     tarnis_host::SessionRunner runner(options, out_);
