@@ -4,13 +4,15 @@
 #include "common/catalogue_text.h"
 #include "common/series.h"
 #include "fuzz_support.h"
+#include "win32/encoding.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteInput("catalogue.txt", fuzz::Text(data, size));
+  const std::string bytes = fuzz::Text(data, size);
+  const std::string path = fuzz::WriteInput("catalogue.txt", bytes);
   const CString text = ReadFileAll(path);
-  FUZZ_CHECK(text.IsEmpty() == (size == 0), "only an empty file reads as an empty text");
+  FUZZ_CHECK(text.IsEmpty() == win32::DecodeText(bytes).empty(), "only a file without text reads as an empty text");
   const int lines = CountSubString(text, "^");
   for (int line = 0; line <= lines + 1 && line <= 64; ++line) {
     const int count = CountItems(text, line);
