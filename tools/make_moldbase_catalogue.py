@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Write the mold-base catalogue of the installation folder, and the two templates that
-carry the mold-base record as parameters.
+"""Write the mold-base catalogue of the installation folder.
 
 Usage: make_moldbase_catalogue.py [INSTALL_FOLDER]
 The default folder is install/ next to this tools/ folder.
@@ -17,11 +16,9 @@ Python 3 standard library only. Writes, below the installation folder:
   moldbase/注塑机/                    injection machines of two suppliers (4000-byte files)
   moldbase/UserDFMoldBase/示例/       one saved mold base, so that the folder exists
   component_info/shoulder_bolt/      shoulder (puller) bolts of two suppliers
-  mold_model/common/                 moldbase.asm and injector_machine.prt, the templates
-                                     whose features 1, 3, 5 and 7 carry the record's
-                                     parameters (string parameters: a real parameter would
-                                     read back as "20.00" and break the catalogue file names
-                                     built from a diameter)
+
+The template models that carry the record as parameters (moldbase.asm, injector_machine.prt)
+are written by make_mold_templates.py, which reads the record's field table from here.
 
 The names and descriptions of the 335 record fields are read from the add-in's own table,
 addin/moldbase/record/moldbase_fields.h, so that they are written in one place only.
@@ -29,7 +26,6 @@ The generated folders are written anew: files the tables no longer name are remo
 Text files are UTF-8 with CR LF line ends, as the system writes them.
 """
 
-import json
 import math
 import os
 import re
@@ -718,104 +714,6 @@ def read_screw_lengths(install):
 
 
 # ---------------------------------------------------------------------------
-# Templates.
-# ---------------------------------------------------------------------------
-
-
-def string_params(names, values=None):
-    values = values or {}
-    return [{"name": n, "type": "string", "value": values.get(n, "")} for n in names]
-
-
-def moldbase_template(fields):
-    run1 = [name for n, name, _ in fields if n <= 114]
-    run2 = [name for n, name, _ in fields if 115 <= n <= 236]
-    run3 = [name for n, name, _ in fields if n >= 237]
-    project = ["PROJECT", "PARTPREFIX", "DESIGNER", "CUSTOMER"]
-    return {
-        "format": "tarnis-model 1",
-        "name": "moldbase",
-        "type": "assembly",
-        "parameters": [{"name": "DESCRIPTION", "type": "string", "value": "MoldBase"}],
-        "features": [
-            {"id": 1, "type": "datum_plane", "name": "ASM_RIGHT", "parameters": string_params(run1),
-             "items": [{"id": 2, "type": "surface", "name": "ASM_RIGHT", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
-            {"id": 3, "type": "datum_plane", "name": "ASM_TOP", "parameters": string_params(run2),
-             "items": [{"id": 4, "type": "surface", "name": "ASM_TOP", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
-            {"id": 5, "type": "datum_plane", "name": "ASM_FRONT", "parameters": string_params(run3),
-             "items": [{"id": 6, "type": "surface", "name": "ASM_FRONT", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
-            {"id": 7, "type": "csys", "name": "ASM_DEF_CSYS",
-             "parameters": string_params(project, {"CUSTOMER": "common"}),
-             "items": [{"id": 8, "type": "csys", "name": "ASM_DEF_CSYS", "origin": [0, 0, 0],
-                        "x": [1, 0, 0], "y": [0, 1, 0]}]},
-            # The mold base's offset on the injection machine (d0, d1 from MBOFFSET_X, MBOFFSET_Y).
-            {"id": 9, "type": "csys", "name": "MOLDBASE_CSYS",
-             "items": [{"id": 10, "type": "csys", "name": "MOLDBASE_CSYS", "origin": [0, 0, 0],
-                        "x": [1, 0, 0], "y": [0, 1, 0]}]},
-        ],
-        "dimensions": [{"id": 11, "symbol": "d0", "value": 0.0, "feature": 9},
-                       {"id": 12, "symbol": "d1", "value": 0.0, "feature": 9}],
-    }
-
-
-# The symbols the injection machine dialog sets on the machine model, and their values for
-# a machine of 1600 kN.
-MACHINE_DIMENSIONS = [("d0", 0.5), ("d1", 0.0), ("d2", 25.0), ("d3", 0.0), ("d4", 680.0), ("d5", 680.0),
-                      ("d10", 500.0), ("d11", 15.0), ("d12", 470.0), ("d13", 470.0), ("d16", 125.0),
-                      ("d18", 30.0)]
-for _g, _base in zip(range(2, 11), range(20, 56, 4)):
-    MACHINE_DIMENSIONS += [("d%d" % _base, 25.0), ("d%d" % (_base + 1), 100.0), ("d%d" % (_base + 2), 100.0)]
-
-
-def injector_template():
-    stack = ["EJPLATE", "SPACEBLOCK", "SUPPORT_PLT", "THICKNESS_SB", "THICKNESS_ERP", "H_SB", "H_EP", "H_BP",
-             "THICKNESS_EP", "THICKNESS_BP", "POCKETDPB", "RP_DIA", "CLEARANCE_EP", "CUSTOMER"]
-    layout = (["MBTYPE", "MBWIDTH", "MBLENGTH", "SBLAYOUT", "PROJECT", "DESIGNER", "DIA_GPIN"]
-              + ["GP%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
-              + ["DIA_RP"] + ["RP%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
-              + ["QTY_RP", "DIA_RP2", "RPX5", "RPY5", "RPX6", "RPY6", "DIA_SUPPORTPIN"]
-              + ["SPIN%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
-              + ["POCKETX1", "POCKETX2", "POCKETY1", "POCKETY2"])
-    assert len(stack) == 14 and len(layout) == 43
-    next_id = 20
-    dims = []
-    for symbol, value in MACHINE_DIMENSIONS:
-        dims.append({"id": next_id, "symbol": symbol, "value": value, "feature": 9})
-        next_id += 1
-    return {
-        "format": "tarnis-model 1",
-        "name": "injector_machine",
-        "type": "part",
-        "parameters": [{"name": "DESCRIPTION", "type": "string", "value": "InjectorMachine"}],
-        "features": [
-            {"id": 1, "type": "datum_plane", "name": "RIGHT", "parameters": string_params(layout),
-             "items": [{"id": 2, "type": "surface", "name": "RIGHT", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
-            {"id": 3, "type": "datum_plane", "name": "TOP",
-             "items": [{"id": 4, "type": "surface", "name": "TOP", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
-            {"id": 5, "type": "datum_plane", "name": "FRONT",
-             "items": [{"id": 6, "type": "surface", "name": "FRONT", "surface": "plane",
-                        "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
-            {"id": 7, "type": "csys", "name": "PRT_CSYS_DEF",
-             "parameters": string_params(stack + ["PARTPREFIX"]),
-             "items": [{"id": 8, "type": "csys", "name": "PRT_CSYS_DEF", "origin": [0, 0, 0],
-                        "x": [1, 0, 0], "y": [0, 1, 0]}]},
-            {"id": 9, "type": "protrusion", "name": "PLATEN"},
-        ],
-        "dimensions": dims,
-        "box": {"min": [-340, -340, -60], "max": [340, 340, 0]},
-    }
-
-
-def write_json(path, document):
-    write_bytes(path, (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
-
-
-# ---------------------------------------------------------------------------
 
 
 def main():
@@ -877,10 +775,6 @@ def main():
     for supplier in SHOULDER_BOLT_SUPPLIERS:
         for d in SHOULDER_BOLT_DIAMETERS:
             shoulder_bolt_file(os.path.join(bolts, supplier), d)
-
-    templates = os.path.join(install, "mold_model", "common")
-    write_json(os.path.join(templates, "moldbase.asm"), moldbase_template(fields))
-    write_json(os.path.join(templates, "injector_machine.prt"), injector_template())
 
     for folder in (info, saved, machines, bolts):
         clean(folder)

@@ -3,6 +3,7 @@
 // parameter settings file a script may rewrite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -96,6 +97,11 @@ TEST_F(ProjectDialogsSession, EditingAProjectWritesItsParametersOnTheMoldBaseAss
   nlohmann::json model = nlohmann::json::parse(ReadText(fs::path(TARNIS_INSTALL_DIR) / "mold_model" / "common" /
                                                         "moldbase.asm"));
   model["name"] = "p7_moldbase";
+  // The plate and component sub-assemblies stay out: only the project parameters matter here.
+  auto& features = model["features"];
+  features.erase(std::remove_if(features.begin(), features.end(),
+                                [](const nlohmann::json& f) { return f["type"] == "component"; }),
+                 features.end());
   for (auto& feature : model["features"])
     if (feature["id"] == 7)
       for (auto& parameter : feature["parameters"]) {

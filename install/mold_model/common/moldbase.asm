@@ -1835,6 +1835,38 @@
           ]
         }
       ]
+    },
+    {
+      "id": 41,
+      "type": "component",
+      "name": "CAVITY_PLATE",
+      "component": {
+        "model": "cavity_plate.asm"
+      }
+    },
+    {
+      "id": 42,
+      "type": "component",
+      "name": "CAVITY_COMP",
+      "component": {
+        "model": "cavity_comp.asm"
+      }
+    },
+    {
+      "id": 46,
+      "type": "component",
+      "name": "CORE_PLATE",
+      "component": {
+        "model": "core_plate.asm"
+      }
+    },
+    {
+      "id": 48,
+      "type": "component",
+      "name": "CORE_COMP",
+      "component": {
+        "model": "core_comp.asm"
+      }
     }
   ],
   "dimensions": [

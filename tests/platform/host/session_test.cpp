@@ -85,6 +85,26 @@ TEST_F(SessionRetrieval, AnAssemblyBringsItsComponentsOrNothing) {
   EXPECT_TRUE(session().Models().empty());  // nothing half-loaded
 }
 
+// A variant loaded first stands in for the component of that name wherever an assembly
+// retrieved later lists it, at any depth; the assembly's own folder is not read for it.
+TEST_F(SessionRetrieval, AComponentIsTheModelOfThatNameAlreadyInSession) {
+  WriteModel("spare/core_else.asm", Assembly("core_else", {}));
+  WriteModel("tpl/top.asm", Assembly("top", {"core.asm"}));
+  WriteModel("tpl/core.asm", Assembly("core", {"core_else.asm", "plate.prt"}));
+  WriteModel("tpl/core_else.asm", Assembly("core_else", {"spring.prt"}));
+  WriteModel("tpl/plate.prt", Part("plate"));
+  host::Model *spare = nullptr, *top = nullptr, *again = nullptr;
+  ASSERT_EQ(session().RetrieveModel("spare\\core_else.asm", host::ModelType::Assembly, &spare), host::kOk);
+  ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+  host::Model* core = top->FindFeature(10)->component->model;
+  EXPECT_EQ(core->FindFeature(10)->component->model, spare);
+  EXPECT_EQ(session().FindModel("spring", host::ModelType::Part), nullptr);  // the template's variant was not read
+  EXPECT_EQ(session().Models().size(), 4u);  // core_else, top, core, plate
+  // Retrieved by the template's path afterwards, the name still gives the spare variant.
+  ASSERT_EQ(session().RetrieveModel("tpl\\core_else.asm", host::ModelType::Assembly, &again), host::kOk);
+  EXPECT_EQ(again, spare);
+}
+
 TEST_F(SessionRetrieval, AMalformedFileIsRefusedWithItsReasonInTheJournal) {
   WriteModel("bad.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "bad", "oops": 1})");
   host::Model* m = nullptr;

@@ -1,0 +1,203 @@
+{
+  "format": "tarnis-model 1",
+  "name": "aaa",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "Top_Assembly"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 46,
+      "type": "component",
+      "name": "CAVITY",
+      "component": {
+        "model": "cavity.asm"
+      }
+    },
+    {
+      "id": 47,
+      "type": "component",
+      "name": "CORE",
+      "component": {
+        "model": "core.asm"
+      }
+    },
+    {
+      "id": 48,
+      "type": "component",
+      "name": "SLIDER",
+      "component": {
+        "model": "slider.asm"
+      }
+    },
+    {
+      "id": 49,
+      "type": "component",
+      "name": "MOLD_COMP",
+      "component": {
+        "model": "mold_comp.asm"
+      }
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "REFERENCE_PART",
+      "component": {
+        "model": "reference_part.asm"
+      }
+    },
+    {
+      "id": 101,
+      "type": "component",
+      "name": "SAFETY_STRAP",
+      "component": {
+        "model": "safety_strap.asm"
+      }
+    },
+    {
+      "id": 102,
+      "type": "component",
+      "name": "INJECTOR_MACHINE",
+      "component": {
+        "model": "injector_machine.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 103,
+      "type": "component",
+      "name": "WORKPIECE",
+      "component": {
+        "model": "workpiece.prt"
+      }
+    }
+  ]
+}

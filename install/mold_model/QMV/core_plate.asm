@@ -1,0 +1,376 @@
+{
+  "format": "tarnis-model 1",
+  "name": "core_plate",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "Core_Plate"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        },
+        {
+          "name": "ERP_ID",
+          "type": "string",
+          "value": "65"
+        },
+        {
+          "name": "EP_ID",
+          "type": "string",
+          "value": "66"
+        },
+        {
+          "name": "SBR_ID",
+          "type": "string",
+          "value": "67"
+        },
+        {
+          "name": "SBL_ID",
+          "type": "string",
+          "value": "68"
+        },
+        {
+          "name": "SUPPORT_PLT_ID",
+          "type": "string",
+          "value": "69"
+        },
+        {
+          "name": "STRIPPER_PLT_ID",
+          "type": "string",
+          "value": "0"
+        },
+        {
+          "name": "CORE_ADDPLT1_ID",
+          "type": "string",
+          "value": "0"
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 64,
+      "type": "component",
+      "name": "B_PLATE",
+      "component": {
+        "model": "b_plate.prt"
+      }
+    },
+    {
+      "id": 65,
+      "type": "component",
+      "name": "ERP",
+      "component": {
+        "model": "erp.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            -130
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 66,
+      "type": "component",
+      "name": "EP",
+      "component": {
+        "model": "ep.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            -145
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 67,
+      "type": "component",
+      "name": "SPACE_BLOCK_R",
+      "component": {
+        "model": "space_block_r.prt",
+        "placement": {
+          "origin": [
+            101.5,
+            0,
+            -90
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 68,
+      "type": "component",
+      "name": "SPACE_BLOCK_L",
+      "component": {
+        "model": "space_block_l.prt",
+        "placement": {
+          "origin": [
+            -101.5,
+            0,
+            -90
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 69,
+      "type": "component",
+      "name": "SUPPORT_PLATE",
+      "component": {
+        "model": "support_plate.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            -60
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 71,
+      "type": "component",
+      "name": "BOTTOM_PLATE",
+      "component": {
+        "model": "bottom_plate.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            -170
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 9,
+      "type": "csys",
+      "name": "LAYOUT_CSYS",
+      "items": [
+        {
+          "id": 10,
+          "type": "csys",
+          "name": "LAYOUT_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d7",
+      "value": 0.0,
+      "feature": 9,
+      "kind": "angular"
+    }
+  ]
+}

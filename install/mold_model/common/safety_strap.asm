@@ -1,0 +1,187 @@
+{
+  "format": "tarnis-model 1",
+  "name": "safety_strap",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "Safety_Strap"
+    },
+    {
+      "name": "TYPE",
+      "type": "string",
+      "value": "1"
+    },
+    {
+      "name": "H_TP",
+      "type": "string",
+      "value": "0"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "SAFETY_STRAP",
+      "component": {
+        "model": "safety_strap.prt",
+        "placement": {
+          "origin": [
+            125,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 101,
+      "type": "component",
+      "name": "SCREW_SMP",
+      "component": {
+        "model": "screw_smp.prt",
+        "placement": {
+          "origin": [
+            125,
+            0,
+            25
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    }
+  ]
+}

@@ -1,0 +1,276 @@
+{
+  "format": "tarnis-model 1",
+  "name": "cavity",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "CAVITY"
+    },
+    {
+      "name": "INSULATED_PLT",
+      "type": "string",
+      "value": "NO"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 9,
+      "type": "datum_plane",
+      "name": "front",
+      "items": [
+        {
+          "id": 10,
+          "type": "surface",
+          "name": "front",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "side",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "side",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 41,
+      "type": "component",
+      "name": "CAVITY_PLATE",
+      "component": {
+        "model": "cavity_plate.asm"
+      }
+    },
+    {
+      "id": 42,
+      "type": "component",
+      "name": "CAVITY_COMP",
+      "component": {
+        "model": "cavity_comp.asm"
+      }
+    },
+    {
+      "id": 43,
+      "type": "component",
+      "name": "SPRUE_SYS",
+      "component": {
+        "model": "sprue_sys.asm"
+      }
+    },
+    {
+      "id": 44,
+      "type": "component",
+      "name": "CAV_SCREW",
+      "component": {
+        "model": "cav_screw.asm"
+      }
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "CAVITY_INSERT",
+      "component": {
+        "model": "cavity_insert.asm"
+      }
+    },
+    {
+      "id": 101,
+      "type": "component",
+      "name": "CAV_COOL_CURVE",
+      "component": {
+        "model": "cav_cool_curve.prt"
+      }
+    },
+    {
+      "id": 102,
+      "type": "component",
+      "name": "INSULATED_PLT",
+      "component": {
+        "model": "insulated_plt.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 103,
+      "type": "component",
+      "name": "EYEBLOT_CV",
+      "component": {
+        "model": "eyeblot_cv.prt",
+        "placement": {
+          "origin": [
+            125,
+            0,
+            25
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    }
+  ]
+}

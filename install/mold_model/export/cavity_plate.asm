@@ -1,0 +1,244 @@
+{
+  "format": "tarnis-model 1",
+  "name": "cavity_plate",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "Cavity_Plate"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        },
+        {
+          "name": "TOP_PLT_ID",
+          "type": "string",
+          "value": "51"
+        },
+        {
+          "name": "RSP_ID",
+          "type": "string",
+          "value": "0"
+        },
+        {
+          "name": "CAV_ADDPLT1_ID",
+          "type": "string",
+          "value": "0"
+        },
+        {
+          "name": "CAV_ADDPLT2_ID",
+          "type": "string",
+          "value": "0"
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 50,
+      "type": "component",
+      "name": "A_PLATE",
+      "component": {
+        "model": "a_plate.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            50
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 51,
+      "type": "component",
+      "name": "TOP_PLATE",
+      "component": {
+        "model": "top_plate.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 9,
+      "type": "csys",
+      "name": "MOLD_CSYS",
+      "items": [
+        {
+          "id": 10,
+          "type": "csys",
+          "name": "MOLD_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d3",
+      "value": 0.075,
+      "feature": 9
+    },
+    {
+      "id": 12,
+      "symbol": "d5",
+      "value": 0.0,
+      "feature": 9
+    },
+    {
+      "id": 13,
+      "symbol": "d6",
+      "value": 0.0,
+      "feature": 9
+    }
+  ]
+}

@@ -1,0 +1,659 @@
+// The shipped template models of the mold: the component ids, datum names, parameters
+// (with their types and owning features), dimension symbols and roles that the mold-base
+// build and every later command rely on, for each customer folder; and how the host brings
+// the templates together when the build retrieves them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/model_file.h"
+#include "host/status.h"
+#include "moldbase/record/injector_model_params.h"
+#include "moldbase/record/moldbase_record.h"
+#include "support/session_fixture.h"
+#include "win32/file_system.h"
+
+namespace {
+
+using host::ItemType;
+using host::ParamType;
+
+const char* const kCustomers[] = {"common", "QMV", "export"};
+// The folder of a table row: a customer folder ("*" stands for each of them) or a folder
+// of the installation.
+const char kEachCustomer[] = "*";
+const char kSpare[] = "moldbase/spare_model";
+
+std::string Folder(const std::string& where, const std::string& customer) {
+  return where == kEachCustomer ? "mold_model/" + customer : where;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::vector<std::string> Numbered(const std::string& prefix, int count, const std::string& suffix = "") {
+  std::vector<std::string> names;
+  for (int n = 1; n <= count; ++n) names.push_back(prefix + std::to_string(n) + suffix);
+  return names;
+}
+
+std::vector<std::string> Symbols(int first, int last, std::vector<int> skip = {}) {
+  std::vector<std::string> symbols;
+  for (int n = first; n <= last; ++n)
+    if (std::find(skip.begin(), skip.end(), n) == skip.end()) symbols.push_back("d" + std::to_string(n));
+  return symbols;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(win32::ReadFileBytes(path, bytes)) << path;
+  return bytes;
+}
+
+std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// ---------------------------------------------------------------------------------------
+// The contract, table by table.
+
+struct Role {
+  const char* where;
+  const char* file;
+  const char* description;
+};
+const Role kRoles[] = {
+    {kEachCustomer, "aaa.asm", "Top_Assembly"},
+    {kEachCustomer, "cavity.asm", "CAVITY"},
+    {kEachCustomer, "core.asm", "CORE"},
+    {kEachCustomer, "moldbase.asm", "MoldBase"},
+    {kEachCustomer, "cavity_insert.asm", "CAVITY_INSERT"},
+    {kEachCustomer, "core_insert.asm", "CORE_INSERT"},
+    {"component_model/slider_type_A", "slider_typ_a.asm", "Slider_TypeA"},
+    {"component_model/slider_type_A", "wear_plate.asm", "Wear Plate"},
+    {"component_model/slider_type_A", "wear_plate.prt", "Wear Plate"},
+};
+
+struct ComponentRow {
+  const char* where;
+  const char* assembly;
+  int id;
+  const char* model;
+};
+const ComponentRow kComponents[] = {
+    {kEachCustomer, "aaa.asm", 46, "cavity.asm"},
+    {kEachCustomer, "aaa.asm", 47, "core.asm"},
+    {kEachCustomer, "aaa.asm", 48, "slider.asm"},
+    {kEachCustomer, "aaa.asm", 49, "mold_comp.asm"},
+    {kEachCustomer, "cavity.asm", 41, "cavity_plate.asm"},
+    {kEachCustomer, "cavity.asm", 43, "sprue_sys.asm"},
+    {kEachCustomer, "cavity.asm", 44, "cav_screw.asm"},
+    {kEachCustomer, "cavity_plate.asm", 50, "a_plate.prt"},
+    {kEachCustomer, "core.asm", 46, "core_plate.asm"},
+    {kEachCustomer, "core.asm", 48, "core_comp.asm"},
+    {kEachCustomer, "core.asm", 49, "core_screw.asm"},
+    {kEachCustomer, "core.asm", 50, "core_else.asm"},
+    {kEachCustomer, "core.asm", 54, "lifter.asm"},
+    {kEachCustomer, "core_plate.asm", 64, "b_plate.prt"},
+    {kEachCustomer, "core_plate.asm", 65, "erp.prt"},
+    {kEachCustomer, "core_plate.asm", 66, "ep.prt"},
+    {kEachCustomer, "core_plate.asm", 71, "bottom_plate.prt"},
+    {"component_model/slider_type_A", "slider_typ_a.asm", 48, "slider_typ_a.prt"},
+};
+
+struct DatumRow {
+  const char* where;
+  const char* file;
+  ItemType type;
+  std::vector<std::string> names;
+};
+const std::vector<std::string> kPocketSurfaces = {"POCKET_BOTTOM_SUR", "POCKET_BELOW_SUR", "POCKET_RIGHT_SUR",
+                                                  "POCKET_UP_SUR", "POCKET_LEFT_SUR"};
+const DatumRow kDatums[] = {
+    {kEachCustomer, "mold_comp.asm", ItemType::Surface, {"TOP", "ADTM1", "ADTM2", "ADTM3", "ADTM4", "SIDE", "FRONT"}},
+    {kEachCustomer, "cavity.asm", ItemType::Surface, {"front", "side"}},
+    {kEachCustomer, "a_plate.prt", ItemType::Surface, Join({{"TOP", "BOTTOM", "top_plane"}, kPocketSurfaces})},
+    {kEachCustomer, "a_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
+    {kEachCustomer, "top_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
+    {kEachCustomer, "runner_str_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
+    {kEachCustomer, "sprue_sys.asm", ItemType::Surface, {"front"}},
+    {kEachCustomer, "core.asm", ItemType::Surface, {"FRONT", "front", "ADTM1", "ADTM2", "TOP", "top", "side"}},
+    {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top"}, kPocketSurfaces})},
+    {kEachCustomer, "b_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
+    {kEachCustomer, "erp.prt", ItemType::Surface, {"BOTTOM"}},
+    {kEachCustomer, "ep.prt", ItemType::Surface, {"BOTTOM"}},
+    {kEachCustomer, "bottom_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
+    {kEachCustomer, "core_else.asm", ItemType::Surface, {"top", "front"}},
+    {kSpare, "core_else.asm", ItemType::Surface, {"top", "front"}},
+    {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
+    {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
+    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM3", "ADTM4", "ADTM5", "ADTM7"}},
+    {kEachCustomer, "cavity_comp.asm", ItemType::Axis,
+     Join({Numbered("GP_", 4), Numbered("SCREW_", 20), Numbered("SP_", 4), Numbered("PULLER_A", 4),
+           Numbered("PULLER_B", 4), Numbered("HRGP_", 4)})},
+    {kEachCustomer, "core_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM5", "ADTM6", "ADTM7", "ADTM9", "ADTM10"}},
+    {kEachCustomer, "core_comp.asm", ItemType::Axis,
+     Join({Numbered("GP_", 4), Numbered("SP_", 4), Numbered("RP_", 6), Numbered("EGP_", 6), Numbered("SCREWR_", 10),
+           Numbered("SCREWL_", 10), Numbered("SBSCREW_", 4), Numbered("EPSCREW_", 20)})},
+    {kEachCustomer, "screw_cr.prt", ItemType::Axis, {"A_1"}},
+    {kEachCustomer, "screw_cr.prt", ItemType::Surface, {"DTM1"}},
+};
+
+// The standard part templates: the axis and plane the build aligns with the component
+// assembly's.
+struct StandardPart {
+  const char* model;
+  const char* axis;
+  const char* plane;
+};
+const StandardPart kStandardParts[] = {
+    {"guide_bush01", "A_2", "TOP"},     {"guide_bush02", "A_2", "TOP"},       {"screw_cv", "A_1", "DTM1"},
+    {"support_pin", "A_2", "TOP"},      {"sp_collar", "A_2", "TOP"},          {"sp_bushing", "A_2", "TOP"},
+    {"sp_str_bushing", "A_2", "TOP"},   {"pullerbolt_a", "A_2", "END_SURFACE"}, {"pullerbolt_b", "A_2", "END_SURFACE"},
+    {"center_sleeve2", "A_2", "TOP"},   {"guide_pin_hr", "A_2", "TOP"},       {"guide_bush_hr", "A_2", "TOP"},
+    {"guide_pin01", "A_2", "TOP"},      {"guide_pin02", "A_2", "TOP"},        {"return_pin1", "A_2", "TOP"},
+    {"return_pin2", "A_2", "TOP"},      {"egp", "A_2", "TOP"},                {"egp_bush", "A_2", "DTM1"},
+    {"screw_sb", "A_1", "DTM1"},        {"screw_ep", "A_1", "DTM1"},          {"screw_rp", "A_1", "DTM1"},
+    {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
+    {"center_sleeve1", "A_2", "TOP"},
+};
+
+// Parameters: on the model itself (feature 0) or on a feature; a value of nullptr is not
+// checked.
+struct ParamRow {
+  const char* where;
+  const char* file;
+  int feature;
+  std::vector<std::string> names;
+  ParamType type;
+  const char* value;
+};
+const std::vector<std::string> kPlateParams = {"MOLD_NO",  "MODELED_BY",    "PLATE_NO",  "MOLD_NO_SIGN", "PLATE_NO_SIGN",
+                                               "DATUM_SIGN", "PRY_SLOT", "PLATE_CHAMFER", "MATERIAL"};
+const std::vector<std::string> kCavityComp =
+    Join({Numbered("GBUSH", 4, "_ID"), Numbered("SCREW", 20, "_ID"), {"SCREW_COUNT"}, Numbered("SPIN", 4, "_ID"),
+          Numbered("SPBUSH", 4, "_ID"), Numbered("SP_STRBUSH", 4, "_ID"), Numbered("SPCOLLAR", 4, "_ID"),
+          Numbered("PULLERA", 4, "_ID"), Numbered("PULLERB", 4, "_ID"), Numbered("CENTER_SL", 4, "_ID"),
+          Numbered("HRGPIN", 4, "_ID"), Numbered("HRGBUSH", 4, "_ID")});
+const std::vector<std::string> kCoreComp =
+    Join({Numbered("GPIN", 4, "_ID"), Numbered("RPIN", 6, "_ID"), Numbered("EGPIN", 6, "_ID"), {"EGP_COUNT"},
+          Numbered("EGBUSH", 6, "_ID"), Numbered("CRSCREWR", 10, "_ID"), {"CRSCREWR_COUNT"},
+          Numbered("CRSCREWL", 10, "_ID"), {"CRSCREWL_COUNT"}, Numbered("SCREWEP", 20, "_ID"), {"SCREWEP_COUNT"},
+          Numbered("SCREWSB", 4, "_ID"), Numbered("CENTER_SL", 4, "_ID"), Numbered("SPBUSH", 4, "_ID"),
+          Numbered("GPSTRBUSH", 4, "_ID"), Numbered("RPSCREW", 6, "_ID")});
+const std::vector<std::string> kSpringParams = {"SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH",   "PITCH",
+                                                "LIFETIME", "FORCE",      "COMRATIO", "MAXRATIO", "ORD_NUMBER"};
+const ParamRow kParams[] = {
+    {kEachCustomer, "cavity.asm", 0, {"INSULATED_PLT"}, ParamType::String, nullptr},
+    {kEachCustomer, "core.asm", 0, {"SUPPLIER_EJP", "TYPE_EJP"}, ParamType::String, nullptr},
+    {kEachCustomer, "moldbase.asm", 7, {"PROJECT", "PARTPREFIX", "DESIGNER", "CUSTOMER"}, ParamType::String, nullptr},
+    {kEachCustomer, "cavity_plate.asm", 7, {"RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID"}, ParamType::String, "0"},
+    {kEachCustomer, "cavity_plate.asm", 7, {"TOP_PLT_ID"}, ParamType::String, nullptr},
+    {kEachCustomer, "core_plate.asm", 7, {"ERP_ID"}, ParamType::String, "65"},
+    {kEachCustomer, "core_plate.asm", 7, {"EP_ID"}, ParamType::String, "66"},
+    {kEachCustomer, "core_plate.asm", 7, {"SUPPORT_PLT_ID", "SBR_ID", "SBL_ID"}, ParamType::String, nullptr},
+    {kEachCustomer, "core_plate.asm", 7, {"STRIPPER_PLT_ID", "CORE_ADDPLT1_ID"}, ParamType::String, "0"},
+    {kEachCustomer, "cavity_comp.asm", 7, kCavityComp, ParamType::String, "0"},
+    {kEachCustomer, "core_comp.asm", 7, kCoreComp, ParamType::String, "0"},
+    {kEachCustomer, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
+    {kEachCustomer, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
+    {kSpare, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
+    {kSpare, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
+    {kEachCustomer, "a_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
+    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "b_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
+    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
+    {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
+    {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
+    {kEachCustomer, "sprue_bush.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
+    {kEachCustomer, "screw_sprue.prt", 0, {"LL"}, ParamType::String, nullptr},
+    {kEachCustomer, "safety_strap.asm", 0, {"TYPE", "H_TP"}, ParamType::String, nullptr},
+};
+
+// The plates and the entry of "text\model_name_config.txt" that names each.
+const char* const kPlateFiles[] = {"a_plate.prt", "top_plate.prt", "runner_str_plate.prt", "b_plate.prt",
+                                   "erp.prt", "ep.prt", "bottom_plate.prt", "support_plate.prt",
+                                   "stripper_plate.prt", "space_block_r.prt", "space_block_l.prt"};
+const char* const kSparePlateFiles[] = {"cushion_plate.prt", "hot_runner_plt1.prt", "pallet_plate.prt"};
+
+// Dimension symbols set by symbol.
+struct SymbolRow {
+  const char* where;
+  const char* file;
+  std::vector<std::string> symbols;
+};
+const SymbolRow kSymbols[] = {
+    {kEachCustomer, "moldbase.asm", {"d0", "d1"}},
+    {kEachCustomer, "mold_comp.asm", {"d0", "d1", "d2", "d3"}},
+    {kEachCustomer, "cavity_plate.asm", {"d3", "d5", "d6"}},
+    {kEachCustomer, "core_plate.asm", {"d7"}},
+    {kEachCustomer, "workpiece.prt", Symbols(0, 5)},
+    {kEachCustomer, "a_plate.prt", {"d0", "d5"}},
+    {kEachCustomer, "b_plate.prt", {"d0", "d11"}},
+    {kEachCustomer, "cavity_comp.asm", Symbols(0, 87, {7})},
+    {kEachCustomer, "core_comp.asm", Symbols(0, 140, {11})},
+    {kEachCustomer, "locating_ring.prt",
+     {"d0", "d1", "d2", "d5", "d6", "d7", "d8", "d10", "d12", "d16", "d20", "d26", "d28", "p37"}},
+    {kEachCustomer, "screw_loc.prt", {"d1", "d3"}},
+    {kEachCustomer, "sprue_bush.prt",
+     Join({{"d0", "d1"}, Symbols(3, 10), {"d12", "d13", "d16", "d17", "d23", "d25", "d47", "d53", "p34"}})},
+};
+
+// Dimensions set by their position: the template holds at least this many.
+struct PositionRow {
+  const char* where;
+  const char* file;
+  size_t count;
+};
+const PositionRow kPositions[] = {
+    {kEachCustomer, "spring_rt1.prt", 6}, {kEachCustomer, "spring_rt2.prt", 6}, {kEachCustomer, "limited_pin.prt", 10},
+    {kEachCustomer, "spring_gp.prt", 1},  {kEachCustomer, "screw_sprue.prt", 2},
+};
+
+// The names the build renames by bare name once the top assembly is in session.
+const char* const kRenamedAssemblies[] = {"slider",        "sprue_sys",   "cav_screw",     "core_screw",
+                                          "lifter",        "cavity_insert", "core_insert", "lifter_insert",
+                                          "slider_insert", "reference_part", "safety_strap", "cavity",
+                                          "core",          "core_else",   "cavity_plate"};
+const char* const kRenamedParts[] = {"locating_ring", "screw_loc",       "sprue_bush",        "screw_sprue",
+                                     "cav_cool_curve", "insulated_plt",  "limited_pin",       "screw_limpin",
+                                     "spring_rt1",    "spring_rt2",      "spring_gp",         "core_cool_curve",
+                                     "slider_cool_curve", "safety_strap", "screw_smp",        "slider_quilt",
+                                     "lifter_quilt"};
+const char* const kPartingAssemblies[] = {"parting_surface", "reference_part"};
+const char* const kPartingParts[] = {"parting_line", "pl_cav_insert", "pl_core_insert", "pl_slider",
+                                     "pl_lifter",    "0_mold_ref",    "0_mold_ref_1"};
+
+// ---------------------------------------------------------------------------------------
+
+class MoldTemplates : public testing_support::SessionTest {
+ protected:
+  std::string Path(const std::string& folder, const std::string& file) {
+    return testing_support::InstallDir() + "/" + folder + "/" + file;
+  }
+  const host::Model* Load(const std::string& folder, const std::string& file) {
+    std::string key = folder + "/" + file;
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second.get();
+    std::unique_ptr<host::Model> model;
+    std::string error;
+    EXPECT_TRUE(host::LoadModelFile(Path(folder, file), &model, &error)) << key << ": " << error;
+    return (cache_[key] = std::move(model)).get();
+  }
+  const host::Parameter* Param(const host::Model* m, int feature, const std::string& name) {
+    if (feature == 0) return m->FindParameter(name);
+    const host::Feature* f = m->FindFeature(feature);
+    return f ? f->FindParameter(name) : nullptr;
+  }
+  host::Model* Retrieve(const std::string& folder, const std::string& file, host::ModelType type) {
+    host::Model* m = nullptr;
+    EXPECT_EQ(session().RetrieveModel(Path(folder, file), type, &m), host::kOk) << folder << "/" << file;
+    return m;
+  }
+  // The model at a component path below an assembly.
+  static const host::Model* At(const host::Model* top, std::vector<int> ids) {
+    const host::Model* m = top;
+    for (int id : ids) {
+      const host::Feature* f = m ? m->FindFeature(id) : nullptr;
+      m = f && f->component ? f->component->model : nullptr;
+    }
+    return m;
+  }
+  std::map<std::string, std::unique_ptr<host::Model>> cache_;
+};
+
+// Every file of the template folders is a model the host reads, named as its file, with its
+// role, and no two datums of one model have names that differ in letter case only (the host compares
+// datum names without case, so the second would never be found).
+TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
+  std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", "component_model/slider_type_A"};
+  for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
+  for (const auto& folder : folders) {
+    auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");
+    EXPECT_FALSE(entries.empty()) << folder;
+    for (const auto& e : entries) {
+      if (e.is_directory) continue;
+      const host::Model* m = Load(folder, e.name);
+      if (!m) continue;
+      EXPECT_EQ(m->FileName(), Lower(e.name)) << folder;
+      if (m->type != host::ModelType::Drawing) {  // every part and assembly names its role
+        const host::Parameter* role = m->FindParameter("DESCRIPTION");
+        EXPECT_TRUE(role && role->value.type == ParamType::String && !role->value.text.empty())
+            << folder << "/" << e.name;
+      }
+      std::map<std::string, std::string> names;
+      for (const auto& f : m->features)
+        for (const auto& item : f->items) {
+          if (item.name.empty()) continue;
+          auto [it, fresh] = names.emplace(Lower(item.name) + "/" + std::to_string(static_cast<int>(item.type)), item.name);
+          EXPECT_TRUE(fresh || it->second == item.name) << folder << "/" << e.name << ": " << item.name;
+        }
+    }
+  }
+}
+
+TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    for (const auto& r : kRoles) {
+      const host::Model* m = Load(Folder(r.where, customer), r.file);
+      if (!m) continue;
+      const host::Parameter* p = m->FindParameter("DESCRIPTION");
+      ASSERT_NE(p, nullptr) << r.file;
+      EXPECT_EQ(p->value.type, ParamType::String) << r.file;
+      EXPECT_EQ(p->value.text, r.description) << r.file;
+    }
+    for (const auto& r : kComponents) {
+      const host::Model* m = Load(Folder(r.where, customer), r.assembly);
+      const host::Feature* f = m ? m->FindFeature(r.id) : nullptr;
+      ASSERT_TRUE(f && f->component) << r.assembly << " " << r.id;
+      EXPECT_EQ(f->component->model_name, r.model) << r.assembly << " " << r.id;
+    }
+    for (const auto& r : kDatums) {
+      const host::Model* m = Load(Folder(r.where, customer), r.file);
+      for (const auto& name : r.names)
+        EXPECT_TRUE(m && m->FindItemByName(name, r.type)) << r.file << ": " << name;
+    }
+    for (const auto& r : kParams) {
+      const host::Model* m = Load(Folder(r.where, customer), r.file);
+      for (const auto& name : r.names) {
+        const host::Parameter* p = m ? Param(m, r.feature, name) : nullptr;
+        ASSERT_NE(p, nullptr) << r.file << " " << r.feature << ": " << name;
+        EXPECT_EQ(p->value.type, r.type) << r.file << ": " << name;
+        if (r.value) {
+          EXPECT_EQ(p->value.text, r.value) << r.file << ": " << name;
+        }
+      }
+    }
+    for (const auto& r : kSymbols) {
+      const host::Model* m = Load(Folder(r.where, customer), r.file);
+      ASSERT_NE(m, nullptr) << r.file;
+      for (const auto& symbol : r.symbols)
+        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+                                [&](const host::Dimension& d) { return d.symbol == symbol; }))
+            << r.file << ": " << symbol;
+    }
+    for (const auto& r : kPositions) {
+      const host::Model* m = Load(Folder(r.where, customer), r.file);
+      EXPECT_TRUE(m && m->dimensions.size() >= r.count) << r.file;
+    }
+  }
+}
+
+// Every assembly of the mold keeps the part prefix on its feature 7; every plate carries
+// the plate parameters and its MATERIAL; the moldbase assembly names its own customer.
+TEST_F(MoldTemplates, PrefixCarriersPlatesAndCustomer) {
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    const std::string folder = Folder(kEachCustomer, customer);
+    for (const auto& e : win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*.asm")) {
+      const host::Model* m = Load(folder, e.name);
+      const host::Parameter* p = m ? Param(m, 7, "PARTPREFIX") : nullptr;
+      ASSERT_NE(p, nullptr) << e.name;
+      EXPECT_EQ(p->value.type, ParamType::String) << e.name;
+    }
+    for (const char* file : kPlateFiles) {
+      const host::Model* m = Load(folder, file);
+      for (const auto& name : kPlateParams) {
+        const host::Parameter* p = m ? m->FindParameter(name) : nullptr;
+        ASSERT_NE(p, nullptr) << file << ": " << name;
+        EXPECT_EQ(p->value.type, ParamType::String) << file << ": " << name;
+      }
+      EXPECT_TRUE(m && m->FindItemByName("BOTTOM", ItemType::Surface)) << file;
+    }
+    const host::Model* moldbase = Load(folder, "moldbase.asm");
+    ASSERT_NE(moldbase, nullptr);
+    EXPECT_EQ(Param(moldbase, 7, "CUSTOMER")->value.text, customer);
+  }
+  for (const char* file : kSparePlateFiles) {
+    const host::Model* m = Load(kSpare, file);
+    for (const auto& name : kPlateParams) EXPECT_TRUE(m && m->FindParameter(name)) << file << ": " << name;
+  }
+}
+
+// The mold-base record lives as string parameters on features 1, 3 and 5 of the mold-base
+// assembly, the injector model's values on its features 7 (stack) and 1 (layout), each
+// under the name the add-in writes.
+TEST_F(MoldTemplates, RecordAndInjectorParametersSitWhereTheWritersPutThem) {
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    const host::Model* moldbase = Load(Folder(kEachCustomer, customer), "moldbase.asm");
+    ASSERT_NE(moldbase, nullptr);
+    for (int line = 1; line <= kMoldBaseFieldCount; ++line) {
+      const int feature = line <= 114 ? 1 : line <= 236 ? 3 : 5;
+      const host::Parameter* p = Param(moldbase, feature, MoldBaseField(line).name);
+      ASSERT_NE(p, nullptr) << MoldBaseField(line).name;
+      EXPECT_EQ(p->value.type, ParamType::String) << MoldBaseField(line).name;
+    }
+    const host::Model* injector = Load(Folder(kEachCustomer, customer), "injector_machine.prt");
+    ASSERT_NE(injector, nullptr);
+    for (int i = 0; i < InjectorStackParamCount(); ++i)
+      EXPECT_NE(Param(injector, kInjectorStackFeatureId, InjectorStackParamName(i)), nullptr)
+          << InjectorStackParamName(i);
+    EXPECT_NE(Param(injector, kInjectorStackFeatureId, "PARTPREFIX"), nullptr);
+    for (int i = 0; i < InjectorLayoutParamCount(); ++i)
+      EXPECT_NE(Param(injector, kInjectorLayoutFeatureId, InjectorLayoutParamName(i)), nullptr)
+          << InjectorLayoutParamName(i);
+  }
+}
+
+// A stored plate id is "0", or the id of the component that holds that plate.
+TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
+  struct Stored {
+    const char* assembly;
+    const char* param;
+    const char* plate;
+    const char* where;
+  };
+  const Stored stored[] = {
+      {"cavity_plate.asm", "TOP_PLT_ID", "top_plate.prt", kEachCustomer},
+      {"cavity_plate.asm", "RSP_ID", "runner_str_plate.prt", kEachCustomer},
+      {"cavity_plate.asm", "CAV_ADDPLT1_ID", "cushion_plate.prt", kSpare},
+      {"cavity_plate.asm", "CAV_ADDPLT2_ID", "hot_runner_plt1.prt", kSpare},
+      {"core_plate.asm", "ERP_ID", "erp.prt", kEachCustomer},
+      {"core_plate.asm", "EP_ID", "ep.prt", kEachCustomer},
+      {"core_plate.asm", "SUPPORT_PLT_ID", "support_plate.prt", kEachCustomer},
+      {"core_plate.asm", "SBR_ID", "space_block_r.prt", kEachCustomer},
+      {"core_plate.asm", "SBL_ID", "space_block_l.prt", kEachCustomer},
+      {"core_plate.asm", "STRIPPER_PLT_ID", "stripper_plate.prt", kEachCustomer},
+      {"core_plate.asm", "CORE_ADDPLT1_ID", "pallet_plate.prt", kSpare},
+  };
+  for (const char* customer : kCustomers) {
+    const std::string folder = Folder(kEachCustomer, customer);
+    std::set<int> recorded;
+    for (const auto& s : stored) {
+      SCOPED_TRACE(std::string(customer) + " " + s.param);
+      const host::Model* m = Load(folder, s.assembly);
+      const host::Parameter* p = m ? Param(m, 7, s.param) : nullptr;
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(Load(Folder(s.where, customer), s.plate)) << s.plate;  // the template exists
+      if (p->value.text == "0") continue;
+      const int id = std::atoi(p->value.text.c_str());
+      const host::Feature* f = m->FindFeature(id);
+      ASSERT_TRUE(f && f->component) << p->value.text;
+      EXPECT_EQ(f->component->model_name, s.plate);
+      recorded.insert(id);
+    }
+    // Every optional plate the templates place is recorded (only A, B and the bottom
+    // clamp plate are there for good).
+    for (const char* assembly : {"cavity_plate.asm", "core_plate.asm"})
+      for (const auto& f : Load(folder, assembly)->features)
+        if (f->component && f->id != 50 && f->id != 64 && f->id != 71) {
+          EXPECT_TRUE(recorded.count(f->id)) << customer << " " << assembly << " " << f->id;
+        }
+  }
+  // The "QMV" mold always has its support plate; the others start without one.
+  EXPECT_EQ(Param(Load("mold_model/QMV", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "69");
+  EXPECT_EQ(Param(Load("mold_model/common", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "0");
+}
+
+TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {
+  for (const auto& s : kStandardParts) {
+    const host::Model* m = Load(kSpare, std::string(s.model) + ".prt");
+    EXPECT_TRUE(m && m->FindItemByName(s.axis, ItemType::Axis)) << s.model;
+    EXPECT_TRUE(m && m->FindItemByName(s.plane, ItemType::Surface)) << s.model;
+    EXPECT_TRUE(m && m->FindParameter("DESCRIPTION")) << s.model;
+  }
+  // The insert classification assembles on feature 7 of an insert assembly and on feature 1
+  // of the reference part: both are coordinate systems.
+  for (const char* customer : kCustomers)
+    for (const char* file : {"cavity_insert.asm", "core_insert.asm", "slider_insert.asm", "lifter_insert.asm"}) {
+      const host::Feature* f = Load(Folder(kEachCustomer, customer), file)->FindFeature(7);
+      ASSERT_TRUE(f && !f->items.empty()) << file;
+      EXPECT_EQ(f->items[0].type, ItemType::Csys) << file;
+    }
+  for (const char* folder : {kSpare, "mold_model/common", "mold_1"}) {
+    const host::Feature* f = Load(folder, "reference_part.asm")->FindFeature(1);
+    ASSERT_TRUE(f && !f->items.empty()) << folder;
+    EXPECT_EQ(f->items[0].type, ItemType::Csys) << folder;
+  }
+  // A return spring is not a die spring: the spring redefinition must refuse it.
+  EXPECT_NE(Load("mold_model/common", "spring_rt1.prt")->FindParameter("DESCRIPTION")->value.text, "Spring");
+  EXPECT_TRUE(Load("mold_model/common", "dowel_pin5x12.prt"));
+}
+
+// The core's TOP is parallel to ADTM1, away from it: an ejector's height is its distance
+// to ADTM1 less TOP's.
+TEST_F(MoldTemplates, TheCoresTopLiesAboveItsEjectorPlane) {
+  for (const char* customer : kCustomers) {
+    const host::Model* core = Load(Folder(kEachCustomer, customer), "core.asm");
+    const host::GeomItem* top = core->FindItemByName("TOP", ItemType::Surface);
+    const host::GeomItem* adtm1 = core->FindItemByName("ADTM1", ItemType::Surface);
+    ASSERT_TRUE(top && adtm1);
+    EXPECT_EQ(top->direction, adtm1->direction);
+    EXPECT_GT(top->origin[2] - adtm1->origin[2], 50.0) << customer;
+  }
+}
+
+TEST_F(MoldTemplates, TheConfigurationFilesHoldTheirLines) {
+  const std::string names = ReadBytes(testing_support::InstallDir() + "/text/model_name_config.txt");
+  const char* const expected[] = {"a_plate",      "top_plate",    "runner_str_plate", "hr_spacer_plate", "b_plate",
+                                  "support_plate", "stripper_plate", "erp",            "ep",              "space_block_l",
+                                  "space_block_r", "bottom_plate", "cushion_plate",    "hot_runner_plate", "pallet_plate",
+                                  "slider",       "lockblock",    "agp_pin",          "agp_holder",      "guiderail",
+                                  "center_rail",  "wear_plate",   "sap",              "wedge",           "balance_plate",
+                                  "Lifter",       "lifter_gb",    "lifter_tb",        "lifter_slb"};
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = names.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(names.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 29u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].substr(0, lines[i].find("  ")), expected[i]) << i + 1;
+    EXPECT_GT(lines[i].size(), std::string(expected[i]).size() + 2) << "line " << i + 1 << " has no description";
+  }
+  EXPECT_EQ(ReadBytes(testing_support::InstallDir() + "/text/Tarnis_config.txt"),
+            "MOLD_NO_SIGN YES\r\nPLATE_NO_SIGN YES\r\nDATUM_SIGN YES\r\nPRY_SLOT YES\r\nPLATE_CHAMFER YES\r\n"
+            "PLATE_CONFIG_DIM 20\r\nPULLER_BOLT_A_EXTENDED NO\r\nPULLER_BOLT_A_EXTENSION 3\r\n"
+            "PULLER_BOLT_B_EXTENDED NO\r\nPULLER_BOLT_B_EXTENSION 3\r\nRESERVED NO\r\nPLATE_DRAWINGS NO\r\n"
+            "MOLDBASE_DRAWING YES\r\nASSEMBLY_DRAWING YES\r\n");
+}
+
+// ---------------------------------------------------------------------------------------
+// The templates in session, in the order the build retrieves them.
+
+// The mold-base assembly comes first and brings the plate and component sub-assemblies;
+// the top assembly then finds them in session, and brings every model the build renames by
+// its bare name. The mold base's tree holds neither variant of core_else nor the reference
+// part, so that the spare ones can be loaded before the top assembly.
+TEST_F(MoldTemplates, TheTopAssemblyBringsTheWholeMold) {
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    session().Reset();
+    session().set_working_dir(work().path());
+    const std::string folder = Folder(kEachCustomer, customer);
+    host::Model* moldbase = Retrieve(folder, "moldbase.asm", host::ModelType::Assembly);
+    ASSERT_NE(moldbase, nullptr);
+    EXPECT_EQ(session().FindModel("core_else", host::ModelType::Assembly), nullptr);
+    EXPECT_EQ(session().FindModel("reference_part", host::ModelType::Assembly), nullptr);
+    host::Model* cavity_plate = session().FindModel("cavity_plate", host::ModelType::Assembly);
+    ASSERT_NE(cavity_plate, nullptr);
+
+    host::Model* top = Retrieve(folder, "aaa.asm", host::ModelType::Assembly);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(At(top, {46, 41}), cavity_plate);
+    struct PathRow {
+      std::vector<int> ids;
+      const char* model;
+    };
+    const PathRow paths[] = {{{46, 41, 50}, "A_PLATE.PRT"},   {{46, 41, 51}, "TOP_PLATE.PRT"},
+                             {{47, 46, 64}, "B_PLATE.PRT"},   {{47, 46, 65}, "ERP.PRT"},
+                             {{47, 46, 66}, "EP.PRT"},        {{47, 46, 71}, "BOTTOM_PLATE.PRT"},
+                             {{47, 50}, "CORE_ELSE.ASM"},     {{46, 43}, "SPRUE_SYS.ASM"},
+                             {{46, 44}, "CAV_SCREW.ASM"},     {{47, 49}, "CORE_SCREW.ASM"},
+                             {{47, 48}, "CORE_COMP.ASM"},     {{47, 54}, "LIFTER.ASM"},
+                             {{48}, "SLIDER.ASM"},            {{49}, "MOLD_COMP.ASM"}};
+    for (const auto& p : paths) {
+      const host::Model* m = At(top, p.ids);
+      ASSERT_NE(m, nullptr) << p.model;
+      EXPECT_EQ(m->DisplayName(), p.model);
+    }
+    for (const char* name : kRenamedAssemblies)
+      EXPECT_NE(session().FindModel(name, host::ModelType::Assembly), nullptr) << name;
+    for (const char* name : kRenamedParts)
+      EXPECT_NE(session().FindModel(name, host::ModelType::Part), nullptr) << name;
+    const bool eyebolts = std::string(customer) != "QMV";
+    for (const char* name : {"eyeblot_cv", "eyeblot_cr"})
+      EXPECT_EQ(session().FindModel(name, host::ModelType::Part) != nullptr, eyebolts) << name;
+
+    // Templates the build retrieves by path after the top assembly: the model in session.
+    struct Again {
+      const char* name;
+      host::ModelType type;
+    };
+    const Again again[] = {{"mold_comp", host::ModelType::Assembly},     {"core_plate", host::ModelType::Assembly},
+                           {"cavity_comp", host::ModelType::Assembly},   {"core_comp", host::ModelType::Assembly},
+                           {"top_plate", host::ModelType::Part},         {"erp", host::ModelType::Part},
+                           {"injector_machine", host::ModelType::Part},  {"workpiece", host::ModelType::Part}};
+    for (const auto& a : again) {
+      host::Model* in_session = session().FindModel(a.name, a.type);
+      ASSERT_NE(in_session, nullptr) << a.name;
+      EXPECT_EQ(Retrieve(folder, a.name + std::string(host::ModelTypeExtension(a.type)), a.type), in_session);
+    }
+  }
+}
+
+// Without space blocks and without the parting template, the build loads the spare
+// core_else and reference part before the top assembly: the top assembly's components of
+// those names are the spare models. With the parting template, its reference part wins.
+TEST_F(MoldTemplates, SpareVariantsAndThePartingTemplateComeFirst) {
+  host::Model* spare_else = Retrieve(kSpare, "core_else.asm", host::ModelType::Assembly);
+  host::Model* spare_ref = Retrieve(kSpare, "reference_part.asm", host::ModelType::Assembly);
+  ASSERT_TRUE(spare_else && spare_ref);
+  host::Model* top = Retrieve("mold_model/common", "aaa.asm", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(At(top, {47, 50}), spare_else);
+  EXPECT_EQ(At(top, {100}), spare_ref);
+  EXPECT_EQ(spare_else->FindParameter("SPACE_BLOCK")->value.text, "NO");
+  EXPECT_EQ(session().FindModel("limited_pin", host::ModelType::Part), nullptr);  // the template's springs stay out
+
+  for (const char* layout : {"mold_1", "mold_2"}) {
+    SCOPED_TRACE(layout);
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* mold = Retrieve(layout, "0_mold.asm", host::ModelType::Assembly);
+    ASSERT_NE(mold, nullptr);
+    for (const char* name : kPartingAssemblies)
+      EXPECT_NE(session().FindModel(name, host::ModelType::Assembly), nullptr) << name;
+    for (const char* name : kPartingParts)
+      EXPECT_NE(session().FindModel(name, host::ModelType::Part), nullptr) << name;
+    host::Model* parting_ref = session().FindModel("reference_part", host::ModelType::Assembly);
+    top = Retrieve("mold_model/common", "aaa.asm", host::ModelType::Assembly);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(At(top, {100}), parting_ref);
+    ASSERT_NE(parting_ref, nullptr);
+    EXPECT_NE(parting_ref->source_folder.find(layout), std::string::npos);
+  }
+}
+
+}  // namespace

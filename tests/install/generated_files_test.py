@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The generated part of the installation folder is what its generators write: runs every
+text, model and picture generator of tools/ on a copy of install/ and compares the copy with
+install/, file by file and byte for byte. A generated file edited by hand, a generator
+changed without its output, or a file a generator no longer writes (and so removes) fails
+the check with the paths that differ.
+
+Usage: generated_files_test.py  (exit status 0 when install/ is as generated)
+"""
+
+import filecmp
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+INSTALL = os.path.join(ROOT, "install")
+
+# Debian's own interpreter, which has python3-pil, for the generators that draw pictures.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+# The generators, the folder each is given (relative to the installation folder) and the
+# interpreter that runs it. The catalogue comes before the templates (they share the
+# record's field table, not files).
+GENERATORS = [
+    ("make_moldbase_catalogue.py", "", sys.executable),
+    ("make_mold_templates.py", "", sys.executable),
+    ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
+    ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),
+]
+
+
+def files(folder):
+    found = set()
+    for base, _, names in os.walk(folder):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(base, name), folder))
+    return found
+
+
+def main():
+    with tempfile.TemporaryDirectory() as temp:
+        copy = os.path.join(temp, "install")
+        shutil.copytree(INSTALL, copy)
+        for tool, folder, python in GENERATORS:
+            run = subprocess.run([python, os.path.join(ROOT, "tools", tool), os.path.join(copy, folder)],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            if run.returncode != 0:
+                print("%s failed:\n%s" % (tool, run.stdout))
+                return 1
+        shipped, generated = files(INSTALL), files(copy)
+        problems = ["not written by any generator any more: " + p for p in sorted(shipped - generated)]
+        problems += ["written by a generator but not in install/: " + p for p in sorted(generated - shipped)]
+        problems += ["differs from what its generator writes: " + p for p in sorted(shipped & generated)
+                     if not filecmp.cmp(os.path.join(INSTALL, p), os.path.join(copy, p), shallow=False)]
+    for p in problems:
+        print(p)
+    if problems:
+        print("%d files of install/ differ from their generators' output; run the generator and commit" % len(problems))
+        return 1
+    print("install/ is as its generators write it")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,1131 @@
+#!/usr/bin/env python3
+"""Write the template models of the installation folder: every model that the mold-base
+build copies into a project, the variants and standard parts it adds, the parting
+templates, the slider component templates, and the two configuration files that name the
+plate models and the add-in's options.
+
+Usage: make_mold_templates.py [INSTALL_FOLDER]
+The default folder is install/ next to this tools/ folder.
+
+Python 3 standard library only. Writes, below the installation folder:
+  mold_model/<customer>/         the project templates of each customer folder ("common",
+                                 "QMV", "export"): the top assembly aaa.asm and its tree,
+                                 moldbase.asm (features 1, 3, 5 and 7 carry the mold-base
+                                 record and the project settings), the plates, the injector
+                                 model, the workpiece, the drawings the build renames
+  mold_model/common/dowel_pin5x12.prt  the sprue bushing's anti-rotation pin (every customer)
+  moldbase/spare_model/          the variants and added plates (core_else.asm without space
+                                 blocks, reference_part.asm, cushion, hot-runner and pallet
+                                 plates) and the standard part templates
+  mold_1/, mold_2/               the parting templates 0_mold.asm (single cavity, 1 x n)
+  component_model/slider_type_A/ the type A slider templates
+  text/model_name_config.txt     the 29 configured model names
+  text/Tarnis_config.txt         the 14 add-in options
+
+What sits where, and why, is written down in MOLD_TEMPLATES.md beside this script. Models
+are JSON documents of the host's model format (platform/host/MODEL_FORMAT.md); each model
+is described once below by a function that builds it from tables (its datums, parameters,
+components and dimension rows), so that a dimension the build sets is one more row of the
+model's table. Feature, item and dimension ids share one id space per model: ids that
+are not fixed are given from 9 upwards, and in an assembly never from 40 to 99, the range
+of the component ids that the commands address; a component that no command addresses by
+its id is placed at 100 and up.
+
+The folders listed above are written anew: files the tables no longer name are removed.
+Text files are UTF-8 with CR LF line ends, as the system writes them.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+# The record's field table, and the writing of generated folders, are the catalogue's.
+from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+
+CUSTOMERS = ["common", "QMV", "export"]
+
+# ---------------------------------------------------------------------------
+# The two configuration files.
+# ---------------------------------------------------------------------------
+
+# Line N: the configured model name of entry N, two blanks, what it is.
+MODEL_NAMES = [
+    ("a_plate", "A plate"),
+    ("top_plate", "Top clamp plate"),
+    ("runner_str_plate", "Runner stripper plate"),
+    ("hr_spacer_plate", "Runner stripper plate of a hot-runner mold"),
+    ("b_plate", "B plate"),
+    ("support_plate", "Support plate"),
+    ("stripper_plate", "Stripper plate"),
+    ("erp", "Ejector retainer plate"),
+    ("ep", "Ejector plate"),
+    ("space_block_l", "Left space block"),
+    ("space_block_r", "Right space block"),
+    ("bottom_plate", "Bottom clamp plate"),
+    ("cushion_plate", "Cushion plate"),
+    ("hot_runner_plate", "Hot-runner plate"),
+    ("pallet_plate", "Pallet plate"),
+    ("slider", "Slider body"),
+    ("lockblock", "Locking block"),
+    ("agp_pin", "Angular pin"),
+    ("agp_holder", "Angular pin holder"),
+    ("guiderail", "Guide rail"),
+    ("center_rail", "Center rail"),
+    ("wear_plate", "Wear plate"),
+    ("sap", "Adjustment plate"),
+    ("wedge", "Wedge"),
+    ("balance_plate", "Balance plate"),
+    ("Lifter", "Lifter"),
+    ("lifter_gb", "Lifter guide block"),
+    ("lifter_tb", "Lifter T-block"),
+    ("lifter_slb", "Lifter slide block"),
+]
+
+# Line N: a label without blanks, one blank, the value.
+OPTIONS = [
+    ("MOLD_NO_SIGN", "YES"),
+    ("PLATE_NO_SIGN", "YES"),
+    ("DATUM_SIGN", "YES"),
+    ("PRY_SLOT", "YES"),
+    ("PLATE_CHAMFER", "YES"),
+    ("PLATE_CONFIG_DIM", "20"),
+    ("PULLER_BOLT_A_EXTENDED", "NO"),
+    ("PULLER_BOLT_A_EXTENSION", "3"),
+    ("PULLER_BOLT_B_EXTENDED", "NO"),
+    ("PULLER_BOLT_B_EXTENSION", "3"),
+    ("RESERVED", "NO"),
+    ("PLATE_DRAWINGS", "NO"),
+    ("MOLDBASE_DRAWING", "YES"),
+    ("ASSEMBLY_DRAWING", "YES"),
+]
+
+# ---------------------------------------------------------------------------
+# Models.
+# ---------------------------------------------------------------------------
+
+X, Y, Z = (1, 0, 0), (0, 1, 0), (0, 0, 1)
+NEG_Z = (0, 0, -1)
+ORIGIN = (0, 0, 0)
+
+
+def num(v):
+    """A coordinate as the files write it: whole numbers without a decimal point."""
+    v = float(v)
+    return int(v) if v.is_integer() else v
+
+
+def vec(v):
+    return [num(c) for c in v]
+
+
+class Model:
+    """One template model. Features keep the order they are added in; a feature, item or
+    dimension without a fixed id gets one when the document is built."""
+
+    def __init__(self, name, type_, description=None):
+        self.name = name
+        self.type = type_
+        self.parameters = []
+        self.features = []
+        self.dimensions = []
+        self.box = None
+        if description is not None:
+            self.param("DESCRIPTION", description)
+
+    @property
+    def file_name(self):
+        return self.name + {"part": ".prt", "assembly": ".asm", "drawing": ".drw"}[self.type]
+
+    def param(self, name, value, type_="string"):
+        """A parameter of the model itself; a string unless said otherwise."""
+        self.parameters.append(parameter(name, value, type_))
+        return self
+
+    def feature(self, type_, name=None, fid=None, items=(), params=(), component=None):
+        f = {"id": fid, "type": type_}
+        if fid is not None and len(items) == 1 and "id" not in items[0]:
+            items = [dict({"id": fid + 1}, **items[0])]  # a fixed feature's item follows its id
+        if name is not None:
+            f["name"] = name
+        if params:
+            f["parameters"] = list(params)
+        if items:
+            f["items"] = list(items)
+        if component is not None:
+            f["component"] = component
+        self.features.append(f)
+        return f
+
+    def find(self, name_or_id):
+        for f in self.features:
+            if f["id"] == name_or_id or f.get("name") == name_or_id:
+                return f
+        raise KeyError("%s has no feature %s" % (self.name, name_or_id))
+
+    def plane(self, name, origin=ORIGIN, normal=Z, fid=None):
+        return self.feature("datum_plane", name, fid, [surface(name, origin, normal)])
+
+    def axis(self, name, origin=ORIGIN, direction=Z, fid=None):
+        return self.feature("datum_axis", name, fid, [{"type": "axis", "name": name, "origin": vec(origin),
+                                                       "direction": vec(direction)}])
+
+    def csys(self, name, origin=ORIGIN, fid=None, params=()):
+        return self.feature("csys", name, fid, [{"type": "csys", "name": name, "origin": vec(origin),
+                                                 "x": [1, 0, 0], "y": [0, 1, 0]}], params)
+
+    def component(self, fid, model, origin=ORIGIN):
+        """A component placed by its position alone (identity axes), named after its model."""
+        c = {"model": model}
+        if tuple(origin) != ORIGIN:
+            c["placement"] = {"origin": vec(origin), "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}
+        return self.feature("component", os.path.splitext(model)[0].upper(), fid, component=c)
+
+    def dims(self, rows):
+        """Dimension rows: (symbol, value, owning feature name or id[, kind])."""
+        for row in rows:
+            symbol, value, owner = row[:3]
+            d = {"symbol": symbol, "value": float(value), "feature": owner}
+            if len(row) > 3:
+                d["kind"] = row[3]
+            self.dimensions.append(d)
+        return self
+
+    def solid(self, name, lo, hi):
+        """The body: a protrusion and the model's box."""
+        self.box = {"min": vec(lo), "max": vec(hi)}
+        return self.feature("protrusion", name)
+
+    def document(self):
+        used = {f["id"] for f in self.features if f["id"] is not None}
+        used |= {i["id"] for f in self.features for i in f.get("items", []) if "id" in i}
+        held = set(range(40, 100)) if self.type == "assembly" else set()
+        counter = [9]
+
+        def next_id():
+            while counter[0] in used or counter[0] in held:
+                counter[0] += 1
+            used.add(counter[0])
+            return counter[0]
+
+        features = []
+        for f in self.features:
+            f = dict(f)
+            if f["id"] is None:
+                f["id"] = next_id()
+            if "items" in f:
+                f["items"] = [dict(i, id=i["id"]) if "id" in i else dict({"id": next_id()}, **i) for i in f["items"]]
+            features.append(f)
+        by_name = {f.get("name"): f["id"] for f in features}
+        ids = {f["id"] for f in features}
+        dims = []
+        for d in self.dimensions:
+            owner = d["feature"] if d["feature"] in ids else by_name[d["feature"]]
+            row = {"id": d["id"] if "id" in d else next_id(), "symbol": d["symbol"], "value": d["value"],
+                   "feature": owner}
+            if "kind" in d:
+                row["kind"] = d["kind"]
+            dims.append(row)
+        doc = {"format": "tarnis-model 1", "name": self.name, "type": self.type}
+        if self.parameters:
+            doc["parameters"] = self.parameters
+        if features:
+            doc["features"] = [order_feature(f) for f in features]
+        if dims:
+            doc["dimensions"] = dims
+        if self.box:
+            doc["box"] = self.box
+        return doc
+
+
+def order_feature(f):
+    keys = ["id", "type", "name", "parameters", "items", "component"]
+    return {k: f[k] for k in keys if k in f}
+
+
+def parameter(name, value, type_="string"):
+    return {"name": name, "type": type_, "value": value}
+
+
+def string_params(names, values=None):
+    values = values or {}
+    return [parameter(n, values.get(n, "")) for n in names]
+
+
+def surface(name, origin, normal, kind="plane"):
+    return {"type": "surface", "name": name, "surface": kind, "origin": vec(origin), "direction": vec(normal)}
+
+
+def assembly(name, description, params=()):
+    """An assembly with its three default planes (features 1, 3, 5: normals X, Y, Z) and its
+    default coordinate system, feature 7, which carries PARTPREFIX and the stored ids."""
+    m = Model(name, "assembly", description)
+    for fid, plane_name, normal in zip((1, 3, 5), ("ASM_RIGHT", "ASM_TOP", "ASM_FRONT"), (X, Y, Z)):
+        m.plane(plane_name, ORIGIN, normal, fid=fid)
+    m.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
+    return m
+
+
+def part(name, description, top="TOP"):
+    """A part with its default planes (1 RIGHT, 3 the upper plane square to Z, named `top`,
+    5 FRONT) and its default coordinate system, feature 7, with PARTPREFIX."""
+    m = Model(name, "part", description)
+    m.plane("RIGHT", ORIGIN, X, fid=1)
+    m.plane(top, ORIGIN, Z, fid=3)
+    m.plane("FRONT", ORIGIN, Y, fid=5)
+    m.csys("PRT_CSYS_DEF", fid=7, params=[parameter("PARTPREFIX", "")])
+    return m
+
+
+def numbered(prefix, count, first=1, suffix=""):
+    return ["%s%d%s" % (prefix, n, suffix) for n in range(first, first + count)]
+
+
+# ---------------------------------------------------------------------------
+# The template mold: a 250 x 300 large-gate mold base of type CI (the default mold base of
+# the catalogue), its plate stack along Z with the parting plane at Z = 0, the cavity side
+# above it. Every plate model has its origin in the middle of its upper face.
+# ---------------------------------------------------------------------------
+
+W, L = 250, 300
+CLAMP = 25           # the clamp plates reach this far beyond the plates on each side (X)
+SB_WIDTH = 47        # space block width
+EJ_CLEARANCE = 2     # between the ejector plates and the space blocks
+STOP_PIN = 5
+
+# Plates: model name, entry of model_name_config.txt, upper plane's name, thickness, folder
+# ("customer" or "spare"), drawing template, X and Y size.
+PLATES = [
+    ("a_plate", 1, "TOP", 50, "customer", True, W, L),
+    ("top_plate", 2, "TOP_SURFACE", 25, "customer", True, W + 2 * CLAMP, L),
+    ("runner_str_plate", 3, "TOP_SURFACE", 25, "customer", True, W, L),
+    ("cushion_plate", 13, "TOP", 20, "spare", False, W, L),
+    ("hot_runner_plt1", 14, "TOP", 30, "spare", False, W, L),
+    ("b_plate", 5, "top", 60, "customer", True, W, L),
+    ("erp", 8, "TOP", 15, "customer", True, W - 2 * (SB_WIDTH + EJ_CLEARANCE), L),
+    ("ep", 9, "TOP", 20, "customer", True, W - 2 * (SB_WIDTH + EJ_CLEARANCE), L),
+    ("bottom_plate", 12, "TOP_SURFACE", 25, "customer", True, W + 2 * CLAMP, L),
+    ("support_plate", 6, "TOP", 30, "customer", True, W, L),
+    ("stripper_plate", 7, "TOP", 25, "customer", True, W, L),
+    ("space_block_r", 11, "TOP", 80, "customer", True, SB_WIDTH, L),
+    ("space_block_l", 10, "TOP", 80, "customer", True, SB_WIDTH, L),
+    ("pallet_plate", 15, "TOP", 20, "spare", False, W, L),
+]
+PLATE = {p[0]: p for p in PLATES}
+
+# Plate materials of each customer: the A and B plates, every other plate.
+MATERIALS = {"common": ("P20", "S50C"), "QMV": ("718H", "S55C"), "export": ("2738", "S50C")}
+
+# Fixed component ids: the plates each template pre-places in its plate sub-assembly, with
+# the stored id that records them; "0" for an optional plate that is not there.
+CAVITY_PLATES = [("a_plate", 50, None), ("top_plate", 51, "TOP_PLT_ID")]
+CAVITY_PLATE_IDS = ["TOP_PLT_ID", "RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID"]
+CORE_PLATES = [("b_plate", 64, None), ("erp", 65, "ERP_ID"), ("ep", 66, "EP_ID"),
+               ("space_block_r", 67, "SBR_ID"), ("space_block_l", 68, "SBL_ID"),
+               ("support_plate", 69, "SUPPORT_PLT_ID"), ("bottom_plate", 71, None)]
+CORE_PLATE_IDS = ["ERP_ID", "EP_ID", "SBR_ID", "SBL_ID", "SUPPORT_PLT_ID", "STRIPPER_PLT_ID", "CORE_ADDPLT1_ID"]
+
+
+def has_support_plate(customer):
+    """A "QMV" mold always has its support plate (the build keeps it), so its template
+    carries one."""
+    return customer == "QMV"
+
+
+def core_stack(customer):
+    """Z of the upper faces of the core side's plates."""
+    t = {p[0]: p[3] for p in PLATES}
+    z = {"b_plate": 0}
+    sb_top = -t["b_plate"]
+    if has_support_plate(customer):
+        z["support_plate"] = sb_top
+        sb_top -= t["support_plate"]
+    z["space_block_r"] = z["space_block_l"] = sb_top
+    z["bottom_plate"] = sb_top - t["space_block_r"]
+    z["ep"] = z["bottom_plate"] + STOP_PIN + t["ep"]
+    z["erp"] = z["ep"] + t["erp"]
+    return z
+
+
+def cavity_stack():
+    t = {p[0]: p[3] for p in PLATES}
+    return {"a_plate": t["a_plate"], "top_plate": t["a_plate"] + t["top_plate"]}
+
+
+def plate_position(name, z):
+    x = (W - SB_WIDTH) / 2
+    return ({"space_block_r": x, "space_block_l": -x}.get(name, 0), 0, z)
+
+
+def plate_model(name, customer):
+    """A plate: its planes, its parameters (the plate parameters the build writes, MATERIAL,
+    and on the A and B plates EYEBOLT_DIA and POCKET_R), its body and its dimension rows."""
+    _, entry, top, t, _, _, sx, sy = PLATE[name]
+    description = MODEL_NAMES[entry - 1][1]
+    m = part(name, description, top=top)
+    m.plane("BOTTOM", (0, 0, -t), NEG_Z)
+    ab = name in ("a_plate", "b_plate")
+    material = MATERIALS[customer][0 if ab else 1]
+    for p in ["MOLD_NO", "MODELED_BY", "PLATE_NO"]:
+        m.param(p, "")
+    if ab:
+        m.param("EYEBOLT_DIA", "M12")
+    for label, value in OPTIONS[:5]:
+        m.param(label, value)
+    m.param("MATERIAL", material)
+    if ab:
+        m.param("POCKET_R", "NO")
+    if name == "a_plate":
+        # The parting face, where the parting lock's hole starts.
+        m.plane("top_plane", (0, 0, -t), NEG_Z)
+    m.solid("PLATE", (-sx / 2, -sy / 2, -t), (sx / 2, sy / 2, 0))
+    rows = [("d0", 0.1, "PLATE")]  # the gate type code (0.1 large gate)
+    if ab:
+        pocket(m, t, "A" if name == "a_plate" else "B")
+        m.feature("hole", "EYEBOLT_HOLES")
+        rows.append(("d5" if name == "a_plate" else "d11", 0.2, "EYEBOLT_HOLES"))  # eyebolt count / 10
+    m.dims(rows)
+    return m
+
+
+def pocket(m, t, side):
+    """The insert pocket of the A or B plate, with the named surfaces and edges that the
+    pocket corner treatment picks."""
+    depth = 30
+    hx, hy = 80, 100
+    z = -t if side == "A" else 0  # the pocket opens on the parting face
+    bottom = z + depth if side == "A" else z - depth
+    items = [surface("POCKET_BOTTOM_SUR", (0, 0, bottom), Z if side == "B" else NEG_Z),
+             surface("POCKET_BELOW_SUR", (0, -hy, z), Y),
+             surface("POCKET_RIGHT_SUR", (hx, 0, z), (-1, 0, 0)),
+             surface("POCKET_UP_SUR", (0, hy, z), (0, -1, 0)),
+             surface("POCKET_LEFT_SUR", (-hx, 0, z), X)]
+    corners = [(hx, hy), (-hx, hy), (-hx, -hy), (hx, -hy)]
+    for n, (cx, cy) in enumerate(corners, 1):
+        items.append({"type": "edge", "name": "POCKET_EDGE%d" % n, "origin": vec((cx, cy, z)),
+                      "direction": vec((cx, cy, bottom))})
+    m.feature("cut", "POCKET", items=items)
+
+
+# ---------------------------------------------------------------------------
+# The cavity half.
+# ---------------------------------------------------------------------------
+
+
+def cavity_plate_asm():
+    m = assembly("cavity_plate", "Cavity_Plate",
+                 params=[parameter(n, "0") for n in CAVITY_PLATE_IDS])
+    z = cavity_stack()
+    for name, fid, stored in CAVITY_PLATES:
+        m.component(fid, name + ".prt", plate_position(name, z[name]))
+        if stored:
+            set_stored(m, stored, fid)
+    m.csys("MOLD_CSYS")
+    # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
+    m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
+    return m
+
+
+def set_stored(m, name, value):
+    for p in m.find(7)["parameters"]:
+        if p["name"] == name:
+            p["value"] = str(value)
+            return
+    raise KeyError(name)
+
+
+def cavity_comp_asm():
+    """The cavity-side standard parts' assembly: datum planes ADTM1 to ADTM7, an axis per
+    position of each family, the stored ids and counts on feature 7, and the datum
+    dimensions d0 to d87 that the build sets from the record."""
+    kinds = (numbered("GBUSH", 4, suffix="_ID") + numbered("SCREW", 20, suffix="_ID") + ["SCREW_COUNT"]
+             + [n for k in ("SPIN", "SPBUSH", "SP_STRBUSH", "SPCOLLAR", "PULLERA", "PULLERB", "CENTER_SL",
+                            "HRGPIN", "HRGBUSH") for n in numbered(k, 4, suffix="_ID")])
+    m = assembly("cavity_comp", "Cavity_Comp", params=[parameter(n, "0") for n in kinds])
+    # d0-d6 place the planes (d5 is the half length the screw rows are measured from, on
+    # the layout coordinate system); d7 is the template's own.
+    heights = [("ADTM1", "d0", 50), ("ADTM2", "d1", 50), ("ADTM3", "d2", 50), ("ADTM4", "d3", 75),
+               ("ADTM5", "d4", 0), ("ADTM6", "d7", 0), ("ADTM7", "d6", 200)]
+    rows = []
+    for plane, symbol, h in heights:
+        m.plane(plane, (0, 0, h), Z)
+        rows.append((symbol, h, plane))
+    m.csys("LAYOUT_CSYS")
+    rows.append(("d5", L / 2, "LAYOUT_CSYS"))
+    rows += axis_family(m, "GP_", 4, 8, (100, 125))
+    rows += axis_family(m, "SP_", 4, 16, (90, 110))
+    rows += screw_family(m, "SCREW_", 20, 24, 105, L / 2)
+    rows += axis_family(m, "PULLER_A", 4, 64, (70, 130))
+    rows += axis_family(m, "PULLER_B", 4, 72, (60, 130))
+    rows += axis_family(m, "HRGP_", 4, 80, (100, 125))
+    m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
+    return m
+
+
+QUADRANTS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
+# The X sign of screw n's dimension keeps the record's sign for these n, and is turned for
+# the others.
+X_KEPT = {1, 4} | set(range(5, 21, 2))
+
+
+def axis_family(m, prefix, count, first_symbol, xy, order=None):
+    """Axes prefix + n at the corners (n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y, +X-Y;
+    further ones on the X axis), with their X and Y dimensions from d<first_symbol> on,
+    in the order of `order` (the copy numbers, default 1 to count)."""
+    rows = []
+    positions = {}
+    for n in range(1, count + 1):
+        if n <= 4:
+            sx, sy = QUADRANTS[n - 1]
+            positions[n] = (sx * xy[0], sy * xy[1])
+        else:
+            positions[n] = ((1 if n % 2 else -1) * xy[0], 0)
+        m.axis("%s%d" % (prefix, n), positions[n] + (0,))
+    s = first_symbol
+    for n in order or range(1, count + 1):
+        x, y = positions[n]
+        rows += [("d%d" % s, abs(x), "%s%d" % (prefix, n)), ("d%d" % (s + 1), abs(y), "%s%d" % (prefix, n))]
+        s += 2
+    return rows
+
+
+def screw_family(m, prefix, count, first_symbol, x, half, kept=X_KEPT, pitch=25):
+    """Axes prefix + n in two rows at X = +-x, Y stepping down from the half length; each
+    has a signed X dimension and a Y dimension measured from the half length."""
+    rows = []
+    for n in range(1, count + 1):
+        sign = 1 if n in kept else -1
+        y = half - 25 - pitch * ((n - 1) // 2)
+        name = "%s%d" % (prefix, n)
+        m.axis(name, (sign * x, y, 0))
+        s = first_symbol + 2 * (n - 1)
+        rows += [("d%d" % s, x, name), ("d%d" % (s + 1), half - y, name)]
+    return rows
+
+
+def sprue_sys_asm():
+    m = assembly("sprue_sys", "Sprue_System")
+    m.plane("front", ORIGIN, Y)
+    top = cavity_stack()["top_plate"]
+    for fid, name in zip(range(100, 104), ["locating_ring", "screw_loc", "sprue_bush", "screw_sprue"]):
+        m.component(fid, name + ".prt", (0, 0, top))
+    return m
+
+
+def locating_ring():
+    m = part("locating_ring", "Locating_Ring")
+    m.param("TYPE", "A").param("STANDARD", "LKM")
+    m.solid("RING", (-50, -50, 0), (50, 50, 15))
+    m.feature("hole", "SCREW_HOLES")
+    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", 100, "RING"),
+            ("d6", 36, "RING"), ("d7", 15, "RING"), ("d8", 5, "RING"), ("d10", 10, "RING"),
+            ("d12", 1, "RING"), ("d16", 60, "RING"), ("d20", 36, "RING"), ("d26", 42.5, "SCREW_HOLES"),
+            ("d28", 6, "SCREW_HOLES"), ("p37", 2, "SCREW_HOLES")])
+    return m
+
+
+def sprue_bush():
+    m = part("sprue_bush", "Sprue_Bush")
+    m.param("TYPE", "A").param("STANDARD", "LKM")
+    m.axis("A_1")
+    m.solid("BUSH", (-18, -18, -60), (18, 18, 10))
+    m.feature("hole", "SCREW_HOLES")
+    m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", 3.5, "BUSH"),
+            ("d5", 16, "BUSH"), ("d6", 60, "BUSH"), ("d7", 10, "BUSH"), ("d8", 5, "BUSH"),
+            ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d16", 35, "BUSH"), ("d17", 10, "BUSH"), ("d23", 14, "SCREW_HOLES"), ("d25", 5, "SCREW_HOLES"),
+            ("p34", 2, "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
+    return m
+
+
+def screw_part(name, description, size, length):
+    """A socket head screw: its axis A_1 and the head's seat plane DTM1."""
+    m = part(name, description)
+    m.axis("A_1")
+    m.plane("DTM1", ORIGIN, Z)
+    m.solid("SCREW", (-size, -size, -length), (size, size, 0.8 * size))
+    return m
+
+
+def cavity_asm(customer):
+    m = assembly("cavity", "CAVITY")
+    m.param("INSULATED_PLT", "NO")
+    m.plane("front", ORIGIN, Y)
+    m.plane("side", ORIGIN, X)
+    m.component(41, "cavity_plate.asm")
+    m.component(42, "cavity_comp.asm")
+    m.component(43, "sprue_sys.asm")
+    m.component(44, "cav_screw.asm")
+    m.component(100, "cavity_insert.asm")
+    m.component(101, "cav_cool_curve.prt")
+    m.component(102, "insulated_plt.prt", (0, 0, cavity_stack()["top_plate"]))
+    if customer != "QMV":
+        m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
+    return m
+
+
+# ---------------------------------------------------------------------------
+# The core half.
+# ---------------------------------------------------------------------------
+
+
+def core_plate_asm(customer):
+    m = assembly("core_plate", "Core_Plate", params=[parameter(n, "0") for n in CORE_PLATE_IDS])
+    z = core_stack(customer)
+    for name, fid, stored in CORE_PLATES:
+        if name not in z:
+            continue
+        m.component(fid, name + ".prt", plate_position(name, z[name]))
+        if stored:
+            set_stored(m, stored, fid)
+    m.csys("LAYOUT_CSYS")
+    m.dims([("d7", 0, "LAYOUT_CSYS", "angular")])  # the space blocks' layout: 0 lengthwise, 90 across
+    return m
+
+
+def core_comp_asm(customer):
+    """The core-side standard parts' assembly: datum planes ADTM1 to ADTM10, an axis per
+    position of each family, the stored ids and counts on feature 7, and the datum
+    dimensions d0 to d140 that the build sets from the record."""
+    kinds = (numbered("GPIN", 4, suffix="_ID") + numbered("RPIN", 6, suffix="_ID")
+             + numbered("EGPIN", 6, suffix="_ID") + ["EGP_COUNT"] + numbered("EGBUSH", 6, suffix="_ID")
+             + numbered("CRSCREWR", 10, suffix="_ID") + ["CRSCREWR_COUNT"]
+             + numbered("CRSCREWL", 10, suffix="_ID") + ["CRSCREWL_COUNT"]
+             + numbered("SCREWEP", 20, suffix="_ID") + ["SCREWEP_COUNT"]
+             + [n for k in ("SCREWSB", "CENTER_SL", "SPBUSH", "GPSTRBUSH") for n in numbered(k, 4, suffix="_ID")]
+             + numbered("RPSCREW", 6, suffix="_ID"))
+    m = assembly("core_comp", "Core_Comp", params=[parameter(n, "0") for n in kinds])
+    z = core_stack(customer)
+    b = PLATE["b_plate"][3]
+    d2 = -z["space_block_r"]
+    d3 = d2 + PLATE["space_block_r"][3]
+    depths = [25, b, d2, d3, d3 - STOP_PIN - PLATE["ep"][3], d3 - STOP_PIN, d3 + PLATE["bottom_plate"][3], 0, 0, 0]
+    rows = []
+    for n, depth in enumerate(depths, 1):
+        m.plane("ADTM%d" % n, (0, 0, -depth), Z)
+        rows.append(("d%d" % (n - 1), depth, "ADTM%d" % n))
+    m.csys("LAYOUT_CSYS")
+    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"), ("d12", L / 2, "LAYOUT_CSYS")]
+    rows += axis_family(m, "GP_", 4, 13, (100, 125))
+    rows += axis_family(m, "SP_", 4, 21, (90, 110))
+    rows += axis_family(m, "RP_", 6, 29, (60, 120))
+    rows += axis_family(m, "EGP_", 6, 41, (40, 100), order=[1, 3, 2, 4, 5, 6])
+    # Core screws: right row 1, left 1, left 2, right 2, then right k and left k.
+    pairs = [("SCREWR_", 1), ("SCREWL_", 1), ("SCREWL_", 2), ("SCREWR_", 2)]
+    pairs += [(side, k) for k in range(3, 11) for side in ("SCREWR_", "SCREWL_")]
+    for side in ("SCREWR_", "SCREWL_"):
+        for k in range(1, 11):
+            m.axis("%s%d" % (side, k), ((85 if side == "SCREWR_" else -85), L / 2 - 25 - 25 * (k - 1), 0))
+    for s, (side, k) in zip(range(53, 93, 2), pairs):
+        rows += [("d%d" % s, 85, "%s%d" % (side, k)), ("d%d" % (s + 1), 25 + 25 * (k - 1), "%s%d" % (side, k))]
+    rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, pitch=20)
+    rows += axis_family(m, "SBSCREW_", 4, 133, ((W - SB_WIDTH) / 2, 130))
+    m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
+    return m
+
+
+def core_else_asm(customer, spare):
+    """The core's pillar, parting-lock and return-spring host: the switches the build keeps
+    in step with the record, the ejection stroke, and the planes top and front. The
+    template (a mold with space blocks) holds the stop pins, the limit pin and the return
+    springs; the spare variant, for a mold without space blocks, holds none of them."""
+    m = assembly("core_else", "Core_Else")
+    yes = "NO" if spare else "YES"
+    m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
+    m.param("T_StopPin", "0" if spare else str(STOP_PIN))
+    m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    m.plane("top", ORIGIN, Z)
+    m.plane("front", ORIGIN, Y)
+    if not spare:
+        z = core_stack(customer)
+        ejector = z["ep"] - PLATE["ep"][3]
+        for fid, name, at in [(100, "stop_pin", (60, 0, z["bottom_plate"])), (101, "limited_pin", (0, 60, ejector)),
+                              (102, "screw_limpin", (0, 60, z["bottom_plate"] - 25)),
+                              (103, "spring_rt1", (60, 120, z["erp"])), (104, "spring_rt2", (40, 100, z["erp"])),
+                              (105, "spring_gp", (40, 100, z["erp"]))]:
+            m.component(fid, name + ".prt", at)
+    return m
+
+
+def core_asm(customer):
+    m = assembly("core", "CORE")
+    m.param("SUPPLIER_EJP", "").param("TYPE_EJP", "")
+    z = core_stack(customer)
+    # TOP: the parting plane; ADTM1: the ejector plate's upper face (where an ejector's head
+    # sits); ADTM2: the bottom clamp plate's lower face.
+    m.plane("TOP", ORIGIN, Z)
+    m.plane("FRONT", ORIGIN, Y)
+    m.plane("SIDE", ORIGIN, X)
+    m.plane("ADTM1", (0, 0, z["ep"]), Z)
+    m.plane("ADTM2", (0, 0, z["bottom_plate"] - PLATE["bottom_plate"][3]), Z)
+    m.component(46, "core_plate.asm")
+    m.component(48, "core_comp.asm")
+    m.component(49, "core_screw.asm")
+    m.component(50, "core_else.asm")
+    m.component(54, "lifter.asm")
+    m.component(100, "core_insert.asm")
+    m.component(101, "core_cool_curve.prt")
+    if customer != "QMV":
+        m.component(102, "eyeblot_cr.prt", (W / 2, 0, -PLATE["b_plate"][3] / 2))
+    return m
+
+
+def lifter_asm(customer):
+    m = assembly("lifter", "Lifter_Host")
+    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand.
+    m.plane("ADTM2", (0, 0, core_stack(customer)["erp"]), Z)
+    m.component(100, "lifter_insert.asm")
+    m.component(101, "lifter_quilt.prt")
+    return m
+
+
+# ---------------------------------------------------------------------------
+# The top assembly and the models around it.
+# ---------------------------------------------------------------------------
+
+
+def top_asm():
+    m = assembly("aaa", "Top_Assembly")
+    m.component(46, "cavity.asm")
+    m.component(47, "core.asm")
+    m.component(48, "slider.asm")
+    m.component(49, "mold_comp.asm")
+    m.component(100, "reference_part.asm")
+    m.component(101, "safety_strap.asm")
+    m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
+    m.component(103, "workpiece.prt")
+    return m
+
+
+def mold_comp_asm():
+    """The interlock, screw and fitting host of the top assembly: TOP (the parting plane),
+    SIDE, FRONT and ADTM1 to ADTM4 at the mold base's edges (d0 to d3, half the width and
+    half the length)."""
+    m = assembly("mold_comp", "Mold_Comp")
+    m.plane("TOP", ORIGIN, Z)
+    m.plane("SIDE", ORIGIN, X)
+    m.plane("FRONT", ORIGIN, Y)
+    edges = [("ADTM1", (W / 2, 0, 0), X, "d0"), ("ADTM2", (-W / 2, 0, 0), (-1, 0, 0), "d1"),
+             ("ADTM3", (0, L / 2, 0), Y, "d2"), ("ADTM4", (0, -L / 2, 0), (0, -1, 0), "d3")]
+    for name, at, normal, _ in edges:
+        m.plane(name, at, normal)
+    m.dims([(symbol, W / 2 if symbol in ("d0", "d1") else L / 2, name) for name, _, _, symbol in edges])
+    return m
+
+
+def moldbase_asm(customer, fields):
+    """The mold-base assembly: the record's parameter set on features 1, 3 and 5 (fields
+    1-114, 115-236, 237-335), the project settings on 7, the offset on the machine (d0, d1),
+    and the plate and component sub-assemblies, whose datums follow its regeneration."""
+    run1 = [name for n, name, _ in fields if n <= 114]
+    run2 = [name for n, name, _ in fields if 115 <= n <= 236]
+    run3 = [name for n, name, _ in fields if n >= 237]
+    m = Model("moldbase", "assembly", "MoldBase")
+    for fid, name, normal, run in [(1, "ASM_RIGHT", X, run1), (3, "ASM_TOP", Y, run2), (5, "ASM_FRONT", Z, run3)]:
+        m.plane(name, ORIGIN, normal, fid=fid)["parameters"] = string_params(run)
+    m.csys("ASM_DEF_CSYS", fid=7,
+           params=string_params(["PROJECT", "PARTPREFIX", "DESIGNER", "CUSTOMER"], {"CUSTOMER": customer}))
+    # The mold base's offset on the injection machine (d0, d1 from MBOFFSET_X, MBOFFSET_Y).
+    m.csys("MOLDBASE_CSYS")
+    m.component(41, "cavity_plate.asm")
+    m.component(42, "cavity_comp.asm")
+    m.component(46, "core_plate.asm")
+    m.component(48, "core_comp.asm")
+    m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
+    return m
+
+
+# The symbols the injection machine dialog sets on the machine model, and their values for
+# a machine of 1600 kN.
+MACHINE_DIMENSIONS = [("d0", 0.5), ("d1", 0.0), ("d2", 25.0), ("d3", 0.0), ("d4", 680.0), ("d5", 680.0),
+                      ("d10", 500.0), ("d11", 15.0), ("d12", 470.0), ("d13", 470.0), ("d16", 125.0),
+                      ("d18", 30.0)]
+for _g, _base in zip(range(2, 11), range(20, 56, 4)):
+    MACHINE_DIMENSIONS += [("d%d" % _base, 25.0), ("d%d" % (_base + 1), 100.0), ("d%d" % (_base + 2), 100.0)]
+
+# The injector model's parameters: the stack (feature 7, with PARTPREFIX) and the layout
+# (feature 1).
+INJECTOR_STACK = ["EJPLATE", "SPACEBLOCK", "SUPPORT_PLT", "THICKNESS_SB", "THICKNESS_ERP", "H_SB", "H_EP", "H_BP",
+                  "THICKNESS_EP", "THICKNESS_BP", "POCKETDPB", "RP_DIA", "CLEARANCE_EP", "CUSTOMER"]
+INJECTOR_LAYOUT = (["MBTYPE", "MBWIDTH", "MBLENGTH", "SBLAYOUT", "PROJECT", "DESIGNER", "DIA_GPIN"]
+                   + ["GP%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
+                   + ["DIA_RP"] + ["RP%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
+                   + ["QTY_RP", "DIA_RP2", "RPX5", "RPY5", "RPX6", "RPY6", "DIA_SUPPORTPIN"]
+                   + ["SPIN%s%d" % (a, i) for i in range(1, 5) for a in "XY"]
+                   + ["POCKETX1", "POCKETX2", "POCKETY1", "POCKETY2"])
+assert len(INJECTOR_STACK) == 14 and len(INJECTOR_LAYOUT) == 43
+
+
+def injector_machine():
+    m = Model("injector_machine", "part", "InjectorMachine")
+    m.plane("RIGHT", ORIGIN, X, fid=1)["parameters"] = string_params(INJECTOR_LAYOUT)
+    m.plane("TOP", ORIGIN, Y, fid=3)
+    m.plane("FRONT", ORIGIN, Z, fid=5)
+    m.csys("PRT_CSYS_DEF", fid=7, params=string_params(INJECTOR_STACK + ["PARTPREFIX"]))
+    m.feature("protrusion", "PLATEN", fid=9)
+    m.box = {"min": [-340, -340, -60], "max": [340, 340, 0]}
+    for n, (symbol, value) in enumerate(MACHINE_DIMENSIONS):
+        m.dimensions.append({"id": 20 + n, "symbol": symbol, "value": value, "feature": 9})
+    return m
+
+
+def workpiece():
+    """The block the insert pocket is cut from: d0 to d5 from the pocket's Y1, X1, X2, its
+    depths in the B and the A plate, and Y2."""
+    m = part("workpiece", "Workpiece")
+    m.solid("WORKPIECE", (-80, -100, -30), (80, 100, 30))
+    m.dims([("d0", 100, "WORKPIECE"), ("d1", 80, "WORKPIECE"), ("d2", 80, "WORKPIECE"), ("d3", 30, "WORKPIECE"),
+            ("d4", 30, "WORKPIECE"), ("d5", 100, "WORKPIECE")])
+    return m
+
+
+def eyebolt(name):
+    """An eyebolt: the commands set its first 12 dimensions by position from the eyebolt
+    catalogue (the fifth is the template's own)."""
+    m = part(name, "Eyebolt")
+    m.axis("A_1", ORIGIN, X)
+    m.solid("EYEBOLT", (0, -20, -20), (60, 20, 20))
+    m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate([12, 24, 30, 20, 0, 6, 10, 36, 45, 8, 2, 1.75])])
+    return m
+
+
+def return_spring(name):
+    """A return spring: SUPPLIER ... ORD_NUMBER, and the free length, preload, outer
+    diameter, wire, section and hole diameter as dimensions 0 to 5."""
+    m = part(name, "Return_Spring")
+    for p in ["SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH", "PITCH", "LIFETIME", "FORCE", "COMRATIO", "MAXRATIO",
+              "ORD_NUMBER"]:
+        m.param(p, "")
+    m.axis("A_1")
+    m.solid("SPRING", (-15, -15, -60), (15, 15, 0))
+    m.dims([("d%d" % n, v, "SPRING") for n, v in enumerate([60, 10, 30, 4, 7.5, 32])])
+    return m
+
+
+def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(), axes=(), body="BODY", params=()):
+    """A part of one body: its parameters, axes and dimensions (owned by the body)."""
+    m = part(name, description)
+    for p in params:
+        m.param(*p)
+    for a in axes:
+        m.axis(a)
+    m.solid(body, lo, hi)
+    m.dims([(s, v, body) for s, v in dims])
+    return m
+
+
+def curve_part(name):
+    m = part(name, "Cooling_Curve")
+    m.feature("datum_curve", "COOLING_CURVE", items=[{"type": "curve", "name": "COOLING_CURVE"}])
+    return m
+
+
+def quilt_part(name):
+    m = part(name, "Cut_Quilt")
+    m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    return m
+
+
+def host_asm(name, description, components=()):
+    """An assembly that later commands place their components into."""
+    m = assembly(name, description)
+    for fid, model in components:
+        m.component(fid, model)
+    return m
+
+
+def insert_asm(name, description):
+    """An insert assembly: the insert classification assembles parts on its feature 7."""
+    return assembly(name, description)
+
+
+def reference_part_asm():
+    """The reference part assembly: the insert classification assembles parts on the
+    coordinate system of its feature 1."""
+    m = Model("reference_part", "assembly", "REFERENCE_PART")
+    m.csys("REF_CSYS", fid=1)
+    m.plane("ASM_TOP", ORIGIN, Y, fid=3)
+    m.plane("ASM_FRONT", ORIGIN, Z, fid=5)
+    m.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
+    m.plane("ASM_RIGHT", ORIGIN, X)
+    return m
+
+
+def safety_strap_asm():
+    m = assembly("safety_strap", "Safety_Strap")
+    m.param("TYPE", "1").param("H_TP", "0")
+    m.component(100, "safety_strap.prt", (W / 2, 0, 0))
+    m.component(101, "screw_smp.prt", (W / 2, 0, 25))
+    return m
+
+
+def drawing(name):
+    return Model(name, "drawing", None)
+
+
+def top_drawing_asm():
+    m = assembly("aaa_drw", "Drawing_Assembly")
+    m.component(100, "aaa.asm")
+    return m
+
+
+def customer_models(customer, fields):
+    """Every model of mold_model\\<customer>\\."""
+    models = [
+        top_asm(), top_drawing_asm(), moldbase_asm(customer, fields), mold_comp_asm(),
+        cavity_asm(customer), cavity_plate_asm(), cavity_comp_asm(), sprue_sys_asm(),
+        host_asm("cav_screw", "Cavity_Screw"),
+        insert_asm("cavity_insert", "CAVITY_INSERT"),
+        core_asm(customer), core_plate_asm(customer), core_comp_asm(customer), core_else_asm(customer, spare=False),
+        host_asm("core_screw", "Core_Screw"), lifter_asm(customer), insert_asm("core_insert", "CORE_INSERT"),
+        insert_asm("lifter_insert", "LIFTER_INSERT"),
+        host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
+                                      (102, "slider_cool_curve.prt")]),
+        insert_asm("slider_insert", "SLIDER_INSERT"),
+        reference_part_asm(), safety_strap_asm(),
+    ]
+    models += [plate_model(p[0], customer) for p in PLATES if p[4] == "customer"]
+    models += [
+        injector_machine(), workpiece(),
+        screw_part("screw_cr", "Screw", 6, 60),
+        locating_ring(), sprue_bush(),
+        simple_part("screw_loc", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)],
+                    axes=["A_1"], body="SCREW"),
+        simple_part("screw_sprue", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 20)],
+                    axes=["A_1"], body="SCREW", params=[("LL", "20")]),
+        curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
+        simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
+                    [("d0", 6)], body="PLATE"),
+        simple_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN), [("d0", 20), ("d1", STOP_PIN)],
+                    axes=["A_1"]),
+        simple_part("limited_pin", "Limit_Pin", (-8, -8, -60), (8, 8, 0),
+                    [("d%d" % n, v) for n, v in enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])], axes=["A_1"]),
+        simple_part("screw_limpin", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 7), ("d1", 4), ("d2", 20)],
+                    axes=["A_1"], body="SCREW"),
+        return_spring("spring_rt1"), return_spring("spring_rt2"),
+        simple_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14), ("d1", 60)],
+                    axes=["A_1"]),
+        simple_part("safety_strap", "Safety_Strap", (-10, -40, 0), (0, 40, 100), [("d0", 100), ("d1", 80)],
+                    body="STRAP"),
+        simple_part("screw_smp", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 16)],
+                    axes=["A_1"], body="SCREW"),
+        quilt_part("slider_quilt"), quilt_part("lifter_quilt"),
+    ]
+    models += [drawing(n) for n in ["aaa", "bom1", "bom2", "moldbase"]]
+    models += [drawing(p[0]) for p in PLATES if p[5]]
+    if customer != "QMV":  # a QMV mold has no catalogue eyebolts: the build leaves them alone
+        models += [eyebolt("eyeblot_cv"), eyebolt("eyeblot_cr")]
+    if customer == "common":
+        models.append(simple_part("dowel_pin5x12", "Dowel_Pin", (-2.5, -2.5, 0), (2.5, 2.5, 12),
+                                  [("d0", 5), ("d1", 12)], axes=["A_1"], body="PIN"))
+    return models
+
+
+# ---------------------------------------------------------------------------
+# moldbase\spare_model\: variants, added plates and standard parts.
+# ---------------------------------------------------------------------------
+
+# Standard part templates: model, description, part axis, part plane (besides TOP), radius,
+# length. The axis and plane are the ones the build aligns with the component assembly's.
+STANDARD_PARTS = [
+    ("guide_bush01", "Guide_Bush", "A_2", None, 15, 50),
+    ("guide_bush02", "Guide_Bush", "A_2", None, 15, 50),
+    ("screw_cv", "Screw", "A_1", "DTM1", 6, 40),
+    ("support_pin", "Support_Pin", "A_2", None, 12.5, 200),
+    ("sp_collar", "Support_Pin_Collar", "A_2", None, 20, 10),
+    ("sp_bushing", "Support_Pin_Bushing", "A_2", None, 17, 50),
+    ("sp_str_bushing", "Support_Pin_Bushing", "A_2", None, 17, 25),
+    ("pullerbolt_a", "Puller_Bolt", "A_2", "END_SURFACE", 8, 100),
+    ("pullerbolt_b", "Puller_Bolt", "A_2", "END_SURFACE", 8, 12),
+    ("center_sleeve2", "Centre_Sleeve", "A_2", None, 15, 40),
+    ("guide_pin_hr", "Guide_Pin", "A_2", None, 8, 80),
+    ("guide_bush_hr", "Guide_Bush", "A_2", None, 12, 25),
+    ("guide_pin01", "Guide_Pin", "A_2", None, 10, 105),
+    ("guide_pin02", "Guide_Pin", "A_2", None, 10, 105),
+    ("return_pin1", "Return_Pin", "A_2", None, 7.5, 130),
+    ("return_pin2", "Return_Pin", "A_2", None, 7.5, 130),
+    ("egp", "Ejector_Guide_Pin", "A_2", None, 10, 130),
+    ("egp_bush", "Ejector_Guide_Bush", "A_2", "DTM1", 14, 35),
+    ("screw_sb", "Screw", "A_1", "DTM1", 6, 100),
+    ("screw_ep", "Screw", "A_1", "DTM1", 4, 25),
+    ("screw_rp", "Screw", "A_1", "DTM1", 3, 20),
+    ("screw_rp1", "Screw", "A_1", "DTM1", 3, 20),
+    ("sp_bushing1", "Support_Pin_Bushing", "A_2", None, 17, 60),
+    ("gp_str_bushing", "Guide_Bush", "A_2", None, 15, 25),
+    ("center_sleeve1", "Centre_Sleeve", "A_2", None, 15, 40),
+]
+
+
+def standard_part(name, description, axis_name, plane, r, length):
+    m = part(name, description)
+    m.axis(axis_name)
+    if plane:
+        m.plane(plane, ORIGIN, Z)
+    m.solid("BODY", (-r, -r, -length), (r, r, 0))
+    return m
+
+
+def spare_models():
+    models = [core_else_asm("common", spare=True), reference_part_asm()]
+    models += [plate_model(p[0], "common") for p in PLATES if p[4] == "spare"]
+    models += [standard_part(*s) for s in STANDARD_PARTS]
+    return models
+
+
+# ---------------------------------------------------------------------------
+# mold_1\, mold_2\: the parting templates.
+# ---------------------------------------------------------------------------
+
+
+def parting_models(layout):
+    """The parting template 0_mold.asm of a single-cavity ("1x1") or multi-cavity ("1xn")
+    mold: the reference models, the parting surface with its parting line, the parting
+    pieces of the inserts, sliders and lifters, and the reference part assembly."""
+    m = assembly("0_mold", "Mold_Layout")
+    m.param("LAYOUT", layout)
+    if layout == "1x1":
+        refs = [(100, "0_mold_ref.prt", (0, 0, 0)), (101, "0_mold_ref_1.prt", (0, 60, 0))]
+    else:
+        refs = [(100, "0_mold_ref.prt", (0, 40, 0)), (101, "0_mold_ref.prt", (0, -40, 0)),
+                (102, "0_mold_ref_1.prt", (0, 0, 0))]
+    for fid, model, at in refs:
+        m.component(fid, model, at)
+    for fid, model in enumerate(["parting_surface.asm", "pl_cav_insert.prt", "pl_core_insert.prt", "pl_slider.prt",
+                                 "pl_lifter.prt", "reference_part.asm"], 110):
+        m.component(fid, model)
+    surface_asm = assembly("parting_surface", "Parting_Surface")
+    surface_asm.feature("datum_quilt", "PARTING_SURFACE", items=[{"type": "quilt", "name": "PARTING_SURFACE"}])
+    surface_asm.component(100, "parting_line.prt")
+    parting_line = part("parting_line", "Parting_Line")
+    parting_line.feature("datum_curve", "PARTING_LINE", items=[{"type": "curve", "name": "PARTING_LINE"}])
+    models = [m, surface_asm, parting_line, reference_part_asm()]
+    models += [simple_part(n, "Reference_Model", (-30, -20, -10), (30, 20, 10)) for n in ("0_mold_ref", "0_mold_ref_1")]
+    models += [simple_part(n, "Parting_Piece", (-40, -50, -30), (40, 50, 30))
+               for n in ("pl_cav_insert", "pl_core_insert", "pl_slider", "pl_lifter")]
+    return models
+
+
+# ---------------------------------------------------------------------------
+# component_model\slider_type_A\: the type A slider.
+# ---------------------------------------------------------------------------
+
+
+def slider_models():
+    """The slider assembly (its body at component 48), the locking block and the wear
+    plate, each a part and an assembly that carries its cut quilt. The slider's Y axis is
+    its height."""
+    def prefix_csys(m, name):
+        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")])
+
+    body = Model("slider_typ_a", "part", "Slider_Body")
+    for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP_SURFACE", (0, 40, 0), Y),
+                                                       ("RIGHT_SIDE_SURFACE", (30, 0, 0), X),
+                                                       ("LEFT_SIDE_SURFACE", (-30, 0, 0), (-1, 0, 0))]):
+        body.plane(name, origin, normal, fid=fid)
+    prefix_csys(body, "CS0")
+    body.plane("DTM2", (0, 20, 0), Y)
+    body.feature("datum_point", "PNT", items=[
+        {"type": "point", "name": "PNT3", "origin": [-15, 20, 40]},
+        {"type": "point", "name": "PNT4", "origin": [15, 20, 40]},
+        {"type": "point", "name": "pnt2", "origin": [0, 0, 20]}])
+    body.axis("A_2", (-15, 20, 40), (0, 0.8, -0.6))
+    body.axis("A_3", (15, 20, 40), (0, 0.8, -0.6))
+    body.solid("SLIDER_BODY", (-30, 0, 0), (30, 40, 80))
+
+    slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
+    for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP", (0, 50, 0), Y), ("SIDE", ORIGIN, NEG_Z),
+                                                       ("FRONT", (0, 0, 80), Z)]):
+        slider.plane(name, origin, normal, fid=fid)
+    prefix_csys(slider, "ASM_DEF_CSYS")
+    for name, origin, normal in [("BOTTOM", (0, 10, 0), (0, -1, 0)), ("ADTM2", ORIGIN, X), ("ADTM3", ORIGIN, X),
+                                 ("ADTM4", (0, 0, 20), Z), ("ADTMSAP", (0, 10, 0), (0, -1, 0))]:
+        slider.plane(name, origin, normal)
+    slider.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    component = slider.component(48, "slider_typ_a.prt", (0, 10, 0))["component"]
+    component["constraints"] = [{"type": "default"}]
+    slider.box = {"min": [-30, 10, 0], "max": [30, 50, 80]}
+    models = [body, slider]
+
+    for name, description, body_name, box, datums in [
+            ("lockblock", "Lock_Block", "LOCK_BLOCK", ((-20, 0, -40), (20, 30, 0)),
+             [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z), ("APNT0", ORIGIN, None)]),
+            ("wear_plate", "Wear Plate", "WEAR_PLATE", ((-20, 0, 0), (20, 5, 60)),
+             [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)])]:
+        p = Model(name, "part", description)
+        prefix_csys(p, "CS0")
+        p.solid(body_name, *box)
+        a = Model(name, "assembly", description)
+        for fid, (datum, origin, normal) in zip((1, 3, 5), datums):
+            if normal is None:
+                a.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
+            else:
+                a.plane(datum, origin, normal, fid=fid)
+        prefix_csys(a, "ASM_DEF_CSYS")
+        a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+        a.component(20, name + ".prt")["component"]["constraints"] = [{"type": "default"}]
+        a.box = {"min": vec(box[0]), "max": vec(box[1])}
+        models += [p, a]
+    return models
+
+
+# ---------------------------------------------------------------------------
+# Dimension rows of the commands' tables.
+# ---------------------------------------------------------------------------
+
+# Further dimension rows by model file, written after the rows its function gives, in
+# every folder that holds the model: (symbol, value, owning feature's name or id[, kind]).
+# A command whose tables set a template's dimensions by symbol adds its rows here; the
+# owning feature of a plate is "PLATE", of a standard part "BODY", of a screw "SCREW".
+DIMENSION_ROWS = {
+}
+
+# ---------------------------------------------------------------------------
+# Writing.
+# ---------------------------------------------------------------------------
+
+
+def write_models(folder, models):
+    names = [m.file_name for m in models]
+    assert len(set(names)) == len(names), "a model appears twice in %s" % folder
+    for m in models:
+        m.dims(DIMENSION_ROWS.get(m.file_name, []))
+        document = m.document()
+        write_bytes(os.path.join(folder, m.file_name),
+                    (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
+
+
+def main():
+    install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
+    fields = record_fields()
+    owned = []
+
+    for customer in CUSTOMERS:
+        folder = os.path.join(install, "mold_model", customer)
+        write_models(folder, customer_models(customer, fields))
+    owned.append(os.path.join(install, "mold_model"))
+
+    spare = os.path.join(install, "moldbase", "spare_model")
+    write_models(spare, spare_models())
+    owned.append(spare)
+
+    for folder, layout in [("mold_1", "1x1"), ("mold_2", "1xn")]:
+        write_models(os.path.join(install, folder), parting_models(layout))
+        owned.append(os.path.join(install, folder))
+
+    slider = os.path.join(install, "component_model", "slider_type_A")
+    write_models(slider, slider_models())
+    owned.append(slider)
+
+    text = os.path.join(install, "text")
+    write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])
+    write_lines(os.path.join(text, "Tarnis_config.txt"), ["%s %s" % row for row in OPTIONS])
+
+    for folder in owned:
+        clean(folder)
+    print("wrote %d files" % len(written))
+
+
+if __name__ == "__main__":
+    main()
