@@ -165,8 +165,8 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 // Makes a rename in the folder durable: until the folder itself is synced, a power cut may
 // bring back the entry as it was before the rename (the old file, or none). Best effort:
-// the new file is in place whatever this answers, and a file system that cannot sync a
-// folder (EINVAL) keeps it in the order it was written.
+// the new file is in place whatever the sync answers (some file systems cannot sync a
+// folder at all), so a save is not reported as failed for it.
 void SyncFolder(const std::string& os_folder) {
   int fd = open(os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
