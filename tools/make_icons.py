@@ -180,7 +180,7 @@ class Canvas:
         self.draw.line((x0, y0, x1, y1), fill=c)
 
     def disc(self, cx, cy, r, c):
-        """The pixels whose centres lie within r of (cx, cy), pixel (x, y) centred on x, y."""
+        """A filled circle of radius r about (cx, cy); pixel (x, y) is centred on x, y."""
         self.draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c)
 
     def polygon(self, pts, c):
