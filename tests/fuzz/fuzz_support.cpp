@@ -10,6 +10,14 @@
 namespace fuzz {
 namespace {
 
+// The folder once it is made.
+const std::string* made_folder = nullptr;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  if (made_folder) std::filesystem::remove_all(*made_folder, ignored);
+}
+
 std::string MakeFolder() {
   std::string base = "/dev/shm";
   if (access(base.c_str(), W_OK) != 0) {
@@ -27,18 +35,16 @@ std::string MakeFolder() {
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
   std::fflush(stderr);
+  RemoveFolder();  // libFuzzer has kept the input; abort() runs no exit handler
   std::abort();
 }
 
 const std::string& WorkFolder() {
   // Never destroyed, so that it is still there when the folder is removed at exit.
   static const std::string* const folder = [] {
-    const auto* made = new std::string(MakeFolder());
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(WorkFolder(), ignored);
-    });
-    return made;
+    made_folder = new std::string(MakeFolder());
+    std::atexit(RemoveFolder);
+    return made_folder;
   }();
   return *folder;
 }
