@@ -6,12 +6,15 @@ The default folder is install/ next to this tools/ folder.
 
 Python 3 standard library only. Writes, below the installation folder:
   moldbase/moldbase_info/            the catalogue of the suppliers HASCO and LKM: for each
-                                     gate type the width and length series and the component
-                                     parameter file of every standard size; guide pins and
-                                     bushes, return pins, ejector guide pins, support pins
-                                     with their diameter and length series; the plate
+                                     gate type a supplier offers (HASCO: large gate and hot
+                                     runner; LKM: all four) the width and length series and the
+                                     component parameter file of every standard size; guide
+                                     pins and bushes, return pins, ejector guide pins, support
+                                     pins with their diameter and length series; the plate
                                      thickness files; the centre sleeves (HASCO only, the one
-                                     centre-sleeve catalogue); the plate material lists;
+                                     centre-sleeve catalogue); the plate material lists; the
+                                     supplier lists moldbase_supplier.txt (every supplier) and
+                                     moldbase_supplier1.txt (those with pin-point bases);
                                      moldbase_info.txt, the default mold base of a new project
   moldbase/注塑机/                    injection machines of two suppliers (4000-byte files)
   moldbase/UserDFMoldBase/示例/       one saved mold base, so that the folder exists
@@ -36,73 +39,136 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 FIELDS_HEADER = os.path.join(ROOT, "addin", "moldbase", "record", "moldbase_fields.h")
 
-SUPPLIERS = ["HASCO", "LKM"]
 GATE_TYPES = ["大水口", "细水口", "简化型细水口", "热流道"]
 PIN_POINT = ("细水口", "简化型细水口")
 
-# Standard widths, and the standard lengths of each width (shared by every gate type of a
-# supplier, since the plate thickness file has one column per length of the width).
-LENGTHS = {
-    150: [150, 180, 200, 230, 250, 270, 300],
-    180: [180, 200, 230, 250, 270, 300, 350],
-    200: [200, 230, 250, 270, 300, 350, 400],
-    230: [230, 250, 270, 300, 350, 400],
-    250: [250, 270, 300, 350, 400, 450],
-    270: [270, 300, 350, 400, 450],
-    300: [300, 350, 400, 450, 500],
-}
-WIDTHS = sorted(LENGTHS)
 
-# Size-dependent component data of one standard width: diameters and edge distances (the
-# distance of a component's axis from the plate's edge), in mm.
-#   gp gx gy gy_pp: guide pin diameter, X and Y edge distance, Y for pin-point gates
-#   rp rx ry:       return pin diameter, X edge distance (from the ejector plate's edge), Y
-#   egp ex ey:      ejector guide pin diameter and edge distances
-#   scr sx sy:      core and cavity plate screws
-#   sbs sbx sby:    space block screws
-#   eps epx epy:    ejector plate screws (X measured inside the space block)
-#   eye1 eye2 eye3: eyebolts of the A and B plates, the clamp plates, the ejector plates
-#   pry_w pry_d:    pry slot
-#   sp spx spy:     support pin (pin-point gates)
-COLUMNS = ("gp gx gy gy_pp rp rx ry egp ex ey scr sx sy sbs sbx sby eps epx epy "
-           "eye1 eye2 eye3 pry_w pry_d sp spx spy").split()
-SIZE_TABLE = {
-    150: (12, 14, 13, 53, 10, 10, 20, 12, 26, 45, 8, 14, 35, 8, 14, 14, 6, 8, 65, 12, 12, 8, 12, 4, 16, 15, 15),
-    180: (16, 17, 16, 60, 12, 10, 22, 16, 25, 50, 8, 15, 38, 8, 15, 15, 6, 8, 70, 12, 12, 8, 12, 4, 20, 18, 18),
-    200: (16, 18, 17, 65, 12, 11, 24, 16, 28, 55, 10, 17, 40, 10, 17, 17, 8, 9, 75, 16, 12, 10, 15, 5, 20, 19, 19),
-    230: (20, 21, 20, 72, 15, 12, 26, 20, 30, 60, 10, 19, 45, 10, 18, 18, 8, 9, 80, 16, 16, 10, 15, 5, 25, 22, 22),
-    250: (20, 22, 21, 75, 15, 12, 28, 20, 32, 62, 12, 20, 48, 12, 20, 20, 8, 10, 85, 16, 16, 10, 15, 5, 25, 23, 23),
-    270: (25, 25, 24, 82, 15, 13, 30, 20, 34, 65, 12, 22, 50, 12, 21, 21, 8, 10, 90, 20, 16, 12, 18, 6, 30, 26, 26),
-    300: (25, 27, 26, 88, 20, 14, 32, 25, 36, 70, 12, 24, 55, 12, 22, 22, 10, 10, 95, 20, 20, 12, 18, 6, 30, 28, 28),
-}
+class Supplier:
+    """One supplier's catalogue: the gate types it offers, its standard sizes, the components
+    and plates of each standard width, and its own series of pins, bushes and plates.
 
-# Default plate thicknesses of a standard width (before the length's additions):
-# ejector retainer plate, ejector plate, bottom clamp plate, top clamp plate (large gate and
-# hot runner; other gates), runner stripper plate, space block height, width and clearance,
-# stripper plate, support plate, clamp width.
+    sizes[width]: the diameters of the components of the standard width: guide pin gp,
+    return pin rp, ejector guide pin egp, plate screws scr, space-block screws sbs,
+    ejector-plate screws eps, support pin sp, eyebolts eye1-eye3, pry slot pry_w x pry_d.
+    plates[width]: the default plate thicknesses (PLATE_COLUMNS); a long mold base (length
+    at least long_base above the width) takes space blocks 10 mm higher.
+    The edge distances of the components are not tabled: component_layout works them out
+    from the component sizes, so that no counterbore breaks through a plate edge or into
+    another (the catalogue walk of the tests checks what the dialog makes of them).
+    """
+
+    def __init__(self, name, gates, lengths, sizes, plates, guide_pins, return_pins, egps, support_pins,
+                 bush_head_extra, guide_wall, gy_extra, plate_series, block_series, long_base):
+        self.name = name
+        self.gates = gates
+        self.lengths = lengths
+        self.widths = sorted(lengths)
+        self.sizes = sizes
+        self.plates = plates
+        self.guide_pins = guide_pins      # diameter: (bush wall, head thickness)
+        self.return_pins = return_pins    # diameter: (head thickness, screw, tapped depth)
+        self.egps = egps                  # diameter: (bush wall, head thickness)
+        self.support_pins = support_pins  # diameter: (bush wall, head thickness)
+        self.bush_head_extra = bush_head_extra  # bush head diameter = bush outer diameter + this
+        self.guide_wall = guide_wall      # material between a guide bush head and the plate edge
+        self.gy_extra = gy_extra          # the guide pins' Y edge distance exceeds the X one by this
+        self.plate_series = plate_series  # A and B plate thicknesses
+        self.block_series = block_series  # space block heights
+        self.long_base = long_base
+
+
+SIZE_COLUMNS = "gp rp egp scr sbs eps sp eye1 eye2 eye3 pry_w pry_d".split()
 PLATE_COLUMNS = "erp ep bp tp tp_pp rsp sb sbw sbc str sp clamp".split()
-PLATE_TABLE = {
-    150: (12, 15, 20, 20, 20, 20, 50, 28, 2, 20, 25, 25),
-    180: (13, 15, 20, 20, 20, 20, 60, 33, 2, 20, 25, 25),
-    200: (15, 20, 25, 25, 25, 25, 70, 38, 2, 25, 30, 25),
-    230: (15, 20, 25, 25, 25, 25, 70, 43, 2, 25, 30, 25),
-    250: (15, 20, 25, 25, 25, 25, 80, 47, 2, 25, 30, 25),
-    270: (15, 20, 25, 25, 25, 25, 80, 53, 2, 25, 30, 25),
-    300: (20, 25, 30, 30, 30, 30, 90, 58, 2, 30, 35, 30),
-}
 
-GUIDE_PIN_DIAMETERS = [12, 16, 20, 25, 30, 35]
-RETURN_PIN_DIAMETERS = [10, 12, 15, 20]
-EGP_DIAMETERS = [12, 16, 20, 25]
-SUPPORT_PIN_DIAMETERS = [16, 20, 25, 30, 35]
+
+def table(columns, rows):
+    return {width: dict(zip(columns, values)) for width, values in rows.items()}
+
+
+# LKM: the full range of gate types, sizes in fine steps up to 450 x 600, metric pins of
+# 12 to 35, plates in 5 mm steps.
+LKM = Supplier(
+    "LKM", GATE_TYPES,
+    lengths={150: [150, 180, 200, 230, 250, 270, 300], 180: [180, 200, 230, 250, 270, 300, 350],
+             200: [200, 230, 250, 270, 300, 350, 400], 230: [230, 250, 270, 300, 350, 400],
+             250: [250, 270, 300, 350, 400, 450], 270: [270, 300, 350, 400, 450],
+             300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550],
+             400: [400, 450, 500, 550, 600], 450: [450, 500, 550, 600]},
+    sizes=table(SIZE_COLUMNS, {
+        150: (12, 10, 12, 8, 8, 6, 16, 12, 12, 8, 12, 4),
+        180: (16, 12, 16, 8, 8, 6, 20, 12, 12, 8, 12, 4),
+        200: (16, 12, 16, 10, 10, 8, 20, 16, 12, 10, 15, 5),
+        230: (20, 15, 20, 10, 10, 8, 25, 16, 16, 10, 15, 5),
+        250: (20, 15, 20, 12, 12, 8, 25, 16, 16, 10, 15, 5),
+        270: (25, 15, 20, 12, 12, 8, 30, 20, 16, 12, 18, 6),
+        300: (25, 20, 25, 12, 12, 10, 30, 20, 20, 12, 18, 6),
+        350: (30, 20, 25, 14, 14, 10, 35, 20, 20, 12, 20, 6),
+        400: (30, 20, 25, 16, 16, 10, 35, 24, 20, 16, 20, 8),
+        450: (35, 20, 25, 16, 16, 12, 35, 24, 24, 16, 25, 8),
+    }),
+    plates=table(PLATE_COLUMNS, {
+        150: (12, 15, 20, 20, 25, 70, 50, 28, 2, 20, 25, 25),
+        180: (13, 15, 20, 20, 25, 70, 60, 33, 2, 20, 25, 25),
+        200: (15, 20, 25, 25, 30, 70, 70, 38, 2, 25, 30, 25),
+        230: (15, 20, 25, 25, 30, 75, 70, 43, 2, 25, 30, 25),
+        250: (15, 20, 25, 25, 30, 75, 80, 47, 2, 25, 30, 25),
+        270: (15, 20, 25, 25, 30, 80, 80, 53, 2, 25, 30, 25),
+        300: (20, 25, 30, 30, 35, 80, 90, 58, 2, 30, 35, 30),
+        350: (20, 25, 30, 30, 35, 90, 100, 63, 2, 30, 40, 30),
+        400: (25, 30, 35, 35, 40, 90, 110, 73, 2, 35, 45, 35),
+        450: (25, 30, 35, 35, 40, 100, 120, 83, 2, 35, 50, 35),
+    }),
+    guide_pins={12: (4, 5), 16: (4.5, 6), 20: (5, 6), 25: (5, 8), 30: (6, 8), 35: (6.5, 10)},
+    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 15: (6, 8, 18), 20: (8, 10, 22)},
+    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 25: (5, 8)},
+    support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10), 35: (7, 12)},
+    bush_head_extra=5, guide_wall=4, gy_extra=1,
+    plate_series=[20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120, 130, 140, 150],
+    block_series=[50, 60, 70, 80, 90, 100, 110, 120, 130],
+    long_base=100)
+
+# HASCO: large gate and hot runner only (no pin-point bases, so no pin-point type is
+# offered with HASCO guide components), coarser sizes, its own pin series (14 to 30), plates
+# of HASCO's thickness steps (17, 22, 27, 36, 46 ...), wider bush heads and edge walls.
+HASCO = Supplier(
+    "HASCO", ["大水口", "热流道"],
+    lengths={150: [150, 200, 250, 300], 200: [200, 250, 300, 350, 400], 250: [250, 300, 350, 400, 450],
+             300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550], 400: [400, 450, 500, 550, 600]},
+    sizes=table(SIZE_COLUMNS, {
+        150: (14, 10, 12, 8, 8, 6, 16, 12, 12, 8, 12, 4),
+        200: (18, 12, 16, 10, 10, 8, 20, 16, 12, 10, 14, 5),
+        250: (18, 12, 16, 12, 10, 8, 20, 16, 16, 10, 14, 5),
+        300: (24, 16, 20, 12, 12, 10, 25, 20, 16, 12, 18, 6),
+        350: (24, 16, 20, 16, 12, 10, 25, 20, 20, 12, 18, 6),
+        400: (30, 20, 24, 16, 16, 10, 30, 24, 20, 16, 22, 8),
+    }),
+    plates=table(PLATE_COLUMNS, {
+        150: (12, 17, 22, 22, 27, 76, 46, 29, 3, 17, 27, 23),
+        200: (12, 17, 22, 22, 27, 76, 56, 37, 3, 22, 27, 23),
+        250: (17, 22, 27, 27, 36, 76, 66, 47, 3, 22, 36, 28),
+        300: (17, 22, 27, 27, 36, 96, 76, 56, 3, 27, 36, 28),
+        350: (22, 27, 36, 36, 46, 96, 76, 66, 3, 27, 46, 33),
+        400: (22, 27, 36, 36, 46, 96, 96, 76, 3, 36, 46, 33),
+    }),
+    guide_pins={14: (4, 6), 18: (5, 6), 24: (6, 8), 30: (7, 10)},
+    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 16: (6, 8, 18), 20: (8, 10, 22)},
+    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 24: (5, 8)},
+    support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10)},
+    bush_head_extra=6, guide_wall=5, gy_extra=0,
+    plate_series=[17, 22, 27, 36, 46, 56, 66, 76, 96, 116, 136, 156],
+    block_series=[46, 56, 66, 76, 96, 116],
+    long_base=150)
+
+SUPPLIERS = [HASCO, LKM]
 SHOULDER_BOLT_DIAMETERS = [10, 12, 16, 20, 25]
 SHOULDER_BOLT_SUPPLIERS = ["HASCO", "LKM"]
 
-# Guide bush wall thickness by pin diameter: the bush's outer diameter, and with it the
-# centre sleeve, is the pin diameter plus twice the wall.
-BUSH_WALL = {12: 4, 16: 4.5, 20: 5, 25: 5, 30: 6, 35: 6.5}
-# Return pin screw (the screw that holds a return pin) by return pin diameter.
-RETURN_PIN_SCREW = {10: 5, 12: 6, 15: 8, 20: 10}
+# The screws as the screw table gives them: counterbore and clearance hole diameters.
+SCREW_COUNTERBORE = {3: 6.5, 4: 8, 5: 9.5, 6: 11, 8: 14, 10: 17.5, 12: 20, 14: 23, 16: 26, 20: 32, 24: 39, 30: 48}
+SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 15.5, 16: 17.5, 20: 22, 24: 26,
+                   30: 33}
+WALL = 3  # material between a counterbore and a plate edge or another counterbore, at the least
+GAP = 2
 
 
 def num(v):
@@ -176,67 +242,138 @@ def record_fields():
 # ---------------------------------------------------------------------------
 
 
-def size_data(width):
-    return dict(zip(COLUMNS, SIZE_TABLE[width]))
+def up(v):
+    """A distance rounded up to a whole millimetre."""
+    return int(math.ceil(v - 1e-9))
 
 
-def cavity_screw_count(length):
-    return 4 if length <= 230 else (8 if length <= 350 else 12)
+def half_up(v):
+    return int(math.floor(v + 0.5))
 
 
-def ejector_screw_count(length):
-    return 4 if length <= 270 else 8
-
-
-def plate_data(width, length):
-    p = dict(zip(PLATE_COLUMNS, PLATE_TABLE[width]))
-    if length - width >= 100:  # a long mold base takes higher space blocks
+def plate_data(supplier, width, length):
+    p = dict(supplier.plates[width])
+    if length - width >= supplier.long_base:  # a long mold base takes higher space blocks
         p["sb"] += 10
     return p
 
 
-def component_param_lines(width, length):
+def guide_bush_head(supplier, d):
+    return d + 2 * supplier.guide_pins[d][0] + supplier.bush_head_extra
+
+
+def support_bush_head(supplier, d):
+    return d + 2 * supplier.support_pins[d][0] + 5
+
+
+def egp_bush_head(supplier, d):
+    return d + 2 * supplier.egps[d][0] + 5
+
+
+def screw_rows(count, first, radius):
+    """The Y of the further screw rows (lines 23 and 24, 25 and 26) and the count the rows
+    leave room for: 4 screws stand at +-first; 8 add two rows evenly between; 12 four."""
+    while count > 4:
+        spacing = 2 * first / (count / 2 - 1)
+        if spacing >= 2 * radius + GAP:
+            break
+        count -= 4
+    if count == 8:
+        return count, half_up(first / 3), half_up(first / 5)
+    return count, half_up(0.6 * first), half_up(0.2 * first)
+
+
+def component_layout(supplier, gate, width, length):
+    """The values of the component parameter file of a standard size: the component sizes of
+    the width and the edge distances that keep every counterbore WALL from the plate edges and
+    GAP from its neighbours (vertical space block layout: X along the width)."""
+    s = dict(supplier.sizes[width])
+    if gate == "简化型细水口":
+        # Without guide pins the support pins guide the plates: one size stronger.
+        s["sp"] = next((d for d in sorted(supplier.support_pins) if d > s["sp"]), s["sp"])
+    if gate == "热流道":
+        # The hot-runner plate makes the cavity half heavier: one screw size stronger.
+        s["scr"] = next(d for d in sorted(SCREW_COUNTERBORE) if d > s["scr"])
+    p = plate_data(supplier, width, length)
+    v = dict(s)
+    # Guide pins near the corners; for the pin-point gates the support pins take the corners
+    # and the guide pins move inward along the length.
+    gb = guide_bush_head(supplier, s["gp"]) / 2 + 0.5
+    v["gx"] = up(gb + supplier.guide_wall)
+    v["gy"] = v["gx"] + supplier.gy_extra
+    sp = support_bush_head(supplier, s["sp"]) / 2 + 0.5
+    v["spx"] = v["spy"] = up(sp + WALL)
+    dx = abs(v["gx"] - v["spx"])
+    v["gy_pp"] = v["spy"] + up(math.sqrt(max(0.0, (sp + gb + GAP) ** 2 - dx ** 2))) + 1
+    # Plate screws in the middle of the space blocks; the cavity screws clear the guide
+    # bushes (the fourth of which sits 2 mm nearer the centre).
+    cb = SCREW_COUNTERBORE[s["scr"]] / 2
+    v["sx"] = half_up(p["sbw"] / 2)
+    dx = abs(v["gx"] - v["sx"])
+    v["sy"] = v["gy"] + 2 + up(math.sqrt(max(0.0, (cb + gb + GAP) ** 2 - dx ** 2))) + 1
+    count = 4 if length <= 230 else 8 if length <= 350 else 12
+    if gate == "热流道":
+        count = min(12, count + 4)  # the hot-runner plate is held by more screws
+    v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, length / 2 - v["sy"], cb)
+    # Space-block screws at the ends of the blocks, in the screws' column.
+    v["sbx"] = v["sx"]
+    v["sby"] = up(SCREW_COUNTERBORE[s["sbs"]] / 2 + WALL)
+    # The ejector plates: return pins at the corners, the screws in the same column further
+    # in, the ejector guide pins in the next column.
+    rp = (s["rp"] + 5) / 2 + 0.5
+    ep = SCREW_COUNTERBORE[s["eps"]] / 2
+    egp = egp_bush_head(supplier, s["egp"]) / 2 + 0.5
+    v["rx"] = v["ry"] = up(rp + WALL)
+    v["epx"] = max(v["rx"], up(ep + WALL))
+    v["epy"] = v["ry"] + up(rp + ep + GAP)
+    v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
+    v["ey"] = up(egp + WALL)
+    inner = width / 2 - p["sbw"] - p["sbc"]
+    v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
+    count = 4 if length <= 270 else 8 if length <= 450 else 12
+    v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(count, length / 2 - v["epy"], ep)
+    return v
+
+
+def component_param_lines(supplier, gate, width, length):
     """The 34 lines of a component parameter file, each value and its meaning. The rows of
     the screw patterns (lines 23 to 26) are Y positions in the vertical layout."""
-    s = size_data(width)
-    cvy = length / 2 - s["sy"]                       # Y of cavity screws 1-4
-    epy = length / 2 - s["epy"]                      # Y of ejector plate screws 1-4
-    step = round((length / 2 - epy - 30) * 3 / 7)    # spacing of the further ejector screw rows
+    v = component_layout(supplier, gate, width, length)
     return [
-        (s["gp"], "guide pin diameter"),
-        (s["gx"], "guide pin X edge distance"),
-        (s["gy"], "guide pin Y edge distance"),
-        (s["gy_pp"], "guide pin Y edge distance, pin-point gates"),
-        (s["rp"], "return pin diameter"),
-        (s["rx"], "return pin X edge distance, from the ejector plate edge"),
-        (s["ry"], "return pin Y edge distance"),
-        (2 if width <= 180 else 4, "number of ejector guide pins"),
-        (s["egp"], "ejector guide pin diameter"),
-        (s["ex"], "ejector guide pin X edge distance, from the ejector plate edge"),
-        (s["ey"], "ejector guide pin Y edge distance"),
-        (cavity_screw_count(length), "number of cavity plate screws"),
-        (s["scr"], "core and cavity plate screw diameter"),
-        (s["sx"], "core and cavity plate screw X edge distance"),
-        (s["sy"], "core and cavity plate screw Y edge distance"),
-        (s["sbs"], "space block screw diameter"),
-        (s["sbx"], "space block screw X edge distance"),
-        (s["sby"], "space block screw Y edge distance"),
-        (ejector_screw_count(length), "number of ejector plate screws"),
-        (s["eps"], "ejector plate screw diameter"),
-        (s["epx"], "ejector plate screw X edge distance, inside the space block"),
-        (s["epy"], "ejector plate screw Y edge distance"),
-        (round(0.6 * cvy), "Y of cavity plate screws 5-8 and core plate screw row 3"),
-        (round(0.2 * cvy), "Y of cavity plate screws 9-12 and core plate screw row 5"),
-        (round(epy + step), "Y of ejector plate screws 5-8"),
-        (round(epy + 2 * step), "Y of ejector plate screws 9-12"),
-        (s["eye1"], "eyebolt diameter, A and B plates"),
-        (s["eye2"], "eyebolt diameter, clamping plates"),
-        (s["eye3"], "eyebolt diameter, ejector plates"),
-        (s["pry_w"], "pry slot width"),
-        (s["pry_d"], "pry slot depth"),
-        (s["sp"], "support pin diameter, pin-point gates"),
-        (s["spx"], "support pin X edge distance"),
-        (s["spy"], "support pin Y edge distance"),
+        (v["gp"], "guide pin diameter"),
+        (v["gx"], "guide pin X edge distance"),
+        (v["gy"], "guide pin Y edge distance"),
+        (v["gy_pp"], "guide pin Y edge distance, pin-point gates"),
+        (v["rp"], "return pin diameter"),
+        (v["rx"], "return pin X edge distance, from the ejector plate edge"),
+        (v["ry"], "return pin Y edge distance"),
+        (v["egp_count"], "number of ejector guide pins"),
+        (v["egp"], "ejector guide pin diameter"),
+        (v["ex"], "ejector guide pin X edge distance, from the ejector plate edge"),
+        (v["ey"], "ejector guide pin Y edge distance"),
+        (v["cv_count"], "number of cavity plate screws"),
+        (v["scr"], "core and cavity plate screw diameter"),
+        (v["sx"], "core and cavity plate screw X edge distance"),
+        (v["sy"], "core and cavity plate screw Y edge distance"),
+        (v["sbs"], "space block screw diameter"),
+        (v["sbx"], "space block screw X edge distance"),
+        (v["sby"], "space block screw Y edge distance"),
+        (v["ep_count"], "number of ejector plate screws"),
+        (v["eps"], "ejector plate screw diameter"),
+        (v["epx"], "ejector plate screw X edge distance, inside the space block"),
+        (v["epy"], "ejector plate screw Y edge distance"),
+        (v["cv_row3"], "Y of cavity plate screws 5-8 and core plate screw row 3"),
+        (v["cv_row5"], "Y of cavity plate screws 9-12 and core plate screw row 5"),
+        (v["ep_row5"], "Y of ejector plate screws 5-8"),
+        (v["ep_row9"], "Y of ejector plate screws 9-12"),
+        (v["eye1"], "eyebolt diameter, A and B plates"),
+        (v["eye2"], "eyebolt diameter, clamping plates"),
+        (v["eye3"], "eyebolt diameter, ejector plates"),
+        (v["pry_w"], "pry slot width"),
+        (v["pry_d"], "pry slot depth"),
+        (v["sp"], "support pin diameter, pin-point gates"),
+        (v["spx"], "support pin X edge distance"),
+        (v["spy"], "support pin Y edge distance"),
     ]
 
 
@@ -257,13 +394,11 @@ def guide_pin_lengths(d):
     return lengths_between(STANDARD_LENGTHS, 2 * d, 10 * d)
 
 
-def guide_pin_files(folder, d):
-    wall = BUSH_WALL[d]
-    head_t = {12: 5, 16: 6, 20: 6, 25: 8, 30: 8, 35: 10}[d]
+def guide_pin_files(supplier, folder, d):
+    wall, head_t = supplier.guide_pins[d]
     head_d = d + 5
-    bush_od = d + 2 * wall
-    edge = {12: (14, 13, 53), 16: (17, 16, 60), 20: (21, 20, 72), 25: (25, 24, 82), 30: (28, 27, 88),
-            35: (32, 31, 95)}[d]
+    gb = guide_bush_head(supplier, d) / 2 + 0.5
+    gx = up(gb + supplier.guide_wall)
     write_values(os.path.join(folder, "%dGuidePinBushData.txt" % d), [
         (d, "guide pin diameter"),
         (head_t, "guide pin head thickness"),
@@ -273,12 +408,12 @@ def guide_pin_files(folder, d):
         (round(0.8 * d), "fitted length under the pin head"),
         (head_t, "guide bush head thickness"),
         (wall, "guide bush wall thickness"),
-        (bush_od + 5, "guide bush head diameter"),
+        (guide_bush_head(supplier, d), "guide bush head diameter"),
         (1 if d <= 16 else 1.5, "oil groove depth"),
         (round(0.8 * d), "fitted length under the bush head"),
-        (edge[0], "default X edge distance"),
-        (edge[1], "default Y edge distance, large gate and hot runner"),
-        (edge[2], "default Y edge distance, pin-point gates"),
+        (gx, "default X edge distance"),
+        (gx + supplier.gy_extra, "default Y edge distance, large gate and hot runner"),
+        (gx + supplier.gy_extra + up(2 * gb), "default Y edge distance, pin-point gates"),
     ])
     write_series(os.path.join(folder, "%dGPLengthSeries.txt" % d), guide_pin_lengths(d))
     write_series(os.path.join(folder, "%dGBushTLengthSeries.txt" % d),
@@ -292,21 +427,21 @@ def step_length_series(folder, d):
     write_series(os.path.join(folder, "%dGPinS2LengthSeries.txt" % d), lengths_between(STANDARD_LENGTHS, 20, 120))
 
 
-def return_pin_file(folder, d):
+def return_pin_file(supplier, folder, d):
+    head_t, screw, depth = supplier.return_pins[d]
     write_values(os.path.join(folder, "%dReturnPin.txt" % d), [
         (d, "return pin diameter"),
-        ({10: 5, 12: 5, 15: 6, 20: 8}[d], "return pin head thickness"),
+        (head_t, "return pin head thickness"),
         (d + 5, "return pin head diameter"),
-        (RETURN_PIN_SCREW[d], "diameter of the screw that holds the pin"),
-        ({10: 12, 12: 15, 15: 18, 20: 22}[d], "depth of the tapped hole in the pin"),
+        (screw, "diameter of the screw that holds the pin"),
+        (depth, "depth of the tapped hole in the pin"),
         (1, "chamfer of the pin end"),
         (0.5, "chamfer of the head"),
     ])
 
 
-def egp_files(folder, d):
-    wall = {12: 3, 16: 4, 20: 4, 25: 5}[d]
-    head_t = {12: 5, 16: 6, 20: 6, 25: 8}[d]
+def egp_files(supplier, folder, d):
+    wall, head_t = supplier.egps[d]
     write_values(os.path.join(folder, "%dEGPBushData.txt" % d), [
         (d, "ejector guide pin diameter"),
         (head_t, "ejector guide pin head thickness"),
@@ -314,7 +449,7 @@ def egp_files(folder, d):
         (round(0.6 * d), "oil groove pitch of the pin"),
         (head_t, "ejector guide bush head thickness"),
         (wall, "ejector guide bush wall thickness"),
-        (d + 2 * wall + 5, "ejector guide bush head diameter"),
+        (egp_bush_head(supplier, d), "ejector guide bush head diameter"),
         (1, "chamfer of the bush"),
         (d + 2 * wall, "ejector guide bush outer diameter"),
         (round(1.5 * d), "ejector guide bush length"),
@@ -326,9 +461,9 @@ def egp_files(folder, d):
     write_series(os.path.join(folder, "%dEGPLengthSeries.txt" % d), lengths_between(STANDARD_LENGTHS, 60, 250))
 
 
-def support_pin_files(folder, d):
-    wall = {16: 5, 20: 5, 25: 6, 30: 6, 35: 7}[d]
-    head_t = {16: 8, 20: 8, 25: 10, 30: 10, 35: 12}[d]
+def support_pin_files(supplier, folder, d):
+    wall, head_t = supplier.support_pins[d]
+    edge = up(support_bush_head(supplier, d) / 2 + 0.5 + WALL)
     write_values(os.path.join(folder, "%dSPinBushData.txt" % d), [
         (d, "support pin diameter"),
         (head_t, "support pin head thickness"),
@@ -336,10 +471,10 @@ def support_pin_files(folder, d):
         (round(0.6 * d), "oil groove pitch of the pin"),
         (head_t - 2, "support pin bush head thickness"),
         (wall, "support pin bush wall thickness"),
-        (d + 2 * wall + 5, "support pin bush head diameter"),
+        (support_bush_head(supplier, d), "support pin bush head diameter"),
         (d + 2 * wall, "stripper plate bush outer diameter"),
-        ({16: 15, 20: 18, 25: 22, 30: 26, 35: 30}[d], "default X edge distance"),
-        ({16: 15, 20: 18, 25: 22, 30: 26, 35: 30}[d], "default Y edge distance"),
+        (edge, "default X edge distance"),
+        (edge, "default Y edge distance"),
         ({16: 10, 20: 12, 25: 16, 30: 20, 35: 24}[d], "collar screw diameter"),
         (d + 10, "collar outer diameter"),
         (round(0.6 * d), "thread length at the pin end"),
@@ -355,9 +490,10 @@ def support_pin_files(folder, d):
 
 
 def center_sleeve_diameters():
-    """The outer diameters of the guide bushes (a sleeve fits over the bush), and 54, the
-    largest sleeve, whose file serves every larger one."""
-    return sorted({int(f0(min(d + 2 * BUSH_WALL[d], 54))) for d in GUIDE_PIN_DIAMETERS} | {54})
+    """The outer diameters of the guide bushes of every supplier (a sleeve fits over the
+    bush), and 54, the largest sleeve, whose file serves every larger one."""
+    return sorted({int(f0(min(d + 2 * supplier.guide_pins[d][0], 54)))
+                   for supplier in SUPPLIERS for d in supplier.guide_pins} | {54})
 
 
 def center_sleeve_files(folder, d):
@@ -371,9 +507,9 @@ def center_sleeve_files(folder, d):
                  lengths_between(STANDARD_LENGTHS, 20, 160))
 
 
-def plate_files(folder, width):
-    lengths = LENGTHS[width]
-    columns = [plate_data(width, length) for length in lengths]
+def plate_files(supplier, folder, width):
+    lengths = supplier.lengths[width]
+    columns = [plate_data(supplier, width, length) for length in lengths]
 
     def row(key):
         return " ".join(num(c[key]) for c in columns)
@@ -395,8 +531,8 @@ def plate_files(folder, width):
     ]
     write_lines(os.path.join(folder, "%dPlateDefaultTSeries.txt" % width), lines)
     write_series(os.path.join(folder, "%dABPlateTSeries.txt" % width),
-                 lengths_between(STANDARD_LENGTHS, 20, min(150, width // 2)))
-    write_series(os.path.join(folder, "%dSBTSeries.txt" % width), [50, 60, 70, 80, 90, 100, 110, 120, 130])
+                 [t for t in supplier.plate_series if t <= max(60, width // 2)])
+    write_series(os.path.join(folder, "%dSBTSeries.txt" % width), supplier.block_series)
 
 
 def shoulder_bolt_file(folder, d):
@@ -493,8 +629,8 @@ def default_record(fields):
     space block layout, with the positions and lengths the definition dialog computes for
     that size from the catalogue."""
     W, L = 250, 300
-    p = plate_data(W, L)
-    line = {n: v for n, (v, _) in enumerate(component_param_lines(W, L), 1)}
+    p = plate_data(LKM, W, L)
+    line = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "大水口", W, L), 1)}
     r = {name: "" for _, name, _ in fields}
 
     def put(name, value):
@@ -507,7 +643,7 @@ def default_record(fields):
                         ("WIDTH_SB", p["sbw"]), ("CLEARANCE_SB", p["sbc"]), ("EJPLATE", "YES"),
                         ("SPACEBLOCK", "YES"), ("OFFSETSB1", 0), ("OFFSETSB2", 0),
                         ("THICKNESS_ERP", p["erp"]), ("THICKNESS_EP", p["ep"]), ("THICKNESS_TP", p["tp"]),
-                        ("THICKNESS_BP", p["bp"]), ("RSP_OPEN", "NO"), ("THICKNESS_RSP", p["rsp"]),
+                        ("THICKNESS_BP", p["bp"]), ("RSP_OPEN", "NO"), ("THICKNESS_RSP", p["tp"]),
                         ("CLAMPW_X1", p["clamp"]), ("CLAMPW_X2", p["clamp"]), ("CLAMPW_Y1", 0), ("CLAMPW_Y2", 0),
                         ("CLAMPT_CV", p["tp"]), ("CLAMPT_CR", p["bp"]), ("CLEARANCE", 0),
                         ("SUPPORT_PLT", "NO"), ("THICKNESS_SP", p["sp"]), ("OPEN_SP", "NO"),
@@ -633,7 +769,7 @@ def default_record(fields):
         put(name, value)
 
     # Return pin screws (screw of the return pin's catalogue, through the stripper plate).
-    rps = RETURN_PIN_SCREW[line[5]]
+    rps = LKM.return_pins[line[5]][1]
     put("LENGTH_RPSCREW", num(series_pick(SCREW_LENGTHS[rps], p["str"] + 0.75 * rps)))
     put("LENGTH_RPSCREW2", r["LENGTH_RPSCREW"])
 
@@ -649,7 +785,7 @@ def default_record(fields):
             put("SHDBOLT%sY%d" % (kind, i), "0")
 
     # Centre sleeves: the guide bush's outer diameter (the core side at most 54).
-    u = line[1] + 2 * BUSH_WALL[line[1]]
+    u = line[1] + 2 * LKM.guide_pins[line[1]][0]
     put("DIA_CENTERSLEEVE1", f0(min(u, 54)))
     put("DIA_CENTERSLEEVE2", f0(u))
 
@@ -723,39 +859,45 @@ def main():
     info = os.path.join(install, "moldbase", "moldbase_info")
 
     for supplier in SUPPLIERS:
-        base = os.path.join(info, supplier)
-        for gate in GATE_TYPES:
+        base = os.path.join(info, supplier.name)
+        for gate in supplier.gates:
             folder = os.path.join(base, gate)
-            write_series(os.path.join(folder, "WidthSeries.txt"), WIDTHS)
-            for w in WIDTHS:
-                write_series(os.path.join(folder, "%dLSeries.txt" % w), LENGTHS[w])
-                for length in LENGTHS[w]:
+            write_series(os.path.join(folder, "WidthSeries.txt"), supplier.widths)
+            for w in supplier.widths:
+                write_series(os.path.join(folder, "%dLSeries.txt" % w), supplier.lengths[w])
+                for length in supplier.lengths[w]:
                     write_values(os.path.join(folder, "模架配件参数", "%d%dComponentParam.txt" % (w, length)),
-                                 component_param_lines(w, length))
+                                 component_param_lines(supplier, gate, w, length))
         gp = os.path.join(base, "导柱导套")
-        write_series(os.path.join(gp, "Dia_GuidePinSeries.txt"), GUIDE_PIN_DIAMETERS)
-        for d in GUIDE_PIN_DIAMETERS:
-            guide_pin_files(gp, d)
-        if supplier == "HASCO":  # the step lengths are HASCO's, whatever the supplier
-            for d in sorted(set(GUIDE_PIN_DIAMETERS) | set(EGP_DIAMETERS)):
+        write_series(os.path.join(gp, "Dia_GuidePinSeries.txt"), sorted(supplier.guide_pins))
+        for d in sorted(supplier.guide_pins):
+            guide_pin_files(supplier, gp, d)
+        if supplier is HASCO:  # the step lengths are HASCO's, whatever the supplier
+            for d in sorted({d for s_ in SUPPLIERS for d in list(s_.guide_pins) + list(s_.egps)}):
                 step_length_series(gp, d)
         rp = os.path.join(base, "回针")
-        write_series(os.path.join(rp, "Dia_RPSeries.txt"), RETURN_PIN_DIAMETERS)
-        for d in RETURN_PIN_DIAMETERS:
-            return_pin_file(rp, d)
+        write_series(os.path.join(rp, "Dia_RPSeries.txt"), sorted(supplier.return_pins))
+        for d in sorted(supplier.return_pins):
+            return_pin_file(supplier, rp, d)
         egp = os.path.join(base, "中托边中托司")
-        write_series(os.path.join(egp, "Dia_EGPSeries.txt"), EGP_DIAMETERS)
-        for d in EGP_DIAMETERS:
-            egp_files(egp, d)
+        write_series(os.path.join(egp, "Dia_EGPSeries.txt"), sorted(supplier.egps))
+        for d in sorted(supplier.egps):
+            egp_files(supplier, egp, d)
         sp = os.path.join(base, "大拉杆")
-        write_series(os.path.join(sp, "Dia_SPinSeries.txt"), SUPPORT_PIN_DIAMETERS)
-        for d in SUPPORT_PIN_DIAMETERS:
-            support_pin_files(sp, d)
-        for w in WIDTHS:
-            plate_files(os.path.join(base, "模板参数"), w)
-        if supplier == "HASCO":
+        write_series(os.path.join(sp, "Dia_SPinSeries.txt"), sorted(supplier.support_pins))
+        for d in sorted(supplier.support_pins):
+            support_pin_files(supplier, sp, d)
+        for w in supplier.widths:
+            plate_files(supplier, os.path.join(base, "模板参数"), w)
+        if supplier is HASCO:
             for d in center_sleeve_diameters():
                 center_sleeve_files(os.path.join(base, "定位套"), d)
+
+    # The supplier lists of the definition dialog: every supplier, and those with pin-point
+    # bases for the guide components of the pin-point gates.
+    write_series(os.path.join(info, "moldbase_supplier.txt"), [s_.name for s_ in SUPPLIERS])
+    write_series(os.path.join(info, "moldbase_supplier1.txt"),
+                 [s_.name for s_ in SUPPLIERS if all(g in s_.gates for g in PIN_POINT)])
 
     write_series(os.path.join(info, "MoldPlateMaterial.txt"), ["S50C", "S55C", "P20", "718H", "2738", "NAK80"])
     write_series(os.path.join(info, "ABPlateMaterial.txt"), ["S50C", "P20", "718H", "2738", "NAK80", "S136"])

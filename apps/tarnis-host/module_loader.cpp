@@ -23,6 +23,7 @@ bool AddinModule::Load(const std::string& path, int* status, std::string* error)
   using Initialize = int (*)(int, char*[], char*, char*, wchar_t*);
   auto initialize = reinterpret_cast<Initialize>(dlsym(handle_, "user_initialize"));
   terminate_ = reinterpret_cast<void (*)()>(dlsym(handle_, "user_terminate"));
+  development_ = reinterpret_cast<DevelopmentEntry>(dlsym(handle_, "tarnis_development_step"));
   if (!initialize || !terminate_) {
     *error = path + " has no user_initialize or user_terminate";
     dlclose(handle_);
@@ -47,6 +48,29 @@ void AddinModule::Unload() {
   dlclose(handle_);
   handle_ = nullptr;
   terminate_ = nullptr;
+  development_ = nullptr;
+}
+
+bool AddinModule::DevelopmentStep(const std::string& verb, const std::vector<std::string>& words,
+                                  const std::function<void(const std::string& line)>& print, std::string* error) {
+  if (!handle_) {
+    *error = "the add-in is not started";
+    return false;
+  }
+  if (!development_) {
+    *error = "the add-in has no development steps";
+    return false;
+  }
+  std::vector<const char*> argv;
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  auto forward = [](void* context, const char* line) {
+    (*static_cast<const std::function<void(const std::string&)>*>(context))(line ? line : "");
+  };
+  char reason[512] = {0};
+  const int status = development_(verb.c_str(), static_cast<int>(argv.size()), argv.data(), forward,
+                                  const_cast<std::function<void(const std::string&)>*>(&print), reason, sizeof reason);
+  if (status != 0) *error = reason;
+  return status == 0;
 }
 
 }  // namespace tarnis_host

@@ -3,7 +3,9 @@
 // entry before the library is closed.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace tarnis_host {
 
@@ -20,9 +22,18 @@ class AddinModule {
   void Unload();
   bool loaded() const { return handle_ != nullptr; }
 
+  // Runs a development step of the module (its entry "tarnis_development_step"), printing
+  // each line it gives; false with the reason when the module is not loaded, has no such
+  // entry, or refused the step.
+  bool DevelopmentStep(const std::string& verb, const std::vector<std::string>& words,
+                       const std::function<void(const std::string& line)>& print, std::string* error);
+
  private:
+  using DevelopmentEntry = int (*)(const char*, int, const char* const*, void (*)(void*, const char*), void*, char*,
+                                   int);
   void* handle_ = nullptr;
   void (*terminate_)() = nullptr;
+  DevelopmentEntry development_ = nullptr;
 };
 
 }  // namespace tarnis_host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -42,10 +43,41 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
     return SaveSvg(dialog, step.Arg(0), error);
   });
+  mfc::SetDialogVerb("record", [this](HWND, const host::Step& step, std::string* error) {
+    return RunDevelopmentStep(step, error);
+  });
+  // "text ID ...": what controls of the dialog show.
+  mfc::SetDialogVerb("text", [this](HWND dialog, const host::Step& step, std::string* error) {
+    out_ << "texts of the dialog:\n";
+    for (const std::string& word : step.args) {
+      int id = 0;
+      if (!mfc::ParseControlId(word, &id)) {
+        *error = "\"text\" needs control ids, found \"" + word + "\"";
+        return false;
+      }
+      HWND control = ::GetDlgItem(dialog, id);
+      if (!control) {
+        *error = "the dialog has no control " + word;
+        return false;
+      }
+      CString text;
+      CWnd::FromHandle(control)->GetWindowText(text);
+      out_ << "  " << word << " = " << text.str() << "\n";
+    }
+    return true;
+  });
+}
+
+bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* error) {
+  out_ << step.verb << ":\n";
+  return module_.DevelopmentStep(step.verb, step.args, [this](const std::string& line) { out_ << "  " << line << "\n"; },
+                                 error);
 }
 
 SessionRunner::~SessionRunner() {
   mfc::SetDialogVerb("svg", nullptr);
+  mfc::SetDialogVerb("record", nullptr);
+  mfc::SetDialogVerb("text", nullptr);
   module_.Unload();
   host::TheSession().journal().SetListener(nullptr);
 }
@@ -101,6 +133,12 @@ int SessionRunner::Run(const std::string& script_text) {
         RunCommandStep(step);
         break;
       case host::StepKind::Dialog:
+        if (step.verb == "record" && !mfc::DesignerTarget()) {
+          // A development step between commands: no dialog needs to be open.
+          std::string error;
+          if (!RunDevelopmentStep(step, &error)) Fail(step, error);
+          break;
+        }
         mfc::PerformDialogStep(step);
         break;
       default:

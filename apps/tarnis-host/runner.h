@@ -31,6 +31,8 @@ class SessionRunner {
   bool Fail(const host::Step& step, const std::string& message);
   // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
   bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
+  // A development step of the add-in ("record"); its lines are printed indented.
+  bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
   void PrintTree(const std::string& name);
   void PrintSummary();

@@ -44,6 +44,9 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
       {"svg", {K::Dialog, 1, 1}},
+      {"text", {K::Dialog, 1, 40}},
+      // Development steps of the add-in: in a dialog, or between commands.
+      {"record", {K::Dialog, 0, 400}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},

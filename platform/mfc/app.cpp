@@ -2,6 +2,7 @@
 
 #include "mfc/designer.h"
 #include "mfc/ui_faults.h"
+#include "win32/gdi.h"
 #include "win32/resources.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
@@ -53,6 +54,9 @@ CWinApp::~CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
+
+HICON CWinApp::LoadIcon(UINT id) const { return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(id)); }
+HICON CWinApp::LoadIcon(LPCTSTR name) const { return ::LoadIcon(AfxGetResourceHandle(), name); }
 int CWinApp::ExitInstance() { return 0; }
 
 AFX_MODULE_STATE* AfxGetStaticModuleState() { return &S().state; }

@@ -32,6 +32,10 @@ class CWinApp : public CWinThread {
   BOOL InitInstance() override;
   int ExitInstance() override;
 
+  // An icon resource of the current resource module (::LoadIcon on AfxGetResourceHandle).
+  HICON LoadIcon(UINT id) const;
+  HICON LoadIcon(LPCTSTR name) const;
+
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;
   HINSTANCE m_hInstance = nullptr;

@@ -16,6 +16,7 @@
 
 namespace mfc {
 const char kEnterNumberMessage[] = "请输入一个数字。";
+const char kEnterIntegerMessage[] = "请输入一个整数。";
 }  // namespace mfc
 
 namespace {
@@ -81,8 +82,8 @@ std::string Format(const char* format, double value) {
   return buffer;
 }
 
-[[noreturn]] void FailNumber(CDataExchange* pDX) {
-  AfxMessageBox(mfc::kEnterNumberMessage, MB_ICONEXCLAMATION);
+[[noreturn]] void FailNumber(CDataExchange* pDX, const char* message = mfc::kEnterNumberMessage) {
+  AfxMessageBox(message, MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 
@@ -91,7 +92,7 @@ void ExchangeSigned(CDataExchange* pDX, int id, T& value, long long min, long lo
   HWND hwnd = pDX->PrepareEditCtrl(id);
   if (pDX->m_bSaveAndValidate) {
     long long v = 0;
-    if (!ParseSigned(WindowText(hwnd), min, max, &v)) FailNumber(pDX);
+    if (!ParseSigned(WindowText(hwnd), min, max, &v)) FailNumber(pDX, mfc::kEnterIntegerMessage);
     value = static_cast<T>(v);
   } else {
     ::SetWindowText(hwnd, std::to_string(static_cast<long long>(value)).c_str());
@@ -103,7 +104,7 @@ void ExchangeUnsigned(CDataExchange* pDX, int id, T& value, unsigned long long m
   HWND hwnd = pDX->PrepareEditCtrl(id);
   if (pDX->m_bSaveAndValidate) {
     unsigned long long v = 0;
-    if (!ParseUnsigned(WindowText(hwnd), max, &v)) FailNumber(pDX);
+    if (!ParseUnsigned(WindowText(hwnd), max, &v)) FailNumber(pDX, mfc::kEnterIntegerMessage);
     value = static_cast<T>(v);
   } else {
     ::SetWindowText(hwnd, std::to_string(static_cast<unsigned long long>(value)).c_str());
@@ -287,8 +288,11 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
     value = WindowText(hwnd);
     return;
   }
-  ::SendMessage(hwnd, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
-  if (mfc::detail::ComboBoxHasEdit(hwnd)) ::SetWindowText(hwnd, value);
+  // A match shows the item's own text in the edit part (CB_SELECTSTRING does that); the
+  // value itself is written only when no item begins with it.
+  const LRESULT found =
+      ::SendMessage(hwnd, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
+  if (found == CB_ERR && mfc::detail::ComboBoxHasEdit(hwnd)) ::SetWindowText(hwnd, value);
 }
 
 void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {

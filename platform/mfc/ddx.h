@@ -51,8 +51,9 @@ void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
 void DDX_LBString(CDataExchange* pDX, int id, CString& value);
 void DDX_LBStringExact(CDataExchange* pDX, int id, CString& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
-// Load: selects the first item that begins with the text, letter case ignored; a combo
-// box with an edit part shows the text as given. Save: the window text.
+// Load: selects the first item that begins with the text, letter case ignored, and the
+// edit part shows that item's text; when no item begins with it, a combo box with an edit
+// part shows the text as given (the selection is left as it was). Save: the window text.
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value);
 
@@ -66,6 +67,8 @@ void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, do
 void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal);
 
 namespace mfc {
-// The message of a number that does not parse.
+// The messages of a number that does not parse: a real number ("请输入一个数字。") and a
+// whole number of any integer type ("请输入一个整数。").
 extern const char kEnterNumberMessage[];
+extern const char kEnterIntegerMessage[];
 }  // namespace mfc

@@ -80,18 +80,6 @@ bool ParseNumber(const std::string& text, int* value) {
   return true;
 }
 
-bool ParseControlId(const std::string& text, int* id) {
-  if (win32::EqualsNoCase(text, "IDOK")) {
-    *id = IDOK;
-    return true;
-  }
-  if (win32::EqualsNoCase(text, "IDCANCEL")) {
-    *id = IDCANCEL;
-    return true;
-  }
-  return ParseNumber(text, id);
-}
-
 // A step being carried out; Fail() reports it once and marks the step failed.
 struct Action {
   const host::Step& step;
@@ -384,6 +372,18 @@ void Perform(Action& a) {
 }
 
 }  // namespace
+
+bool ParseControlId(const std::string& text, int* id) {
+  if (win32::EqualsNoCase(text, "IDOK")) {
+    *id = IDOK;
+    return true;
+  }
+  if (win32::EqualsNoCase(text, "IDCANCEL")) {
+    *id = IDCANCEL;
+    return true;
+  }
+  return ParseNumber(text, id);
+}
 
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {
   POINT screen = point;

@@ -141,6 +141,55 @@ bool DecodeBmp(const std::string& b, Image* image, std::string* error) {
   return true;
 }
 
+bool DecodeIco(const std::string& b, Image* colour, Image* mask, std::string* error) {
+  if (b.size() < 6 || U16(b, 0) != 0 || U16(b, 2) != 1) return Refuse(error, "not an ICO file");
+  if (U16(b, 4) == 0) return Refuse(error, "the ICO file holds no image");
+  if (b.size() < 6 + 16) return Refuse(error, "the ICO directory is cut short");
+  const std::uint32_t size = U32(b, 6 + 8);
+  const std::uint32_t offset = U32(b, 6 + 12);
+  if (offset > b.size() || size > b.size() - offset || size < 40) return Refuse(error, "the ICO image is cut short");
+  const std::string dib = b.substr(offset, size);
+  if (dib.compare(0, 4, "\x89PNG") == 0) return Refuse(error, "PNG images in an ICO file are not read");
+  const std::uint32_t header = U32(dib, 0);
+  if (header < 40 || header > dib.size()) return Refuse(error, "the ICO image header is cut short");
+  const long width = static_cast<std::int32_t>(U32(dib, 4));
+  const long height = static_cast<std::int32_t>(U32(dib, 8)) / 2;  // colours, then the mask
+  const std::uint32_t bits = U16(dib, 14);
+  const std::uint32_t colours_used = U32(dib, 32);
+  if (width <= 0 || height <= 0 || width > 1024 || height > 1024) return Refuse(error, "bad ICO image size");
+  const size_t palette = bits <= 8 ? (colours_used ? colours_used : (1u << bits)) * 4 : 0;
+  const size_t colour_stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  const size_t colour_bytes = colour_stride * static_cast<size_t>(height);
+  const size_t mask_stride = ((static_cast<size_t>(width) + 31) / 32) * 4;
+  const size_t pixels_at = header + palette;
+  if (pixels_at > dib.size() || colour_bytes + mask_stride * static_cast<size_t>(height) > dib.size() - pixels_at)
+    return Refuse(error, "the ICO pixels are cut short");
+  // The colour part as a BMP file of half the height.
+  std::string bmp = "BM";
+  PutU32(bmp, static_cast<std::uint32_t>(14 + pixels_at + colour_bytes));
+  PutU32(bmp, 0);
+  PutU32(bmp, static_cast<std::uint32_t>(14 + pixels_at));
+  std::string info = dib.substr(0, pixels_at);
+  for (int i = 0; i < 4; ++i) info[8 + i] = static_cast<char>((static_cast<std::uint32_t>(height) >> (8 * i)) & 0xFF);
+  bmp += info;
+  bmp += dib.substr(pixels_at, colour_bytes);
+  if (!DecodeBmp(bmp, colour, error)) return false;
+  mask->width = static_cast<int>(width);
+  mask->height = static_cast<int>(height);
+  mask->bits_per_pixel = 1;
+  mask->drawing.clear();
+  mask->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const size_t mask_at = pixels_at + colour_bytes;
+  for (long y = 0; y < height; ++y) {
+    const size_t row = mask_at + mask_stride * static_cast<size_t>(height - 1 - y);  // bottom-up
+    for (long x = 0; x < width; ++x) {
+      const unsigned byte = static_cast<unsigned char>(dib[row + static_cast<size_t>(x) / 8]);
+      if ((byte >> (7 - x % 8)) & 1u) mask->pixels[static_cast<size_t>(y) * width + x] = 0xFFFFFFu;
+    }
+  }
+  return true;
+}
+
 std::string EncodeBmp(const Image& image) {
   const size_t stride = ((static_cast<size_t>(image.width) * 24 + 31) / 32) * 4;
   const size_t data = stride * static_cast<size_t>(image.height);

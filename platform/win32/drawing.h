@@ -166,6 +166,13 @@ std::vector<TextLine> LayoutDrawText(const LOGFONTA& font, const std::string& te
 // ---- files ----
 // Decodes a BMP file (see LoadImage). False with a reason for what it does not read.
 bool DecodeBmp(const std::string& bytes, Image* image, std::string* error);
+// Decodes an ICO file: the first image of its directory, a device-independent bitmap (a PNG
+// image is not read), into its colours and its mask (white where the icon is transparent).
+bool DecodeIco(const std::string& bytes, Image* colour, Image* mask, std::string* error);
+// The pictures of an icon handle (false for a handle that is no icon).
+bool IconImages(HICON icon, Image* colour, Image* mask);
+// The module's icon resource an icon handle was loaded from, or -1.
+int IconResourceId(HICON icon);
 // A 24-bit BMP file of the pixels (for tools and tests).
 std::string EncodeBmp(const Image& image);
 // A PNG file of the pixels (stored, not compressed), and a base64 text.

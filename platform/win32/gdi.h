@@ -204,6 +204,7 @@
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
 #define ERROR_INVALID_BITMAP 1414u
+#define ERROR_INVALID_DATA 13u
 
 // A resource named by its number: MAKEINTRESOURCE(2002).
 #define MAKEINTRESOURCEA(id) (reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id))))
@@ -341,6 +342,14 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 // resource is not there (ERROR_RESOURCE_DATA_NOT_FOUND). Icons and cursors: null.
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+// An icon resource of the module (win32/resources.h; MAKEINTRESOURCE(id) or "#id"), as a
+// shared icon: every call for the same icon gives the same handle, which lives as long as
+// the process (DestroyIcon answers TRUE and keeps it). Null when the module has no such
+// icon (ERROR_RESOURCE_DATA_NOT_FOUND) or it is no ICO file this layer reads
+// (ERROR_INVALID_DATA).
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+BOOL DestroyIcon(HICON icon);
 
 COLORREF GetSysColor(int index);
 // A stock brush of the system colour (never deleted).

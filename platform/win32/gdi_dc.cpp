@@ -452,6 +452,8 @@ HGDIOBJ Select(Dc& dc, HGDIOBJ handle) {
     case Kind::Region:
       // Clipping regions are not part of this layer: refused rather than ignored.
       return Fail(ERROR_INVALID_PARAMETER), nullptr;
+    case Kind::Icon:
+      return Fail(ERROR_INVALID_HANDLE), nullptr;  // no GDI object
   }
   const HGDIOBJ previous = *slot;
   if (previous == handle) return previous;
@@ -472,6 +474,7 @@ std::string ObjectText(const Object& o) {
     case Kind::Font: return FontText(o.font);
     case Kind::Bitmap: return BitmapText(*o.image);
     case Kind::Region: return "region";
+    case Kind::Icon: return "icon";
   }
   return "";
 }

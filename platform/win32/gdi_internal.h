@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "win32/drawing.h"
 
 namespace win32::gdi::detail {
 
-enum class Kind { Pen, Brush, Font, Bitmap, Region };
+// Icons live in the same registry, although Win32 keeps them apart: an icon handle is no
+// GDI object (SelectObject, DeleteObject and GetObject refuse it).
+enum class Kind { Pen, Brush, Font, Bitmap, Region, Icon };
 
 struct Object {
   Kind kind = Kind::Pen;
@@ -27,6 +30,8 @@ struct Object {
   LOGFONTA font;
   std::shared_ptr<Image> image;  // shared with the snapshots blits took; copied before a change
   std::vector<RECT> region;
+  std::shared_ptr<Image> icon_mask;  // an icon: white where it is transparent
+  int icon_resource = -1;            // an icon: the resource it was loaded from
 };
 
 // What SaveDC keeps.
@@ -58,6 +63,9 @@ struct Registry {
   HGDIOBJ stock[20] = {};
   HGDIOBJ default_bitmap = nullptr;
   std::vector<HGDIOBJ> sys_brushes;
+  // LoadIcon's handles, by resource id, with the resource bytes they were made from (a
+  // module loaded again registers new bytes, which make a new icon).
+  std::unordered_map<int, std::pair<const unsigned char*, HGDIOBJ>> shared_icons;
 };
 
 Registry& R();

@@ -177,7 +177,7 @@ HGDIOBJ GetStockObject(int index) {
 
 BOOL DeleteObject(HGDIOBJ handle) {
   Object* o = FindObject(handle);
-  if (!o) return Fail(ERROR_INVALID_HANDLE);
+  if (!o || o->kind == Kind::Icon) return Fail(ERROR_INVALID_HANDLE);
   if (o->stock) return TRUE;
   if (o->owned) return Fail(ERROR_INVALID_PARAMETER);  // a window owns the region
   if (o->kind == Kind::Bitmap && o->selected_in) return Fail(ERROR_INVALID_PARAMETER);
@@ -226,6 +226,8 @@ int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
     }
     case Kind::Region:
       return Fail(ERROR_INVALID_PARAMETER), 0;
+    case Kind::Icon:
+      return Fail(ERROR_INVALID_HANDLE), 0;
   }
   return 0;
 }
@@ -240,6 +242,7 @@ DWORD GetObjectType(HGDIOBJ handle) {
       case Kind::Font: return OBJ_FONT;
       case Kind::Bitmap: return OBJ_BITMAP;
       case Kind::Region: return OBJ_REGION;
+      case Kind::Icon: break;
     }
   }
   if (const Dc* dc = FindDc(static_cast<HDC>(handle))) return dc->kind == DcKind::Memory ? OBJ_MEMDC : OBJ_DC;
@@ -440,6 +443,38 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int hei
 
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
   return LoadImageA(instance, name, type, width, height, flags);
+}
+
+HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+  const int id = ResourceId(name);
+  if (id < 0 || instance != win32::ModuleInstance()) return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), nullptr;
+  Registry& r = R();
+  const win32::Resource* resource = win32::FindResource(instance, win32::kResourceIcon, id);
+  if (!resource) return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), nullptr;
+  if (auto it = r.shared_icons.find(id); it != r.shared_icons.end() && it->second.first == resource->data)
+    return static_cast<HICON>(it->second.second);
+  auto colour = std::make_shared<Image>();
+  auto mask = std::make_shared<Image>();
+  std::string why;
+  if (!DecodeIco(std::string(reinterpret_cast<const char*>(resource->data), resource->size), colour.get(),
+                 mask.get(), &why))
+    return Fail(ERROR_INVALID_DATA), nullptr;
+  Object o;
+  o.kind = Kind::Icon;
+  o.stock = true;  // shared: never freed, never counted as a leak
+  o.image = std::move(colour);
+  o.icon_mask = std::move(mask);
+  o.icon_resource = id;
+  HGDIOBJ handle = AddObject(std::move(o));
+  r.shared_icons[id] = {resource->data, handle};
+  return static_cast<HICON>(handle);
+}
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, name); }
+
+BOOL DestroyIcon(HICON icon) {
+  if (!FindObject(icon, Kind::Icon)) return Fail(ERROR_INVALID_HANDLE);
+  return TRUE;  // every icon of this layer is shared
 }
 
 COLORREF GetSysColor(int index) {
@@ -666,6 +701,19 @@ int CopyRegion(HRGN to, HRGN from) {
 std::shared_ptr<const Image> BitmapImage(HBITMAP bitmap) {
   const Object* o = FindObject(bitmap, Kind::Bitmap);
   return o ? o->image : nullptr;
+}
+
+bool IconImages(HICON icon, Image* colour, Image* mask) {
+  const Object* o = FindObject(icon, Kind::Icon);
+  if (!o) return false;
+  if (colour) *colour = *o->image;
+  if (mask) *mask = *o->icon_mask;
+  return true;
+}
+
+int IconResourceId(HICON icon) {
+  const Object* o = FindObject(icon, Kind::Icon);
+  return o ? o->icon_resource : -1;
 }
 
 size_t LiveObjectCount() { return LiveObjectsSince(0); }

@@ -1,10 +1,11 @@
-// The module's resources: bitmaps compiled into the add-in and found by their id, as a
-// Windows module's resource section is.
+// The module's resources: bitmaps and icons compiled into the add-in and found by their id,
+// as a Windows module's resource section is.
 //
 // The add-in's build embeds every file of addin/resources/bitmaps/ whose name starts with
 // a number ("2002_caption_logo.bmp" is bitmap 2002) and registers it at static
 // initialisation with a ResourceRegistrar; the registrar removes it again when the module
-// is unloaded. LoadBitmap, LoadImage and CBitmap::LoadBitmap find them through the module's
+// is unloaded (icons likewise, from addin/resources/icons/ and LoadIcon). LoadBitmap,
+// LoadImage and CBitmap::LoadBitmap find them through the module's
 // instance handle (ModuleInstance, which AfxGetInstanceHandle and AfxGetResourceHandle
 // answer). A second resource of the same type and id is an error (ResourceErrors, which a
 // test asserts empty); the first one stays.
@@ -19,6 +20,9 @@
 namespace win32 {
 
 constexpr int kResourceBitmap = 2;  // RT_BITMAP
+// An icon: the whole .ico file (Win32 splits it into RT_GROUP_ICON and its RT_ICON images;
+// we keep the group as one resource under the group's type).
+constexpr int kResourceIcon = 14;  // RT_GROUP_ICON
 
 // The instance handle of the add-in module: the one module whose resources are registered.
 HINSTANCE ModuleInstance();

@@ -117,11 +117,37 @@ TEST_F(HostRun, ANumberOutsideIntIsAScriptErrorWithItsLine) {
   EXPECT_EQ(Run("start\nrun NewProJect\nclick 4294967297\n"), 1);
   EXPECT_TRUE(Printed("script error: line 3: \"click\" needs a control id, found \"4294967297\"")) << Output();
   EXPECT_FALSE(Printed("[dialog] closed 2332 (IDOK)")) << Output();
+  out_.str("");
+  EXPECT_EQ(Run("start\nrun NewProJect\ntext IDOK 4294967297\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: \"text\" needs control ids, found \"4294967297\"")) << Output();
 }
 
 TEST_F(HostRun, AnUnavailableCommandIsReportedAndNotRun) {
   ASSERT_EQ(Run("start\nrun NewProJect\nrun EditProJect\n"), 0) << Output();
   EXPECT_TRUE(Printed("[command] EditProJect is unavailable: not run"));
+}
+
+}  // namespace
+
+namespace {
+
+// "record" prints fields of the add-in's mold-base record, between commands and while a
+// dialog waits for the designer; a name the record lacks, or no add-in, is a script error.
+TEST_F(HostRun, TheRecordStepPrintsNamedFields) {
+  ASSERT_EQ(Run("start\nrecord MBTYPE MBWIDTH\nrun NewProJect\nrecord THICKNESS_A\nclick IDCANCEL\n"), 0) << Output();
+  EXPECT_TRUE(Printed("record:\n  MBTYPE = \n  MBWIDTH = \n")) << Output();
+  const size_t opened = Output().find("[dialog] opened 2332");
+  const size_t inside = Output().find("record:\n  THICKNESS_A = \n");
+  ASSERT_NE(opened, std::string::npos);
+  ASSERT_NE(inside, std::string::npos);
+  EXPECT_LT(opened, inside);
+
+  out_.str("");
+  EXPECT_EQ(Run("start\nrecord NO_SUCH_FIELD\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 2: the mold-base record has no field \"NO_SUCH_FIELD\"")) << Output();
+  out_.str("");
+  EXPECT_EQ(Run("record MBTYPE\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 1: the add-in is not started")) << Output();
 }
 
 }  // namespace

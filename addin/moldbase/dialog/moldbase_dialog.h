@@ -1,13 +1,109 @@
-// The mold-base definition: gate type, suppliers, size and type, with a scaled preview.
+// The mold-base definition: the modal dialog in which the designer chooses the gate type,
+// the plate and guide-component suppliers, the size and the type of the mold base. Every
+// choice goes into the module-wide mold-base record at once (moldbase/record), with the
+// catalogue data of the new size or supplier; OK hands everything to the mold-base build,
+// Cancel throws the unsaved work away. The preview and the plate and accessory dialogs of
+// buttons 2024 to 2036 come with their own code.
 #pragma once
 
+#include "common/custom_button.h"
+#include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 
 class CDlgMoldbase : public CDialog {
  public:
   enum { IDD = 2003 };
   explicit CDlgMoldbase(CWnd* parent = nullptr);
+  ~CDlgMoldbase() override;
+
+  // The mold-base type pictures the type list shows (60 icons, MoldBaseTypeTable's order).
+  CImageList m_imageList;
+
+  // The plate regions of the preview (client pixels), for the plate picking; all empty until
+  // the preview draws them. m_nSelectedRegion: the region the last left click hit, -1 none.
+  CRect m_rcRegion[14];
+  int m_nSelectedRegion = -1;
+
+  bool m_bPrefixChanged = false;  // the project's new part prefix is not applied yet
+  bool m_bHasTopPlate = true;     // the chosen type has a top clamp plate (not AH to DH)
+
+  // The choices, bound to the combos 2012 to 2016, and the combos.
+  CString m_strGateType;
+  CComboBox m_cmbGateType;
+  CString m_strPlateSupplier;
+  CComboBox m_cmbPlateSupplier;
+  CString m_strGuideSupplier;
+  CComboBox m_cmbGuideSupplier;
+  CString m_strWidth;
+  CComboBox m_cmbWidth;
+  CString m_strLength;
+  CComboBox m_cmbLength;
+  CListCtrl m_listType;  // 2017: the mold-base types of the gate type, as pictures
+
+  // Statics 2018 to 2023: the weights and centres of gravity.
+  CString m_strTotalWeight, m_strCavityWeight, m_strCoreWeight;
+  CString m_strTotalCentroid, m_strCavityCentroid, m_strCoreCentroid;
+
+  // Buttons 2024 to 2037.
+  CCustomButton m_btnPlateList, m_btnGuidePinBush, m_btnEgp, m_btnReturnPin, m_btnCavitySideScrew,
+      m_btnCoreSideScrew, m_btnEjectorPlateScrew, m_btnSpaceBlockScrew, m_btnSupportPin, m_btnShoulderBolt,
+      m_btnCavityPocket, m_btnInjectionMachine, m_btnSaveMoldBase, m_btnLoadMoldBase;
+  CStatic m_stcPreviewFrame;  // 3062: the preview's area, hidden
+
+  // The derived heights H_SB, H_EP and H_BP of the record, and the six weight and centre
+  // texts, for the dialog's gate type, size and top clamp plate. Both return 0.
+  int ComputeDerivedHeights();
+  int ComputeWeightAndCentroid();
+  // The type list for the gate type and the guide supplier GPSUPPLIER; the size lists of
+  // the plate supplier and gate type (the lengths of m_strWidth). Each returns 0.
+  int FillMoldBaseTypeList();
+  int FillWidthCombo();
+  int FillLengthCombo();
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  afx_msg void OnOK() override;
+  afx_msg void OnCancel() override;
+  afx_msg void OnPaint();
+  afx_msg void OnSelchangeGateType();
+  afx_msg void OnSelchangePlateSupplier();
+  afx_msg void OnSelchangeGuideSupplier();
+  afx_msg void OnSelchangeWidth();
+  afx_msg void OnSelchangeLength();
+  afx_msg void OnKillfocusWidth();
+  afx_msg void OnKillfocusLength();
+  afx_msg void OnClickTypeList(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnBnClickedLoadMoldBase();
+
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // The start-up's refusal: the dialog ends with IDCANCEL (nothing was built).
+  BOOL Refuse();
+  // The mold-base record of the opening: the default data file of a new project, else the
+  // parameters of the mold-base assembly. False after a refusal.
+  bool ReadMoldBaseOfProject();
+  // The workpiece pocket and the eyebolt counts of the A and B plates, from the models.
+  void ReadPocketFromWorkpiece();
+  void ReadEyeboltCounts();
+  // Buttons 2025, 2028, 2032 and 2033 for the gate type (2028 from m_bHasTopPlate).
+  void EnableButtonsForGate();
+  // The preview's scale and origin from the frame 3062.
+  void SetPreviewScale();
+  // The type list's pictures.
+  void LoadTypeImages();
+  // The preview at once, outside a paint cycle (what the paint handler draws).
+  void DrawPreview();
+  // Redraws the preview at once and writes the values into the controls.
+  void Redraw();
+  // The component data refresh of a width (true) or a length chosen from its list.
+  void RefreshComponents(bool width);
+  // The typed width (true) or length.
+  void TakeTypedSize(bool width);
+  // A saved mold base into the record, and what the dialog derives from it.
+  void LoadMoldBase(const CString& path);
+
+  OkCancelBitmaps bitmaps_;
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/catalogue_text.h"
+#include "common/messages.h"
 #include "common/screw_data.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -167,6 +168,14 @@ int LoadAdditionalReturnPinScrewData(const CString& diameter) {
                                   &Data::RPSCREW2DATA_9});
 }
 
+const char* const kNoScrewRowMessage = "螺丝数据表中没有此直径，沿用原数据：";
+
+int LoadScrewDataOrSay(int (*loader)(const CString& diameter), const CString& diameter) {
+  const int status = loader(diameter);
+  if (status != PRO_TK_NO_ERROR) ShowMessageStr(kNoScrewRowMessage + diameter);
+  return status;
+}
+
 int LoadComponentCatalogueData(const CString& guideSupplier) {
   const MoldBaseRecordType& r = MoldBaseRecord;
   int first = PRO_TK_NO_ERROR;
@@ -178,12 +187,12 @@ int LoadComponentCatalogueData(const CString& guideSupplier) {
   keep(LoadReturnPinData(guideSupplier, r.DIA_RP));
   keep(LoadAdditionalReturnPinData(guideSupplier, r.DIA_RP2));
   keep(LoadEgpBushData(r.EGPSUPPLIER, r.DIA_EGP));
-  keep(LoadCoreScrewData(r.DIA_CRSCREW));
-  keep(LoadCavityScrewData(r.DIA_CVSCREW));
-  keep(LoadSpaceBlockScrewData(r.DIA_SBSCREW));
-  keep(LoadEjectorPlateScrewData(r.DIA_EPSCREW));
-  keep(LoadReturnPinScrewData(ComponentCatalogueData.RPDATA_4));
-  keep(LoadAdditionalReturnPinScrewData(ComponentCatalogueData.RP2DATA_4));
+  keep(LoadScrewDataOrSay(LoadCoreScrewData, r.DIA_CRSCREW));
+  keep(LoadScrewDataOrSay(LoadCavityScrewData, r.DIA_CVSCREW));
+  keep(LoadScrewDataOrSay(LoadSpaceBlockScrewData, r.DIA_SBSCREW));
+  keep(LoadScrewDataOrSay(LoadEjectorPlateScrewData, r.DIA_EPSCREW));
+  keep(LoadScrewDataOrSay(LoadReturnPinScrewData, ComponentCatalogueData.RPDATA_4));
+  keep(LoadScrewDataOrSay(LoadAdditionalReturnPinScrewData, ComponentCatalogueData.RP2DATA_4));
   keep(LoadSupportPinBushData(guideSupplier, r.DIA_SUPPORTPIN));
   keep(LoadShoulderBoltData(r.SHDBOLTSUPPLIER, r.DIA_SHDBOLT));
   keep(LoadCenterSleeveCoreData());

@@ -107,11 +107,18 @@ int LoadEjectorPlateScrewData(const CString& diameter);  // DIA_EPSCREW
 int LoadReturnPinScrewData(const CString& diameter);     // RPDATA_4
 int LoadAdditionalReturnPinScrewData(const CString& diameter);  // RP2DATA_4
 
+// A screw loader as the dialogs run it: when the table has no complete column for the
+// diameter, the group keeps its values and the message area names the diameter
+// (kNoScrewRowMessage followed by the diameter), and the caller goes on with its work.
+// Returns what the loader returned.
+int LoadScrewDataOrSay(int (*loader)(const CString& diameter), const CString& diameter);
+extern const char* const kNoScrewRowMessage;  // "螺丝数据表中没有此直径，沿用原数据："
+
 // All fifteen loaders for the record's suppliers and diameters, in the order the definition
 // dialog runs them when it opens and after a data file was loaded: guide pins, hot-runner
 // guide pins, return pins 1-4 and 5-6 (guideSupplier), ejector guide pins (EGPSUPPLIER),
 // the core, cavity, space-block and ejector-plate screws, the return-pin screws (of the
 // freshly loaded RPDATA_4 and RP2DATA_4), support pins (guideSupplier), shoulder bolts
-// (SHDBOLTSUPPLIER) and both centre sleeves. Every loader runs; the result is 0 when all of
-// them loaded, else the first failure.
+// (SHDBOLTSUPPLIER) and both centre sleeves. Every loader runs, the screw loaders through
+// LoadScrewDataOrSay; the result is 0 when all of them loaded, else the first failure.
 int LoadComponentCatalogueData(const CString& guideSupplier);

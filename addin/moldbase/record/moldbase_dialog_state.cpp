@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/catalogue_text.h"
 #include "common/series.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -45,20 +44,27 @@ void StartMoldBaseDialogState() {
   S().PocketCornerRadiusA = S().PocketCornerRadiusB = "10";
 }
 
-bool PlateDrawingsConfigured() {
-  CString text = ReadFileAll(AddInRootFolder + "text\\Tarnis_config.txt");
-  if (text.IsEmpty()) return false;
-  CString value = GetItem(text, 12, 2);
-  value.MakeUpper();
-  return value == "YES";
-}
-
-void CaptureMoldBaseStartValues(const CString& gateType) {
-  S().StartGateType = MoldBaseRecord.MBTYPE;
-  S().StartWidth = MoldBaseRecord.MBWIDTH;
-  S().StartLength = MoldBaseRecord.MBLENGTH;
-  S().StartSpaceBlockThickness = MoldBaseRecord.THICKNESS_SB;
-  S().InsulatingPlate = gateType == "热流道";
+void CaptureMoldBaseStartValues() {
+  const MoldBaseRecordType& r = MoldBaseRecord;
+  S().StartGateType = r.MBTYPE;
+  S().StartWidth = r.MBWIDTH;
+  S().StartLength = r.MBLENGTH;
+  S().StartSpaceBlockThickness = r.THICKNESS_SB;
+  S().StartSpaceBlock = r.SPACEBLOCK;
+  S().StartStopPin = r.STOP_PIN;
+  S().StartEjectorPlate = r.EJPLATE;
+  S().StartStopPinThickness = r.THICKNESS_STOPPIN;
+  S().StartClampWidthX1 = r.CLAMPW_X1;
+  S().StartClampWidthX2 = r.CLAMPW_X2;
+  S().StartClampWidthY1 = r.CLAMPW_Y1;
+  S().StartClampWidthY2 = r.CLAMPW_Y2;
+  S().StartGuidePinLocation = r.GPINLOCATION;
+  S().StartRunnerStripperThickness = r.THICKNESS_RSP;
+  S().StartEyeboltDiameterA = r.DIA_EYEBOLTA;
+  S().StartEyeboltDiameterB = r.DIA_EYEBOLTB;
+  S().StartEgpDiameter = r.DIA_EGP;
+  S().StartEgpSupplier = r.EGPSUPPLIER;
+  S().InsulatingPlate = r.MBTYPE == "热流道";
 }
 
 CString EyeboltCountForLength(double length) { return length >= 490.0 ? "4" : "2"; }

@@ -31,8 +31,16 @@ struct MoldBaseDialogStateType {
   int PreviewOffsetX = 0;  // dialog width x 0.01283
   int PreviewOffsetY = 0;  // dialog height x 0.262
 
-  // Record values when the dialog opened.
-  CString StartGateType, StartWidth, StartLength, StartSpaceBlockThickness;
+  // Record values when the dialog opened: the build compares the record with them to tell
+  // what changed, and the type list puts the clamp widths and the guide-pin side back.
+  CString StartGateType, StartWidth, StartLength, StartSpaceBlockThickness;  // MBTYPE ... THICKNESS_SB
+  CString StartSpaceBlock, StartStopPin, StartEjectorPlate;                 // SPACEBLOCK, STOP_PIN, EJPLATE
+  CString StartStopPinThickness;                                            // THICKNESS_STOPPIN
+  CString StartEyeboltDiameterA, StartEyeboltDiameterB;                     // DIA_EYEBOLTA, DIA_EYEBOLTB
+  CString StartEgpDiameter, StartEgpSupplier;                               // DIA_EGP, EGPSUPPLIER
+  CString StartClampWidthX1, StartClampWidthX2, StartClampWidthY1, StartClampWidthY2;  // CLAMPW_X1 ...
+  CString StartGuidePinLocation;                                            // GPINLOCATION
+  CString StartRunnerStripperThickness;                                     // THICKNESS_RSP
   CString DefaultDataFilePath;  // the default data file, set for a new project only
 
   // The standard width and length that name the component parameter file.
@@ -61,12 +69,9 @@ bool* AcceptedFlagOfSection(int section);
 // The starting values that depend on nothing: the eyebolt-centred and side-change flags
 // "NO", the seven accepted flags 1, pocket corner styles 0 and radii "10".
 void StartMoldBaseDialogState();
-// What the add-in configuration file "text\Tarnis_config.txt" says about plate drawings:
-// true when field 2 of its line 12, in upper case, is "YES" (false without the file).
-bool PlateDrawingsConfigured();
-// The values at opening, copied from the record (MBTYPE, MBWIDTH, MBLENGTH, THICKNESS_SB),
-// and InsulatingPlate from the gate type (on for "热流道").
-void CaptureMoldBaseStartValues(const CString& gateType);
+// The values at opening, copied from the record (the Start... texts above), and
+// InsulatingPlate from the gate type MBTYPE (on for "热流道").
+void CaptureMoldBaseStartValues();
 // "4" eyebolt holes for a mold base of at least 490 mm length, else "2".
 CString EyeboltCountForLength(double length);
 // "YES" when the new value lies on the other side of 0 from the old one (one below 0, the

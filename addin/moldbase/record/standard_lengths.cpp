@@ -1,13 +1,14 @@
 #include "moldbase/record/standard_lengths.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/series.h"
 #include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/record_numbers.h"
 #include "toolkit/types.h"
 
 const char* const kEgpTooLongMessage = "中托边所需的长度已经超过标准规格的最大长度!请修改其长度为非标值或修改板厚。";
@@ -16,7 +17,7 @@ namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-double Num(const CString& field) { return std::atof(field); }
+double Num(const CString& field) { return RecordNumber(field); }
 bool On(const CString& field) { return field == "YES"; }
 bool IsHasco(const CString& supplier) { return supplier == "HASCO"; }
 
@@ -35,12 +36,17 @@ int StorePick(CString& field, const CString& series, double required) {
 int StoreScrewLength(CString& field, const CString& diameter, double required) {
   CString series = ScrewLengthSeriesPath(diameter);
   if (int status = StorePick(field, series, required); status != PRO_TK_NO_ERROR) return status;
-  if (required > Num(GetSeriesMax(series))) field.Format("%0.0f", std::floor(required / 5.0) * 5.0);
+  if (required > Num(GetSeriesMax(series))) field = FormatWhole(std::floor(required / 5.0) * 5.0);
   return PRO_TK_NO_ERROR;
 }
 
 // The thread engagement of a screw: its diameter up to M14, three quarters of it above.
 double Engagement(double diameter) { return (diameter <= 14.0 ? 1.0 : 0.75) * diameter; }
+
+// The step lengths of a guide pin or ejector guide pin: always the HASCO series.
+CString GuidePinStepSeries(const CString& diameter) {
+  return SupplierCatalogueFile("HASCO", kGuidePinFolder, diameter, "GPinS2LengthSeries.txt");
+}
 
 // The share of a centre sleeve's diameter that its length takes.
 double SleeveFactor(double diameter) {
@@ -123,4 +129,49 @@ int ComputeEgpLength() {
   const double beyond = Num(R().EGPLENGTH) + s2 - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
   if (beyond + 5.0 <= 8.0) ShowMessage(kEgpTooLongMessage);
   return fits ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+}
+
+CString GetEgpStepLength(const CString& diameter) {
+  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), Num(R().THICKNESS_BP));
+  return pick.IsEmpty() ? R().THICKNESS_BP : pick;
+}
+
+void ComputeGuidePinStep() {
+  double plate = Num(R().THICKNESS_A);
+  if (R().GPINLOCATION == "Core_Side")
+    plate = Num(On(R().SUPPORT_PLT) && On(R().OPEN_SP) ? R().THICKNESS_SP : R().THICKNESS_B);
+  CString pick = PickSeriesValue(GuidePinStepSeries(R().DIA_GPIN), plate);
+  R().GPIN_S2 = pick.IsEmpty() ? FormatWhole(plate) : pick;
+}
+
+int ComputeSupportPinBushLengths(bool cavityBushOffset) {
+  const CString series =
+      SupplierCatalogueFile(R().GPSUPPLIER, kSupportPinFolder, R().DIA_SUPPORTPIN, "SPBushTLengthSeries.txt");
+  double cavity = Num(R().THICKNESS_A);
+  if (cavityBushOffset) cavity -= Num(R().SPINBUSH_OFFSET);
+  const int status = StorePick(R().SPINBUSH_LENGTH, series, cavity);
+  StorePick(R().SPINBUSH_LENGTH1, series, Num(R().THICKNESS_B));
+  return status;
+}
+
+int ComputeSpaceBlockScrewLength() {
+  const double d = Num(R().DIA_SBSCREW);
+  return StorePick(R().LENGTH_SBSCREW, ScrewLengthSeriesPath(R().DIA_SBSCREW), Num(R().THICKNESS_BP) + 0.75 * d);
+}
+
+int ComputeEjectorPlateScrewLength() {
+  const double d = Num(R().DIA_EPSCREW);
+  double required = Num(R().THICKNESS_EP) + d / 2.0;
+  if (Num(R().THICKNESS_ERP) < required - d - 1.0) required = Num(R().THICKNESS_ERP) + Num(R().THICKNESS_EP) - d;
+  return StorePick(R().LENGTH_EPSCREW, ScrewLengthSeriesPath(R().DIA_EPSCREW), required);
+}
+
+int ComputeReturnPinScrewLength() {
+  const CString& d = ComponentCatalogueData.RPDATA_4;
+  return StorePick(R().LENGTH_RPSCREW, ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d));
+}
+
+int ComputeAdditionalReturnPinScrewLength() {
+  const CString& d = ComponentCatalogueData.RP2DATA_4;
+  return StorePick(R().LENGTH_RPSCREW2, ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d));
 }

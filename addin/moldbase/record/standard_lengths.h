@@ -49,3 +49,28 @@ int ComputeCavityCenterSleeveLength();
 // and the result is PRO_TK_E_NOT_FOUND, as without a series. When the resulting length leaves 3 mm or less beyond the two plates, kEgpTooLongMessage
 // is shown in the message area.
 int ComputeEgpLength();
+
+// The step length S2 of an ejector guide pin of a diameter: the largest entry of the HASCO
+// step series "HASCO\导柱导套\<diameter>GPinS2LengthSeries.txt" not above THICKNESS_BP
+// (whatever the pin's supplier), or the text of THICKNESS_BP itself without a series. Reads
+// the record, writes nothing.
+CString GetEgpStepLength(const CString& diameter);
+// GPIN_S2, the step of the guide pins, from the same HASCO series of DIA_GPIN, for the plate
+// the pin stands in: the A plate, or on the core side ("Core_Side") the support plate when it
+// opens (SUPPORT_PLT and OPEN_SP "YES"), else the B plate. Without a series GPIN_S2 is that
+// plate's thickness ("%0.0f").
+void ComputeGuidePinStep();
+// SPINBUSH_LENGTH and SPINBUSH_LENGTH1, the support-pin bushes of the cavity and the core side,
+// from "<GPSUPPLIER>\大拉杆\<DIA_SUPPORTPIN>SPBushTLengthSeries.txt": for THICKNESS_A (less
+// SPINBUSH_OFFSET when cavityBushOffset) and for THICKNESS_B.
+int ComputeSupportPinBushLengths(bool cavityBushOffset);
+// LENGTH_SBSCREW from the DIA_SBSCREW screw series for THICKNESS_BP + 0.75 x the diameter.
+int ComputeSpaceBlockScrewLength();
+// LENGTH_EPSCREW from the DIA_EPSCREW screw series for THICKNESS_EP + half the diameter, or,
+// when THICKNESS_ERP is below that less the diameter and 1 mm, for THICKNESS_ERP +
+// THICKNESS_EP - the diameter.
+int ComputeEjectorPlateScrewLength();
+// LENGTH_RPSCREW and LENGTH_RPSCREW2 from the series of the return-pin screw diameter (the
+// catalogue's RPDATA_4, RP2DATA_4) for THICKNESS_STR + 0.75 x the diameter.
+int ComputeReturnPinScrewLength();
+int ComputeAdditionalReturnPinScrewLength();

@@ -11,10 +11,12 @@
 
 namespace dialog_test {
 
-class DialogTest : public testing_support::SessionTest {
+// The fixture on any session fixture (Base: testing_support::SessionTest or one derived from it).
+template <class Base>
+class DialogTestOn : public Base {
  protected:
   void SetUp() override {
-    SessionTest::SetUp();
+    Base::SetUp();
     mfc::SetDialogVerb("probe", [this](HWND dialog, const host::Step& step, std::string*) {
       probes_.at(static_cast<size_t>(std::stoi(step.Arg(0))))(dialog);
       ++probes_run_;
@@ -24,11 +26,11 @@ class DialogTest : public testing_support::SessionTest {
   void TearDown() override {
     mfc::SetDialogVerb("probe", nullptr);
     EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
-    SessionTest::TearDown();
+    Base::TearDown();
   }
 
   void Step(const std::string& verb, std::vector<std::string> args = {}) {
-    Designer(host::StepKind::Dialog, verb, std::move(args));
+    this->Designer(host::StepKind::Dialog, verb, std::move(args));
   }
   // Looks into the dialog when the script comes to this point.
   void Probe(std::function<void(HWND dialog)> look) {
@@ -68,13 +70,15 @@ class DialogTest : public testing_support::SessionTest {
     return items;
   }
 
-  std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
-  std::vector<std::string> DialogEvents() { return session().journal().TextsOf(host::JournalKind::Dialog); }
+  std::vector<std::string> MessageBoxes() { return this->session().journal().TextsOf(host::JournalKind::MessageBox); }
+  std::vector<std::string> DialogEvents() { return this->session().journal().TextsOf(host::JournalKind::Dialog); }
   static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
  private:
   std::vector<std::function<void(HWND)>> probes_;
   int probes_run_ = 0;
 };
+
+class DialogTest : public DialogTestOn<testing_support::SessionTest> {};
 
 }  // namespace dialog_test

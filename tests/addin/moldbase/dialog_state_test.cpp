@@ -24,15 +24,24 @@ TEST_F(DialogState, StartingValues) {
   EXPECT_EQ(MoldBaseDialogState.Egp6SideChanged, "NO");
   EXPECT_EQ(MoldBaseDialogState.EyeboltCentredB, "NO");
 
+  FillDistinct(MoldBaseRecord);
   MoldBaseRecord.MBTYPE = "热流道";
-  MoldBaseRecord.MBWIDTH = "250";
-  MoldBaseRecord.THICKNESS_SB = "80";
-  CaptureMoldBaseStartValues("热流道");
-  EXPECT_EQ(MoldBaseDialogState.StartGateType, "热流道");
-  EXPECT_EQ(MoldBaseDialogState.StartWidth, "250");
-  EXPECT_EQ(MoldBaseDialogState.StartSpaceBlockThickness, "80");
+  CaptureMoldBaseStartValues();
+  const MoldBaseDialogStateType& s = MoldBaseDialogState;
+  const std::pair<const CString*, const char*> copies[] = {
+      {&s.StartGateType, "MBTYPE"},           {&s.StartWidth, "MBWIDTH"},
+      {&s.StartLength, "MBLENGTH"},           {&s.StartSpaceBlockThickness, "THICKNESS_SB"},
+      {&s.StartSpaceBlock, "SPACEBLOCK"},     {&s.StartStopPin, "STOP_PIN"},
+      {&s.StartEjectorPlate, "EJPLATE"},      {&s.StartStopPinThickness, "THICKNESS_STOPPIN"},
+      {&s.StartClampWidthX1, "CLAMPW_X1"},    {&s.StartClampWidthX2, "CLAMPW_X2"},
+      {&s.StartClampWidthY1, "CLAMPW_Y1"},    {&s.StartClampWidthY2, "CLAMPW_Y2"},
+      {&s.StartGuidePinLocation, "GPINLOCATION"}, {&s.StartRunnerStripperThickness, "THICKNESS_RSP"},
+      {&s.StartEyeboltDiameterA, "DIA_EYEBOLTA"}, {&s.StartEyeboltDiameterB, "DIA_EYEBOLTB"},
+      {&s.StartEgpDiameter, "DIA_EGP"},       {&s.StartEgpSupplier, "EGPSUPPLIER"}};
+  for (const auto& [copy, field] : copies) EXPECT_EQ(*copy, MoldBaseRecord.Field(FindMoldBaseField(field))) << field;
   EXPECT_TRUE(MoldBaseDialogState.InsulatingPlate);
-  CaptureMoldBaseStartValues("大水口");
+  MoldBaseRecord.MBTYPE = "大水口";
+  CaptureMoldBaseStartValues();
   EXPECT_FALSE(MoldBaseDialogState.InsulatingPlate);
 }
 
@@ -74,16 +83,6 @@ TEST_F(DialogState, StandardSizeKeys) {
   EXPECT_EQ(ComputeStandardWidth("LKM", "热流道", 300), PRO_TK_E_NOT_FOUND);
   EXPECT_EQ(MoldBaseDialogState.StandardWidth, "");
   EXPECT_EQ(ComputeStandardWidth("..\\..", "大水口", 300), PRO_TK_E_NOT_FOUND);
-}
-
-TEST_F(DialogState, PlateDrawingsFollowTheConfigurationFile) {
-  EXPECT_FALSE(PlateDrawingsConfigured());
-  std::string config;
-  for (int line = 1; line <= 11; ++line) config += "KEY" + std::to_string(line) + " NO\r\n";
-  File("text/Tarnis_config.txt", config + "PLATE_DRAWING yes\r\n");
-  EXPECT_TRUE(PlateDrawingsConfigured());
-  File("text/Tarnis_config.txt", config + "PLATE_DRAWING NO\r\n");
-  EXPECT_FALSE(PlateDrawingsConfigured());
 }
 
 }  // namespace

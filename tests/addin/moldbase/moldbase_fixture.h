@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/project_settings.h"
+#include "moldbase/dialog/moldbase_config.h"
 #include "host/session.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
@@ -32,6 +33,8 @@ class RecordTest : public testing_support::SessionTest {
     saved_settings_ = ProjectSettings;
     saved_root_ = AddInRootFolder;
     saved_load_path_ = MoldBaseLoadPath;
+    saved_names_ = ModelNameTable;
+    saved_config_ = ConfigOptions;
     MoldBaseRecord.Clear();
     AddInRootFolder = CString(root_.path() + "\\");
   }
@@ -44,6 +47,8 @@ class RecordTest : public testing_support::SessionTest {
     ProjectSettings = saved_settings_;
     AddInRootFolder = saved_root_;
     MoldBaseLoadPath = saved_load_path_;
+    ModelNameTable = saved_names_;
+    ConfigOptions = saved_config_;
     SessionTest::TearDown();
   }
 
@@ -77,6 +82,8 @@ class RecordTest : public testing_support::SessionTest {
   ProjectSettingsRecord saved_settings_;
   CString saved_root_;
   CString saved_load_path_;
+  ModelNameTableType saved_names_;
+  ConfigOptionsType saved_config_;
 };
 
 // A series file's text: "# v" lines with CR LF.

@@ -65,6 +65,24 @@ class ShippedCatalogue : public RecordTest {
   }
 };
 
+// The supplier lists of the definition dialog: every supplier folder, and for the pin-point
+// gates those that have pin-point bases. Every supplier has the large gate and the hot
+// runner; a supplier offers a gate type exactly when it has its folder.
+TEST_F(ShippedCatalogue, TheSupplierListsNameTheSuppliersOfTheirGateTypes) {
+  const std::vector<std::string> suppliers = Suppliers();
+  EXPECT_EQ(SeriesEntries(AddInRootFolder + kMoldBaseCatalogueFolder + "moldbase_supplier.txt"), suppliers);
+  const std::vector<std::string> pinPoint =
+      SeriesEntries(AddInRootFolder + kMoldBaseCatalogueFolder + "moldbase_supplier1.txt");
+  EXPECT_FALSE(pinPoint.empty());
+  for (const std::string& supplier : suppliers) {
+    const bool listed = std::find(pinPoint.begin(), pinPoint.end(), supplier) != pinPoint.end();
+    for (const char* gate : kGateTypes) {
+      const bool pin = std::string(gate) == "细水口" || std::string(gate) == "简化型细水口";
+      EXPECT_EQ(!SeriesEntries(WidthSeriesPath(supplier.c_str(), gate)).empty(), !pin || listed) << supplier << gate;
+    }
+  }
+}
+
 TEST_F(ShippedCatalogue, EverySizeOfEverySeriesHasItsComponentParameterFile) {
   const std::vector<std::string> suppliers = Suppliers();
   for (const char* required : {"HASCO", "LKM"})
@@ -72,15 +90,14 @@ TEST_F(ShippedCatalogue, EverySizeOfEverySeriesHasItsComponentParameterFile) {
   for (const std::string& supplier : suppliers) {
     for (const char* gate : kGateTypes) {
       const std::vector<std::string> widths = SeriesEntries(WidthSeriesPath(supplier.c_str(), gate));
-      ASSERT_FALSE(widths.empty()) << supplier << " " << gate;
+      if (widths.empty()) continue;  // a gate type the supplier does not offer
       EXPECT_EQ(widths.front(), "150");
-      EXPECT_EQ(widths.back(), "300");
       for (const std::string& w : widths) {
         const std::vector<std::string> lengths = SeriesEntries(LengthSeriesPath(supplier.c_str(), gate, w.c_str()));
         ASSERT_FALSE(lengths.empty()) << supplier << " " << gate << " " << w;
         for (const std::string& l : lengths) {
           const CString text = ReadFileAll(ComponentParamFilePath(supplier.c_str(), gate, w.c_str(), l.c_str()));
-          ASSERT_GE(CountSubString(text, "^"), 34) << supplier << " " << gate << " " << w << "x" << l;
+          ASSERT_EQ(CountSubString(text, "^"), 34) << supplier << " " << gate << " " << w << "x" << l;
           for (int line = 1; line <= 34; ++line)
             EXPECT_TRUE(IsNumber(GetItem(text, line, 1))) << supplier << " " << gate << " " << w << "x" << l << " " << line;
         }

@@ -123,17 +123,25 @@ TEST_F(DdxTest, ComboStringSelectsTheFirstItemBeginningWithTheTextIgnoringCase) 
   EXPECT_EQ(Combo(5010).GetCurSel(), 1);
   EXPECT_EQ(Text(5010), "m8 螺钉");
   EXPECT_EQ(Combo(5011).GetCurSel(), 0);
-  EXPECT_EQ(Text(5011), "顶");  // the edit part shows the text as given
+  EXPECT_EQ(Text(5011), "顶针板");  // the edit part shows the matched item's text
   ASSERT_TRUE(dlg_.UpdateData(TRUE));
   EXPECT_EQ(dlg_.m_kind, "m8 螺钉");
-  EXPECT_EQ(dlg_.m_kind2, "顶");
+  EXPECT_EQ(dlg_.m_kind2, "顶针板");  // the next exchange reads the longer text
 
   dlg_.m_kind = "没有这项";
   dlg_.m_kind2 = "推";
   ASSERT_TRUE(dlg_.UpdateData(FALSE));
   EXPECT_EQ(Combo(5010).GetCurSel(), 1);  // nothing begins so: the selection stays
   EXPECT_EQ(Combo(5011).GetCurSel(), 1);
-  EXPECT_EQ(Text(5011), "推");
+  EXPECT_EQ(Text(5011), "推板");
+
+  // Without a match the edit part shows the value itself, and the selection stays.
+  dlg_.m_kind2 = "滑块";
+  ASSERT_TRUE(dlg_.UpdateData(FALSE));
+  EXPECT_EQ(Combo(5011).GetCurSel(), 1);
+  EXPECT_EQ(Text(5011), "滑块");
+  ASSERT_TRUE(dlg_.UpdateData(TRUE));
+  EXPECT_EQ(dlg_.m_kind2, "滑块");
 }
 
 TEST_F(DdxTest, ANumberThatDoesNotParseStopsTheExchange) {
@@ -142,7 +150,7 @@ TEST_F(DdxTest, ANumberThatDoesNotParseStopsTheExchange) {
   dlg_.SetDlgItemText(5002, "42");
   dlg_.SetDlgItemText(5003, "新的后面");
   EXPECT_FALSE(dlg_.UpdateData(TRUE));
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"\"请输入一个数字。\" [OK] -> OK"});
+  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"\"请输入一个整数。\" [OK] -> OK"});
   EXPECT_EQ(dlg_.m_name, "新名");  // exchanged before the failure
   EXPECT_EQ(dlg_.m_count, 3);
   EXPECT_EQ(dlg_.m_size, 1.5);
@@ -158,6 +166,11 @@ TEST_F(DdxTest, ANumberThatDoesNotParseStopsTheExchange) {
   EXPECT_EQ(dlg_.m_count, -7);
   EXPECT_EQ(dlg_.m_size, 2.25);
   EXPECT_EQ(dlg_.m_after, "新的后面");
+
+  // A real number that does not parse asks for a number, not for an integer.
+  dlg_.SetDlgItemText(5002, "2,5");
+  EXPECT_FALSE(dlg_.UpdateData(TRUE));
+  EXPECT_EQ(MessageBoxes().back(), "\"请输入一个数字。\" [OK] -> OK");
 }
 
 struct NumberCase {

@@ -20,6 +20,13 @@ BEGIN
   2    PUSHBUTTON    "取消" 180 180 50 14
 END
 
+// 3201: the mold-base type list of the definition dialog, icons of 64 x 64 pixels.
+DIALOG 9803 "类型" 0 0 513 120
+BEGIN
+  3201 LISTVIEW      ""     7 25 497 74 LVS_ICON LVS_SHOWSELALWAYS LVS_AUTOARRANGE LVS_ALIGNLEFT
+  3202 EDITTEXT      ""     7 7 80 12
+END
+
 DIALOG 9802 "参数设置" 0 0 240 160
 BEGIN
   3115 LISTVIEW      ""     7 7 200 100 LVS_EDITLABELS
@@ -355,6 +362,68 @@ TEST_F(ListViewTest, AClickOnTheHeaderIsAColumnClick) {
   List().ModifyStyle(0, LVS_NOSORTHEADER);
   ::SendMessage(List().GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 5));
   EXPECT_EQ(Log().size(), 1u);
+}
+
+// ---- a list of pictures in icon view ----
+
+class CIconListDlg : public CDialog {
+ public:
+  CIconListDlg() : CDialog(9803) {}
+  CListCtrl list;
+  CImageList images;
+  std::vector<int> clicked;  // the selection mark at each NM_CLICK
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 3201, list); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    UpdateData(FALSE);
+    images.Create(64, 64, ILC_COLOR24 | ILC_MASK, 1, 0);
+    for (int i = 0; i < 16; ++i) images.Add(reinterpret_cast<HICON>(static_cast<std::intptr_t>(0x7100 + i)));
+    list.SetImageList(&images, LVSIL_NORMAL);
+    for (int i = 0; i < 16; ++i) {
+      list.InsertItem(i, ("T" + std::to_string(i) + "型").c_str(), i);
+      list.SetItemData(i, 101 + i);
+    }
+    return TRUE;
+  }
+  void OnClick(NMHDR*, LRESULT* result) {
+    clicked.push_back(list.GetSelectionMark());
+    *result = 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIconListDlg, CDialog)
+ON_NOTIFY(NM_CLICK, 3201, &CIconListDlg::OnClick)
+END_MESSAGE_MAP()
+
+using IconListTest = mfc_test::UiTest;
+
+// The designer clicks a picture by its label, also one outside the visible rows (the list
+// scrolls it into view first); the click handler finds it at the selection mark. A click on
+// the empty part keeps the mark on the item selected last.
+TEST_F(IconListTest, TheDesignerClicksAPictureByItsLabel) {
+  CIconListDlg dlg;
+  ASSERT_TRUE(dlg.Create(9803));
+  dlg.ShowWindow(SW_SHOW);
+  EXPECT_EQ(dlg.list.GetSelectionMark(), -1);
+  ASSERT_TRUE(Do("select", {"3201", "T1型"})) << ScriptError();
+  ASSERT_TRUE(Do("select", {"3201", "T14型"})) << ScriptError();
+  EXPECT_EQ(dlg.clicked, (std::vector<int>{1, 14}));
+  EXPECT_EQ(dlg.list.GetItemData(dlg.list.GetSelectionMark()), 115u);
+  EXPECT_EQ(dlg.list.GetSelectedCount(), 1u);
+  EXPECT_EQ(CWnd::GetFocus(), &dlg.list);
+
+  CRect client;
+  dlg.list.GetClientRect(&client);
+  ::SendMessage(dlg.list.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right - 2, client.bottom - 2));
+  EXPECT_EQ(dlg.clicked.back(), 14);
+  EXPECT_EQ(dlg.list.GetSelectedCount(), 0u);
+  ASSERT_TRUE(Do("select", {"3201", "#3"})) << ScriptError();
+  EXPECT_EQ(dlg.clicked.back(), 3);
+  EXPECT_FALSE(Do("select", {"3201", "没有型"}));
+  host::TheScript().ClearError();
 }
 
 // ---- a table whose cells are edited in place, as the add-in's grid list does ----

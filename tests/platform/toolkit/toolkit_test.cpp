@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "support/session_fixture.h"
+#include "win32/encoding.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -162,6 +163,30 @@ TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
   ASSERT_EQ(ProModelitemByNameInit(plate_, PRO_POINT, L"p1", &item), PRO_TK_NO_ERROR);
   EXPECT_EQ(item.id, 5);
   EXPECT_EQ(ProMdlTypeGet(reinterpret_cast<ProMdl>(&item), nullptr), PRO_TK_BAD_INPUTS);
+}
+
+// A template retrieved by its full system path, written with "\\" as the add-in writes
+// paths: the assembly and its components come from its own folder; a second template of
+// the same name from another folder is the model already in session.
+TEST_F(Toolkit, ATemplateIsRetrievedByItsFullPathWithItsComponents) {
+  WriteModel("install/mold_1/0_mold.asm", R"({"format": "tarnis-model 1", "name": "0_mold", "type": "assembly",
+      "features": [{"id": 10, "type": "component", "component": {"model": "0_ref.prt"}}]})");
+  WriteModel("install/mold_1/0_ref.prt", R"({"format": "tarnis-model 1", "name": "0_ref", "type": "part"})");
+  WriteModel("install/mold_2/0_mold.asm", R"({"format": "tarnis-model 1", "name": "0_mold", "type": "assembly"})");
+  std::string root = work().path() + "/install";
+  for (char& c : root)
+    if (c == '/') c = '\\';
+  ProMdl first = nullptr, second = nullptr, current = nullptr;
+  EXPECT_EQ(ProMdlCurrentGet(&current), PRO_TK_BAD_CONTEXT);  // a new project: nothing shown
+  ASSERT_EQ(ProMdlRetrieve(win32::Utf8ToWide(root + "\\mold_1\\0_mold.asm").c_str(), PRO_MDL_ASSEMBLY, &first),
+            PRO_TK_NO_ERROR);
+  EXPECT_NE(session().FindModelByName("0_ref"), nullptr);
+  ASSERT_EQ(ProMdlRetrieve(win32::Utf8ToWide(root + "\\mold_2\\0_mold.asm").c_str(), PRO_MDL_ASSEMBLY, &second),
+            PRO_TK_NO_ERROR);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(ProMdlRetrieve(win32::Utf8ToWide(root + "\\mold_3\\1_mold.asm").c_str(), PRO_MDL_ASSEMBLY, &second),
+            PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProMdlCurrentGet(&current), PRO_TK_BAD_CONTEXT);  // retrieving shows nothing
 }
 
 TEST_F(Toolkit, WindowsCountActivations) {

@@ -573,6 +573,78 @@ TEST_F(GdiTest, ModuleBitmapsAreFoundByIdThroughTheModuleHandle) {
   EXPECT_EQ(LoadBitmap(win32::ModuleInstance(), MAKEINTRESOURCE(61002)), nullptr);
 }
 
+// An ICO file of one 24-bit image of the pixels, transparent where `clear` says so.
+std::string EncodeIco(const Image& image, const std::vector<bool>& clear) {
+  auto u16 = [](std::string& out, unsigned v) { out += static_cast<char>(v & 0xFF), out += static_cast<char>(v >> 8); };
+  auto u32 = [&](std::string& out, unsigned v) { u16(out, v & 0xFFFF), u16(out, v >> 16); };
+  const unsigned w = static_cast<unsigned>(image.width), h = static_cast<unsigned>(image.height);
+  const unsigned colour_stride = (w * 24 + 31) / 32 * 4, mask_stride = (w + 31) / 32 * 4;
+  std::string dib;
+  u32(dib, 40), u32(dib, w), u32(dib, 2 * h), u16(dib, 1), u16(dib, 24);
+  u32(dib, 0), u32(dib, (colour_stride + mask_stride) * h), u32(dib, 0), u32(dib, 0), u32(dib, 0), u32(dib, 0);
+  for (unsigned y = h; y-- > 0;) {
+    std::string row;
+    for (unsigned x = 0; x < w; ++x) {
+      const std::uint32_t p = image.pixels[y * w + x];
+      row += static_cast<char>(p & 0xFF), row += static_cast<char>((p >> 8) & 0xFF),
+          row += static_cast<char>((p >> 16) & 0xFF);
+    }
+    row.resize(colour_stride, '\0');
+    dib += row;
+  }
+  for (unsigned y = h; y-- > 0;) {
+    std::string row(mask_stride, '\0');
+    for (unsigned x = 0; x < w; ++x)
+      if (clear[y * w + x]) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    dib += row;
+  }
+  std::string ico;
+  u16(ico, 0), u16(ico, 1), u16(ico, 1);
+  ico += static_cast<char>(w), ico += static_cast<char>(h), ico += '\0', ico += '\0';
+  u16(ico, 1), u16(ico, 24), u32(ico, static_cast<unsigned>(dib.size())), u32(ico, 22);
+  return ico + dib;
+}
+
+// Icons of the module: decoded from their ICO bytes once and shared, found by id like the
+// bitmaps, and gone with the module.
+TEST_F(GdiTest, ModuleIconsAreSharedPicturesWithAMask) {
+  const Image picture = Checker(6, 4);
+  std::vector<bool> clear(24, false);
+  clear[0] = clear[23] = true;
+  const std::string bytes = EncodeIco(picture, clear);
+  const std::string png_inside = bytes.substr(0, 22) + "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
+  const HINSTANCE module = win32::ModuleInstance();
+  {
+    win32::ResourceRegistrar icon(win32::kResourceIcon, 2058, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  bytes.size(), "2058_AI.ico");
+    win32::ResourceRegistrar bad(win32::kResourceIcon, 2059, reinterpret_cast<const unsigned char*>(png_inside.data()),
+                                 png_inside.size(), "bad.ico");
+    const HICON first = LoadIcon(module, MAKEINTRESOURCE(2058));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(LoadIcon(module, "#2058"), first);  // shared
+    EXPECT_EQ(win32::gdi::IconResourceId(first), 2058);
+    Image colour, mask;
+    ASSERT_TRUE(win32::gdi::IconImages(first, &colour, &mask));
+    EXPECT_EQ(colour.pixels, picture.pixels);
+    ASSERT_EQ(mask.pixels.size(), 24u);
+    for (size_t i = 0; i < 24; ++i) EXPECT_EQ(mask.pixels[i], clear[i] ? 0xFFFFFFu : 0u) << i;
+
+    EXPECT_TRUE(DestroyIcon(first));
+    EXPECT_EQ(win32::gdi::IconResourceId(first), 2058);  // a shared icon stays
+    EXPECT_FALSE(DeleteObject(first));                    // and is no GDI object
+    EXPECT_EQ(GetObjectType(first), 0u);
+
+    SetLastError(0);
+    EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(2059)), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA);
+    EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(2060)), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_DATA_NOT_FOUND);
+    EXPECT_EQ(LoadIcon(nullptr, MAKEINTRESOURCE(2058)), nullptr);
+    EXPECT_EQ(LoadBitmap(module, MAKEINTRESOURCE(2058)), nullptr);  // an icon is no bitmap
+  }
+  EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(2058)), nullptr);
+}
+
 // ---- the SVG picture ----
 
 std::string Unbase64(const std::string& text) {

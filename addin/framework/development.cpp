@@ -1,0 +1,70 @@
+#include "framework/development.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "moldbase/record/moldbase_record.h"
+
+namespace {
+
+using Print = std::function<void(const std::string& line)>;
+
+// A step: the words after the verb; false with the reason when it cannot take them.
+using Step = bool (*)(const std::vector<std::string>& words, const Print& print, std::string* error);
+
+bool PrintRecordFields(const std::vector<std::string>& words, const Print& print, std::string* error) {
+  std::vector<int> lines;
+  for (const std::string& name : words) {
+    const int line = FindMoldBaseField(name.c_str());
+    if (line == 0) {
+      *error = "the mold-base record has no field \"" + name + "\"";
+      return false;
+    }
+    lines.push_back(line);
+  }
+  if (words.empty())
+    for (int line = 1; line <= kMoldBaseFieldCount; ++line) lines.push_back(line);
+  for (int line : lines) print(std::string(MoldBaseField(line).name) + " = " + MoldBaseRecord.Field(line).str());
+  return true;
+}
+
+struct Verb {
+  const char* name;
+  Step step;
+};
+
+const Verb kVerbs[] = {
+    {"record", &PrintRecordFields},
+};
+
+void CopyError(const std::string& text, char* error, int size) {
+  if (!error || size <= 0) return;
+  const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+  std::memcpy(error, text.data(), n);
+  error[n] = '\0';
+}
+
+}  // namespace
+
+extern "C" int tarnis_development_step(const char* verb, int argc, const char* const* argv,
+                                       void (*print)(void* context, const char* line), void* context, char* error,
+                                       int error_size) {
+  const std::string name = verb ? verb : "";
+  std::vector<std::string> words;
+  for (int i = 0; i < argc && argv; ++i) words.push_back(argv[i] ? argv[i] : "");
+  const Print out = [print, context](const std::string& line) {
+    if (print) print(context, line.c_str());
+  };
+  for (const Verb& v : kVerbs) {
+    if (name != v.name) continue;
+    std::string why;
+    if (v.step(words, out, &why)) return 0;
+    CopyError(why, error, error_size);
+    return 2;
+  }
+  CopyError("the add-in has no development step \"" + name + "\"", error, error_size);
+  return 1;
+}

@@ -1,0 +1,19 @@
+// The one entry the add-in exports for the command-line host's development steps: steps a
+// script uses to look into the add-in or to run a part of it without its dialog. A step is
+// named by a verb and takes words; what it prints goes to the host's callback, line by line.
+//
+//   record [NAME ...]   prints the named fields of the mold-base record as "NAME = value",
+//                       every field (in the data file's order) without a name
+//
+// The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
+// tests call it directly.
+#pragma once
+
+extern "C" {
+// Runs the step. Returns 0 when it was carried out; otherwise it writes the reason into
+// `error` (at most error_size bytes, terminated) and returns 1 for an unknown verb, 2 for
+// words the step cannot take.
+int tarnis_development_step(const char* verb, int argc, const char* const* argv,
+                            void (*print)(void* context, const char* line), void* context, char* error,
+                            int error_size);
+}

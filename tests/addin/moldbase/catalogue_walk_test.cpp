@@ -1,0 +1,233 @@
+// A walk through the shipped mold-base catalogue as a designer would check it: every
+// supplier, gate type and standard size is chosen as the definition dialog chooses it (the
+// plate thicknesses of the size, its component parameter file, the dialog's own placing of
+// pins and screws, the catalogue data of their diameters), and then every counterbore and
+// bush head must keep its wall to the plate edges and to its neighbours in the same plate.
+//
+// The plates looked at, in plan (vertical space-block layout, no ejector-plate offsets):
+//   cavity side, W x L: guide bush heads, support-pin bush heads (pin-point gates) and the
+//     cavity-plate screw counterbores (not in pin-point bases, whose cavity plates hang on
+//     the support pins);
+//   ejector plates, between the space blocks: return pin heads, ejector guide bush heads,
+//     ejector-plate screw counterbores;
+//   space blocks: the core-plate and space-block screws' clearance holes within the block,
+//     and their counterbores in the bottom clamp plate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/catalogue_text.h"
+#include "moldbase/dialog/component_refresh.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/record_numbers.h"
+#include "moldbase_fixture.h"
+#include "win32/file_system.h"
+
+namespace {
+
+using moldbase_testing::RecordTest;
+
+constexpr double kWall = 3;  // mm of material between a hole and a plate edge
+constexpr double kGap = 2;   // mm between two holes
+
+MoldBaseRecordType& R() { return MoldBaseRecord; }
+double Num(const CString& text) { return RecordNumber(text); }
+const CString& Field(const std::string& name) { return R().Field(FindMoldBaseField(name.c_str())); }
+
+struct Hole {
+  std::string name;
+  double x, y, r;
+};
+
+// A rectangle of a plate in plan.
+struct Plate {
+  std::string name;
+  double left, right, bottom, top;
+  std::vector<Hole> holes;
+};
+
+// The four pins of a kind at their quadrants (pin 1 top right, 2 top left, 3 bottom left,
+// 4 bottom right), from the record's distances.
+void AddCornerPins(Plate& plate, const std::string& kind, const std::string& xs, const std::string& ys, double radius,
+                   std::vector<int> pins = {1, 2, 3, 4}) {
+  const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
+  for (int i : pins)
+    plate.holes.push_back({kind + std::to_string(i), sx[i - 1] * Num(Field(xs + std::to_string(i))),
+                           sy[i - 1] * Num(Field(ys + std::to_string(i))), radius});
+}
+
+// Screws of a pattern: their own signed positions, as many as the count.
+void AddScrews(Plate& plate, const std::string& kind, const std::string& xs, const std::string& ys, int count,
+               double radius, double xSign = 1) {
+  for (int i = 1; i <= count; ++i)
+    plate.holes.push_back({kind + std::to_string(i), xSign * Num(Field(xs + std::to_string(i))),
+                           Num(Field(ys + std::to_string(i))), radius});
+}
+
+std::vector<std::string> Problems(const Plate& plate) {
+  std::vector<std::string> found;
+  char text[200];
+  for (const Hole& h : plate.holes) {
+    const double wall = std::min({plate.right - h.x, h.x - plate.left, plate.top - h.y, h.y - plate.bottom}) - h.r;
+    if (wall < kWall) {
+      std::snprintf(text, sizeof text, "%s: %s at (%g, %g) leaves a wall of %.1f", plate.name.c_str(), h.name.c_str(),
+                    h.x, h.y, wall);
+      found.push_back(text);
+    }
+  }
+  for (size_t i = 0; i < plate.holes.size(); ++i)
+    for (size_t j = i + 1; j < plate.holes.size(); ++j) {
+      const Hole& a = plate.holes[i];
+      const Hole& b = plate.holes[j];
+      const double gap = std::hypot(a.x - b.x, a.y - b.y) - a.r - b.r;
+      if (gap < kGap) {
+        std::snprintf(text, sizeof text, "%s: %s and %s %s %.1f", plate.name.c_str(), a.name.c_str(), b.name.c_str(),
+                      gap < 0 ? "overlap by" : "are only", gap < 0 ? -gap : gap);
+        found.push_back(text);
+      }
+    }
+  return found;
+}
+
+std::vector<std::string> SeriesOf(const CString& path) {
+  std::vector<std::string> entries;
+  const CString text = ReadFileAll(path);
+  for (int i = 1; i <= CountSubString(text, "#"); ++i) entries.push_back(GetItem(text, i, 2).str());
+  return entries;
+}
+
+class CatalogueWalk : public RecordTest {
+ protected:
+  void SetUp() override {
+    RecordTest::SetUp();
+    UseShippedInstallation();
+  }
+
+  // The record as the dialog leaves it after the size was chosen: the plates of the size,
+  // then the component data refresh.
+  void ChooseSize(const CString& supplier, const char* gate, const std::string& w, const std::string& l, int k) {
+    R().Clear();
+    R().MBTYPE = gate;
+    R().GPSUPPLIER = R().EGPSUPPLIER = R().MBSUPPLIER = supplier;
+    R().MBW = R().MBWIDTH = w.c_str();
+    R().MBL = R().MBLENGTH = l.c_str();
+    R().SBLAYOUT = "纵向";
+    for (CString* offset : {&R().OFFSETEP_X1, &R().OFFSETEP_X2, &R().OFFSETEP_Y1, &R().OFFSETEP_Y2}) *offset = "0";
+    R().CLAMPW_X1 = R().CLAMPW_X2 = "0";
+    ApplyPlateDefaults(ReadPlateDefaults(supplier), k, gate);
+    MoldBaseDialogState.StandardWidth = w.c_str();
+    MoldBaseDialogState.StandardLength = l.c_str();
+    const RefreshSizes sizes = SizesOf(w.c_str(), l.c_str());
+    const ComponentParams params = ComponentParams::Read(supplier, gate);
+    ASSERT_FALSE(params.Empty());
+    const EdgeDistances e = StoreComponentParams(params, ParamLines::All, gate, sizes);
+    PlaceGuidePins(e, sizes, true, true);
+    PlaceSupportPins(e, sizes, true, true);
+    PlaceReturnPins(e, sizes, true);
+    PlaceEjectorGuidePins(e, sizes, true);
+    SetAllScrewPatterns();
+    ASSERT_EQ(LoadGuidePinBushData(supplier, R().DIA_GPIN), 0) << R().DIA_GPIN.str();
+    if (IsPinPointGate(gate)) {
+      ASSERT_EQ(LoadSupportPinBushData(supplier, R().DIA_SUPPORTPIN), 0) << R().DIA_SUPPORTPIN.str();
+    }
+    ASSERT_EQ(LoadReturnPinData(supplier, R().DIA_RP), 0) << R().DIA_RP.str();
+    ASSERT_EQ(LoadEgpBushData(supplier, R().DIA_EGP), 0) << R().DIA_EGP.str();
+    ASSERT_EQ(LoadCavityScrewData(R().DIA_CVSCREW), 0) << R().DIA_CVSCREW.str();
+    ASSERT_EQ(LoadCoreScrewData(R().DIA_CRSCREW), 0);
+    ASSERT_EQ(LoadSpaceBlockScrewData(R().DIA_SBSCREW), 0) << R().DIA_SBSCREW.str();
+    ASSERT_EQ(LoadEjectorPlateScrewData(R().DIA_EPSCREW), 0) << R().DIA_EPSCREW.str();
+  }
+
+  std::vector<Plate> Plates(const char* gate) {
+    const ComponentCatalogueDataType& c = ComponentCatalogueData;
+    const double W = Num(R().MBWIDTH), L = Num(R().MBLENGTH);
+    std::vector<Plate> plates;
+
+    Plate cavity{"cavity plates", -W / 2, W / 2, -L / 2, L / 2, {}};
+    if (std::string(gate) != kSimplifiedPinPointGate)
+      AddCornerPins(cavity, "guide bush ", "GPX", "GPY", Num(c.GPDATA_9) / 2 + 0.5);
+    if (IsPinPointGate(gate)) {
+      AddCornerPins(cavity, "support pin bush ", "SPINX", "SPINY", Num(c.SPINDATA_7) / 2 + 0.5);
+    } else {
+      AddScrews(cavity, "cavity screw ", "CVSCREWX", "CVSCREWY", RecordWholeNumber(R().QTY_CVSCREW),
+                Num(c.CVSCREWDATA_8) / 2);
+    }
+    plates.push_back(cavity);
+
+    const double inner = W / 2 - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB);
+    Plate ejector{"ejector plates", -inner, inner, -L / 2, L / 2, {}};
+    AddCornerPins(ejector, "return pin ", "RPX", "RPY", Num(c.RPDATA_3) / 2 + 0.5);
+    AddCornerPins(ejector, "ejector guide bush ", "EGPX", "EGPY", Num(c.EGPDATA_7) / 2 + 0.5,
+                  RecordWholeNumber(R().QTY_EGP) == 2 ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4});
+    AddScrews(ejector, "ejector plate screw ", "EPSCREWX", "EPSCREWY", RecordWholeNumber(R().QTY_EPSCREW),
+              Num(c.EPSCREWDATA_8) / 2);
+    plates.push_back(ejector);
+
+    // The right space block: the screws' clearance holes through it; their heads in the
+    // bottom clamp plate beside each other.
+    const int core = RecordWholeNumber(R().QTY_CRSCREWR);
+    Plate block{"space block", W / 2 - Num(R().WIDTH_SB), W / 2, -L / 2, L / 2, {}};
+    AddScrews(block, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_7) / 2);
+    for (int i : {1, 4}) block.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
+                                                Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_7) / 2});
+    plates.push_back(block);
+    Plate heads{"bottom clamp plate", -W, W, -L / 2, L / 2, {}};
+    AddScrews(heads, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_8) / 2);
+    for (int i : {1, 4}) heads.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
+                                                Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_8) / 2});
+    plates.push_back(heads);
+    return plates;
+  }
+};
+
+TEST_F(CatalogueWalk, NoHoleBreaksThroughAPlateEdgeOrIntoAnother) {
+  int sizes = 0;
+  for (const win32::FolderEntry& folder : win32::ListFolder((AddInRootFolder + kMoldBaseCatalogueFolder).str(), "*")) {
+    if (!folder.is_directory) continue;
+    const CString supplier = folder.name.c_str();
+    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate})
+      for (const std::string& w : SeriesOf(WidthSeriesPath(supplier, gate))) {
+        const std::vector<std::string> lengths = SeriesOf(LengthSeriesPath(supplier, gate, w.c_str()));
+        for (size_t k = 0; k < lengths.size(); ++k) {
+          const std::string size = folder.name + " " + gate + " " + w + " x " + lengths[k];
+          SCOPED_TRACE(size);
+          ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1));
+          if (HasFatalFailure()) return;
+          for (const Plate& plate : Plates(gate))
+            for (const std::string& problem : Problems(plate)) ADD_FAILURE() << size << ": " << problem;
+          ++sizes;
+        }
+      }
+  }
+  EXPECT_GT(sizes, 250);
+  EXPECT_TRUE(MessageAreaTexts().empty());
+}
+
+// The walk finds what it is there to find: a guide bush head pushed into the plate edge and
+// onto a cavity screw.
+TEST_F(CatalogueWalk, TheWalkSeesACounterboreAtTheEdge) {
+  ChooseSize("LKM", kLargeGate, "270", "300", 2);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<Plate> plates = Plates(kLargeGate);
+  EXPECT_TRUE(Problems(plates[0]).empty());
+  plates[0].holes[0].x = plates[0].right - plates[0].holes[0].r;  // no wall left
+  const Hole& screw = plates[0].holes[4];
+  ASSERT_EQ(screw.name, "cavity screw 1");
+  plates[0].holes[1].x = screw.x - 5;  // onto the first cavity screw
+  plates[0].holes[1].y = screw.y;
+  const std::vector<std::string> found = Problems(plates[0]);
+  auto said = [&found](const std::string& part) {
+    for (const std::string& text : found)
+      if (text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(said("cavity plates: guide bush 1 at")) << found.front();
+  EXPECT_TRUE(said("guide bush 2 and cavity screw 1 overlap by")) << found.back();
+}
+
+}  // namespace
