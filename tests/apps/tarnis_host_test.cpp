@@ -116,7 +116,7 @@ TEST_F(HostRun, AnErrorLineShowsControlBytesEscaped) {
 TEST_F(HostRun, ANumberOutsideIntIsAScriptErrorWithItsLine) {
   EXPECT_EQ(Run("start\nrun NewProJect\nclick 4294967297\n"), 1);
   EXPECT_TRUE(Printed("script error: line 3: \"click\" needs a control id, found \"4294967297\"")) << Output();
-  EXPECT_FALSE(Printed("[dialog] closed 2332 (IDOK)")) << Output();
+  EXPECT_FALSE(Printed("项目定义\": IDOK")) << Output();  // OK was not pressed
   out_.str("");
   EXPECT_EQ(Run("start\nrun NewProJect\ntext IDOK 4294967297\n"), 1);
   EXPECT_TRUE(Printed("script error: line 3: \"text\" needs control ids, found \"4294967297\"")) << Output();
