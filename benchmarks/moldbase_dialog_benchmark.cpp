@@ -3,39 +3,24 @@
 //     lists, the catalogue values), in a fresh host session that has not yet retrieved the
 //     parting template and the workpiece, then Cancel: target 20 ms;
 //   - a width chosen from the list (its lengths and plates, the derived values, the whole
-//     component data refresh with its loaders and standard lengths, the redraw): target 5 ms.
+//     component data refresh with its loaders and standard lengths, the redraw): target 5 ms;
+//   - one paint of the preview on the opening's default mold base (the caption logo, the
+//     layout, the texts, the section and the plan view, every call recorded as the simulated
+//     host records a window's drawing): target 1 ms, for it runs after every choice.
 // The figures are wall time per command; the program prints them against their targets.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "framework/project_settings.h"
-#include "host/session.h"
+#include "benchmark_support.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 
 namespace {
 
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-  }();
-  return folder;
-}
-
 // A fresh session on the shipped installation folder, and a new project "B1".
 void NewProjectSession() {
-  host::Session& session = host::TheSession();
-  session.Reset();
-  session.set_text_path(TARNIS_INSTALL_DIR);
-  session.set_working_dir(WorkFolder());
-  AddInRootFolder = CString(TARNIS_INSTALL_DIR) + "\\";
-  ResetProjectSettings();
+  benchmark_support::FreshSession("B1");
   ProjectSettings.IsNewProject = true;
-  ProjectSettings.PartPrefix = "B1";
 }
 
 void BM_OpenOnANewProject(benchmark::State& state) {
@@ -72,6 +57,28 @@ void BM_WidthFromTheList(benchmark::State& state) {
 }
 BENCHMARK(BM_WidthFromTheList)->Unit(benchmark::kMillisecond);
 
+void BM_PaintThePreview(benchmark::State& state) {
+  NewProjectSession();
+  CDlgMoldbase dialog;
+  dialog.Create(CDlgMoldbase::IDD);
+  dialog.ShowWindow(SW_SHOW);
+  mfc::PumpMessages();
+  for (auto _ : state) {
+    dialog.Invalidate();
+    dialog.UpdateWindow();  // one paint cycle: the paint handler draws the whole preview
+  }
+  if (dialog.m_rcRegion[0].Width() <= 0) state.SkipWithError("the preview laid out no A plate");
+  dialog.DestroyWindow();
+}
+BENCHMARK(BM_PaintThePreview)->Unit(benchmark::kMillisecond);
+
+// The target of a command, by its benchmark's name.
+double TargetOf(const std::string& name) {
+  if (name.find("Open") != std::string::npos) return 20.0;
+  if (name.find("Preview") != std::string::npos) return 1.0;
+  return 5.0;
+}
+
 // Prints each command's mean time against its target.
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
@@ -79,7 +86,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      const double target = run.benchmark_name().find("Open") != std::string::npos ? 20.0 : 5.0;
+      const double target = TargetOf(run.benchmark_name());
       std::printf("  %s: %.3f ms per command, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, target,
                   ms <= target ? "met" : "MISSED");
     }
@@ -89,10 +96,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(WorkFolder());
-  return 0;
+  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

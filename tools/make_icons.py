@@ -130,6 +130,17 @@ FONT = {
     "V": ("101", "101", "101", "101", "010"),
     "W": ("101", "101", "101", "111", "101"),
     "?": ("110", "001", "010", "000", "010"),
+    # Dimension letters of the ejector pictures (make_bitmaps.py).
+    "D": ("110", "101", "101", "101", "110"),
+    "T": ("111", "010", "010", "010", "010"),
+    "a": ("000", "011", "101", "101", "011"),
+    "b": ("100", "110", "101", "101", "110"),
+    "d": ("001", "011", "101", "101", "011"),
+    "l": ("010", "010", "010", "010", "011"),
+    "1": ("010", "110", "010", "010", "111"),
+    "2": ("110", "001", "010", "100", "111"),
+    "+": ("000", "010", "111", "010", "000"),
+    " ": ("000", "000", "000", "000", "000"),
 }
 
 
@@ -152,20 +163,28 @@ def luminance(rgb):
 
 
 class Canvas:
-    """A 16 x 16 image of palette slots, drawn with PIL's ImageDraw."""
+    """An image of palette slots, drawn with PIL's ImageDraw; the icons are SIZE x SIZE on
+    the transparent slot, and the bitmap tool (make_bitmaps.py) draws its larger pictures
+    on the same canvas."""
 
-    def __init__(self):
-        self.image = Image.new("P", (SIZE, SIZE), T)
+    def __init__(self, width=SIZE, height=SIZE, background=T):
+        self.width, self.height, self.background = width, height, background
+        self.image = Image.new("P", (width, height), background)
         self.draw = ImageDraw.Draw(self.image)
 
     def set(self, x, y, c):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.width and 0 <= y < self.height:
             self.image.putpixel((x, y), c)
 
     def get(self, x, y):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.width and 0 <= y < self.height:
             return self.image.getpixel((x, y))
-        return T
+        return self.background
+
+    def rows(self):
+        """The palette slots, row by row from the top."""
+        data = list(self.image.getdata())
+        return [data[y * self.width:(y + 1) * self.width] for y in range(self.height)]
 
     def rect(self, x0, y0, x1, y1, c):
         self.draw.rectangle((x0, y0, x1, y1), fill=c)
@@ -189,7 +208,7 @@ class Canvas:
 
     def outline(self):
         """Turn every filled pixel that touches the transparent outside into outline."""
-        edge = [(x, y) for y in range(SIZE) for x in range(SIZE)
+        edge = [(x, y) for y in range(self.height) for x in range(self.width)
                 if self.get(x, y) == FILL
                 and any(self.get(nx, ny) == T for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))]
         for x, y in edge:

@@ -19,6 +19,9 @@ Python 3 standard library only. Writes, below the installation folder:
                                  plates) and the standard part templates
   mold_1/, mold_2/               the parting templates 0_mold.asm (single cavity, 1 x n)
   component_model/slider_type_A/ the type A slider templates
+  component_model/ejector_pins/  the ejector parts: round, shoulder and flat pins, the sleeve
+                                 and its core pin
+  examples/ejector_pins/         the injector model of the ejector example's project "EJD"
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -184,12 +187,15 @@ class Model:
         return self.feature("component", os.path.splitext(model)[0].upper(), fid, component=c)
 
     def dims(self, rows):
-        """Dimension rows: (symbol, value, owning feature name or id[, kind])."""
+        """Dimension rows: (symbol, value, owning feature name or id[, kind[, drives]]); a
+        dimension that drives a face of the solid's box ("-z") moves it on regeneration."""
         for row in rows:
             symbol, value, owner = row[:3]
             d = {"symbol": symbol, "value": float(value), "feature": owner}
-            if len(row) > 3:
+            if len(row) > 3 and row[3]:
                 d["kind"] = row[3]
+            if len(row) > 4:
+                d["drives"] = row[4]
             self.dimensions.append(d)
         return self
 
@@ -227,6 +233,8 @@ class Model:
                    "feature": owner}
             if "kind" in d:
                 row["kind"] = d["kind"]
+            if "drives" in d:
+                row["drives"] = d["drives"]
             dims.append(row)
         doc = {"format": "tarnis-model 1", "name": self.name, "type": self.type}
         if self.parameters:
@@ -649,6 +657,15 @@ def core_else_asm(customer, spare):
     return m
 
 
+# The core's datum-point features for ejectors: (feature name, [(point name, (x, y, z))]).
+EJECTOR_POINTS = [
+    ("EJ_PNT1", [("PNT1", (40, 60, 0)), ("PNT2", (-40, 60, -2)), ("PNT3", (-40, -60, 0)), ("PNT4", (40, -60, -5))]),
+    ("EJ_PNT2", [("PNT5", (0, 40, -3)), ("PNT6", (0, -40, -3))]),
+    ("EJ_PNT3", [("PNT7", (60, 0, -4)), ("PNT8", (-60, 0, -4))]),
+    ("EJ_PNT4", [("PNT9", (20, 0, 0)), ("PNT10", (-20, 0, 0))]),
+]
+
+
 def core_asm(customer):
     m = assembly("core", "CORE")
     m.param("SUPPLIER_EJP", "").param("TYPE_EJP", "")
@@ -660,6 +677,12 @@ def core_asm(customer):
     m.plane("SIDE", ORIGIN, X)
     m.plane("ADTM1", (0, 0, z["ep"]), Z)
     m.plane("ADTM2", (0, 0, z["bottom_plate"] - PLATE["bottom_plate"][3]), Z)
+    # The locating points of ejectors on the core's molding face, in the B plate's pocket:
+    # one datum-point feature per group of ejectors (a pick of one point places an ejector
+    # at every point of its feature). Z is the height above TOP.
+    for feature, points in EJECTOR_POINTS:
+        m.feature("datum_point", feature, items=[{"type": "point", "name": name, "origin": vec(at)}
+                                                 for name, at in points])
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
     m.component(49, "core_screw.asm")
@@ -1071,6 +1094,83 @@ def slider_models():
 
 
 # ---------------------------------------------------------------------------
+# component_model\ejector_pins\: the ejector parts.
+# ---------------------------------------------------------------------------
+
+EJECTOR_PARAMS = ["SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "CLEARANCE_EP"]
+CORE_PIN_PARAMS = ["SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"]
+
+# Each ejector part: its role, parameters, whether it carries a cutting quilt, its outline
+# (radius, length) and its dimensions, the length driving the bottom of the outline. The
+# part's origin is the top of the pin, where it meets its locating point; the pin runs down
+# its -z axis. Values are those of a plain size; the definition sets them.
+EJECTOR_PARTS = [
+    ("ejpin", "ejpin", EJECTOR_PARAMS, True, 5, 150, "d4",
+     [("d0", 0), ("d1", 0.1), ("d3", 5, "diameter"), ("d4", 150), ("d5", 3), ("d6", 10), ("d8", 0.4), ("d9", 0.5),
+      ("d10", 0.5), ("d12", 90, "angular"), ("d15", 0), ("d16", 0), ("d17", 40), ("d19", 0.5), ("d20", 15)]),
+    ("ejpshd", "ShoulderEJP", EJECTOR_PARAMS, True, 4, 150, "d4",
+     [("d0", 0), ("d1", 0), ("d3", 2, "diameter"), ("d4", 150), ("d5", 4, "diameter"), ("d6", 40), ("d7", 3),
+      ("d8", 8), ("d12", 0.3), ("d14", 5), ("d15", 90, "angular"), ("d19", 0.5), ("d20", 0), ("d21", 0), ("d22", 40),
+      ("d24", 0.25), ("d25", 10)]),
+    ("flat_ejp", "FlatEJP", EJECTOR_PARAMS, True, 6, 150, "d2",
+     [("d1", 6, "diameter"), ("d2", 150), ("d3", 5), ("d4", 12), ("d5", 0.4), ("d6", 90, "angular"), ("d9", 1.5),
+      ("d10", 75), ("d13", 6), ("d18", 0.5), ("d19", 0.5), ("d20", 0), ("d21", 0), ("d22", 40), ("d24", 0.25),
+      ("d25", 15)]),
+    ("ejsl", "Sleeve", EJECTOR_PARAMS + ["SLPIN_NAME"], False, 5, 150, "d5",
+     [("d1", 0.1), ("d3", 5, "diameter"), ("d4", 2.5, "diameter"), ("d5", 150), ("d6", 3), ("d7", 10), ("d10", 3),
+      ("d12", 6), ("d13", 90, "angular"), ("d17", 0.5), ("d18", 0), ("d19", 0), ("d20", 40), ("d22", 0.25),
+      ("d23", 28), ("d24", 20)]),
+    ("pinsl", "Sleeve_Core_Pin", CORE_PIN_PARAMS, False, 2.5, 200, "d4",
+     [("d0", 0), ("d3", 2.5, "diameter"), ("d4", 200), ("d5", 2), ("d6", 5), ("d8", 0.2), ("d9", 0.5), ("d10", 0.5),
+      ("d12", 90, "angular"), ("d15", 0), ("d16", 55)]),
+]
+
+
+def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
+    """An ejector part. The system creates these without the part prefix, so the part has no
+    PARTPREFIX; its default coordinate system is feature 7 all the same."""
+    m = Model(name, "part", description)
+    m.plane("RIGHT", ORIGIN, X, fid=1)
+    m.plane("TOP", ORIGIN, Z, fid=3)
+    m.plane("FRONT", ORIGIN, Y, fid=5)
+    m.csys("PRT_CSYS_DEF", fid=7)
+    for p in params:
+        m.param(p, "")
+    m.axis("A_1")
+    m.solid("BODY", (-radius, -radius, -length), (radius, radius, 0))
+    if quilt:
+        m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())
+            for r in rows])
+    return m
+
+
+def ejector_models():
+    return [ejector_part(*p) for p in EJECTOR_PARTS]
+
+
+# The injector model of the example project "EJD" that examples/ejector_pins.tarnis builds its
+# ejectors in: the template mold's core (folder "common") with the stack values a build of
+# the template's mold base leaves on it (H_EP, the height of TOP over ADTM1, where the
+# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face).
+EXAMPLE_PREFIX = "EJD"
+
+
+def example_injector_machine():
+    z = core_stack("common")
+    bottom = z["bottom_plate"] - PLATE["bottom_plate"][3]
+    values = {"EJPLATE": "YES", "SPACEBLOCK": "YES", "SUPPORT_PLT": "NO", "THICKNESS_SB": str(PLATE["space_block_r"][3]),
+              "THICKNESS_ERP": str(PLATE["erp"][3]), "H_SB": str(-z["bottom_plate"]), "H_EP": str(-z["ep"]),
+              "H_BP": str(-bottom), "THICKNESS_EP": str(PLATE["ep"][3]), "THICKNESS_BP": str(PLATE["bottom_plate"][3]),
+              "POCKETDPB": "30", "RP_DIA": "15", "CLEARANCE_EP": "1", "CUSTOMER": "common",
+              "PARTPREFIX": EXAMPLE_PREFIX}
+    m = injector_machine()
+    m.name = EXAMPLE_PREFIX.lower() + "_injector_machine"
+    m.find(7)["parameters"] = string_params(INJECTOR_STACK + ["PARTPREFIX"], values)
+    return m
+
+
+# ---------------------------------------------------------------------------
 # Dimension rows of the commands' tables.
 # ---------------------------------------------------------------------------
 
@@ -1117,6 +1217,14 @@ def main():
     slider = os.path.join(install, "component_model", "slider_type_A")
     write_models(slider, slider_models())
     owned.append(slider)
+
+    ejectors = os.path.join(install, "component_model", "ejector_pins")
+    write_models(ejectors, ejector_models())
+    owned.append(ejectors)
+
+    example = os.path.join(install, "examples", "ejector_pins")
+    write_models(example, [example_injector_machine()])
+    owned.append(example)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

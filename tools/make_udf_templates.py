@@ -10,7 +10,8 @@ variable dimension symbols that its placer hands over, character for character
 (the misspelt prompts "location_piont", "locating point" and "cutquilt" included),
 and the features the group creates: first a datum that locates the group, then the
 feature that does the work, whose id the id placers report (the ejector sleeve's
-is its fourth). Families (wedge pockets, balance plates, adjustment plates, screw
+is its fourth). The ejector templates bring the part prepared from the ejector's
+template model as a component (by the model's name), standing at the locating point. Families (wedge pockets, balance plates, adjustment plates, screw
 bodies, datum symbols, taper locks a to d) are written from one description each.
 
 The script writes every file anew and removes .udf files of the folder that the
@@ -167,29 +168,31 @@ add(template(
     [point_feature("CENTER_RAIL_PNT", ["bottom", "front", "side"]),
      feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"])]))
 
-# Ejector pins and sleeves.
+# Ejector pins and sleeves. Each brings the part the system has just prepared from its
+# template, found in session by the template's name, as its 2nd feature: the pin stands at
+# the locating point, its axis square to the bottom surface (its head on it), and its
+# cutting quilt comes with it. A sleeve brings the sleeve and its core pin, and as its 4th
+# feature the quilt that cuts the sleeve's way, closing off the sleeve's outline.
 EJP_REFS = [ref("Bottom_surface", "surface"), ref("orient_surface", "surface"), ref("Location_Point", "point")]
-add(template(
-    "ejp", EJP_REFS, [dim("d1", 5.0)],
-    [axis_feature("EJP_AXIS", "Location_Point", "Bottom_surface"),
-     hole("EJP_HOLE", ["d1"], "Location_Point", "Bottom_surface")]))
-add(template(
-    "ejp_shd", EJP_REFS, [dim("d1", 5.0)],
-    [axis_feature("EJP_AXIS", "Location_Point", "Bottom_surface"),
-     hole("EJP_HOLE", ["d1"], "Location_Point", "Bottom_surface"),
-     feature("hole", "EJP_SHOULDER_HOLE")]))
-add(template(
-    "ejp_flat", EJP_REFS, [dim("d1", 5.0)],
-    [axis_feature("EJP_AXIS", "Location_Point", "Bottom_surface"),
-     hole("EJP_HOLE", ["d1"], "Location_Point", "Bottom_surface"),
-     feature("cut", "EJP_FLAT_CUT")]))
+
+
+def ejector_pin(name, model):
+    add(template(
+        name, EJP_REFS, [dim("d1", 0.0)],
+        [axis_feature("EJP_AXIS", "Location_Point", "Bottom_surface") | {"dimensions": ["d1"]},
+         feature("component", model.split(".")[0].upper(), model=model, at="Location_Point", along="Bottom_surface")]))
+
+
+ejector_pin("ejp", "ejpin.prt")
+ejector_pin("ejp_shd", "ejpshd.prt")
+ejector_pin("ejp_flat", "flat_ejp.prt")
 add(template(
     "ejsleeve", EJP_REFS + [ref("Bottom1_surface", "surface")],
-    [dim("d2", 5.0), dim("d3", 5.0)],
-    [axis_feature("EJSLEEVE_AXIS", "Location_Point", "Bottom_surface"),
-     hole("EJSLEEVE_PIN_HOLE", [], "Location_Point", "Bottom_surface"),
-     hole("EJSLEEVE_HOLE", ["d2"], "Location_Point", "Bottom1_surface"),
-     feature("cut", "EJSLEEVE_HEAD", ["d3"])]))
+    [dim("d2", 0.0), dim("d3", 0.0)],
+    [axis_feature("EJSLEEVE_AXIS", "Location_Point", "Bottom_surface") | {"dimensions": ["d2"]},
+     feature("component", "EJSL", model="ejsl.prt", at="Location_Point", along="Bottom_surface"),
+     feature("component", "PINSL", ["d3"], model="pinsl.prt", at="Location_Point", along="Bottom_surface"),
+     feature("datum_quilt", "EJSLEEVE_CUT_QUILT", items=[item("quilt", "EJSLEEVE_CUT_QUILT", outline="EJSL")])]))
 add(template(
     "asmquiltcut", [ref("cut_quilt", "quilt")], [],
     [feature("datum_quilt", "CUT_QUILT_COPY", items=[item("quilt", "CUT_QUILT_COPY")]),

@@ -42,15 +42,15 @@ int RunModal(bool reactivate = true) {
 
 // A modeless command shows the one window of its module-wide object. Chosen again while
 // that window is open, it brings the open window forward instead of building a second
-// window on the same object.
+// window on the same object. An opening that refused has closed its window: nothing is
+// shown then.
 int ShowModeless(CDialog& dialog, UINT idd, Focus focus) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (dialog.GetSafeHwnd() && ::IsWindow(dialog.GetSafeHwnd())) {
     dialog.ShowWindow(SW_SHOW);
     dialog.SetFocus();
-  } else {
-    dialog.Create(idd, nullptr);
-    dialog.ShowWindow(SW_SHOW);
+  } else if (dialog.Create(idd, nullptr)) {
+    dialog.ShowWindow(SW_SHOW);  // not a dialog whose opening refused and closed it
   }
   if (focus == Focus::GiveBackToHost) ActivateCurrentWindow();
   return 0;

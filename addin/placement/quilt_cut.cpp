@@ -188,6 +188,9 @@ int FillLegacySelection(ProSelection selection, LegacySelection* record) {
     case PRO_CURVE:
       geometry(PRO_LEGACY_CURVE);
       break;
+    case PRO_QUILT:
+      geometry(PRO_LEGACY_QUILT);
+      break;
     case PRO_POINT: {
       ProFeature owner;
       w[36] = PRO_LEGACY_POINT;
@@ -197,7 +200,7 @@ int FillLegacySelection(ProSelection selection, LegacySelection* record) {
       break;
     }
     default:
-      break;  // a quilt, a part ...: no kind word
+      break;  // a part, an assembly ...: no kind word
   }
   return 1;
 }

@@ -1,6 +1,8 @@
 #include "host/geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace host {
 
@@ -26,6 +28,35 @@ void Merge(Box* into, const Box& other) {
   if (!other.valid) return;
   Extend(into, other.min);
   Extend(into, other.max);
+}
+
+double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Length(const Vec3& v) { return std::sqrt(Dot(v, v)); }
+bool Unit(Vec3* v) {
+  const double length = Length(*v);
+  if (length < 1e-12) return false;
+  for (double& c : *v) c /= length;
+  return true;
+}
+constexpr double kParallel = 1e-9;
+
+// What a measured item is: a point, a plane (origin and unit normal) or a line (origin and
+// unit direction).
+enum class Shape { None, Point, Plane, Line };
+Shape ShapeOf(const GeomItem& item, Vec3* origin, Vec3* direction) {
+  *origin = item.origin;
+  *direction = item.direction;
+  switch (item.type) {
+    case ItemType::Point:
+    case ItemType::Csys: return Shape::Point;
+    case ItemType::Surface: return SurfaceKindOf(item) == SurfaceKind::Plane && Unit(direction) ? Shape::Plane : Shape::None;
+    case ItemType::Axis: return Unit(direction) ? Shape::Line : Shape::None;
+    default: return Shape::None;
+  }
 }
 
 Box SolidBoxAt(const Model& model, int depth) {
@@ -72,6 +103,36 @@ bool DiameterOf(const GeomItem& item, double* diameter) {
   return true;
 }
 
+bool DistanceBetween(const GeomItem& a, const GeomItem& b, double* distance) {
+  Vec3 oa, da, ob, db;
+  Shape sa = ShapeOf(a, &oa, &da), sb = ShapeOf(b, &ob, &db);
+  if (sa == Shape::None || sb == Shape::None) return false;
+  // One order of each pair: point before plane before line.
+  if (sa > sb) {
+    std::swap(sa, sb);
+    std::swap(oa, ob);
+    std::swap(da, db);
+  }
+  const Vec3 between = Minus(ob, oa);
+  double d = 0.0;
+  if (sa == Shape::Point && sb == Shape::Point) {
+    d = Length(between);
+  } else if (sa == Shape::Point && sb == Shape::Plane) {
+    d = std::fabs(Dot(between, db));
+  } else if (sa == Shape::Point && sb == Shape::Line) {
+    d = Length(Cross(between, db));
+  } else if (sa == Shape::Plane && sb == Shape::Plane) {
+    d = Length(Cross(da, db)) < kParallel ? std::fabs(Dot(between, da)) : 0.0;
+  } else if (sa == Shape::Plane && sb == Shape::Line) {
+    d = std::fabs(Dot(db, da)) < kParallel ? std::fabs(Dot(between, da)) : 0.0;
+  } else {  // two lines
+    Vec3 common = Cross(da, db);
+    d = Unit(&common) ? std::fabs(Dot(between, common)) : Length(Cross(between, da));
+  }
+  *distance = d;
+  return true;
+}
+
 Box BoxSeenFrom(const Box& box, const Transform& placement) {
   Box seen;
   if (!box.valid) return seen;
@@ -102,6 +163,18 @@ double Volume(const Box& box) {
 }
 
 Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
+
+void RegenerateGeometry(Model* model) {
+  if (!model || !model->box.valid) return;
+  for (const Dimension& d : model->dimensions) {
+    int axis = 0;
+    bool max_side = false;
+    if (!BoxFaceFromName(d.drives, &axis, &max_side)) continue;
+    const size_t i = static_cast<size_t>(axis);
+    if (max_side) model->box.max[i] = d.value;
+    else model->box.min[i] = -d.value;
+  }
+}
 
 bool OccurrenceBox(const ModelPath& path, Box* box) {
   Model* end = nullptr;

@@ -20,11 +20,20 @@ SurfaceKind SurfaceKindOf(const GeomItem& item);
 // carries one. False for everything else (a plane, a point, an axis without a size).
 bool DiameterOf(const GeomItem& item, double* diameter);
 
+// The distance between two items seen in one frame: points (an edge end presented as a
+// point, a coordinate system's origin), planes (plane surfaces) and axes, as
+// ProGeomitemDistanceEval describes it. False for any other kind of item.
+bool DistanceBetween(const GeomItem& a, const GeomItem& b, double* distance);
+
 // A box seen from another frame: the box around its eight corners placed there.
 Box BoxSeenFrom(const Box& box, const Transform& placement);
 // The common part of two boxes (invalid when they do not overlap with some volume).
 Box Overlap(const Box& a, const Box& b);
 double Volume(const Box& box);
+
+// A regeneration's geometry: every dimension that drives a face of the solid's box moves
+// that face to its value (MODEL_FORMAT.md). A model without a box is left alone.
+void RegenerateGeometry(Model* model);
 
 // The outline of a solid in its own frame: a part's box; for an assembly its own box
 // together with those of its active components, placed.

@@ -16,10 +16,17 @@ struct Interference {
   double volume = 0.0;
 };
 
+// What takes part in an interference: the solid at the end of a component path, or, when
+// `extent` is given, only that space of it (a quilt's extent, in the solid's own frame).
+struct Occurrence {
+  ModelPath path;
+  const Box* extent = nullptr;
+};
+
 // The interference of the solids at the ends of two component paths from the same top.
 // kOk with one entry when their boxes share some volume, none when they do not (or a solid
 // has no outline); kBadInputs when a path does not lead to a part or an assembly;
 // kBadContext when the paths start from different tops.
-int ComputeInterference(const ModelPath& first, const ModelPath& second, std::vector<Interference>* found);
+int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found);
 
 }  // namespace host

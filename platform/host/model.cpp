@@ -340,3 +340,14 @@ void Model::FixNextId() {
 }
 
 }  // namespace host
+
+namespace host {
+
+bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
+  if (name.size() != 2 || (name[0] != '+' && name[0] != '-') || name[1] < 'x' || name[1] > 'z') return false;
+  *axis = name[1] - 'x';
+  *max_side = name[0] == '+';
+  return true;
+}
+
+}  // namespace host

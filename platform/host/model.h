@@ -109,6 +109,12 @@ struct Transform {
   bool IsIdentity() const;
 };
 
+struct Box {
+  bool valid = false;
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+};
+
 struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
@@ -119,6 +125,7 @@ struct GeomItem {
   Vec3 y_axis{0, 1, 0};       // csys only
   SurfaceKind surface = SurfaceKind::None;  // surfaces only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
+  Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
 };
 
 struct Constraint {
@@ -194,17 +201,18 @@ struct Dimension {
   DimensionKind kind = DimensionKind::Linear;
   bool reldriven = false;       // driven by a relation: cannot be set
   bool flipped = false;         // set to a negative length: the direction was flipped
+  // The face of the solid's box the dimension drives ("+z": the box's max z is the value,
+  // "-z": its min z is minus the value; likewise x and y); empty when it drives none. A
+  // regeneration moves the face to the dimension's value.
+  std::string drives;
 };
+
+// A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
+bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side);
 
 struct Layer {
   std::string name;
   std::vector<int> item_ids;
-};
-
-struct Box {
-  bool valid = false;
-  Vec3 min{0, 0, 0};
-  Vec3 max{0, 0, 0};
 };
 
 // UDF groups: what the host recorded when it placed a group from a UDF template, kept so

@@ -65,7 +65,7 @@ class Reader : public JsonReader {
   }
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
-    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter"})) return false;
+    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter", "box"})) return false;
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
         !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
@@ -75,6 +75,13 @@ class Reader : public JsonReader {
       return false;
     if (!ItemTypeFromName(type_name, &item->type) || item->type == ItemType::Feature)
       return Fail(at, "unknown item type \"" + type_name + "\"");
+    if (auto box = j.find("box"); box != j.end()) {
+      if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
+      if (!Keys(*box, at + ".box", {"min", "max"}) || !Vector(*box, "min", at + ".box", &item->extent.min) ||
+          !Vector(*box, "max", at + ".box", &item->extent.max))
+        return false;
+      item->extent.valid = true;
+    }
     return true;
   }
 
@@ -330,15 +337,20 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     for (size_t i = 0; i < dims->size(); ++i) {
       std::string at = "dimensions[" + std::to_string(i) + "]";
       const json& j = (*dims)[i];
-      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped"})) return false;
+      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "drives"}))
+        return false;
       Dimension d;
       std::string kind = "linear";
       if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
           !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
           !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
-          !reader.Bool(j, "flipped", at, &d.flipped))
+          !reader.Bool(j, "flipped", at, &d.flipped) || !reader.Text(j, "drives", at, &d.drives, false))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
+      int axis = 0;
+      bool max_side = false;
+      if (!d.drives.empty() && (d.kind != DimensionKind::Linear || !BoxFaceFromName(d.drives, &axis, &max_side)))
+        return reader.Fail(at, "a linear dimension drives a face \"+x\" ... \"-z\", not \"" + d.drives + "\"");
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
       model->dimensions.push_back(d);
@@ -415,6 +427,8 @@ std::string SerializeModel(const Model& model) {
         }
         if (item.surface != SurfaceKind::None) i["surface"] = SurfaceKindName(item.surface);
         if (item.diameter != 0.0) i["diameter"] = item.diameter;
+        if (item.extent.valid)
+          i["box"] = {{"min", VectorJson(item.extent.min)}, {"max", VectorJson(item.extent.max)}};
         items.push_back(std::move(i));
       }
       j["items"] = std::move(items);
@@ -475,6 +489,7 @@ std::string SerializeModel(const Model& model) {
       if (d.kind != DimensionKind::Linear) j["kind"] = DimensionKindName(d.kind);
       if (d.reldriven) j["reldriven"] = true;
       if (d.flipped) j["flipped"] = true;
+      if (!d.drives.empty()) j["drives"] = d.drives;
       dims.push_back(std::move(j));
     }
     doc["dimensions"] = std::move(dims);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "host/designer.h"
+#include "host/geometry.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "host/udf_template.h"
@@ -291,6 +292,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::vector<int> dimension_ids(udf.dimensions.size(), 0);
   long long next_symbol = NextSymbolNumber(*target);
   size_t component_index = 0;
+  std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   for (const auto& tf : udf.features) {
     Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
     f->group_id = group.id;
@@ -307,6 +309,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
+      for (const auto& [name, component] : components)
+        if (name == ti.outline)
+          item.extent = BoxSeenFrom(SolidBox(*component->component->model), component->component->placement);
       f->items.push_back(item);
     }
     if (tf.type == feature_type::kComponent) {
@@ -325,8 +330,21 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
           f->component->placement.z = z;
           f->component->placement.y = Cross3(z, x);
         }
+      } else if (!tf.rule.along.empty()) {
+        // Its z axis along the direction; its x axis the target's x (or y) made square to it.
+        Vec3 z = frame.direction;
+        if (Unit(&z)) {
+          Vec3 x = std::fabs(z[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+          const double along = Dot3(x, z);
+          for (int i = 0; i < 3; ++i) x[static_cast<size_t>(i)] -= along * z[static_cast<size_t>(i)];
+          Unit(&x);
+          f->component->placement.x = x;
+          f->component->placement.z = z;
+          f->component->placement.y = Cross3(z, x);
+        }
       }
       f->component->placed = true;
+      components.emplace_back(tf.name, f);
     }
     for (const auto& symbol : tf.dimensions) {
       const UdfTemplateDimension* td = udf.FindDimension(symbol);

@@ -67,7 +67,7 @@ class TemplateReader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "origin", "direction", "x", "y",
-                      "diameter"}))
+                      "diameter", "outline"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -82,6 +82,13 @@ class TemplateReader : public JsonReader {
       if (d->is_number()) item->geometry.diameter = d->get<double>();
       else if (d->is_string() && udf.FindDimension(d->get<std::string>())) item->diameter_symbol = d->get<std::string>();
       else return Fail(at, "\"diameter\" is a number or the symbol of a variable dimension");
+    }
+    if (!Text(j, "outline", at, &item->outline, false)) return false;
+    if (!item->outline.empty()) {
+      if (item->geometry.type != ItemType::Quilt) return Fail(at, "only a quilt closes off an \"outline\"");
+      bool earlier = false;
+      for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == item->outline);
+      if (!earlier) return Fail(at, "\"outline\" names no earlier component feature \"" + item->outline + "\"");
     }
     return true;
   }

@@ -41,6 +41,7 @@ struct UdfTemplateItem {
   std::string name;                // may hold "{prompt}": the name of that reference's item
   UdfPlacementRule rule;
   std::string diameter_symbol;     // the diameter follows this variable dimension
+  std::string outline;             // quilts: the name of an earlier component feature whose outline it closes off
 };
 
 struct UdfTemplateFeature {

@@ -57,6 +57,14 @@ ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeom
   return visited ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
 }
 
+ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature) {
+  host::Model* m = ModelOf(solid);
+  if (!m || !feature) return PRO_TK_BAD_INPUTS;
+  if (!m->FindFeature(feat_id)) return PRO_TK_E_NOT_FOUND;
+  *feature = {PRO_FEATURE, feat_id, solid};
+  return PRO_TK_NO_ERROR;
+}
+
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type) {
   host::Feature* f = FeatureOf(feature);
   if (!f || !type) return PRO_TK_BAD_INPUTS;

@@ -29,6 +29,9 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
                            ProAppData data);
 ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeomitemAction action,
                                  ProGeomitemFilter filter, ProAppData data);
+// The feature of that id in the solid: PRO_TK_E_NOT_FOUND when the solid has none,
+// PRO_TK_BAD_INPUTS for a bad solid or a missing result.
+ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature);
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type);
 ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
 

@@ -58,6 +58,24 @@ ProError ProGeomitemDiameterEval(ProSelection selection, double* diameter) {
   return PRO_TK_NO_ERROR;
 }
 
+ProError ProGeomitemDistanceEval(ProSelection first, ProSelection second, double* distance) {
+  if (!distance) return PRO_TK_BAD_INPUTS;
+  host::GeomItem seen[2];
+  const host::Model* frames[2] = {nullptr, nullptr};
+  ProSelection selections[2] = {first, second};
+  for (int i = 0; i < 2; ++i) {
+    host::ItemLocation where;
+    if (!toolkit::LocationOf(selections[i], &where)) return PRO_TK_BAD_INPUTS;
+    frames[i] = where.has_path ? where.path.top : where.owner;
+    if (host::LocateItem(where, frames[i], nullptr, &seen[i]) != host::kOk) return PRO_TK_BAD_INPUTS;
+  }
+  if (frames[0] != frames[1]) return PRO_TK_BAD_CONTEXT;
+  double value = 0.0;
+  if (!host::DistanceBetween(seen[0], seen[1], &value)) return PRO_TK_BAD_CONTEXT;
+  *distance = value;
+  return PRO_TK_NO_ERROR;
+}
+
 ProError ProGeomitemFeatureGet(ProGeomitem* item, ProFeature* feature) {
   if (!item || !feature) return PRO_TK_BAD_INPUTS;
   host::Feature* owner = nullptr;

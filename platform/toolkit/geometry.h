@@ -23,5 +23,18 @@ ProError ProSurfaceTypeGet(ProSurface surface, ProSrftype* type);
 // that carries a size. PRO_TK_BAD_CONTEXT for an item that is not round.
 ProError ProGeomitemDiameterEval(ProSelection selection, double* diameter);
 
+// The distance between two selected items, in model units, measured in the frame of the
+// top assembly of their component paths (an item selected without a path stands in its
+// owner's frame; both must come from the same top, else PRO_TK_BAD_CONTEXT). Always 0 or
+// above. Measured are points (datum points, coordinate-system origins, edge ends), planes
+// (datum planes and planar faces) and axes:
+//   point-point, point-plane, point-axis   the shortest distance;
+//   plane-plane                            the separation of parallel planes, 0 when they meet;
+//   axis-plane                             the distance of an axis parallel to the plane, else 0;
+//   axis-axis                              the distance of parallel axes, else of the two lines.
+// PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or no result;
+// PRO_TK_BAD_CONTEXT for another kind of item (a quilt, a curve, an edge, a round surface).
+ProError ProGeomitemDistanceEval(ProSelection first, ProSelection second, double* distance);
+
 // The feature that owns a geometry item (an edge's vertex counts as its edge).
 ProError ProGeomitemFeatureGet(ProGeomitem* item, ProFeature* feature);

@@ -22,7 +22,7 @@ std::set<ProInterference*>& LiveResults() {
 host::Model* ModelWord(ProLegacyWord word) { return toolkit::ModelOf(reinterpret_cast<ProMdl>(word)); }
 
 // The occurrence a record stands for, as a path from its top.
-bool OccurrenceOf(const ProLegacySelection& record, host::ModelPath* path) {
+bool PathOf(const ProLegacySelection& record, host::ModelPath* path) {
   host::Model* solid = ModelWord(record.word[0]);
   host::Model* top = ModelWord(record.word[1]);
   if (!solid || !top) return false;
@@ -45,6 +45,19 @@ bool OccurrenceOf(const ProLegacySelection& record, host::ModelPath* path) {
     }
   }
   return false;
+}
+
+// The same with the space a quilt record closes off, when its quilt knows it.
+bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence) {
+  if (!PathOf(record, &occurrence->path)) return false;
+  occurrence->extent = nullptr;
+  if (record.word[36] == PRO_LEGACY_QUILT) {
+    host::Model* solid = nullptr;
+    host::FollowPath(occurrence->path, &solid);
+    host::GeomItem* quilt = solid ? solid->FindItem(static_cast<int>(record.word[37])) : nullptr;
+    if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) occurrence->extent = &quilt->extent;
+  }
+  return true;
 }
 
 std::string BoxText(const host::Box& box) {
@@ -70,6 +83,7 @@ bool HasItem(host::Model* model, int type_code, int id) {
     case PRO_LEGACY_POINT: return item->type == host::ItemType::Point;
     case PRO_LEGACY_CSYS: return item->type == host::ItemType::Csys;
     case PRO_LEGACY_CURVE: return item->type == host::ItemType::Curve || item->type == host::ItemType::Edge;
+    case PRO_LEGACY_QUILT: return item->type == host::ItemType::Quilt;
     default: return false;
   }
 }
@@ -80,7 +94,7 @@ int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterfer
   if (!pairs || n_pairs <= 0 || !interference || !count) return PRO_TK_BAD_INPUTS;
   std::vector<host::Interference> all;
   for (int k = 0; k < n_pairs; ++k) {
-    host::ModelPath a, b;
+    host::Occurrence a, b;
     if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b)) return PRO_TK_BAD_INPUTS;
     std::vector<host::Interference> found;
     int status = host::ComputeInterference(a, b, &found);

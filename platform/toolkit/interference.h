@@ -10,7 +10,8 @@
 //   35       the number of ids of the path (-1: the path could not be read)
 //   36       the legacy type code of the selected item's kind (PRO_LEGACY_*)
 //   37       the item's id; for a component feature (code PRO_LEGACY_FEATURE) the
-//            component's feature id
+//            component's feature id; for a quilt (code PRO_LEGACY_QUILT) the quilt's id: a
+//            quilt that knows the space it closes off takes part with that space only
 //   30, 38   for geometry: the datum point's id; the element handle from pro_element_info
 #pragma once
 
@@ -30,6 +31,7 @@ enum : int {
   PRO_LEGACY_AXIS = 4,
   PRO_LEGACY_POINT = 6,
   PRO_LEGACY_CSYS = 56,
+  PRO_LEGACY_QUILT = 58,
   PRO_LEGACY_CURVE = 59,
   PRO_LEGACY_FEATURE = 69,
 };

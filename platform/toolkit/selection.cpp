@@ -183,3 +183,20 @@ ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, Pr
   *p_n_sel = static_cast<int>(picks.size());
   return PRO_TK_NO_ERROR;
 }
+
+ProError ProSelectionHighlight(ProSelection selection, ProColortype color) {
+  host::ItemLocation where;
+  if (!toolkit::LocationOf(selection, &where) || color < PRO_COLOR_LETTER || color >= PRO_COLOR_MAX)
+    return PRO_TK_BAD_INPUTS;
+  host::GeomItem* item = nullptr;
+  if (host::FindLocatedItem(where, &item) != host::kOk) return PRO_TK_BAD_INPUTS;
+  std::string text = std::string("highlighted ") + host::ItemTypeName(item->type) + " " +
+                     (item->name.empty() ? "#" + std::to_string(item->id) : item->name) + " of " +
+                     where.owner->DisplayName();
+  if (where.has_path && !where.path.ids.empty()) {
+    text += " in ";
+    for (size_t i = 0; i < where.path.ids.size(); ++i) text += (i ? "/" : "") + std::to_string(where.path.ids[i]);
+  }
+  host::TheJournal().Add(host::JournalKind::Window, text + " in colour " + std::to_string(static_cast<int>(color)));
+  return PRO_TK_NO_ERROR;
+}

@@ -43,3 +43,33 @@ typedef struct ProSelAppActionHandle* ProSelAppAction;
 // environment or an application action; PRO_TK_BAD_CONTEXT when no window shows a model.
 ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, ProSelFunctions* p_sel_func,
                    ProSelectionEnv sel_env, ProSelAppAction appl_act_data, ProSelection** p_sel, int* p_n_sel);
+
+// Colours the host highlights items in.
+typedef enum {
+  PRO_COLOR_ERROR = -1,
+  PRO_COLOR_LETTER = 0,
+  PRO_COLOR_HIGHLITE = 1,
+  PRO_COLOR_DRAWING = 2,
+  PRO_COLOR_BACKGROUND = 3,
+  PRO_COLOR_HALF_TONE = 4,
+  PRO_COLOR_EDGE_HIGHLIGHT = 5,
+  PRO_COLOR_DIMMED = 6,
+  PRO_COLOR_ERROR_HIGHLITE = 7,
+  PRO_COLOR_WARNING = 8,
+  PRO_COLOR_SHEETMETAL = 9,
+  PRO_COLOR_CURVE = 10,
+  PRO_COLOR_PRESEL_HIGHLIGHT = 11,
+  PRO_COLOR_SELECTED = 12,
+  PRO_COLOR_SECONDARY_SELECTED = 13,
+  PRO_COLOR_PREVIEW_GEOM = 14,
+  PRO_COLOR_SECONDARY_PREVIEW_GEOM = 15,
+  PRO_COLOR_DATUM = 16,
+  PRO_COLOR_QUILT = 17,
+  PRO_COLOR_MAX = 18,
+} ProColortype;
+
+// Highlights the selected item in the host's window in a colour until the next repaint.
+// The host records it in the journal ("highlighted point PNT0 of CORE.ASM in 100 in colour
+// 1"). PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or a colour
+// outside the list.
+ProError ProSelectionHighlight(ProSelection selection, ProColortype color);

@@ -28,6 +28,16 @@
 //
 // Texts are quoted with \" \\ \n \r \t escaped. A memory DC does not record the selection
 // of its bitmap (that is what it draws on), and its SetPixel changes the bitmap's pixels.
+//
+// A surface keeps what the window shows, not every call ever made on it: a call that paints
+// an area over completely (a rectangle or FillRect with a solid brush, an opaque ExtTextOut,
+// a copying blit) removes the earlier drawing calls of other DCs whose pixels all lie in
+// that area, and with them the whole record of every released DC that has nothing left to
+// show (its GetDC, selections and ReleaseDC); what one DC draws over its own drawing stays
+// recorded as it was asked. So a preview that a dialog redraws outside its paint
+// pass (a white rectangle over its area, then the picture) replaces the picture before it
+// instead of piling up, while anything of it that the new one does not cover stays, as on a
+// screen. Calls drawn into a memory DC's bitmap are kept as they come.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +109,10 @@ struct Call {
   int dc = 0;                  // the serial of the DC that made it
   POINT origin;                // the DC's device (0, 0) on the surface
   RECT clip;                   // where the DC may draw, on the surface
+  // A call on a window's surface that draws (not a selection or an attribute): where its
+  // pixels may lie on the surface, within clip (empty when nothing of it shows).
+  bool draws = false;
+  RECT area;
 
   std::string Text() const;
 };

@@ -129,6 +129,9 @@ void Record(Dc& dc, Call call, const BrushSpec* brush = nullptr) {
   call.origin = dc.origin;
   call.clip = dc.clip;
   if (dc.surface) {
+    MarkDrawnArea(&call);
+    RECT covered;
+    if (CoveredArea(call, &covered)) DropCovered(dc.surface.get(), covered, call.dc);
     dc.surface->calls.push_back(std::move(call));
     return;
   }

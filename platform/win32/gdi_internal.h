@@ -94,6 +94,14 @@ DevicePoint Map(const Mapping& mapping, double x, double y);
 double ScaleX(const Mapping& mapping);
 double ScaleY(const Mapping& mapping);
 
+// A call about to be recorded on a window's surface (drawing.h): MarkDrawnArea sets its
+// draws and area; CoveredArea gives the area of the surface it paints over completely
+// (false when none); DropCovered takes off the surface what other DCs than dc drew under
+// such an area.
+void MarkDrawnArea(Call* call);
+bool CoveredArea(const Call& call, RECT* area);
+void DropCovered(Surface* surface, const RECT& area, int dc);
+
 // Decodes UTF-8 into code points; a byte that is not part of a character is U+FFFD.
 std::vector<std::uint32_t> CodePoints(const std::string& utf8);
 

@@ -39,7 +39,21 @@ TEST(MoldBaseDefineSession, TheExampleChoosesAMoldBaseAndCancels) {
   const std::string loaded = Between(output.substr(output.find("closed 2005")), "  MBTYPE = 大水口", "texts of");
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(loaded, opened);
-  EXPECT_TRUE(std::ifstream(work.path() + "/moldbase_define.svg").good());
+  // A picture of the preview after each type: the type code the preview writes, the plate
+  // names, and the hot runner's and the HASCO large gate's centre sleeves.
+  const std::pair<const char*, const char*> pictures[] = {
+      {"opening", "CI"}, {"pin_point_DAI", "DAI"}, {"simplified_FAI", "FAI"}, {"large_gate_AH", "AH"},
+      {"hot_runner_HAI", "HAI"}, {"large_gate_AI_HASCO", "AI"}};
+  for (const auto& [name, type] : pictures) {
+    std::ifstream file(work.path() + "/moldbase_define_" + name + ".svg");
+    ASSERT_TRUE(file.good()) << name;
+    std::stringstream svg;
+    svg << file.rdbuf();
+    EXPECT_NE(svg.str().find(std::string(">") + type + "</text>"), std::string::npos) << name;
+    EXPECT_NE(svg.str().find(">A板</text>"), std::string::npos) << name;
+    const bool sleeve = svg.str().find("stroke=\"#800058\"") != std::string::npos;
+    EXPECT_EQ(sleeve, std::string(name) == "hot_runner_HAI" || std::string(name) == "large_gate_AI_HASCO") << name;
+  }
 }
 
 }  // namespace

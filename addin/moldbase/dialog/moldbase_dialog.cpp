@@ -17,6 +17,8 @@
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/dialog/preview_model.h"
+#include "moldbase/dialog/preview_views.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
@@ -100,9 +102,7 @@ BEGIN_MESSAGE_MAP(CDlgMoldbase, CDialog)
   ON_CBN_KILLFOCUS(kLengthCombo, &CDlgMoldbase::OnKillfocusLength)
 END_MESSAGE_MAP()
 
-CDlgMoldbase::CDlgMoldbase(CWnd* parent) : CDialog(IDD, parent) {
-  for (CRect& region : m_rcRegion) region = CRect(0, 0, 0, 0);
-}
+CDlgMoldbase::CDlgMoldbase(CWnd* parent) : CDialog(IDD, parent) {}
 
 CDlgMoldbase::~CDlgMoldbase() = default;
 
@@ -326,33 +326,42 @@ int CDlgMoldbase::ComputeWeightAndCentroid() {
 
 // ---- paint ----
 
-// The caption logo and the preview's frame (the area of the hidden static 3062). What the
-// preview shows of the mold base inside it is drawn by the preview's own code.
+// A minimised dialog only erases its icon's background. Otherwise the caption logo, then the
+// preview in the area of the hidden frame 3062: a white box with a black border over the last
+// picture, the divider between the section and the plan, the layout of the record, the
+// texts, the section and the plan. Nothing is kept but the layout members.
 void CDlgMoldbase::OnPaint() {
   if (IsIconic()) {
     PaintCaptionLogo(this);
     return;
   }
-  DrawPreview();
+  DrawCaptionLogo(this);
+  {
+    const MoldBaseDialogStateType& s = MoldBaseDialogState;
+    CClientDC dc(this);
+    dc.Rectangle(s.PreviewOffsetX, s.PreviewOffsetY, s.PreviewOffsetX + s.PreviewScaleX,
+                 s.PreviewOffsetY + s.PreviewScaleY);
+    CGdiObject* previousPen = dc.SelectStockObject(BLACK_PEN);
+    DrawLine(&dc, MapPreviewX(375), s.PreviewOffsetY, MapPreviewX(375), s.PreviewOffsetY + s.PreviewScaleY);
+    static_cast<PreviewLayout&>(*this) = ComputePreviewLayout(m_bHasTopPlate);
+
+    CFont font;
+    font.CreateFont(10, 6, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, "宋体");
+    dc.SetBkMode(TRANSPARENT);
+    CFont* previousFont = dc.SelectObject(&font);
+    DrawPreviewTexts(&dc, *this, m_bHasTopPlate);
+    CPen centreLine(PS_DASHDOT, 1, RGB(255, 0, 0));
+    if (SectionShown()) DrawPreviewSection(&dc, *this, m_bHasTopPlate, &centreLine);
+    if (PlanShown()) DrawPreviewPlan(&dc, *this, m_bHasTopPlate, &centreLine);
+    dc.SelectObject(previousPen);
+    dc.SelectObject(previousFont);
+  }
   Default();
 }
 
-void CDlgMoldbase::DrawPreview() {
-  DrawCaptionLogo(this);
-  const MoldBaseDialogStateType& s = MoldBaseDialogState;
-  if (s.PreviewScaleX <= 0 || s.PreviewScaleY <= 0) return;
-  CClientDC dc(this);
-  CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
-  CPen* oldPen = dc.SelectObject(&frame);
-  CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-  dc.Rectangle(s.PreviewOffsetX, s.PreviewOffsetY, s.PreviewOffsetX + s.PreviewScaleX,
-               s.PreviewOffsetY + s.PreviewScaleY);
-  dc.SelectObject(oldBrush);
-  dc.SelectObject(oldPen);
-}
-
 void CDlgMoldbase::Redraw() {
-  DrawPreview();
+  OnPaint();
   UpdateData(FALSE);
 }
 
@@ -691,7 +700,7 @@ void CDlgMoldbase::LoadMoldBase(const CString& path) {
   EnableButtonsForGate();
   LoadComponentCatalogueData(R().GPSUPPLIER);
   ComputeWeightAndCentroid();
-  DrawPreview();
+  OnPaint();
 }
 
 // ---- closing ----

@@ -2,15 +2,19 @@
 // the plate and guide-component suppliers, the size and the type of the mold base. Every
 // choice goes into the module-wide mold-base record at once (moldbase/record), with the
 // catalogue data of the new size or supplier; OK hands everything to the mold-base build,
-// Cancel throws the unsaved work away. The preview and the plate and accessory dialogs of
-// buttons 2024 to 2036 come with their own code.
+// Cancel throws the unsaved work away. The preview shows the mold base in section and in
+// plan (the drawing functions of preview_*.h; the dialog holds the layout of its last paint).
+// The plate and accessory dialogs of buttons 2024 to 2036 come with their own code.
 #pragma once
 
 #include "common/custom_button.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
+#include "moldbase/dialog/preview_layout.h"
 
-class CDlgMoldbase : public CDialog {
+// The layout members of the preview (presence factors, scales, plate faces and the plate
+// rectangles m_rcRegion) come from PreviewLayout; the paint fills them anew each time.
+class CDlgMoldbase : public CDialog, public PreviewLayout {
  public:
   enum { IDD = 2003 };
   explicit CDlgMoldbase(CWnd* parent = nullptr);
@@ -19,9 +23,7 @@ class CDlgMoldbase : public CDialog {
   // The mold-base type pictures the type list shows (60 icons, MoldBaseTypeTable's order).
   CImageList m_imageList;
 
-  // The plate regions of the preview (client pixels), for the plate picking; all empty until
-  // the preview draws them. m_nSelectedRegion: the region the last left click hit, -1 none.
-  CRect m_rcRegion[14];
+  // The region of the preview the last left click hit (PlateRegions), -1 for none.
   int m_nSelectedRegion = -1;
 
   bool m_bPrefixChanged = false;  // the project's new part prefix is not applied yet
@@ -66,6 +68,8 @@ class CDlgMoldbase : public CDialog {
 
   afx_msg void OnOK() override;
   afx_msg void OnCancel() override;
+  // The caption logo and the whole preview. Also called directly by the handlers that change
+  // the mold base, outside a paint cycle: it takes its own device contexts.
   afx_msg void OnPaint();
   afx_msg void OnSelchangeGateType();
   afx_msg void OnSelchangePlateSupplier();
@@ -94,8 +98,6 @@ class CDlgMoldbase : public CDialog {
   void SetPreviewScale();
   // The type list's pictures.
   void LoadTypeImages();
-  // The preview at once, outside a paint cycle (what the paint handler draws).
-  void DrawPreview();
   // Redraws the preview at once and writes the values into the controls.
   void Redraw();
   // The component data refresh of a width (true) or a length chosen from its list.

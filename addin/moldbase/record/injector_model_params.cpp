@@ -75,14 +75,28 @@ int WriteInjectorModelStackParams(ProMdl part) { return WriteRows(part, kInjecto
 
 int WriteInjectorModelLayoutParams(ProMdl part) { return WriteRows(part, kInjectorLayoutFeatureId, kLayout); }
 
-CString ReadMoldBaseGateType() {
+ProError RetrieveInjectorModel(ProMdl* part) {
   // The prefix comes from the project settings; it must not make the name a path.
   const CString file = ProjectSettings.PartPrefix + "_injector_machine.prt";
-  if (!IsSafeName(file)) return CString();
+  if (!IsSafeName(file)) return PRO_TK_E_NOT_FOUND;
   const std::wstring name = ToWide(file.str());
-  ProMdl part = nullptr;
-  if (ProMdlRetrieve(name.c_str(), PRO_MDL_PART, &part) != PRO_TK_NO_ERROR) return CString();
+  return ProMdlRetrieve(name.c_str(), PRO_MDL_PART, part);
+}
+
+namespace {
+CString ReadInjectorParam(ProMdl part, int feature, const char* name) {
   ProModelitem item;
-  if (ProModelitemInit(part, kInjectorLayoutFeatureId, PRO_FEATURE, &item) != PRO_TK_NO_ERROR) return CString();
-  return GetParamValue("MBTYPE", &item);
+  if (ProModelitemInit(part, feature, PRO_FEATURE, &item) != PRO_TK_NO_ERROR) return CString();
+  return GetParamValue(name, &item);
+}
+}  // namespace
+
+CString ReadInjectorStackParam(ProMdl part, const char* name) {
+  return ReadInjectorParam(part, kInjectorStackFeatureId, name);
+}
+
+CString ReadMoldBaseGateType() {
+  ProMdl part = nullptr;
+  if (RetrieveInjectorModel(&part) != PRO_TK_NO_ERROR) return CString();
+  return ReadInjectorParam(part, kInjectorLayoutFeatureId, "MBTYPE");
 }

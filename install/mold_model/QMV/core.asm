@@ -239,6 +239,134 @@
       ]
     },
     {
+      "id": 19,
+      "type": "datum_point",
+      "name": "EJ_PNT1",
+      "items": [
+        {
+          "id": 20,
+          "type": "point",
+          "name": "PNT1",
+          "origin": [
+            40,
+            60,
+            0
+          ]
+        },
+        {
+          "id": 21,
+          "type": "point",
+          "name": "PNT2",
+          "origin": [
+            -40,
+            60,
+            -2
+          ]
+        },
+        {
+          "id": 22,
+          "type": "point",
+          "name": "PNT3",
+          "origin": [
+            -40,
+            -60,
+            0
+          ]
+        },
+        {
+          "id": 23,
+          "type": "point",
+          "name": "PNT4",
+          "origin": [
+            40,
+            -60,
+            -5
+          ]
+        }
+      ]
+    },
+    {
+      "id": 24,
+      "type": "datum_point",
+      "name": "EJ_PNT2",
+      "items": [
+        {
+          "id": 25,
+          "type": "point",
+          "name": "PNT5",
+          "origin": [
+            0,
+            40,
+            -3
+          ]
+        },
+        {
+          "id": 26,
+          "type": "point",
+          "name": "PNT6",
+          "origin": [
+            0,
+            -40,
+            -3
+          ]
+        }
+      ]
+    },
+    {
+      "id": 27,
+      "type": "datum_point",
+      "name": "EJ_PNT3",
+      "items": [
+        {
+          "id": 28,
+          "type": "point",
+          "name": "PNT7",
+          "origin": [
+            60,
+            0,
+            -4
+          ]
+        },
+        {
+          "id": 29,
+          "type": "point",
+          "name": "PNT8",
+          "origin": [
+            -60,
+            0,
+            -4
+          ]
+        }
+      ]
+    },
+    {
+      "id": 30,
+      "type": "datum_point",
+      "name": "EJ_PNT4",
+      "items": [
+        {
+          "id": 31,
+          "type": "point",
+          "name": "PNT9",
+          "origin": [
+            20,
+            0,
+            0
+          ]
+        },
+        {
+          "id": 32,
+          "type": "point",
+          "name": "PNT10",
+          "origin": [
+            -20,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
       "id": 46,
       "type": "component",
       "name": "CORE_PLATE",

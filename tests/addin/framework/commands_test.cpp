@@ -56,6 +56,9 @@ struct CommandCase {
   int idd;
   bool modal;
   bool reactivates;
+  // The dialog's opening needs a model the empty session does not have: it says so and
+  // closes its window again.
+  bool refusesWithoutModel = false;
 };
 
 // Every command that opens a dialog, with what it opens and how.
@@ -63,7 +66,7 @@ const CommandCase kDialogCommands[] = {
     {"NewProJect", 2332, true, true},        {"EditProJect", 2332, true, true},
     {"MoldBaseDF", 2003, true, true},        {"DFLocatingRing", 2167, true, true},
     {"DFSprueBushing", 2177, true, true},    {"RunnerLockPin", 2182, false, true},
-    {"NewEjPin", 2188, false, true},         {"RedfEjector", 2200, false, false},
+    {"NewEjPin", 2188, false, true, true},         {"RedfEjector", 2200, false, false, true},
     {"CoolingDF", 2201, false, false},       {"CavScrew", 2215, false, false},
     {"PtScrew", 2217, false, false},         {"TaperedLock", 2303, false, false},
     {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
@@ -97,6 +100,10 @@ TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
     if (c.modal) {
       EXPECT_TRUE(Has(events, "opened " + idd)) << c.button;
       EXPECT_TRUE(Has(events, "closed " + idd)) << c.button;  // the empty script cancels it
+    } else if (c.refusesWithoutModel) {
+      EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
+      EXPECT_TRUE(Has(events, "destroyed " + idd)) << c.button;
+      EXPECT_EQ(session().messages().Texts().back(), "没找到当前模型") << c.button;
     } else {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_FALSE(Has(events, "destroyed " + idd)) << c.button;  // it stays open

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +30,7 @@ const char* const kCustomers[] = {"common", "QMV", "export"};
 // of the installation.
 const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
+const char kEjectors[] = "component_model/ejector_pins";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -82,6 +84,11 @@ const Role kRoles[] = {
     {"component_model/slider_type_A", "slider_typ_a.asm", "Slider_TypeA"},
     {"component_model/slider_type_A", "wear_plate.asm", "Wear Plate"},
     {"component_model/slider_type_A", "wear_plate.prt", "Wear Plate"},
+    {kEjectors, "ejpin.prt", "ejpin"},
+    {kEjectors, "ejpshd.prt", "ShoulderEJP"},
+    {kEjectors, "flat_ejp.prt", "FlatEJP"},
+    {kEjectors, "ejsl.prt", "Sleeve"},
+    {kEjectors, "pinsl.prt", "Sleeve_Core_Pin"},
 };
 
 struct ComponentRow {
@@ -128,6 +135,7 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "runner_str_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
     {kEachCustomer, "sprue_sys.asm", ItemType::Surface, {"front"}},
     {kEachCustomer, "core.asm", ItemType::Surface, {"FRONT", "front", "ADTM1", "ADTM2", "TOP", "top", "side"}},
+    {kEachCustomer, "core.asm", ItemType::Point, Numbered("PNT", 10)},
     {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top"}, kPocketSurfaces})},
     {kEachCustomer, "b_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
     {kEachCustomer, "erp.prt", ItemType::Surface, {"BOTTOM"}},
@@ -193,6 +201,8 @@ const std::vector<std::string> kCoreComp =
           Numbered("GPSTRBUSH", 4, "_ID"), Numbered("RPSCREW", 6, "_ID")});
 const std::vector<std::string> kSpringParams = {"SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH",   "PITCH",
                                                 "LIFETIME", "FORCE",      "COMRATIO", "MAXRATIO", "ORD_NUMBER"};
+const std::vector<std::string> kEjectorParams = {"SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER",
+                                                 "CLEARANCE_EP"};
 const ParamRow kParams[] = {
     {kEachCustomer, "cavity.asm", 0, {"INSULATED_PLT"}, ParamType::String, nullptr},
     {kEachCustomer, "core.asm", 0, {"SUPPLIER_EJP", "TYPE_EJP"}, ParamType::String, nullptr},
@@ -219,6 +229,12 @@ const ParamRow kParams[] = {
     {kEachCustomer, "sprue_bush.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
     {kEachCustomer, "screw_sprue.prt", 0, {"LL"}, ParamType::String, nullptr},
     {kEachCustomer, "safety_strap.asm", 0, {"TYPE", "H_TP"}, ParamType::String, nullptr},
+    {kEjectors, "ejpin.prt", 0, kEjectorParams, ParamType::String, ""},
+    {kEjectors, "ejpshd.prt", 0, kEjectorParams, ParamType::String, ""},
+    {kEjectors, "flat_ejp.prt", 0, kEjectorParams, ParamType::String, ""},
+    {kEjectors, "ejsl.prt", 0, Join({kEjectorParams, {"SLPIN_NAME"}}), ParamType::String, ""},
+    {kEjectors, "pinsl.prt", 0, {"SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"},
+     ParamType::String, ""},
 };
 
 // The plates and the entry of "text\model_name_config.txt" that names each.
@@ -248,6 +264,14 @@ const SymbolRow kSymbols[] = {
     {kEachCustomer, "screw_loc.prt", {"d1", "d3"}},
     {kEachCustomer, "sprue_bush.prt",
      Join({{"d0", "d1"}, Symbols(3, 10), {"d12", "d13", "d16", "d17", "d23", "d25", "d47", "d53", "p34"}})},
+    {kEjectors, "ejpin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16", "d17", "d19", "d20"}},
+    {kEjectors, "ejpshd.prt",
+     {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d8", "d12", "d14", "d15", "d19", "d20", "d21", "d22", "d24", "d25"}},
+    {kEjectors, "flat_ejp.prt",
+     {"d1", "d2", "d3", "d4", "d5", "d6", "d9", "d10", "d13", "d18", "d19", "d20", "d21", "d22", "d24", "d25"}},
+    {kEjectors, "ejsl.prt",
+     {"d1", "d3", "d4", "d5", "d6", "d7", "d10", "d12", "d13", "d17", "d18", "d19", "d20", "d22", "d23", "d24"}},
+    {kEjectors, "pinsl.prt", {"d0", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16"}},
 };
 
 // Dimensions set by their position: the template holds at least this many.
@@ -317,7 +341,7 @@ class MoldTemplates : public testing_support::SessionTest {
 // role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
-  std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", "component_model/slider_type_A"};
+  std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", "component_model/slider_type_A", kEjectors};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");
@@ -533,6 +557,57 @@ TEST_F(MoldTemplates, TheCoresTopLiesAboveItsEjectorPlane) {
     ASSERT_TRUE(top && adtm1);
     EXPECT_EQ(top->direction, adtm1->direction);
     EXPECT_GT(top->origin[2] - adtm1->origin[2], 50.0) << customer;
+  }
+}
+
+// The core's locating points of ejectors: datum-point features, the first of several
+// points, every point in the B plate's insert pocket, above ADTM1 and near TOP.
+TEST_F(MoldTemplates, TheCoreHoldsDatumPointFeaturesForEjectors) {
+  for (const char* customer : kCustomers) {
+    const host::Model* core = Load(Folder(kEachCustomer, customer), "core.asm");
+    const host::GeomItem* adtm1 = core->FindItemByName("ADTM1", ItemType::Surface);
+    ASSERT_TRUE(adtm1);
+    std::vector<size_t> counts;
+    for (const char* name : {"EJ_PNT1", "EJ_PNT2", "EJ_PNT3", "EJ_PNT4"}) {
+      const host::Feature* f = core->FindFeatureByName(name);
+      ASSERT_TRUE(f) << customer << " " << name;
+      EXPECT_EQ(f->type, host::feature_type::kDatumPoint) << name;
+      counts.push_back(f->items.size());
+      for (const auto& point : f->items) {
+        EXPECT_EQ(point.type, ItemType::Point) << name;
+        EXPECT_LE(std::abs(point.origin[0]), 80.0) << point.name;
+        EXPECT_LE(std::abs(point.origin[1]), 100.0) << point.name;
+        EXPECT_GT(point.origin[2], adtm1->origin[2] + 50.0) << point.name;
+        EXPECT_LE(std::abs(point.origin[2]), 10.0) << point.name;
+      }
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{4, 2, 2, 2})) << customer;
+  }
+}
+
+// The ejector parts: the pins carry their cutting quilt; each part's length dimension moves
+// the bottom of its outline, since the interference search judges the plates an ejector
+// crosses by it; none carries the part prefix (ejector parts are named without it).
+TEST_F(MoldTemplates, EjectorPartsCarryTheirQuiltAndTheirLength) {
+  const struct {
+    const char* file;
+    const char* length;
+    bool quilt;
+  } parts[] = {{"ejpin.prt", "d4", true}, {"ejpshd.prt", "d4", true}, {"flat_ejp.prt", "d2", true},
+               {"ejsl.prt", "d5", false}, {"pinsl.prt", "d4", false}};
+  for (const auto& p : parts) {
+    const host::Model* m = Load(kEjectors, p.file);
+    ASSERT_NE(m, nullptr) << p.file;
+    const host::Feature* quilt = m->FindFeatureByName("CUT_QUILT");
+    EXPECT_EQ(quilt != nullptr, p.quilt) << p.file;
+    if (quilt) {
+      ASSERT_EQ(quilt->items.size(), 1u);
+      EXPECT_EQ(quilt->items[0].type, ItemType::Quilt);
+    }
+    for (const auto& d : m->dimensions)
+      EXPECT_EQ(d.drives, d.symbol == p.length ? "-z" : "") << p.file << " " << d.symbol;
+    EXPECT_EQ(Param(m, 7, "PARTPREFIX"), nullptr) << p.file;
+    EXPECT_EQ(m->box.max[2], 0.0) << p.file;  // the pin's top is its origin
   }
 }
 

@@ -186,7 +186,8 @@ TEST_F(QuiltCut, LegacyRecordsCarryTheSelectionsModelsPathKindAndHandles) {
        point_feature, point, {12, 5, -1}, true},
       {"a component", select(PRO_FEATURE, 44, cavity, {}, true), word(cavity), 0, PRO_LEGACY_FEATURE, 44, 0, {-1},
        false},
-      {"a quilt", select(PRO_QUILT, quilt, insert, {13, 5}, true), word(cavity), 2, 0, 0, 0, {13, 5, -1}, false},
+      {"a quilt", select(PRO_QUILT, quilt, insert, {13, 5}, true), word(cavity), 2, PRO_LEGACY_QUILT, quilt, 0,
+       {13, 5, -1}, true},
       {"a face without a path", select(PRO_SURFACE, face, insert, {}, false), word(insert), -1, PRO_LEGACY_SURFACE,
        face, -1, {-1}, true},
   };

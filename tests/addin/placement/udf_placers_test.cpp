@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "components/interlock_position.h"
 #include "framework/project_settings.h"
 #include "placement/udf_placers.h"
@@ -68,6 +69,12 @@ class UdfPlacers : public testing_support::SessionTest {
     ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
     ProMdl lock = nullptr;
     ASSERT_EQ(ProMdlRetrieve(L"tapered_lock.asm", PRO_MDL_ASSEMBLY, &lock), PRO_TK_NO_ERROR);
+    // The ejector templates bring the parts the ejector placement prepares first.
+    for (const char* name : {"ejpin", "ejpshd", "flat_ejp", "ejsl", "pinsl"}) {
+      ProMdl part = nullptr;
+      const std::string path = testing_support::InstallDir() + "/component_model/ejector_pins/" + name + ".prt";
+      ASSERT_EQ(ProMdlRetrieve(ToWide(path).c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR) << name;
+    }
     ProIdTable ids{40};
     ASSERT_EQ(ProAsmcomppathInit(mold_, ids, 1, &plate_path_), PRO_TK_NO_ERROR);
     ids[0] = 41;

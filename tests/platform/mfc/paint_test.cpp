@@ -317,6 +317,71 @@ TEST_F(WindowPaintTest, APaintPassStartsTheRecordAfreshAndCountsWhatItLeftAlive)
   EXPECT_EQ(mfc::LastPassLeaks(dialog_.m_hWnd).dcs, 0u);
 }
 
+// A preview drawn through a client DC outside the paint pass, as a handler redraws it: a
+// white box over its area, then the picture.
+void DrawPreview(CWnd* wnd, bool strayLine) {
+  CClientDC dc(wnd);
+  dc.Rectangle(10, 50, 110, 100);
+  dc.MoveTo(10, 75);
+  dc.LineTo(110, 75);  // up to the box's right edge: its last pixel is not drawn
+  dc.SetTextColor(RGB(255, 0, 0));
+  dc.TextOut(20, 60, CString("A板"));
+  if (strayLine) {
+    dc.MoveTo(0, 120);
+    dc.LineTo(40, 120);
+  }
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST_F(WindowPaintTest, ADirectRedrawReplacesWhatItPaintsOverInsteadOfPilingUp) {
+  Open();
+  const std::vector<std::string> pass = mfc::PaintLines(dialog_.m_hWnd);
+  for (int i = 0; i < 3; ++i) DrawPreview(&dialog_, false);
+  std::vector<std::string> lines = mfc::PaintLines(dialog_.m_hWnd);
+  // The last preview alone, with its DC's record; the paint pass's drawing elsewhere stays.
+  EXPECT_EQ(Count(lines, "Rectangle 10 50 110 100"), 1);
+  EXPECT_EQ(Count(lines, "TextOut 20 60 \"A板\""), 1);
+  EXPECT_EQ(Count(lines, "GetDC"), Count(pass, "GetDC") + 1);
+  EXPECT_EQ(Count(lines, "TextOut 80 10 \"欢迎\""), 1);
+  EXPECT_EQ(lines.size(), pass.size() + 7);
+
+  // What the new picture does not cover stays, as on a screen, with its DC's record.
+  DrawPreview(&dialog_, true);
+  DrawPreview(&dialog_, false);
+  lines = mfc::PaintLines(dialog_.m_hWnd);
+  EXPECT_EQ(Count(lines, "Rectangle 10 50 110 100"), 1);
+  EXPECT_EQ(Count(lines, "LineTo 40 120"), 1);
+  EXPECT_EQ(Count(lines, "SetTextColor RGB(255,0,0)"), 2);
+  const auto stray = std::find(lines.begin(), lines.end(), "LineTo 40 120");
+  EXPECT_EQ(std::count(lines.begin(), stray, "LineTo 110 75"), 0);  // its own preview went
+
+  // A box without a fill hides nothing, nor does one that covers a part of a call.
+  {
+    CClientDC dc(&dialog_);
+    dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(0, 0, 300, 300);
+    dc.SelectStockObject(WHITE_BRUSH);
+    dc.Rectangle(20, 60, 30, 70);
+  }
+  lines = mfc::PaintLines(dialog_.m_hWnd);
+  EXPECT_EQ(Count(lines, "TextOut 20 60 \"A板\""), 1);
+  EXPECT_EQ(Count(lines, "Rectangle 10 50 110 100"), 1);
+
+  // What one DC draws over its own drawing stays as it was asked; the next paint pass
+  // starts the record afresh.
+  {
+    CClientDC dc(&dialog_);
+    dc.TextOut(20, 60, CString("B"));
+    dc.Rectangle(10, 50, 110, 100);
+  }
+  EXPECT_EQ(Count(mfc::PaintLines(dialog_.m_hWnd), "TextOut 20 60 \"B\""), 1);
+  Repaint(dialog_.m_hWnd);
+  EXPECT_EQ(mfc::PaintLines(dialog_.m_hWnd), pass);
+}
+
 TEST_F(WindowPaintTest, AMinimisedDialogOnlyErasesItsIcon) {
   Open();
   dialog_.ShowWindow(SW_MINIMIZE);

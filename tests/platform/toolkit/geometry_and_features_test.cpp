@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -329,3 +330,124 @@ TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
 }
 
 }  // namespace
+
+// Distances between points, planes and axes, through component paths, in the frame of the
+// paths' top, always 0 or above.
+class Distances : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    // A plate turned upside down and raised by 10 in the core: its TOP faces down at z 10,
+    // its points lie 2 and 5 above its TOP (so at z 8 and 5 in the core).
+    WriteModel("plate.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
+      {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP", "direction": [0, 0, 1]}]},
+      {"id": 3, "type": "datum_point", "name": "PNT", "items": [{"id": 4, "type": "point", "name": "P0", "origin": [1, 2, 2]},
+                                                             {"id": 5, "type": "point", "name": "P1", "origin": [3, 4, 5]}]},
+      {"id": 6, "type": "protrusion", "name": "BODY", "items": [
+        {"id": 7, "type": "surface", "name": "FACE", "surface": "plane", "origin": [0, 0, -20], "direction": [0, 0, -1]},
+        {"id": 8, "type": "surface", "name": "SIDE", "origin": [30, 0, 0], "direction": [1, 0, 0]},
+        {"id": 9, "type": "surface", "name": "ROUND", "surface": "cylinder", "diameter": 6},
+        {"id": 10, "type": "edge", "name": "E", "origin": [0, 0, 0], "direction": [0, 0, 7]},
+        {"id": 11, "type": "quilt", "name": "Q"}]},
+      {"id": 12, "type": "datum_axis", "name": "A_1", "items": [{"id": 13, "type": "axis", "name": "A_1", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+      {"id": 14, "type": "datum_axis", "name": "A_2", "items": [{"id": 15, "type": "axis", "name": "A_2", "origin": [0, 5, 0], "direction": [1, 0, 0]}]},
+      {"id": 16, "type": "csys", "name": "CS", "items": [{"id": 17, "type": "csys", "name": "CS", "origin": [0, 0, 3]}]}]})");
+    WriteModel("core.asm", R"({"format": "tarnis-model 1", "name": "core", "type": "assembly", "features": [
+      {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP", "direction": [0, 0, 1]}]},
+      {"id": 3, "type": "datum_plane", "name": "ADTM1", "items": [{"id": 4, "type": "surface", "name": "ADTM1", "origin": [0, 0, -115], "direction": [0, 0, 1]}]},
+      {"id": 5, "type": "datum_plane", "name": "FRONT", "items": [{"id": 6, "type": "surface", "name": "FRONT", "direction": [0, 1, 0]}]},
+      {"id": 7, "type": "datum_plane", "name": "TILT", "items": [{"id": 8, "type": "surface", "name": "TILT", "direction": [0, 1, 1]}]},
+      {"id": 9, "type": "datum_point", "name": "OWN", "items": [{"id": 10, "type": "point", "name": "OWN0", "origin": [0, 0, -3]}]},
+      {"id": 12, "type": "component", "component": {"model": "plate.prt",
+       "placement": {"origin": [0, 0, 10], "x": [1, 0, 0], "y": [0, -1, 0], "z": [0, 0, -1]}}}]})");
+    WriteModel("other.asm", R"({"format": "tarnis-model 1", "name": "other", "type": "assembly", "features": [
+      {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP", "direction": [0, 0, 1]}]}]})");
+    ASSERT_EQ(ProMdlRetrieve(L"core.asm", PRO_MDL_ASSEMBLY, &core_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlRetrieve(L"other.asm", PRO_MDL_ASSEMBLY, &other_), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
+  }
+  void TearDown() override {
+    for (ProSelection& s : made_) ProSelectionFree(&s);
+    SessionTest::TearDown();
+  }
+  // An item of the core itself (no ids) or of the plate in component 12, in its path from
+  // the core; `bare` selects it without a path.
+  ProSelection In(ProType type, int id, bool plate, bool bare = false) {
+    ProAsmcomppath path{};
+    ProIdTable ids{12};
+    EXPECT_EQ(ProAsmcomppathInit(core_, ids, plate ? 1 : 0, &path), PRO_TK_NO_ERROR);
+    ProModelitem item{type, id, plate ? plate_ : core_};
+    ProSelection s = nullptr;
+    EXPECT_EQ(ProSelectionAlloc(bare ? nullptr : &path, &item, &s), PRO_TK_NO_ERROR);
+    made_.push_back(s);
+    return s;
+  }
+  ProMdl core_ = nullptr, other_ = nullptr, plate_ = nullptr;
+  std::vector<ProSelection> made_;
+};
+
+TEST_F(Distances, AreMeasuredInTheTopFrameAndNeverNegative) {
+  struct Case {
+    const char* what;
+    ProSelection a;
+    ProSelection b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"parallel planes", In(PRO_SURFACE, 2, false), In(PRO_SURFACE, 4, false), 115},
+      {"the same, the other way round", In(PRO_SURFACE, 4, false), In(PRO_SURFACE, 2, false), 115},
+      {"planes that meet", In(PRO_SURFACE, 2, false), In(PRO_SURFACE, 8, false), 0},
+      {"perpendicular planes", In(PRO_SURFACE, 6, false), In(PRO_SURFACE, 4, false), 0},
+      {"a point of the top and a plane", In(PRO_POINT, 10, false), In(PRO_SURFACE, 4, false), 112},
+      {"a point below the top and a plane", In(PRO_POINT, 4, true), In(PRO_SURFACE, 4, false), 123},
+      {"a plane and a point below the top", In(PRO_SURFACE, 2, false), In(PRO_POINT, 5, true), 5},
+      {"a planar face of a component", In(PRO_SURFACE, 7, true), In(PRO_SURFACE, 2, false), 30},
+      {"a face whose file gives no kind", In(PRO_SURFACE, 8, true), In(PRO_POINT, 4, true), 29},
+      {"a component's datum plane", In(PRO_SURFACE, 2, true), In(PRO_SURFACE, 4, false), 125},
+      {"two points", In(PRO_POINT, 4, true), In(PRO_POINT, 5, true), std::sqrt(4.0 + 4.0 + 9.0)},
+      {"a coordinate system's origin", In(PRO_CSYS, 17, true), In(PRO_SURFACE, 2, false), 7},
+      {"an edge's end", In(PRO_EDGE_END, 10, true), In(PRO_SURFACE, 2, false), 3},
+      {"a point and an axis", In(PRO_POINT, 5, true), In(PRO_AXIS, 13, true), 5},
+      {"an axis and a plane it crosses", In(PRO_AXIS, 13, true), In(PRO_SURFACE, 4, false), 0},
+      {"an axis parallel to a plane", In(PRO_AXIS, 15, true), In(PRO_SURFACE, 6, false), 5},
+      {"crossing axes", In(PRO_AXIS, 13, true), In(PRO_AXIS, 15, true), 5},
+      {"items of one part on their own", In(PRO_POINT, 5, true, true), In(PRO_SURFACE, 2, true, true), 5},
+  };
+  for (const Case& c : cases) {
+    double d = -1;
+    ASSERT_EQ(ProGeomitemDistanceEval(c.a, c.b, &d), PRO_TK_NO_ERROR) << c.what;
+    EXPECT_NEAR(d, c.expected, 1e-9) << c.what;
+  }
+}
+
+TEST_F(Distances, WhatCannotBeMeasuredIsRefused) {
+  double d = 42;
+  EXPECT_EQ(ProGeomitemDistanceEval(In(PRO_SURFACE, 9, true), In(PRO_SURFACE, 2, false), &d), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProGeomitemDistanceEval(In(PRO_QUILT, 11, true), In(PRO_SURFACE, 2, false), &d), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProGeomitemDistanceEval(In(PRO_EDGE, 10, true), In(PRO_SURFACE, 2, false), &d), PRO_TK_BAD_CONTEXT);
+  // An item of the plate on its own and one seen from the core: two frames.
+  EXPECT_EQ(ProGeomitemDistanceEval(In(PRO_POINT, 5, true, true), In(PRO_SURFACE, 2, false), &d), PRO_TK_BAD_CONTEXT);
+  ProModelitem top_of_other{PRO_SURFACE, 2, other_};
+  ProSelection other = nullptr;
+  ASSERT_EQ(ProSelectionAlloc(nullptr, &top_of_other, &other), PRO_TK_NO_ERROR);
+  made_.push_back(other);
+  EXPECT_EQ(ProGeomitemDistanceEval(other, In(PRO_SURFACE, 2, false), &d), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProGeomitemDistanceEval(In(PRO_SURFACE, 2, false), In(PRO_SURFACE, 4, false), nullptr), PRO_TK_BAD_INPUTS);
+  ProSelection adtm1 = In(PRO_SURFACE, 4, false);
+  ProSelection freed = nullptr;
+  ASSERT_EQ(ProSelectionCopy(In(PRO_SURFACE, 2, false), &freed), PRO_TK_NO_ERROR);
+  ProSelection dead = freed;
+  ProSelectionFree(&freed);
+  EXPECT_EQ(ProGeomitemDistanceEval(dead, adtm1, &d), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(d, 42);
+}
+
+TEST_F(Distances, AHighlightIsRecordedWithItsColour) {
+  EXPECT_EQ(ProSelectionHighlight(In(PRO_POINT, 5, true), PRO_COLOR_HIGHLITE), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProSelectionHighlight(In(PRO_SURFACE, 4, false), PRO_COLOR_WARNING), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProSelectionHighlight(In(PRO_POINT, 5, true), PRO_COLOR_MAX), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSelectionHighlight(nullptr, PRO_COLOR_HIGHLITE), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Window),
+            (std::vector<std::string>{"highlighted point P1 of PLATE.PRT in 12 in colour 1",
+                                      "highlighted surface ADTM1 of CORE.ASM in colour 8"}));
+}

@@ -199,3 +199,43 @@ TEST_F(Toolkit, WindowsCountActivations) {
 }
 
 }  // namespace
+
+// A template retrieved by its path, prepared and renamed, leaves its name free: retrieving
+// the path again gives a fresh copy with the template's own values, and the prepared one
+// keeps what was set on it.
+TEST_F(Toolkit, ATemplateRetrievedAgainAfterItsCopyWasRenamedIsAFreshCopy) {
+  WriteModel("tpl/pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d4", "value": 100, "feature": 1}]})");
+  ProMdl first = nullptr, again = nullptr, fresh = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"tpl\\pin.prt", PRO_MDL_PART, &first), PRO_TK_NO_ERROR);
+  ProDimension d4{PRO_DIMENSION, 2, first};
+  ASSERT_EQ(ProDimensionValueSet(&d4, 181), PRO_TK_NO_ERROR);
+  // Before the rename the path gives the prepared copy itself.
+  ASSERT_EQ(ProMdlRetrieve(L"tpl\\pin.prt", PRO_MDL_PART, &again), PRO_TK_NO_ERROR);
+  EXPECT_EQ(again, first);
+  ASSERT_EQ(ProMdlRename(first, L"p1_ejp3_1"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlRetrieve(L"tpl\\pin.prt", PRO_MDL_PART, &fresh), PRO_TK_NO_ERROR);
+  EXPECT_NE(fresh, first);
+  double value = 0;
+  ProDimension fresh_d4{PRO_DIMENSION, 2, fresh};
+  ASSERT_EQ(ProDimensionValueGet(&fresh_d4, &value), PRO_TK_NO_ERROR);
+  EXPECT_EQ(value, 100);
+  ASSERT_EQ(ProDimensionValueGet(&d4, &value), PRO_TK_NO_ERROR);
+  EXPECT_EQ(value, 181);
+  ProName name;
+  ProMdlNameGet(fresh, name);
+  EXPECT_EQ(std::wstring(name), L"PIN");
+}
+
+TEST_F(Toolkit, AFeatureIsFoundByItsId) {
+  ProFeature feature;
+  ASSERT_EQ(ProFeatureInit(plate_, 7, &feature), PRO_TK_NO_ERROR);
+  EXPECT_EQ(feature.type, PRO_FEATURE);
+  EXPECT_EQ(feature.id, 7);
+  EXPECT_EQ(feature.owner, plate_);
+  EXPECT_EQ(ProFeatureInit(plate_, 4, &feature), PRO_TK_E_NOT_FOUND);  // an item, not a feature
+  EXPECT_EQ(ProFeatureInit(plate_, 99, &feature), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProFeatureInit(nullptr, 7, &feature), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProFeatureInit(plate_, 7, nullptr), PRO_TK_BAD_INPUTS);
+}

@@ -497,3 +497,107 @@ TEST(UdfLibrary, TemplatesAreCheckedWhenRead) {
 }
 
 }  // namespace
+
+// A pin stands at a point along a plane's normal; its length dimension drives the bottom of
+// its outline on regeneration; the group's quilt closes off the pin's outline as placed,
+// and the interference of that quilt is judged by that space alone, not by the whole
+// assembly that owns it. Both survive the model file.
+TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
+  WriteModel("pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d4", "value": 100, "feature": 1, "drives": "-z"}],
+    "box": {"min": [-2, -2, -100], "max": [2, 2, 0]}})");
+  WriteModel("udf/stands.udf", R"({"format": "tarnis-udf 1", "name": "stands",
+    "references": [{"prompt": "point", "kind": "point"}, {"prompt": "bottom", "kind": "surface"}],
+    "features": [{"type": "datum_axis", "name": "AX"},
+                 {"type": "component", "name": "PIN", "model": "pin.prt", "at": "point", "along": "bottom"},
+                 {"type": "datum_quilt", "name": "PIN_QUILT", "items": [{"type": "quilt", "name": "PQ", "outline": "PIN"}]}]})");
+  ProMdl pin = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"pin.prt", PRO_MDL_PART, &pin), PRO_TK_NO_ERROR);
+  ProDimension d4{PRO_DIMENSION, 2, pin};
+  ASSERT_EQ(ProDimensionValueSet(&d4, 80), PRO_TK_NO_ERROR);
+  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -100);  // until it regenerates
+  ASSERT_EQ(ProSolidRegenerate(pin, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -80);
+
+  Request r;
+  r.path = TemplatePath("stands");
+  r.target = mold_;
+  r.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
+            {L"bottom", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false}};
+  ProGroup group{};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Mold()->FindGroup(group.id);
+  const host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
+  EXPECT_EQ(component->component->placement.origin, (host::Vec3{10, 20, 130}));
+  EXPECT_EQ(component->component->placement.z, (host::Vec3{0, 0, 1}));
+  EXPECT_EQ(component->component->placement.x, (host::Vec3{1, 0, 0}));
+  const host::GeomItem& quilt = Mold()->FindFeature(record->feature_ids[2])->items[0];
+  ASSERT_TRUE(quilt.extent.valid);
+  EXPECT_EQ(quilt.extent.min, (host::Vec3{8, 18, 50}));
+  EXPECT_EQ(quilt.extent.max, (host::Vec3{12, 22, 130}));
+
+  // The quilt against the plates: the lower plate (100 .. 120 high, as its box says) lies
+  // inside the pin's reach, the upper one (200 ..) does not.
+  toolkit::ModelOf(plate_)->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  auto record_of = [&](ProMdl solid, std::vector<int> ids, int code, int id) {
+    ProLegacySelection w{};
+    w.word[0] = reinterpret_cast<ProLegacyWord>(solid);
+    w.word[1] = reinterpret_cast<ProLegacyWord>(mold_);
+    for (size_t i = 0; i < ids.size(); ++i) w.word[2 + i] = ids[i];
+    w.word[2 + ids.size()] = -1;
+    w.word[35] = static_cast<ProLegacyWord>(ids.size());
+    w.word[36] = code;
+    w.word[37] = id;
+    return w;
+  };
+  for (const auto& [plate, crossed] : std::vector<std::pair<int, int>>{{40, 1}, {41, 0}}) {
+    ProLegacySelection pair[2] = {record_of(plate_, {plate}, 0, 0), record_of(mold_, {}, PRO_LEGACY_QUILT, quilt.id)};
+    ProInterference* found = nullptr;
+    int count = -1;
+    ASSERT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
+    EXPECT_EQ(count, crossed) << plate;
+    if (found) pro_interference_volume_release(found, count);
+  }
+
+  host::Model copy;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Mold()), &copy, &error)) << error;
+  EXPECT_EQ(copy.FindItem(quilt.id)->extent.max, quilt.extent.max);
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*toolkit::ModelOf(pin)), &copy, &error)) << error;
+  EXPECT_EQ(copy.dimensions[0].drives, "-z");
+}
+
+TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
+  const std::string head = R"({"format": "tarnis-udf 1", "name": "t",
+    "references": [{"prompt": "point", "kind": "point"}], "features": [)";
+  const std::string component = R"({"type": "component", "name": "PIN", "model": "pin.prt", "at": "point", "along": "point"})";
+  struct Case {
+    std::string features;
+    bool good;
+  };
+  const Case cases[] = {
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN"}]})", true},
+      {R"({"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN"}]}, )" + component, false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "surface", "outline": "PIN"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "AX"}]})", false},
+  };
+  for (const Case& c : cases) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_EQ(host::ParseUdfTemplate(head + c.features + "]}", &udf, &error), c.good) << c.features << ": " << error;
+  }
+  // A model file's dimension drives a face of a linear dimension only; only a quilt has a box.
+  for (const char* bad : {R"("dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1, "drives": "z"}])",
+                          R"("dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1, "kind": "angular", "drives": "-z"}])"}) {
+    host::Model m;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "name": "p", "type": "part",
+      "features": [{"id": 1, "type": "protrusion"}], )") + bad + "}", &m, &error)) << bad;
+  }
+  host::Model m;
+  std::string error;
+  EXPECT_FALSE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "features": [
+    {"id": 1, "type": "datum_point", "items": [{"id": 2, "type": "point", "box": {"min": [0, 0, 0], "max": [1, 1, 1]}}]}]})",
+                                &m, &error));
+}

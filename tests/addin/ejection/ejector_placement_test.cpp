@@ -1,0 +1,325 @@
+// "应用" of the ejector definition dialog on the small core of ejector_fixture.h: the parts
+// prepared from the templates (dimensions, parameters, anti-rotation codes), their names,
+// the same-model mode, the cuts of the plates each ejector crosses (never of components 48,
+// 49 and 50, nor of the ejector itself), and what a build refuses or passes over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/ejection/ejector_fixture.h"
+#include "ejection/ejector_pin_dialog.h"
+#include "ejection/ejector_placement.h"
+#include "host/session.h"
+#include "win32/file_system.h"
+
+namespace {
+
+using ejection_testing::CoreOptions;
+
+class EjectorPlacement : public ejection_testing::EjectorDialogTest {
+ protected:
+  // The dialog opens with the opening picks queued so far, then works the queued steps.
+  void Run() {
+    dialog_ = std::make_unique<CDlgEjectorPin>();
+    ASSERT_TRUE(dialog_->Create(CDlgEjectorPin::IDD));
+    Work();
+  }
+  void CloseWindows() override {
+    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
+  }
+  host::Model* PartNamed(const std::string& name) { return session().FindModel(name, host::ModelType::Part); }
+  static double Dim(const host::Model* m, const char* symbol) {
+    for (const auto& d : m->dimensions)
+      if (d.symbol == symbol) return d.value;
+    return -999;
+  }
+  static std::string Param(const host::Model* m, const char* name) {
+    const host::Parameter* p = m->FindParameter(name);
+    return p ? p->value.text : "(none)";
+  }
+  // The components of the core that bring a model, by feature id.
+  std::vector<int> ComponentsOf(const host::Model* model) {
+    std::vector<int> ids;
+    for (const auto& f : core_->features)
+      if (f->component && f->component->model == model) ids.push_back(f->id);
+    return ids;
+  }
+  // The paths of the components each assembly cut acts on, in the order of the cuts.
+  std::vector<std::vector<std::vector<int>>> Cuts() {
+    std::vector<std::vector<std::vector<int>>> cuts;
+    for (const auto& g : core_->groups) {
+      if (g.name != "ASMQUILTCUT") continue;
+      cuts.emplace_back();
+      for (const auto& x : g.intersections) cuts.back().push_back(x.path.ids);
+    }
+    return cuts;
+  }
+  std::unique_ptr<CDlgEjectorPin> dialog_;
+};
+
+const std::vector<std::vector<int>> kCrossed = {{12}, {46, 64}, {46, 65}};
+
+TEST_F(EjectorPlacement, RoundPinsOnePartAPoint) {
+  WriteCore();
+  Pick({"point", "P0"});
+  Step("select", {"2458", "3"});
+  Step("set", {"2466", "1.5"});  // L1
+  Step("set", {"2468", "1.5"});  // T1
+  Step("set", {"2469", "0.5"});
+  Step("set", {"2467", "14"});
+  Step("check", {"2480"});     // anti-rotation type 2
+  Step("set", {"2481", "45"});
+  Step("check", {"3126", "off"});
+  Step("click", {"1"});
+  Run();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(dialog_->m_bPointsPicked);
+  // One part per point, each with its own point's height: 115 + h - T1 + L1.
+  const struct {
+    const char* name;
+    double height;
+  } parts[] = {{"P1_EJP3_1", 0}, {"P1_EJP3_2", -2}, {"P1_EJP3_3", 5}};
+  for (const auto& p : parts) {
+    SCOPED_TRACE(p.name);
+    host::Model* part = PartNamed(p.name);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(ComponentsOf(part).size(), 1u);
+    const std::map<std::string, double> expected = {
+        {"d0", 0.2}, {"d1", 0.1}, {"d3", 3}, {"d4", 115 + p.height}, {"d5", 3}, {"d6", 6}, {"d8", 0.2},
+        {"d9", 0.5}, {"d10", 0.5}, {"d12", 45}, {"d15", 1.5}, {"d16", 0.5}, {"d17", 20}, {"d19", 0.5}, {"d20", 14}};
+    for (const auto& [symbol, value] : expected) EXPECT_DOUBLE_EQ(Dim(part, symbol.c_str()), value) << symbol;
+    // The part stands on ADTM1 (its length reaches down from its point, less T1, plus L1).
+    EXPECT_DOUBLE_EQ(part->box.min[2], -(115 + p.height));
+    EXPECT_EQ(Param(part, "SUPPLIER"), "HASCO");
+    EXPECT_EQ(Param(part, "SUPPLIER_STD"), "HASCO");
+    EXPECT_EQ(Param(part, "SPECIFICATION"), "3");
+    EXPECT_EQ(Param(part, "CLEARANCE_EP"), "0.5");
+    EXPECT_EQ(Param(part, "ORD_NUMBER"), "Z40/3x125");
+  }
+  EXPECT_EQ(Param(core_, "SUPPLIER_EJP"), "HASCO");
+  EXPECT_EQ(Param(core_, "TYPE_EJP"), "RoundEJP");
+  // The template's name is free again.
+  EXPECT_EQ(PartNamed("EJPIN"), nullptr);
+  // Each pin cuts the insert, the B plate and the retainer plate it crosses; the guide (48)
+  // and the stop (50) in its way are never cut, nor the ejector plate its head sits on.
+  EXPECT_EQ(Cuts(), (std::vector<std::vector<std::vector<int>>>{kCrossed, kCrossed, kCrossed}));
+}
+
+TEST_F(EjectorPlacement, SameModelPlacesOnePartAtEveryPoint) {
+  WriteCore();
+  Pick({"point", "P1"});  // the first point's height, -2, sizes the part
+  Step("select", {"2458", "3"});
+  Step("click", {"1"});
+  Run();
+  host::Model* part = PartNamed("P1_EJP3_1");
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(ComponentsOf(part).size(), 3u);
+  EXPECT_DOUBLE_EQ(Dim(part, "d4"), 113);
+  EXPECT_DOUBLE_EQ(Dim(part, "d0"), 0);
+  EXPECT_EQ(PartNamed("P1_EJP3_2"), nullptr);
+  EXPECT_EQ(Cuts().size(), 3u);
+  // Parts numbered 1 and 2 exist: the next size-3 pin is number 3.
+  host::Model* other = nullptr;
+  ASSERT_EQ(session().RetrieveModel(testing_support::InstallDir() + "/component_model/ejector_pins/ejpin.prt",
+                                    host::ModelType::Part, &other),
+            host::kOk);
+  ASSERT_TRUE(session().RenameModel(other, "P1_ejp3_2"));
+  Step("click", {"2965"});
+  Pick({"point", "Q0"});
+  Step("click", {"1"});
+  Work();
+  EXPECT_NE(PartNamed("P1_EJP3_3"), nullptr);
+}
+
+// Each kind from its template, under its name: shoulder pins by their small diameter, flat
+// pins by their outer diameter, sleeves by the size with their core pin beside them.
+TEST_F(EjectorPlacement, EachKindIsBuiltFromItsTemplate) {
+  struct Case {
+    const char* type;
+    const char* supplier;
+    const char* size;
+    std::vector<std::string> names;
+    std::map<std::string, double> dims;  // of the first part
+    std::map<std::string, double> pin_dims;
+  };
+  const Case cases[] = {
+      {"ShoulderEJP", "HASCO", "2x4", {"P1_EJPSH2_1"},
+       {{"d0", 0.1}, {"d1", 0.1}, {"d3", 2}, {"d4", 115}, {"d5", 4}, {"d6", 50}, {"d14", 5}, {"d22", 20}}, {}},
+      {"ShoulderEJP", "LKM", "2.5x4", {"P1_EJPSH2_5_1"}, {{"d0", 0}, {"d3", 2.5}, {"d6", 31}}, {}},
+      {"FaltEJP", "HASCO", "6x1.5", {"P1_FLATEJP6_1"},
+       {{"d1", 6}, {"d2", 115}, {"d9", 1.5}, {"d10", 60}, {"d13", 6}, {"d6", 90}}, {}},
+      {"Sleeve", "HASCO", "5x2.5", {"P1_EJSLEEVE5X2_5_1", "P1_SLPIN2_5_1"},
+       {{"d1", 0.1}, {"d3", 5}, {"d4", 2.5}, {"d5", 115}, {"d12", 6}, {"d23", 28}, {"d24", 20}},
+       {{"d0", 0.1}, {"d3", 2.5}, {"d4", 165}, {"d5", 2}, {"d6", 5}, {"d16", 55}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.supplier);
+    session().Reset();
+    ResetProjectSettings();
+    CoreOptions o;
+    o.type = c.type;
+    o.supplier = c.supplier;
+    WriteCore(o);
+    Pick({"point", "Q0"});  // one point at height -1
+    Pick({"point", "P0"});
+    Step("select", {"2458", c.size});
+    Step("check", {"2479"});  // type 1: 0.1 where the kind keeps it
+    Step("click", {"1"});
+    Run();
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(dialog_ != nullptr, true);
+    host::Model* part = PartNamed(c.names[0]);
+    ASSERT_NE(part, nullptr);
+    for (const auto& [symbol, value] : c.dims) {
+      // The lengths of the same-model part follow the first point, at height -1.
+      const bool length = (symbol == "d4" && std::string(c.type) == "ShoulderEJP") ||
+                          (symbol == "d2" && std::string(c.type) == "FaltEJP") ||
+                          (symbol == "d5" && std::string(c.type) == "Sleeve");
+      EXPECT_DOUBLE_EQ(Dim(part, symbol.c_str()), value - (length ? 1 : 0)) << symbol;
+    }
+    EXPECT_EQ(ComponentsOf(part).size(), 4u);
+    if (c.names.size() > 1) {
+      host::Model* pin = PartNamed(c.names[1]);
+      ASSERT_NE(pin, nullptr);
+      EXPECT_EQ(Param(part, "SLPIN_NAME"), "P1_slpin2_5_1");  // as it was named
+      EXPECT_EQ(Param(pin, "SPECIFICATION"), "2.5");
+      EXPECT_EQ(Param(pin, "EX_LENGTH"), "20");
+      EXPECT_EQ(Param(pin, "ORD_NUMBER"), "Z40/2.5x200");
+      for (const auto& [symbol, value] : c.pin_dims)
+        EXPECT_DOUBLE_EQ(Dim(pin, symbol.c_str()), value - (symbol == "d4" ? 1 : 0)) << "core pin " << symbol;
+      EXPECT_EQ(ComponentsOf(pin).size(), 4u);
+      // The sleeve's quilt, in the core, cuts what the sleeve crosses and not the sleeve
+      // nor its core pin, which stand inside it.
+      std::vector<int> own = ComponentsOf(part);
+      for (int id : ComponentsOf(pin)) own.push_back(id);
+      for (const auto& cut : Cuts()) {
+        EXPECT_EQ(std::vector<std::vector<int>>(cut.begin(), cut.begin() + 3), kCrossed);
+        for (const auto& path : cut) EXPECT_EQ(std::count(own.begin(), own.end(), path[0]), 0);
+      }
+      EXPECT_EQ(PartNamed("PINSL"), nullptr);
+    }
+    EXPECT_EQ(PartNamed("EJPSHD"), nullptr);
+    EXPECT_EQ(PartNamed("EJSL"), nullptr);
+    EXPECT_EQ(Cuts().size(), 4u);
+    CloseWindows();
+  }
+}
+
+// A build that cannot be made writes nothing: every datum plane and the templates are
+// checked first.
+TEST_F(EjectorPlacement, WhatCannotBeBuiltIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* what;
+    const char* type;
+    const char* size;
+    const char* removed_plane;  // removed from the core after it opened
+    bool no_templates;
+    std::string message;        // in the message area, or else a message box
+    std::string box;
+  };
+  const Case cases[] = {
+      {"no FRONT", "RoundEJP", "3", "FRONT", false, kNoPlacementPlanesMessage, ""},
+      {"a sleeve without ADTM2", "Sleeve", "5x2.5", "ADTM2", false, kNoPlacementPlanesMessage, ""},
+      {"no templates", "RoundEJP", "3", nullptr, true, "", kNoTemplateMessage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session().Reset();
+    ResetProjectSettings();
+    testing_support::TempDir root;
+    if (c.no_templates) {
+      // The shipped catalogue without the template parts.
+      for (const char* f : {"order_code.txt", "3/EjectorData.txt", "3/LengthSeries.txt"}) {
+        std::string bytes;
+        ASSERT_TRUE(win32::ReadFileBytes(testing_support::InstallDir() + "/component_info/ejector_pins/HASCO/RoundEJP/" + f, bytes));
+        root.WriteFile(std::string("component_info/ejector_pins/HASCO/RoundEJP/") + f, bytes);
+      }
+      AddInRootFolder = ejection_testing::RootOf(root.path());
+    }
+    CoreOptions o;
+    o.type = c.type;
+    o.supplier = "";
+    WriteCore(o);
+    if (c.removed_plane) core_->RemoveFeature(core_->FindFeatureByName(c.removed_plane)->id);
+    Pick({"point", "P0"});
+    Step("select", {"2456", "HASCO"});
+    Step("select", {"2458", c.size});
+    Step("click", {"1"});
+    Run();
+    if (!c.message.empty()) {
+      EXPECT_EQ(Messages().back(), c.message);
+    }
+    if (!c.box.empty()) {
+      EXPECT_EQ(Boxes().back(), c.box);
+    }
+    EXPECT_EQ(Param(core_, "SUPPLIER_EJP"), "");
+    EXPECT_TRUE(Cuts().empty());
+    EXPECT_TRUE(dialog_->m_bPointsPicked);  // the points are still there for another try
+    for (const char* name : {"EJPIN", "EJSL", "PINSL"}) EXPECT_EQ(PartNamed(name), nullptr) << name;
+    CloseWindows();
+  }
+}
+
+// A point whose ejector cannot be placed is passed over with a message; the others are
+// built, and nothing is left under the template's name.
+TEST_F(EjectorPlacement, APointThatCannotTakeAnEjectorIsPassedOver) {
+  WriteCore();
+  Pick({"point", "Q0"});
+  Pick({"point", "P0"});
+  Step("select", {"2458", "3"});
+  Step("check", {"3126", "off"});
+  Run();
+  // The feature of the first pick goes before Apply.
+  core_->RemoveFeature(core_->FindFeatureByName("ONE")->id);
+  Step("click", {"1"});
+  Work();
+  EXPECT_TRUE(HasMessage(kPointSkippedMessage));
+  EXPECT_NE(PartNamed("P1_EJP3_3"), nullptr);
+  EXPECT_EQ(PartNamed("P1_EJP3_4"), nullptr);
+  EXPECT_EQ(PartNamed("EJPIN"), nullptr);
+  EXPECT_EQ(Cuts().size(), 3u);
+  // A second Apply needs new points.
+  Step("click", {"1"});
+  Answer();
+  Work();
+  EXPECT_EQ(Boxes().back(), kChoosePointsMessage);
+}
+
+// A prefix that leaves no room for the number: the parts are named without it, and never
+// keep their templates' names.
+TEST_F(EjectorPlacement, ANameTooLongForThePrefixIsFormedWithoutIt) {
+  CoreOptions o;
+  o.type = "Sleeve";
+  o.prefix = "P1234567890123456789012";
+  WriteCore(o);
+  Pick({"point", "Q0"});
+  Step("select", {"2458", "5x2.5"});
+  Step("click", {"1"});
+  Run();
+  EXPECT_NE(PartNamed("EJSLEEVE5X2_5_1"), nullptr);
+  EXPECT_NE(PartNamed("SLPIN2_5_1"), nullptr);
+  EXPECT_EQ(PartNamed("EJSL"), nullptr);
+  EXPECT_EQ(PartNamed("PINSL"), nullptr);
+  EXPECT_TRUE(HasMessage("顶出件零件的名称不能由前缀组成，已改用不带前缀的名称"));
+}
+
+// A sleeve's core pin size typed in its "d1" field must be a round pin of the catalogue.
+TEST_F(EjectorPlacement, ASleevesCorePinSizeComesFromTheCatalogue) {
+  CoreOptions o;
+  o.type = "Sleeve";
+  WriteCore(o);
+  Pick({"point", "Q0"});
+  Step("select", {"2458", "5x2.5"});
+  Step("set", {"2473", "../x"});
+  Step("click", {"1"});
+  Answer();
+  Run();
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{kNoCorePinSizeMessage}));
+  EXPECT_TRUE(Cuts().empty());
+}
+
+}  // namespace
