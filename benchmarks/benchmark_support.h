@@ -4,9 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/project_settings.h"
 #include "host/session.h"
@@ -33,6 +37,27 @@ inline void FreshSession(const char* prefix) {
   ResetProjectSettings();
   ProjectSettings.PartPrefix = prefix;
 }
+
+// The console report, then each run's mean wall time (the run's unit: milliseconds) against
+// the target its name gives: "  NAME: 1.234 ms per command, target 20 ms: met".
+class TargetReporter : public benchmark::ConsoleReporter {
+ public:
+  TargetReporter(std::string per, std::function<double(const std::string& name)> target)
+      : per_(std::move(per)), target_(std::move(target)) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const double ms = run.GetAdjustedRealTime();
+      const double target = target_(run.benchmark_name());
+      std::printf("  %s: %.3f ms per %s, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, per_.c_str(),
+                  target, ms <= target ? "met" : "MISSED");
+    }
+  }
+
+ private:
+  std::string per_;
+  std::function<double(const std::string&)> target_;
+};
 
 // Runs the program's benchmarks with the reporter (which prints the targets) and removes
 // the working folder.

@@ -79,23 +79,9 @@ double TargetOf(const std::string& name) {
   return 5.0;
 }
 
-// Prints each command's mean time against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      const double target = TargetOf(run.benchmark_name());
-      std::printf("  %s: %.3f ms per command, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, target,
-                  ms <= target ? "met" : "MISSED");
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter;
+  benchmark_support::TargetReporter reporter("command", TargetOf);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

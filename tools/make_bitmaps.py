@@ -8,11 +8,11 @@ Needs Debian's python3-pil (scripts/install-deps.sh installs it), hence Debian's
 interpreter. A file's name starts with its resource id ("2002_caption_logo.bmp" is
 bitmap 2002): the add-in's build embeds every such file and registers it under that id.
 The small pictures are pixel art drawn from the rows below, one character per pixel; the
-ejector previews and anti-rotation pictures are drawn with PIL on the icons' canvas
-(plates, pins, dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA
-palette is written as a palette bitmap (PIL writes 8 bits per pixel with the 16 colours),
-the others with 24 bits. Every file written is opened again and compared pixel by pixel,
-so a broken file is never left behind unnoticed.
+ejector and lifter previews and the anti-rotation pictures are drawn with PIL on the
+icons' canvas (plates, pins, dimension lines and a 3 x 5 pixel font). A picture of the
+16-colour VGA palette is written as a palette bitmap (PIL writes 8 bits per pixel with the
+16 colours), the others with 24 bits. Every file written is opened again and compared
+pixel by pixel, so a broken file is never left behind unnoticed.
 """
 
 import math
@@ -205,6 +205,126 @@ def anti_rotation(flats):
     return cv.rows()
 
 
+# ---------------------------------------------------------------------------
+# The lifter pictures: an angled lifter between the plates, its guide blocks and the
+# block it slides on, with the letters of the dialog's entries where they apply.
+# ---------------------------------------------------------------------------
+
+ALPHA, BETA, DELTA, PHI, DEG = "\u03b1", "\u03b2", "\u03b4", "\u03c6", "\u00b0"
+
+
+def slanted_body(cv, x_bottom, y_bottom, y_top, lean, half, c):
+    """A body leaning by `lean` pixels over its height, `half` wide on each side."""
+    cv.polygon([(x_bottom - half, y_bottom), (x_bottom + half, y_bottom), (x_bottom + lean + half, y_top),
+                (x_bottom + lean - half, y_top)], c)
+
+
+def plate_band(cv, x0, x1, y0, y1, name, c=GREY):
+    cv.fill(x0, y0, x1, y1, c)
+    cv.line(x0, y0, x1, y0, BLACK)
+    cv.label(x1 - 4 * len(name) - 2, y0 + 3, name, BLACK)
+
+
+def guide_block_view(cv, x, y, labels):
+    """A guide block seen from the end: its chamfers C1 to C4 and its width W1."""
+    cv.fill(x, y, x + 40, y + 24, GREY)
+    for (cx, cy) in ((x, y), (x + 40, y), (x, y + 24), (x + 40, y + 24)):
+        cv.line(cx + (4 if cx == x else -4), cy, cx, cy + (4 if cy == y else -4), BLACK)
+    for k, (lx, ly) in enumerate(((x - 10, y - 8), (x + 44, y - 8), (x - 10, y + 26), (x + 44, y + 26))):
+        cv.label(lx, ly, labels[k])
+    cv.hdim(x, x + 40, y + 40, "W1")
+
+
+def lifter_preview(kind):
+    w, h = 203, 314
+    cv = Canvas(w, h)
+    # The molding face at the top, the B plate, the space and the ejector plates.
+    plate_band(cv, 4, 198, 20, 60, "", GREY)
+    cv.line(4, 20, 198, 20, BLACK)
+    plate_band(cv, 4, 198, 150, 164, "", DARK)
+    plate_band(cv, 4, 198, 165, 182, "", GREY)
+    # The body from the ejector retainer plate up through the B plate, leaning by alpha.
+    slanted_body(cv, 70, 150, 20, 34, 6, RED)
+    cv.label(96, 8, "T")
+    cv.label(58, 62, ALPHA + DEG)
+    # The guide blocks under the B plate (L1 over both, H1, K from their underside).
+    cv.fill(44, 62, 66, 78, YELLOW)
+    cv.fill(84, 62, 106, 78, YELLOW)
+    cv.hdim(44, 106, 88, "L1")
+    cv.vdim(112, 62, 78, "H1")
+    cv.vdim(130, 78, 150, "K")
+    if kind == "A":
+        # The T-block on the ejector retainer plate, at beta to the ejection, with its screw.
+        cv.fill(50, 134, 110, 149, BLUE)
+        cv.fill(76, 140, 82, 160, GREEN)                       # the screw
+        cv.label(120, 130, BETA + DEG)
+        cv.hdim(50, 110, 126, "L")
+        cv.vdim(40, 134, 149, "H")
+        cv.label(86, 160, "M")
+        cv.label(12, 140, "a")
+        cv.label(14, 100, "t1 t2")
+        # The side view of the body in the T-block's slot: B, E and delta.
+        cv.fill(150, 210, 190, 230, BLUE)
+        cv.fill(164, 196, 176, 210, RED)
+        cv.hdim(164, 176, 190, "B")
+        cv.vdim(196, 196, 230, "E")
+        cv.label(140, 236, DELTA)
+        cv.label(140, 246, "W")
+    else:
+        # The slide block with the screw along the body: G, J, the clearances (P) and (Q).
+        cv.fill(30, 132, 150, 149, BLUE)
+        slanted_body(cv, 72, 149, 132, 4, 3, GREEN)
+        cv.hdim(30, 150, 126, "L")
+        cv.vdim(22, 132, 149, "H")
+        cv.label(40, 112, "G")
+        cv.label(100, 112, "J")
+        cv.label(86, 160, "M")
+        cv.label(10, 190, "(P)")
+        cv.label(156, 190, "(Q)")
+        # The side view of the slide block: B, F, E and W.
+        cv.fill(140, 210, 190, 232, BLUE)
+        cv.fill(158, 196, 172, 210, RED)
+        cv.hdim(158, 172, 190, "B")
+        cv.hdim(140, 190, 242, "W")
+        cv.vdim(196, 210, 232, "E")
+        cv.label(128, 214, "F")
+    guide_block_view(cv, 24, 230, ["C1", "C2", "C3", "C4"])
+    return cv.rows()
+
+
+def vectorform_preview(series):
+    """The VectorForm set between the plates ERP, EP and BP: the lifter at alpha in its
+    slide base (beta to the ejection), the guide bush and the guide plate, with E, F, K."""
+    w, h = 235, 298
+    cv = Canvas(w, h)
+    plate_band(cv, 4, 230, 20, 80, "", GREY)
+    cv.line(4, 20, 230, 20, BLACK)
+    plate_band(cv, 4, 230, 190, 206, "ERP", DARK)
+    plate_band(cv, 4, 230, 207, 226, "EP", GREY)
+    plate_band(cv, 4, 230, 262, 290, "BP", DARK)
+    half = 8 if series != "US" else 5
+    slanted_body(cv, 96, 190, 20, 40, half, RED)
+    cv.fill(82, 96, 130, 108, YELLOW)                     # the guide plate
+    cv.fill(70, 176, 130, 189, BLUE)                      # the slide base
+    cv.fill(88, 206, 104, 262, GREEN)                     # the guide rod and bush
+    cv.label(60, 120, ALPHA + DEG)
+    cv.label(140, 170, BETA + DEG)
+    cv.vdim(160, 20, 96, "K")
+    cv.hdim(70, 130, 240, "E")
+    if series == "US":
+        cv.hdim(128, 144, 12, PHI + "d")
+        cv.vdim(200, 20, 176, "L")
+    else:
+        cv.hdim(130, 146, 12, "T")
+        cv.label(150, 40, "W")
+        cv.vdim(190, 108, 176, "F")
+    if series == "SS":
+        cv.label(40, 150, "G")
+        cv.label(40, 164, "J")
+        cv.label(140, 184, "M")
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -223,11 +343,18 @@ BITMAPS = [
     ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 8),
     ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 8),
     ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 8),
+    ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 8),
+    ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 8),
+    ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 8),
+    ("2287_vectorform_ss.bmp", vectorform_preview("SS"), IDENTITY, 8),
+    ("2288_vectorform_us.bmp", vectorform_preview("US"), IDENTITY, 8),
 ]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
                        ("2189", "2190", "2191", "2192", "2193", "2194", "2195", "2196")})
+EXPECTED_SIZES.update({name: (203, 314) for name, *_ in BITMAPS if name[:4] in ("2284", "2285")})
+EXPECTED_SIZES.update({name: (235, 298) for name, *_ in BITMAPS if name[:4] in ("2286", "2287", "2288")})
 EXPECTED_SIZES.update({name: (40, 30) for name, *_ in BITMAPS if name[:4] in ("2197", "2198", "2199")})
 
 

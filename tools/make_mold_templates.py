@@ -13,6 +13,7 @@ Python 3 standard library only. Writes, below the installation folder:
                                  moldbase.asm (features 1, 3, 5 and 7 carry the mold-base
                                  record and the project settings), the plates, the injector
                                  model, the workpiece, the drawings the build renames
+                                 (each naming the model it shows) and the drawing formats
   mold_model/common/dowel_pin5x12.prt  the sprue bushing's anti-rotation pin (every customer)
   moldbase/spare_model/          the variants and added plates (core_else.asm without space
                                  blocks, reference_part.asm, cushion, hot-runner and pallet
@@ -135,12 +136,13 @@ class Model:
         self.features = []
         self.dimensions = []
         self.box = None
+        self.shows = []  # a drawing: the models it shows
         if description is not None:
             self.param("DESCRIPTION", description)
 
     @property
     def file_name(self):
-        return self.name + {"part": ".prt", "assembly": ".asm", "drawing": ".drw"}[self.type]
+        return self.name.lower() + {"part": ".prt", "assembly": ".asm", "drawing": ".drw", "format": ".frm"}[self.type]
 
     def param(self, name, value, type_="string"):
         """A parameter of the model itself; a string unless said otherwise."""
@@ -245,6 +247,8 @@ class Model:
             doc["dimensions"] = dims
         if self.box:
             doc["box"] = self.box
+        if self.shows:
+            doc["models"] = list(self.shows)
         return doc
 
 
@@ -884,8 +888,17 @@ def safety_strap_asm():
     return m
 
 
-def drawing(name):
-    return Model(name, "drawing", None)
+def drawing(name, shows):
+    """A drawing of the model file `shows`: retrieving it brings the model, saving it saves
+    the model too."""
+    m = Model(name, "drawing", None)
+    m.shows = [shows]
+    return m
+
+
+def drawing_format(name):
+    """A drawing format: the build backs it up into the working folder of a new project."""
+    return Model(name, "format", None)
 
 
 def top_drawing_asm():
@@ -934,10 +947,13 @@ def customer_models(customer, fields):
                     body="STRAP"),
         simple_part("screw_smp", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 16)],
                     axes=["A_1"], body="SCREW"),
-        quilt_part("slider_quilt"), quilt_part("lifter_quilt"),
+        quilt_part("slider_quilt"), lifter_quilt(),
     ]
-    models += [drawing(n) for n in ["aaa", "bom1", "bom2", "moldbase"]]
-    models += [drawing(p[0]) for p in PLATES if p[5]]
+    # The assembly drawing shows the drawing assembly (which holds the top assembly): saving
+    # the drawing saves both. The bills of materials list the top assembly.
+    models += [drawing("aaa", "aaa_drw.asm")] + [drawing(n, "aaa.asm") for n in ["bom1", "bom2"]]
+    models += [drawing("moldbase", "moldbase.asm"), drawing_format("bom"), drawing_format("moldbase")]
+    models += [drawing(p[0], p[0] + ".prt") for p in PLATES if p[5]]
     if customer != "QMV":  # a QMV mold has no catalogue eyebolts: the build leaves them alone
         models += [eyebolt("eyeblot_cv"), eyebolt("eyeblot_cr")]
     if customer == "common":
@@ -1126,14 +1142,21 @@ EJECTOR_PARTS = [
 ]
 
 
-def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
-    """An ejector part. The system creates these without the part prefix, so the part has no
-    PARTPREFIX; its default coordinate system is feature 7 all the same."""
+def unprefixed_part(name, description):
+    """A part the system names without giving it PARTPREFIX (ejector and lifter parts): its
+    default planes and its default coordinate system, feature 7, without parameters."""
     m = Model(name, "part", description)
     m.plane("RIGHT", ORIGIN, X, fid=1)
     m.plane("TOP", ORIGIN, Z, fid=3)
     m.plane("FRONT", ORIGIN, Y, fid=5)
     m.csys("PRT_CSYS_DEF", fid=7)
+    return m
+
+
+def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
+    """An ejector part. The system creates these without the part prefix, so the part has no
+    PARTPREFIX; its default coordinate system is feature 7 all the same."""
+    m = unprefixed_part(name, description)
     for p in params:
         m.param(p, "")
     m.axis("A_1")
@@ -1168,6 +1191,192 @@ def example_injector_machine():
     m.name = EXAMPLE_PREFIX.lower() + "_injector_machine"
     m.find(7)["parameters"] = string_params(INJECTOR_STACK + ["PARTPREFIX"], values)
     return m
+
+
+# ---------------------------------------------------------------------------
+# component_model\lifter\: the angled lifters of types A and B and the VectorForm sets.
+# ---------------------------------------------------------------------------
+
+# A lifter stands on the ejector retainer plate: its assembly's TOP is the plate's upper
+# face (the placement aligns it with ADTM2 of the core's lifter host), the lifter running
+# up along its +z axis to the molding face, about 100 above. The side and front planes
+# (type A ADTM3 and ADTM4, type B ADTM5 and ADTM6) take the designer's picks on the
+# forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
+# plate, CUT_QUILT2 through the ejector plates.
+LIFTER_HEIGHT = 100
+
+
+def lifter_part(name, description, lo, hi, rows, params=()):
+    """A lifter part: default planes and coordinate system (no PARTPREFIX: the system names
+    lifter parts but gives them no prefix parameter), its body and its dimension rows in
+    the order the host visits them."""
+    m = unprefixed_part(name, description)
+    for p in params:
+        m.param(*p)
+    m.solid("BODY", lo, hi)
+    m.dims([(r[0], r[1], "BODY") + tuple(r[2:]) for r in rows])
+    return m
+
+
+def lifter_assembly(name, description, side, front, components, rows, params):
+    m = assembly(name, description)
+    for p in params:
+        m.param(*p)
+    m.plane("TOP", ORIGIN, Z)
+    m.plane(side, ORIGIN, X)
+    m.plane(front, ORIGIN, Y)
+    for quilt, lo, hi in [("CUT_QUILT1", (-20, -20, 40), (20, 20, LIFTER_HEIGHT)),
+                          ("CUT_QUILT2", (-30, -25, -40), (30, 25, 0))]:
+        m.feature("datum_quilt", quilt, items=[{"type": "quilt", "name": quilt,
+                                                "box": {"min": vec(lo), "max": vec(hi)}}])
+    m.csys("LIFTER_CSYS")
+    for fid, model, at in components:
+        m.component(fid, model, at)
+    m.dims([(r[0], r[1], "LIFTER_CSYS") + tuple(r[2:]) for r in rows])
+    m.box = {"min": [-30, -25, -40], "max": [30, 25, LIFTER_HEIGHT]}
+    return m
+
+
+LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
+
+
+def guide_blocks():
+    """The two guide blocks and the guide-block screw, the same in both folders."""
+    gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
+                      [("d0", 0.1), ("d1", 25), ("d2", 40), ("d3", 30), ("d5", 5, "angular"), ("d6", 16),
+                       ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
+    gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
+                      [("d0", 25), ("d2", 5, "angular"), ("d3", 30), ("d12", 8), ("d13", 10)])
+    screw = lifter_part("Screw_GB", "Screw", (-3, -3, 55), (3, 3, 85), [("d0", 6)], params=[("LL", "28")])
+    return [gb1, gb2, screw]
+
+
+def lifter_a_models():
+    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
+                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d3", 90, "angular"), ("d10", 5),
+                        ("d11", 5.5), ("d12", 20)])
+    tblock = lifter_part("Lifter_T_Block", "Lifter_T_Block", (-30, -15, 0), (30, 15, 25),
+                         [("d0", 30), ("d1", 60), ("d2", 25), ("d4", 90, "angular"), ("d5", 12), ("d6", 5),
+                          ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8), ("d21", 37),
+                          ("d24", 32), ("d25", 8)])
+    screw = lifter_part("Screw_TB", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 8)], params=[("LL", "30")])
+    asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
+                          [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
+                           (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
+                           (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
+                          [("d0", 14), ("d1", 71), ("d3", 15), ("d4", 16)], LIFTER_PARAMS)
+    return [asm, body, tblock, screw] + guide_blocks()
+
+
+def lifter_b_models():
+    body = lifter_part("lifter_b", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
+                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d6", 8), ("d7", 24), ("d9", 20),
+                        ("d10", 8)])
+    slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -15, 0), (50, 15, 30),
+                        [("d0", 100), ("d1", 30), ("d2", 14), ("d3", 10), ("d4", 12), ("d6", 5, "angular"),
+                         ("d7", 16), ("d8", 10), ("d9", 20), ("d12", 9), ("d13", 14), ("d14", 12)])
+    screw = lifter_part("Screw_SLB", "Screw", (-4, -4, -20), (4, 4, 5),
+                        [("d0", 8), ("d2", 8), ("d3", 25), ("d4", 13), ("d5", 6), ("d6", 8), ("d17", 4)],
+                        params=[("ORD_NUMBER", "M8x25")])
+    asm = lifter_assembly("lifter_b", "lifter_b", "ADTM5", "ADTM6",
+                          [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
+                           (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
+                           (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
+                          [("d0", 14), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")])
+    return [asm, body, slide, screw] + guide_blocks()
+
+
+# The VectorForm sets. Their dialogs address dimensions by position: each model holds its
+# values as d0, d1 ... in that visiting order, at least as many as the dialogs set.
+VF_DEFAULT_SIZE = {"JS": "JS1525", "SS": "SS1525", "US": "US1525"}
+
+
+def vf_part(name, description, values, params=(), height=30):
+    rows = [("d%d" % i, v) + (("angular",) if isinstance(v, tuple) else ()) for i, v in enumerate(values)]
+    rows = [(r[0], r[1][0] if isinstance(r[1], tuple) else r[1]) + r[2:] for r in rows]
+    return lifter_part(name, description, (-10, -10, 0), (10, 10, height), rows, params)
+
+
+VF_SHARED = {
+    "vf_guide_bush": ("VF_Guide_Bush", [16, 22, 18, 6, 2, 12, 1, 10], [("ORD_NUMBER", "")]),
+    "vf_guide_rod": ("VF_Guide_Rod", [16, 180, 60, (5,), 30], ()),
+    "vf_holder_bushing": ("VF_Holder_Bushing", [40, 30, 10, 8, 5, 6, 8, 2, 1, 5, 5, 1, 20, 16, 1, 4, 2, 3, 6, 4, 3], ()),
+    "vf_pin01": ("VF_Pin", [4, 12], ()),
+    "vf_pin02": ("VF_Pin", [3, 7.5], ()),
+    "vf_pin03": ("VF_Pin", [6, 3], ()),
+    "screw_vf01": ("Screw", [5, 0, 6, 16, 10, 5, 6, 0, 0, 0, 0, 3, 0, 0, 3, 4], [("ORD_NUMBER", "M6x16")]),
+    "screw_vf02": ("Screw", [4, 0, 5, 12, 8.5, 4, 5, 0, 0, 0, 0, 2.5, 0, 0, 2.5, 3], [("ORD_NUMBER", "M5x12")]),
+}
+
+
+def vf_models():
+    models = [vf_part(n, d, v, p) for n, (d, v, p) in VF_SHARED.items()]
+    guide_plate = [30, 60, 20, 8, 10, 6, 12, 5, 5, 20, 40, 1, 1, 1, 4]
+    # JS.
+    models += [vf_part("Lifter_VF_jS", "Lifter_Body", [(5,), 12, 16, 10, 8, 6, 71], height=LIFTER_HEIGHT),
+               vf_part("joint_slide_base", "VF_Slide_Base", [40, 30, 12, 10, 8, 5, 8, 6, 4, 3, 1, 1, 10, 20, 6]),
+               vf_part("vfjs_guide_plate", "VF_Guide_Plate", guide_plate),
+               vf_part("vf_pin04", "VF_Pin", [8, 40])]
+    # SS.
+    models += [vf_part("Lifter_VF_SS", "Lifter_Body", [(5,), 12, 16, 0, 0, 5, 34, 0, 28, 8, 71],
+                       height=LIFTER_HEIGHT),
+               vf_part("vf_slide_base", "VF_Slide_Base", [40, 30, 12, 10, 8, 5, 8, 6, 4, 3, 1, 1, 1, 1, 14, 9]),
+               vf_part("vfss_guide_plate", "VF_Guide_Plate", guide_plate),
+               vf_part("Screw_VF03", "Screw", [8, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 4], [("ORD_NUMBER", "M8x25")])]
+    # US.
+    models += [vf_part("vfus_pin", "Lifter_Pin", [10, 80, 14, 8, 60, 0, 52, 8, 0, 6, 8], height=LIFTER_HEIGHT),
+               vf_part("universal_slide_base", "VF_Slide_Base", [40, 30, 12, 10, 8, 5, 8, 6, 4, 3, 1, 1, 10, 20, 6]),
+               vf_part("vfus_guide_plate", "VF_Guide_Plate", guide_plate),
+               vf_part("vf_pin05", "VF_Pin", [8, 4.5]),
+               vf_part("screw_vf04", "Screw", [8, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 4], [("ORD_NUMBER", "M8x25")]),
+               vf_part("vfus_jiont_housing", "VF_Joint_Housing", [30, 20, 16, 12, 1, 8, 1, 12, 1, 1, 14, 6, 10, 12, 6])]
+
+    def vf_assembly(series, members, values):
+        m = assembly("lifter_vf_" + series.lower(), "VectorForm_" + series)
+        for p, v in [("LIFTER_INDEX", "0"), ("EJECTOR_STROKE", "20"), ("TYPE", VF_DEFAULT_SIZE[series]),
+                     ("STROKE", "1.7")]:
+            m.param(p, v)
+        m.plane("TOP", ORIGIN, Z)
+        m.csys("LIFTER_CSYS")
+        for fid, model in enumerate(members, 100):
+            m.component(fid, model + ".prt")
+        m.dims([("d%d" % i, v[0] if isinstance(v, tuple) else v, "LIFTER_CSYS") + (("angular",) if isinstance(v, tuple) else ())
+                for i, v in enumerate(values)])
+        m.box = {"min": [-40, -30, -60], "max": [40, 30, LIFTER_HEIGHT]}
+        return m
+
+    common = ["vf_guide_bush", "vf_guide_rod", "vf_holder_bushing"]
+    models += [
+        vf_assembly("JS", ["Lifter_VF_jS", "joint_slide_base"] + common
+                    + ["vfjs_guide_plate", "vf_pin01", "vf_pin02", "vf_pin03", "vf_pin04", "screw_vf01", "screw_vf02"],
+                    [20, (5,), (90,), 60, 60, 40, 10, 0, 0, 12, 0, 25]),
+        vf_assembly("SS", ["Lifter_VF_SS", "vf_slide_base"] + common
+                    + ["vfss_guide_plate", "vf_pin01", "vf_pin02", "vf_pin03", "Screw_VF03", "screw_vf01", "screw_vf02"],
+                    [20, (5,), (90,), 60, 60, 40, 10, 10, 12, 20, 12, 0, 0, 0, 0, 0, 25]),
+        vf_assembly("US", ["vfus_pin", "universal_slide_base"] + common
+                    + ["vfus_guide_plate", "vf_pin01", "vf_pin02", "vf_pin03", "vf_pin05", "screw_vf04", "screw_vf01",
+                       "screw_vf02", "vfus_jiont_housing"],
+                    [20, (5,), (90,), 60, 60, 40, 10, 0, 0, 12, 0, 25]),
+    ]
+    return models
+
+
+def lifter_quilt():
+    """The lifter insert's forming quilt in the core's lifter host: the designer picks its
+    right side face and the straight edge of its front face to place a lifter (the lifter's
+    side plane on that face, its front plane through that edge)."""
+    m = part("lifter_quilt", "Cut_Quilt")
+    m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    m.feature("datum_quilt", "LIFTER_FORMING", items=[
+        {"type": "quilt", "name": "LIFTER_FORMING"},
+        surface("LIFTER_RIGHT_FACE", (LIFTER_AT[0], LIFTER_AT[1], -5), X),
+        {"type": "edge", "name": "LIFTER_FRONT_EDGE", "origin": vec((LIFTER_AT[0], LIFTER_AT[1], -10)),
+         "direction": vec((LIFTER_AT[0], LIFTER_AT[1], 0))}])
+    return m
+
+
+# Where the lifter insert's forming quilt stands in the core (X, Y): in the B plate's pocket.
+LIFTER_AT = (30, -20)
 
 
 # ---------------------------------------------------------------------------
@@ -1221,6 +1430,12 @@ def main():
     ejectors = os.path.join(install, "component_model", "ejector_pins")
     write_models(ejectors, ejector_models())
     owned.append(ejectors)
+
+    for folder, models in [("lifter_type_A", lifter_a_models()), ("lifter_type_B", lifter_b_models()),
+                           ("VectorForm", vf_models())]:
+        path = os.path.join(install, "component_model", "lifter", folder)
+        write_models(path, models)
+        owned.append(path)
 
     example = os.path.join(install, "examples", "ejector_pins")
     write_models(example, [example_injector_machine()])

@@ -19,6 +19,10 @@ Python 3 standard library only. Writes, below the installation folder:
   moldbase/注塑机/                    injection machines of two suppliers (4000-byte files)
   moldbase/UserDFMoldBase/示例/       one saved mold base, so that the folder exists
   component_info/shoulder_bolt/      shoulder (puller) bolts of two suppliers
+  component_info/eyebolt/            the eyebolt diameters (eyeblotDiaSeries.txt) and the sizes of
+                                     each ("eyeblot" + the bare diameter + "Data.txt", the
+                                     system's own spelling), read by the mold-base build
+  component_info/support_pillar/     the support pillars, one file per diameter
 
 The template models that carry the record as parameters (moldbase.asm, injector_machine.prt)
 are written by make_mold_templates.py, which reads the record's field table from here.
@@ -535,6 +539,43 @@ def plate_files(supplier, folder, width):
     write_series(os.path.join(folder, "%dSBTSeries.txt" % width), supplier.block_series)
 
 
+# Eyebolts (lifting eyes screwed into the plates): the eleven sizes of each thread, in the
+# order the mold-base build writes them into the eyebolt part (its fifth dimension is the
+# part's own). Every eyebolt diameter of the component parameter files has a file.
+EYEBOLT_ROWS = ["thread diameter", "collar diameter", "eye inner diameter", "thread length", "collar height",
+                "eye section", "eye height above the collar", "overall height", "thread run-out",
+                "chamfer of the collar", "thread pitch"]
+EYEBOLTS = {
+    12: (12, 24, 30, 20, 6, 10, 36, 45, 8, 2, 1.75),
+    16: (16, 32, 35, 27, 8, 12, 42, 53, 10, 2.5, 2),
+    20: (20, 40, 40, 30, 10, 14, 48, 62, 12, 3, 2.5),
+    24: (24, 48, 50, 36, 12, 18, 60, 76, 14, 3, 3),
+    30: (30, 60, 65, 45, 15, 22, 75, 94, 17, 4, 3.5),
+    36: (36, 72, 75, 54, 18, 26, 90, 113, 20, 4, 4),
+}
+
+
+def eyebolt_files(folder):
+    plate_eyebolts = {v["eye1"] for s_ in SUPPLIERS for v in s_.sizes.values()}
+    assert plate_eyebolts <= set(EYEBOLTS), "eyebolts without a data file: %s" % (plate_eyebolts - set(EYEBOLTS))
+    write_series(os.path.join(folder, "eyeblotDiaSeries.txt"), sorted(EYEBOLTS))
+    for d, sizes in sorted(EYEBOLTS.items()):
+        write_values(os.path.join(folder, "eyeblot%dData.txt" % d), zip(sizes, EYEBOLT_ROWS))
+
+
+# Support pillars, by diameter: the hole diameter, the screw that holds the pillar, and the
+# pillar's counterbore depth and chamfer.
+SUPPORT_PILLARS = {25: (26, 8, 10, 1), 30: (31, 10, 12, 1), 35: (36, 10, 12, 1.5), 40: (41, 12, 14, 1.5),
+                   50: (51, 12, 14, 2), 60: (61, 16, 18, 2)}
+
+
+def support_pillar_files(folder):
+    for d, (hole, screw, a, b) in sorted(SUPPORT_PILLARS.items()):
+        write_values(os.path.join(folder, "%d.txt" % d), [
+            (d, "pillar diameter"), (hole, "hole diameter"), (screw, "screw diameter"),
+            (a, "counterbore depth of the screw"), (b, "chamfer of the pillar")])
+
+
 def shoulder_bolt_file(folder, d):
     thread = {10: 8, 12: 10, 16: 12, 20: 16, 25: 20}[d]
     head_d = {10: 16, 12: 18, 16: 24, 20: 30, 25: 36}[d]
@@ -918,7 +959,12 @@ def main():
         for d in SHOULDER_BOLT_DIAMETERS:
             shoulder_bolt_file(os.path.join(bolts, supplier), d)
 
-    for folder in (info, saved, machines, bolts):
+    eyebolts = os.path.join(install, "component_info", "eyebolt")
+    eyebolt_files(eyebolts)
+    pillars = os.path.join(install, "component_info", "support_pillar")
+    support_pillar_files(pillars)
+
+    for folder in (info, saved, machines, bolts, eyebolts, pillars):
         clean(folder)
     print("wrote %d files" % len(written))
 

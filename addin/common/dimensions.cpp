@@ -1,5 +1,7 @@
 #include "common/dimensions.h"
 
+#include <cmath>
+
 #include "common/wide_text.h"
 
 namespace {
@@ -58,4 +60,21 @@ ProError SetDimValueBySymbol(ProDimension* dimensions, const CString& symbol, do
   if (!dimensions) return PRO_TK_BAD_INPUTS;
   return ForEachWithSymbol(dimensions, symbol,
                            [value](ProDimension* dimension) { return ProDimensionValueSet(dimension, value); });
+}
+
+ProError SetSignedDimValue(ProDimension* dimension, double value) {
+  if (!dimension || !std::isfinite(value)) return PRO_TK_BAD_INPUTS;
+  ProBoolean flipped = PRO_B_FALSE;
+  if (ProError status = ProDimensionFlippedGet(dimension, &flipped); status != PRO_TK_NO_ERROR) return status;
+  const bool turnedNow = flipped == PRO_B_TRUE;
+  const bool wanted = value == 0.0 ? turnedNow : std::signbit(value);
+  // The host turns a length on a negative value: hand it one only to change the side.
+  const double size = std::fabs(value);
+  return ProDimensionValueSet(dimension, wanted != turnedNow ? -size : wanted ? size : value);
+}
+
+ProError SetSignedDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double value) {
+  if (!dimensions) return PRO_TK_BAD_INPUTS;
+  return ForEachWithSymbol(dimensions, symbol,
+                           [value](ProDimension* dimension) { return SetSignedDimValue(dimension, value); });
 }

@@ -1,4 +1,12 @@
 // Dimensions of a solid, found by their symbols ("d0", "d12" as the templates number them).
+//
+// Signed positions. A CAD host turns a length round when it is given a negative value and
+// keeps its size: the sign is not stored, the direction is. Writing a position as a negative
+// value on every build would therefore turn the model back and forth from one build to the
+// next. A position whose side matters is written with SetSignedDimValue: the value's sign
+// says on which side of the template's direction the position lies, the host is asked which
+// way the dimension points now (ProDimensionFlippedGet), and the dimension is turned only
+// when the wanted side differs. Writing the same value again changes nothing.
 #pragma once
 
 #include "mfc/cstring.h"
@@ -22,3 +30,13 @@ ProError FilterNotReldrivenDim(ProDimension* dimension, ProAppData data);
 // that a refused set is never reported as done.
 ProError GetDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double* value);
 ProError SetDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double value);
+
+// Sets the dimension to the size of `value` on the side its sign gives: a negative value
+// points against the direction the model was made with, a positive one along it. The
+// dimension is turned only when it points the other way now; a value of 0 keeps the side it
+// has. A dimension the host never turns (an angle) takes the value as it is. Returns the
+// host's status (PRO_TK_BAD_INPUTS for a missing dimension or a value that is not finite).
+ProError SetSignedDimValue(ProDimension* dimension, double value);
+// The same for every dimension of the array whose symbol equals `symbol` (statuses as
+// SetDimValueBySymbol).
+ProError SetSignedDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double value);

@@ -179,6 +179,15 @@ void FillTreeWithCatalogueFiles(CTreeCtrl* tree, const CString& folder, HTREEITE
   for (const Entry& entry : FindEntries(pattern)) InsertTreeItem(tree, CatalogueFileTitle(entry.name), entry.name, parent);
 }
 
+std::vector<CatalogueFile> ListCatalogueFiles(const CString& folder) {
+  std::vector<CatalogueFile> files;
+  const CString pattern = CataloguePattern(folder);
+  if (pattern.IsEmpty()) return files;
+  for (const Entry& entry : FindEntries(pattern))
+    if (!entry.is_folder) files.push_back({CatalogueFileTitle(entry.name), CString(entry.name)});
+  return files;
+}
+
 void FillListWithCatalogueFiles(CListBox* list, const CString& folder) {
   EmptyList(list);
   const CString pattern = CataloguePattern(folder);

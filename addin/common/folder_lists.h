@@ -15,6 +15,8 @@
 // (the list and combo fillers still empty their control); no folder path is too long.
 #pragma once
 
+#include <vector>
+
 #include "mfc/mfc.h"
 
 // Trees: items are appended under `parent` with image 2 as image and selected image; the
@@ -28,6 +30,15 @@ void FillTreeWithCatalogueFiles(CTreeCtrl* tree, const CString& folder, HTREEITE
 void FillComboWithFolders(CComboBox* combo, const CString& folder);
 void FillListWithFolders(CListBox* list, const CString& folder);
 void FillListWithCatalogueFiles(CListBox* list, const CString& folder);
+
+// The catalogue files of a folder without a control: the shown title of each (as
+// FillListWithCatalogueFiles shows it) and its name on disk, in the lister's order; folders
+// whose names match are left out.
+struct CatalogueFile {
+  CString title;
+  CString name;
+};
+std::vector<CatalogueFile> ListCatalogueFiles(const CString& folder);
 
 // The name on disk of an item a lister inserted; its shown text for any other item.
 CString RealItemName(CTreeCtrl* tree, HTREEITEM item);

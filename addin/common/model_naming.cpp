@@ -7,6 +7,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -60,18 +61,26 @@ CString NameOf(ProMdl model) {
 }
 
 void RenameWithPrefix(ProMdl model, const CString& name, const CString& prefix, const CString& upper_prefix,
-                      bool replace) {
+                      bool replace, const RenameObserver& observer) {
+  CString renamed = name;
   if (replace) {
-    CString renamed = name;
+    // A model named by the new prefix already (the mold-base build renames most models before
+    // it renames the rest of the tree) keeps its name: a new prefix that holds the old one
+    // would otherwise be put in twice ("P1" to "P12": P12_PLATE would become P122_PLATE).
+    CString upper_new = ProjectSettings.NewPartPrefix + "_";
+    upper_new.MakeUpper();
+    if (name.Left(upper_new.GetLength()) == upper_new) return;
     renamed.Replace(prefix, ProjectSettings.NewPartPrefix);
-    RenameModel(renamed, model);
-    return;
+  } else {
+    if (name.Left(upper_prefix.GetLength()) == upper_prefix) return;
+    renamed = prefix + "_" + name;
   }
-  if (name.Left(upper_prefix.GetLength()) == upper_prefix) return;
-  RenameModel(prefix + "_" + name, model);
+  const ProError status = RenameModel(renamed, model);
+  if (observer) observer(model, name, renamed, status);
 }
 
-int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool replace, bool parts) {
+int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool replace, bool parts,
+                         const RenameObserver& observer) {
   CString upper_prefix = prefix;
   upper_prefix.MakeUpper();
   // A model placed by several components is collected once per component; it is renamed
@@ -79,12 +88,27 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
   for (ProMdl model : CollectModels(assembly, parts ? AddPartsRecursive : AddSubassembliesRecursive)) {
     CString name = NameOf(model);
     if (parts) ApplyParameterFile(model);
-    RenameWithPrefix(model, name, prefix, upper_prefix, replace);
+    RenameWithPrefix(model, name, prefix, upper_prefix, replace, observer);
   }
   return 0;
 }
 
 }  // namespace
+
+bool HasModelNameCharacters(const CString& text) {
+  if (text.IsEmpty() || text[0] == '-') return false;
+  // Bytes that are no UTF-8 character make a name the host refuses.
+  if (!win32::IsValidUtf8(text.str())) return false;
+  for (unsigned char c : text.str()) {
+    if (c >= 0x80) continue;  // a byte of a multibyte character
+    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                         c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+bool IsModelNameText(const CString& name) { return HasModelNameCharacters(name) && name.GetLength() <= 31; }
 
 ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
@@ -130,10 +154,11 @@ int MakeRootPath(ProPath path, const CString& relative) {
   return PRO_TK_NO_ERROR;
 }
 
-int RenamePartsWithPrefix(ProAssembly assembly, const CString& prefix, bool replace) {
-  return RenameTreeWithPrefix(assembly, prefix, replace, true);
+int RenamePartsWithPrefix(ProAssembly assembly, const CString& prefix, bool replace, const RenameObserver& observer) {
+  return RenameTreeWithPrefix(assembly, prefix, replace, true, observer);
 }
 
-int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, bool replace) {
-  return RenameTreeWithPrefix(assembly, prefix, replace, false);
+int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, bool replace,
+                                  const RenameObserver& observer) {
+  return RenameTreeWithPrefix(assembly, prefix, replace, false, observer);
 }

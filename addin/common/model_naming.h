@@ -5,8 +5,16 @@
 // that no other model's name is taken by accident.
 #pragma once
 
+#include <functional>
+
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
+
+// What a model name may hold: letters, digits, "_" and "-" (and any character outside
+// ASCII, as valid UTF-8), not starting with "-"; an empty text holds nothing a name may have.
+bool HasModelNameCharacters(const CString& text);
+// A name the host takes for a model: those characters, 1 to 31 bytes.
+bool IsModelNameText(const CString& name);
 
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
@@ -31,14 +39,22 @@ CString GetFreeNumberText(const CString& base, int type);
 // empty buffer when the path does not fit.
 int MakeRootPath(ProPath path, const CString& relative);
 
+// Told of every rename the prefix renames below try: the model, its name before (the host's,
+// without extension), the name asked for and the host's status.
+using RenameObserver =
+    std::function<void(ProMdl model, const CString& before, const CString& after, ProError status)>;
+
 // Renames every part below the assembly's active components (sub-assemblies entered),
 // applying the parameter settings file to each first.
 // - replace false: a part whose name begins with the prefix (upper-cased) is left alone;
 //   any other becomes prefix + "_" + its name (the prefix in the caller's letter case).
 // - replace true: every occurrence of the prefix (exact, case-sensitive) in the name is
-//   replaced by ProjectSettings.NewPartPrefix, and the part is renamed to the result.
+//   replaced by ProjectSettings.NewPartPrefix, and the part is renamed to the result; a part
+//   whose name begins with the new prefix and "_" already is left alone.
 // A part placed by several components is handled once. Failed renames are passed over.
 // Returns 0.
-int RenamePartsWithPrefix(ProAssembly assembly, const CString& prefix, bool replace);
+int RenamePartsWithPrefix(ProAssembly assembly, const CString& prefix, bool replace,
+                          const RenameObserver& observer = nullptr);
 // The same for the sub-assemblies of the tree, without the parameter settings file.
-int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, bool replace);
+int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, bool replace,
+                                  const RenameObserver& observer = nullptr);

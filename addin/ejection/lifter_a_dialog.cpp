@@ -1,6 +1,192 @@
 #include "ejection/lifter_a_dialog.h"
 
-BEGIN_MESSAGE_MAP(CDlgLifterA, CModelessDialog)
+#include <cmath>
+#include <cstdlib>
+
+#include "common/messages.h"
+#include "common/parameters.h"
+#include "common/screw_data.h"
+#include "common/series.h"
+#include "ejection/lifter_common.h"
+#include "framework/project_settings.h"
+
+namespace {
+
+enum : int {
+  kT = 2844, kB = 2845, kAlpha = 2846, kBeta = 2847, kT1 = 2848, kT2 = 2849, kL = 2850, kW = 2851, kH = 2852,
+  kE = 2853, kDelta = 2854, kK = 2856, kL1 = 2857, kW1 = 2858, kH1 = 2859, kA = 2860, kM = 2861, kC1 = 2862,
+  kC2 = 2863, kC3 = 2864, kC4 = 2865, kLifterNo = 2866, kIntegral = 2867, kLifterStroke = 2868,
+  kEjectStroke = 2869, kPreview = 3055, kAssemble = 3008, kCut = 3009, kFromModel = 3202,
+};
+
+double Num(const CString& text) { return std::atof(text); }
+
+CString K2(double v) {
+  CString s;
+  s.Format("%0.2f", v);
+  return s;
+}
+
+}  // namespace
+
+const LifterType CDlgLifterA::kType = {"lifter_a", "component_model\\lifter\\lifter_type_A\\", "lifter_a.asm", 28, "d3",
+                                       kCut,       2284,  "ADTM3",  "ADTM4", true};
+
+double LifterAThreadFactor(double m) { return m <= 6.5 ? 1.0 : (m <= 8.5 ? 0.9 : 0.7); }
+
+double LifterATBlockD6(double t2, double beta, double length) {
+  const double r = (180.0 - beta) * kDegree;
+  return 180.0 - beta > 90.0 ? t2 + 8.0 * std::cos(r) : t2 + (length - 8.0) * std::cos(r);
+}
+
+BEGIN_MESSAGE_MAP(CDlgLifterA, CLifterDialog)
+  ON_EN_CHANGE(kAlpha, &CDlgLifterA::OnEnChangeAlpha)
+  ON_EN_CHANGE(kBeta, &CDlgLifterA::OnEnChangeBeta)
+  ON_BN_CLICKED(kCut, &CDlgLifterA::OnBnClickedCut)
 END_MESSAGE_MAP()
 
-CDlgLifterA::CDlgLifterA(CWnd* parent) : CModelessDialog(IDD, parent) {}
+CDlgLifterA::CDlgLifterA(CWnd* parent) : CLifterDialog(IDD, kType, parent) {}
+
+CDlgLifterA::~CDlgLifterA() = default;
+
+void CDlgLifterA::DoDataExchange(CDataExchange* pDX) {
+  CLifterDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kT, m_strT);
+  DDX_Text(pDX, kB, m_strB);
+  DDX_Text(pDX, kAlpha, m_strAlpha);
+  DDX_Text(pDX, kBeta, m_strBeta);
+  DDX_Text(pDX, kT1, m_strT1);
+  DDX_Text(pDX, kT2, m_strT2);
+  DDX_Text(pDX, kL, m_strL);
+  DDX_Text(pDX, kW, m_strW);
+  DDX_Text(pDX, kH, m_strH);
+  DDX_Text(pDX, kE, m_strE);
+  DDX_Text(pDX, kDelta, m_strDelta);
+  DDX_Text(pDX, kK, m_strK);
+  DDX_Text(pDX, kL1, m_strL1);
+  DDX_Text(pDX, kW1, m_strW1);
+  DDX_Text(pDX, kH1, m_strH1);
+  DDX_Text(pDX, kA, m_strA);
+  DDX_CBString(pDX, kM, m_strM);
+  DDX_Text(pDX, kC1, m_strC1);
+  DDX_Text(pDX, kC2, m_strC2);
+  DDX_Text(pDX, kC3, m_strC3);
+  DDX_Text(pDX, kC4, m_strC4);
+  DDX_Text(pDX, kLifterNo, m_strLifterNo);
+  DDX_CBString(pDX, kIntegral, m_strIntegralGuide);
+  DDX_Text(pDX, kEjectStroke, m_strEjectStrokeText);
+  DDX_Text(pDX, kLifterStroke, m_strLifterStrokeText);
+  DDX_Control(pDX, kAlpha, m_editAlpha);
+  DDX_Control(pDX, kBeta, m_editBeta);
+  DDX_Control(pDX, kLifterNo, m_editLifterNo);
+  DDX_Control(pDX, kPreview, m_staticPreview);
+  DDX_Control(pDX, kAssemble, m_btnAssemble);
+  DDX_Control(pDX, kCut, m_btnCut);
+  DDX_Control(pDX, kFromModel, m_btnFromModel);
+}
+
+bool CDlgLifterA::ReadDesign(ProMdl assembly, const CString& index) {
+  const bool templates = index.IsEmpty();
+  ProMdl body = RetrieveLifterModel(templates ? CString("lifter_a.prt") : PartName(m_strLifterModelName, "_" + index) + ".prt", PRO_MDL_PART);
+  ProMdl tblock = body ? RetrieveLifterModel(templates ? CString("Lifter_T_Block.prt")
+                                                       : PartName(m_strTBlockModelName, "_" + index) + ".prt",
+                                             PRO_MDL_PART)
+                       : nullptr;
+  ProMdl guide = tblock ? RetrieveLifterModel(templates ? CString("Lifter_GB_1.prt")
+                                                        : PartName(m_strGuideModelName, "1_" + index) + ".prt",
+                                              PRO_MDL_PART)
+                        : nullptr;
+  ProMdl screw = guide ? RetrieveLifterModel(templates ? CString("Screw_TB.prt") : PartName("Screw_TB", index) + ".prt",
+                                             PRO_MDL_PART)
+                       : nullptr;
+  if (!screw) {
+    ShowMessage(kNoModelFileMessage);
+    return false;
+  }
+  auto d = [](ProMdl model, const char* symbol, CString* out, double minus = 0.0) {
+    double v = 0.0;
+    if (DimensionBySymbol(model, symbol, &v)) *out = FormatNumber(v - minus, 2);  // a missing one keeps its text
+  };
+  ProModelitem self;
+  ProMdlToModelitem(assembly, &self);
+  m_strIntegralGuide = GetParamValue("INTEGER_GB", &self);
+  double k = 0.0;
+  if (DimensionBySymbol(assembly, "d3", &k)) m_strK = K2(k);
+  d(body, "d0", &m_strAlpha);
+  d(body, "d1", &m_strB);
+  d(body, "d2", &m_strT);
+  d(body, "d3", &m_strBeta);
+  d(body, "d10", &m_strT1);
+  d(body, "d11", &m_strT2, 0.5);
+  d(body, "d12", &m_strE);
+  d(tblock, "d1", &m_strL);
+  d(tblock, "d2", &m_strH);
+  d(tblock, "d0", &m_strW);
+  double e = 0.0, d8 = 0.0;
+  if (DimensionBySymbol(body, "d12", &e) && DimensionBySymbol(tblock, "d8", &d8)) m_strDelta = FormatNumber(e - d8, 2);
+  d(tblock, "d18", &m_strA);
+  ReadGuideBlock(guide);
+  double m = 0.0;
+  if (DimensionBySymbol(screw, "d0", &m)) m_strM.Format("%0.0f", m);
+  return true;
+}
+
+void CDlgLifterA::UpdateDerived() {
+  double stroke = 0.0;
+  const bool finite = LifterStroke(Num(m_strEjectorStroke), Num(m_strAlpha), Num(m_strBeta), &stroke);
+  m_strLifterStrokeText = LifterStrokeText(stroke, finite);
+}
+
+bool CDlgLifterA::DerivedFinite() const {
+  double stroke = 0.0;
+  return LifterStroke(Num(m_strEjectorStroke), Num(m_strAlpha), Num(m_strBeta), &stroke);
+}
+
+void CDlgLifterA::OnEnChangeBeta() { OnEnChangeAlpha(); }
+
+bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
+                            std::vector<std::pair<const char*, double>>* assembly_dims,
+                            std::vector<std::pair<const char*, CString>>* assembly_params) {
+  // The screw size names the length series file: a size of the screw data only.
+  CStringArray row;
+  if (!IsDigitsOnly(m_strM) || ReadScrewDataRow(m_strM, row) != PRO_TK_NO_ERROR) {
+    AfxMessageBox(kLifterScrewSizeMessage, MB_OK);
+    return false;
+  }
+  const double c3 = Num(row[1]), c10 = Num(row[8]), c11 = Num(row[9]);
+  const double m = Num(m_strM), tep = Num(m_strThicknessEP);
+  const CString s_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_strM + "ScrewLSeries.txt",
+                                         tep - 1.0 + m * LifterAThreadFactor(m));
+  if (s_text.IsEmpty()) {
+    AfxMessageBox(kLifterScrewSizeMessage, MB_OK);
+    return false;
+  }
+  const double s = Num(s_text);
+  const double alpha = Num(m_strAlpha), beta = Num(m_strBeta), t = Num(m_strT), b = Num(m_strB);
+  const double t1 = Num(m_strT1), t2 = Num(m_strT2), e = Num(m_strE), l = Num(m_strL);
+  const CString& n = m_strLifterNo;
+  const CString i = m_strCurLifterIndex;
+  (void)renumber;
+
+  jobs->push_back({LookupNames("lifter_a.prt", PartName(m_strLifterModelName, "_" + i)), PartName(m_strLifterModelName, "_" + n),
+                   {{"d0", std::fabs(alpha)}, {"d1", b}, {"d2", t}, {"d3", beta}, {"d10", t1}, {"d11", t2 + 0.5},
+                    {"d12", e}},
+                   {}});
+  jobs->push_back({LookupNames("Lifter_T_Block.prt", PartName(m_strTBlockModelName, "_" + i)),
+                   PartName(m_strTBlockModelName, "_" + n),
+                   {{"d1", l}, {"d2", Num(m_strH)}, {"d0", Num(m_strW)}, {"d8", e - Num(m_strDelta)}, {"d5", b},
+                    {"d7", t1}, {"d6", LifterATBlockD6(t2, beta, l)}, {"d4", 180.0 - beta}, {"d18", Num(m_strA)},
+                    {"d19", c3}, {"d20", m}, {"d25", m}, {"d21", s - tep + m + 1.0 + c10 + c11},
+                    {"d24", s - tep + m + 1.0 + c10}},
+                   {}});
+  PlanGuideBlocks(alpha, jobs);
+  jobs->push_back({LookupNames("Screw_TB.prt", PartName("Screw_TB", i)), PartName("Screw_TB", n), {{"d0", m}}, {{"LL", s_text}}});
+  jobs->push_back(PlanGuideScrew());
+
+  *assembly_params = {{"LIFTER_INDEX", n}, {"INTEGER_GB", m_strIntegralGuide}, {"EJECTOR_STROKE", m_strEjectorStroke}};
+  *assembly_dims = {{"d3", std::fabs(Num(m_strK))},
+                    {"d0", Num(m_strHEP) - Num(m_strHSB)},
+                    {"d1", Num(m_strHSB) - Num(m_strPocketDepthB)},
+                    {"d4", tep - m - 1.0}};
+  return true;
+}

@@ -1,13 +1,10 @@
-// The DME VectorForm JS lifter.
+// The DME VectorForm JS lifter set: the VectorForm dialog on the JS set's table.
 #pragma once
 
-#include "mfc/mfc.h"
+#include "ejection/vf_lifter.h"
 
-class CDlgVF_JS : public CDialog {
+class CDlgVF_JS : public CVectorFormDialog {
  public:
   enum { IDD = 2292 };
-  explicit CDlgVF_JS(CWnd* parent = nullptr);
-
- protected:
-  DECLARE_MESSAGE_MAP()
+  explicit CDlgVF_JS(CWnd* parent = nullptr) : CVectorFormDialog(IDD, VectorFormJs(), parent) {}
 };

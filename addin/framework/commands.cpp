@@ -77,6 +77,7 @@ TARNIS_COMMAND(RunPurgeProjectData) {
   ProjectSettings.PartPrefix.Empty();
   ProjectSettings.Designer.Empty();
   ProjectSettings.Customer = "common";
+  ProjectSettings.NewPartPrefix.Empty();  // a prefix typed for the purged project renames nothing
   ProjectSettings.IsNewProject = false;
   ShowMessage("已成功清除项目信息");
   return 0;

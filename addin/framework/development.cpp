@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "moldbase/build/build_step.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"record", &PrintRecordFields},
+    {"moldbase-build", &RunMoldBaseBuildStep},
 };
 
 void CopyError(const std::string& text, char* error, int size) {

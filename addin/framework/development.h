@@ -4,6 +4,9 @@
 //
 //   record [NAME ...]   prints the named fields of the mold-base record as "NAME = value",
 //                       every field (in the data file's order) without a name
+//   moldbase-build FILE builds the project's mold base from a saved data file (FILE below
+//                       "moldbase\UserDFMoldBase") as the definition dialog would after
+//                       loading it, and prints the build's result
 //
 // The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
 // tests call it directly.

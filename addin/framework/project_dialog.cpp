@@ -1,15 +1,16 @@
 #include "framework/project_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "common/model_naming.h"
 #include "common/parameters.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
-#include "win32/encoding.h"
 
 const char* const kProjectNameMissingMessage = "请输入项目名称和零件前缀。";
 const char* const kPartPrefixCharactersMessage =
     "零件前缀只能由字母、数字、汉字、“_”和“-”组成，且不能以“-”开头。";
-const char* const kPartPrefixTooLongMessage = "零件前缀太长：模架装配的名称（前缀加“_moldbase”）超出了31个字符。";
+const char* const kPartPrefixTooLongMessage =
+    "零件前缀太长：模架生成的模型名称（零件前缀加“_”和模型的后缀）会超出31个字符。";
 
 namespace {
 
@@ -19,21 +20,6 @@ constexpr int kPageTop = 25;
 bool IsBlank(const CString& text) {
   CString trimmed = text;
   return trimmed.Trim(' ').IsEmpty();
-}
-
-// A prefix starts every model name, so it holds only what a model name may hold.
-bool IsModelNamePrefix(const CString& prefix) {
-  if (prefix.IsEmpty() || prefix[0] == '-') return false;
-  // Bytes that are no UTF-8 character would make every model name of the project one the
-  // host refuses.
-  if (!win32::IsValidUtf8(prefix.str())) return false;
-  for (unsigned char c : prefix.str()) {
-    if (c >= 0x80) continue;  // a byte of a multibyte character
-    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                         c == '-';
-    if (!allowed) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -136,7 +122,8 @@ void CDlgProjectDF::OnBnClickedOk() {
   prefix.MakeUpper();  // single-byte letters only: Chinese and digits stay as typed
   // The prefix names every model of the project and stands in each model's PARTPREFIX, so
   // it must be a model name that a parameter can hold.
-  if (!IsModelNamePrefix(prefix) || HasForbiddenSymbol(prefix)) {
+  // A prefix starts every model name, so it holds only what a model name may hold.
+  if (!HasModelNameCharacters(prefix) || HasForbiddenSymbol(prefix)) {
     AfxMessageBox(kPartPrefixCharactersMessage, MB_OK);
     return;
   }

@@ -11,15 +11,13 @@
 #include "framework/project_help_page.h"
 #include "framework/project_page.h"
 #include "mfc/mfc.h"
+#include "moldbase/build/build_names.h"  // kMaxPartPrefixLength: every name the build forms must fit
 
 // Message boxes of the OK button; the dialog stays open after each.
 extern const char* const kProjectNameMissingMessage;
 extern const char* const kPartPrefixCharactersMessage;
 extern const char* const kPartPrefixTooLongMessage;
 
-// The longest part prefix: the mold-base assembly's name, the prefix and "_moldbase", must
-// fit the host's model names.
-constexpr int kMaxPartPrefixLength = 31 - 9;
 
 class CDlgProjectDF : public CDialog {
  public:

@@ -13,6 +13,13 @@ const CString& PrefixToWrite(bool useNewPrefix) {
   return useNewPrefix ? ProjectSettings.NewPartPrefix : ProjectSettings.PartPrefix;
 }
 
+// The part prefix read from a model. A prefix that another project's models carry ends the
+// edit of this one: a new prefix typed for it must never rename the other project.
+void TakePartPrefix(const CString& prefix) {
+  if (prefix != ProjectSettings.PartPrefix) ProjectSettings.NewPartPrefix.Empty();
+  ProjectSettings.PartPrefix = prefix;
+}
+
 // Keeps the first refusal of a series of writes.
 void Keep(ProError* first, ProError status) {
   if (*first == PRO_TK_NO_ERROR) *first = status;
@@ -35,7 +42,7 @@ int ReadProjectParams(ProMdl model) {
   ProModelitem item;
   if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
   ProjectSettings.ProjectName = GetParamValue("PROJECT", &item);
-  ProjectSettings.PartPrefix = GetParamValue("PARTPREFIX", &item);
+  TakePartPrefix(GetParamValue("PARTPREFIX", &item));
   ProjectSettings.Designer = GetParamValue("DESIGNER", &item);
   ProjectSettings.Customer = GetParamValue("CUSTOMER", &item);
   return PRO_TK_NO_ERROR;
@@ -50,6 +57,6 @@ int WritePartPrefix(ProMdl model, bool useNewPrefix) {
 int ReadPartPrefix(ProMdl model) {
   ProModelitem item;
   if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
-  ProjectSettings.PartPrefix = GetParamValue("PARTPREFIX", &item);
+  TakePartPrefix(GetParamValue("PARTPREFIX", &item));
   return PRO_TK_NO_ERROR;
 }

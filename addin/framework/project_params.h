@@ -17,11 +17,14 @@ constexpr int kProjectParamsFeatureId = 7;
 // parameter, a forbidden symbol ...), the others being written all the same.
 int WriteProjectParams(ProMdl model, bool useNewPrefix);
 // Reads the four values into the project settings, each overwritten ("" for a missing
-// parameter, so a missing CUSTOMER empties Customer). PRO_TK_E_NOT_FOUND and nothing
-// changed when the model has no feature 7; 0 otherwise.
+// parameter, so a missing CUSTOMER empties Customer). A part prefix other than the one held
+// is a switch to another project's models: the new prefix typed for the project held
+// (NewPartPrefix) is dropped. PRO_TK_E_NOT_FOUND and nothing changed when the model has no
+// feature 7; 0 otherwise.
 int ReadProjectParams(ProMdl model);
 // As WriteProjectParams, PARTPREFIX alone.
 int WritePartPrefix(ProMdl model, bool useNewPrefix);
-// PartPrefix takes PARTPREFIX of the model ("" when it is missing or one blank).
+// PartPrefix takes PARTPREFIX of the model ("" when it is missing or one blank); another
+// project's prefix drops NewPartPrefix, as above.
 // PRO_TK_E_NOT_FOUND and nothing changed when the model has no feature 7; 0 otherwise.
 int ReadPartPrefix(ProMdl model);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 
 #include "host/session.h"
 #include "host/status.h"
@@ -221,6 +224,16 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     PrintTree(step.Arg(0));
     return true;
   }
+  if (verb == "components") {
+    std::string error;
+    if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "moldbase-build") {
+    std::string error;
+    if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
+    return true;
+  }
   if (verb == "save") {
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
@@ -301,6 +314,61 @@ void SessionRunner::PrintTree(const std::string& name) {
     }
   };
   print(top, 1);
+}
+
+namespace {
+
+std::string Number(double v) {
+  if (std::fabs(v) < 5e-7) v = 0;  // no "-0"
+  std::ostringstream text;
+  text << std::setprecision(6) << v;
+  return text.str();
+}
+
+std::string Vector(const host::Vec3& v) { return "(" + Number(v[0]) + " " + Number(v[1]) + " " + Number(v[2]) + ")"; }
+
+}  // namespace
+
+bool SessionRunner::PrintComponents(const std::string& name, std::string* error) {
+  host::Session& session = host::TheSession();
+  host::Model* top = nullptr;
+  if (name.empty()) {
+    top = session.CurrentModel();
+  } else {
+    host::ModelType type = host::ModelType::Assembly;
+    const auto dot = name.rfind('.');
+    const bool typed = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type);
+    top = session.FindModel(typed ? name.substr(0, dot) : name, type);
+  }
+  if (!top || top->type != host::ModelType::Assembly) {
+    *error = "components needs an assembly in session" + (name.empty() ? std::string(" as the current model") : ": " + name);
+    return false;
+  }
+  out_ << "components of " << top->DisplayName() << ":\n";
+  std::function<void(const host::Model*, const host::Transform&, int)> print =
+      [&](const host::Model* model, const host::Transform& frame, int depth) {
+        const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+        for (const auto& f : model->features) {
+          if (!f->component) continue;
+          const host::Component& c = *f->component;
+          const host::Transform placed = c.placement.Then(frame);
+          out_ << indent << f->id << " " << (c.model ? c.model->DisplayName() : host::NormalizeName(c.model_name));
+          if (f->status != host::FeatureStatus::Active) out_ << " (" << host::FeatureStatusName(f->status) << ")";
+          out_ << (c.placed ? "  placed" : "  unplaced") << "  at " << Vector(placed.origin) << " x "
+               << Vector(placed.x) << " y " << Vector(placed.y) << " z " << Vector(placed.z) << "\n";
+          for (const auto& k : c.constraints) {
+            out_ << indent << "    " << k.type;
+            if (!k.asm_ref.empty()) out_ << " " << k.asm_ref;
+            if (!k.comp_ref.empty()) out_ << " / " << k.comp_ref;
+            if (k.offset_set || k.offset != 0.0) out_ << " offset " << Number(k.offset);
+            if (!k.attributes.empty()) out_ << " [" << k.attributes << "]";
+            out_ << "\n";
+          }
+          if (c.model) print(c.model, placed, depth + 1);
+        }
+      };
+  print(top, host::Transform(), 1);
+  return true;
 }
 
 void SessionRunner::PrintSummary() {

@@ -31,10 +31,15 @@ class SessionRunner {
   bool Fail(const host::Step& step, const std::string& message);
   // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
   bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
-  // A development step of the add-in ("record"); its lines are printed indented.
+  // A development step of the add-in ("record", "moldbase-build"); its lines are printed
+  // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
   void PrintTree(const std::string& name);
+  // The "components" step: the component tree of an assembly (the current model, or one in
+  // session), each component with its model, where it stands in the top assembly's frame
+  // (origin and axes), placed or not, and its constraints.
+  bool PrintComponents(const std::string& name, std::string* error);
   void PrintSummary();
 
   RunnerOptions options_;

@@ -27,6 +27,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"messages", {K::Command, 0, 0}},
       {"models", {K::Command, 0, 0}},
       {"tree", {K::Command, 0, 1}},
+      {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
@@ -45,8 +46,10 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"focus", {K::Dialog, 1, 1}},
       {"svg", {K::Dialog, 1, 1}},
       {"text", {K::Dialog, 1, 40}},
-      // Development steps of the add-in: in a dialog, or between commands.
+      // Development steps of the add-in: in a dialog, or between commands; or between
+      // commands only.
       {"record", {K::Dialog, 0, 400}},
+      {"moldbase-build", {K::Command, 1, 1}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},

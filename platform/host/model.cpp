@@ -69,6 +69,7 @@ const char* ModelTypeExtension(ModelType type) {
     case ModelType::Part: return ".prt";
     case ModelType::Drawing: return ".drw";
     case ModelType::Manufacturing: return ".mfg";
+    case ModelType::Format: return ".frm";
   }
   return "";
 }
@@ -79,12 +80,14 @@ const char* ModelTypeName(ModelType type) {
     case ModelType::Part: return "part";
     case ModelType::Drawing: return "drawing";
     case ModelType::Manufacturing: return "manufacturing";
+    case ModelType::Format: return "format";
   }
   return "";
 }
 
 bool ModelTypeFromName(const std::string& name, ModelType* type) {
-  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing})
+  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing,
+                      ModelType::Format})
     if (name == ModelTypeName(t)) {
       *type = t;
       return true;
@@ -95,7 +98,8 @@ bool ModelTypeFromName(const std::string& name, ModelType* type) {
 bool ModelTypeFromExtension(const std::string& extension, ModelType* type) {
   std::string ext = win32::AsciiLower(extension);
   if (!ext.empty() && ext[0] != '.') ext = "." + ext;
-  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing})
+  for (ModelType t : {ModelType::Assembly, ModelType::Part, ModelType::Drawing, ModelType::Manufacturing,
+                      ModelType::Format})
     if (ext == ModelTypeExtension(t)) {
       *type = t;
       return true;

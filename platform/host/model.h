@@ -10,10 +10,10 @@
 
 namespace host {
 
-enum class ModelType { Assembly = 1, Part = 2, Drawing = 3, Manufacturing = 4 };
+enum class ModelType { Assembly = 1, Part = 2, Drawing = 3, Manufacturing = 4, Format = 5 };
 
-const char* ModelTypeExtension(ModelType type);  // ".asm", ".prt", ".drw", ".mfg"
-const char* ModelTypeName(ModelType type);       // "assembly", "part", "drawing", "manufacturing"
+const char* ModelTypeExtension(ModelType type);  // ".asm", ".prt", ".drw", ".mfg", ".frm"
+const char* ModelTypeName(ModelType type);  // "assembly", "part", "drawing", "manufacturing", "format"
 bool ModelTypeFromName(const std::string& name, ModelType* type);
 bool ModelTypeFromExtension(const std::string& extension, ModelType* type);
 
@@ -255,6 +255,13 @@ struct UdfGroup {
   bool dissolved = false;                 // ungrouped: the features stay, the group is gone
 };
 
+// A model a drawing shows: in session once the drawing is (retrieving a drawing brings it in,
+// as retrieving an assembly brings its components), and saved with the drawing.
+struct DrawingModel {
+  Model* model = nullptr;   // in session
+  std::string model_name;   // its name with extension, as the file lists it
+};
+
 struct Model {
   std::string name;             // without extension, upper case
   ModelType type = ModelType::Part;
@@ -264,6 +271,7 @@ struct Model {
   std::vector<Dimension> dimensions;   // in file order
   std::vector<Layer> layers;
   std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
+  std::vector<DrawingModel> drawing_models;  // drawings only: the models the drawing shows
   Box box;                       // the solid's outline in its own frame
   int next_id = 1;
   bool modified = false;

@@ -296,7 +296,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
-                   {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box"}))
+                   {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box",
+                    "models"}))
     return false;
   std::string format, type_name;
   if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
@@ -383,6 +384,20 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       for (int id : group.feature_ids)
         if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
       model->groups.push_back(std::move(group));
+    }
+  }
+  if (auto shown = doc.find("models"); shown != doc.end()) {
+    if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing lists the models it shows");
+    if (!shown->is_array()) return reader.Fail("model", "\"models\" must be a list of model names");
+    for (const auto& entry : *shown) {
+      std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+      auto dot = name.rfind('.');
+      ModelType type;
+      if (dot == std::string::npos || !ModelTypeFromExtension(name.substr(dot), &type) ||
+          (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(name.substr(0, dot)))
+        return reader.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
+                                         name + "\"");
+      model->drawing_models.push_back({nullptr, name});
     }
   }
   if (auto box = doc.find("box"); box != doc.end()) {
@@ -540,6 +555,11 @@ std::string SerializeModel(const Model& model) {
     doc["groups"] = std::move(groups);
   }
   if (model.box.valid) doc["box"] = {{"min", VectorJson(model.box.min)}, {"max", VectorJson(model.box.max)}};
+  if (!model.drawing_models.empty()) {
+    json shown = json::array();
+    for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
+    doc["models"] = std::move(shown);
+  }
   return doc.dump(2) + "\n";
 }
 

@@ -347,8 +347,9 @@ std::string DescribePick(const PickedItem& picked) {
 
 namespace {
 
-const char* const kFilterWords[] = {"point",   "axis",    "csys",    "curve",  "edge", "sldedge",    "edge_end",
-                                    "datum",   "sldface", "surface", "dtmqlt", "part", "prt_or_asm", "feature"};
+const char* const kFilterWords[] = {"point",   "axis",    "csys",    "curve",   "edge",   "sldedge",
+                                    "qltedge", "edge_end", "datum",  "sldface", "qltface", "surface",
+                                    "dtmqlt",  "part",    "prt_or_asm", "feature"};
 
 // What the pick is, in the words the refusal uses.
 std::string WhatItIs(const PickedItem& picked) {
@@ -378,8 +379,10 @@ bool WordAccepts(const std::string& word, const PickedItem& picked) {
     case PickKind::Csys: return word == "csys";
     case PickKind::Curve: return word == "curve";
     case PickKind::Edge:
-      return word == "edge" || (word == "sldedge" && owner && owner->type != feature_type::kDatumQuilt &&
-                                owner->type != feature_type::kDatumCurve && owner->type != feature_type::kDatumPlane);
+      return word == "edge" ||
+             (word == "sldedge" && owner && owner->type != feature_type::kDatumQuilt &&
+              owner->type != feature_type::kDatumCurve && owner->type != feature_type::kDatumPlane) ||
+             (word == "qltedge" && owner && owner->type == feature_type::kDatumQuilt);
     case PickKind::EdgeStart:
     case PickKind::EdgeEnd: return word == "edge_end";
     case PickKind::Surface: {
@@ -387,6 +390,7 @@ bool WordAccepts(const std::string& word, const PickedItem& picked) {
       SurfaceClass kind = ClassifySurface(*owner);
       if (word == "datum") return kind == SurfaceClass::DatumPlane;
       if (word == "sldface") return kind == SurfaceClass::SolidFace;
+      if (word == "qltface") return kind == SurfaceClass::QuiltSurface;
       if (word == "surface") return kind != SurfaceClass::DatumPlane;
       return false;
     }

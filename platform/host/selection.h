@@ -73,10 +73,10 @@ std::string DescribePick(const PickedItem& picked);
 
 // A selection filter: one or more of the host's filter words joined by ",":
 //   point, axis, csys, curve         datum points, axes, coordinate systems, curves
-//   edge / sldedge                   any edge / an edge of the solid
+//   edge / sldedge / qltedge         any edge / an edge of the solid / an edge of a quilt
 //   edge_end                         the start or end vertex of an edge
 //   datum                            a datum plane
-//   sldface                          a face of the solid
+//   sldface / qltface                a face of the solid / a surface of a quilt
 //   surface                          a face of the solid or a surface of a quilt
 //   dtmqlt                           a quilt
 //   part / prt_or_asm                a part / a part or an assembly (a component or the

@@ -116,16 +116,19 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   model->source_folder = folder;
   Model* raw = model.get();
   loaded->push_back(std::move(model));
-  for (const auto& feature : raw->features) {
-    if (!feature->component) continue;
-    Component& c = *feature->component;
+  // What the model brings with it: an assembly its components, a drawing the models it shows.
+  std::vector<std::pair<Model**, std::string>> wanted;
+  for (const auto& feature : raw->features)
+    if (feature->component) wanted.emplace_back(&feature->component->model, feature->component->model_name);
+  for (auto& shown : raw->drawing_models) wanted.emplace_back(&shown.model, shown.model_name);
+  for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
-    if (!SplitComponentName(c.model_name, &name, &type)) return kGeneralError;
-    if ((c.model = FindModel(name, type))) continue;
+    if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;
+    if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) c.model = other.get();
-    if (c.model) continue;
+      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+    if (*target) continue;
     // A component comes from the assembly's own folder, else from the working folder.
     int status = kNotFound;
     for (const std::string& from : {folder, working_dir_}) {
@@ -136,12 +139,13 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     }
     if (status != kOk) {
       if (status == kNotFound)
-        journal().Add(JournalKind::Model, "cannot retrieve " + raw->DisplayName() + ": its component " +
-                                              NormalizeName(c.model_name) + " is missing");
+        journal().Add(JournalKind::Model, "cannot retrieve " + raw->DisplayName() + ": its " +
+                                              (raw->type == ModelType::Drawing ? "model " : "component ") +
+                                              NormalizeName(model_name) + " is missing");
       return status;
     }
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) c.model = other.get();
+      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
   }
   return kOk;
 }
@@ -222,6 +226,9 @@ int Session::BackupModel(Model* model, const std::string& folder) {
     for (const auto& f : m->features)
       if (f->component && f->component->model)
         if (int status = save(f->component->model); status != kOk) return status;
+    for (const auto& shown : m->drawing_models)
+      if (shown.model)
+        if (int status = save(shown.model); status != kOk) return status;
     return kOk;
   };
   return save(model);
@@ -234,6 +241,8 @@ int Session::SaveModel(Model* model) {
     m->modified = false;
     for (const auto& f : m->features)
       if (f->component && f->component->model) mark(f->component->model);
+    for (const auto& shown : m->drawing_models)
+      if (shown.model) mark(shown.model);
   };
   mark(model);
   journal().Add(JournalKind::Model, "saved " + model->DisplayName());

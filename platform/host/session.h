@@ -65,8 +65,10 @@ class Session {
   // Retrieval: a model of that name and type already in session is returned as it is;
   // otherwise a name with a folder loads from that folder (absolute, or relative to the
   // working folder), a bare name from the working folder. The extension may be given and
-  // must then be the type's. An assembly brings its component models into session (from
-  // its own folder, then the working folder); when one is missing nothing is loaded.
+  // must then be the type's. An assembly brings its component models into session, a
+  // drawing the models it shows (from its own folder, then the working folder); when one
+  // is missing nothing is loaded. A part and an assembly (or a drawing) may share a name:
+  // models are told apart by name and type.
   // Returns kOk, kBadInputs (not a valid name), kNotFound, or kGeneralError (a malformed
   // file, journalled with the reason).
   int RetrieveModel(const std::string& name_or_path, ModelType type, Model** out);
@@ -85,7 +87,8 @@ class Session {
   // journals why) when it cannot be retrieved.
   Model* OpenModel(const std::string& path, ModelType type);
 
-  // Saves a model (and, for an assembly, every model below it) into the working folder.
+  // Saves a model (and, for an assembly, every model below it; for a drawing, the models it
+  // shows) into the working folder.
   int SaveModel(Model* model);
   // Writes the model's file (and those below an assembly) into a folder without
   // changing what the session holds.

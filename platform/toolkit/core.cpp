@@ -265,14 +265,14 @@ ProError ProWindowActivate(int window_id) {
 }
 
 ProError ProWindowRefresh(int window_id) {
-  host::Window* window = WindowOf(window_id);
+  host::Window* window = window_id == PRO_VALUE_UNUSED ? host::TheSession().CurrentWindow() : WindowOf(window_id);
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->refreshes;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProWindowRepaint(int window_id) {
-  host::Window* window = WindowOf(window_id);
+  host::Window* window = window_id == PRO_VALUE_UNUSED ? host::TheSession().CurrentWindow() : WindowOf(window_id);
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->repaints;
   return PRO_TK_NO_ERROR;
@@ -299,7 +299,18 @@ ProError ProObjectwindowCreate(const wchar_t* object_name, ProType object_type, 
   host::Model* model = nullptr;
   if (int status = session.RetrieveModel(toolkit::Narrow(object_name), type, &model); status != PRO_TK_NO_ERROR)
     return status;
-  *window_id = session.CreateWindow(model)->id;
+  host::Window* window = session.CreateWindow(model);
+  session.SetCurrentWindow(window);
+  *window_id = window->id;
+  host::TheJournal().Add(host::JournalKind::Window,
+                         "window " + std::to_string(window->id) + " opened on " + model->DisplayName());
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProWindowCurrentSet(int window_id) {
+  host::Window* window = WindowOf(window_id);
+  if (!window) return PRO_TK_BAD_INPUTS;
+  host::TheSession().SetCurrentWindow(window);
   return PRO_TK_NO_ERROR;
 }
 

@@ -35,8 +35,14 @@ ProError ProMessageClear();
 // Windows of the host.
 ProError ProWindowCurrentGet(int* window_id);
 ProError ProWindowActivate(int window_id);
+// Window -1 (PRO_VALUE_UNUSED) is the current window.
 ProError ProWindowRefresh(int window_id);
 ProError ProWindowRepaint(int window_id);
 ProError ProWindowMdlGet(int window_id, ProMdl* model);
+// Makes the window current (the model it shows becomes the current model); it does not
+// activate it.
+ProError ProWindowCurrentSet(int window_id);
+// A new window for the model of that name and type (retrieved as ProMdlRetrieve does); the
+// new window becomes the current one.
 ProError ProObjectwindowCreate(const wchar_t* object_name, ProType object_type, int* window_id);
 ProError ProTreetoolRefresh(ProMdl model);

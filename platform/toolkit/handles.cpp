@@ -27,6 +27,7 @@ bool FromMdlType(ProMdlType type, host::ModelType* out) {
     case PRO_MDL_PART: *out = host::ModelType::Part; return true;
     case PRO_MDL_DRAWING: *out = host::ModelType::Drawing; return true;
     case PRO_MDL_MFG: *out = host::ModelType::Manufacturing; return true;
+    case PRO_MDL_DWGFORM: *out = host::ModelType::Format; return true;
     default: return false;
   }
 }
@@ -51,7 +52,8 @@ ProType ModelItemType(host::ModelType type) {
     case host::ModelType::Assembly: return PRO_ASSEMBLY;
     case host::ModelType::Part: return PRO_PART;
     case host::ModelType::Drawing: return PRO_DRAWING;
-    case host::ModelType::Manufacturing: return PRO_TYPE_UNUSED;
+    case host::ModelType::Manufacturing:
+    case host::ModelType::Format: return PRO_TYPE_UNUSED;
   }
   return PRO_TYPE_UNUSED;
 }

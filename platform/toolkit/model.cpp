@@ -123,10 +123,30 @@ ProError ProMdlSave(ProMdl model) {
   return S().SaveModel(m);
 }
 
-ProError ProMdlBackup(ProMdl model, const wchar_t* folder) {
+ProError ProMdlDataGet(ProMdl model, ProMdldata* data) {
   host::Model* m = ModelOf(model);
-  if (!m || !folder) return PRO_TK_BAD_INPUTS;
-  return S().BackupModel(m, Narrow(folder));
+  if (!m || !data) return PRO_TK_BAD_INPUTS;
+  std::string type = win32::AsciiUpper(host::ModelTypeExtension(m->type) + 1);
+  std::string folder = m->source_folder.empty() ? S().working_dir() : m->source_folder;
+  if (!CopyWide(m->name, data->name, PRO_NAME_SIZE) || !CopyWide(type, data->type, PRO_NAME_SIZE) ||
+      !CopyWide(folder, data->path, PRO_PATH_SIZE))
+    return PRO_TK_LINE_TOO_LONG;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProMdlBackup(ProMdl model, ProMdldata* data) {
+  host::Model* m = ModelOf(model);
+  if (!m || !data) return PRO_TK_BAD_INPUTS;
+  size_t length = 0;
+  while (length < PRO_PATH_SIZE && data->path[length]) ++length;
+  if (length == PRO_PATH_SIZE) return PRO_TK_BAD_INPUTS;  // not terminated
+  std::string folder = Narrow(data->path);
+  if (folder.find_first_not_of(' ') == std::string::npos) folder = S().working_dir();
+  else if (folder[0] != '/' && folder[0] != '\\') folder = S().working_dir() + "/" + folder;
+  int status = S().BackupModel(m, folder);
+  if (status == PRO_TK_NO_ERROR)
+    host::TheJournal().Add(host::JournalKind::Model, "backed up " + m->DisplayName() + " in " + folder);
+  return status;
 }
 
 ProError ProMdlRename(ProMdl model, const wchar_t* new_name) {
@@ -142,9 +162,12 @@ ProError ProMdlRename(ProMdl model, const wchar_t* new_name) {
 ProError ProMdlErase(ProMdl model) {
   host::Model* m = ModelOf(model);
   if (!m) return PRO_TK_BAD_INPUTS;
-  for (host::Model* other : S().Models())
+  for (host::Model* other : S().Models()) {
     for (const auto& f : other->features)
       if (f->component && f->component->model == m) return PRO_TK_E_IN_USE;
+    for (const auto& shown : other->drawing_models)
+      if (shown.model == m) return PRO_TK_E_IN_USE;
+  }
   S().EraseModel(m);
   return PRO_TK_NO_ERROR;
 }
@@ -433,6 +456,13 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   }
   d->value = value;
   m->modified = true;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped) {
+  host::Dimension* d = DimensionOf(dimension);
+  if (!d || !flipped) return PRO_TK_BAD_INPUTS;
+  *flipped = d->flipped ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;
 }
 

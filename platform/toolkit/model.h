@@ -12,7 +12,21 @@ ProError ProMdlRetrieve(const wchar_t* name, ProMdlType type, ProMdl* model);
 ProError ProMdlInit(const wchar_t* name, ProMdlType type, ProMdl* model);
 ProError ProMdlDisplay(ProMdl model);
 ProError ProMdlSave(ProMdl model);
-ProError ProMdlBackup(ProMdl model, const wchar_t* folder);
+
+// Where a model lives: its name, its type as the file extension's letters in upper case
+// ("PRT", "ASM", "DRW", "MFG", "FRM") and the folder it was retrieved from (the working
+// folder for a model made in session).
+typedef struct {
+  ProName name;
+  ProName type;
+  ProPath path;
+} ProMdldata;
+ProError ProMdlDataGet(ProMdl model, ProMdldata* data);
+// Writes the model's file (and those of the models below or shown by it) into the folder of
+// data->path without changing what the session holds. A path that is empty or only blanks
+// means the working folder; a relative path is taken from the working folder. A folder
+// that does not exist gives PRO_TK_INVALID_DIR.
+ProError ProMdlBackup(ProMdl model, ProMdldata* data);
 ProError ProMdlRename(ProMdl model, const wchar_t* new_name);
 ProError ProMdlErase(ProMdl model);
 ProError ProMdlToModelitem(ProMdl model, ProModelitem* item);
@@ -70,3 +84,7 @@ ProError ProDimensionSymbolGet(ProDimension* dimension, ProName symbol);
 ProError ProDimensionValueGet(ProDimension* dimension, double* value);
 ProError ProDimensionValueSet(ProDimension* dimension, double value);
 ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriven);
+// Which way a length points now: PRO_B_TRUE when a negative value turned it against the
+// direction its model was made with (ProDimensionValueGet gives the size, never negative).
+// A query of this host beside ProDimensionValueGet: the add-in's signed positions rest on it.
+ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped);

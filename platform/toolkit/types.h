@@ -73,7 +73,8 @@ typedef enum {
   PRO_MDL_ASSEMBLY = 1,
   PRO_MDL_PART = 2,
   PRO_MDL_DRAWING = 3,
-  PRO_MDL_MFG = 4,
+  PRO_MDL_MFG = 4,      // manufacturing model (".mfg")
+  PRO_MDL_DWGFORM = 5,  // drawing format (".frm")
 } ProMdlType;
 
 // Model item types.

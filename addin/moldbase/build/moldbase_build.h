@@ -6,7 +6,24 @@
 // (MoldBaseRecord, ComponentCatalogueData, ProjectSettings), everything it needs is in one
 // value, MoldBaseBuildInput, filled by MakeMoldBaseBuildInput, the one function both callers
 // use.
+//
+// It runs in one of three modes, fixed when it starts: a new project (ProjectSettings.
+// IsNewProject) copies the customer's templates and names every model by the part prefix;
+// a rebuild edits the project's models (PARTPREFIX + "_" + suffix) in place and redoes only
+// what changed since the dialog opened (a value is changed when its text differs from the
+// copy taken then, compared exactly: "50.0" is not "50"); a prefix change (PrefixChanged)
+// is a rebuild that also renames every model from PARTPREFIX to NewPartPrefix. At its end
+// the project is no longer new and PARTPREFIX is the new prefix.
+//
+// It returns what it did: built, stopped (the mold-base assembly could not be retrieved:
+// nothing was saved and the project settings are as they were), or refused before any model
+// was touched (a gate type that is none of the four, a customer that is not one folder name,
+// a part prefix that would make a model name the host cannot hold), with the models it
+// retrieved, renamed and saved, what failed on the way (shown once, at the end, in one
+// message box) and the plate stack it left.
 #pragma once
+
+#include <vector>
 
 #include "mfc/cstring.h"
 #include "moldbase/dialog/moldbase_config.h"
@@ -31,18 +48,18 @@ MoldBaseChoices MoldBaseChoicesFromRecord();
 // models yet: not a new project, NewPartPrefix not empty and other than PartPrefix.
 bool IsPrefixChanged();
 
-// Everything the build reads besides the module-wide records. Extend it here, filled by
-// MakeMoldBaseBuildInput, when the build needs more.
+// Everything the build reads besides the module-wide records.
 struct MoldBaseBuildInput {
   MoldBaseChoices Choices;
   bool PrefixChanged = false;
-  // The add-in configuration file (options 1-10, 13, 14) and the plate model names, as the
-  // dialog's opening read them.
+  // The add-in configuration file (options 1-10, 13, 14; line 12 is State.PlateDrawings) and
+  // the plate model names, as the dialog's opening read them.
   ConfigOptionsType Config;
   ModelNameTableType ModelNames;
   // The dialog state: the values at the dialog's opening (Start...), the accepted flags of
   // the sub-dialogs, the plate-drawing and insulating-plate switches, the eyebolt options,
-  // the side-change flags and the pocket corners.
+  // the side-change flags (the build does not read them: a position's side is its sign) and
+  // the pocket corners.
   MoldBaseDialogStateType State;
 };
 
@@ -56,14 +73,41 @@ enum class MoldBaseBuildOutcome {
   Refused,  // refused before any model was touched; the reason says why
 };
 
-struct MoldBaseBuildResult {
-  MoldBaseBuildOutcome Outcome = MoldBaseBuildOutcome::Refused;
-  CString Reason;  // what was shown to the designer when the build did not complete
+enum class MoldBaseBuildMode { NewProject, Rebuild, PrefixChange };
+const char* MoldBaseBuildModeName(MoldBaseBuildMode mode);  // "new project", "rebuild", "prefix change"
+
+// A model the build renamed, by the host's names before and after ("A_PLATE.PRT",
+// "T1_A_PLATE.PRT").
+struct RenamedModel {
+  CString from, to;
 };
 
-// Builds or rebuilds the mold base. Shows its own messages; the caller only tells the
-// outcomes apart.
+// A plate of the stack the build left: its project model (prefix, "_", configured name),
+// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above).
+struct StackedPlate {
+  PlateKind kind;
+  CString model;
+  double thickness = 0;
+  double bottom = 0;
+  double top = 0;
+};
+
+struct MoldBaseBuildResult {
+  MoldBaseBuildOutcome Outcome = MoldBaseBuildOutcome::Refused;
+  MoldBaseBuildMode Mode = MoldBaseBuildMode::Rebuild;
+  CString Reason;  // what was shown to the designer when the build did not complete
+  std::vector<CString> Retrieved;  // each model once, by its name when first retrieved
+  std::vector<RenamedModel> Renamed;
+  std::vector<CString> Saved;
+  std::vector<CString> Failures;  // failed renames, saves, regenerations, dimensions, data
+  std::vector<StackedPlate> Stack;
+};
+
+// Builds or rebuilds the mold base. Shows its own messages (the refusal, the missing
+// mold-base assembly, the summary of what failed); the caller tells the outcomes apart.
+// The component-location snapshot is read at the start when there is one; discarding it is
+// the caller's.
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input);
 
-// The message of a build that is not there yet.
-extern const char* const kMoldBaseBuildMissingMessage;
+// The message-area text of the missing mold-base assembly.
+extern const char* const kMoldBaseAssemblyMissingMessage;  // "没找到相关的3D文件"

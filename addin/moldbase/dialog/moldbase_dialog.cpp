@@ -1,21 +1,15 @@
 #include "moldbase/dialog/moldbase_dialog.h"
 
-#include <optional>
-
 #include "common/catalogue_text.h"
-#include "common/current_model.h"
 #include "common/dialog_handlers.h"
-#include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/series.h"
-#include "common/wide_text.h"
-#include "framework/project_page.h"
-#include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/dialog/moldbase_opening.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/dialog/preview_views.h"
@@ -25,7 +19,6 @@
 #include "moldbase/record/load_mb_data_dialog.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
-#include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
@@ -42,42 +35,12 @@ constexpr int kPreviewFrame = 3062;
 constexpr int kTypeImageSize = 64;
 
 const char* const kNoModelNameFileMessage = "没找到模型名称配置文件";
-const char* const kNoPrefixMessage = "没能找到零件或组件的前缀名";
-const char* const kNo3dFileMessage = "没找到相关的3D文件";
 const char* const kDefineProjectMessage = "请定义新项目";
-const char* const kBadLoadedGateMessage = "模架数据文件中的浇口类型无效";
 const char* const kSupplierList = "moldbase_supplier.txt";
 const char* const kPinPointSupplierList = "moldbase_supplier1.txt";
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 double Num(const CString& text) { return RecordNumber(text); }
-
-// A model retrieved by its name alone, or by a full path; null when the host has none.
-ProMdl Retrieve(const CString& nameOrPath, ProMdlType type) {
-  ProMdl model = nullptr;
-  const std::wstring wide = ToWide(nameOrPath.str());
-  return ProMdlRetrieve(wide.c_str(), type, &model) == PRO_TK_NO_ERROR ? model : nullptr;
-}
-
-// The dimensions of a solid that relations do not drive; freed with the object.
-class Dimensions {
- public:
-  explicit Dimensions(ProMdl solid) { CollectDimensions(static_cast<ProSolid>(solid), &array_); }
-  ~Dimensions() {
-    if (array_) ProArrayFree(reinterpret_cast<ProArray*>(&array_));
-  }
-  Dimensions(const Dimensions&) = delete;
-  Dimensions& operator=(const Dimensions&) = delete;
-  // The value of the dimension of that symbol; none when the model has no such dimension.
-  std::optional<double> Value(const char* symbol) const {
-    double value = 0;
-    if (!array_ || GetDimValueBySymbol(array_, symbol, &value) != PRO_TK_NO_ERROR) return std::nullopt;
-    return value;
-  }
-
- private:
-  ProDimension* array_ = nullptr;
-};
 
 // The supplier list of the guide components: the pin-point gates have a list of their own.
 CString GuideSupplierList(const CString& gateType) {
@@ -170,12 +133,10 @@ BOOL CDlgMoldbase::OnInitDialog() {
   CaptureMoldBaseStartValues();
   EnableButtonsForGate();
 
-  if (ProjectSettings.IsNewProject && ProjectSettings.LoadPartingTemplate)
-    Retrieve(AddInRootFolder + (ProjectSettings.SingleCavityLayout ? "mold_1\\0_mold.asm" : "mold_2\\0_mold.asm"),
-             PRO_MDL_ASSEMBLY);
+  LoadPartingTemplateOfNewProject();
   ReadPocketFromWorkpiece();
   ComputeWeightAndCentroid();
-  ReadEyeboltCounts();
+  ReadEyeboltCounts(m_strLength);
 
   LoadTypeImages();
   FillMoldBaseTypeList();
@@ -192,69 +153,6 @@ BOOL CDlgMoldbase::OnInitDialog() {
   bitmaps_.Apply(this);
   UpdateData(FALSE);
   return TRUE;
-}
-
-bool CDlgMoldbase::ReadMoldBaseOfProject() {
-  if (ProjectSettings.IsNewProject) {
-    LoadMoldBaseDataFile(AddInRootFolder + kDefaultMoldBaseDataFile);
-    return true;
-  }
-  ProMdl current = nullptr;
-  if (!GetCurrentAssembly(&current)) return false;
-  ProMdl moldBase = current;
-  if (ModelRole(current) != "MoldBase") {
-    if (ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(current);
-    if (ProjectSettings.PartPrefix.IsEmpty()) {
-      ShowMessage(kNoPrefixMessage);
-      return false;
-    }
-    if (RetrieveMoldBaseAssembly(ProjectSettings.PartPrefix, &moldBase) != PRO_TK_NO_ERROR) {
-      ShowMessage(kNo3dFileMessage);
-      return false;
-    }
-  }
-  ReadMoldBaseParamsMain(moldBase);
-  ReadMoldBaseParamsScrews(moldBase);
-  ReadMoldBaseParamsAccessories(moldBase);
-  ReadProjectParams(moldBase);
-  return true;
-}
-
-// The cavity pocket from the workpiece of the project, or of the customer's templates for a
-// new project; a symbol the workpiece lacks leaves its value.
-void CDlgMoldbase::ReadPocketFromWorkpiece() {
-  ProMdl workpiece = nullptr;
-  if (ProjectSettings.IsNewProject) {
-    if (!IsSafeName(ProjectSettings.Customer)) return;
-    workpiece = Retrieve(AddInRootFolder + "mold_model\\" + ProjectSettings.Customer + "\\workpiece.prt", PRO_MDL_PART);
-  } else {
-    workpiece = Retrieve(ProjectSettings.PartPrefix + "_workpiece.prt", PRO_MDL_PART);
-  }
-  if (!workpiece) return;
-  const Dimensions dims(workpiece);
-  const std::pair<const char*, CString*> pocket[] = {{"d0", &R().POCKETY1}, {"d1", &R().POCKETX1},
-                                                     {"d2", &R().POCKETX2}, {"d3", &R().POCKETDPB},
-                                                     {"d4", &R().POCKETDPA}, {"d5", &R().POCKETY2}};
-  for (const auto& [symbol, field] : pocket)
-    if (const std::optional<double> value = dims.Value(symbol)) *field = FormatOneDecimal(*value);
-}
-
-// The eyebolt holes of the A and B plates: by the length for a new project, else the count
-// the build wrote into the plates (a tenth of it, in d5 and d11).
-void CDlgMoldbase::ReadEyeboltCounts() {
-  MoldBaseDialogStateType& s = MoldBaseDialogState;
-  if (ProjectSettings.IsNewProject) {
-    s.EyeboltCountA = s.EyeboltCountB = EyeboltCountForLength(Num(m_strLength));
-    return;
-  }
-  const std::pair<PlateKind, const char*> plates[] = {{PlateKind::APlate, "d5"}, {PlateKind::BPlate, "d11"}};
-  for (const auto& [kind, symbol] : plates) {
-    const ProMdl plate = Retrieve(ModelNameTable.PlateModel(ProjectSettings.PartPrefix, kind), PRO_MDL_PART);
-    if (!plate) continue;
-    const Dimensions dims(plate);
-    if (const std::optional<double> value = dims.Value(symbol))
-      (kind == PlateKind::APlate ? s.EyeboltCountA : s.EyeboltCountB) = FormatWhole(*value * 10.0);
-  }
 }
 
 void CDlgMoldbase::LoadTypeImages() {
@@ -676,15 +574,7 @@ void CDlgMoldbase::OnBnClickedLoadMoldBase() {
 }
 
 void CDlgMoldbase::LoadMoldBase(const CString& path) {
-  const MoldBaseRecordType record = R();
-  const ComponentCatalogueDataType catalogue = ComponentCatalogueData;
-  if (LoadMoldBaseDataFile(path) != PRO_TK_NO_ERROR) return;
-  if (!FindGateFamily(R().MBTYPE, nullptr)) {
-    R() = record;
-    ComponentCatalogueData = catalogue;
-    ShowMessage(kBadLoadedGateMessage);
-    return;
-  }
+  if (!LoadSavedMoldBase(path)) return;
   m_strGateType = R().MBTYPE;
   m_strPlateSupplier = R().MBSUPPLIER;
   m_strGuideSupplier = R().GPSUPPLIER;

@@ -86,12 +86,6 @@ class CDlgMoldbase : public CDialog, public PreviewLayout {
  private:
   // The start-up's refusal: the dialog ends with IDCANCEL (nothing was built).
   BOOL Refuse();
-  // The mold-base record of the opening: the default data file of a new project, else the
-  // parameters of the mold-base assembly. False after a refusal.
-  bool ReadMoldBaseOfProject();
-  // The workpiece pocket and the eyebolt counts of the A and B plates, from the models.
-  void ReadPocketFromWorkpiece();
-  void ReadEyeboltCounts();
   // Buttons 2025, 2028, 2032 and 2033 for the gate type (2028 from m_bHasTopPlate).
   void EnableButtonsForGate();
   // The preview's scale and origin from the frame 3062.

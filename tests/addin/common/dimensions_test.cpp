@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,48 @@ TEST_F(Dimensions, ARefusedSetIsReportedEvenWhenLaterDimensionsFollow) {
   EXPECT_NE(SetDimValueBySymbol(all, "d4", 25), PRO_TK_NO_ERROR);
   EXPECT_EQ(Stored(12), 20);
   ProArrayFree(reinterpret_cast<ProArray*>(&all));
+}
+
+// A signed position lands on the side its sign gives, from whichever side the dimension
+// starts, and writing it again changes nothing: the sequence a project's builds write.
+TEST_F(Dimensions, ASignedValueTurnsADimensionOnlyWhenItsSideDiffers) {
+  host::Model* pin = session().FindModel("PIN", host::ModelType::Part);
+  auto side = [&](int id) { return pin->FindDimension(id)->flipped; };
+  struct Step {
+    double value;
+    double size;
+    bool flipped;
+  } steps[] = {
+      {-85, 85, true},   // a start on the negative side
+      {-85, 85, true},   // the same value again: no turn
+      {-60, 60, true},   // a new size on the same side
+      {40, 40, false},   // across zero
+      {40, 40, false},   // a second write of the same side
+      {0, 0, false},     // no side: stays
+      {-0.0, 0, false},  // "-0" has no side either
+      {-10, 10, true},
+      {0, 0, true},      // 0 keeps the negative side
+      {25, 25, false},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(SetSignedDimValueBySymbol(dims_, "d0", s.value), PRO_TK_NO_ERROR) << s.value;
+    EXPECT_EQ(Stored(10), s.size) << s.value;
+    EXPECT_EQ(side(10), s.flipped) << s.value;
+  }
+  // A dimension turned before (by a negative value written plainly) counts as turned.
+  ASSERT_EQ(SetDimValueBySymbol(dims_, "d5", -3), PRO_TK_NO_ERROR);
+  ASSERT_TRUE(side(15));
+  EXPECT_EQ(SetSignedDimValueBySymbol(dims_, "d5", -3), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(side(15));
+  EXPECT_EQ(SetSignedDimValueBySymbol(dims_, "d5", 3), PRO_TK_NO_ERROR);
+  EXPECT_FALSE(side(15));
+
+  // The statuses of the plain setter: a symbol not there, a diameter of no size, no array.
+  EXPECT_EQ(SetSignedDimValueBySymbol(dims_, "d9", 1), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(SetSignedDimValueBySymbol(dims_, "d3", -4), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(Stored(11), 6);
+  EXPECT_EQ(SetSignedDimValueBySymbol(nullptr, "d0", 1), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(SetSignedDimValue(&dims_[0], std::nan("")), PRO_TK_BAD_INPUTS);
 }
 
 TEST_F(Dimensions, RefusesAMissingArray) {

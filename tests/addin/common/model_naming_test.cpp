@@ -205,6 +205,16 @@ TEST_F(PrefixRenaming, RenamesAPartPlacedTwiceOnce) {
   EXPECT_EQ(Parts(), (std::vector<std::string>{"ABC2_PIN"}));
 }
 
+TEST_F(PrefixRenaming, APartNamedByTheNewPrefixAlreadyKeepsItsName) {
+  // The new prefix holds the old one, and the build renamed the plate before the tree.
+  ProjectSettings.NewPartPrefix = "ABC2";
+  WriteModel("abc2_plate.prt", Part("abc2_plate"));
+  ProMdl top = Top({"abc2_plate.prt", "abc_pin.prt"});
+  RenamePartsWithPrefix(top, "ABC", true);
+  EXPECT_EQ(Parts(), (std::vector<std::string>{"ABC2_PIN", "ABC2_PLATE"}));
+  EXPECT_TRUE(HasParameterFile("ABC2_PLATE"));
+}
+
 TEST_F(PrefixRenaming, RenamesSubassembliesWithoutTheParameterFile) {
   ProMdl top = Top({"plate.prt", "sub.asm"});
   EXPECT_EQ(RenameSubassembliesWithPrefix(top, "abc", false), 0);

@@ -102,26 +102,33 @@ TEST_F(ProjectParams, AModelWithoutFeature7IsLeftAsItIs) {
 }
 
 TEST_F(ProjectParams, ReadsTheFourSettingsBack) {
+  ProjectSettings.PartPrefix = "ABC";  // this project's models, edited with the new prefix NEW
   EXPECT_EQ(ReadProjectParams(moldbase_), 0);
   EXPECT_EQ(ProjectSettings.ProjectName, "P-100");
   EXPECT_EQ(ProjectSettings.PartPrefix, "ABC");
   EXPECT_EQ(ProjectSettings.Designer, "Li");
   EXPECT_EQ(ProjectSettings.Customer, "QMV");
   EXPECT_EQ(ProjectSettings.NewPartPrefix, "NEW");  // not a parameter
-  // A missing CUSTOMER empties the customer; it does not fall back to "common".
+  // Another project's models: the prefix typed for ABC must not rename them. A missing
+  // CUSTOMER empties the customer; it does not fall back to "common".
   EXPECT_EQ(ReadProjectParams(pin_), 0);
   EXPECT_EQ(ProjectSettings.ProjectName, "P-7");
   EXPECT_EQ(ProjectSettings.PartPrefix, "PIN");
   EXPECT_EQ(ProjectSettings.Designer, "");
   EXPECT_EQ(ProjectSettings.Customer, "");
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "");
 }
 
 TEST_F(ProjectParams, ThePartPrefixFollowsTheModel) {
+  ProjectSettings.PartPrefix = "PIN";
   EXPECT_EQ(ReadPartPrefix(pin_), 0);
   EXPECT_EQ(ProjectSettings.PartPrefix, "PIN");
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "NEW");  // the same project
   EXPECT_EQ(ReadPartPrefix(plate_), 0);  // one blank reads as empty
   EXPECT_EQ(ProjectSettings.PartPrefix, "");
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "");  // a switch of project drops it
   ProjectSettings.PartPrefix = "ABC";
+  ProjectSettings.NewPartPrefix = "NEW";
   EXPECT_EQ(WritePartPrefix(plate_, false), 0);
   EXPECT_EQ(OnFeature7("PLATE", "PARTPREFIX"), "ABC");
   EXPECT_EQ(WritePartPrefix(plate_, true), 0);

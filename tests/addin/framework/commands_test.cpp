@@ -56,9 +56,9 @@ struct CommandCase {
   int idd;
   bool modal;
   bool reactivates;
-  // The dialog's opening needs a model the empty session does not have: it says so and
-  // closes its window again.
-  bool refusesWithoutModel = false;
+  // What the dialog's opening says when the empty session lacks what it needs (a current
+  // model, a part prefix) before it closes its window again; null for one that stays open.
+  const char* refusal = nullptr;
 };
 
 // Every command that opens a dialog, with what it opens and how.
@@ -66,7 +66,7 @@ const CommandCase kDialogCommands[] = {
     {"NewProJect", 2332, true, true},        {"EditProJect", 2332, true, true},
     {"MoldBaseDF", 2003, true, true},        {"DFLocatingRing", 2167, true, true},
     {"DFSprueBushing", 2177, true, true},    {"RunnerLockPin", 2182, false, true},
-    {"NewEjPin", 2188, false, true, true},         {"RedfEjector", 2200, false, false, true},
+    {"NewEjPin", 2188, false, true, "没找到当前模型"},   {"RedfEjector", 2200, false, false, "没找到当前模型"},
     {"CoolingDF", 2201, false, false},       {"CavScrew", 2215, false, false},
     {"PtScrew", 2217, false, false},         {"TaperedLock", 2303, false, false},
     {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
@@ -79,8 +79,8 @@ const CommandCase kDialogCommands[] = {
     {"AboutTarnis", 2233, true, true},       {"OperatingInstruction", 2235, true, true},
     {"NewSlider", 2237, false, false},       {"AddWearPlt", 2275, false, false},
     {"DfWearPlt", 2277, false, false},       {"AddSAP", 2279, false, false},
-    {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false},
-    {"NewLifterB", 2290, false, false},      {"VF_SS", 2293, true, true},
+    {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false, "没能找到零件或组件的前缀名"},
+    {"NewLifterB", 2290, false, false, "没能找到零件或组件的前缀名"},      {"VF_SS", 2293, true, true},
     {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
     {"UserLibComp", 2335, false, false},     {"NewHydroCylinder", 2296, false, false},
     {"HydroCylinderDF", 2296, false, false}, {"NewCylinderGear", 2298, false, false},
@@ -100,10 +100,10 @@ TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
     if (c.modal) {
       EXPECT_TRUE(Has(events, "opened " + idd)) << c.button;
       EXPECT_TRUE(Has(events, "closed " + idd)) << c.button;  // the empty script cancels it
-    } else if (c.refusesWithoutModel) {
+    } else if (c.refusal) {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_TRUE(Has(events, "destroyed " + idd)) << c.button;
-      EXPECT_EQ(session().messages().Texts().back(), "没找到当前模型") << c.button;
+      EXPECT_EQ(session().messages().Texts().back(), c.refusal) << c.button;
     } else {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_FALSE(Has(events, "destroyed " + idd)) << c.button;  // it stays open
@@ -151,7 +151,7 @@ TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
   EXPECT_NE(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
 }
 
-TEST_F(Commands, PurgeProjectDataForgetsTheProjectButNotTheModels) {
+TEST_F(Commands, PurgeProjectDataForgetsTheProjectAndItsNewPrefixButNotTheModels) {
   ProjectSettings.ProjectName = "Mold 7";
   ProjectSettings.PartPrefix = "M7";
   ProjectSettings.Designer = "Li";
@@ -165,7 +165,7 @@ TEST_F(Commands, PurgeProjectDataForgetsTheProjectButNotTheModels) {
   EXPECT_TRUE(ProjectSettings.Designer.IsEmpty());
   EXPECT_EQ(ProjectSettings.Customer, "common");
   EXPECT_FALSE(ProjectSettings.IsNewProject);
-  EXPECT_EQ(ProjectSettings.NewPartPrefix, "M8");  // kept
+  EXPECT_EQ(ProjectSettings.NewPartPrefix, "");  // a prefix typed for the purged project renames nothing
   EXPECT_FALSE(ProjectSettings.LoadPartingTemplate);
   EXPECT_EQ(session().messages().Last(), "已成功清除项目信息");
   EXPECT_TRUE(DialogEvents().empty());

@@ -159,7 +159,7 @@ TEST_F(ProjectDialog, OkRefusesWhatCannotMakeAProjectAndKeepsTheDialogOpen) {
 
 TEST_F(ProjectDialog, ThePrefixMayFillTheModelNameToItsLimit) {
   const std::string longest(kMaxPartPrefixLength, 'b');
-  for (const std::string& prefix : {longest, std::string("模具七号_1")}) {
+  for (const std::string& prefix : {longest, std::string("模具七_1")}) {
     BeginNewProject();
     Step("set", {"2000", "   "});  // a project name of blanks is a name
     Step("set", {"2001", prefix});

@@ -235,9 +235,10 @@ TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
 }
 
 // Cancel, Esc and the close box discard the component-location snapshot a sub-dialog took;
-// OK hands the choices to the build, which is not there yet: it refuses, says so, and the
-// dialog ends as cancelled, keeping the snapshot for the build to read.
-TEST_F(DefinitionTest, EveryWayOutDiscardsTheSnapshotButARefusedBuild) {
+// OK hands the choices to the build, which stops at once here (the test's customer folder
+// has no mold-base assembly): it says so, and the dialog ends as cancelled, keeping the
+// snapshot.
+TEST_F(DefinitionTest, EveryWayOutDiscardsTheSnapshotButABuildThatDidNotComplete) {
   const std::pair<const char*, std::vector<std::string>> ways[] = {
       {"click", {"IDCANCEL"}}, {"key", {"escape"}}, {"close", {}}};
   for (const auto& [verb, args] : ways) {
@@ -250,7 +251,7 @@ TEST_F(DefinitionTest, EveryWayOutDiscardsTheSnapshotButARefusedBuild) {
   Probe([](HWND) { ASSERT_EQ(WriteComponentLocations(), 0); });
   Step("click", {"IDOK"});
   EXPECT_EQ(RunDialog(), IDCANCEL);
-  EXPECT_EQ(MessageAreaTexts(), std::vector<std::string>{kMoldBaseBuildMissingMessage});
+  EXPECT_EQ(MessageAreaTexts(), std::vector<std::string>{kMoldBaseAssemblyMissingMessage});
   EXPECT_EQ(ReadComponentLocations(0), PRO_TK_NO_ERROR);
 }
 

@@ -15,6 +15,7 @@
 
 #include "host/model_file.h"
 #include "host/status.h"
+#include "moldbase/build/build_names.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "support/session_fixture.h"
@@ -285,19 +286,31 @@ const PositionRow kPositions[] = {
     {kEachCustomer, "spring_gp.prt", 1},  {kEachCustomer, "screw_sprue.prt", 2},
 };
 
-// The names the build renames by bare name once the top assembly is in session.
-const char* const kRenamedAssemblies[] = {"slider",        "sprue_sys",   "cav_screw",     "core_screw",
-                                          "lifter",        "cavity_insert", "core_insert", "lifter_insert",
-                                          "slider_insert", "reference_part", "safety_strap", "cavity",
-                                          "core",          "core_else",   "cavity_plate"};
-const char* const kRenamedParts[] = {"locating_ring", "screw_loc",       "sprue_bush",        "screw_sprue",
-                                     "cav_cool_curve", "insulated_plt",  "limited_pin",       "screw_limpin",
-                                     "spring_rt1",    "spring_rt2",      "spring_gp",         "core_cool_curve",
-                                     "slider_cool_curve", "safety_strap", "screw_smp",        "slider_quilt",
-                                     "lifter_quilt"};
-const char* const kPartingAssemblies[] = {"parting_surface", "reference_part"};
-const char* const kPartingParts[] = {"parting_line", "pl_cav_insert", "pl_core_insert", "pl_slider",
-                                     "pl_lifter",    "0_mold_ref",    "0_mold_ref_1"};
+// The names the build renames by bare name once the top assembly is in session: its
+// prefix lists, and the models it names itself.
+const std::vector<std::string> kRenamedAssemblies =
+    Join({{std::begin(moldbase_names::kPrefixedAssemblies), std::end(moldbase_names::kPrefixedAssemblies)},
+          {moldbase_names::kReferencePartAssembly, "safety_strap", "cavity", "core", "core_else", "cavity_plate"}});
+const std::vector<std::string> kRenamedParts(std::begin(moldbase_names::kPrefixedParts),
+                                             std::end(moldbase_names::kPrefixedParts));
+const char* const kPartingAssemblies[] = {moldbase_names::kPartingAssembly, moldbase_names::kReferencePartAssembly};
+const auto& kPartingParts = moldbase_names::kPartingParts;
+
+// The drawings the build retrieves, and the model each shows (saved with it); the formats
+// it backs up.
+struct DrawingRow {
+  const char* drawing;
+  const char* shows;
+};
+const DrawingRow kDrawings[] = {
+    {"aaa.drw", "aaa_drw.asm"},       {"bom1.drw", "aaa.asm"},          {"bom2.drw", "aaa.asm"},
+    {"moldbase.drw", "moldbase.asm"}, {"a_plate.drw", "a_plate.prt"},   {"top_plate.drw", "top_plate.prt"},
+    {"b_plate.drw", "b_plate.prt"},   {"erp.drw", "erp.prt"},           {"ep.drw", "ep.prt"},
+    {"bottom_plate.drw", "bottom_plate.prt"}, {"support_plate.drw", "support_plate.prt"},
+    {"stripper_plate.drw", "stripper_plate.prt"}, {"space_block_r.drw", "space_block_r.prt"},
+    {"space_block_l.drw", "space_block_l.prt"}, {"runner_str_plate.drw", "runner_str_plate.prt"},
+};
+const char* const kFormats[] = {"bom.frm", "moldbase.frm"};
 
 // ---------------------------------------------------------------------------------------
 
@@ -351,7 +364,7 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
       const host::Model* m = Load(folder, e.name);
       if (!m) continue;
       EXPECT_EQ(m->FileName(), Lower(e.name)) << folder;
-      if (m->type != host::ModelType::Drawing) {  // every part and assembly names its role
+      if (m->type == host::ModelType::Part || m->type == host::ModelType::Assembly) {  // each names its role
         const host::Parameter* role = m->FindParameter("DESCRIPTION");
         EXPECT_TRUE(role && role->value.type == ParamType::String && !role->value.text.empty())
             << folder << "/" << e.name;
@@ -673,9 +686,9 @@ TEST_F(MoldTemplates, TheTopAssemblyBringsTheWholeMold) {
       ASSERT_NE(m, nullptr) << p.model;
       EXPECT_EQ(m->DisplayName(), p.model);
     }
-    for (const char* name : kRenamedAssemblies)
+    for (const std::string& name : kRenamedAssemblies)
       EXPECT_NE(session().FindModel(name, host::ModelType::Assembly), nullptr) << name;
-    for (const char* name : kRenamedParts)
+    for (const std::string& name : kRenamedParts)
       EXPECT_NE(session().FindModel(name, host::ModelType::Part), nullptr) << name;
     const bool eyebolts = std::string(customer) != "QMV";
     for (const char* name : {"eyeblot_cv", "eyeblot_cr"})
@@ -729,6 +742,45 @@ TEST_F(MoldTemplates, SpareVariantsAndThePartingTemplateComeFirst) {
     ASSERT_NE(parting_ref, nullptr);
     EXPECT_NE(parting_ref->source_folder.find(layout), std::string::npos);
   }
+}
+
+// Each drawing brings the model it shows (so that saving the drawing saves it); each
+// customer has the formats the build backs up.
+TEST_F(MoldTemplates, DrawingsShowTheirModelsAndTheFormatsAreThere) {
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    const std::string folder = Folder(kEachCustomer, customer);
+    for (const auto& d : kDrawings) {
+      const host::Model* m = Load(folder, d.drawing);
+      ASSERT_NE(m, nullptr) << d.drawing;
+      EXPECT_EQ(m->type, host::ModelType::Drawing);
+      ASSERT_EQ(m->drawing_models.size(), 1u) << d.drawing;
+      EXPECT_EQ(m->drawing_models[0].model_name, d.shows) << d.drawing;
+    }
+    for (const char* file : kFormats) {
+      const host::Model* m = Load(folder, file);
+      EXPECT_TRUE(m && m->type == host::ModelType::Format) << file;
+    }
+  }
+}
+
+// The eyebolt catalogue: a data file of eleven numbers for each diameter of its series and
+// each plate eyebolt of the mold-base catalogue; the support pillars, one file per diameter.
+TEST_F(MoldTemplates, EyeboltAndSupportPillarCatalogues) {
+  const std::string eyebolts = testing_support::InstallDir() + "/component_info/eyebolt/";
+  const std::string series = ReadBytes(eyebolts + "eyeblotDiaSeries.txt");
+  std::vector<std::string> diameters;
+  for (size_t at = series.find("# "); at != std::string::npos; at = series.find("# ", at + 2))
+    diameters.push_back(series.substr(at + 2, series.find('\r', at) - at - 2));
+  EXPECT_EQ(diameters, (std::vector<std::string>{"12", "16", "20", "24", "30", "36"}));
+  for (const std::string& d : diameters) {
+    const std::vector<std::string> lines = win32::SplitLines(ReadBytes(eyebolts + "eyeblot" + d + "Data.txt"));
+    EXPECT_EQ(lines.size(), 11u) << d;
+    for (const std::string& line : lines) EXPECT_GT(std::atof(line.c_str()), 0.0) << d << ": " << line;
+  }
+  const auto pillars = win32::ListFolder(testing_support::InstallDir() + "/component_info/support_pillar", "*.txt");
+  EXPECT_GE(pillars.size(), 3u);
+  for (const auto& p : pillars) EXPECT_GT(std::atof(p.name.c_str()), 0.0) << p.name;
 }
 
 }  // namespace

@@ -120,6 +120,35 @@ TEST_F(Toolkit, DimensionsVisitInFileOrderAndRefuseWhatARelationDrives) {
   EXPECT_EQ(ProDimensionValueSet(&dia, -3), PRO_TK_BAD_INPUTS);
 }
 
+// The host keeps which way a length points: a negative value turns it, a second one turns it
+// back, a positive one leaves the side alone; the side is saved with the model.
+TEST_F(Toolkit, TheSideOfALengthIsKeptAndSaved) {
+  ProDimension d0{PRO_DIMENSION, 20, plate_}, dia{PRO_DIMENSION, 22, plate_};
+  auto flipped = [](ProDimension* d) {
+    ProBoolean value = PRO_B_FALSE;
+    EXPECT_EQ(ProDimensionFlippedGet(d, &value), PRO_TK_NO_ERROR);
+    return value == PRO_B_TRUE;
+  };
+  EXPECT_FALSE(flipped(&d0));
+  ASSERT_EQ(ProDimensionValueSet(&d0, -40), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(flipped(&d0));
+  ASSERT_EQ(ProDimensionValueSet(&d0, 40), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(flipped(&d0));
+  ASSERT_EQ(ProDimensionValueSet(&d0, -40), PRO_TK_NO_ERROR);
+  EXPECT_FALSE(flipped(&d0));
+  ASSERT_EQ(ProDimensionValueSet(&d0, -40), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlSave(plate_), PRO_TK_NO_ERROR);
+  session().Reset();
+  ASSERT_EQ(ProMdlRetrieve(L"plate.prt", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
+  d0.owner = dia.owner = plate_;
+  EXPECT_TRUE(flipped(&d0));
+  EXPECT_FALSE(flipped(&dia));
+  ProDimension missing{PRO_DIMENSION, 99, plate_};
+  ProBoolean value = PRO_B_FALSE;
+  EXPECT_EQ(ProDimensionFlippedGet(&missing, &value), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProDimensionFlippedGet(&d0, nullptr), PRO_TK_BAD_INPUTS);
+}
+
 TEST_F(Toolkit, FeatureVisitsFilterAndEndOnAnActionStatus) {
   std::vector<int> ids;
   auto collect = [](ProFeature* f, ProError, ProAppData data) -> ProError {
@@ -189,6 +218,74 @@ TEST_F(Toolkit, ATemplateIsRetrievedByItsFullPathWithItsComponents) {
   EXPECT_EQ(ProMdlCurrentGet(&current), PRO_TK_BAD_CONTEXT);  // retrieving shows nothing
 }
 
+// A format and a manufacturing model are retrieved by name like any model; the model data
+// names where a model came from, and a backup whose path is one blank goes to the working
+// folder, leaving the session as it was.
+TEST_F(Toolkit, FormatsAndManufacturingModelsAreRetrievedAndBackedUp) {
+  WriteModel("install/bom.frm", R"({"format": "tarnis-model 1", "name": "bom", "type": "format"})");
+  WriteModel("0_mold.mfg", R"({"format": "tarnis-model 1", "name": "0_mold", "type": "manufacturing"})");
+  ProMdl format = nullptr, mfg = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(win32::Utf8ToWide(work().path() + "/install/bom.frm").c_str(), PRO_MDL_DWGFORM, &format),
+            PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlRetrieve(L"0_mold.MFG", PRO_MDL_MFG, &mfg), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlRetrieve(L"bom.frm", PRO_MDL_DRAWING, &mfg), PRO_TK_E_NOT_FOUND);
+  ProMdldata data;
+  ASSERT_EQ(ProMdlDataGet(format, &data), PRO_TK_NO_ERROR);
+  EXPECT_EQ(std::wstring(data.name), L"BOM");
+  EXPECT_EQ(std::wstring(data.type), L"FRM");
+  EXPECT_EQ(win32::WideToUtf8(data.path), work().path() + "/install");
+  std::wcscpy(data.path, L" ");
+  ASSERT_EQ(ProMdlBackup(format, &data), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(work().Exists("bom.frm"));
+  EXPECT_EQ(session().FindModel("bom", host::ModelType::Format)->source_folder, work().path() + "/install");
+  std::wcscpy(data.path, L"no_such_folder");
+  EXPECT_EQ(ProMdlBackup(format, &data), PRO_TK_INVALID_DIR);
+  ASSERT_EQ(ProMdlRename(mfg, L"p1_0_mold"), PRO_TK_NO_ERROR);
+  EXPECT_NE(session().FindModel("P1_0_MOLD", host::ModelType::Manufacturing), nullptr);
+}
+
+// A part and an assembly of one name are two models: each is found, renamed and saved by
+// its type, the other staying as it was.
+TEST_F(Toolkit, APartAndAnAssemblyOfOneNameAreKeptApart) {
+  WriteModel("strap.asm", R"({"format": "tarnis-model 1", "name": "strap", "type": "assembly",
+      "features": [{"id": 10, "type": "component", "component": {"model": "strap.prt"}}]})");
+  WriteModel("strap.prt", R"({"format": "tarnis-model 1", "name": "strap", "type": "part"})");
+  ProMdl assembly = nullptr, part = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"strap.asm", PRO_MDL_ASSEMBLY, &assembly), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlRetrieve(L"strap.prt", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
+  EXPECT_NE(assembly, part);
+  ASSERT_EQ(ProMdlRename(part, L"p1_strap"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlRename(assembly, L"p1_strap"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlSave(assembly), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(work().Exists("p1_strap.asm"));
+  EXPECT_TRUE(work().Exists("p1_strap.prt"));
+  ProMdl found = nullptr;
+  ASSERT_EQ(ProMdlInit(L"p1_strap", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(found, part);
+  // The old name is free: retrieving it loads the file again, a model of its own.
+  ASSERT_EQ(ProMdlRetrieve(L"strap.prt", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_NE(found, part);
+}
+
+// A drawing brings the models it shows into session, follows their renames and saves them.
+TEST_F(Toolkit, ADrawingShowsItsModelsAndSavesThem) {
+  WriteModel("install/base.drw", R"({"format": "tarnis-model 1", "name": "base", "type": "drawing",
+      "models": ["base.asm"]})");
+  WriteModel("install/base.asm", R"({"format": "tarnis-model 1", "name": "base", "type": "assembly"})");
+  ProMdl drawing = nullptr, shown = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(win32::Utf8ToWide(work().path() + "/install/base.drw").c_str(), PRO_MDL_DRAWING, &drawing),
+            PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"base", PRO_MDL_ASSEMBLY, &shown), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlErase(shown), PRO_TK_E_IN_USE);
+  ASSERT_EQ(ProMdlRename(shown, L"p1_base"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlRename(drawing, L"p1_base"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlSave(drawing), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(work().Exists("p1_base.asm"));
+  EXPECT_NE(work().ReadFile("p1_base.drw").find("\"p1_base.asm\""), std::string::npos);
+  WriteModel("lost.drw", R"({"format": "tarnis-model 1", "name": "lost", "type": "drawing", "models": ["gone.prt"]})");
+  EXPECT_EQ(ProMdlRetrieve(L"lost.drw", PRO_MDL_DRAWING, &drawing), PRO_TK_E_NOT_FOUND);
+}
+
 TEST_F(Toolkit, WindowsCountActivations) {
   int window = -1;
   ASSERT_EQ(ProWindowCurrentGet(&window), PRO_TK_NO_ERROR);
@@ -196,6 +293,19 @@ TEST_F(Toolkit, WindowsCountActivations) {
   EXPECT_EQ(ProWindowActivate(window), PRO_TK_NO_ERROR);
   EXPECT_EQ(ProWindowActivate(42), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(session().CurrentWindow()->activations, 1);
+
+  // A window made for a model is the current one; the current window can be set back.
+  int made = -1;
+  ASSERT_EQ(ProObjectwindowCreate(L"plate", PRO_PART, &made), PRO_TK_NO_ERROR);
+  ProMdl current = nullptr;
+  ASSERT_EQ(ProMdlCurrentGet(&current), PRO_TK_NO_ERROR);
+  EXPECT_EQ(current, plate_);
+  ASSERT_EQ(ProWindowCurrentSet(0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlCurrentGet(&current), PRO_TK_BAD_CONTEXT);
+  EXPECT_EQ(ProWindowCurrentSet(42), PRO_TK_BAD_INPUTS);
+  ASSERT_EQ(ProWindowCurrentSet(made), PRO_TK_NO_ERROR);
+  EXPECT_EQ(session().CurrentWindow()->id, made);
+  EXPECT_EQ(ProObjectwindowCreate(L"plate", PRO_ASSEMBLY, &made), PRO_TK_E_NOT_FOUND);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The end of the build: the pillars, the mold-base assembly's place and parameter set, the
+// renames and saves of the project's top-level models and drawings, the display, and the
+// project settings the next command expects.
+#include "common/model_naming.h"
+#include "common/wide_text.h"
+#include "framework/project_params.h"
+#include "framework/project_settings.h"
+#include "moldbase/build/build_steps.h"
+#include "moldbase/build/model_updates.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/moldbase_params.h"
+#include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/record_numbers.h"
+
+namespace {
+
+void NameAndSave(MoldBaseBuild& b, const RetrievedModel& model, const CString& name) {
+  if (!model.ok()) return;
+  b.log.Rename(model.model, name);
+  b.log.Save(model.model);
+}
+
+}  // namespace
+
+void UpdatePillars(MoldBaseBuild& b) {
+  if (b.NewProject() || MoldBaseRecord.THICKNESS_SB == b.in.State.StartSpaceBlockThickness) return;
+  UpdatePillarModel(b.prefix, MoldBaseRecord.THICKNESS_SB, b.log);  // the old prefix: renames come later
+}
+
+void FinishMoldBaseAssembly(MoldBaseBuild& b) {
+  const ProMdl moldBase = b.moldBase.model;
+  DimensionRows rows(b.log, moldBase);
+  // The mold base's place on the machine: a position, on the side its sign gives.
+  rows.Set("d0", RecordNumber(MoldBaseRecord.MBOFFSET_X));
+  rows.Set("d1", RecordNumber(MoldBaseRecord.MBOFFSET_Y));
+  WriteMoldBaseParamsMain(moldBase);
+  WriteMoldBaseParamsScrews(moldBase);
+  WriteMoldBaseParamsAccessories(moldBase);
+  WriteProjectParams(moldBase, b.prefixChanged);
+  b.log.Regenerate(moldBase, 0);
+}
+
+void NameCoreElse(MoldBaseBuild& b) {
+  if (b.Rebuild()) return;
+  const bool spare = b.NewProject() && MoldBaseRecord.SPACEBLOCK != "YES";
+  const RetrievedModel& coreElse = spare ? b.spareCoreElse : b.coreElse;
+  if (coreElse.ok()) b.log.Rename(coreElse.model, b.TargetName("core_else"));
+}
+
+void SaveMoldComponentAssembly(MoldBaseBuild& b) {
+  if (!b.NewProject() && b.moldComp.ok()) b.log.Save(b.moldComp.model);
+}
+
+void NameAndSaveTopAssembly(MoldBaseBuild& b) {
+  if (!b.NewOrPrefixChange() || !b.topAssembly.ok()) return;
+  const ProMdl top = b.topAssembly.model;
+  b.log.Regenerate(top, 0);
+  RenamePartsWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
+  RenameSubassembliesWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
+  NameAndSave(b, b.topAssembly, b.targetPrefix);
+}
+
+void NameAndSaveMoldBase(MoldBaseBuild& b) {
+  const ProMdl moldBase = b.moldBase.model;
+  if (b.NewOrPrefixChange()) b.log.Rename(moldBase, b.TargetName("moldbase"));
+  if (b.Rebuild()) {
+    // A gate type to or from the hot runner changes the mold base's sub-assemblies.
+    const bool wasHotRunner = b.in.State.StartGateType == kHotRunnerGate;
+    if (wasHotRunner != (b.GateType() == kHotRunnerGate)) b.log.Save(moldBase);
+  }
+  // In a new project with its mold-base drawing, saving the drawing saves the mold base.
+  if (b.NewProject() && !(b.in.Config.MoldBaseDrawing && b.moldBaseDrawing.ok())) b.log.Save(moldBase);
+}
+
+void NameAndSaveMoldBaseDrawing(MoldBaseBuild& b) {
+  if (b.NewOrPrefixChange() && b.in.Config.MoldBaseDrawing) NameAndSave(b, b.moldBaseDrawing, b.TargetName("moldbase"));
+}
+
+void NameAndSavePlateDrawings(MoldBaseBuild& b) {
+  if (!b.NewProject() || !b.in.State.PlateDrawings) return;
+  for (const PlateDrawing& d : b.plateDrawings) NameAndSave(b, d.drawing, d.name);
+}
+
+void NameAndSaveProjectDrawings(MoldBaseBuild& b) {
+  if (!b.NewOrPrefixChange()) return;
+  if (b.drawingAssembly.ok()) {
+    b.log.Rename(b.drawingAssembly.model, b.TargetName("drw"));
+    if (b.in.Config.AssemblyDrawing) NameAndSave(b, b.topDrawing, b.targetPrefix);
+  }
+  NameAndSave(b, b.bom1, b.TargetName("bom1"));
+  NameAndSave(b, b.bom2, b.TargetName("bom2"));
+}
+
+void DisplayResult(MoldBaseBuild& b) {
+  const RetrievedModel& shown = b.NewProject() ? b.topAssembly : b.moldBase;
+  if (!shown.ok()) return;
+  ProName name;
+  int window = -1;
+  if (ProMdlNameGet(shown.model, name) != PRO_TK_NO_ERROR ||
+      ProObjectwindowCreate(name, PRO_ASSEMBLY, &window) != PRO_TK_NO_ERROR)
+    return;
+  ProMdlDisplay(shown.model);
+  ProWindowRepaint(PRO_VALUE_UNUSED);
+  ProTreetoolRefresh(shown.model);
+  ProWindowCurrentSet(window);
+  ProWindowActivate(window);
+}
+
+void EndBuild(MoldBaseBuild& b) {
+  ProjectSettings.IsNewProject = false;
+  if (b.prefixChanged) ProjectSettings.PartPrefix = ProjectSettings.NewPartPrefix;
+}

@@ -1,0 +1,361 @@
+{
+  "format": "tarnis-model 1",
+  "name": "lifter_b",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "lifter_b"
+    },
+    {
+      "name": "LIFTER_INDEX",
+      "type": "string",
+      "value": "0"
+    },
+    {
+      "name": "INTEGER_GB",
+      "type": "string",
+      "value": "NO"
+    },
+    {
+      "name": "EJECTOR_STROKE",
+      "type": "string",
+      "value": "20"
+    },
+    {
+      "name": "STROKE",
+      "type": "string",
+      "value": "1.7"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "ASM_RIGHT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "ASM_RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "ASM_TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "ASM_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "ASM_FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "ASM_FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 9,
+      "type": "datum_plane",
+      "name": "TOP",
+      "items": [
+        {
+          "id": 10,
+          "type": "surface",
+          "name": "TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "ADTM5",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "ADTM5",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "datum_plane",
+      "name": "ADTM6",
+      "items": [
+        {
+          "id": 14,
+          "type": "surface",
+          "name": "ADTM6",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 15,
+      "type": "datum_quilt",
+      "name": "CUT_QUILT1",
+      "items": [
+        {
+          "id": 16,
+          "type": "quilt",
+          "name": "CUT_QUILT1",
+          "box": {
+            "min": [
+              -20,
+              -20,
+              40
+            ],
+            "max": [
+              20,
+              20,
+              100
+            ]
+          }
+        }
+      ]
+    },
+    {
+      "id": 17,
+      "type": "datum_quilt",
+      "name": "CUT_QUILT2",
+      "items": [
+        {
+          "id": 18,
+          "type": "quilt",
+          "name": "CUT_QUILT2",
+          "box": {
+            "min": [
+              -30,
+              -25,
+              -40
+            ],
+            "max": [
+              30,
+              25,
+              0
+            ]
+          }
+        }
+      ]
+    },
+    {
+      "id": 19,
+      "type": "csys",
+      "name": "LIFTER_CSYS",
+      "items": [
+        {
+          "id": 20,
+          "type": "csys",
+          "name": "LIFTER_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "LIFTER_B",
+      "component": {
+        "model": "lifter_b.prt"
+      }
+    },
+    {
+      "id": 101,
+      "type": "component",
+      "name": "LIFTER_SL_BLOCK",
+      "component": {
+        "model": "lifter_sl_block.prt"
+      }
+    },
+    {
+      "id": 102,
+      "type": "component",
+      "name": "LIFTER_GB_1",
+      "component": {
+        "model": "Lifter_GB_1.prt"
+      }
+    },
+    {
+      "id": 103,
+      "type": "component",
+      "name": "LIFTER_GB_2",
+      "component": {
+        "model": "Lifter_GB_2.prt"
+      }
+    },
+    {
+      "id": 104,
+      "type": "component",
+      "name": "SCREW_SLB",
+      "component": {
+        "model": "Screw_SLB.prt"
+      }
+    },
+    {
+      "id": 105,
+      "type": "component",
+      "name": "SCREW_GB",
+      "component": {
+        "model": "Screw_GB.prt"
+      }
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 21,
+      "symbol": "d0",
+      "value": 14.0,
+      "feature": 19
+    },
+    {
+      "id": 22,
+      "symbol": "d1",
+      "value": 71.0,
+      "feature": 19
+    },
+    {
+      "id": 23,
+      "symbol": "d2",
+      "value": 15.0,
+      "feature": 19
+    }
+  ],
+  "box": {
+    "min": [
+      -30,
+      -25,
+      -40
+    ],
+    "max": [
+      30,
+      25,
+      100
+    ]
+  }
+}

@@ -1,0 +1,5 @@
+{
+  "format": "tarnis-model 1",
+  "name": "bom",
+  "type": "format"
+}

@@ -1,0 +1,108 @@
+// The example session of the mold-base build, and the development step and the component
+// tree of the command-line host, run with the built module on the shipped installation
+// folder (which they only read).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runner.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Session {
+  int status = 0;
+  std::string output;
+  bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
+};
+
+Session RunScript(const std::string& script, const testing_support::TempDir& work) {
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  Session s;
+  s.status = tarnis_host::SessionRunner(options, out).Run(script);
+  s.output = out.str();
+  return s;
+}
+
+TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/moldbase_build.tarnis");
+  std::stringstream script;
+  script << in.rdbuf();
+  testing_support::TempDir work;
+  const Session s = RunScript(script.str(), work);
+  ASSERT_EQ(s.status, 0) << s.output;
+  const char* const shown[] = {
+      // The new project: what it saved, what failed, the stack, the formats.
+      "  outcome: built (new project)\n",
+      "  saved: 6\n    DEMO_0_MOLD.ASM\n    DEMO.ASM\n    DEMO_MOLDBASE.DRW\n",
+      "  failed: 0\n",
+      "    DEMO_A_PLATE  50.0  0.0 .. 50.0\n",
+      "    DEMO_BOTTOM_PLATE  25.0  -165.0 .. -140.0\n",
+      "[model] backed up BOM.FRM in ",
+      // The component tree: placed components at their places, with their models.
+      "components of DEMO.ASM:\n  46 DEMO_CAVITY.ASM  placed  at (0 0 0)",
+      "      67 DEMO_SPACE_BLOCK_R.PRT  placed  at (101.5 0 -60)",
+      // The rebuild after another width, then the new prefix.
+      "[model] saved DEMO_MOLD_COMP.ASM\n",
+      "[window] window 2 opened on DEMO_MOLDBASE.ASM\n",
+      "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
+      "[model] saved DEMO2.ASM\n",
+  };
+  for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
+  EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
+  for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
+    EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;
+}
+
+// The component tree: each component's model, where it stands in the top assembly's frame,
+// placed or not, its constraints; the tree of an assembly in session named with its type.
+TEST(MoldBaseBuildSession, TheComponentTreeShowsPlacesAndConstraints) {
+  testing_support::TempDir work;
+  work.WriteFile("top.asm", R"({"format": "tarnis-model 1", "name": "top", "type": "assembly", "features": [
+      {"id": 40, "type": "component", "component": {"model": "sub.asm",
+        "placement": {"origin": [0, 0, 10], "x": [0, 1, 0], "y": [-1, 0, 0], "z": [0, 0, 1]}}}]})");
+  work.WriteFile("sub.asm", R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly", "features": [
+      {"id": 41, "type": "component", "component": {"model": "sub.prt",
+        "placement": {"origin": [5, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]},
+        "constraints": [{"type": "default"}]}},
+      {"id": 42, "type": "component", "component": {"model": "pin.prt", "placed": false,
+        "constraints": [{"type": "mate_offset", "asm_ref": "TOP", "comp_ref": "BOTTOM", "offset": -2.5}]}}]})");
+  work.WriteFile("sub.prt", R"({"format": "tarnis-model 1", "name": "sub", "type": "part"})");
+  work.WriteFile("pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part"})");
+  const Session s = RunScript("start\nopen top.asm\ncomponents\ncomponents sub.asm\n", work);
+  ASSERT_EQ(s.status, 0) << s.output;
+  EXPECT_TRUE(s.Printed("components of TOP.ASM:\n"
+                        "  40 SUB.ASM  placed  at (0 0 10) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "    41 SUB.PRT  placed  at (0 5 10) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "        default\n"
+                        "    42 PIN.PRT  unplaced  at (0 0 10) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "        mate_offset TOP / BOTTOM offset -2.5\n"))
+      << s.output;
+  EXPECT_TRUE(s.Printed("components of SUB.ASM:\n  41 SUB.PRT  placed  at (5 0 0)")) << s.output;
+}
+
+TEST(MoldBaseBuildSession, TheStepsRefuseWhatTheyCannotTake) {
+  testing_support::TempDir work;
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"start\nmoldbase-build 示例/LKM_CI2530.txt\n", "line 2: there is no project"},
+      {"start\nrun NewProJect\nset 2000 p\nset 2001 p\nclick 1\nmoldbase-build 示例/none.txt\n",
+       "line 6: the saved mold base \"示例/none.txt\" cannot be loaded"},
+      {"start\nrun NewProJect\nset 2000 p\nset 2001 p\nclick 1\nmoldbase-build ../moldbase_info/moldbase_info.txt\n",
+       "line 6: the saved mold base"},
+      {"start\ncomponents\n", "line 2: components needs an assembly in session as the current model"},
+      {"start\ncomponents nothing.asm\n", "line 2: components needs an assembly in session: nothing.asm"},
+  };
+  for (const Case& c : cases) {
+    const Session s = RunScript(c.script, work);
+    EXPECT_EQ(s.status, 1) << c.script;
+    EXPECT_TRUE(s.Printed(std::string("script error: ") + c.error)) << s.output;
+  }
+}
+
+}  // namespace
