@@ -7,3 +7,7 @@
 // nothing was picked. The selection is the host's and lives until the next pick: copy what
 // must be kept.
 ProSelection PickOne(const char* filter);
+
+// Whether the picked item is a plane (a planar face or a datum plane); *item takes the
+// picked item either way. False for an item that is no surface, or a pick that names none.
+bool IsPlanarPick(ProSelection pick, ProModelitem* item);

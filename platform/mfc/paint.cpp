@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "mfc/common_controls.h"
 #include "mfc/dialog_window.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
@@ -275,6 +276,80 @@ void DialogLook(Painter& p) {
   }
 }
 
+// A list view: in report view its header with the column titles and its rows, each cell's
+// text in the cell's rectangle (grid lines with LVS_EX_GRIDLINES, the selected rows
+// highlighted over all their cells with LVS_EX_FULLROWSELECT, else over the first); in the
+// other views each item's label where the item stands. Images are left out.
+std::string ListViewText(HWND hwnd, int item, int sub_item) {
+  char text[260] = {0};
+  LVITEM lv;
+  lv.iSubItem = sub_item;
+  lv.pszText = text;
+  lv.cchTextMax = sizeof text;
+  ::SendMessage(hwnd, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+  return text;
+}
+
+void ListViewLook(Painter& p) {
+  const CRect& r = p.size_;
+  p.Box(r, RGB(255, 255, 255), kBorder);
+  const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(p.hwnd_, GWL_STYLE));
+  const DWORD extended = ListView_GetExtendedListViewStyle(p.hwnd_);
+  const int count = ListView_GetItemCount(p.hwnd_);
+  auto selected = [&](int item) {
+    return (::SendMessage(p.hwnd_, LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) & LVIS_SELECTED) != 0;
+  };
+  const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  if ((style & LVS_TYPEMASK) != LVS_REPORT) {
+    for (int i = 0; i < count; ++i) {
+      RECT label{LVIR_LABEL, 0, 0, 0};
+      if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&label))) continue;
+      if (selected(i)) p.Fill(CRect(label), kHighlight);
+      ::SetTextColor(p.dc_, selected(i) ? RGB(255, 255, 255) : kText);
+      p.Text(ListViewText(p.hwnd_, i, 0), CRect(label), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    return;
+  }
+  std::vector<int> widths;
+  for (int c = 0;; ++c) {
+    LVCOLUMN column;
+    column.mask = LVCF_WIDTH;
+    if (!::SendMessage(p.hwnd_, LVM_GETCOLUMN, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column))) break;
+    widths.push_back(column.cx);
+  }
+  const int header = (style & LVS_NOCOLUMNHEADER) ? 0 : 20;
+  for (int c = 0, x = 0; header > 0 && c < static_cast<int>(widths.size()); x += widths[static_cast<size_t>(c)], ++c) {
+    char title[260] = {0};
+    LVCOLUMN column;
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = sizeof title;
+    ::SendMessage(p.hwnd_, LVM_GETCOLUMN, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    const CRect cell(x, 0, x + widths[static_cast<size_t>(c)], header);
+    p.Box(cell, kFace, RGB(213, 213, 213));
+    ::SetTextColor(p.dc_, kText);
+    p.Text(title, CRect(cell.left + 4, cell.top, cell.right - 2, cell.bottom), format);
+  }
+  for (int i = 0; i < count; ++i) {
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&row))) continue;
+    if (row.top >= r.bottom) return;
+    if (row.bottom <= header) continue;
+    for (int c = 0, x = row.left; c < static_cast<int>(widths.size()); x += widths[static_cast<size_t>(c)], ++c) {
+      const CRect box(x, row.top, x + widths[static_cast<size_t>(c)], row.bottom);
+      const bool lit = selected(i) && (c == 0 || (extended & LVS_EX_FULLROWSELECT));
+      if (lit) p.Fill(box, kHighlight);
+      if (extended & LVS_EX_GRIDLINES) {
+        p.Pen(RGB(240, 240, 240));
+        p.Line(box.left, box.bottom - 1, box.right, box.bottom - 1);
+        p.Line(box.right - 1, box.top, box.right - 1, box.bottom);
+      }
+      ::SetTextColor(p.dc_, lit ? RGB(255, 255, 255) : kText);
+      p.Text(ListViewText(p.hwnd_, i, c), CRect(box.left + 4, box.top, box.right - 2, box.bottom), format);
+    }
+  }
+}
+
 void ButtonLook(Painter& p) {
   const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(p.hwnd_, GWL_STYLE));
   const UINT type = style & BS_TYPEMASK;
@@ -443,6 +518,7 @@ void DrawStandardLook(HWND hwnd, HDC dc) {
     FrameLook(p, *w);
     return;
   }
+  if (name == win32::AsciiLower(WC_LISTVIEW)) return ListViewLook(p);
   if (name == "button") return ButtonLook(p);
   if (name == "static") return StaticLook(p);
   if (name == "edit") return EditLook(p);
