@@ -85,25 +85,31 @@ SessionRunner::~SessionRunner() {
   host::TheSession().journal().SetListener(nullptr);
 }
 
-bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
-  if (file.empty()) {
-    *error = "svg needs a file name";
-    return false;
-  }
-  const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, std::string* error) const {
+  const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
   // A relative name stays inside the working folder: it may name a folder below it, never
   // one above it ("\" separates as "/" does, since the file layer maps it).
   if (!absolute) {
     for (size_t start = 0; start <= file.size();) {
       const size_t end = std::min(file.find_first_of("/\\", start), file.size());
       if (file.compare(start, end - start, "..") == 0) {
-        *error = "svg writes into the working folder: \"" + file + "\" leads out of it";
+        *error = "a picture goes into the working folder: \"" + file + "\" leads out of it";
         return false;
       }
       start = end + 1;
     }
   }
-  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  *path = absolute ? file : options_.work_dir + "/" + file;
+  return true;
+}
+
+bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
+  if (file.empty()) {
+    *error = "svg needs a file name";
+    return false;
+  }
+  std::string path;
+  if (!InWorkingFolder(file, &path, error)) return false;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
@@ -243,6 +249,15 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   if (verb == "moldbase-build") {
     std::string error;
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "moldbase-stack") {
+    // The picture goes into the working folder, as a dialog's does.
+    host::Step inFolder = step;
+    std::string path, error;
+    if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
+    inFolder.args = {path};
+    if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
     return true;
   }
   if (verb == "save") {

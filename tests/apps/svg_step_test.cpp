@@ -63,9 +63,9 @@ TEST_F(SvgStep, ARelativeNameStaysInsideTheWorkingFolder) {
   const std::string work = work_.Path("work");
   ASSERT_TRUE(std::filesystem::create_directories(work + "/pictures"));
   const std::pair<const char*, const char*> refused[] = {
-      {"../above.svg", "script error: line 3: svg writes into the working folder: \"../above.svg\" leads out of it"},
+      {"../above.svg", "script error: line 3: a picture goes into the working folder: \"../above.svg\" leads out of it"},
       {"\"pictures\\..\\..\\above.svg\"",
-       "script error: line 3: svg writes into the working folder: \"pictures\\..\\..\\above.svg\" leads out of it"},
+       "script error: line 3: a picture goes into the working folder: \"pictures\\..\\..\\above.svg\" leads out of it"},
   };
   for (const auto& [file, error] : refused) {
     out_.str("");
