@@ -94,6 +94,12 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
 
 }  // namespace
 
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly) {
+  std::vector<ProMdl> models = CollectModels(assembly, AddSubassembliesRecursive);
+  for (ProMdl part : CollectModels(assembly, AddPartsRecursive)) models.push_back(part);
+  return models;
+}
+
 bool HasModelNameCharacters(const CString& text) {
   if (text.IsEmpty() || text[0] == '-') return false;
   for (unsigned char c : text.str()) {

@@ -18,6 +18,7 @@
 #include "moldbase/build/build_names.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
+#include "slider/slider_params.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
@@ -32,6 +33,7 @@ const char* const kCustomers[] = {"common", "QMV", "export"};
 const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
 const char kEjectors[] = "component_model/ejector_pins";
+const char kSlider[] = "component_model/slider_type_A";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -82,7 +84,7 @@ const Role kRoles[] = {
     {kEachCustomer, "moldbase.asm", "MoldBase"},
     {kEachCustomer, "cavity_insert.asm", "CAVITY_INSERT"},
     {kEachCustomer, "core_insert.asm", "CORE_INSERT"},
-    {"component_model/slider_type_A", "slider_typ_a.asm", "Slider_TypeA"},
+    {kSlider, "slider_typ_a.asm", "Slider_TypeA"},
     {"component_model/slider_type_A", "wear_plate.asm", "Wear Plate"},
     {"component_model/slider_type_A", "wear_plate.prt", "Wear Plate"},
     {kEjectors, "ejpin.prt", "ejpin"},
@@ -176,6 +178,14 @@ const StandardPart kStandardParts[] = {
     {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
     {"center_sleeve1", "A_2", "TOP"},
 };
+
+// The accessory values the slider build writes on the slider assembly's feature 3.
+std::vector<std::string> SliderAccessoryParamNames() {
+  std::vector<std::string> names;
+  for (const SliderParamRow& row : SliderAccessoryParamRows()) names.push_back(row.parameter);
+  return names;
+}
+const std::vector<std::string> kSliderAccessoryParams = SliderAccessoryParamNames();
 
 // Parameters: on the model itself (feature 0) or on a feature; a value of nullptr is not
 // checked.
