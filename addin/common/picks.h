@@ -7,3 +7,8 @@
 // nothing was picked. The selection is the host's and lives until the next pick: copy what
 // must be kept.
 ProSelection PickOne(const char* filter);
+
+// The model at the end of the component path of one pick with the filter ("prt_or_asm"):
+// the picked component's model (the window's model for a pick of it). Null when the
+// designer cancelled or picked nothing, or the path leads to no model.
+ProMdl PickComponentModel(const char* filter);

@@ -175,17 +175,17 @@ CString FormatSliderParamFile(const SliderDialogValues& dialog, const SliderAcce
   return CString(std::move(text));
 }
 
+bool IsOneWordValue(const CString& value) {
+  return !value.IsEmpty() && value.str().find_first_of(" \t^\r\n") == std::string::npos;
+}
+
 CString SliderParamFileProblem(const SliderDialogValues& dialog, const SliderAccessoryValues& accessory) {
   for (int line = 1; line <= kSliderFieldCount; ++line) {
-    const std::string& value = SliderFieldAt(line, dialog, accessory).str();
-    const char* what = nullptr;
-    if (value.empty())
-      what = "值为空";
-    else if (value.find_first_of(" \t^\r\n") != std::string::npos)
-      what = "值中有空白、“^”或换行";
-    if (what) {
+    const CString& value = SliderFieldAt(line, dialog, accessory);
+    if (!IsOneWordValue(value)) {
       CString problem;
-      problem.Format("第 %d 行 %s 的%s", line, kRows[line - 1].name, what);
+      problem.Format("第 %d 行 %s 的值%s", line, kRows[line - 1].name,
+                     value.IsEmpty() ? "为空" : "中有空白、“^”或换行");
       return problem;
     }
   }

@@ -81,6 +81,10 @@ const CString& SliderFieldAt(int line, const SliderDialogValues& dialog, const S
 // The line of a field name (0 when there is none).
 int SliderFieldLine(const char* name);
 
+// Whether a value reads back as it was written: one word, not empty, without a blank, a
+// tab, "^" or a line end.
+bool IsOneWordValue(const CString& value);
+
 // The file's text: for each line the value, two blanks, the description and CR LF.
 CString FormatSliderParamFile(const SliderDialogValues& dialog, const SliderAccessoryValues& accessory);
 // Why the values cannot be written so that they read back the same: the first line whose

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "mfc/common_controls.h"
 #include "mfc/dialog_window.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
@@ -427,6 +428,82 @@ void ComboBoxLook(Painter& p) {
   p.Text(text, CRect(4, 0, button.left - 2, height), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// The items of a list view in report view (the header with the columns' texts, the rows
+// with their cells, the grid lines of LVS_EX_GRIDLINES, the selected row highlighted) or
+// in an icon view (each item's label under the square of its icon).
+void ListViewLook(Painter& p) {
+  const CRect& r = p.size_;
+  p.Box(r, RGB(255, 255, 255), kBorder);
+  const HWND list = p.hwnd_;
+  const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+  const int selected = static_cast<int>(::SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  auto cell_text = [list](int item, int sub) {
+    char text[260] = {0};
+    LVITEM lv;
+    lv.iSubItem = sub;
+    lv.pszText = text;
+    lv.cchTextMax = sizeof text;
+    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+    return std::string(text);
+  };
+  const LONG_PTR style = ::GetWindowLongPtr(list, GWL_STYLE);
+  if ((style & LVS_TYPEMASK) == LVS_REPORT) {
+    const bool grid = (::SendMessage(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_GRIDLINES) != 0;
+    int columns = 0, x = 0;
+    for (;; ++columns) {
+      char text[260] = {0};
+      LVCOLUMN column;
+      column.mask = LVCF_TEXT | LVCF_WIDTH;
+      column.pszText = text;
+      column.cchTextMax = sizeof text;
+      if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(columns), reinterpret_cast<LPARAM>(&column))) break;
+      if (!(style & LVS_NOCOLUMNHEADER)) {
+        const CRect head(x, 0, x + column.cx, 20);
+        p.Box(head, kFace, kBorder);
+        ::SetTextColor(p.dc_, kText);
+        p.Text(text, CRect(head.left + 4, 0, head.right - 2, 20), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      }
+      x += column.cx;
+    }
+    for (int item = 0; item < count; ++item) {
+      RECT row{};
+      row.left = LVIR_BOUNDS;
+      if (!::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row))) continue;
+      if (row.top >= r.bottom) break;
+      if (item == selected) p.Fill(CRect(row), kHighlight);
+      for (int sub = 0; sub < columns; ++sub) {
+        RECT cell{};
+        cell.top = sub;
+        cell.left = LVIR_BOUNDS;
+        if (!::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell)))
+          continue;
+        if (sub == 0) cell.right = cell.left + static_cast<int>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
+        ::SetTextColor(p.dc_, item == selected ? RGB(255, 255, 255) : kText);
+        p.Text(cell_text(item, sub), CRect(cell.left + 4, cell.top, cell.right - 2, cell.bottom),
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (grid) {
+          p.Pen(RGB(210, 210, 210));
+          p.Line(cell.right - 1, cell.top, cell.right - 1, cell.bottom);
+          p.Line(cell.left, cell.bottom - 1, cell.right, cell.bottom - 1);
+        }
+      }
+    }
+    return;
+  }
+  for (int item = 0; item < count; ++item) {
+    RECT icon{}, label{};
+    icon.left = LVIR_ICON;
+    label.left = LVIR_LABEL;
+    if (!::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&icon)) ||
+        !::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label)))
+      continue;
+    if (icon.top >= r.bottom) break;
+    p.Box(CRect(icon), item == selected ? kHighlight : kFace, kBorder);
+    ::SetTextColor(p.dc_, kText);
+    p.Text(cell_text(item, 0), CRect(label), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}
+
 void GenericLook(Painter& p) {
   p.Box(p.size_, RGB(255, 255, 255), kBorder);
   p.Text(WindowText(p.hwnd_), CRect(3, 2, p.size_.right - 3, p.size_.bottom - 2), DT_WORDBREAK | DT_NOPREFIX);
@@ -448,6 +525,7 @@ void DrawStandardLook(HWND hwnd, HDC dc) {
   if (name == "edit") return EditLook(p);
   if (name == "listbox") return ListBoxLook(p);
   if (name == "combobox") return ComboBoxLook(p);
+  if (name == win32::AsciiLower(WC_LISTVIEW)) return ListViewLook(p);
   GenericLook(p);
 }
 
