@@ -166,7 +166,7 @@ void BuildLockBlock(Run& run) {
     SetDims(part.model, rows);
   }
   if (Member& screw = run.members[kLockScrew]) {
-    const CString chosen = PickSeriesValue(AddInRootFolder + ScrewLengthSeriesPath(a.LB_M), required);
+    const CString chosen = PickSeriesValue(ScrewLengthSeriesPath(a.LB_M), required);
     const CStringArray& data = run.ScrewData(a.LB_M);
     SetDimsAt(screw.model, {{2, Num(a.LB_M)}, {6, Data(data, 2)}, {5, Data(data, 3)}, {4, Data(data, 4)},
                             {11, Data(data, 5)}, {14, Data(data, 6)}, {15, Data(data, 7)}, {0, Data(data, 8)},
@@ -328,7 +328,7 @@ void BuildHolder(Run& run) {
   }
   const double m = Num(a.AGPH_M), h = Num(a.AGPH_H);
   auto size_screw = [&](Member& screw, double required) {
-    const CString chosen = PickSeriesValue(AddInRootFolder + ScrewLengthSeriesPath(a.AGPH_M), required);
+    const CString chosen = PickSeriesValue(ScrewLengthSeriesPath(a.AGPH_M), required);
     SizeScrew(screw.model, a.AGPH_M, chosen, run.ScrewData(a.AGPH_M));
   };
   if (Member& screw = run.members[kHolderScrew]) size_screw(screw, HolderScrewLength(m, h));
