@@ -7,8 +7,10 @@ The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 Python 3 standard library only. A file's name starts with its resource id
 ("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
 and registers it under that id. The small pictures are pixel art drawn from the rows
-below, one character per pixel; the ejector and lifter previews and the anti-rotation pictures are drawn
-on a canvas (plates, pins, dimension lines and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
+below, one character per pixel; the ejector and lifter previews, the anti-rotation pictures,
+the plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket), the screw
+previews and the 65 waterline previews are drawn on a canvas (plates, pins, holes, dimension lines
+and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
 the 16-colour VGA palette, the others with 24 bits. Every file written is read back
 through an independent decoder and compared pixel by pixel, so a broken file is never
 left behind unnoticed.
@@ -20,7 +22,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_icons import Canvas as IconCanvas  # noqa: E402
+from make_icons import FONT, Canvas as IconCanvas  # noqa: E402
 
 # The 16-colour palette (index: red, green, blue).
 VGA = [
@@ -207,6 +209,160 @@ def anti_rotation(flats):
 
 
 # ---------------------------------------------------------------------------
+# The waterline previews: a section through the part, the end face (the mounting face) a
+# red line at the bottom, the channel running up from it into the part and ending in a
+# drill point, the seat of the kind (the counterbore and the bottom hole with the fitting in
+# them; the O-ring's groove), the step towards the far end, the references of the placement
+# in red and the dimensions in green, named as the dialog's list names them ("d" for
+# φd, "B" for β).
+# ---------------------------------------------------------------------------
+
+# Letters the waterline and screw pictures add to the 3 x 5 font.
+FONT.update({
+    "p": ("000", "110", "101", "110", "100"),
+    "0": ("111", "101", "101", "101", "111"),
+})
+
+WL_W, WL_H = 194, 248
+FACE_Y = 206            # the end face
+FAR_Y = 56              # where the channel ends (its drill point above)
+CX = 80                 # the channel's axis
+PART = (14, 24, 170, FACE_Y)
+MAGENTA = 13
+
+# Kind, options -> the bitmaps of modes 0 to 4.
+WATERLINE_PREVIEWS = {
+    ("nipple", "counterbore", False): [2364, 2368, 2372, 2360, 2412],
+    ("nipple", "counterbore", True): [2366, 2370, 2374, 2362, 2414],
+    ("nipple", "plain", False): [2363, 2367, 2371, 2359, 2411],
+    ("nipple", "plain", True): [2365, 2369, 2373, 2361, 2413],
+    ("plug", "counterbore", False): [2389, 2393, 2397, 2385, 2419],
+    ("plug", "counterbore", True): [2391, 2395, 2399, 2387, 2421],
+    ("plug", "plain", False): [2388, 2392, 2396, 2384, 2418],
+    ("plug", "plain", True): [2390, 2394, 2398, 2386, 2420],
+    ("o_ring", "groove_only", False): [2378, 2381, 2408, 2375, 2415],
+    ("o_ring", "hole", False): [2379, 2382, 2409, 2376, 2416],
+    ("o_ring", "hole", True): [2380, 2383, 2410, 2377, 2417],
+    ("blind", "plain", False): [2402, 2404, 2406, 2400, 2422],
+    ("blind", "plain", True): [2403, 2405, 2407, 2401, 2423],
+}
+MODE_NAMES = ["curve", "end_point", "point", "axis", "ref_face"]
+
+
+def waterline_preview(kind, option, step, mode):
+    cv = Canvas(WL_W, WL_H)
+    x0, y0, x1, y1 = PART
+    cv.fill(x0, y0, x1, y1, GREY)
+    half = 5                                     # the channel: φd
+    top = FAR_Y
+    groove_only = option == "groove_only"
+    dims = []                                    # drawn last, over the holes and fittings
+    if not groove_only:
+        body_top = top + 40 if step else top
+        if step:                                 # the step φd2 towards the far end
+            cv.fill(CX - 3, top, CX + 3, body_top, WHITE)
+            dims += [("v", CX + 22, top, body_top, "L2"), ("h", CX - 3, CX + 3, top + 24, "d2")]
+        cv.fill(CX - half, body_top, CX + half, FACE_Y, WHITE)
+        w = 3 if step else half
+        cv.polygon([(CX - w, top + 0.5), (CX + w + 1, top + 0.5), (CX + 0.5, top - 8)], WHITE)
+        dims += [("l", CX + 8, top - 10, "B"), ("h", CX - half, CX + half, FACE_Y - 70, "d")]
+    if kind in ("nipple", "plug"):
+        cv.fill(CX - 9, FACE_Y - 34, CX + 9, FACE_Y, WHITE)          # the bottom hole φd1 by L1
+        dims += [("v", CX - 26, FACE_Y - 34, FACE_Y, "L1"), ("h", CX - 9, CX + 9, FACE_Y - 46, "d1")]
+        if option == "counterbore":                                # the counterbore φD by Dp
+            cv.fill(CX - 16, FACE_Y - 8, CX + 16, FACE_Y, WHITE)
+            dims += [("v", CX + 30, FACE_Y - 8, FACE_Y, "Dp"), ("h", CX - 16, CX + 16, FACE_Y - 14, "D")]
+        if kind == "nipple":                                       # the nipple in its seat
+            cv.fill(CX - 8, FACE_Y - 30, CX + 8, FACE_Y - 2, YELLOW)
+            cv.fill(CX - 12, FACE_Y - 2, CX + 12, FACE_Y + 6, YELLOW)
+            cv.fill(CX - 5, FACE_Y + 6, CX + 5, WL_H - 8, YELLOW)
+        else:                                                      # the plug
+            cv.fill(CX - 8, FACE_Y - 30, CX + 8, FACE_Y - 4, YELLOW)
+    elif kind == "o_ring":                                         # the groove φD, φD1 by Dp
+        for side in (-1, 1):
+            xa, xb = sorted((CX + side * 10, CX + side * 22))
+            cv.fill(xa, FACE_Y - 8, xb, FACE_Y, WHITE)
+            cv.circle(CX + side * 16, FACE_Y - 4, 3, BLACK)
+        dims += [("v", CX + 32, FACE_Y - 8, FACE_Y, "Dp"), ("h", CX - 22, CX + 22, FACE_Y + 16, "D"),
+                 ("h", CX - 10, CX + 10, FACE_Y - 22, "D1")]
+    cv.line(x0 - 8, FACE_Y, x1 + 8, FACE_Y, RED)                  # the end face
+    cv.line(x0 - 8, FACE_Y + 1, x1 + 8, FACE_Y + 1, RED)
+    # The references of the mode.
+    end = top - 16
+    if mode in ("curve", "end_point"):
+        if mode == "curve":
+            cv.line(CX, 4, CX, end, RED)
+        cv.fill(CX - 1, end - 1, CX + 1, end + 1, RED)
+        dims.append(("v", CX - 40, end, top, "K"))
+    elif mode == "point":
+        cv.fill(CX - 2, FACE_Y - 2, CX + 2, FACE_Y + 2, MAGENTA)
+        dims.append(("v", x1 - 8, top, FACE_Y, "L"))
+    elif mode == "axis":
+        for y in range(4, WL_H - 4, 8):
+            cv.line(CX, y, CX, y + 4, RED)
+        dims.append(("v", x1 - 8, top, FACE_Y, "L"))
+    else:  # the reference face at the side, the axis or end point, a side view with b
+        cv.line(x0, y0, x0, FACE_Y, RED)
+        cv.line(x0 + 1, y0, x0 + 1, FACE_Y, RED)
+        cv.fill(CX - 1, end - 1, CX + 1, end + 1, RED)
+        dims += [("h", x0 + 2, CX, 34, "a"), ("v", CX - 40, end, top, "K")]
+        cv.fill(176, 150, 190, FACE_Y, GREY)                       # the side view
+        cv.line(183, 150, 183, FACE_Y, RED)
+        cv.line(186, 150, 186, FACE_Y, BLUE)
+        dims.append(("l", 178, 140, "b"))
+    for d in dims:
+        if d[0] == "v":
+            cv.vdim(d[1], d[2], d[3], d[4], GREEN)
+        elif d[0] == "h":
+            cv.hdim(d[1], d[2], d[3], d[4], GREEN)
+        else:
+            cv.label(d[1], d[2], d[3], GREEN)
+    return cv.rows()
+
+
+def waterline_previews():
+    out = []
+    for (kind, option, step), ids in WATERLINE_PREVIEWS.items():
+        for mode, bitmap_id in zip(MODE_NAMES, ids):
+            name = "%d_wl_%s_%s%s_%s.bmp" % (bitmap_id, kind, option, "_step" if step else "", mode)
+            out.append((name, waterline_preview(kind, option, step, mode), IDENTITY, 4))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# The screw previews: two plates, the screw through the upper one into the lower one, l1
+# from the mounting face to the insert's bottom face and l2 below it, and the head's depth.
+# ---------------------------------------------------------------------------
+
+SCREW_W, SCREW_H = 150, 153
+MOUNT_Y, INSERT_Y = 40, 96
+
+
+def screw_preview(head):
+    cv = Canvas(SCREW_W, SCREW_H)
+    cv.fill(8, MOUNT_Y, 120, INSERT_Y - 1, GREY)                 # the mounting part
+    cv.fill(8, INSERT_Y, 120, 146, DARK)                         # the insert
+    cx = 60
+    sunk = head in ("counterbore", "flat")
+    seat = MOUNT_Y + (12 if sunk else 0)
+    cv.fill(cx - 5, seat, cx + 5, INSERT_Y + 34, RED)            # the shank
+    if head == "flat":
+        cv.polygon([(cx - 12, seat - 8), (cx + 13, seat - 8), (cx + 6, seat + 1), (cx - 5, seat + 1)], RED)
+        cv.fill(cx - 12, MOUNT_Y, cx + 12, seat - 8, WHITE)
+    else:
+        if sunk:
+            cv.fill(cx - 12, MOUNT_Y, cx + 12, seat - 1, WHITE)
+        cv.fill(cx - 10, seat - 10, cx + 10, seat - 1, RED)      # the head
+    cv.line(0, MOUNT_Y, 149, MOUNT_Y, BLUE)
+    cv.line(0, INSERT_Y, 149, INSERT_Y, BLUE)
+    if sunk:
+        cv.vdim(24, MOUNT_Y, seat - (8 if head == "flat" else 10), "D", GREEN)
+    cv.vdim(132, MOUNT_Y, INSERT_Y, "l1", GREEN)
+    cv.vdim(132, INSERT_Y, INSERT_Y + 34, "l2", GREEN)
+    return cv.rows()
+
+
+# ---------------------------------------------------------------------------
 # The lifter pictures: an angled lifter between the plates, its guide blocks and the
 # block it slides on, with the letters of the dialog's entries where they apply.
 # ---------------------------------------------------------------------------
@@ -323,6 +479,154 @@ def vectorform_preview(series):
         cv.label(40, 150, "G")
         cv.label(40, 164, "J")
         cv.label(140, 184, "M")
+    return cv.rows()
+
+
+# ---------------------------------------------------------------------------
+# The plate dialogs' pictures: plan views of a plate with the dimensions the dialog edits,
+# the datum corner at the bottom right.
+# ---------------------------------------------------------------------------
+
+
+def frame(cv, x0, y0, x1, y1, c, dash=0):
+    """A rectangle's outline; dashed with dashes of that length when dash is given."""
+    for x in range(x0, x1 + 1):
+        for y in (y0, y1):
+            if not dash or (x - x0) // dash % 2 == 0:
+                cv.set(x, y, c)
+    for y in range(y0, y1 + 1):
+        for x in (x0, x1):
+            if not dash or (y - y0) // dash % 2 == 0:
+                cv.set(x, y, c)
+
+
+def datum(cv, x, y):
+    """The datum mark at a plate's bottom right corner, "Datum" beside it."""
+    cv.fill(x - 2, y - 2, x + 2, y + 2, RED)
+    cv.label(x - 22, y + 4, "Datum", RED)
+
+
+def clamp_plate(top):
+    """A clamp plate in plan view: the plate reaching past the mold base by f1 (right), f2
+    (left), f3 (top) and f4 (bottom), the mold base's outline (dashed on the top plate, whose
+    inner outline shows through); beside it the plate in section with its edge thickness T."""
+    cv = Canvas(200, 150)
+    x0, y0, x1, y1 = 14, 22, 134, 122          # the plate
+    cv.fill(x0, y0, x1, y1, GREY)
+    frame(cv, x0, y0, x1, y1, BLACK)
+    frame(cv, x0 + 20, y0 + 14, x1 - 20, y1 - 14, BLACK, 3 if top else 0)
+    cv.hdim(x1 - 20, x1, y0 + 40, "f1")
+    cv.hdim(x0, x0 + 20, y0 + 40, "f2")
+    cv.vdim(x0 + 50, y0, y0 + 14, "f3")
+    cv.vdim(x0 + 50, y1 - 14, y1, "f4")
+    datum(cv, x1, y1)
+    sx0, sx1 = 160, 184                        # the section: the plate and its clamping edge
+    cv.fill(sx0, y0, sx1, y1, GREY)
+    cv.fill(sx0, y0 + 14, sx1 - 12, y1 - 14, WHITE)
+    frame(cv, sx0, y0, sx1, y1, BLACK)
+    cv.hdim(sx1 - 12, sx1, y0 - 8, "T")
+    return cv.rows()
+
+
+def space_blocks(lengthwise):
+    """The two space blocks in plan view, of width W, running along Y (lengthwise) or X,
+    offset by f1 and f2 at their outer faces and f3 and f4 at their inner ones."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        left, right = (x0 + 16, y0, x0 + 46, y1), (x1 - 46, y0, x1 - 16, y1)
+        for b in (left, right):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.hdim(right[2], x1, y0 + 30, "f1")
+        cv.hdim(x0, left[0], y0 + 30, "f2")
+        cv.hdim(right[0] - 14, right[0], y0 + 60, "f3")
+        cv.hdim(left[2], left[2] + 14, y0 + 60, "f4")
+        cv.hdim(right[0], right[2], y1 - 12, "W")
+    else:
+        upper, lower = (x0, y0 + 12, x1, y0 + 36), (x0, y1 - 36, x1, y1 - 12)
+        for b in (upper, lower):
+            cv.fill(*b, GREY)
+            frame(cv, *b, BLACK)
+        cv.vdim(x0 + 20, lower[3], y1, "f1")
+        cv.vdim(x0 + 50, y0, upper[1], "f2")
+        cv.vdim(x0 + 80, lower[1] - 12, lower[1], "f3")
+        cv.vdim(x0 + 110, upper[3], upper[3] + 12, "f4")
+        cv.vdim(x1 - 20, lower[1], lower[3], "W")
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def ejector_plates(lengthwise):
+    """The ejector plates between the space blocks in plan view: the nominal outline between
+    the blocks and, inside it, the plates' outline set in by f1 to f4."""
+    cv = Canvas(200, 140)
+    x0, y0, x1, y1 = 20, 14, 170, 114          # the mold base
+    frame(cv, x0, y0, x1, y1, DARK)
+    if lengthwise:
+        for b in ((x0, y0, x0 + 28, y1), (x1 - 28, y0, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 32, y0 + 6, x1 - 32, y1 - 6)
+        plate = (nominal[0] + 12, nominal[1] + 10, nominal[2] - 16, nominal[3] - 12)
+    else:
+        for b in ((x0, y0, x1, y0 + 22), (x0, y1 - 22, x1, y1)):
+            cv.fill(*b, GREY)
+        nominal = (x0 + 8, y0 + 26, x1 - 8, y1 - 26)
+        plate = (nominal[0] + 16, nominal[1] + 8, nominal[2] - 12, nominal[3] - 10)
+    frame(cv, *nominal, BLACK, 3)
+    cv.fill(*plate, YELLOW)
+    frame(cv, *plate, BLACK)
+    (nx0, ny0, nx1, ny1), (px0, py0, px1, py1) = nominal, plate
+    right, left, top, bottom = (px1, nx1), (nx0, px0), (ny0, py0), (py1, ny1)
+    if lengthwise:
+        names = {"f1": right, "f2": left, "f3": top, "f4": bottom}
+    else:
+        names = {"f1": bottom, "f2": top, "f3": right, "f4": left}
+    for name, (a, b) in names.items():
+        if (a, b) in (right, left):
+            cv.hdim(a, b, (py0 + py1) // 2, name)
+        else:
+            cv.vdim((px0 + px1) // 2 + (10 if (a, b) == top else -10), a, b, name)
+    datum(cv, x1, y1)
+    return cv.rows()
+
+
+def cavity_pocket(stripper):
+    """The pockets of the A and B plates: a section with the workpiece and the depths TA and
+    TB (TB through the stripper plate when there is one), and a plan view with X1 and Y1 on
+    the datum side, X2 and Y2 on the other, and the clearances dX and dY there."""
+    cv = Canvas(220, 200)
+    x0, x1 = 10, 100                          # the section
+    a_top, parting = 20, 60
+    b_bottom = 110
+    cv.fill(x0, a_top, x1, parting - 1, GREY)
+    frame(cv, x0, a_top, x1, parting - 1, BLACK)
+    if stripper:
+        cv.fill(x0, parting, x1, parting + 14, DARK)
+        frame(cv, x0, parting, x1, parting + 14, BLACK)
+        cv.label(x0 + 2, parting + 5, "S", WHITE)
+    b_top = parting + (15 if stripper else 0)
+    cv.fill(x0, b_top, x1, b_bottom, GREY)
+    frame(cv, x0, b_top, x1, b_bottom, BLACK)
+    pocket_a, pocket_b = parting - 24, parting + (40 if stripper else 28)
+    cv.fill(x0 + 25, pocket_a, x1 - 25, pocket_b, YELLOW)   # the workpiece in both pockets
+    frame(cv, x0 + 25, pocket_a, x1 - 25, pocket_b, BLACK)
+    cv.vdim(x1 + 8, pocket_a, parting, "TA")
+    cv.vdim(x1 + 8, parting, pocket_b, "TB")
+    px0, py0, px1, py1 = 120, 120, 210, 190   # the plan view of a pocket
+    frame(cv, px0, py0, px1, py1, BLACK)
+    cx, cy = 170, 160                         # the mold's centre
+    cv.line(px0 - 4, cy, px1 + 4, cy, RED)
+    cv.line(cx, py0 - 4, cx, py1 + 4, RED)
+    cv.hdim(cx, px1, cy + 20, "X1")
+    cv.hdim(px0, cx, cy + 20, "X2")
+    cv.vdim(cx + 26, cy, py1, "Y1")
+    cv.vdim(cx - 34, py0, cy, "Y2")
+    for x, y in ((px0, py0), (px1, py0), (px0, py1), (px1, py1)):
+        cv.fill(x - 2, y - 2, x + 2, y + 2, BLUE)  # the corner reliefs
+    cv.label(px0 - 2, py0 - 14, "dX dY", BLUE)
+    datum(cv, px1, py1)
     return cv.rows()
 
 
@@ -523,11 +827,22 @@ BITMAPS = [
     ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 4),
     ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 4),
     ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 4),
+    ("2216_screw_counterbore.bmp", screw_preview("counterbore"), IDENTITY, 4),
+    ("2330_screw_flat_head.bmp", screw_preview("flat"), IDENTITY, 4),
+    ("2356_screw_on_face.bmp", screw_preview("on_face"), IDENTITY, 4),
     ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 4),
     ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 4),
     ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 4),
     ("2287_vectorform_ss.bmp", vectorform_preview("SS"), IDENTITY, 4),
     ("2288_vectorform_us.bmp", vectorform_preview("US"), IDENTITY, 4),
+    ("2081_top_clamp_plate.bmp", clamp_plate(True), IDENTITY, 4),
+    ("2083_bottom_clamp_plate.bmp", clamp_plate(False), IDENTITY, 4),
+    ("2089_space_blocks_lengthwise.bmp", space_blocks(True), IDENTITY, 4),
+    ("2090_space_blocks_crosswise.bmp", space_blocks(False), IDENTITY, 4),
+    ("2092_ejector_plates_lengthwise.bmp", ejector_plates(True), IDENTITY, 4),
+    ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 4),
+    ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 4),
+    ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 4),
     ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 4),
     ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 4),
     ("2240_slider_block.bmp", slider_preview(False, True), IDENTITY, 4),
@@ -536,7 +851,7 @@ BITMAPS = [
     ("2249_rail_left_t_foot.bmp", rail_preview(True, True), IDENTITY, 4),
     ("2250_rail_right.bmp", rail_preview(False, False), IDENTITY, 4),
     ("2251_rail_right_t_foot.bmp", rail_preview(False, True), IDENTITY, 4),
-] + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 4)
+] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 4)
      for i, kind in enumerate("ABCDEFGHIJ")] + [
     ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 4) for i, kind in enumerate("ABCD")]
 
@@ -546,6 +861,11 @@ EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if n
 EXPECTED_SIZES.update({name: (203, 314) for name, *_ in BITMAPS if name[:4] in ("2284", "2285")})
 EXPECTED_SIZES.update({name: (235, 298) for name, *_ in BITMAPS if name[:4] in ("2286", "2287", "2288")})
 EXPECTED_SIZES.update({name: (40, 30) for name, *_ in BITMAPS if name[:4] in ("2197", "2198", "2199")})
+EXPECTED_SIZES.update({name: (200, 150) for name, *_ in BITMAPS if name[:4] in ("2081", "2083")})
+EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in ("2089", "2090", "2092", "2093")})
+EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
+EXPECTED_SIZES.update({name: (SCREW_W, SCREW_H) for name, *_ in BITMAPS if name[:4] in ("2216", "2330", "2356")})
+EXPECTED_SIZES.update({name: (WL_W, WL_H) for name, *_ in BITMAPS if "_wl_" in name})
 EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in ("2238", "2239", "2240", "2242")})
 EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
 EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})

@@ -23,6 +23,11 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/ejector_pins/  the ejector parts: round, shoulder and flat pins, the sleeve
                                  and its core pin
   examples/ejector_pins/         the injector model of the ejector example's project "EJD"
+  component_model/screw/         the screw, countersunk screw and spring washer templates of the
+                                 screw placements
+  component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
+                                 (make_cooling_catalogue.py's tables)
+  examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -48,6 +53,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 # The record's field table, and the writing of generated folders, are the catalogue's.
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+import make_cooling_catalogue as cooling  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -190,7 +196,8 @@ class Model:
 
     def dims(self, rows):
         """Dimension rows: (symbol, value, owning feature name or id[, kind[, drives]]); a
-        dimension that drives a face of the solid's box ("-z") moves it on regeneration."""
+        dimension that drives a face of the solid's box ("-z") or a coordinate of a datum
+        (drive(...)) moves it on regeneration."""
         for row in rows:
             symbol, value, owner = row[:3]
             d = {"symbol": symbol, "value": float(value), "feature": owner}
@@ -237,6 +244,8 @@ class Model:
                 row["kind"] = d["kind"]
             if "drives" in d:
                 row["drives"] = d["drives"]
+            if d.get("reldriven"):
+                row["reldriven"] = True
             dims.append(row)
         doc = {"format": "tarnis-model 1", "name": self.name, "type": self.type}
         if self.parameters:
@@ -249,7 +258,46 @@ class Model:
             doc["box"] = self.box
         if self.shows:
             doc["models"] = list(self.shows)
+        check_drives(self, doc)
         return doc
+
+
+def drive(datum, along, base=0, start=None):
+    """What a dimension drives: the coordinate of the axis or datum plane `datum` along
+    `along` ("+x" ... "-z"), at base, plus the coordinate of the datum `start` when given,
+    plus the dimension's value."""
+    d = {"datum": datum, "along": along}
+    if base:
+        d["base"] = num(base)
+    if start:
+        d["from"] = start
+    return d
+
+
+def check_drives(m, doc):
+    """Every face and datum a dimension drives stands where its dimension puts it, so that a
+    regeneration of the untouched template moves nothing."""
+    origins = {}
+    for f in doc.get("features", []):
+        for i in f.get("items", []):
+            if i["type"] in ("axis", "surface") and "name" in i:
+                origins.setdefault(i["name"].upper(), list(i.get("origin", [0, 0, 0])))
+    for d in doc.get("dimensions", []):
+        target = d.get("drives")
+        if isinstance(target, str):
+            axis = "xyz".index(target[1])
+            held = doc["box"]["max" if target[0] == "+" else "min"][axis]
+            assert held == (d["value"] if target[0] == "+" else -d["value"]), "%s: %s drives %s" % (
+                m.name, d["symbol"], target)
+        if not isinstance(target, dict):
+            continue
+        axis = "xyz".index(target["along"][1])
+        sign = 1 if target["along"][0] == "+" else -1
+        start = origins[target["from"].upper()][axis] if "from" in target else 0
+        at = target.get("base", 0) + start + sign * d["value"]
+        held = origins[target["datum"].upper()][axis]
+        assert abs(held - at) < 1e-9, "%s: %s drives %s to %s, the template holds %s" % (
+            m.name, d["symbol"], target["datum"], at, held)
 
 
 def order_feature(f):
@@ -451,24 +499,29 @@ def set_stored(m, name, value):
 def cavity_comp_asm():
     """The cavity-side standard parts' assembly: datum planes ADTM1 to ADTM7, an axis per
     position of each family, the stored ids and counts on feature 7, and the datum
-    dimensions d0 to d87 that the build sets from the record."""
+    dimensions d0 to d87 that the build sets from the record, each driving the coordinate of
+    its datum (a regeneration moves the datums, and the copies placed on them follow)."""
     kinds = (numbered("GBUSH", 4, suffix="_ID") + numbered("SCREW", 20, suffix="_ID") + ["SCREW_COUNT"]
              + [n for k in ("SPIN", "SPBUSH", "SP_STRBUSH", "SPCOLLAR", "PULLERA", "PULLERB", "CENTER_SL",
                             "HRGPIN", "HRGBUSH") for n in numbered(k, 4, suffix="_ID")])
     m = assembly("cavity_comp", "Cavity_Comp", params=[parameter(n, "0") for n in kinds])
-    # d0-d6 place the planes (d5 is the half length the screw rows are measured from, on
-    # the layout coordinate system); d7 is the template's own.
+    # d0-d4 and d7 place the planes ADTM1-ADTM6 at their heights above the parting plane, d6
+    # ADTM7 below the top clamp plate's face ADTM4 (the support pins' length); d5 the plane
+    # HALF_LENGTH at half the length, which the screw rows are measured from.
     heights = [("ADTM1", "d0", 50), ("ADTM2", "d1", 50), ("ADTM3", "d2", 50), ("ADTM4", "d3", 75),
-               ("ADTM5", "d4", 0), ("ADTM6", "d7", 0), ("ADTM7", "d6", 200)]
+               ("ADTM5", "d4", 0), ("ADTM6", "d7", 0)]
     rows = []
     for plane, symbol, h in heights:
         m.plane(plane, (0, 0, h), Z)
-        rows.append((symbol, h, plane))
-    m.csys("LAYOUT_CSYS")
-    rows.append(("d5", L / 2, "LAYOUT_CSYS"))
+        rows.append((symbol, h, plane, None, drive(plane, "+z")))
+    spin = 200
+    m.plane("ADTM7", (0, 0, 75 - spin), Z)
+    rows.append(("d6", spin, "ADTM7", None, drive("ADTM7", "-z", start="ADTM4")))
+    m.plane("HALF_LENGTH", (0, L / 2, 0), Y)
+    rows.append(("d5", L / 2, "HALF_LENGTH", None, drive("HALF_LENGTH", "+y")))
     rows += axis_family(m, "GP_", 4, 8, (100, 125))
     rows += axis_family(m, "SP_", 4, 16, (90, 110))
-    rows += screw_family(m, "SCREW_", 20, 24, 105, L / 2)
+    rows += screw_family(m, "SCREW_", 20, 24, 105, L / 2, "HALF_LENGTH")
     rows += axis_family(m, "PULLER_A", 4, 64, (70, 130))
     rows += axis_family(m, "PULLER_B", 4, 72, (60, 130))
     rows += axis_family(m, "HRGP_", 4, 80, (100, 125))
@@ -482,30 +535,41 @@ QUADRANTS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
 X_KEPT = {1, 4} | set(range(5, 21, 2))
 
 
+def along(sign, axis):
+    return ("+" if sign > 0 else "-") + axis
+
+
 def axis_family(m, prefix, count, first_symbol, xy, order=None):
     """Axes prefix + n at the corners (n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y, +X-Y;
-    further ones on the X axis), with their X and Y dimensions from d<first_symbol> on,
-    in the order of `order` (the copy numbers, default 1 to count)."""
+    n = 5 on the side of 1, n = 6 on the side of 3, on the X axis), with their X and Y
+    dimensions from d<first_symbol> on, in the order of `order` (the copy numbers, default 1
+    to count). Each dimension is the distance from the centre, pointing to the axis's
+    corner: a negative value puts the axis on the other side."""
     rows = []
     positions = {}
+    signs = {}
     for n in range(1, count + 1):
         if n <= 4:
-            sx, sy = QUADRANTS[n - 1]
-            positions[n] = (sx * xy[0], sy * xy[1])
+            signs[n] = QUADRANTS[n - 1]
+            positions[n] = (signs[n][0] * xy[0], signs[n][1] * xy[1])
         else:
-            positions[n] = ((1 if n % 2 else -1) * xy[0], 0)
+            signs[n] = (1, 1) if n % 2 else (-1, -1)
+            positions[n] = (signs[n][0] * xy[0], 0)
         m.axis("%s%d" % (prefix, n), positions[n] + (0,))
     s = first_symbol
     for n in order or range(1, count + 1):
         x, y = positions[n]
-        rows += [("d%d" % s, abs(x), "%s%d" % (prefix, n)), ("d%d" % (s + 1), abs(y), "%s%d" % (prefix, n))]
+        name = "%s%d" % (prefix, n)
+        rows += [("d%d" % s, abs(x), name, None, drive(name, along(signs[n][0], "x"))),
+                 ("d%d" % (s + 1), abs(y), name, None, drive(name, along(signs[n][1], "y")))]
         s += 2
     return rows
 
 
-def screw_family(m, prefix, count, first_symbol, x, half, kept=X_KEPT, pitch=25):
+def screw_family(m, prefix, count, first_symbol, x, half, edge, kept=X_KEPT, pitch=25):
     """Axes prefix + n in two rows at X = +-x, Y stepping down from the half length; each
-    has a signed X dimension and a Y dimension measured from the half length."""
+    has a signed X dimension and a Y dimension measured from the plane `edge` at the half
+    length."""
     rows = []
     for n in range(1, count + 1):
         sign = 1 if n in kept else -1
@@ -513,7 +577,8 @@ def screw_family(m, prefix, count, first_symbol, x, half, kept=X_KEPT, pitch=25)
         name = "%s%d" % (prefix, n)
         m.axis(name, (sign * x, y, 0))
         s = first_symbol + 2 * (n - 1)
-        rows += [("d%d" % s, x, name), ("d%d" % (s + 1), half - y, name)]
+        rows += [("d%d" % s, x, name, None, drive(name, along(sign, "x"))),
+                 ("d%d" % (s + 1), half - y, name, None, drive(name, "-y", start=edge))]
     return rows
 
 
@@ -600,7 +665,10 @@ def core_plate_asm(customer):
 def core_comp_asm(customer):
     """The core-side standard parts' assembly: datum planes ADTM1 to ADTM10, an axis per
     position of each family, the stored ids and counts on feature 7, and the datum
-    dimensions d0 to d140 that the build sets from the record."""
+    dimensions d0 to d140 that the build sets from the record, each driving the coordinate of
+    its datum. The layout's angle d10 and d11 are the template's own and drive nothing: the
+    positions are those of the lengthwise layout, the rows measured from the plane HALF_SPAN
+    at half the layout's span (d12)."""
     kinds = (numbered("GPIN", 4, suffix="_ID") + numbered("RPIN", 6, suffix="_ID")
              + numbered("EGPIN", 6, suffix="_ID") + ["EGP_COUNT"] + numbered("EGBUSH", 6, suffix="_ID")
              + numbered("CRSCREWR", 10, suffix="_ID") + ["CRSCREWR_COUNT"]
@@ -613,26 +681,38 @@ def core_comp_asm(customer):
     b = PLATE["b_plate"][3]
     d2 = -z["space_block_r"]
     d3 = d2 + PLATE["space_block_r"][3]
+    # The planes' depths below the parting plane (d0-d6, d8, d9); ADTM8 (d7, the opened
+    # support plate) below the B plate's lower face ADTM2.
     depths = [25, b, d2, d3, d3 - STOP_PIN - PLATE["ep"][3], d3 - STOP_PIN, d3 + PLATE["bottom_plate"][3], 0, 0, 0]
     rows = []
     for n, depth in enumerate(depths, 1):
-        m.plane("ADTM%d" % n, (0, 0, -depth), Z)
-        rows.append(("d%d" % (n - 1), depth, "ADTM%d" % n))
+        plane = "ADTM%d" % n
+        if n == 8:
+            m.plane(plane, (0, 0, -b - depth), Z)
+            rows.append(("d7", depth, plane, None, drive(plane, "-z", start="ADTM2")))
+        else:
+            m.plane(plane, (0, 0, -depth), Z)
+            rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
     m.csys("LAYOUT_CSYS")
-    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"), ("d12", L / 2, "LAYOUT_CSYS")]
+    m.plane("HALF_SPAN", (0, L / 2, 0), Y)
+    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"),
+             ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
     rows += axis_family(m, "GP_", 4, 13, (100, 125))
     rows += axis_family(m, "SP_", 4, 21, (90, 110))
     rows += axis_family(m, "RP_", 6, 29, (60, 120))
     rows += axis_family(m, "EGP_", 6, 41, (40, 100), order=[1, 3, 2, 4, 5, 6])
-    # Core screws: right row 1, left 1, left 2, right 2, then right k and left k.
+    # Core screws: right row 1, left 1, left 2, right 2, then right k and left k; the right
+    # row on the +X side, the left row on the -X side, each Y measured from HALF_SPAN.
     pairs = [("SCREWR_", 1), ("SCREWL_", 1), ("SCREWL_", 2), ("SCREWR_", 2)]
     pairs += [(side, k) for k in range(3, 11) for side in ("SCREWR_", "SCREWL_")]
     for side in ("SCREWR_", "SCREWL_"):
         for k in range(1, 11):
             m.axis("%s%d" % (side, k), ((85 if side == "SCREWR_" else -85), L / 2 - 25 - 25 * (k - 1), 0))
     for s, (side, k) in zip(range(53, 93, 2), pairs):
-        rows += [("d%d" % s, 85, "%s%d" % (side, k)), ("d%d" % (s + 1), 25 + 25 * (k - 1), "%s%d" % (side, k))]
-    rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, pitch=20)
+        name = "%s%d" % (side, k)
+        rows += [("d%d" % s, 85, name, None, drive(name, "+x" if side == "SCREWR_" else "-x")),
+                 ("d%d" % (s + 1), 25 + 25 * (k - 1), name, None, drive(name, "-y", start="HALF_SPAN"))]
+    rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, "HALF_SPAN", pitch=20)
     rows += axis_family(m, "SBSCREW_", 4, 133, ((W - SB_WIDTH) / 2, 130))
     m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
     return m
@@ -1345,22 +1425,182 @@ def ejector_models():
 # The injector model of the example project "EJD" that examples/ejector_pins.tarnis builds its
 # ejectors in: the template mold's core (folder "common") with the stack values a build of
 # the template's mold base leaves on it (H_EP, the height of TOP over ADTM1, where the
-# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face).
+# ejectors' heads sit; H_BP, over the bottom clamp plate's lower face). The example project
+# "PLD" of examples/plate_dialogs.tarnis has the same model under its own prefix: the
+# injection machine dialog sets its dimensions and regenerates it.
 EXAMPLE_PREFIX = "EJD"
+PLATE_DIALOGS_PREFIX = "PLD"
 
 
-def example_injector_machine():
+def example_injector_machine(prefix=EXAMPLE_PREFIX):
     z = core_stack("common")
     bottom = z["bottom_plate"] - PLATE["bottom_plate"][3]
     values = {"EJPLATE": "YES", "SPACEBLOCK": "YES", "SUPPORT_PLT": "NO", "THICKNESS_SB": str(PLATE["space_block_r"][3]),
               "THICKNESS_ERP": str(PLATE["erp"][3]), "H_SB": str(-z["bottom_plate"]), "H_EP": str(-z["ep"]),
               "H_BP": str(-bottom), "THICKNESS_EP": str(PLATE["ep"][3]), "THICKNESS_BP": str(PLATE["bottom_plate"][3]),
               "POCKETDPB": "30", "RP_DIA": "15", "CLEARANCE_EP": "1", "CUSTOMER": "common",
-              "PARTPREFIX": EXAMPLE_PREFIX}
+              "PARTPREFIX": prefix}
     m = injector_machine()
-    m.name = EXAMPLE_PREFIX.lower() + "_injector_machine"
+    m.name = prefix.lower() + "_injector_machine"
     m.find(7)["parameters"] = string_params(INJECTOR_STACK + ["PARTPREFIX"], values)
     return m
+
+
+# ---------------------------------------------------------------------------
+# component_model\screw\: the screws and the spring washer the screw placements prepare.
+# ---------------------------------------------------------------------------
+
+# Each screw part: its dimensions in the host's visiting order, the one order both screw
+# placements rely on. The common screws set them by symbol, the insert screws (and the
+# interlocks and wedges) by position among the dimensions no relation drives: so d0 stands
+# at position 0, d1 at 1, d2 to d6 at 2 to 6 and d17 at 11, with d11 to d16 driven by
+# relations (left out of the positions). Values are those of an M10 x 30 socket head screw.
+# The part's origin is the bearing face of the head, its shank running down -z; the length
+# drives the bottom of the outline, the head height its top.
+CAP_SCREW_DIMS = [
+    ("d0", 10, "head height", "+z"), ("d1", 1, "thread run-out"), ("d2", 10, "nominal diameter", None, "diameter"),
+    ("d3", 30, "length", "-z"), ("d4", 16, "head diameter", None, "diameter"), ("d5", 8, "socket size"),
+    ("d6", 10, "thread diameter", None, "diameter"), ("d7", 0.5, "head chamfer"), ("d8", 0.4, "fillet under the head"),
+    ("d9", 26, "thread length"), ("d10", 118, "point angle", None, "angular"),
+]
+CAP_SCREW_RELATIONS = [("d%d" % n, 0) for n in range(11, 17)]
+CAP_SCREW_LAST = [("d17", 5, "socket depth")]
+# The countersunk screw, set by symbol: d0 diameter, d1 length, d2 head height, d3 thread
+# diameter, d4 head diameter, d5 socket size, d9 socket depth.
+FLAT_SCREW_DIMS = [
+    ("d0", 10, "nominal diameter", None, "diameter"), ("d1", 30, "length", "-z"), ("d2", 6.2, "head height", "+z"),
+    ("d3", 10, "thread diameter", None, "diameter"), ("d4", 22.4, "head diameter", None, "diameter"),
+    ("d5", 6, "socket size"), ("d6", 90, "head angle", None, "angular"), ("d7", 0.5, "chamfer"),
+    ("d8", 26, "thread length"), ("d9", 3.6, "socket depth"),
+]
+# The spring washer, set by position: 0 kept, 1 the screw diameter, 2 inner diameter, 3 outer
+# diameter, 4 thickness, 5 section width.
+SPRING_WASHER_DIMS = [
+    ("d0", 0.5, "gap"), ("d1", 10, "screw diameter", None, "diameter"), ("d2", 10.2, "inner diameter", None, "diameter"),
+    ("d3", 18.1, "outer diameter", None, "diameter"), ("d4", 2.2, "thickness", "+z"), ("d5", 3.5, "section width"),
+]
+
+
+def screw_model(name, description, rows, relations=(), last=(), params=()):
+    m = part(name, description)
+    for p in params:
+        m.param(p, "")
+    m.axis("A_1", ORIGIN, NEG_Z)
+    m.plane("DTM1", ORIGIN, Z)
+    lengths = {r[0]: r[1] for r in rows}
+    length = lengths.get("d3" if name == "screw" else "d1", 0)
+    head = lengths.get("d0" if name == "screw" else "d2", 0)
+    radius = lengths.get("d4", lengths.get("d3", 10)) / 2
+    m.solid("SCREW" if name != "spring_washer" else "WASHER",
+            (-radius, -radius, -length if name != "spring_washer" else 0),
+            (radius, radius, head if name != "spring_washer" else lengths["d4"]))
+    body = "SCREW" if name != "spring_washer" else "WASHER"
+    for row in rows:
+        symbol, value = row[0], row[1]
+        drives = row[3] if len(row) > 3 else None
+        kind = row[4] if len(row) > 4 else None
+        m.dims([(symbol, value, body, kind) + ((drives,) if drives else ())])
+    for symbol, value in relations:
+        m.dimensions.append({"symbol": symbol, "value": float(value), "feature": body, "reldriven": True})
+    for row in last:
+        m.dims([(row[0], row[1], body)])
+    return m
+
+
+def screw_models():
+    return [
+        screw_model("screw", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"]),
+        screw_model("flat_screw", "Flat_Screw", FLAT_SCREW_DIMS, params=["ORD_NUMBER"]),
+        screw_model("spring_washer", "Spring_Washer", SPRING_WASHER_DIMS),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# component_model\Cooling_comp\: the waterline fittings of the cooling catalogue, where the
+# waterline placement looks for them: a nipple under its supplier, standard and connection
+# thread as the dialog shows them ("G1.4"), a plug under its supplier and standard, one
+# O-ring per supplier that the placement sizes for each specification. Each fitting has the
+# datum point PLACEMENT_POINT, which the placement aligns with the point the waterline's
+# group leaves on the end face, and the plane PLACEMENT_PLANE, oriented as the end face;
+# its origin is that point, its body standing out of the face along +z with the thread
+# below it.
+# ---------------------------------------------------------------------------
+
+
+def fitting(name, description, radius, out, into, dims=()):
+    m = part(name, description)
+    m.param("SUPPLIER", "")
+    m.feature("datum_point", "PLACEMENT_POINT", items=[{"type": "point", "name": "PLACEMENT_POINT",
+                                                         "origin": vec(ORIGIN)}])
+    m.plane("PLACEMENT_PLANE", ORIGIN, Z)
+    m.axis("A_1")
+    m.solid("BODY", (-radius, -radius, -into), (radius, radius, out))
+    m.dims([(symbol, value, "BODY") for symbol, value in dims])
+    return m
+
+
+def cooling_models():
+    """(folder below Cooling_comp, model) of every fitting."""
+    models = []
+    for supplier, standard, _, shown, _, model, lines in cooling.nipples():
+        outer, depth = lines[2], lines[4]
+        models.append((os.path.join("Nipple", supplier, standard, shown),
+                       fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
+                               [("d0", outer), ("d1", depth), ("d2", 35)])))
+    for supplier, standard, _, model, lines in cooling.plugs():
+        outer, depth = lines[2], lines[4]
+        models.append((os.path.join("Plug", supplier, standard),
+                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)])))
+    for supplier in cooling.SUPPLIERS:
+        # d2 the cord diameter and d3 the inner diameter, set for each specification.
+        models.append((os.path.join("O_Ring", supplier),
+                       fitting("_o_ring", "O_Ring", 9, 0, 2, [("d0", 14), ("d1", 0.2), ("d2", 2), ("d3", 10)])))
+    return models
+
+
+# ---------------------------------------------------------------------------
+# examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
+# The cavity insert assembly, loaded before the mold-base build (or before the template mold)
+# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
+# z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
+# z 30 on the pocket's bottom), with the points of its insert screws, two straight
+# waterline curves and a bent one, a datum point and an axis for waterlines, and the end
+# faces of the channels; and a sub-insert in the insert's parting face, held by three common
+# screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
+# ---------------------------------------------------------------------------
+
+
+def example_inserts():
+    insert = part("cv_insert", "Cavity_Insert")
+    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (80, 0, 15), X),
+             ("END_FACE_L", (-80, 0, 15), (-1, 0, 0)), ("END_FACE_F", (0, -100, 15), (0, -1, 0)),
+             ("END_FACE_B", (0, 100, 15), Y)]
+    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
+        {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
+         "diameter": 20},
+        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
+    insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
+        {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
+        for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
+    insert.feature("datum_curve", "COOLING_LINES", items=[
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [80, 40, 15], "direction": [-60, 40, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [80, -40, 15], "direction": [-60, -40, 15]},
+        {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
+    insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
+    insert.axis("WL_AXIS1", (0, 70, 22), X)
+
+    sub = part("cv_sub_insert", "Cavity_Insert")
+    sub.solid("BODY", (20, -20, 0), (60, 20, 12))
+    sub.find("BODY")["items"] = [surface("SUB_BOTTOM", (40, 0, 12), Z), surface("SUB_FACE", (40, 0, 0), NEG_Z)]
+    sub.feature("datum_point", "SUB_SCREW_PNTS", items=[
+        {"type": "point", "name": "SS%d" % (i + 1), "origin": vec(p)}
+        for i, p in enumerate([(28, -12, 30), (52, -12, 30), (40, 12, 30)])])
+
+    asm = insert_asm("cavity_insert", "CAVITY_INSERT")
+    asm.component(100, "cv_insert.prt")
+    asm.component(101, "cv_sub_insert.prt")
+    return [asm, insert, sub]
 
 
 # ---------------------------------------------------------------------------
@@ -1557,8 +1797,67 @@ LIFTER_AT = (30, -20)
 # every folder that holds the model: (symbol, value, owning feature's name or id[, kind]).
 # A command whose tables set a template's dimensions by symbol adds its rows here; the
 # owning feature of a plate is "PLATE", of a standard part "BODY", of a screw "SCREW".
-DIMENSION_ROWS = {
+DIMENSION_ROWS = {}
+
+
+def part_rows(owner, values, length=None):
+    """The rows of a standard part: (symbol, value) pairs owned by its body; the length
+    symbol drives the lower face of the part's outline."""
+    return [(sym, v, owner) + ((None, "-z") if sym == length else ()) for sym, v in values]
+
+
+# The guide pins and bushes share one scheme (their dimensions switch with the guide pin's
+# side); the screws another.
+GUIDE = [("d1", 0), ("d14", 95), ("d28", 2), ("d13", 20), ("d15", 8), ("d16", 28), ("d0", 0), ("d6", 20),
+         ("d7", 5), ("d8", 50), ("d10", 6), ("d11", 30), ("d19", 1), ("d20", 0), ("d2", 0)]
+
+
+def screw_rows(owner, size, length):
+    return part_rows(owner, [("d0", size), ("d2", size), ("d3", length), ("d4", 1.5 * size),
+                             ("d5", 0.8 * size), ("d6", size), ("d17", 0.6 * size)], "d3")
+
+
+STANDARD_PART_ROWS = {
+    "guide_bush01.prt": part_rows("BODY", GUIDE),
+    "guide_bush02.prt": part_rows("BODY", GUIDE),
+    "guide_pin01.prt": part_rows("BODY", [(sym, 105 if sym == "d14" else v) for sym, v in GUIDE], "d14"),
+    "guide_pin02.prt": part_rows("BODY", [(sym, 105 if sym == "d14" else v) for sym, v in GUIDE], "d14"),
+    "screw_cv.prt": screw_rows("BODY", 6, 40),
+    "screw_sb.prt": screw_rows("BODY", 6, 100),
+    "screw_ep.prt": screw_rows("BODY", 4, 25),
+    "screw_rp.prt": screw_rows("BODY", 3, 20),
+    "screw_rp1.prt": screw_rows("BODY", 3, 20),
+    "screw_cr.prt": screw_rows("SCREW", 6, 60),
+    "support_pin.prt": part_rows("BODY", [("d0", 0.2), ("d1", 0.25), ("d3", 25), ("d4", 200), ("d5", 8), ("d6", 35),
+                                          ("d7", 30), ("d9", 30), ("d10", 6), ("d12", 40), ("d13", 10)], "d4"),
+    "sp_collar.prt": part_rows("BODY", [("d1", 35), ("d2", 10), ("d3", 40), ("d4", 4), ("d5", 1)], "d2"),
+    "sp_bushing.prt": part_rows("BODY", [("d1", 0), ("d2", 25), ("d3", 50), ("d4", 4), ("d5", 35), ("d6", 30)],
+                                "d3"),
+    "sp_str_bushing.prt": part_rows("BODY", [("d1", 25), ("d2", 25), ("d3", 4), ("d4", 45)], "d2"),
+    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d3", 100), ("d4", 18), ("d5", 8), ("d7", 16),
+                                           ("d8", 10), ("d11", 20), ("d13", 12), ("d14", 15), ("d16", 12),
+                                           ("d17", 8), ("d26", 10)], "d3"),
+    "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),
+                                           ("d7", 8), ("d8", 14), ("d17", 6)], "d2"),
+    "center_sleeve1.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
+    "center_sleeve2.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
+    "guide_pin_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d8", 80), ("d3", 30), ("d4", 5), ("d5", 22),
+                                           ("d7", 16), ("d9", 1), ("d11", 26)], "d8"),
+    "guide_bush_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d3", 4), ("d4", 25), ("d6", 26), ("d7", 5),
+                                            ("d8", 2)], "d4"),
+    "return_pin1.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
+                                          ("d11", 6), ("d12", 8)], "d4"),
+    "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
+                                          ("d11", 6), ("d12", 8)], "d4"),
+    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d10", 130), ("d7", 25), ("d9", 20), ("d11", 6),
+                                  ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
+    "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
+                                       ("d7", 5), ("d8", 0)], "d3"),
+    "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],
+                                 "d3"),
+    "gp_str_bushing.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
 }
+DIMENSION_ROWS.update(STANDARD_PART_ROWS)
 
 # ---------------------------------------------------------------------------
 # Writing.
@@ -1610,6 +1909,22 @@ def main():
     example = os.path.join(install, "examples", "ejector_pins")
     write_models(example, [example_injector_machine()])
     owned.append(example)
+    example = os.path.join(install, "examples", "plate_dialogs")
+    write_models(example, [example_injector_machine(PLATE_DIALOGS_PREFIX)])
+    owned.append(example)
+
+    screws = os.path.join(install, "component_model", "screw")
+    write_models(screws, screw_models())
+    owned.append(screws)
+
+    cooling_comp = os.path.join(install, "component_model", "Cooling_comp")
+    for folder, model in cooling_models():
+        write_models(os.path.join(cooling_comp, folder), [model])
+    owned.append(cooling_comp)
+
+    inserts = os.path.join(install, "examples", "screws_and_cooling")
+    write_models(inserts, example_inserts())
+    owned.append(inserts)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

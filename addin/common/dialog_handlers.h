@@ -17,8 +17,17 @@ void PaintCaptionLogo(CWnd* dialog);
 // paint more into their caption (the about box).
 void DrawCaptionLogo(CWnd* dialog);
 
+// WM_PAINT of a dialog with a preview: the caption logo, the preview stretched over its frame
+// (DrawBitmapStretched), the usual painting; a minimised dialog only erases its icon's
+// background.
+void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview);
+
 // The resource id of the caption logo.
 constexpr UINT kCaptionLogoBitmap = 2002;
+
+// The window's right edge on the screen's, its top 100 pixels down, above the others, its
+// size kept: where the catalogue dialogs open.
+void PlaceAtRightOfScreen(CWnd* dialog);
 
 // BN_CLICKED of a "关闭" (close) button with id 1: the dialog's OK, which takes the data
 // and ends a modal dialog.

@@ -1,6 +1,7 @@
 #include "common/model_naming.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "common/parameter_file.h"
@@ -117,6 +118,13 @@ ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
   if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;
   return ProMdlRename(model, name);
+}
+
+bool IsModelName(const CString& name) {
+  if (name.IsEmpty() || !FitsName(name) || name[0] == '-') return false;
+  for (unsigned char c : name.str())
+    if (c < 0x80 && !std::isalnum(c) && c != '_' && c != '-') return false;
+  return true;
 }
 
 ProError RenameToFreeNumber(const CString& base, ProMdl model) {

@@ -20,6 +20,11 @@ bool IsModelNameText(const CString& name);
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
 
+// Whether the host can take the text as a model's name: 1 to 31 characters, letters,
+// digits, "_" and "-" (and any non-ASCII character), not starting with "-". A name built
+// from what the designer typed ("M10x30.5") is checked before anything is renamed to it.
+bool IsModelName(const CString& name);
+
 // Renames the model to base + "_" + n with the first n = 1, 2, 3 ... for which no part
 // base_n.prt can be retrieved ("_1" ... "_9", "_10"). Parts that the probe retrieves stay
 // in session. A probe that fails for another reason than "not found" (a damaged file)

@@ -17,3 +17,11 @@ ProMdl PickComponentModel(const char* filter) {
     return nullptr;
   return model;
 }
+
+bool IsPlanarPick(ProSelection pick, ProModelitem* item) {
+  ProSurface surface;
+  ProSrftype type = PRO_SRF_OTHER;
+  return ProSelectionModelitemGet(pick, item) == PRO_TK_NO_ERROR &&
+         ProSurfaceInit(item->owner, item->id, &surface) == PRO_TK_NO_ERROR &&
+         ProSurfaceTypeGet(surface, &type) == PRO_TK_NO_ERROR && type == PRO_SRF_PLANE;
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/current_model.h"
+#include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"

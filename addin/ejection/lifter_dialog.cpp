@@ -4,6 +4,7 @@
 
 #include "common/catalogue_text.h"
 #include "common/current_model.h"
+#include "common/dialog_handlers.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/parameters.h"

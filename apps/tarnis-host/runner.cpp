@@ -206,6 +206,17 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     PrintTree(step.Arg(0));
     return true;
   }
+  if (verb == "dimensions") {
+    const std::string& name = step.Arg(0);
+    host::ModelType type = host::ModelType::Part;
+    const auto dot = name.rfind('.');
+    host::Model* model = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type)
+                             ? session.FindModel(name.substr(0, dot), type)
+                             : session.FindModelByName(name);
+    if (!model) return Fail(step, "no model " + name + " in session");
+    PrintDimensions(*model);
+    return true;
+  }
   if (verb == "components") {
     std::string error;
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
@@ -294,6 +305,12 @@ void SessionRunner::PrintTree(const std::string& name) {
         out_ << "\n";
       }
     }
+    for (const auto& layer : model->layers) {
+      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << "layer " << layer.name << " ("
+           << host::LayerDisplayName(layer.display) << "):";
+      for (int id : layer.item_ids) out_ << " " << id;
+      out_ << "\n";
+    }
   };
   print(top, 1);
 }
@@ -351,6 +368,15 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
       };
   print(top, host::Transform(), 1);
   return true;
+}
+
+void SessionRunner::PrintDimensions(const host::Model& model) {
+  out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations << "):\n";
+  for (const auto& d : model.dimensions) {
+    out_ << "  " << d.symbol << " = " << Number(d.value);
+    if (d.reldriven) out_ << " (driven by a relation)";
+    out_ << "\n";
+  }
 }
 
 void SessionRunner::PrintSummary() {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/model.h"
 #include "host/script.h"
 #include "mfc/handles.h"
 #include "module_loader.h"
@@ -36,6 +37,7 @@ class SessionRunner {
   bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
   void PrintTree(const std::string& name);
+  void PrintDimensions(const host::Model& model);
   // The "components" step: the component tree of an assembly (the current model, or one in
   // session), each component with its model, where it stands in the top assembly's frame
   // (origin and axes), placed or not, and its constraints.

@@ -82,6 +82,12 @@ std::string Format(const char* format, double value) {
   return buffer;
 }
 
+// A value shown in a control, as MFC's AfxSetWindowText shows it: only when the text
+// differs, so that an unchanged edit keeps its caret and selection and notifies nothing.
+void SetChangedText(HWND hwnd, const char* text) {
+  if (WindowText(hwnd) != text) ::SetWindowText(hwnd, text);
+}
+
 [[noreturn]] void FailNumber(CDataExchange* pDX, const char* message = mfc::kEnterNumberMessage) {
   AfxMessageBox(message, MB_ICONEXCLAMATION);
   pDX->Fail();
@@ -95,7 +101,7 @@ void ExchangeSigned(CDataExchange* pDX, int id, T& value, long long min, long lo
     if (!ParseSigned(WindowText(hwnd), min, max, &v)) FailNumber(pDX, mfc::kEnterIntegerMessage);
     value = static_cast<T>(v);
   } else {
-    ::SetWindowText(hwnd, std::to_string(static_cast<long long>(value)).c_str());
+    SetChangedText(hwnd, std::to_string(static_cast<long long>(value)).c_str());
   }
 }
 
@@ -107,7 +113,7 @@ void ExchangeUnsigned(CDataExchange* pDX, int id, T& value, unsigned long long m
     if (!ParseUnsigned(WindowText(hwnd), max, &v)) FailNumber(pDX, mfc::kEnterIntegerMessage);
     value = static_cast<T>(v);
   } else {
-    ::SetWindowText(hwnd, std::to_string(static_cast<unsigned long long>(value)).c_str());
+    SetChangedText(hwnd, std::to_string(static_cast<unsigned long long>(value)).c_str());
   }
 }
 
@@ -150,7 +156,7 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
   if (pDX->m_bSaveAndValidate) {
     value = WindowText(hwnd);
   } else {
-    ::SetWindowText(hwnd, value);
+    SetChangedText(hwnd, value);
   }
 }
 
@@ -160,7 +166,7 @@ void DDX_Text(CDataExchange* pDX, int id, LPTSTR value, int maxLength) {
   if (pDX->m_bSaveAndValidate) {
     ::GetWindowText(hwnd, value, maxLength);
   } else {
-    ::SetWindowText(hwnd, value);
+    SetChangedText(hwnd, value);
   }
 }
 
@@ -180,7 +186,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
     if (!ParseReal(WindowText(hwnd), &v)) FailNumber(pDX);
     value = v;
   } else {
-    ::SetWindowText(hwnd, Format("%.15g", value).c_str());
+    SetChangedText(hwnd, Format("%.15g", value).c_str());
   }
 }
 
@@ -191,7 +197,7 @@ void DDX_Text(CDataExchange* pDX, int id, float& value) {
     if (!ParseReal(WindowText(hwnd), &v) || std::fabs(v) > 3.402823466e38) FailNumber(pDX);
     value = static_cast<float>(v);
   } else {
-    ::SetWindowText(hwnd, Format("%.6g", static_cast<double>(value)).c_str());
+    SetChangedText(hwnd, Format("%.6g", static_cast<double>(value)).c_str());
   }
 }
 
@@ -292,7 +298,7 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
   // value itself is written only when no item begins with it.
   const LRESULT found =
       ::SendMessage(hwnd, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
-  if (found == CB_ERR && mfc::detail::ComboBoxHasEdit(hwnd)) ::SetWindowText(hwnd, value);
+  if (found == CB_ERR && mfc::detail::ComboBoxHasEdit(hwnd)) SetChangedText(hwnd, value);
 }
 
 void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {
@@ -306,7 +312,7 @@ void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {
   if (index >= 0) {
     ::SendMessage(hwnd, CB_SETCURSEL, static_cast<WPARAM>(index));
   } else if (mfc::detail::ComboBoxHasEdit(hwnd)) {
-    ::SetWindowText(hwnd, value);
+    SetChangedText(hwnd, value);
   }
 }
 

@@ -1,5 +1,7 @@
 // Dialog data exchange and validation (DDX_ / DDV_), as MFC dialog code writes them in
-// DoDataExchange. Loading (m_bSaveAndValidate FALSE) puts members into controls; saving
+// DoDataExchange. Loading (m_bSaveAndValidate FALSE) puts members into controls (a text only
+// where it differs, as MFC's AfxSetWindowText: an unchanged edit keeps its caret and sends
+// no EN_CHANGE); saving
 // reads and validates them. A value that does not do (a number that does not parse, a
 // number out of range, a text too long) is reported in a message box and Fail() stops the
 // exchange: UpdateData returns FALSE and the remaining members keep their values.

@@ -258,8 +258,21 @@ void DoSet(Action& a) {
   if (style & ES_LOWERCASE) text = win32::AsciiLower(text);
   Focus(control);
   if (!::IsWindow(control)) return;
+  // Key by key, as the designer types: the whole text selected, then each character
+  // replaces the selection (the first one replaces the old text), each reported by
+  // EN_CHANGE; an empty text is the old one deleted.
   ::SendMessage(control, EM_SETSEL, 0, -1);
-  ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  if (text.empty()) {
+    if (::GetWindowTextLength(control) > 0) ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
+    return;
+  }
+  for (size_t at = 0; at < text.size() && ::IsWindow(control);) {
+    size_t next = at + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    const std::string key = text.substr(at, next - at);
+    ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(key.c_str()));
+    at = next;
+  }
 }
 
 void DoSelect(Action& a, bool double_click) {
@@ -329,6 +342,49 @@ void DoFocus(Action& a) {
   a.Fail("no modeless dialog " + std::to_string(idd) + " is open");
 }
 
+// The control of the dialog under a point of its client area that takes the mouse, or the
+// dialog itself: hidden and disabled controls are passed over, and a static without
+// SS_NOTIFY or a group box lets the mouse through to what lies beneath, as in Windows.
+HWND ControlUnderPoint(HWND dialog, POINT point) {
+  for (HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c) || !::IsWindowEnabled(c)) continue;
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(c, GWL_STYLE));
+    if (HasClass(c, "Static") && !(style & SS_NOTIFY)) continue;
+    if (HasClass(c, "Button") && (style & BS_TYPEMASK) == BS_GROUPBOX) continue;
+    RECT r;
+    ::GetWindowRect(c, &r);
+    ::ScreenToClient(dialog, reinterpret_cast<LPPOINT>(&r.left));
+    ::ScreenToClient(dialog, reinterpret_cast<LPPOINT>(&r.right));
+    if (::PtInRect(&r, point)) return c;
+  }
+  return dialog;
+}
+
+// "click-at left|right X Y": the pointer moves to the point X, Y of the dialog's client area
+// (pixels from its top-left corner) and the button goes down and up there, on the window
+// under it (ControlUnderPoint).
+void DoClickAt(Action& a) {
+  const std::string button = win32::AsciiLower(a.step.Arg(0));
+  if (button != "left" && button != "right")
+    return a.Fail("click-at takes left or right, found \"" + a.step.Arg(0) + "\"");
+  int x = 0, y = 0;
+  if (!ParseNumber(a.step.Arg(1), &x) || !ParseNumber(a.step.Arg(2), &y))
+    return a.Fail("click-at needs a point of the dialog's client area: left|right X Y");
+  if (::IsIconic(a.dialog)) return a.Fail(Label(a.dialog) + " is minimised");
+  RECT client;
+  ::GetClientRect(a.dialog, &client);
+  POINT at{x, y};
+  if (!::PtInRect(&client, at))
+    return a.Fail("the point " + std::to_string(x) + ", " + std::to_string(y) + " lies outside the client area of " +
+                  Label(a.dialog));
+  const HWND under = ControlUnderPoint(a.dialog, at);
+  if (under != a.dialog) ::MapWindowPoints(a.dialog, under, &at, 1);
+  const bool left = button == "left";
+  SendMouse(under, WM_MOUSEMOVE, 0, at);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+}
+
 void Perform(Action& a) {
   const std::string verb = win32::AsciiLower(a.step.verb);
   if (verb == "focus") return DoFocus(a);
@@ -339,6 +395,7 @@ void Perform(Action& a) {
   if (verb == "dblclick") return DoSelect(a, true);
   if (verb == "check") return DoCheck(a);
   if (verb == "click-cell") return DoClickCell(a);
+  if (verb == "click-at") return DoClickAt(a);
   if (verb == "expand") return DoExpand(a);
   if (verb == "click") {
     if (HWND control = a.Control(0)) Click(control);
@@ -383,6 +440,7 @@ void Perform(Action& a) {
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {
   POINT screen = point;
   if (!::ClientToScreen(over, &screen)) return;
+  ::SetCursorPos(screen.x, screen.y);
   HWND target = ::GetCapture();
   if (!target || !::IsWindow(target)) target = over;
   POINT local = screen;

@@ -25,6 +25,11 @@
 //   move <x> <y>            move the dialog on the screen
 //   minimize | restore      the dialog's minimised state
 //   focus <idd>             choose the open modeless dialog the next steps act on
+//   click-at left|right <x> <y>
+//                           move the pointer to that point of the dialog's client area
+//                           (pixels) and press and release the button there, on the
+//                           control under it or on the dialog where no control takes the
+//                           mouse (statics without SS_NOTIFY and group boxes let it through)
 // and the verbs the host adds (SetDialogVerb). A control id may also be written IDOK or IDCANCEL. A step that cannot be carried out
 // (no dialog, no such control, a disabled or hidden control, an item not in the list, a
 // control of the wrong kind, an unknown verb) is a script failure (Script::Fail) and does
@@ -40,7 +45,7 @@
 namespace mfc {
 
 // Mouse input as the designer gives it: the pointer is over the window `over`, at `point`
-// in its client co-ordinates. While a window holds the capture (SetCapture) the message
+// in its client co-ordinates, and GetCursorPos answers that point of the screen. While a window holds the capture (SetCapture) the message
 // goes to that window instead, the point in its client co-ordinates; otherwise to `over`.
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point);
 

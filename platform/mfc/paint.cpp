@@ -276,6 +276,80 @@ void DialogLook(Painter& p) {
   }
 }
 
+// A list view: in report view its header with the column titles and its rows, each cell's
+// text in the cell's rectangle (grid lines with LVS_EX_GRIDLINES, the selected rows
+// highlighted over all their cells with LVS_EX_FULLROWSELECT, else over the first); in the
+// other views each item's label where the item stands. Images are left out.
+std::string ListViewText(HWND hwnd, int item, int sub_item) {
+  char text[260] = {0};
+  LVITEM lv;
+  lv.iSubItem = sub_item;
+  lv.pszText = text;
+  lv.cchTextMax = sizeof text;
+  ::SendMessage(hwnd, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+  return text;
+}
+
+void ListViewLook(Painter& p) {
+  const CRect& r = p.size_;
+  p.Box(r, RGB(255, 255, 255), kBorder);
+  const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(p.hwnd_, GWL_STYLE));
+  const DWORD extended = ListView_GetExtendedListViewStyle(p.hwnd_);
+  const int count = ListView_GetItemCount(p.hwnd_);
+  auto selected = [&](int item) {
+    return (::SendMessage(p.hwnd_, LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) & LVIS_SELECTED) != 0;
+  };
+  const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  if ((style & LVS_TYPEMASK) != LVS_REPORT) {
+    for (int i = 0; i < count; ++i) {
+      RECT label{LVIR_LABEL, 0, 0, 0};
+      if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&label))) continue;
+      if (selected(i)) p.Fill(CRect(label), kHighlight);
+      ::SetTextColor(p.dc_, selected(i) ? RGB(255, 255, 255) : kText);
+      p.Text(ListViewText(p.hwnd_, i, 0), CRect(label), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    return;
+  }
+  std::vector<int> widths;
+  for (int c = 0;; ++c) {
+    LVCOLUMN column;
+    column.mask = LVCF_WIDTH;
+    if (!::SendMessage(p.hwnd_, LVM_GETCOLUMN, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column))) break;
+    widths.push_back(column.cx);
+  }
+  const int header = (style & LVS_NOCOLUMNHEADER) ? 0 : 20;
+  for (int c = 0, x = 0; header > 0 && c < static_cast<int>(widths.size()); x += widths[static_cast<size_t>(c)], ++c) {
+    char title[260] = {0};
+    LVCOLUMN column;
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = sizeof title;
+    ::SendMessage(p.hwnd_, LVM_GETCOLUMN, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    const CRect cell(x, 0, x + widths[static_cast<size_t>(c)], header);
+    p.Box(cell, kFace, RGB(213, 213, 213));
+    ::SetTextColor(p.dc_, kText);
+    p.Text(title, CRect(cell.left + 4, cell.top, cell.right - 2, cell.bottom), format);
+  }
+  for (int i = 0; i < count; ++i) {
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&row))) continue;
+    if (row.top >= r.bottom) return;
+    if (row.bottom <= header) continue;
+    for (int c = 0, x = row.left; c < static_cast<int>(widths.size()); x += widths[static_cast<size_t>(c)], ++c) {
+      const CRect box(x, row.top, x + widths[static_cast<size_t>(c)], row.bottom);
+      const bool lit = selected(i) && (c == 0 || (extended & LVS_EX_FULLROWSELECT));
+      if (lit) p.Fill(box, kHighlight);
+      if (extended & LVS_EX_GRIDLINES) {
+        p.Pen(RGB(240, 240, 240));
+        p.Line(box.left, box.bottom - 1, box.right, box.bottom - 1);
+        p.Line(box.right - 1, box.top, box.right - 1, box.bottom);
+      }
+      ::SetTextColor(p.dc_, lit ? RGB(255, 255, 255) : kText);
+      p.Text(ListViewText(p.hwnd_, i, c), CRect(box.left + 4, box.top, box.right - 2, box.bottom), format);
+    }
+  }
+}
+
 void ButtonLook(Painter& p) {
   const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(p.hwnd_, GWL_STYLE));
   const UINT type = style & BS_TYPEMASK;
@@ -428,82 +502,6 @@ void ComboBoxLook(Painter& p) {
   p.Text(text, CRect(4, 0, button.left - 2, height), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// The items of a list view in report view (the header with the columns' texts, the rows
-// with their cells, the grid lines of LVS_EX_GRIDLINES, the selected row highlighted) or
-// in an icon view (each item's label under the square of its icon).
-void ListViewLook(Painter& p) {
-  const CRect& r = p.size_;
-  p.Box(r, RGB(255, 255, 255), kBorder);
-  const HWND list = p.hwnd_;
-  const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-  const int selected = static_cast<int>(::SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  auto cell_text = [list](int item, int sub) {
-    char text[260] = {0};
-    LVITEM lv;
-    lv.iSubItem = sub;
-    lv.pszText = text;
-    lv.cchTextMax = sizeof text;
-    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
-    return std::string(text);
-  };
-  const LONG_PTR style = ::GetWindowLongPtr(list, GWL_STYLE);
-  if ((style & LVS_TYPEMASK) == LVS_REPORT) {
-    const bool grid = (::SendMessage(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_GRIDLINES) != 0;
-    int columns = 0, x = 0;
-    for (;; ++columns) {
-      char text[260] = {0};
-      LVCOLUMN column;
-      column.mask = LVCF_TEXT | LVCF_WIDTH;
-      column.pszText = text;
-      column.cchTextMax = sizeof text;
-      if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(columns), reinterpret_cast<LPARAM>(&column))) break;
-      if (!(style & LVS_NOCOLUMNHEADER)) {
-        const CRect head(x, 0, x + column.cx, 20);
-        p.Box(head, kFace, kBorder);
-        ::SetTextColor(p.dc_, kText);
-        p.Text(text, CRect(head.left + 4, 0, head.right - 2, 20), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-      }
-      x += column.cx;
-    }
-    for (int item = 0; item < count; ++item) {
-      RECT row{};
-      row.left = LVIR_BOUNDS;
-      if (!::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row))) continue;
-      if (row.top >= r.bottom) break;
-      if (item == selected) p.Fill(CRect(row), kHighlight);
-      for (int sub = 0; sub < columns; ++sub) {
-        RECT cell{};
-        cell.top = sub;
-        cell.left = LVIR_BOUNDS;
-        if (!::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell)))
-          continue;
-        if (sub == 0) cell.right = cell.left + static_cast<int>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
-        ::SetTextColor(p.dc_, item == selected ? RGB(255, 255, 255) : kText);
-        p.Text(cell_text(item, sub), CRect(cell.left + 4, cell.top, cell.right - 2, cell.bottom),
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (grid) {
-          p.Pen(RGB(210, 210, 210));
-          p.Line(cell.right - 1, cell.top, cell.right - 1, cell.bottom);
-          p.Line(cell.left, cell.bottom - 1, cell.right, cell.bottom - 1);
-        }
-      }
-    }
-    return;
-  }
-  for (int item = 0; item < count; ++item) {
-    RECT icon{}, label{};
-    icon.left = LVIR_ICON;
-    label.left = LVIR_LABEL;
-    if (!::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&icon)) ||
-        !::SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label)))
-      continue;
-    if (icon.top >= r.bottom) break;
-    p.Box(CRect(icon), item == selected ? kHighlight : kFace, kBorder);
-    ::SetTextColor(p.dc_, kText);
-    p.Text(cell_text(item, 0), CRect(label), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
-}
-
 void GenericLook(Painter& p) {
   p.Box(p.size_, RGB(255, 255, 255), kBorder);
   p.Text(WindowText(p.hwnd_), CRect(3, 2, p.size_.right - 3, p.size_.bottom - 2), DT_WORDBREAK | DT_NOPREFIX);
@@ -520,12 +518,12 @@ void DrawStandardLook(HWND hwnd, HDC dc) {
     FrameLook(p, *w);
     return;
   }
+  if (name == win32::AsciiLower(WC_LISTVIEW)) return ListViewLook(p);
   if (name == "button") return ButtonLook(p);
   if (name == "static") return StaticLook(p);
   if (name == "edit") return EditLook(p);
   if (name == "listbox") return ListBoxLook(p);
   if (name == "combobox") return ComboBoxLook(p);
-  if (name == win32::AsciiLower(WC_LISTVIEW)) return ListViewLook(p);
   GenericLook(p);
 }
 

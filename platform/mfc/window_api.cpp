@@ -410,6 +410,28 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   return MAKELONG(static_cast<WORD>(static_cast<short>(dx)), static_cast<WORD>(static_cast<short>(dy)));
 }
 
+BOOL GetCursorPos(LPPOINT point) {
+  if (!point) return FALSE;
+  const CPoint at = mfc::detail::CursorPosition();
+  point->x = at.x;
+  point->y = at.y;
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  using namespace mfc::detail;
+  mfc::detail::SetCursorPosition(CPoint(std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1)));
+  return TRUE;
+}
+
+BOOL PtInRect(const RECT* rect, POINT point) { return rect && CRect(*rect).PtInRect(point); }
+
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
+  if (!rect) return FALSE;
+  *rect = RECT{left, top, right, bottom};
+  return TRUE;
+}
+
 int GetSystemMetrics(int index) {
   using namespace mfc::detail;
   switch (index) {

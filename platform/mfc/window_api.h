@@ -86,6 +86,17 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 int GetSystemMetrics(int index);
 
+// The mouse pointer's position on the screen: where the designer's last mouse input was
+// (the designer's clicks move it there), (0, 0) in a fresh UI. SetCursorPos keeps it inside
+// the screen.
+BOOL GetCursorPos(LPPOINT point);
+BOOL SetCursorPos(int x, int y);
+
+// Rectangles as user32 has them: a rectangle holds its left and top edges, not its right and
+// bottom ones (PtInRect); SetRect fills one in. FALSE for a null rectangle.
+BOOL PtInRect(const RECT* rect, POINT point);
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+
 // Relations and focus.
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);

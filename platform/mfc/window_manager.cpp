@@ -27,6 +27,7 @@ struct Manager {
   std::map<std::string, WindowClass> classes;  // by lower-case name
   HWND focus = nullptr;
   HWND capture = nullptr;
+  CPoint cursor{0, 0};
   HWND lockout = nullptr;
   std::deque<MSG> posted;
   std::vector<CurrentMessage> current;
@@ -270,6 +271,8 @@ HWND FocusWindow() { return M().focus; }
 void SetFocusWindow(HWND hwnd) { M().focus = hwnd; }
 HWND CaptureWindow() { return M().capture; }
 void SetCaptureWindow(HWND hwnd) { M().capture = hwnd; }
+CPoint CursorPosition() { return M().cursor; }
+void SetCursorPosition(const CPoint& point) { M().cursor = point; }
 void Post(const MSG& msg) { M().posted.push_back(msg); }
 
 namespace {
@@ -333,6 +336,7 @@ void DestroyAllWindows() {
   while (!m.order.empty()) DestroyQuietly(m.order.front());
   m.focus = nullptr;
   m.capture = nullptr;
+  m.cursor = CPoint(0, 0);
   m.lockout = nullptr;
   m.posted.clear();
   m.current.clear();

@@ -159,6 +159,10 @@ HWND FocusWindow();
 void SetFocusWindow(HWND hwnd);
 HWND CaptureWindow();
 void SetCaptureWindow(HWND hwnd);
+// Where the mouse pointer stands on the screen (GetCursorPos); the designer's mouse input
+// moves it.
+CPoint CursorPosition();
+void SetCursorPosition(const CPoint& point);
 void Post(const MSG& msg);
 
 // Posted messages and paints: delivers what was posted (also what is posted meanwhile,

@@ -116,6 +116,10 @@ void DimensionRows::Set(const char* symbol, double value) {
               FormatOneDecimal(value));
 }
 
+void DimensionRows::Apply(const DimensionTable& table) {
+  for (const DimensionRow& row : table) Set(row.symbol.c_str(), row.value);
+}
+
 bool DimensionRows::SetAt(int index, double value) {
   if (index < 0 || index >= Count()) return false;
   if (SetSignedDimValue(&array_[index], value) != PRO_TK_NO_ERROR) {

@@ -54,6 +54,15 @@ class BuildLog {
   MoldBaseBuildResult* result_;
 };
 
+// A row of a dimension table: a symbol and its value (signed where a position's side
+// matters). A table is the rows in the order they are set; a row whose condition fails is
+// left out, so that the template's value stays.
+struct DimensionRow {
+  std::string symbol;
+  double value = 0;
+};
+using DimensionTable = std::vector<DimensionRow>;
+
 // The dimensions of one model, collected once and freed with the object: every row of a
 // dimension table goes through it. A row sets the dimensions of its symbol to a signed
 // value (SetSignedDimValue: a position lands on its side, and writing the same value again
@@ -67,6 +76,8 @@ class DimensionRows {
   DimensionRows& operator=(const DimensionRows&) = delete;
 
   void Set(const char* symbol, double value);
+  // Every row of the table, in order.
+  void Apply(const DimensionTable& table);
   // By position in the collected array (from 0), for the models whose dimensions are
   // addressed by their place; false, setting nothing, past the array's end.
   bool SetAt(int index, double value);
@@ -113,6 +124,7 @@ class MoldBaseBuild {
   RetrievedModel moldBase, topAssembly, drawingAssembly, topDrawing, bom1, bom2, moldBaseDrawing;
   RetrievedModel moldComp, spareCoreElse, coreElse, partingMold;
   StoredIdAssembly cavityPlates, corePlates;
+  StoredIdAssembly cavityComponents, coreComponents;  // the standard parts' assemblies
   std::vector<PlateDrawing> plateDrawings;
 
   bool NewProject() const { return mode == MoldBaseBuildMode::NewProject; }

@@ -13,6 +13,7 @@
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/dialog/preview_views.h"
+#include "moldbase/dialog/subdialog_buttons.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
@@ -60,6 +61,9 @@ BEGIN_MESSAGE_MAP(CDlgMoldbase, CDialog)
   ON_CBN_SELCHANGE(kLengthCombo, &CDlgMoldbase::OnSelchangeLength)
   ON_WM_PAINT()
   ON_BN_CLICKED(2037, &CDlgMoldbase::OnBnClickedLoadMoldBase)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstSubDialogButton, kLastSubDialogButton, &CDlgMoldbase::OnBnClickedSubDialog)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_RBUTTONDOWN()
   ON_NOTIFY(NM_CLICK, kTypeList, &CDlgMoldbase::OnClickTypeList)
   ON_CBN_KILLFOCUS(kWidthCombo, &CDlgMoldbase::OnKillfocusWidth)
   ON_CBN_KILLFOCUS(kLengthCombo, &CDlgMoldbase::OnKillfocusLength)

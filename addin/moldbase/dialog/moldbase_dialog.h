@@ -4,13 +4,16 @@
 // catalogue data of the new size or supplier; OK hands everything to the mold-base build,
 // Cancel throws the unsaved work away. The preview shows the mold base in section and in
 // plan (the drawing functions of preview_*.h; the dialog holds the layout of its last paint).
-// The plate and accessory dialogs of buttons 2024 to 2036 come with their own code.
+// The plate and accessory dialogs of buttons 2024 to 2036 come with their own code
+// (moldbase/accessories), opened through the handshake of subdialog_buttons.h; a right click
+// on a plate of the preview opens its plate dialog (plate_picking.h).
 #pragma once
 
 #include "common/custom_button.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "mfc/mfc.h"
 #include "moldbase/dialog/preview_layout.h"
+#include "moldbase/dialog/subdialog_buttons.h"
 
 // The layout members of the preview (presence factors, scales, plate faces and the plate
 // rectangles m_rcRegion) come from PreviewLayout; the paint fills them anew each time.
@@ -59,6 +62,9 @@ class CDlgMoldbase : public CDialog, public PreviewLayout {
   // The type list for the gate type and the guide supplier GPSUPPLIER; the size lists of
   // the plate supplier and gate type (the lengths of m_strWidth). Each returns 0.
   int FillMoldBaseTypeList();
+  // A sub-dialog button's dialog inside the handshake and the sequence of its row
+  // (subdialog_buttons.h); the buttons' handler runs it with the row of the button clicked.
+  void RunSubDialogButton(const SubDialogButton& button);
   int FillWidthCombo();
   int FillLengthCombo();
 
@@ -80,6 +86,12 @@ class CDlgMoldbase : public CDialog, public PreviewLayout {
   afx_msg void OnKillfocusLength();
   afx_msg void OnClickTypeList(NMHDR* pNMHDR, LRESULT* pResult);
   afx_msg void OnBnClickedLoadMoldBase();
+  // Buttons 2024 to 2036: the sub-dialog of the button's row and the handshake around it
+  // (subdialog_buttons.h).
+  afx_msg void OnBnClickedSubDialog(UINT id);
+  // Plate picking in the preview (plate_picking.h).
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnRButtonDown(UINT flags, CPoint point);
 
   DECLARE_MESSAGE_MAP()
 

@@ -131,10 +131,12 @@ int ComputeEgpLength() {
   return fits ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
 }
 
-CString GetEgpStepLength(const CString& diameter) {
-  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), Num(R().THICKNESS_BP));
-  return pick.IsEmpty() ? R().THICKNESS_BP : pick;
+CString PickGuidePinStep(const CString& diameter, const CString& plateThickness) {
+  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), Num(plateThickness));
+  return pick.IsEmpty() ? plateThickness : pick;
 }
+
+CString GetEgpStepLength(const CString& diameter) { return PickGuidePinStep(diameter, R().THICKNESS_BP); }
 
 void ComputeGuidePinStep() {
   double plate = Num(R().THICKNESS_A);
@@ -144,13 +146,25 @@ void ComputeGuidePinStep() {
   R().GPIN_S2 = pick.IsEmpty() ? FormatWhole(plate) : pick;
 }
 
-int ComputeSupportPinBushLengths(bool cavityBushOffset) {
-  const CString series =
-      SupplierCatalogueFile(R().GPSUPPLIER, kSupportPinFolder, R().DIA_SUPPORTPIN, "SPBushTLengthSeries.txt");
+namespace {
+CString SupportPinBushSeries() {
+  return SupplierCatalogueFile(R().GPSUPPLIER, kSupportPinFolder, R().DIA_SUPPORTPIN, "SPBushTLengthSeries.txt");
+}
+}  // namespace
+
+int ComputeCavitySupportPinBushLength(bool cavityBushOffset) {
   double cavity = Num(R().THICKNESS_A);
   if (cavityBushOffset) cavity -= Num(R().SPINBUSH_OFFSET);
-  const int status = StorePick(R().SPINBUSH_LENGTH, series, cavity);
-  StorePick(R().SPINBUSH_LENGTH1, series, Num(R().THICKNESS_B));
+  return StorePick(R().SPINBUSH_LENGTH, SupportPinBushSeries(), cavity);
+}
+
+int ComputeCoreSupportPinBushLength() {
+  return StorePick(R().SPINBUSH_LENGTH1, SupportPinBushSeries(), Num(R().THICKNESS_B));
+}
+
+int ComputeSupportPinBushLengths(bool cavityBushOffset) {
+  const int status = ComputeCavitySupportPinBushLength(cavityBushOffset);
+  ComputeCoreSupportPinBushLength();
   return status;
 }
 

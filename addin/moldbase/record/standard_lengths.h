@@ -55,6 +55,10 @@ int ComputeEgpLength();
 // (whatever the pin's supplier), or the text of THICKNESS_BP itself without a series. Reads
 // the record, writes nothing.
 CString GetEgpStepLength(const CString& diameter);
+// The step length S2 that the HASCO step series of a pin diameter gives for a plate of the
+// thickness (the largest entry not above it), or the thickness text itself without a series.
+// GetEgpStepLength is this for THICKNESS_BP.
+CString PickGuidePinStep(const CString& diameter, const CString& plateThickness);
 // GPIN_S2, the step of the guide pins, from the same HASCO series of DIA_GPIN, for the plate
 // the pin stands in: the A plate, or on the core side ("Core_Side") the support plate when it
 // opens (SUPPORT_PLT and OPEN_SP "YES"), else the B plate. Without a series GPIN_S2 is that
@@ -64,6 +68,9 @@ void ComputeGuidePinStep();
 // from "<GPSUPPLIER>\大拉杆\<DIA_SUPPORTPIN>SPBushTLengthSeries.txt": for THICKNESS_A (less
 // SPINBUSH_OFFSET when cavityBushOffset) and for THICKNESS_B.
 int ComputeSupportPinBushLengths(bool cavityBushOffset);
+// Each of the two alone: SPINBUSH_LENGTH (the A plate's bush), SPINBUSH_LENGTH1 (the B plate's).
+int ComputeCavitySupportPinBushLength(bool cavityBushOffset);
+int ComputeCoreSupportPinBushLength();
 // LENGTH_SBSCREW from the DIA_SBSCREW screw series for THICKNESS_BP + 0.75 x the diameter.
 int ComputeSpaceBlockScrewLength();
 // LENGTH_EPSCREW from the DIA_EPSCREW screw series for THICKNESS_EP + half the diameter, or,

@@ -37,6 +37,12 @@ class DialogTestOn : public Base {
     probes_.push_back(std::move(look));
     Step("probe", {std::to_string(probes_.size() - 1)});
   }
+  // Keeps a look for a "probe N" step pushed later (by a probe that learns where to click);
+  // its number N.
+  size_t AddProbe(std::function<void(HWND dialog)> look) {
+    probes_.push_back(std::move(look));
+    return probes_.size() - 1;
+  }
   int ProbesRun() const { return probes_run_; }
 
   // A control of the dialog, also one inside a page or another control.

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/status.h"
+#include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
@@ -148,11 +150,11 @@ const DatumRow kDatums[] = {
     {kSpare, "core_else.asm", ItemType::Surface, {"top", "front"}},
     {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
     {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
-    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM3", "ADTM4", "ADTM5", "ADTM7"}},
+    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 7), {"HALF_LENGTH"}})},
     {kEachCustomer, "cavity_comp.asm", ItemType::Axis,
      Join({Numbered("GP_", 4), Numbered("SCREW_", 20), Numbered("SP_", 4), Numbered("PULLER_A", 4),
            Numbered("PULLER_B", 4), Numbered("HRGP_", 4)})},
-    {kEachCustomer, "core_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM5", "ADTM6", "ADTM7", "ADTM9", "ADTM10"}},
+    {kEachCustomer, "core_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 10), {"HALF_SPAN"}})},
     {kEachCustomer, "core_comp.asm", ItemType::Axis,
      Join({Numbered("GP_", 4), Numbered("SP_", 4), Numbered("RP_", 6), Numbered("EGP_", 6), Numbered("SCREWR_", 10),
            Numbered("SCREWL_", 10), Numbered("SBSCREW_", 4), Numbered("EPSCREW_", 20)})},
@@ -254,7 +256,11 @@ const char* const kPlateFiles[] = {"a_plate.prt", "top_plate.prt", "runner_str_p
                                    "stripper_plate.prt", "space_block_r.prt", "space_block_l.prt"};
 const char* const kSparePlateFiles[] = {"cushion_plate.prt", "hot_runner_plt1.prt", "pallet_plate.prt"};
 
-// Dimension symbols set by symbol.
+// Dimension symbols set by symbol. The screws share one scheme, the guide pins and bushes
+// another.
+const std::vector<std::string> kScrewSymbols = {"d0", "d2", "d3", "d4", "d5", "d6", "d17"};
+const std::vector<std::string> kGuideSymbols = {"d0", "d1", "d2", "d6", "d7", "d8", "d10", "d11", "d13",
+                                                "d14", "d15", "d16", "d19", "d20", "d28"};
 struct SymbolRow {
   const char* where;
   const char* file;
@@ -268,6 +274,10 @@ const SymbolRow kSymbols[] = {
     {kEachCustomer, "workpiece.prt", Symbols(0, 5)},
     {kEachCustomer, "a_plate.prt", {"d0", "d5"}},
     {kEachCustomer, "b_plate.prt", {"d0", "d11"}},
+    {kEachCustomer, "injector_machine.prt",
+     Join({Symbols(0, 5), {"d10", "d11", "d12", "d13", "d16", "d18"}, Symbols(20, 22), Symbols(24, 26),
+           Symbols(28, 30), Symbols(32, 34), Symbols(36, 38), Symbols(40, 42), Symbols(44, 46), Symbols(48, 50),
+           Symbols(52, 54)})},
     {kEachCustomer, "cavity_comp.asm", Symbols(0, 87, {7})},
     {kEachCustomer, "core_comp.asm", Symbols(0, 140, {11})},
     {kEachCustomer, "locating_ring.prt",
@@ -275,6 +285,33 @@ const SymbolRow kSymbols[] = {
     {kEachCustomer, "screw_loc.prt", {"d1", "d3"}},
     {kEachCustomer, "sprue_bush.prt",
      Join({{"d0", "d1"}, Symbols(3, 10), {"d12", "d13", "d16", "d17", "d23", "d25", "d47", "d53", "p34"}})},
+    {kEachCustomer, "screw_cr.prt", kScrewSymbols},
+    {kSpare, "screw_cv.prt", kScrewSymbols},
+    {kSpare, "screw_sb.prt", kScrewSymbols},
+    {kSpare, "screw_ep.prt", kScrewSymbols},
+    {kSpare, "screw_rp.prt", kScrewSymbols},
+    {kSpare, "screw_rp1.prt", kScrewSymbols},
+    {kSpare, "guide_bush01.prt", kGuideSymbols},
+    {kSpare, "guide_bush02.prt", kGuideSymbols},
+    {kSpare, "guide_pin01.prt", kGuideSymbols},
+    {kSpare, "guide_pin02.prt", kGuideSymbols},
+    {kSpare, "support_pin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d9", "d10", "d12", "d13"}},
+    {kSpare, "sp_collar.prt", Symbols(1, 5)},
+    {kSpare, "sp_bushing.prt", Symbols(1, 6)},
+    {kSpare, "sp_str_bushing.prt", Symbols(1, 4)},
+    {kSpare, "pullerbolt_a.prt",
+     {"d0", "d2", "d3", "d4", "d5", "d7", "d8", "d11", "d13", "d14", "d16", "d17", "d26"}},
+    {kSpare, "pullerbolt_b.prt", {"d1", "d2", "d3", "d4", "d7", "d8", "d9", "d10", "d17"}},
+    {kSpare, "center_sleeve1.prt", {"d1", "d2", "d3", "d4", "d7"}},
+    {kSpare, "center_sleeve2.prt", {"d1", "d2", "d3", "d4", "d7"}},
+    {kSpare, "guide_pin_hr.prt", {"d0", "d2", "d3", "d4", "d5", "d7", "d8", "d9", "d11"}},
+    {kSpare, "guide_bush_hr.prt", {"d0", "d2", "d3", "d4", "d6", "d7", "d8"}},
+    {kSpare, "return_pin1.prt", {"d3", "d4", "d5", "d6", "d8", "d9", "d11", "d12"}},
+    {kSpare, "return_pin2.prt", {"d3", "d4", "d5", "d6", "d8", "d9", "d11", "d12"}},
+    {kSpare, "egp.prt", {"d0", "d6", "d7", "d9", "d10", "d11", "d13", "d14", "d16", "d17", "d19", "d20"}},
+    {kSpare, "egp_bush.prt", Symbols(1, 8)},
+    {kSpare, "sp_bushing1.prt", Symbols(2, 7)},
+    {kSpare, "gp_str_bushing.prt", Symbols(1, 4)},
     {kEjectors, "ejpin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16", "d17", "d19", "d20"}},
     {kEjectors, "ejpshd.prt",
      {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d8", "d12", "d14", "d15", "d19", "d20", "d21", "d22", "d24", "d25"}},
@@ -438,6 +475,23 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
   }
 }
 
+// The machine model carries exactly the 39 dimensions the injection machine dialog sets, no
+// two of one symbol.
+TEST_F(MoldTemplates, TheMachineModelHasTheDimensionsOfTheMachineDialog) {
+  InjectionMachineRecordType machine;
+  std::set<std::string> wanted;
+  for (const auto& [symbol, value] : InjectorMachineDimensions(machine, "Vertical")) wanted.insert(symbol);
+  ASSERT_EQ(wanted.size(), 39u);
+  for (const char* customer : kCustomers) {
+    const host::Model* m = Load(Folder(kEachCustomer, customer), "injector_machine.prt");
+    ASSERT_NE(m, nullptr) << customer;
+    std::multiset<std::string> symbols;
+    for (const host::Dimension& d : m->dimensions) symbols.insert(d.symbol);
+    EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()), wanted) << customer;
+    EXPECT_EQ(symbols.size(), wanted.size()) << customer;
+  }
+}
+
 // Every assembly of the mold keeps the part prefix on its feature 7; every plate carries
 // the plate parameters and its MATERIAL; the moldbase assembly names its own customer.
 TEST_F(MoldTemplates, PrefixCarriersPlatesAndCustomer) {
@@ -568,6 +622,74 @@ TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {
   // A return spring is not a die spring: the spring redefinition must refuse it.
   EXPECT_NE(Load("mold_model/common", "spring_rt1.prt")->FindParameter("DESCRIPTION")->value.text, "Spring");
   EXPECT_TRUE(Load("mold_model/common", "dowel_pin5x12.prt"));
+}
+
+// The component assemblies' datum dimensions each drive their datum's coordinate: the
+// planes along Z, each axis by an X and a Y dimension, the screw rows measured from the
+// half-length (half-span) plane. The untouched templates' datums stand where their
+// dimensions put them.
+TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
+  using Drives = std::map<std::string, std::pair<std::string, int>>;  // symbol -> datum, axis
+  auto axes = [](Drives* drives, const std::string& prefix, std::vector<int> copies, int first) {
+    for (int n : copies) {
+      (*drives)["d" + std::to_string(first++)] = {prefix + std::to_string(n), 0};
+      (*drives)["d" + std::to_string(first++)] = {prefix + std::to_string(n), 1};
+    }
+  };
+  auto range = [](int count) {
+    std::vector<int> copies;
+    for (int n = 1; n <= count; ++n) copies.push_back(n);
+    return copies;
+  };
+  Drives cavity = {{"d5", {"HALF_LENGTH", 1}}, {"d6", {"ADTM7", 2}}, {"d7", {"ADTM6", 2}}};
+  for (int n = 0; n < 5; ++n) cavity["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
+  axes(&cavity, "GP_", range(4), 8);
+  axes(&cavity, "SP_", range(4), 16);
+  axes(&cavity, "SCREW_", range(20), 24);
+  axes(&cavity, "PULLER_A", range(4), 64);
+  axes(&cavity, "PULLER_B", range(4), 72);
+  axes(&cavity, "HRGP_", range(4), 80);
+  Drives core = {{"d12", {"HALF_SPAN", 1}}};
+  for (int n = 0; n < 10; ++n) core["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
+  axes(&core, "GP_", range(4), 13);
+  axes(&core, "SP_", range(4), 21);
+  axes(&core, "RP_", range(6), 29);
+  axes(&core, "EGP_", {1, 3, 2, 4, 5, 6}, 41);
+  axes(&core, "SCREWR_", {1}, 53);
+  axes(&core, "SCREWL_", {1, 2}, 55);
+  axes(&core, "SCREWR_", {2}, 59);
+  for (int k = 3; k <= 10; ++k) {
+    axes(&core, "SCREWR_", {k}, 4 * k + 49);
+    axes(&core, "SCREWL_", {k}, 4 * k + 51);
+  }
+  axes(&core, "EPSCREW_", range(20), 93);
+  axes(&core, "SBSCREW_", range(4), 133);
+  EXPECT_EQ(cavity.size(), 88u);
+  EXPECT_EQ(core.size(), 139u);  // d0-d140 but the layout's d10 and d11
+
+  for (const char* customer : kCustomers)
+    for (const auto& [file, drives] : {std::pair<const char*, const Drives*>{"cavity_comp.asm", &cavity},
+                                       {"core_comp.asm", &core}}) {
+      SCOPED_TRACE(std::string(customer) + " " + file);
+      const host::Model* m = Load(Folder(kEachCustomer, customer), file);
+      ASSERT_NE(m, nullptr);
+      for (const auto& d : m->dimensions) {
+        auto it = drives->find(d.symbol);
+        if (it == drives->end()) {
+          EXPECT_TRUE(d.datum_drive.datum.empty()) << d.symbol;
+          continue;
+        }
+        EXPECT_EQ(d.datum_drive.datum, it->second.first) << d.symbol;
+        EXPECT_EQ(d.datum_drive.axis, it->second.second) << d.symbol;
+      }
+      auto copy = std::make_unique<host::Model>();
+      std::string error;
+      ASSERT_TRUE(host::LoadModelFile(Path(Folder(kEachCustomer, customer), file), &copy, &error)) << error;
+      host::RegenerateGeometry(copy.get());
+      for (const auto& [symbol, datum] : *drives)
+        EXPECT_EQ(host::FindDrivenDatum(*copy, datum.first)->origin, host::FindDrivenDatum(*m, datum.first)->origin)
+            << datum.first;
+    }
 }
 
 // The core's TOP is parallel to ADTM1, away from it: an ejector's height is its distance

@@ -18,7 +18,7 @@ using slider_testing::kCancel;
 using slider_testing::kOk;
 using slider_testing::SliderTest;
 
-class AccessoryDialogs : public SliderTest {
+class SliderAccessoryDialogs : public SliderTest {
  protected:
   void SetUp() override {
     SliderTest::SetUp();
@@ -37,7 +37,7 @@ class AccessoryDialogs : public SliderTest {
 enum : int { kHolderTree = 2766, kHolderName = 2041, kHolderL = 2767, kHolderA2 = 2776, kHolderB4 = 2782,
              kHolderC3 = 2787, kHolderAng1 = 2783, kHolderSave = 2355 };
 
-TEST_F(AccessoryDialogs, AHolderChosenFromTheDiametersCatalogueAndAccepted) {
+TEST_F(SliderAccessoryDialogs, AHolderChosenFromTheDiametersCatalogueAndAccepted) {
   Click(kHolderButton);
   Probe([](HWND h) {
     EXPECT_EQ(TreeItems(h, kHolderTree), (std::vector<std::string>{"Type_A", "Type_B", "Type_C", "Type_D"}));
@@ -64,7 +64,7 @@ TEST_F(AccessoryDialogs, AHolderChosenFromTheDiametersCatalogueAndAccepted) {
   EXPECT_EQ(a.AGPH_L, "70");
 }
 
-TEST_F(AccessoryDialogs, AHolderCancelledKeepsEveryValueOfItsOpening) {
+TEST_F(SliderAccessoryDialogs, AHolderCancelledKeepsEveryValueOfItsOpening) {
   const SliderAccessoryValues before = SliderAccessoryRecord;  // the defaults
   Click(kHolderButton);
   SelectTree(kHolderTree, "Type_B");
@@ -79,7 +79,7 @@ TEST_F(AccessoryDialogs, AHolderCancelledKeepsEveryValueOfItsOpening) {
 // The save writes the values shown as the file of the type its line 1 names, in the
 // diameter's folder; a type that is none of A to D is refused, and so is a value that would
 // not read back.
-TEST_F(AccessoryDialogs, AHolderSpecificationSavedUnderItsType) {
+TEST_F(SliderAccessoryDialogs, AHolderSpecificationSavedUnderItsType) {
   Click(kHolderButton);
   SelectTree(kHolderTree, "Type_B");
   Set(kHolderL, "61");
@@ -115,7 +115,7 @@ TEST_F(AccessoryDialogs, AHolderSpecificationSavedUnderItsType) {
 enum : int { kSectionTree = 2553, kLengthTree = 2711, kSection = 2554, kLength = 2712, kRailW = 2713, kRailH = 2714,
              kRailL = 2715, kRailType = 2716, kRailA1 = 2725, kRailE2 = 2736, kRailB3 = 2731, kRailSave = 2741 };
 
-TEST_F(AccessoryDialogs, TheRightRailFromTheCatalogueLeavesTheLeftAlone) {
+TEST_F(SliderAccessoryDialogs, TheRightRailFromTheCatalogueLeavesTheLeftAlone) {
   const SliderAccessoryValues before = SliderAccessoryRecord;
   Click(kRightRailButton);
   Probe([](HWND r) {
@@ -150,7 +150,7 @@ TEST_F(AccessoryDialogs, TheRightRailFromTheCatalogueLeavesTheLeftAlone) {
 
 // The left rail's dialog shows its side's picture and caption; the type chosen in the list
 // decides the picture and is stored as "H" or "T"; a Cancel changes nothing.
-TEST_F(AccessoryDialogs, TheLeftRailsTypeCaptionAndCancel) {
+TEST_F(SliderAccessoryDialogs, TheLeftRailsTypeCaptionAndCancel) {
   std::string picture;
   Click(kLeftRailButton);
   Probe([&picture](HWND r) { picture = mfc::WindowSvg(r); });
@@ -173,7 +173,7 @@ TEST_F(AccessoryDialogs, TheLeftRailsTypeCaptionAndCancel) {
 
 // The save: W, H and L name the folder and the file, so each must be a whole number in
 // digits; the section folder is made when it is new.
-TEST_F(AccessoryDialogs, ARailSpecificationSavedUnderItsSectionAndLength) {
+TEST_F(SliderAccessoryDialogs, ARailSpecificationSavedUnderItsSectionAndLength) {
   Click(kRightRailButton);
   Set(kRailW, "20.5");
   Click(kRailSave);
@@ -203,7 +203,7 @@ TEST_F(AccessoryDialogs, ARailSpecificationSavedUnderItsSectionAndLength) {
 enum : int { kTypeList = 2742, kWidthTree = 2743, kWidth = 2744, kTypeName = 2041, kBlockW = 2747, kBlockL = 2746,
              kBlockSave = 2355 };
 
-TEST_F(AccessoryDialogs, ALockingBlockOpensOnItsType) {
+TEST_F(SliderAccessoryDialogs, ALockingBlockOpensOnItsType) {
   SliderAccessoryRecord.LB_TYPE = "4";
   Click(kLockBlockButton);
   Probe([](HWND b) {
@@ -225,7 +225,7 @@ TEST_F(AccessoryDialogs, ALockingBlockOpensOnItsType) {
 
 // A type clicked asks for a width before the OK; the width's file fills W, W1, H1, H2, a,
 // b, E, M, F, J and K only; the OK stores the type's code.
-TEST_F(AccessoryDialogs, ATypeClickedAsksForAWidthBeforeTheOk) {
+TEST_F(SliderAccessoryDialogs, ATypeClickedAsksForAWidthBeforeTheOk) {
   Click(kLockBlockButton);
   Set(kBlockL, "77");
   Select(kTypeList, "C型");
@@ -246,7 +246,7 @@ TEST_F(AccessoryDialogs, ATypeClickedAsksForAWidthBeforeTheOk) {
 
 // A Cancel after a type click leaves LB_TYPE as the dialog found it: the build makes the
 // block of that type.
-TEST_F(AccessoryDialogs, ALockingBlockCancelledAfterATypeClickKeepsItsType) {
+TEST_F(SliderAccessoryDialogs, ALockingBlockCancelledAfterATypeClickKeepsItsType) {
   Click(kLockBlockButton);
   Select(kTypeList, "J型");
   Click(kCancel);
@@ -255,7 +255,7 @@ TEST_F(AccessoryDialogs, ALockingBlockCancelledAfterATypeClickKeepsItsType) {
   EXPECT_EQ(SliderAccessoryRecord.LB_W, "40");
 }
 
-TEST_F(AccessoryDialogs, ALockingBlockSpecificationSavedUnderItsTypeAndWidth) {
+TEST_F(SliderAccessoryDialogs, ALockingBlockSpecificationSavedUnderItsTypeAndWidth) {
   Click(kLockBlockButton);
   Select(kTypeList, "B型");
   SelectTree(kWidthTree, "40");

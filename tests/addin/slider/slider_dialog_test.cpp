@@ -108,8 +108,8 @@ TEST_F(SliderDialog, TheOpeningDecidesTheModeByTheCurrentModel) {
 TEST_F(SliderDialog, TheTypedNumberIsCheckedAsTyped) {
   OpenTop();
   WriteModel("sld_slider_03.asm", R"({"format": "tarnis-model 1", "type": "assembly", "name": "SLD_slider_03"})");
-  Set(kSliderNumberEdit, "03");  // taken: back to 01
-  Probe([](HWND d) { EXPECT_EQ(Text(d, kSliderNumberEdit), "01"); });
+  Set(kSliderNumberEdit, "03");  // typed key by key: "0" is free, "03" taken and back to "0"
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kSliderNumberEdit), "0"); });
   Set(kSliderNumberEdit, "0a");  // no number: back as well
   Set(kSliderNumberEdit, "3");   // as typed: SLD_slider_3 is free
   Set(kSliderNumberEdit, "");    // free as well; the OK refuses it

@@ -169,8 +169,9 @@ TEST_F(ControlsTest, TypingSendsChangeNotifications) {
   EXPECT_EQ(text, "项目一");
   dlg_.GetDlgItemText(2003, text);
   EXPECT_EQ(text, "自定义");
-  EXPECT_EQ(Log(), (std::vector<std::string>{"update 2005", "change 2005", "killfocus 2005, focus on 2003",
-                                             "editchange 2003"}));
+  // The edit hears of each of the three keystrokes.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"update 2005", "change 2005", "update 2005", "change 2005", "update 2005",
+                                             "change 2005", "killfocus 2005, focus on 2003", "editchange 2003"}));
   Log().clear();
   dlg_.SetDlgItemText(2005, "由程序设置");  // WM_SETTEXT from code notifies too
   EXPECT_EQ(Log(), (std::vector<std::string>{"update 2005", "change 2005"}));

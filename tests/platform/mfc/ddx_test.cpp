@@ -116,7 +116,27 @@ TEST_F(DdxTest, NotificationsAreLockedOutWhileDataIsExchanged) {
   EXPECT_TRUE(dlg_.UpdateData(FALSE));
   EXPECT_EQ(dlg_.changes, 1);
   ASSERT_TRUE(Do("set", {"5000", "设计者"}));
-  EXPECT_EQ(dlg_.changes, 2);
+  EXPECT_EQ(dlg_.changes, 4);  // one a keystroke
+}
+
+// Loading a text the control shows already sets nothing: the caret stays where the designer
+// left it (a handler that loads the members at every keystroke does not move it). A text
+// that differs is set, the caret at its start.
+TEST_F(DdxTest, LoadingAnUnchangedTextLeavesTheEditAsItIs) {
+  ASSERT_TRUE(Do("set", {"5000", "设计者"}));
+  auto caret = [this] {
+    DWORD start = 0, end = 0;
+    dlg_.GetDlgItem(5000)->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(start, end);
+  };
+  const auto typed = caret();
+  EXPECT_EQ(typed.first, std::string("设计者").size());
+  dlg_.m_name = "设计者";
+  ASSERT_TRUE(dlg_.UpdateData(FALSE));
+  EXPECT_EQ(caret(), typed);
+  dlg_.m_name = "设计";
+  ASSERT_TRUE(dlg_.UpdateData(FALSE));
+  EXPECT_EQ(caret(), std::make_pair(DWORD{0}, DWORD{0}));
 }
 
 TEST_F(DdxTest, ComboStringSelectsTheFirstItemBeginningWithTheTextIgnoringCase) {

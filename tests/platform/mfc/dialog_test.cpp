@@ -370,7 +370,7 @@ TEST_F(DialogTest, ControlsOnAPageAreReachedThroughTheDialogAndNotifyThePage) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.page_text, "页面文字");
   EXPECT_EQ(dlg.page.m_hWnd, nullptr);  // destroyed with its dialog
-  EXPECT_EQ(Log(), std::vector<std::string>{"page edit changed"});
+  EXPECT_EQ(Log(), std::vector<std::string>(4, "page edit changed"));  // a keystroke each
   EXPECT_EQ(DialogJournal(), (std::vector<std::string>{"opened 9303 \"工具\" (modal)",
                                                        "closed 9303 \"工具\": IDCANCEL"}));
 }

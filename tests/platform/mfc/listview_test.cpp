@@ -558,3 +558,22 @@ TEST_F(GridTest, AClickOnACellOpensTheEditorOverItAndTheNextClickStoresTheText) 
 }
 
 }  // namespace
+
+namespace {
+
+// The picture of a report view shows the column titles and every visible cell's text, the
+// selected row highlighted across its cells with full-row selection.
+TEST_F(ListViewTest, ThePictureShowsTheHeaderAndTheCells) {
+  Fill(3);
+  List().SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  List().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  const std::string svg = mfc::WindowSvg(dlg_.m_hWnd);
+  for (const char* text : {"名称", "值", "单位", "A0", "v1", "u2"})
+    EXPECT_NE(svg.find(std::string(">") + text + "<"), std::string::npos) << text;
+  // Row 1 (y 20 + 17) is highlighted in each of its three cells.
+  for (const char* cell : {"x=\"0\" y=\"37\" width=\"80\"", "x=\"80\" y=\"37\" width=\"100\"",
+                           "x=\"180\" y=\"37\" width=\"60\""})
+    EXPECT_NE(svg.find(std::string(cell) + " height=\"17\" fill=\"#0078D7\""), std::string::npos) << cell;
+}
+
+}  // namespace

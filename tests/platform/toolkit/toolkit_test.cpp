@@ -218,6 +218,43 @@ TEST_F(Toolkit, ATemplateIsRetrievedByItsFullPathWithItsComponents) {
   EXPECT_EQ(ProMdlCurrentGet(&current), PRO_TK_BAD_CONTEXT);  // retrieving shows nothing
 }
 
+// A part retrieved by its full path is known to the session by its bare name afterwards:
+// ProMdlInit finds it as "name.prt" or "name", not by its path; its dimensions are set by
+// symbol and every regeneration is counted.
+TEST_F(Toolkit, APartRetrievedByPathIsFoundByItsBareNameAndRegenerated) {
+  WriteModel("install/mold_model/common/b_plate.prt", R"({"format": "tarnis-model 1", "name": "b_plate",
+      "type": "part", "features": [{"id": 9, "type": "protrusion", "name": "PLATE"}],
+      "dimensions": [{"id": 20, "symbol": "d0", "value": 60, "feature": 9},
+                     {"id": 21, "symbol": "d3", "value": 0, "feature": 9}]})");
+  std::string path = work().path() + "/install/mold_model/common/b_plate.prt";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  ProMdl retrieved = nullptr, found = nullptr;
+  EXPECT_EQ(ProMdlInit(L"b_plate.prt", PRO_MDL_PART, &found), PRO_TK_E_NOT_FOUND);  // not in session yet
+  ASSERT_EQ(ProMdlRetrieve(win32::Utf8ToWide(path).c_str(), PRO_MDL_PART, &retrieved), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"b_plate.prt", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(found, retrieved);
+  EXPECT_EQ(ProMdlInit(L"B_PLATE", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlInit(win32::Utf8ToWide(path).c_str(), PRO_MDL_PART, &found), PRO_TK_BAD_INPUTS);  // a path
+  ProDimension* dims = nullptr;
+  ASSERT_EQ(ProArrayAlloc(0, sizeof(ProDimension), 1, reinterpret_cast<ProArray*>(&dims)), PRO_TK_NO_ERROR);
+  auto add = [](ProDimension* d, ProError, ProAppData data) -> ProError {
+    return ProArrayObjectAdd(reinterpret_cast<ProArray*>(data), PRO_VALUE_UNUSED, 1, d);
+  };
+  ASSERT_EQ(ProSolidDimensionVisit(static_cast<ProSolid>(retrieved), PRO_B_FALSE, add, nullptr, &dims),
+            PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProDimensionValueSet(&dims[1], 90), PRO_TK_NO_ERROR);
+  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  const host::Model* model = session().FindModelByName("b_plate");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->dimensions[1].symbol, "d3");
+  EXPECT_DOUBLE_EQ(model->dimensions[1].value, 90);
+  EXPECT_EQ(model->regenerations, 0);
+  ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(model->regenerations, 2);
+}
+
 // A format and a manufacturing model are retrieved by name like any model; the model data
 // names where a model came from, and a backup whose path is one blank goes to the working
 // folder, leaving the session as it was.

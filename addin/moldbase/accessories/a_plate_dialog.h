@@ -1,0 +1,20 @@
+// The A plate dialog ("A板参数"): the A plate's material, thickness, eyebolt holes and a plate
+// added under it (ab_plate_dialog.h). OK writes them and, when the thickness or the added
+// plate changed, recomputes the A plate's lengths (plate_lengths.h). Cancel changes nothing.
+#pragma once
+
+#include "moldbase/accessories/ab_plate_dialog.h"
+
+class CDlgAPlate : public CABPlateDialog {
+ public:
+  enum { IDD = 2084 };
+  explicit CDlgAPlate(CWnd* parent = nullptr);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+};
+
+// Runs the A plate dialog (subdialog.h): from the plate list and the definition dialog's
+// preview.
+void ShowAPlateDialog();

@@ -1,0 +1,14 @@
+#include "moldbase/accessories/bottom_plate_dialog.h"
+
+#include "moldbase/accessories/plate_lengths.h"
+#include "moldbase/accessories/subdialog.h"
+
+namespace {
+const PlateModelSource kBottomPlate{"bottom_plate.prt", PlateKind::BottomClampPlate, false};
+const ClampPlateFields kFields{&MoldBaseRecordType::THICKNESS_BP, &MoldBaseRecordType::CLAMPT_CR,
+                               &MoldBaseRecordType::CLAMPT_CV, kBottomPlatePreview, RecomputeAfterBottomPlate};
+}  // namespace
+
+CDlgBottomPlate::CDlgBottomPlate(CWnd* /*parent*/) : CClampPlateDialog(IDD, kBottomPlate, kFields) {}
+
+void ShowBottomPlateDialog() { RunSubDialog<CDlgBottomPlate>(); }
