@@ -1234,8 +1234,7 @@ def slider_models():
                                  ("ADTM4", (0, 0, 20), Z), ("ADTMSAP", (0, 10, 0), (0, -1, 0))]:
         slider.plane(name, origin, normal)
     cut_quilt(slider)
-    component = slider.component(48, "slider_typ_a.prt", (0, 10, 0))["component"]
-    component["constraints"] = [{"type": "default"}]
+    slider.component(48, "slider_typ_a.prt", (0, 10, 0))
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
     # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the

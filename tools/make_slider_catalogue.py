@@ -202,36 +202,60 @@ def block_rows(v):
 # Slider designs.
 # ---------------------------------------------------------------------------
 
-def design(body, pin_dia, holder_type, block_type, block_width, section, rail_length):
-    """The 121 values of a design: the body's values, a holder of the catalogue for the pin
-    diameter, a locking block of the catalogue and two rails of one catalogue section."""
-    v = dict(body)
-    v["DIA_AGP"] = pin_dia
-    hv = holder(pin_dia, holder_type)
+# A design is the values a designer ends with in the slider dialog: the defaults file's, a
+# holder, a locking block and rails chosen from the catalogue (each accessory dialog taking
+# from its file what it takes and keeping the rest), and the body's values typed.
+
+def choose_holder(v, d, kind):
+    """The holder dialog's choice of a specification: type, locking switch and the sizes of
+    the file; a1 for a1 to a4, b1 for b1 and b2, b3 for b3 and b4, C1 for the four chamfers."""
+    hv = holder(d, kind)
     v.update({"AGPH_TYPE": hv["type"], "AGPH_TYP": hv["lock"], "AGPH_L": hv["L"], "AGPH_W": hv["W"],
-              "AGPH_H1": hv["H1"], "AGPH_H": hv["H"], "AGPH_E": hv["E"], "AGPH_F": hv["F"], "AGPH_N": hv["n"],
-              "AGPH_M": hv["M"], "AGPH_C1": hv["C1"], "AGPH_C2": hv["C1"], "AGPH_C3": hv["C1"], "AGPH_C4": hv["C1"],
-              "AGPH_ANG1": 10, "AGPH_ANG2": 10})
+              "AGPH_H": hv["H"], "AGPH_E": hv["E"], "AGPH_F": hv["F"], "AGPH_N": hv["n"], "AGPH_M": hv["M"],
+              "AGPH_H1": hv["H1"]})
     for k in range(1, 5):
         v["AGPH_A%d" % k] = hv["a1"]
         v["AGPH_B%d" % k] = hv["b1"] if k <= 2 else hv["b3"]
-    bv = block(block_type, block_width)
-    v.update({"LB_TYPE": str(BLOCK_TYPES.index(block_type) + 1), "LB_L": body["SL_L"] - 20, "LB_W": bv["W"],
-              "LB_W1": bv["W1"], "LB_H": bv["E"], "LB_H1": bv["H1"], "LB_H2": bv["H2"], "LB_ANGLE": body["AGP_ANGLE"],
-              "LB_ANGLE1": body["AGP_ANGLE"], "LB_F": bv["F"], "LB_M": bv["M"], "LB_N": 2, "LB_B": bv["b"],
-              "LB_A": bv["a"], "LB_C1": 1, "LB_C2": 1, "LB_C3": 1, "LB_C4": 1, "LB_J": bv["J"], "LB_K": bv["K"]})
-    rv = rail(section[0], section[1], rail_length)
+        v["AGPH_C%d" % k] = hv["C1"]
+
+
+def choose_block(v, kind, width):
+    """The locking block dialog's choice of a type and a width."""
+    bv = block(kind, width)
+    v.update({"LB_TYPE": str(BLOCK_TYPES.index(kind) + 1), "LB_W": bv["W"], "LB_W1": bv["W1"], "LB_H": bv["E"],
+              "LB_H1": bv["H1"], "LB_H2": bv["H2"], "LB_F": bv["F"], "LB_M": bv["M"], "LB_B": bv["b"],
+              "LB_A": bv["a"], "LB_J": bv["J"], "LB_K": bv["K"]})
+
+
+def choose_rail(v, side, section, length):
+    """The rail dialog's choice of a section and a length for one side: a1 for the screws'
+    and dowel pins' X, b1 for the first two screws' Y, f1 for both dowel pins' Y."""
+    rv = rail(section[0], section[1], length)
+    g = "GR" + side
+    v.update({g + "_W": rv["W"], g + "_H": rv["H"], g + "_L": rv["L"], g + "_N": rv["n"], g + "_M": rv["M"],
+              "SCREWL_" + g: rv["L1"], g + "_D": rv["d"], g + "_L2": rv["L2"], g + "_R1": rv["R1"],
+              g + "_R2": rv["R2"], g + "_K": rv["K"], g + "_TYPE": rv["type"], g + "_H1": rv["H1"]})
+    for name in ("_A1", "_A2", "_A3", "_E1", "_E2"):
+        v[g + name] = rv["a1"]
+    v[g + "_B1"] = v[g + "_B2"] = rv["b1"]
+    v[g + "_F1"] = v[g + "_F2"] = rv["f1"]
+
+
+# The values no catalogue file holds, as the defaults file gives them.
+DEFAULT_OTHERS = {"AGPH_ANG1": 10, "AGPH_ANG2": 10, "LB_L": 60, "LB_ANGLE": 15, "LB_ANGLE1": 15, "LB_N": 2,
+                  "LB_C1": 1, "LB_C2": 1, "LB_C3": 1, "LB_C4": 1}
+for _side in "LR":
+    DEFAULT_OTHERS.update({"GR%sBIKONGQ" % _side: "尖角", "GR%sBIKONGH" % _side: "R位", "GR%s_B3" % _side: 10,
+                           "GR%s_DRW" % _side: "NO", ("GRL_DOWELPIN" if _side == "L" else "GRRDOWELPIN"): "YES"})
+
+
+def design(body, pin_dia, holder_type, block_type, block_width, section, rail_length):
+    v = dict(DEFAULT_OTHERS, **body)
+    v["DIA_AGP"] = pin_dia
+    choose_holder(v, pin_dia, holder_type)
+    choose_block(v, block_type, block_width)
     for side in "LR":
-        dowel = "GR%s_DOWELPIN" % side if side == "L" else "GRRDOWELPIN"
-        v.update({"GR%s_W" % side: rv["W"], "GR%s_H" % side: rv["H"], "GR%s_L" % side: rv["L"],
-                  "GR%s_K" % side: rv["K"], "GR%sBIKONGQ" % side: "尖角", "GR%sBIKONGH" % side: "R位",
-                  dowel: "YES", "GR%s_D" % side: rv["d"], "GR%s_E1" % side: rv["a1"], "GR%s_F1" % side: rv["f1"],
-                  "GR%s_E2" % side: rv["L"] - rv["a1"], "GR%s_F2" % side: rv["f1"], "GR%s_L2" % side: rv["L2"],
-                  "GR%s_M" % side: rv["M"], "SCREWL_GR%s" % side: rv["L1"], "GR%s_N" % side: rv["n"],
-                  "GR%s_A1" % side: rv["a1"], "GR%s_B1" % side: rv["b1"], "GR%s_A2" % side: rv["L"] - rv["a1"],
-                  "GR%s_B2" % side: rv["b1"], "GR%s_A3" % side: round(rv["L"] / 2), "GR%s_B3" % side: rv["b1"],
-                  "GR%s_R1" % side: rv["R1"], "GR%s_R2" % side: rv["R2"], "GR%s_DRW" % side: "NO",
-                  "GR%s_TYPE" % side: rv["type"], "GR%s_H1" % side: rv["H1"]})
+        choose_rail(v, side, section, rail_length)
     return v
 
 
@@ -245,9 +269,10 @@ DEFAULT_BODY = {"SL_L": 80, "SL_W": 60, "SL_H1": 40, "SL_H2": 30, "STROKE": 15, 
                 "SL_TAPER_LOC": 25, "AGP_LOC": 30, "SL_FLAT_H": 10, "SL_SAP_H": 5, "AGP1_LOC": 20, "AGP_DIST": 20,
                 "SL_BOTTOM_ANG": 90, "SL_SIDE_ANG": 3, "GUIDERAIL_L": "YES", "GUIDERAIL_R": "YES",
                 "LOCKING_BLOCK": "YES", "AGP_HOLDER": "YES", "AGPIN_TYPE": "带托(Z)", "AGPIN_H": 40, "GR_H": 5}
-# The saved design of the example: a longer slider of 100 x 60 with a stroke of 20, one pin
-# of 20 in a holder of type C, a locking block of type B and 50 wide, rails of section 2515
-# and 125 long.
+# The saved design of the example session (examples/slider.tarnis), which saves it again as
+# the designer makes it there: a longer slider of 100 x 60 with a stroke of 20, one straight
+# pin of 20 in a holder of type C, a locking block of type B and 50 wide, rails of section
+# 2515 and 125 long.
 EXAMPLE_BODY = dict(DEFAULT_BODY, SL_L=100, STROKE=20, QTY_AGP="1", AGP_ANGLE=18, AGP_LOC=35, AGP1_LOC=0,
                     AGPIN_TYPE="直身", AGPIN_H=45, GR_H=6)
 DESIGNS = [("slider_a.txt", design(DEFAULT_BODY, 16, "A", "Type_A", 40, (20, 12), 100)),

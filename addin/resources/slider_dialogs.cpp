@@ -113,23 +113,23 @@ BEGIN
   2712 EDITTEXT      ""               64 196 53 12 ES_AUTOHSCROLL ES_READONLY
   -1   GROUPBOX      "设计参数"       122 7 228 180
   -1   LTEXT         "W"              126 22 28 8
-  2713 EDITTEXT      ""               156 20 40 12 ES_AUTOHSCROLL
+  2713 EDITTEXT      ""               159 20 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "H"              126 40 28 8
-  2714 EDITTEXT      ""               156 38 40 12 ES_AUTOHSCROLL
+  2714 EDITTEXT      ""               159 38 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "L"              126 58 28 8
-  2715 EDITTEXT      ""               156 56 40 12 ES_AUTOHSCROLL
+  2715 EDITTEXT      ""               159 56 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "类型"           126 76 28 8
-  2716 COMBOBOX      ""               156 74 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "前端避空"       126 94 28 8
-  2717 COMBOBOX      ""               156 92 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "后端避空"       126 112 28 8
-  2718 COMBOBOX      ""               156 110 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2716 COMBOBOX      ""               159 74 37 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "前端避空"       126 94 32 8
+  2717 COMBOBOX      ""               159 92 37 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "后端避空"       126 112 32 8
+  2718 COMBOBOX      ""               159 110 37 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   LTEXT         "R1"             126 130 28 8
-  2719 EDITTEXT      ""               156 128 40 12 ES_AUTOHSCROLL
+  2719 EDITTEXT      ""               159 128 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "R2"             126 148 28 8
-  2720 EDITTEXT      ""               156 146 40 12 ES_AUTOHSCROLL
+  2720 EDITTEXT      ""               159 146 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "K"              126 166 28 8
-  2721 EDITTEXT      ""               156 164 40 12 ES_AUTOHSCROLL
+  2721 EDITTEXT      ""               159 164 37 12 ES_AUTOHSCROLL
   -1   LTEXT         "n"              200 22 28 8
   2722 COMBOBOX      ""               230 20 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   LTEXT         "M"              200 40 28 8

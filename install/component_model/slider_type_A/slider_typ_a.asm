@@ -856,12 +856,7 @@
             0,
             1
           ]
-        },
-        "constraints": [
-          {
-            "type": "default"
-          }
-        ]
+        }
       }
     },
     {
