@@ -14,6 +14,7 @@
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
 #include "framework/project_params.h"
+#include "moldbase/accessories/subdialog.h"
 #include "framework/project_settings.h"
 #include "slider/agp_holder_dialog.h"
 #include "slider/guide_rail_dialog.h"
@@ -342,10 +343,7 @@ void CDlgSliderA::OnBnClickedCut() {
 template <class Dialog>
 void CDlgSliderA::RunAccessoryDialog() {
   UpdateData(TRUE);
-  {
-    Dialog dialog;
-    dialog.DoModal();
-  }
+  RunSubDialog<Dialog>();
   OnPaint();
   ActivateCurrentWindow();
 }
@@ -365,10 +363,7 @@ void CDlgSliderA::OnBnClickedLockingBlockData() { RunAccessoryDialog<CDlgLocking
 void CDlgSliderA::OnBnClickedHolderData() { RunAccessoryDialog<CDlgAGPHolder>(); }
 
 void CDlgSliderA::OnBnClickedLoadParams() {
-  {
-    CDlgLoadSLData dialog;
-    dialog.DoModal();
-  }
+  RunSubDialog<CDlgLoadSLData>();
   ActivateCurrentWindow();
   if (!SliderDesign.SliderLoadPath.IsEmpty()) {
     LoadSliderParamFile();
@@ -382,10 +377,7 @@ void CDlgSliderA::OnBnClickedLoadParams() {
 }
 
 void CDlgSliderA::OnBnClickedSaveParams() {
-  {
-    CDlgSaveSliderInfo dialog;
-    dialog.DoModal();
-  }
+  RunSubDialog<CDlgSaveSliderInfo>();
   UpdateData(TRUE);
   ReadListRows();
   if (!SliderDesign.SliderSavePath.IsEmpty()) SaveSliderParamFile(SliderDesign.SliderSavePath);
