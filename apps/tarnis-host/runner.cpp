@@ -79,13 +79,17 @@ SessionRunner::~SessionRunner() {
   host::TheSession().journal().SetListener(nullptr);
 }
 
+std::string SessionRunner::InWorkingFolder(const std::string& file) const {
+  const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
+  return absolute ? file : options_.work_dir + "/" + file;
+}
+
 bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
   if (file.empty()) {
     *error = "svg needs a file name";
     return false;
   }
-  const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
-  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  const std::string path = InWorkingFolder(file);
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
@@ -225,6 +229,14 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   if (verb == "moldbase-build") {
     std::string error;
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "moldbase-stack") {
+    // The picture goes into the working folder, as a dialog's does.
+    host::Step inFolder = step;
+    inFolder.args = {InWorkingFolder(step.Arg(0))};
+    std::string error;
+    if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
     return true;
   }
   if (verb == "save") {

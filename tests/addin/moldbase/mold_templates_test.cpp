@@ -18,6 +18,10 @@
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/build/build_names.h"
+#include "moldbase/build/plate_pattern.h"
+#include "moldbase/build/plate_rows.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "slider/slider_params.h"
@@ -233,9 +237,9 @@ const ParamRow kParams[] = {
     {kSpare, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
     {kSpare, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
     {kEachCustomer, "a_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "b_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
@@ -597,6 +601,55 @@ TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
   // The "QMV" mold always has its support plate; the others start without one.
   EXPECT_EQ(Param(Load("mold_model/QMV", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "69");
   EXPECT_EQ(Param(Load("mold_model/common", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "0");
+}
+
+// The plates' tables against the shipped templates: every symbol a plate's table can set,
+// whatever the gate type, the guide pins' side and the hot-runner guide pins, is a dimension
+// of the plate's template in each customer's folder (the added plates' in the spare
+// folder), so that no row is passed over for a symbol the template lacks; every plate
+// carries the plate parameters, and the A and B plates the guards of their pocket corners.
+TEST_F(MoldTemplates, EveryPlateTableSymbolIsADimensionOfItsTemplate) {
+  const PlateKind kinds[] = {
+      PlateKind::APlate,        PlateKind::TopClampPlate,        PlateKind::RunnerStripperPlate,
+      PlateKind::HotRunnerStripperPlate, PlateKind::CushionPlate, PlateKind::HotRunnerPlate,
+      PlateKind::BPlate,        PlateKind::EjectorRetainerPlate, PlateKind::EjectorPlate,
+      PlateKind::BottomClampPlate, PlateKind::SupportPlate,       PlateKind::StripperPlate,
+      PlateKind::RightSpaceBlock, PlateKind::LeftSpaceBlock,     PlateKind::PalletPlate};
+  static_assert(sizeof kinds / sizeof kinds[0] == kPlateKindCount, "every plate");
+  // Records that take each branch of the tables.
+  std::vector<MoldBaseRecordType> records(3);
+  records[1].MBTYPE = kHotRunnerGate;
+  records[1].HRGP = "YES";
+  records[1].HRGBUSHTYPE = "Shoulder";
+  records[1].GPINLOCATION = "Core_Side";
+  records[2].MBTYPE = kPinPointGate;
+  records[2].RSP_OPEN = records[2].OPEN_SP = records[2].SUPPORT_PLT = "YES";
+  records[2].SBLAYOUT = "纵向";
+  const ComponentCatalogueDataType catalogue;
+  const StackValues stack;
+  for (const char* customer : kCustomers) {
+    for (PlateKind kind : kinds) {
+      const PlateDescriptor& d = DescribePlate(kind);
+      const std::string folder =
+          d.folder == TemplateFolderKind::Spare ? std::string(kSpare) : Folder(kEachCustomer, customer);
+      const host::Model* m = Load(folder, d.templateModel);
+      ASSERT_NE(m, nullptr) << folder << "/" << d.templateModel;
+      std::set<std::string> symbols;
+      for (const MoldBaseRecordType& r : records) {
+        MoldBaseBuildInput input;
+        input.Choices.GateType = r.MBTYPE;
+        input.State.EyeboltCentredA = input.State.EyeboltCentredB = "YES";
+        const PlateInputs in{r, catalogue, stack, input, customer, CoreDepths()};
+        for (const DimensionRow& row : PlateTableOf(kind, in).rows) symbols.insert(row.symbol);
+      }
+      EXPECT_GT(symbols.size(), 10u) << d.templateModel;
+      for (const std::string& symbol : symbols)
+        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+                                [&](const host::Dimension& dim) { return dim.symbol == symbol; }))
+            << customer << " " << d.templateModel << ": " << symbol;
+      for (const std::string& name : kPlateParams) EXPECT_TRUE(m->FindParameter(name)) << d.templateModel << ": " << name;
+    }
+  }
 }
 
 TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {
