@@ -629,6 +629,185 @@ def cavity_pocket(stripper):
     return cv.rows()
 
 
+# ---------------------------------------------------------------------------
+# The slider pictures: the slider dialog's preview (a side view above a front view, with
+# or without the locking block and the angular pin holder), the guide rail sections, the
+# ten locking block types and the four angular pin holder types, lettered with the letters
+# of their dialogs' entries.
+# ---------------------------------------------------------------------------
+
+GAMMA, S_DEG = "\u03b3", "\u00b0"
+
+
+def dashed(cv, x0, x1, y, c, dash=6):
+    for x in range(x0, x1 + 1):
+        if (x - x0) // dash % 2 == 0:
+            cv.set(x, y, c)
+
+
+def thick_line(cv, x0, y0, x1, y1, half, c):
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / length * half, dx / length * half
+    cv.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], c)
+
+
+def slider_preview(holder, block):
+    """The slider dialog's preview, 208 x 322: the side view with the parting line PL, the
+    body, two angular pins leaning by alpha, the holder on the pins (right) and the locking
+    block behind the taper (left); below it the front view with the rails at both sides."""
+    cv = Canvas(208, 322)
+    # Side view.
+    pl = 128
+    cv.label(4, pl - 10, "PL", BLACK)
+    dashed(cv, 16, 204, pl, BLACK)
+    cv.polygon([(60, pl), (172, pl), (172, 78), (92, 78), (76, 96), (60, 96)], GREY)   # body with its taper
+    cv.line(60, pl, 60, 96, BLACK)
+    cv.line(172, pl, 172, 78, BLACK)
+    for x in (104, 134):                                                                # the angular pins
+        thick_line(cv, x, pl + 2, x + 34, 18, 3, RED)
+    if holder:
+        cv.fill(118, 14, 196, 40, YELLOW)
+        cv.line(118, 40, 196, 40, BLACK)
+    if block:
+        cv.polygon([(20, 40), (74, 40), (74, 78), (60, 96), (20, 96)], BLUE)
+    cv.hdim(60, 172, pl + 12, "L")
+    cv.vdim(178, 78, pl, "H1")
+    cv.vdim(196, 96, pl, "H2")
+    cv.hdim(60, 92, 70, "A")
+    cv.hdim(60, 104, pl + 24, "B")
+    cv.hdim(104, 134, pl + 36, "Q")
+    cv.label(86, 104, "P")
+    cv.label(150, 46, ALPHA + S_DEG)
+    cv.label(22, 104, "K")
+    cv.label(22, 116, "E")
+    cv.label(150, 58, PHI + "d")
+    cv.label(100, 4, "F")
+    cv.hdim(4, 40, 150, "S")
+    # Front view.
+    top, bottom = 196, 262
+    cv.fill(52, top, 156, bottom, GREY)                                                 # the body
+    cv.polygon([(52, top), (44, bottom), (52, bottom)], GREY)
+    cv.polygon([(156, top), (164, bottom), (156, bottom)], GREY)
+    for x0, x1 in ((22, 48), (160, 186)):                                              # the rails
+        cv.fill(x0, bottom - 20, x1, bottom, DARK)
+    cv.circle(88, top + 14, 5, RED)
+    cv.circle(120, top + 14, 5, RED)
+    dashed(cv, 16, 204, bottom + 2, BLACK)
+    cv.hdim(52, 156, bottom + 14, "W")
+    cv.vdim(196, bottom - 20, bottom, "h")
+    cv.label(30, top + 10, GAMMA + S_DEG)
+    cv.label(90, bottom + 26, BETA + S_DEG)
+    return cv.rows()
+
+
+def rail_preview(left, t_foot):
+    """A guide rail in section and from above, 165 x 208: width W, height H (with the foot
+    H1 of a T-foot rail), the guiding width K, the screws (a, b), the dowel pins (e, f) and
+    the clearance radii; the left rail is the right one mirrored."""
+    w, h = 165, 208
+    cv = Canvas(w, h)
+    x0, x1, y0, y1 = 40, 120, 20, 70
+    cv.fill(x0, y0, x1, y1, GREY)
+    if t_foot:
+        cv.fill(x0 - 16 if not left else x0, y1 - 14, x1 if not left else x1 + 16, y1, GREY)
+        cv.vdim(150, y1 - 14, y1, "H1")
+    guide = x1 - 26 if not left else x0 + 26
+    cv.fill(min(guide, x1 if not left else x0), y0, max(guide, x1 if not left else x0), y0 + 14, WHITE)
+    cv.hdim(x0, x1, y1 + 10, "W")
+    cv.vdim(8 if not left else 150, y0, y1, "H")
+    cv.hdim(min(guide, x1 if not left else x0), max(guide, x1 if not left else x0), y0 - 8, "K")
+    # From above: the rail with two screws and two dowel pins.
+    p0, p1, q0, q1 = 20, 150, 110, 150
+    cv.fill(p0, q0, p1, q1, GREY)
+    for x in (36, 134):
+        cv.circle(x, 130, 5, BLUE)
+        cv.circle(x + (10 if x < 80 else -10), 140, 3, GREEN)
+    cv.hdim(p0, 36, 160, "a1")
+    cv.vdim(8, q0, 130, "b1")
+    cv.hdim(p0, 46, 174, "e1")
+    cv.vdim(158, 140, q1, "f1")
+    cv.hdim(p0, p1, 190, "L")
+    cv.label(60, 120, "R1")
+    cv.label(96, 120, "R2")
+    cv.label(4, 196, "L" if left else "R", BLACK)
+    return cv.rows()
+
+
+# The locking block types: the outline of each in its side view (x to the right, y down,
+# within 150 x 110), and the letters each shows.
+LOCK_BLOCKS = {
+    "A": [(20, 10), (110, 10), (110, 100), (60, 100), (40, 60), (20, 60)],
+    "B": [(20, 10), (120, 10), (120, 100), (70, 100), (50, 55), (50, 40), (20, 40)],
+    "C": [(20, 10), (110, 10), (110, 100), (80, 100), (60, 70), (40, 70), (40, 50), (20, 50)],
+    "D": [(30, 10), (100, 10), (100, 60), (80, 100), (30, 100)],
+    "E": [(20, 10), (110, 10), (110, 50), (70, 100), (20, 100)],
+    "F": [(20, 30), (120, 10), (120, 100), (20, 100)],
+    "G": [(20, 10), (120, 10), (120, 100), (90, 100), (60, 60), (20, 60)],
+    "H": [(20, 10), (100, 10), (120, 40), (120, 100), (60, 100), (40, 60), (20, 60)],
+    "I": [(30, 10), (110, 10), (110, 50), (90, 100), (50, 100), (30, 60)],
+    "J": [(20, 10), (120, 10), (120, 100), (90, 100), (70, 60), (50, 60), (50, 40), (20, 40)],
+}
+
+
+def lock_block_preview(kind):
+    """A locking block type in its side view, 190 x 175, with its letters."""
+    cv = Canvas(190, 175)
+    pts = [(x + 20, y + 20) for x, y in LOCK_BLOCKS[kind]]
+    cv.polygon(pts, BLUE)
+    for i in range(len(pts)):
+        a, b = pts[i], pts[(i + 1) % len(pts)]
+        cv.line(int(a[0]), int(a[1]), int(b[0]), int(b[1]), BLACK)
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    cv.hdim(min(xs), max(xs), max(ys) + 10, "W")
+    cv.vdim(max(xs) + 8, min(ys), max(ys), "H1")
+    cv.vdim(min(xs) - 14, min(ys), (min(ys) + max(ys)) // 2, "H2")
+    cv.label(max(xs) - 30, max(ys) - 20, ALPHA + S_DEG, WHITE)
+    cv.label(min(xs) + 4, min(ys) + 4, BETA + S_DEG, WHITE)
+    cv.circle(max(xs) - 20, min(ys) + 20, 4, YELLOW)  # a screw
+    cv.label(max(xs) - 40, min(ys) + 28, "a b", WHITE)
+    cv.label(4, 150, "W1 E F J K", BLACK)
+    cv.label(160, 4, kind, BLACK)
+    return cv.rows()
+
+
+def holder_preview(kind):
+    """An angular pin holder type from above and from the side, 135 x 240: L, W, H, the pin
+    hole E at the pin angle, the screw holes (two or four), the locking surface F and H1 of
+    the types that have it (A and C)."""
+    cv = Canvas(135, 240)
+    four = kind in "CD"
+    lock = kind in "AC"
+    # From above.
+    cv.fill(20, 20, 115, 90, YELLOW)
+    cv.circle(60, 55, 9, RED)
+    holes = [(32, 32), (103, 32)] + ([(32, 78), (103, 78)] if four else [])
+    for x, y in holes:
+        cv.circle(x, y, 4, BLUE)
+    cv.hdim(20, 115, 10, "L")
+    cv.vdim(122, 20, 90, "W")
+    cv.label(52, 92, "E")
+    cv.label(26, 40, "a1")
+    cv.label(90, 40, "b1")
+    if four:
+        cv.label(90, 64, "b3")
+    # From the side.
+    top, bottom = 130, 190
+    if lock:
+        cv.polygon([(20, top), (115, top), (115, bottom), (40, bottom), (20, bottom - 20)], YELLOW)
+        cv.vdim(8, bottom - 20, bottom, "H1")
+        cv.label(24, bottom + 4, "F")
+    else:
+        cv.fill(20, top, 115, bottom, YELLOW)
+    thick_line(cv, 56, bottom + 20, 76, top - 20, 3, RED)
+    cv.vdim(122, top, bottom, "H")
+    cv.label(84, top - 16, BETA + S_DEG)
+    cv.label(96, bottom + 6, GAMMA + S_DEG)
+    cv.label(4, 224, "C1 C2 C3 C4", BLACK)
+    cv.label(120, 224, kind, BLACK)
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -663,7 +842,17 @@ BITMAPS = [
     ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 8),
     ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 8),
     ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 8),
-] + waterline_previews()
+    ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 8),
+    ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 8),
+    ("2240_slider_block.bmp", slider_preview(False, True), IDENTITY, 8),
+    ("2242_slider_holder.bmp", slider_preview(True, False), IDENTITY, 8),
+    ("2248_rail_left.bmp", rail_preview(True, False), IDENTITY, 8),
+    ("2249_rail_left_t_foot.bmp", rail_preview(True, True), IDENTITY, 8),
+    ("2250_rail_right.bmp", rail_preview(False, False), IDENTITY, 8),
+    ("2251_rail_right_t_foot.bmp", rail_preview(False, True), IDENTITY, 8),
+] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
+     for i, kind in enumerate("ABCDEFGHIJ")] + [
+    ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -676,6 +865,10 @@ EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in (
 EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
 EXPECTED_SIZES.update({name: (SCREW_W, SCREW_H) for name, *_ in BITMAPS if name[:4] in ("2216", "2330", "2356")})
 EXPECTED_SIZES.update({name: (WL_W, WL_H) for name, *_ in BITMAPS if "_wl_" in name})
+EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in ("2238", "2239", "2240", "2242")})
+EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
+EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})
+EXPECTED_SIZES.update({name: (135, 240) for name, *_ in BITMAPS if 2266 <= int(name[:4]) <= 2269})
 
 
 def image_of(rows, colours, bits):

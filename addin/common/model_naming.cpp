@@ -96,6 +96,12 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
 
 }  // namespace
 
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly) {
+  std::vector<ProMdl> models = CollectModels(assembly, AddSubassembliesRecursive);
+  for (ProMdl part : CollectModels(assembly, AddPartsRecursive)) models.push_back(part);
+  return models;
+}
+
 bool HasModelNameCharacters(const CString& text) {
   if (text.IsEmpty() || text[0] == '-') return false;
   // Bytes that are no UTF-8 character make a name the host refuses.

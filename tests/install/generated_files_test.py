@@ -29,6 +29,7 @@ GENERATORS = [
     ("make_mold_templates.py", "", sys.executable),
     ("make_ejector_catalogue.py", "", sys.executable),
     ("make_lifter_catalogue.py", "", sys.executable),
+    ("make_slider_catalogue.py", "", sys.executable),
     ("make_cooling_catalogue.py", "", sys.executable),
     ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
     ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),

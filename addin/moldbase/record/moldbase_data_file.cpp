@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "common/folder_lists.h"
 #include "framework/project_settings.h"
 #include "mfc/mfc.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -74,22 +75,7 @@ int LoadMoldBaseDataFile(const CString& path) {
   return PRO_TK_NO_ERROR;
 }
 
-bool IsSavedMoldBaseFolder(const CString& folder) {
-  const CString root = SavedMoldBaseRoot();
-  if (folder == root) return true;
-  const CString prefix = root + "\\";
-  if (folder.GetLength() <= prefix.GetLength() || folder.Left(prefix.GetLength()) != prefix) return false;
-  CString rest = folder.Mid(prefix.GetLength());
-  int start = 0;
-  while (start <= rest.GetLength()) {
-    int mark = rest.Find('\\', start);
-    CString component = mark < 0 ? rest.Mid(start) : rest.Mid(start, mark - start);
-    if (!IsSafeName(component)) return false;
-    if (mark < 0) break;
-    start = mark + 1;
-  }
-  return true;
-}
+bool IsSavedMoldBaseFolder(const CString& folder) { return IsFolderBelow(folder, SavedMoldBaseRoot()); }
 
 bool SaveMoldBaseData(const CString& folder, const CString& modelName) {
   if (modelName.IsEmpty()) {
