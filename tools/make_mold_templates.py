@@ -1225,6 +1225,17 @@ def host_asm(name, description, components=()):
     return m
 
 
+def slider_host_asm():
+    """The top assembly's slider host (component 48): the sliders are placed on its
+    coordinate system SLIDER_CSYS, at the core insert's right side on the parting plane,
+    the slider's height (its Y axis) along the mold's Z and its stroke outwards along X."""
+    m = host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
+                                      (102, "slider_cool_curve.prt")])
+    m.feature("csys", "SLIDER_CSYS", items=[{"type": "csys", "name": "SLIDER_CSYS", "origin": [60, -40, 0],
+                                             "x": [0, 1, 0], "y": [0, 0, 1]}])
+    return m
+
+
 def insert_asm(name, description):
     """An insert assembly: the insert classification assembles parts on its feature 7."""
     return assembly(name, description)
@@ -1279,8 +1290,7 @@ def customer_models(customer, fields):
         core_asm(customer), core_plate_asm(customer), core_comp_asm(customer), core_else_asm(customer, spare=False),
         host_asm("core_screw", "Core_Screw"), lifter_asm(customer), insert_asm("core_insert", "CORE_INSERT"),
         insert_asm("lifter_insert", "LIFTER_INSERT"),
-        host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
-                                      (102, "slider_cool_curve.prt")]),
+        slider_host_asm(),
         insert_asm("slider_insert", "SLIDER_INSERT"),
         reference_part_asm(), safety_strap_asm(),
     ]
@@ -1413,12 +1423,51 @@ def parting_models(layout):
 # ---------------------------------------------------------------------------
 
 
+# The accessory values the slider assembly carries (feature 3, in the order the add-in
+# transfers them) and the rail fasteners (feature 1); the stored member ids (feature 7).
+SLIDER_ACCESSORY_PARAMS = (
+    "AGPH_L AGPH_W AGPH_H AGPH_H1 AGPH_E AGPH_F AGPH_N AGPH_M AGPH_A1 AGPH_B1 AGPH_A2 AGPH_B2 AGPH_A3 AGPH_B3 "
+    "AGPH_A4 AGPH_B4 AGPH_C1 AGPH_C2 AGPH_C3 AGPH_C4 AGPH_ANG1 AGPH_ANG2 AGPH_TYP AGPH_TYPE LB_TYPE LB_L LB_W LB_H1 "
+    "LB_H2 LB_ANGLE LB_F LB_W1 LB_ANGLE1 LB_A LB_B LB_H LB_N LB_M LB_J LB_K LB_C1 LB_C2 LB_C3 LB_C4 GRR_W GRR_L "
+    "GRR_H GRRBIKONGQ GRRBIKONGH GRR_A1 GRR_B1 GRR_A2 GRR_B2 GRR_A3 GRR_B3 GRR_M GRR_N GRR_D GRR_E1 GRR_F1 GRR_E2 "
+    "GRR_F2 GRRDOWELPIN GRR_R1 GRR_R2 GRR_DRW GRR_TYPE GRR_H1 GRR_L2 GRL_W GRL_L GRL_H GRLBIKONGQ GRLBIKONGH GRL_A1 "
+    "GRL_B1 GRL_A2 GRL_B2 GRL_A3 GRL_B3 GRL_N GRL_M GRL_D GRL_E1 GRL_F1 GRL_E2 GRL_F2 GRL_DOWELPIN GRL_R1 GRL_R2 "
+    "GRL_DRW GRL_TYPE GRL_H1 GRL_L2").split()
+SLIDER_FASTENER_PARAMS = ["SCREWL_GRR", "DOWELPINL_GRR", "SCREWL_GRL", "DOWELPINL_GRL"]
+SLIDER_ID_PARAMS = ["AGPIN1_ID", "AGPIN2_ID", "AGPHOLDER1_ID", "AGPHOLDER2_ID", "GRR_ID", "GRL_ID", "LOCKBLOCK_ID",
+                    "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID", "AGPQUILTB2_ID"]
+# The members the template slider carries, at their fixed component ids: both rails and
+# the angular pins of slots 1 and 2 (the holder and the locking block come with a build).
+SLIDER_MEMBERS = [(101, "guiderail_r.asm", (30, 20, 80), "GRR_ID"), (102, "guiderail_l.asm", (-30, 20, 80), "GRL_ID"),
+                  (103, "agp_pin.prt", (-15, 30, 40), "AGPIN1_ID"), (104, "agp_pin.prt", (15, 30, 40), "AGPIN2_ID")]
+
+
+def screw_by_position(name, count=20):
+    """A screw whose dimensions the slider build sets by position: d0 ... d(count-1) in that
+    order (2 the size, 3 the length, the others the screw data's head and socket sizes),
+    and its order code ORD_NUMBER."""
+    m = simple_part(name, "Screw", (-4, -4, -25), (4, 4, 6), axes=["A_1"], body="SCREW",
+                    params=[("ORD_NUMBER", "M8x25")])
+    values = [6, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 5, 0, 0, 1.25, 9, 0, 0, 1.5, 2]
+    m.dims([("d%d" % n, values[n] if n < len(values) else 0, "SCREW") for n in range(count)])
+    m.plane("DTM1", ORIGIN, Z)
+    return m
+
+
 def slider_models():
-    """The slider assembly (its body at component 48), the locking block and the wear
-    plate, each a part and an assembly that carries its cut quilt. The slider's Y axis is
-    its height."""
-    def prefix_csys(m, name):
-        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")])
+    """The type A slider: the slider assembly (its body at component 48, its rails and two
+    angular pins as the template's members, the accessory values on features 1 and 3, the
+    member ids and PARTPREFIX on 7, STROKE and the adjustment plate height d11 among its
+    dimensions) and every member the build retrieves: the locking block, the guide rails
+    with their screws and dowel pins, the angular pin and its holder with two screws, each
+    with the datums it is assembled by, the symbols and positions the build sets and its
+    cut quilts; and the wear plate. The slider's Y axis is its height; every dimension's
+    value is the one of the defaults file (component_info\\slider\\slider_a.txt)."""
+    def prefix_csys(m, name, params=()):
+        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
+
+    def cut_quilt(m, name="CUT_QUILT"):
+        m.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
 
     body = Model("slider_typ_a", "part", "Slider_Body")
     for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP_SURFACE", (0, 40, 0), Y),
@@ -1427,6 +1476,7 @@ def slider_models():
         body.plane(name, origin, normal, fid=fid)
     prefix_csys(body, "CS0")
     body.plane("DTM2", (0, 20, 0), Y)
+    body.plane("BOTTOM", ORIGIN, (0, -1, 0))
     body.feature("datum_point", "PNT", items=[
         {"type": "point", "name": "PNT3", "origin": [-15, 20, 40]},
         {"type": "point", "name": "PNT4", "origin": [15, 20, 40]},
@@ -1434,40 +1484,159 @@ def slider_models():
     body.axis("A_2", (-15, 20, 40), (0, 0.8, -0.6))
     body.axis("A_3", (15, 20, 40), (0, 0.8, -0.6))
     body.solid("SLIDER_BODY", (-30, 0, 0), (30, 40, 80))
+    # Positions 0 to 13 are d0 to d13 (the adjustment plate placer reads 11, the taper's
+    # position, and 13, an angle that is never 0); d46 and d47 make the pins' second quilt.
+    body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", 60, "SLIDER_BODY"),
+               ("d3", 80, "SLIDER_BODY"), ("d4", 40, "SLIDER_BODY"), ("d5", 30, "SLIDER_BODY"),
+               ("d6", 90, "SLIDER_BODY", "angular"), ("d7", 8, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
+               ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", 25, "SLIDER_BODY"),
+               ("d12", 10, "SLIDER_BODY"), ("d13", 15, "SLIDER_BODY", "angular"),
+               ("d14", 17, "SLIDER_BODY", "angular"), ("d18", 3, "SLIDER_BODY", "angular"),
+               ("d20", 20, "SLIDER_BODY"), ("d21", 30, "SLIDER_BODY"), ("d22", 20, "SLIDER_BODY"),
+               ("p23", 2, "PNT"), ("d26", 15, "SLIDER_BODY", "angular"), ("d28", 17, "SLIDER_BODY", "diameter"),
+               ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
+               ("d47", 30, "SLIDER_BODY")])
 
     slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
-    for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP", (0, 50, 0), Y), ("SIDE", ORIGIN, NEG_Z),
-                                                       ("FRONT", (0, 0, 80), Z)]):
-        slider.plane(name, origin, normal, fid=fid)
-    prefix_csys(slider, "ASM_DEF_CSYS")
+    for name, value, type_ in [("SL_INDEX", "0", "string"), ("QTY_AGP", "2", "string"), ("DIA_AGP", "16", "string"),
+                               ("LOCKING_BLOCK", "YES", "string"), ("AGP_HOLDER", "YES", "string"),
+                               ("GUIDERAIL_R", "YES", "string"), ("GUIDERAIL_L", "YES", "string"),
+                               ("GR_H", 5.0, "real")]:
+        slider.param(name, value, type_)
+    planes = [("TOP", (0, 50, 0), Y, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
+              ("SIDE", ORIGIN, NEG_Z, string_params(SLIDER_ACCESSORY_PARAMS)),
+              ("FRONT", (0, 0, 80), Z, [])]
+    for fid, (name, origin, normal, params) in zip((1, 3, 5), planes):
+        f = slider.plane(name, origin, normal, fid=fid)
+        if params:
+            f["parameters"] = params
+    ids = {param: fid for fid, _, _, param in SLIDER_MEMBERS}
+    prefix_csys(slider, "ASM_DEF_CSYS", [parameter(n, ids.get(n, 0), "integer") for n in SLIDER_ID_PARAMS])
     for name, origin, normal in [("BOTTOM", (0, 10, 0), (0, -1, 0)), ("ADTM2", ORIGIN, X), ("ADTM3", ORIGIN, X),
                                  ("ADTM4", (0, 0, 20), Z), ("ADTMSAP", (0, 10, 0), (0, -1, 0))]:
         slider.plane(name, origin, normal)
-    slider.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
-    component = slider.component(48, "slider_typ_a.prt", (0, 10, 0))["component"]
-    component["constraints"] = [{"type": "default"}]
+    cut_quilt(slider)
+    slider.component(48, "slider_typ_a.prt", (0, 10, 0))
+    for fid, model, at, _ in SLIDER_MEMBERS:
+        slider.component(fid, model, at)
+    # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
+    # adjustment plate's height E, STROKE the slider's stroke.
+    slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
+                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT")])
     slider.box = {"min": [-30, 10, 0], "max": [30, 50, 80]}
     models = [body, slider]
 
-    for name, description, body_name, box, datums in [
-            ("lockblock", "Lock_Block", "LOCK_BLOCK", ((-20, 0, -40), (20, 30, 0)),
-             [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z), ("APNT0", ORIGIN, None)]),
-            ("wear_plate", "Wear Plate", "WEAR_PLATE", ((-20, 0, 0), (20, 5, 60)),
-             [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)])]:
-        p = Model(name, "part", description)
-        prefix_csys(p, "CS0")
-        p.solid(body_name, *box)
-        a = Model(name, "assembly", description)
-        for fid, (datum, origin, normal) in zip((1, 3, 5), datums):
-            if normal is None:
-                a.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
-            else:
-                a.plane(datum, origin, normal, fid=fid)
-        prefix_csys(a, "ASM_DEF_CSYS")
-        a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
-        a.component(20, name + ".prt")["component"]["constraints"] = [{"type": "default"}]
-        a.box = {"min": vec(box[0]), "max": vec(box[1])}
-        models += [p, a]
+    # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
+    # switch TYP), the block and its screw.
+    block = Model("lockblock", "part", "Lock_Block")
+    prefix_csys(block, "CS0")
+    block.solid("LOCK_BLOCK", (-20, 0, -40), (20, 30, 0))
+    block.dims([(s, v, "LOCK_BLOCK", k) for s, v, k in [
+        ("d0", 0.1, ""), ("d3", 60, ""), ("d4", 40, ""), ("d5", 45, ""), ("d6", 10, ""), ("d7", 17, "angular"),
+        ("d11", 15, "angular"), ("d12", 15, "angular"), ("d14", 12, ""), ("d15", 10, ""), ("d16", 30, ""),
+        ("d17", 36, ""), ("d26", 20, ""), ("d27", 15, "angular"), ("d29", 10, ""), ("d32", 8, ""), ("d33", 75, "angular"),
+        ("d34", 8, ""), ("d39", 8, ""), ("d42", 21, ""), ("d47", 8, "")] +
+        [("d%d" % n, 1, "") for n in (57, 58, 59, 60, 61, 62, 63, 64, 68, 69, 71, 72, 74, 75, 76, 77)]])
+    block.dims([("p18", 2, "LOCK_BLOCK")])
+    block_asm = Model("lockblock", "assembly", "Lock_Block")
+    block_asm.param("TYP", "YES")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z),
+                                                        ("APNT0", ORIGIN, None)]):
+        if normal is None:
+            block_asm.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
+        else:
+            block_asm.plane(datum, origin, normal, fid=fid)
+    prefix_csys(block_asm, "ASM_DEF_CSYS")
+    cut_quilt(block_asm)
+    block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
+    block_asm.component(21, "screw_lb.prt", (0, 30, -20))
+    block_asm.box = {"min": [-20, 0, -40], "max": [20, 30, 0]}
+    models += [block, block_asm, screw_by_position("screw_lb")]
+
+    # The guide rails: each assembly (FRONT, TOP and SIDE of the right rail, SIDE, TOP and
+    # FRONT of the left one, the datums it is assembled by) holds its rail, the rail's screw
+    # and its dowel pin.
+    for side, planes in [("r", [("FRONT", ORIGIN, X), ("TOP", (0, 0, 0), Y), ("SIDE", ORIGIN, Z)]),
+                         ("l", [("SIDE", ORIGIN, (-1, 0, 0)), ("TOP", (0, 0, 0), Y), ("FRONT", ORIGIN, Z)])]:
+        sign = 1 if side == "r" else -1
+        lo, hi = (0, -20, -100), (20, 0, 0)
+        if side == "l":
+            lo, hi = (-20, -20, -100), (0, 0, 0)
+        rail = Model("guiderail_" + side, "part", "Guide_Rail")
+        prefix_csys(rail, "CS0")
+        for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", "8")]:
+            rail.param(name, value)
+        rail.solid("GUIDE_RAIL", lo, hi)
+        rail.dims([(s, v, "GUIDE_RAIL") for s, v in [
+            ("d0", 0.2), ("d1", 0.2), ("d2", 20), ("d3", 100), ("d4", 20), ("d5", 90), ("d6", 0), ("d7", 0), ("d8", 1),
+            ("d9", 1), ("d13", 10), ("d14", 10), ("d15", 15), ("d16", 85), ("d21", 10), ("d22", 50), ("d26", 6),
+            ("d27", 6), ("d28", 30), ("d31", 6), ("d32", 70), ("d36", 3), ("d37", 3), ("d39", 2), ("d42", 2)]])
+        rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
+        for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
+            rail_asm.plane(datum, origin, normal, fid=fid)
+        prefix_csys(rail_asm, "ASM_DEF_CSYS")
+        cut_quilt(rail_asm)
+        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, (sign * 10, 0, -15)),
+                               (22, "dowelpin_gr%s.prt" % side, (sign * 10, 0, -30))]:
+            rail_asm.component(fid, model, at)
+        rail_asm.box = {"min": vec(lo), "max": vec(hi)}
+        dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
+                            axes=["A_1"])
+        models += [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
+
+    # The angular pin (TOP, the axis A_1 and FRONT it is assembled by; its diameter "Dia";
+    # the cut quilts of the holder's seat and of its way through the mold).
+    pin = Model("agp_pin", "part", "AGP_Pin")
+    pin.plane("TOP", ORIGIN, Y, fid=1)
+    pin.axis("A_1", ORIGIN, (0, 0.8, -0.6), fid=3)
+    pin.plane("FRONT", ORIGIN, Z, fid=5)
+    prefix_csys(pin, "CS0")
+    pin.param("SHOULDER", True, "boolean")
+    pin.param("SCREW_HOLE", False, "boolean")
+    pin.solid("PIN", (-8, -60, -8), (8, 40, 8))
+    cut_quilt(pin, "CUT_QUILT1")
+    cut_quilt(pin, "CUT_QUILT2")
+    pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN"), ("d7", 14.5, "PIN"),
+              ("Dia", 16, "PIN", "diameter")])
+
+    # The angular pin holder: the assembly (TOP, the point APNT0 and FRONT it is assembled
+    # by) with the holder and its two screws.
+    holder = Model("agp_holder", "part", "AGP_Holder")
+    prefix_csys(holder, "CS0")
+    for name, value in [("AGP_TYPE", "Z"), ("LOCK", "YES"), ("TYPE", "A")]:
+        holder.param(name, value)
+    holder.solid("AGP_HOLDER", (-20, 0, -20), (20, 30, 20))
+    holder.dims([(s, v, "AGP_HOLDER", k) for s, v, k in [
+        ("d1", 0.2, ""), ("d2", 40, ""), ("d3", 50, ""), ("d4", 30, ""), ("d5", 10, ""), ("d6", 10, "angular"),
+        ("d7", 10, "angular"), ("d9", 25, ""), ("d10", 15, "angular"), ("d12", 16, "diameter"), ("d15", 17, "angular"),
+        ("d16", 20, ""), ("d17", 0, ""), ("d18", 0, ""), ("d19", 0, ""), ("d20", 0, ""), ("d21", 1, ""),
+        ("d22", 1, ""), ("d23", 1, ""), ("d24", 1, ""), ("d28", 8, ""), ("d30", 8, ""), ("d31", 8, ""), ("d32", 8, ""),
+        ("d33", 8, ""), ("d41", 8, ""), ("d42", 8, ""), ("d43", 8, ""), ("d44", 8, ""), ("d50", 1, ""), ("d51", 1, ""),
+        ("d52", 1, ""), ("d53", 1, "")]])
+    holder_asm = Model("agp_holder", "assembly", "AGP_Holder")
+    holder_asm.plane("TOP", ORIGIN, Y, fid=1)
+    holder_asm.feature("datum_point", "APNT0", 3, [{"type": "point", "name": "APNT0", "origin": [0, 0, 0]}])
+    holder_asm.plane("FRONT", ORIGIN, Z, fid=5)
+    prefix_csys(holder_asm, "ASM_DEF_CSYS")
+    cut_quilt(holder_asm)
+    for fid, model, at in [(20, "agp_holder.prt", ORIGIN), (21, "screw_agph.prt", (-12, 30, 0)),
+                           (22, "screw_agph1.prt", (12, 30, 0))]:
+        holder_asm.component(fid, model, at)
+    holder_asm.box = {"min": [-20, 0, -20], "max": [20, 30, 20]}
+    models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
+
+    # The wear plate of the wear plate placer.
+    plate = Model("wear_plate", "part", "Wear Plate")
+    prefix_csys(plate, "CS0")
+    plate.solid("WEAR_PLATE", (-20, 0, 0), (20, 5, 60))
+    plate_asm = Model("wear_plate", "assembly", "Wear Plate")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)]):
+        plate_asm.plane(datum, origin, normal, fid=fid)
+    prefix_csys(plate_asm, "ASM_DEF_CSYS")
+    cut_quilt(plate_asm)
+    plate_asm.component(20, "wear_plate.prt")["component"]["constraints"] = [{"type": "default"}]
+    plate_asm.box = {"min": [-20, 0, 0], "max": [20, 5, 60]}
+    models += [plate, plate_asm]
     return models
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The generated part of the installation folder is what its generators write: runs every
-text and model generator of tools/ on a copy of install/ and compares the copy with
+text, model and picture generator of tools/ on a copy of install/ and compares the copy with
 install/, file by file and byte for byte. A generated file edited by hand, a generator
 changed without its output, or a file a generator no longer writes (and so removes) fails
 the check with the paths that differ.
@@ -29,8 +29,10 @@ GENERATORS = [
     ("make_mold_templates.py", "", sys.executable),
     ("make_ejector_catalogue.py", "", sys.executable),
     ("make_lifter_catalogue.py", "", sys.executable),
+    ("make_slider_catalogue.py", "", sys.executable),
     ("make_cooling_catalogue.py", "", sys.executable),
     ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
+    ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),
     ("make_user_library.py", "", DEBIAN_PYTHON),
 ]
 

@@ -77,7 +77,7 @@ const CommandCase kDialogCommands[] = {
     {"BOMList", 2230, true, true},           {"BomParameter", 2227, false, false},
     {"UserLibCompDf", 2346, false, false},   {"EditData", 2078, true, true},
     {"AboutTarnis", 2233, true, true},       {"OperatingInstruction", 2235, true, true},
-    {"NewSlider", 2237, false, false},       {"AddWearPlt", 2275, false, false},
+    {"NewSlider", 2237, false, false, "没能找到零件或组件的前缀名"},       {"AddWearPlt", 2275, false, false},
     {"DfWearPlt", 2277, false, false},       {"AddSAP", 2279, false, false},
     {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false, "没能找到零件或组件的前缀名"},
     {"NewLifterB", 2290, false, false, "没能找到零件或组件的前缀名"},      {"VF_SS", 2293, true, true},
