@@ -337,41 +337,27 @@ def draw_lock_block(kind):
     return px
 
 
+def write_icon(folder, name, rows):
+    """Writes the icon and reads it back through the independent decoder."""
+    path = os.path.join(folder, name)
+    with open(path, "wb") as out:
+        out.write(encode_ico(rows))
+    with open(path, "rb") as back:
+        if decode_ico(back.read()) != rows:
+            sys.exit("make_type_icons: %s did not read back as written" % path)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "addin", "resources", "icons")
     os.makedirs(folder, exist_ok=True)
+    icons = [("%d_%s.ico" % (icon, code), draw(family, code)) for family, code, icon in types()]
+    icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
+    icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
     wanted = set()
-    for family, code, icon in types():
-        name = "%d_%s.ico" % (icon, code)
+    for name, rows in icons:
         wanted.add(name)
-        rows = draw(family, code)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
-    for icon, kind in LOCK_BLOCK_ICONS:
-        name = "%d_lock_block_%s.ico" % (icon, kind.lower())
-        wanted.add(name)
-        rows = draw_lock_block(kind)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
-    for icon, kind, art in TREE_ICONS:
-        name = "%d_%s.ico" % (icon, kind)
-        wanted.add(name)
-        rows = tree_rows(art)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
+        write_icon(folder, name, rows)
     for name in os.listdir(folder):
         if name not in wanted:
             os.remove(os.path.join(folder, name))
