@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "host/designer.h"
 #include "host/status.h"
+#include "win32/encoding.h"
 
 namespace host {
 
@@ -493,7 +496,55 @@ std::string DescribeItem(const ItemLocation& where) {
   GeomItem* item = where.owner ? where.owner->FindItem(where.item_id) : nullptr;
   if (item && !item->name.empty()) text += item->name;
   else text += "#" + std::to_string(where.item_id);
+  if (where.edge_end == EdgeEnd::Start) text += "@start";
+  if (where.edge_end == EdgeEnd::End) text += "@end";
   return text;
+}
+
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text) {
+  std::vector<GeomItem> found;
+  ItemLocation where;
+  where.has_path = true;
+  where.path.top = root;
+  std::string name = text;
+  if (const size_t colon = text.find(':'); colon != std::string::npos) {
+    const std::string ids = text.substr(0, colon);
+    if (ids.find_first_not_of("0123456789/") == std::string::npos) {
+      size_t start = 0;
+      while (start <= ids.size()) {
+        const size_t slash = std::min(ids.find('/', start), ids.size());
+        const std::string id = ids.substr(start, slash - start);
+        if (id.empty() || id.size() > 9) return found;
+        where.path.ids.push_back(std::stoi(id));
+        start = slash + 1;
+      }
+      name = text.substr(colon + 1);
+    }
+  }
+  for (const auto& [suffix, end] : {std::pair<const char*, EdgeEnd>{"@start", EdgeEnd::Start}, {"@end", EdgeEnd::End}}) {
+    const std::string tail(suffix);
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+      where.edge_end = end;
+      name.resize(name.size() - tail.size());
+    }
+  }
+  if (!root || name.empty() || !FollowPath(where.path, &where.owner)) return found;
+  std::vector<int> ids;
+  if (name[0] == '#') {
+    if (name.size() > 10 || name.find_first_not_of("0123456789", 1) != std::string::npos || name.size() == 1)
+      return found;
+    ids.push_back(std::stoi(name.substr(1)));
+  } else {
+    for (const auto& f : where.owner->features)
+      for (const auto& item : f->items)
+        if (win32::EqualsNoCase(item.name, name)) ids.push_back(item.id);
+  }
+  for (int id : ids) {
+    where.item_id = id;
+    GeomItem located;
+    if (LocateItem(where, root, nullptr, &located) == kOk) found.push_back(located);
+  }
+  return found;
 }
 
 // ---------------------------------------------------------------------------------------

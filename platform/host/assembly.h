@@ -57,8 +57,14 @@ GeomItem AsLocated(const GeomItem& item, EdgeEnd end);
 int LocateItem(const ItemLocation& where, const Model* frame_model, const ModelPath* via, GeomItem* out);
 
 // How a reference is written in a constraint record: the item's name (or "#id" when it has
-// none), after the ids of its path ("40/48:TOP").
+// none), after the ids of its path ("40/48:TOP"), and "@start" or "@end" for an edge's end.
 std::string DescribeItem(const ItemLocation& where);
+// The reverse, as a regeneration reads a record again: the reference `text` below `root`
+// (the component's assembly for its assembly side, the component's model for its own side),
+// its path's ids leading down from root. Every item the name fits (an item's name is
+// unique only within its type), each located in root's frame; empty when the path leads
+// nowhere or nothing there carries the name.
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text);
 
 // ---------------------------------------------------------------------------------------
 // Constraints.

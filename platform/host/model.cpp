@@ -109,6 +109,8 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type) {
 
 bool IsValidModelName(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameLength || name[0] == '-') return false;
+  // Every text of a model file is UTF-8: a name that is not could never be saved.
+  if (!win32::IsValidUtf8(name)) return false;
   for (unsigned char c : name) {
     if (c >= 0x80) continue;  // part of a multibyte character
     if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
@@ -376,6 +378,13 @@ void Model::FixNextId() {
 }  // namespace host
 
 namespace host {
+
+GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
+  if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  Feature* owner = nullptr;
+  GeomItem* plane = model.FindItemByName(name, ItemType::Surface, &owner);
+  return plane && owner->type == feature_type::kDatumPlane ? plane : nullptr;
+}
 
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
   if (name.size() != 2 || (name[0] != '+' && name[0] != '-') || name[1] < 'x' || name[1] > 'z') return false;

@@ -22,7 +22,7 @@ constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
 
-// Names the host accepts for models: 1 to 31 characters, letters, digits, "_" and "-"
+// Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.
@@ -196,6 +196,18 @@ enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
+// One coordinate of a datum that a dimension drives: the axis or datum plane item named
+// `datum` stands, along `axis` (0 to 2 for x, y, z), at `base`, plus the coordinate along
+// that axis of the datum `from` when one is named, plus the dimension's value in the
+// direction `positive` gives (turned round while the dimension is flipped).
+struct DatumDrive {
+  std::string datum;  // empty: the dimension drives no datum
+  int axis = 0;
+  bool positive = true;
+  double base = 0.0;
+  std::string from;
+};
+
 struct Dimension {
   int id = 0;
   std::string symbol;           // "d0", "d12"
@@ -204,11 +216,17 @@ struct Dimension {
   DimensionKind kind = DimensionKind::Linear;
   bool reldriven = false;       // driven by a relation: cannot be set
   bool flipped = false;         // set to a negative length: the direction was flipped
-  // The face of the solid's box the dimension drives ("+z": the box's max z is the value,
-  // "-z": its min z is minus the value; likewise x and y); empty when it drives none. A
-  // regeneration moves the face to the dimension's value.
+  // What a regeneration moves to the dimension's value: a face of the solid's box ("+z":
+  // the box's max z is the value, "-z": its min z is minus the value; likewise x and y),
+  // or one coordinate of a datum (datum_drive). At most one of them; empty when it drives
+  // nothing.
   std::string drives;
+  DatumDrive datum_drive;
 };
+
+// An axis or a datum plane's surface of the model by its name (without regard to letter
+// case): what a dimension may drive or measure from; null when there is none.
+GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side);

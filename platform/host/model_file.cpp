@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -290,6 +291,33 @@ json ParametersJson(const std::vector<Parameter>& params) {
   return list;
 }
 
+// What a linear dimension drives: a face of the box ("+z"), or a coordinate of a datum of
+// the model ({"datum", "along", "base", "from"}), whose datums must be there.
+bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, const Model& model, Dimension* d) {
+  int axis = 0;
+  bool positive = false;
+  if (j.is_string()) {
+    d->drives = j.get<std::string>();
+    if (!BoxFaceFromName(d->drives, &axis, &positive))
+      return reader.Fail(at, "a dimension drives a face \"+x\" ... \"-z\", not \"" + d->drives + "\"");
+    return true;
+  }
+  const std::string where = at + ".drives";
+  DatumDrive drive;
+  std::string along;
+  if (!reader.Keys(j, where, {"datum", "along", "base", "from"}) || !reader.Text(j, "datum", where, &drive.datum, true) ||
+      !reader.Text(j, "along", where, &along, true) || !reader.Number(j, "base", where, &drive.base, false) ||
+      !reader.Text(j, "from", where, &drive.from, false))
+    return false;
+  if (!BoxFaceFromName(along, &drive.axis, &drive.positive))
+    return reader.Fail(where, "a datum is driven along \"+x\" ... \"-z\", not \"" + along + "\"");
+  for (const std::string* name : {&drive.datum, &drive.from})
+    if ((name == &drive.datum || !name->empty()) && !FindDrivenDatum(model, *name))
+      return reader.Fail(where, "no axis or datum plane \"" + *name + "\"");
+  d->datum_drive = drive;
+  return true;
+}
+
 }  // namespace
 
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
@@ -347,13 +375,13 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
           !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
           !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
-          !reader.Bool(j, "flipped", at, &d.flipped) || !reader.Text(j, "drives", at, &d.drives, false))
+          !reader.Bool(j, "flipped", at, &d.flipped))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
-      int axis = 0;
-      bool max_side = false;
-      if (!d.drives.empty() && (d.kind != DimensionKind::Linear || !BoxFaceFromName(d.drives, &axis, &max_side)))
-        return reader.Fail(at, "a linear dimension drives a face \"+x\" ... \"-z\", not \"" + d.drives + "\"");
+      if (auto drives = j.find("drives"); drives != j.end()) {
+        if (d.kind != DimensionKind::Linear) return reader.Fail(at, "only a linear dimension drives geometry");
+        if (!ReadDrives(reader, *drives, at, *model, &d)) return false;
+      }
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
       model->dimensions.push_back(d);
@@ -524,6 +552,15 @@ std::string SerializeModel(const Model& model) {
       if (d.reldriven) j["reldriven"] = true;
       if (d.flipped) j["flipped"] = true;
       if (!d.drives.empty()) j["drives"] = d.drives;
+      if (!d.datum_drive.datum.empty()) {
+        const DatumDrive& drive = d.datum_drive;
+        json dj;
+        dj["datum"] = drive.datum;
+        dj["along"] = std::string(drive.positive ? "+" : "-") + static_cast<char>('x' + drive.axis);
+        if (drive.base != 0.0) dj["base"] = drive.base;
+        if (!drive.from.empty()) dj["from"] = drive.from;
+        j["drives"] = std::move(dj);
+      }
       dims.push_back(std::move(j));
     }
     doc["dimensions"] = std::move(dims);
@@ -611,7 +648,16 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
 
 bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error) {
   std::string path = system_folder + "/" + model.FileName();
-  if (!win32::WriteFileBytes(path, SerializeModel(model))) {
+  // The JSON writer throws on a text that is not UTF-8 (a name or value set without the
+  // toolkit's checks); a save reports that as any failed write, and never throws.
+  std::string text;
+  try {
+    text = SerializeModel(model);
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": cannot be written (" + e.what() + ")";
+    return false;
+  }
+  if (!win32::WriteFileBytes(path, text)) {
     if (error) *error = path + ": cannot be written";
     return false;
   }
