@@ -44,7 +44,24 @@ bool ReadRingSpec(const CString& path, RingSpec* spec) {
   return true;
 }
 
+int UnstorableRingSpecLine(const RingSpec& spec) {
+  RingSpec copy = spec;
+  for (int n = 1; n <= 16; ++n) {
+    const CString& value = *copy.Line(n);
+    bool storable = !value.IsEmpty();
+    for (unsigned char c : value.str()) storable = storable && c > ' ' && c != 0x7f && c != '^';
+    if (!storable) return n;
+  }
+  return 0;
+}
+
 bool SaveRingSpec(const CString& series, const RingSpec& spec) {
+  if (const int line = UnstorableRingSpecLine(spec)) {
+    CString text;
+    text.Format("第%d行（%s）的数值为空或含有空格，规格未保存", line, kRingSpecDescriptions[line - 1]);
+    AfxMessageBox(text, MB_OK);
+    return false;
+  }
   const CString file = RingSpecFileName(spec);
   if (!win32::IsSafePathComponent(series.str()) || !win32::IsSafePathComponent(file.str())) {
     AfxMessageBox("标准、Dia、T和类型组成的文件名不能含有\\、/或..：" + series + "\\" + file, MB_OK);

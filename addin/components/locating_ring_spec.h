@@ -32,10 +32,16 @@ CString RingSpecText(const RingSpec& spec);
 // unchanged, when the file is missing or empty.
 bool ReadRingSpec(const CString& path, RingSpec* spec);
 
+// The first line (1 to 16) whose value a spec file cannot hold so that it reads back the same
+// (an empty value, or one with a blank, a control character or the catalogue text's line
+// mark "^"), or 0 when every value can be stored.
+int UnstorableRingSpecLine(const RingSpec& spec);
+
 // Saves the spec into the series folder below "component_info\locating_ring\" (made when
 // missing): the series and the file name must each be one path component (no "\", "/" or
-// ".."), else it is refused with a message box and nothing is written. The file is written
-// whole or not at all. False when nothing was saved (said).
+// ".."), and every value one the file can hold, else it is refused with a message box and
+// nothing is written. The file is written whole or not at all. False when nothing was saved
+// (said).
 bool SaveRingSpec(const CString& series, const RingSpec& spec);
 
 // The pictures of a ring: the type drawing (0 for a type none of A to D) and the bore sketch.

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/catalogue_text.h"
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
@@ -10,7 +9,6 @@
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
-#include "win32/file_system.h"
 
 namespace {
 
@@ -79,16 +77,6 @@ BOOL CDlgPillar::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgPillar::ReadPillarData(const CString& file) {
-  if (!win32::IsSafePathComponent(file.str())) return;
-  const CString text = ReadFileAll(AddInRootFolder + "component_info\\support_pillar\\" + file);
-  if (text.IsEmpty()) return;
-  m_values.hole_diameter = GetItem(text, 2, 1);
-  m_values.screw_diameter = GetItem(text, 3, 1);
-  m_values.dimension_a = GetItem(text, 4, 1);
-  m_values.dimension_b = GetItem(text, 5, 1);
-}
-
 void CDlgPillar::ComputeScrewLength() {
   const double required = RequiredPillarScrewLength(std::atof(m_values.screw_diameter),
                                                     std::atof(m_values.bottom_plate_thickness),
@@ -101,7 +89,7 @@ void CDlgPillar::OnLbnSelchangeDiameterList() {
   const int chosen = m_listDiameter.GetCurSel();
   if (chosen >= 0) {
     m_listDiameter.GetText(chosen, m_values.diameter);
-    ReadPillarData(RealItemName(&m_listDiameter, chosen));  // the file the entry was listed from
+    ReadPillarSpec(RealItemName(&m_listDiameter, chosen), &m_values);  // the file the entry was listed from
   }
   if (!ReadPillarScrewValues(m_values.screw_diameter, m_values.screw_values)) {
     ShowMessageStr("螺丝数据中没有直径 " + m_values.screw_diameter + " 的数据");

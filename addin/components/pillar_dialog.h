@@ -40,7 +40,4 @@ class CDlgPillar : public CModelessDialog {
 
  private:
   BOOL Refuse();
-  // The spec file of a diameter (its name in the catalogue folder): hole diameter, screw
-  // diameter, dimensions a and b (an empty or missing file changes nothing).
-  void ReadPillarData(const CString& file);
 };

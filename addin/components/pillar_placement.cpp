@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
@@ -11,6 +12,7 @@
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
 #include "placement/udf_placers.h"
+#include "win32/file_system.h"
 
 const char* const kPillarLayer = "PILLAR_AXES";
 const char* const kPillarNamePrefix = "P_";
@@ -55,6 +57,17 @@ bool Reach(ProMdl core, std::initializer_list<int> ids, ProAsmcomppath* path, Pr
 }  // namespace
 
 double PillarValues::ScrewValue(int n) const { return n >= 1 && n <= 7 ? Num(screw_values[n - 1]) : 0.0; }
+
+bool ReadPillarSpec(const CString& file, PillarValues* values) {
+  if (!win32::IsSafePathComponent(file.str())) return false;
+  const CString text = ReadFileAll(AddInRootFolder + "component_info\\support_pillar\\" + file);
+  if (text.IsEmpty()) return false;
+  values->hole_diameter = GetItem(text, 2, 1);
+  values->screw_diameter = GetItem(text, 3, 1);
+  values->dimension_a = GetItem(text, 4, 1);
+  values->dimension_b = GetItem(text, 5, 1);
+  return true;
+}
 
 bool ReadPillarScrewValues(const CString& screw_diameter, CString values[7]) {
   CStringArray row;

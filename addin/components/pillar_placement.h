@@ -42,6 +42,12 @@ struct PillarValues {
   double ScrewValue(int n) const;  // n from 1 to 7
 };
 
+// The support pillar spec file of a diameter (its file name in the catalogue folder
+// "component_info\support_pillar"): lines 2 to 5 into the hole diameter, the screw diameter
+// and dimensions a and b. False, the values unchanged, when the name is no single file name
+// or the file is missing or empty.
+bool ReadPillarSpec(const CString& file, PillarValues* values);
+
 // The screw data row of the diameter into values 1 to 7; false (the values unchanged) when
 // the screw data lacks the diameter.
 bool ReadPillarScrewValues(const CString& screw_diameter, CString values[7]);

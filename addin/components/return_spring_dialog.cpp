@@ -170,15 +170,13 @@ int CDlgReturnSpring::ReadCompressRatio() {
 }
 
 int CDlgReturnSpring::ReadLimitedPinData() {
-  const CString file = m_strLimitPinDia + ".txt";
-  if (!win32::IsSafePathComponent(file.str())) return 0;
-  const CString text = ReadFileAll(AddInRootFolder + "component_info\\limited_pin\\" + file);
-  if (text.IsEmpty()) return 0;
-  m_strLimitPinDia = GetItem(text, 1, 1);
-  m_strLimitPinValue2 = GetItem(text, 2, 1);
-  m_strLimitPinValue3 = GetItem(text, 3, 1);
-  m_strLimitPinValue4 = GetItem(text, 4, 1);
-  m_strLimitPinValue5 = GetItem(text, 5, 1);
+  LimitPinData pin;
+  if (!ReadLimitPinFile(m_strLimitPinDia, &pin)) return 0;
+  m_strLimitPinDia = pin.diameter;
+  m_strLimitPinValue2 = pin.values[0];
+  m_strLimitPinValue3 = pin.values[1];
+  m_strLimitPinValue4 = pin.values[2];
+  m_strLimitPinValue5 = pin.values[3];
   return 0;
 }
 

@@ -76,6 +76,16 @@ const CString* RatedRatioOfLife(const CompressRatios& ratios, const CString& lif
   return nullptr;
 }
 
+bool ReadLimitPinFile(const CString& size, LimitPinData* pin) {
+  const CString file = size + ".txt";
+  if (!Safe(file)) return false;
+  const CString text = ReadFileAll(AddInRootFolder + "component_info\\limited_pin\\" + file);
+  if (text.IsEmpty()) return false;
+  pin->diameter = GetItem(text, 1, 1);
+  for (int i = 0; i < 4; ++i) pin->values[i] = GetItem(text, i + 2, 1);
+  return true;
+}
+
 double SpringNumbers::Force() const { return load * preload / (0.4 * length); }
 
 CString SpringForceText(const SpringNumbers& n) {

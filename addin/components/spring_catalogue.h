@@ -47,6 +47,14 @@ bool ReadCompressRatioFile(const CString& path, CompressRatios* ratios);
 // text; null for any other text.
 const CString* RatedRatioOfLife(const CompressRatios& ratios, const CString& life);
 
+// A limit pin of "component_info\limited_pin\<size>.txt": its diameter (line 1) and the
+// four values of its model (lines 2 to 5). False, unchanged, when the size is no single
+// file name or the file is missing or empty.
+struct LimitPinData {
+  CString diameter, values[4];
+};
+bool ReadLimitPinFile(const CString& size, LimitPinData* pin);
+
 // The spring's numbers: free length L, preload P, ejection (or working) stroke S, load F6,
 // rated ratio R and limit ratio M.
 struct SpringNumbers {

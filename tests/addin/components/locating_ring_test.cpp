@@ -143,6 +143,15 @@ TEST_F(LocatingRing, SavedSpecsAreNamedByTheirValuesAndReadBackTheSame) {
     EXPECT_EQ(Boxes().back(), r.box);
   }
   EXPECT_EQ(win32::ListFolder(folder).size(), 1u);
+  // A value the file could not give back as it is: empty, or with a blank.
+  spec.dia = "100";
+  spec.thickness = "15";
+  for (const char* chamfer : {"", "1 5"}) {
+    spec.chamfer = chamfer;
+    EXPECT_FALSE(SaveRingSpec("OWN", spec)) << chamfer;
+    EXPECT_EQ(Boxes().back(), "第13行（Chamfer）的数值为空或含有空格，规格未保存");
+  }
+  spec.chamfer = "1";
   spec.dia = "120";
   spec.thickness = "15";
   ASSERT_TRUE(win32::CreateFolder(folder + "/120x15(Type_CY).txt"));  // a folder where the file goes
