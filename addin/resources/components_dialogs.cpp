@@ -7,42 +7,42 @@ const mfc::TemplateRegistrar kTemplates(R"TEMPLATES(
 DIALOG 2167 "   定位圈定义" 0 0 331 190
 FONT 10 "宋体"
 BEGIN
-  -1   LTEXT           "标准 / 客户"  7 7 70 8
-  2391 TREEVIEW        ""             7 17 70 60 TVS_SHOWSELALWAYS
-  2392 EDITTEXT        ""             7 79 70 12 ES_AUTOHSCROLL ES_READONLY
-  -1   LTEXT           "规格 / 类型"  7 96 70 8
-  2393 TREEVIEW        ""             7 106 70 60 TVS_SHOWSELALWAYS
-  2394 EDITTEXT        ""             7 168 70 12 ES_AUTOHSCROLL ES_READONLY
-  -1   GROUPBOX        "设计参数"     84 7 150 126
-  -1   LTEXT           "Dia"          90 22 20 8
-  2398 EDITTEXT        ""             112 20 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "T"            160 22 24 8
-  2399 EDITTEXT        ""             188 20 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "d1"           90 38 20 8
-  2400 EDITTEXT        ""             112 36 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "T1"           160 38 24 8
-  2402 EDITTEXT        ""             188 36 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "d2"           90 54 20 8
-  2401 EDITTEXT        ""             112 52 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "E"            160 54 24 8
-  2403 EDITTEXT        ""             188 52 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "D"            90 70 20 8
-  2404 EDITTEXT        ""             112 68 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "φP"           160 70 24 8
-  2405 EDITTEXT        ""             188 68 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "n"            90 86 20 8
-  2406 COMBOBOX        ""             112 84 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT           "xM"           160 86 24 8
-  2407 COMBOBOX        ""             188 84 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT           "C"            90 102 20 8
-  2408 EDITTEXT        ""             112 100 40 12 ES_AUTOHSCROLL
-  -1   LTEXT           "喇叭孔"       160 102 26 8
-  2409 COMBOBOX        ""             188 100 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  2397 LTEXT           ""             92 115 134 15 SS_BLACKFRAME
-  2396 PUSHBUTTON      "保存数据"     84 139 60 14
-  2395 LTEXT           ""             240 7 84 176 SS_BLACKFRAME
+  -1   LTEXT           "标准 / 客户"  7 7 84 8
+  2391 TREEVIEW        ""             7 17 84 60 TVS_SHOWSELALWAYS
+  2392 EDITTEXT        ""             7 79 84 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "规格 / 类型"  7 96 84 8
+  2393 TREEVIEW        ""             7 106 84 60 TVS_SHOWSELALWAYS
+  2394 EDITTEXT        ""             7 168 84 12 ES_AUTOHSCROLL ES_READONLY
+  -1   GROUPBOX        "设计参数"     98 7 138 126
+  -1   LTEXT           "Dia"          104 22 18 8
+  2398 EDITTEXT        ""             124 20 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "T"            168 22 20 8
+  2399 EDITTEXT        ""             190 20 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d1"           104 38 18 8
+  2400 EDITTEXT        ""             124 36 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "T1"           168 38 20 8
+  2402 EDITTEXT        ""             190 36 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d2"           104 54 18 8
+  2401 EDITTEXT        ""             124 52 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "E"            168 54 20 8
+  2403 EDITTEXT        ""             190 52 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "D"            104 70 18 8
+  2404 EDITTEXT        ""             124 68 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "φP"           168 70 20 8
+  2405 EDITTEXT        ""             190 68 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "n"            104 86 18 8
+  2406 COMBOBOX        ""             124 84 38 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "xM"           168 86 20 8
+  2407 COMBOBOX        ""             190 84 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "C"            104 102 18 8
+  2408 EDITTEXT        ""             124 100 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "喇叭孔"       164 102 26 8
+  2409 COMBOBOX        ""             190 100 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2397 LTEXT           ""             106 115 124 15 SS_BLACKFRAME
+  2396 PUSHBUTTON      "保存数据"     98 139 60 14
+  2395 LTEXT           ""             242 7 82 176 SS_BLACKFRAME
   1    DEFPUSHBUTTON   "确定"         150 169 40 14
-  2    PUSHBUTTON      "取消"         194 169 40 14
+  2    PUSHBUTTON      "取消"         196 169 40 14
   ITEM 2406 "2"
   ITEM 2406 "3"
   ITEM 2406 "4"
@@ -116,12 +116,12 @@ BEGIN
   2881 EDITTEXT        ""             84 33 38 12 ES_AUTOHSCROLL
   -1   LTEXT           "L2"           70 53 12 8
   2951 EDITTEXT        ""             84 51 38 12 ES_AUTOHSCROLL
-  2952 LTEXT           "行程最小值："  70 72 56 8
-  2953 LTEXT           "行程最大值："  70 84 56 8
-  2954 LTEXT           "L1最大值"     70 96 56 8
-  2955 LTEXT           "L2最大值"     70 108 56 8
-  2590 LTEXT           "F"            70 120 56 8
-  2436 LTEXT           ""             128 7 179 131 SS_BLACKFRAME
+  2952 LTEXT           "行程最小值："  70 72 84 8
+  2953 LTEXT           "行程最大值："  70 84 84 8
+  2954 LTEXT           "L1最大值"     70 96 84 8
+  2955 LTEXT           "L2最大值"     70 108 84 8
+  2590 LTEXT           "F"            70 120 84 8
+  2436 LTEXT           ""             158 7 149 131 SS_BLACKFRAME
   1    DEFPUSHBUTTON   "确定"         7 131 28 12
   2    PUSHBUTTON      "取消"         38 131 28 12
 END
@@ -198,7 +198,7 @@ BEGIN
   2931 EDITTEXT        ""             212 33 38 12 ES_AUTOHSCROLL
   -1   LTEXT           "缸杆连接方式" 170 53 40 8
   2932 COMBOBOX        ""             212 51 38 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  2936 LTEXT           "缸杆缩回的伸出长度" 170 72 80 8
+  2936 LTEXT           "缸杆缩回的伸出长度" 170 72 84 8
   -1   GROUPBOX        "力学计算"     7 104 243 30
   -1   LTEXT           "油缸压力:"    12 118 36 8
   2933 EDITTEXT        ""             50 116 30 12 ES_AUTOHSCROLL
