@@ -37,11 +37,6 @@ int StoreScrewLength(CString& field, const CString& diameter, double required) {
   return PRO_TK_NO_ERROR;
 }
 
-// The step lengths of a guide pin or ejector guide pin: always the HASCO series.
-CString GuidePinStepSeries(const CString& diameter) {
-  return SupplierCatalogueFile("HASCO", kGuidePinFolder, diameter, "GPinS2LengthSeries.txt");
-}
-
 // The share of a centre sleeve's diameter that its length takes.
 double SleeveFactor(double diameter) {
   if (diameter <= 20.0) return 1.5;
@@ -139,6 +134,10 @@ int ComputeEgpLength() {
   const double beyond = Num(R().EGPLENGTH) + s2 - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
   if (beyond + 5.0 <= 8.0) ShowMessage(kEgpTooLongMessage);
   return status;
+}
+
+CString GuidePinStepSeries(const CString& diameter) {
+  return SupplierCatalogueFile("HASCO", kGuidePinFolder, diameter, "GPinS2LengthSeries.txt");
 }
 
 CString PickGuidePinStep(const CString& diameter, const CString& plateThickness) {

@@ -79,6 +79,9 @@ CString GetEgpStepLength(const CString& diameter);
 // thickness (the largest entry not above it), or the thickness text itself without a series.
 // GetEgpStepLength is this for THICKNESS_BP.
 CString PickGuidePinStep(const CString& diameter, const CString& plateThickness);
+// The HASCO step series of a guide pin or ejector guide pin diameter,
+// "HASCO\导柱导套\<diameter>GPinS2LengthSeries.txt" (whatever the pin's supplier).
+CString GuidePinStepSeries(const CString& diameter);
 // The step of a guide pin of the diameter in a plate of the thickness: the HASCO series'
 // pick, or the thickness "%0.0f" without a series.
 CString GuidePinStepForPlate(const CString& diameter, double plateThickness);
