@@ -1,6 +1,7 @@
 #include "moldbase/accessories/core_screw_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "moldbase/accessories/coupled_positions.h"
 #include "common/messages.h"
 #include "common/series.h"
 #include "framework/project_settings.h"
@@ -93,9 +94,7 @@ BOOL CDlgCoreSideScrew::OnInitDialog() {
 // The length the plates under the screw head need; the record is not touched.
 void CDlgCoreSideScrew::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return;
-  m_listDiameter.GetText(index, m_strDiameter);
+  if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   const MoldBaseRecordType& r = R();
   double required = ScrewEngagement(Num(m_strDiameter)) + Num(r.THICKNESS_SB) + Num(r.THICKNESS_BP);
   if (r.SUPPORT_PLT == "YES" && r.OPEN_SP != "YES") required += Num(r.THICKNESS_SP);

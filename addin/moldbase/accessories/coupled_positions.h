@@ -11,7 +11,8 @@
 // Y1 ...) whatever sends it.
 #pragma once
 
-#include "mfc/cstring.h"
+#include "mfc/mfc.h"
+#include "moldbase/record/moldbase_record.h"
 
 class CouplingGuard {
  public:
@@ -34,3 +35,21 @@ void CopyToGroup(CString (&group)[4], int changed);
 // The Y of corner pins: Y1, Y2 or Y3 changed gives the other two its text and Y4 the fourth
 // pin's Y (FourthPinY); Y4 changed gives Y1 to Y3 FirstPinsY of it.
 void CoupleCornerPinYs(CString (&ys)[4], int changed);
+
+// A coordinate edit's change handler: unless a coupling of the dialog runs already, the
+// controls' texts into the members, the group coupled by the rule while the check box
+// `coupleCheck` is ticked, the members back into the controls.
+void CoupleChangedEdit(CWnd* dialog, bool& busy, int coupleCheck, CString (&group)[4], int changed,
+                       void (*rule)(CString (&)[4], int) = CopyToGroup);
+
+// The record fields of four pins' positions, pin 1 to 4.
+struct PinPositionFields {
+  CString MoldBaseRecordType::*x[4];
+  CString MoldBaseRecordType::*y[4];
+};
+void ReadPinPositions(const PinPositionFields& fields, CString (&x)[4], CString (&y)[4]);
+void WritePinPositions(const PinPositionFields& fields, const CString (&x)[4], const CString (&y)[4]);
+
+// The text of the entry selected in a list box into `text`; false (text unchanged) when none
+// is selected.
+bool TakeSelection(const CListBox& list, CString& text);

@@ -17,9 +17,10 @@ MoldBaseRecordType& R() { return MoldBaseRecord; }
 double Num(const CString& text) { return RecordNumber(text); }
 bool Lengthwise() { return R().SBLAYOUT == "纵向"; }
 
-CString MoldBaseRecordType::* const kPositions[8] = {
-    &MoldBaseRecordType::EGPX1, &MoldBaseRecordType::EGPY1, &MoldBaseRecordType::EGPX2, &MoldBaseRecordType::EGPY2,
-    &MoldBaseRecordType::EGPX3, &MoldBaseRecordType::EGPY3, &MoldBaseRecordType::EGPX4, &MoldBaseRecordType::EGPY4};
+const PinPositionFields kPins{{&MoldBaseRecordType::EGPX1, &MoldBaseRecordType::EGPX2, &MoldBaseRecordType::EGPX3,
+                               &MoldBaseRecordType::EGPX4},
+                              {&MoldBaseRecordType::EGPY1, &MoldBaseRecordType::EGPY2, &MoldBaseRecordType::EGPY3,
+                               &MoldBaseRecordType::EGPY4}};
 
 }  // namespace
 
@@ -93,10 +94,7 @@ BOOL CDlgEGP::OnInitDialog() {
   m_strDiameter = r.DIA_EGP;
   m_strLength = r.EGPLENGTH;
   m_strSupplier = r.EGPSUPPLIER;
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = r.*kPositions[2 * i];
-    m_strY[i] = r.*kPositions[2 * i + 1];
-  }
+  ReadPinPositions(kPins, m_strX, m_strY);
   clearanceAtOpening_ = r.CLEARANCE_RP;
   stepAtOpening_ = r.EGP_S2;
   quantityAtOpening_ = r.QTY_EGP;
@@ -122,9 +120,7 @@ BOOL CDlgEGP::OnInitDialog() {
 // supplier's series without a diameter, which no catalogue has.
 void CDlgEGP::OnSelchangeSupplierList() {
   UpdateData(TRUE);
-  const int index = m_listSupplier.GetCurSel();
-  if (index < 0) return;
-  m_listSupplier.GetText(index, m_strSupplier);
+  if (!TakeSelection(m_listSupplier, m_strSupplier)) return;
   m_strDiameter.Empty();
   FillListWithSeries(&m_listDiameter, SeriesPath("", "Dia_EGPSeries.txt"));
   FillListWithSeries(&m_listLength, SeriesPath(m_strDiameter, "EGPLengthSeries.txt"));
@@ -136,9 +132,7 @@ void CDlgEGP::OnSelchangeSupplierList() {
 // length the plates need unless it falls short by more than half the diameter.
 void CDlgEGP::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return;
-  m_listDiameter.GetText(index, m_strDiameter);
+  if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   LoadEgpBushData(m_strSupplier, m_strDiameter);
   FillListWithSeries(&m_listLength, SeriesPath(m_strDiameter, "EGPLengthSeries.txt"));
   R().EGP_S2 = GetEgpStepLength(m_strDiameter);
@@ -149,9 +143,7 @@ void CDlgEGP::OnSelchangeDiameterList() {
 
 void CDlgEGP::OnSelchangeLengthList() {
   UpdateData(TRUE);
-  const int index = m_listLength.GetCurSel();
-  if (index < 0) return;
-  m_listLength.GetText(index, m_strLength);
+  if (!TakeSelection(m_listLength, m_strLength)) return;
   m_strReach = ReachText();
   UpdateData(FALSE);
 }
@@ -200,19 +192,11 @@ void CDlgEGP::OnBnClickedQty6() {
 }
 
 void CDlgEGP::OnChangeX(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strX, static_cast<int>(id) - kEgpXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kEgpCoupleCheck, m_strX, static_cast<int>(id) - kEgpXEdit);
 }
 
 void CDlgEGP::OnChangeY(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strY, static_cast<int>(id) - kEgpYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kEgpCoupleCheck, m_strY, static_cast<int>(id) - kEgpYEdit);
 }
 
 void CDlgEGP::OnOK() {
@@ -225,10 +209,7 @@ void CDlgEGP::OnOK() {
   r.DIA_EGP = m_strDiameter;
   r.EGPLENGTH = m_strLength;
   r.EGPSUPPLIER = m_strSupplier;
-  for (int i = 0; i < 4; ++i) {
-    r.*kPositions[2 * i] = m_strX[i];
-    r.*kPositions[2 * i + 1] = m_strY[i];
-  }
+  WritePinPositions(kPins, m_strX, m_strY);
   MoldBaseDialogState.EgpAccepted = true;
   UpdateData(FALSE);
   m_preview.Release();

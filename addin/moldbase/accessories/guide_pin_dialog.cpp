@@ -27,6 +27,11 @@ bool CoreSide() { return R().GPINLOCATION == "Core_Side"; }
 bool Shouldered() { return R().GBUSHTYPE == "Shoulder"; }
 bool SupportPlateOpen() { return On(R().SUPPORT_PLT) && On(R().OPEN_SP); }
 
+const PinPositionFields kPins{{&MoldBaseRecordType::GPX1, &MoldBaseRecordType::GPX2, &MoldBaseRecordType::GPX3,
+                               &MoldBaseRecordType::GPX4},
+                              {&MoldBaseRecordType::GPY1, &MoldBaseRecordType::GPY2, &MoldBaseRecordType::GPY3,
+                               &MoldBaseRecordType::GPY4}};
+
 const char* const kNoStraightBush = "HASCO标准无直身导套系列。";
 const char* const kNoCavitySideWithStripper = "推板模具导柱不能安装在定模侧。";
 const char* const kNoCavitySideWithOpenSupport = "支撑板与B板开模时导柱不能安装在定模侧。";
@@ -131,11 +136,7 @@ BOOL CDlgGuidePinBush::OnInitDialog() {
   m_strDiameter = r.DIA_GPIN;
   m_strLength = r.GPINLENGTH;
   m_strBushLength = r.GBUSHLENGTH;
-  const CString* positions[8] = {&r.GPX1, &r.GPY1, &r.GPX2, &r.GPY2, &r.GPX3, &r.GPY3, &r.GPX4, &r.GPY4};
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = *positions[2 * i];
-    m_strY[i] = *positions[2 * i + 1];
-  }
+  ReadPinPositions(kPins, m_strX, m_strY);
   const bool hotRunner = r.MBTYPE == "热流道";
   m_chkHotRunner.EnableWindow(hotRunner);
   m_chkHotRunner.SetCheck(hotRunner && On(r.HRGP) ? BST_CHECKED : BST_UNCHECKED);
@@ -170,9 +171,7 @@ BOOL CDlgGuidePinBush::OnInitDialog() {
 // length and L1 stay.
 void CDlgGuidePinBush::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return;
-  m_listDiameter.GetText(index, m_strDiameter);
+  if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   const CString data = ReadFileAll(SeriesPath("GuidePinBushData.txt"));
   double xo = 0.0, yo = 0.0;
   if (!data.IsEmpty()) {
@@ -192,9 +191,7 @@ void CDlgGuidePinBush::OnSelchangeDiameterList() {
 
 void CDlgGuidePinBush::OnSelchangeLengthList() {
   UpdateData(TRUE);
-  const int index = m_listLength.GetCurSel();
-  if (index < 0) return;
-  m_listLength.GetText(index, m_strLength);
+  if (!TakeSelection(m_listLength, m_strLength)) return;
   m_strReach = ReachText(m_strLength, m_strStep);
   UpdateData(FALSE);
 }
@@ -208,8 +205,7 @@ void CDlgGuidePinBush::OnChangeLength() {
 
 void CDlgGuidePinBush::OnSelchangeBushLengthList() {
   UpdateData(TRUE);
-  const int index = m_listBushLength.GetCurSel();
-  if (index >= 0) m_listBushLength.GetText(index, m_strBushLength);
+  TakeSelection(m_listBushLength, m_strBushLength);
   UpdateData(FALSE);
 }
 
@@ -280,19 +276,11 @@ void CDlgGuidePinBush::OnBnClickedHotRunnerCheck() {
 void CDlgGuidePinBush::OnBnClickedHotRunnerParams() { RunSubDialog<CDlgHotRunnerGP>(); }
 
 void CDlgGuidePinBush::OnChangeX(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strX, static_cast<int>(id) - kGuidePinXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kGuidePinCoupleCheck, m_strX, static_cast<int>(id) - kGuidePinXEdit);
 }
 
 void CDlgGuidePinBush::OnChangeY(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CoupleCornerPinYs(m_strY, static_cast<int>(id) - kGuidePinYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kGuidePinCoupleCheck, m_strY, static_cast<int>(id) - kGuidePinYEdit, CoupleCornerPinYs);
 }
 
 void CDlgGuidePinBush::OnOK() {
@@ -302,11 +290,7 @@ void CDlgGuidePinBush::OnOK() {
   r.DIA_GPIN = m_strDiameter;
   r.GPINLENGTH = m_strLength;
   r.GBUSHLENGTH = m_strBushLength;
-  CString* positions[8] = {&r.GPX1, &r.GPY1, &r.GPX2, &r.GPY2, &r.GPX3, &r.GPY3, &r.GPX4, &r.GPY4};
-  for (int i = 0; i < 4; ++i) {
-    *positions[2 * i] = m_strX[i];
-    *positions[2 * i + 1] = m_strY[i];
-  }
+  WritePinPositions(kPins, m_strX, m_strY);
   if (Hasco()) r.GPIN_S2 = m_strStep;
   r.HRGP = m_chkHotRunner.GetCheck() == BST_CHECKED ? "YES" : "NO";
   if (diameterChanged) {

@@ -18,10 +18,10 @@ bool Hasco() { return R().GPSUPPLIER == "HASCO"; }
 bool OnTopPlate() { return R().HRGPINLOCATION == "Top_Plate"; }
 bool Shouldered() { return R().HRGBUSHTYPE == "Shoulder"; }
 
-CString MoldBaseRecordType::* const kPositions[8] = {
-    &MoldBaseRecordType::HRGPX1, &MoldBaseRecordType::HRGPY1, &MoldBaseRecordType::HRGPX2,
-    &MoldBaseRecordType::HRGPY2, &MoldBaseRecordType::HRGPX3, &MoldBaseRecordType::HRGPY3,
-    &MoldBaseRecordType::HRGPX4, &MoldBaseRecordType::HRGPY4};
+const PinPositionFields kPins{{&MoldBaseRecordType::HRGPX1, &MoldBaseRecordType::HRGPX2, &MoldBaseRecordType::HRGPX3,
+                               &MoldBaseRecordType::HRGPX4},
+                              {&MoldBaseRecordType::HRGPY1, &MoldBaseRecordType::HRGPY2, &MoldBaseRecordType::HRGPY3,
+                               &MoldBaseRecordType::HRGPY4}};
 
 }  // namespace
 
@@ -88,10 +88,7 @@ BOOL CDlgHotRunnerGP::OnInitDialog() {
   m_strDiameter = r.DIA_HRGPIN;
   m_strLength = r.HRGPINLENGTH;
   m_strBushLength = r.HRGBUSHLENGTH;
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = r.*kPositions[2 * i];
-    m_strY[i] = r.*kPositions[2 * i + 1];
-  }
+  ReadPinPositions(kPins, m_strX, m_strY);
   locationAtOpening_ = r.HRGPINLOCATION;
   bushAtOpening_ = r.HRGBUSHTYPE;
   stepAtOpening_ = r.HRGPIN_S2;
@@ -113,9 +110,7 @@ BOOL CDlgHotRunnerGP::OnInitDialog() {
 // reach shown stay.
 void CDlgHotRunnerGP::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return;
-  m_listDiameter.GetText(index, m_strDiameter);
+  if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   FillListWithSeries(&m_listLength, SeriesPath("GPLengthSeries.txt"));
   FillListWithSeries(&m_listBushLength, BushSeries());
   PickStep(MountingDepth());
@@ -125,17 +120,14 @@ void CDlgHotRunnerGP::OnSelchangeDiameterList() {
 
 void CDlgHotRunnerGP::OnSelchangeLengthList() {
   UpdateData(TRUE);
-  const int index = m_listLength.GetCurSel();
-  if (index < 0) return;
-  m_listLength.GetText(index, m_strLength);
+  if (!TakeSelection(m_listLength, m_strLength)) return;
   m_strReach = ReachText();
   UpdateData(FALSE);
 }
 
 void CDlgHotRunnerGP::OnSelchangeBushLengthList() {
   UpdateData(TRUE);
-  const int index = m_listBushLength.GetCurSel();
-  if (index >= 0) m_listBushLength.GetText(index, m_strBushLength);
+  TakeSelection(m_listBushLength, m_strBushLength);
   UpdateData(FALSE);
 }
 
@@ -178,19 +170,11 @@ void CDlgHotRunnerGP::OnBnClickedStraightBush() {
 }
 
 void CDlgHotRunnerGP::OnChangeX(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strX, static_cast<int>(id) - kHotRunnerPinXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kHotRunnerCoupleCheck, m_strX, static_cast<int>(id) - kHotRunnerPinXEdit);
 }
 
 void CDlgHotRunnerGP::OnChangeY(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strY, static_cast<int>(id) - kHotRunnerPinYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kHotRunnerCoupleCheck, m_strY, static_cast<int>(id) - kHotRunnerPinYEdit);
 }
 
 void CDlgHotRunnerGP::OnOK() {
@@ -200,10 +184,7 @@ void CDlgHotRunnerGP::OnOK() {
   r.DIA_HRGPIN = m_strDiameter;
   r.HRGPINLENGTH = m_strLength;
   r.HRGBUSHLENGTH = m_strBushLength;
-  for (int i = 0; i < 4; ++i) {
-    r.*kPositions[2 * i] = m_strX[i];
-    r.*kPositions[2 * i + 1] = m_strY[i];
-  }
+  WritePinPositions(kPins, m_strX, m_strY);
   if (diameterChanged) LoadHotRunnerGuidePinData(r.GPSUPPLIER, r.DIA_HRGPIN);
   EndDialog(IDOK);
 }

@@ -20,17 +20,10 @@ bool Lengthwise() { return R().SBLAYOUT == "纵向"; }
 
 CString DiameterSeries() { return SupplierCatalogueFile(R().GPSUPPLIER, kReturnPinFolder, "", "Dia_RPSeries.txt"); }
 
-CString MoldBaseRecordType::* const kPositions[8] = {
-    &MoldBaseRecordType::RPX1, &MoldBaseRecordType::RPY1, &MoldBaseRecordType::RPX2, &MoldBaseRecordType::RPY2,
-    &MoldBaseRecordType::RPX3, &MoldBaseRecordType::RPY3, &MoldBaseRecordType::RPX4, &MoldBaseRecordType::RPY4};
-
-// The selected text of a list into the text; false when nothing is selected.
-bool TakeSelection(const CListBox& list, CString& text) {
-  const int index = list.GetCurSel();
-  if (index < 0) return false;
-  list.GetText(index, text);
-  return true;
-}
+const PinPositionFields kPins{{&MoldBaseRecordType::RPX1, &MoldBaseRecordType::RPX2, &MoldBaseRecordType::RPX3,
+                               &MoldBaseRecordType::RPX4},
+                              {&MoldBaseRecordType::RPY1, &MoldBaseRecordType::RPY2, &MoldBaseRecordType::RPY3,
+                               &MoldBaseRecordType::RPY4}};
 
 }  // namespace
 
@@ -76,10 +69,7 @@ BOOL CDlgReturnPin::OnInitDialog() {
   m_strDiameter = r.DIA_RP;
   CheckRadioButton(kReturnPinQuantity4Radio, kReturnPinQuantity6Radio,
                    r.QTY_RP == "4" ? kReturnPinQuantity4Radio : kReturnPinQuantity6Radio);
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = r.*kPositions[2 * i];
-    m_strY[i] = r.*kPositions[2 * i + 1];
-  }
+  ReadPinPositions(kPins, m_strX, m_strY);
   m_strShoulder = r.RP_T;
   m_strClearance = r.CLEARANCE_RP;
   m_strShort = r.SHORT_RP;
@@ -119,19 +109,11 @@ void CDlgReturnPin::OnBnClickedQty6() {
 }
 
 void CDlgReturnPin::OnChangeX(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strX, static_cast<int>(id) - kReturnPinXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kReturnPinCoupleCheck, m_strX, static_cast<int>(id) - kReturnPinXEdit);
 }
 
 void CDlgReturnPin::OnChangeY(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strY, static_cast<int>(id) - kReturnPinYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kReturnPinCoupleCheck, m_strY, static_cast<int>(id) - kReturnPinYEdit);
 }
 
 // A new diameter reloads the pins' catalogue, then the values and the standard length of the
@@ -142,10 +124,7 @@ void CDlgReturnPin::OnOK() {
   MoldBaseRecordType& r = R();
   const bool diameterChanged = m_strDiameter != r.DIA_RP;
   r.DIA_RP = m_strDiameter;
-  for (int i = 0; i < 4; ++i) {
-    r.*kPositions[2 * i] = m_strX[i];
-    r.*kPositions[2 * i + 1] = m_strY[i];
-  }
+  WritePinPositions(kPins, m_strX, m_strY);
   r.RP_T = m_strShoulder;
   r.CLEARANCE_RP = m_strClearance;
   r.SHORT_RP = m_strShort;

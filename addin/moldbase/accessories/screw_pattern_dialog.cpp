@@ -1,6 +1,7 @@
 #include "moldbase/accessories/screw_pattern_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/record_numbers.h"
@@ -62,12 +63,7 @@ void CScrewPatternDialog::OpenPattern() {
   bitmaps_.Apply(this);
 }
 
-bool CScrewPatternDialog::TakeDiameter() {
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return false;
-  m_listDiameter.GetText(index, m_strDiameter);
-  return true;
-}
+bool CScrewPatternDialog::TakeDiameter() { return TakeSelection(m_listDiameter, m_strDiameter); }
 
 // The Y list follows the quantity by the family's rule for every quantity, odd ones
 // included, so that no row is left without a Y.

@@ -23,22 +23,16 @@ namespace {
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 double Num(const CString& text) { return RecordNumber(text); }
 
-using Field = CString MoldBaseRecordType::*;
-const Field kAX[4] = {&MoldBaseRecordType::SHDBOLTAX1, &MoldBaseRecordType::SHDBOLTAX2, &MoldBaseRecordType::SHDBOLTAX3,
-                      &MoldBaseRecordType::SHDBOLTAX4};
-const Field kAY[4] = {&MoldBaseRecordType::SHDBOLTAY1, &MoldBaseRecordType::SHDBOLTAY2, &MoldBaseRecordType::SHDBOLTAY3,
-                      &MoldBaseRecordType::SHDBOLTAY4};
-const Field kBX[4] = {&MoldBaseRecordType::SHDBOLTBX1, &MoldBaseRecordType::SHDBOLTBX2, &MoldBaseRecordType::SHDBOLTBX3,
-                      &MoldBaseRecordType::SHDBOLTBX4};
-const Field kBY[4] = {&MoldBaseRecordType::SHDBOLTBY1, &MoldBaseRecordType::SHDBOLTBY2, &MoldBaseRecordType::SHDBOLTBY3,
-                      &MoldBaseRecordType::SHDBOLTBY4};
+const PinPositionFields kBoltsA{{&MoldBaseRecordType::SHDBOLTAX1, &MoldBaseRecordType::SHDBOLTAX2,
+                                 &MoldBaseRecordType::SHDBOLTAX3, &MoldBaseRecordType::SHDBOLTAX4},
+                                {&MoldBaseRecordType::SHDBOLTAY1, &MoldBaseRecordType::SHDBOLTAY2,
+                                 &MoldBaseRecordType::SHDBOLTAY3, &MoldBaseRecordType::SHDBOLTAY4}};
+const PinPositionFields kBoltsB{{&MoldBaseRecordType::SHDBOLTBX1, &MoldBaseRecordType::SHDBOLTBX2,
+                                 &MoldBaseRecordType::SHDBOLTBX3, &MoldBaseRecordType::SHDBOLTBX4},
+                                {&MoldBaseRecordType::SHDBOLTBY1, &MoldBaseRecordType::SHDBOLTBY2,
+                                 &MoldBaseRecordType::SHDBOLTBY3, &MoldBaseRecordType::SHDBOLTBY4}};
 
-void RestoreSavedB() {
-  for (int i = 0; i < 4; ++i) {
-    R().*kBX[i] = SavedShoulderBoltBPositions.x[i];
-    R().*kBY[i] = SavedShoulderBoltBPositions.y[i];
-  }
-}
+void RestoreSavedB() { WritePinPositions(kBoltsB, SavedShoulderBoltBPositions.x, SavedShoulderBoltBPositions.y); }
 
 // The catalogue file's name without ".txt": the diameter a file name on disk stands for.
 CString DiameterOfFile(const CString& name) {
@@ -112,10 +106,7 @@ BOOL CDlgShoulderBolt::OnInitDialog() {
   m_strHoleDepth = r.SPHOLEDP;
   m_strType = r.SHDBOLTTYPE;
   m_strBoltLength = r.LENGTH_SHDBOLTA;
-  for (int i = 0; i < 4; ++i) {
-    SavedShoulderBoltBPositions.x[i] = r.*kBX[i];
-    SavedShoulderBoltBPositions.y[i] = r.*kBY[i];
-  }
+  ReadPinPositions(kBoltsB, SavedShoulderBoltBPositions.x, SavedShoulderBoltBPositions.y);
   typeAtOpening_ = r.SHDBOLTTYPE;
   diameterAtOpening_ = r.DIA_SHDBOLT;
   supportPinLengthAtOpening_ = r.LENGTH_SPIN;
@@ -159,10 +150,9 @@ void CDlgShoulderBolt::OnSelchangeBoltType() {
   m_comboType.GetLBText(index, m_strType);
   R().SHDBOLTTYPE = m_strType;
   if (m_strType == kCoaxialBolts) {
-    for (int i = 0; i < 4; ++i) {
-      R().*kBX[i] = R().*kAX[i];
-      R().*kBY[i] = R().*kAY[i];
-    }
+    CString x[4], y[4];
+    ReadPinPositions(kBoltsA, x, y);
+    WritePinPositions(kBoltsB, x, y);
   } else if (m_strType == kIndependentBolts) {
     RestoreSavedB();
   }
@@ -234,23 +224,15 @@ BEGIN_MESSAGE_MAP(CShoulderBoltPositionsDialog, CDialog)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CShoulderBoltPositionsDialog::CShoulderBoltPositionsDialog(UINT idd, int coupleCheck)
-    : CDialog(idd), coupleCheck_(coupleCheck) {}
+CShoulderBoltPositionsDialog::CShoulderBoltPositionsDialog(UINT idd) : CDialog(idd) {}
 
 void CShoulderBoltPositionsDialog::TakeA(CString (&x)[4], CString (&y)[4]) {
-  for (int i = 0; i < 4; ++i) {
-    x[i] = copyX_[i] = R().*kAX[i];
-    y[i] = copyY_[i] = R().*kAY[i];
-  }
+  ReadPinPositions(kBoltsA, copyX_, copyY_);
+  ReadPinPositions(kBoltsA, x, y);
 }
 
-bool CShoulderBoltPositionsDialog::Coupled() const { return IsDlgButtonChecked(coupleCheck_) == BST_CHECKED; }
-
 void CShoulderBoltPositionsDialog::OnCancel() {
-  for (int i = 0; i < 4; ++i) {
-    R().*kAX[i] = copyX_[i];
-    R().*kAY[i] = copyY_[i];
-  }
+  WritePinPositions(kBoltsA, copyX_, copyY_);
   RestoreSavedB();
   m_preview.Release();
   CDialog::OnCancel();
@@ -261,7 +243,7 @@ BEGIN_MESSAGE_MAP(CDlgShdBoltLoc1, CShoulderBoltPositionsDialog)
   ON_CONTROL_RANGE(EN_CHANGE, kCoaxialYEdit, kCoaxialYEdit + 3, &CDlgShdBoltLoc1::OnChangeY)
 END_MESSAGE_MAP()
 
-CDlgShdBoltLoc1::CDlgShdBoltLoc1(CWnd* /*parent*/) : CShoulderBoltPositionsDialog(IDD, kCoaxialCoupleCheck) {}
+CDlgShdBoltLoc1::CDlgShdBoltLoc1(CWnd* /*parent*/) : CShoulderBoltPositionsDialog(IDD) {}
 
 void CDlgShdBoltLoc1::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -282,28 +264,18 @@ BOOL CDlgShdBoltLoc1::OnInitDialog() {
 }
 
 void CDlgShdBoltLoc1::OnChangeX(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (Coupled()) CopyToGroup(m_strX, static_cast<int>(id) - kCoaxialXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kCoaxialCoupleCheck, m_strX, static_cast<int>(id) - kCoaxialXEdit);
 }
 
 void CDlgShdBoltLoc1::OnChangeY(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (Coupled()) CopyToGroup(m_strY, static_cast<int>(id) - kCoaxialYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, coupling_, kCoaxialCoupleCheck, m_strY, static_cast<int>(id) - kCoaxialYEdit);
 }
 
 // The bolts B stand on the axes of the bolts A.
 void CDlgShdBoltLoc1::OnOK() {
   UpdateData(TRUE);
-  for (int i = 0; i < 4; ++i) {
-    R().*kAX[i] = R().*kBX[i] = m_strX[i];
-    R().*kAY[i] = R().*kBY[i] = m_strY[i];
-  }
+  WritePinPositions(kBoltsA, m_strX, m_strY);
+  WritePinPositions(kBoltsB, m_strX, m_strY);
   m_preview.Release();
   EndDialog(IDOK);
 }
@@ -312,7 +284,7 @@ BEGIN_MESSAGE_MAP(CDlgShdBoltLoc2, CShoulderBoltPositionsDialog)
   ON_CONTROL_RANGE(EN_CHANGE, kBoltAXEdit, kBoltBYEdit + 3, &CDlgShdBoltLoc2::OnChangePosition)
 END_MESSAGE_MAP()
 
-CDlgShdBoltLoc2::CDlgShdBoltLoc2(CWnd* /*parent*/) : CShoulderBoltPositionsDialog(IDD, kIndependentCoupleCheck) {}
+CDlgShdBoltLoc2::CDlgShdBoltLoc2(CWnd* /*parent*/) : CShoulderBoltPositionsDialog(IDD) {}
 
 void CDlgShdBoltLoc2::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -328,10 +300,7 @@ void CDlgShdBoltLoc2::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgShdBoltLoc2::OnInitDialog() {
   CDialog::OnInitDialog();
   TakeA(m_strAX, m_strAY);
-  for (int i = 0; i < 4; ++i) {
-    m_strBX[i] = R().*kBX[i];
-    m_strBY[i] = R().*kBY[i];
-  }
+  ReadPinPositions(kBoltsB, m_strBX, m_strBY);
   const int show = R().RSP_OPEN == "NO" ? SW_SHOW : SW_HIDE;
   for (int i = 0; i < 8; ++i) {
     GetDlgItem(kBoltBXEdit + i)->ShowWindow(show);
@@ -345,25 +314,15 @@ BOOL CDlgShdBoltLoc2::OnInitDialog() {
 
 // Each group of four (AX, AY, BX, BY) couples within itself only.
 void CDlgShdBoltLoc2::OnChangePosition(UINT id) {
-  CouplingGuard guard(coupling_);
-  if (!guard.Entered()) return;
-  UpdateData(TRUE);
-  if (Coupled()) {
-    const int offset = static_cast<int>(id) - kBoltAXEdit;
-    CString(*groups[4])[4] = {&m_strAX, &m_strAY, &m_strBX, &m_strBY};
-    CopyToGroup(*groups[offset / 4], offset % 4);
-  }
-  UpdateData(FALSE);
+  const int offset = static_cast<int>(id) - kBoltAXEdit;
+  CString(*groups[4])[4] = {&m_strAX, &m_strAY, &m_strBX, &m_strBY};
+  CoupleChangedEdit(this, coupling_, kIndependentCoupleCheck, *groups[offset / 4], offset % 4);
 }
 
 void CDlgShdBoltLoc2::OnOK() {
   UpdateData(TRUE);
-  for (int i = 0; i < 4; ++i) {
-    R().*kAX[i] = m_strAX[i];
-    R().*kAY[i] = m_strAY[i];
-    R().*kBX[i] = m_strBX[i];
-    R().*kBY[i] = m_strBY[i];
-  }
+  WritePinPositions(kBoltsA, m_strAX, m_strAY);
+  WritePinPositions(kBoltsB, m_strBX, m_strBY);
   m_preview.Release();
   EndDialog(IDOK);
 }

@@ -105,20 +105,16 @@ class CShoulderBoltPositionsDialog : public CDialog {
   PreviewPicture m_preview;
 
  protected:
-  CShoulderBoltPositionsDialog(UINT idd, int coupleCheck);
+  explicit CShoulderBoltPositionsDialog(UINT idd);
   void OnCancel() override;
   afx_msg void OnPaint() { m_preview.Paint(this); }
   // The A positions into the edits' members and their copies.
   void TakeA(CString (&x)[4], CString (&y)[4]);
-  bool Coupled() const;
   DECLARE_MESSAGE_MAP()
 
   CString copyX_[4], copyY_[4];
   bool coupling_ = false;
   OkCancelBitmaps bitmaps_;
-
- private:
-  int coupleCheck_;
 };
 
 class CDlgShdBoltLoc1 : public CShoulderBoltPositionsDialog {

@@ -1,16 +1,17 @@
 #include "moldbase/accessories/space_block_screw_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/standard_lengths.h"
 
 namespace {
 const char* const kDiameters[] = {"6", "8", "10", "12", "14", "16"};
-CString MoldBaseRecordType::* const kXs[4] = {&MoldBaseRecordType::SBSCREWX1, &MoldBaseRecordType::SBSCREWX2,
-                                              &MoldBaseRecordType::SBSCREWX3, &MoldBaseRecordType::SBSCREWX4};
-CString MoldBaseRecordType::* const kYs[4] = {&MoldBaseRecordType::SBSCREWY1, &MoldBaseRecordType::SBSCREWY2,
-                                              &MoldBaseRecordType::SBSCREWY3, &MoldBaseRecordType::SBSCREWY4};
+const PinPositionFields kScrews{{&MoldBaseRecordType::SBSCREWX1, &MoldBaseRecordType::SBSCREWX2,
+                                 &MoldBaseRecordType::SBSCREWX3, &MoldBaseRecordType::SBSCREWX4},
+                                {&MoldBaseRecordType::SBSCREWY1, &MoldBaseRecordType::SBSCREWY2,
+                                 &MoldBaseRecordType::SBSCREWY3, &MoldBaseRecordType::SBSCREWY4}};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgSBScrew, CDialog)
@@ -37,10 +38,7 @@ BOOL CDlgSBScrew::OnInitDialog() {
   CDialog::OnInitDialog();
   const MoldBaseRecordType& r = MoldBaseRecord;
   m_strDiameter = r.DIA_SBSCREW;
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = r.*kXs[i];
-    m_strY[i] = r.*kYs[i];
-  }
+  ReadPinPositions(kScrews, m_strX, m_strY);
   m_listDiameter.ResetContent();
   for (int i = 0; i < 6; ++i) m_listDiameter.InsertString(i, kDiameters[i]);
   bitmaps_.Apply(this);
@@ -50,8 +48,7 @@ BOOL CDlgSBScrew::OnInitDialog() {
 
 void CDlgSBScrew::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index >= 0) m_listDiameter.GetText(index, m_strDiameter);
+  TakeSelection(m_listDiameter, m_strDiameter);
   UpdateData(FALSE);
 }
 
@@ -60,10 +57,7 @@ void CDlgSBScrew::OnOK() {
   MoldBaseRecordType& r = MoldBaseRecord;
   const bool diameterChanged = m_strDiameter != r.DIA_SBSCREW;
   r.DIA_SBSCREW = m_strDiameter;
-  for (int i = 0; i < 4; ++i) {
-    r.*kXs[i] = m_strX[i];
-    r.*kYs[i] = m_strY[i];
-  }
+  WritePinPositions(kScrews, m_strX, m_strY);
   if (diameterChanged) {
     LoadScrewDataOrSay(LoadSpaceBlockScrewData, r.DIA_SBSCREW);
     ComputeSpaceBlockScrewLength();

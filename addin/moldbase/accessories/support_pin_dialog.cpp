@@ -23,10 +23,10 @@ double Num(const CString& text) { return RecordNumber(text); }
 bool PinPointGate() { return R().MBTYPE == "细水口"; }
 bool SimplifiedGate() { return R().MBTYPE == "简化型细水口"; }
 
-CString MoldBaseRecordType::* const kXs[4] = {&MoldBaseRecordType::SPINX1, &MoldBaseRecordType::SPINX2,
-                                              &MoldBaseRecordType::SPINX3, &MoldBaseRecordType::SPINX4};
-CString MoldBaseRecordType::* const kYs[4] = {&MoldBaseRecordType::SPINY1, &MoldBaseRecordType::SPINY2,
-                                              &MoldBaseRecordType::SPINY3, &MoldBaseRecordType::SPINY4};
+const PinPositionFields kPins{{&MoldBaseRecordType::SPINX1, &MoldBaseRecordType::SPINX2, &MoldBaseRecordType::SPINX3,
+                               &MoldBaseRecordType::SPINX4},
+                              {&MoldBaseRecordType::SPINY1, &MoldBaseRecordType::SPINY2, &MoldBaseRecordType::SPINY3,
+                               &MoldBaseRecordType::SPINY4}};
 
 }  // namespace
 
@@ -117,10 +117,7 @@ BOOL CDlgSupportPin::OnInitDialog() {
   UpdateData(TRUE);
   m_strDiameter = r.DIA_SUPPORTPIN;
   m_strLength = r.LENGTH_SPIN;
-  for (int i = 0; i < 4; ++i) {
-    m_strX[i] = r.*kXs[i];
-    m_strY[i] = r.*kYs[i];
-  }
+  ReadPinPositions(kPins, m_strX, m_strY);
   m_strStrokeA = r.STROKE_A;
   m_strStrokeRsp = r.STROKE_RSP;
   m_strBushOffset = r.SPINBUSH_OFFSET;
@@ -144,9 +141,7 @@ BOOL CDlgSupportPin::OnInitDialog() {
 // the fourth Y off the others by the fourth-pin offset.
 void CDlgSupportPin::OnSelchangeDiameterList() {
   UpdateData(TRUE);
-  const int index = m_listDiameter.GetCurSel();
-  if (index < 0) return;
-  m_listDiameter.GetText(index, m_strDiameter);
+  if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   ShowDeflection();
   FillListWithSeries(&m_listLength, SeriesPath("SPLengthSeries.txt"));
   const CString data = ReadFileAll(SeriesPath("SPinBushData.txt"));
@@ -163,9 +158,7 @@ void CDlgSupportPin::OnSelchangeLengthList() {
   CouplingGuard rule(busy_);
   if (!rule.Entered()) return;
   UpdateData(TRUE);
-  const int index = m_listLength.GetCurSel();
-  if (index < 0) return;
-  m_listLength.GetText(index, m_strLength);
+  if (!TakeSelection(m_listLength, m_strLength)) return;
   ShowDeflection();
   StrokeFromLength();
   UpdateData(FALSE);
@@ -182,19 +175,12 @@ void CDlgSupportPin::OnChangeLength() {
 }
 
 void CDlgSupportPin::OnChangeX(UINT id) {
-  CouplingGuard rule(busy_);
-  if (!rule.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CopyToGroup(m_strX, static_cast<int>(id) - kSupportPinXEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, busy_, kSupportPinCoupleCheck, m_strX, static_cast<int>(id) - kSupportPinXEdit);
 }
 
 void CDlgSupportPin::OnChangeY(UINT id) {
-  CouplingGuard rule(busy_);
-  if (!rule.Entered()) return;
-  UpdateData(TRUE);
-  if (m_chkCouple.GetCheck() == BST_CHECKED) CoupleCornerPinYs(m_strY, static_cast<int>(id) - kSupportPinYEdit);
-  UpdateData(FALSE);
+  CoupleChangedEdit(this, busy_, kSupportPinCoupleCheck, m_strY, static_cast<int>(id) - kSupportPinYEdit,
+                    CoupleCornerPinYs);
 }
 
 void CDlgSupportPin::OnKillfocusS1() {
@@ -250,8 +236,7 @@ void CDlgSupportPin::OnOK() {
   const bool diameterChanged = m_strDiameter != r.DIA_SUPPORTPIN;
   r.DIA_SUPPORTPIN = m_strDiameter;
   r.LENGTH_SPIN = m_strLength;
-  for (int i = 0; i < 4; ++i) r.*kXs[i] = m_strX[i];
-  for (int i = 0; i < 4; ++i) r.*kYs[i] = m_strY[i];
+  WritePinPositions(kPins, m_strX, m_strY);
   r.STROKE_A = m_strStrokeA;
   r.STROKE_RSP = m_strStrokeRsp;
   r.SPINBUSH_OFFSET = m_strBushOffset;
