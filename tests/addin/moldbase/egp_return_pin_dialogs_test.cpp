@@ -117,7 +117,7 @@ TEST_F(EjectorGuidePins, OkNeedsADiameter) {
   Step("select", {Id(kEgpSupplierList), "HASCO"});
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, kEgpDiameterEdit), "");
-    EXPECT_EQ(ListItems(d, kEgpDiameterList), (std::vector<std::string>{"12", "16", "20", "24"}));
+    EXPECT_EQ(ListItems(d, kEgpDiameterList), (std::vector<std::string>{"12", "16", "20", "24", "30"}));
     EXPECT_TRUE(ListItems(d, kEgpLengthList).empty());
   });
   Step("click", {"IDOK"});
