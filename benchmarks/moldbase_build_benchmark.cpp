@@ -1,38 +1,49 @@
-// The mold-base build on the shipped installation folder:
-//   - a new project built from the default mold base, each time in a fresh host session (the
-//     templates retrieved from the installation folder, every model renamed, the project
-//     saved: about seventy model files written);
-//   - a rebuild of that project in which nothing changed (every model edited again in
-//     memory, nothing saved).
-// The figures are wall time per build (the opening that fills the build's input is not
-// timed), against the target of 50 ms per build, and the peak memory of the whole run
-// against 50 MB. Saves go through the file layer's durable path (each file synced): the
-// project is saved on a memory file system where there is one (/dev/shm), so that the
-// figures are the build's and not the disk's; the folder used is printed.
+// The complete mold-base build on the shipped installation folder (plates, accessories and
+// the standard parts of both component assemblies), each build in a fresh host session:
+//   - a new project built from the default mold base (the templates retrieved from the
+//     installation folder, every model renamed, the project saved);
+//   - a plain rebuild of that project in which nothing changed (every model edited again in
+//     memory, nothing saved);
+//   - a rebuild with changed quantities (fewer cavity and ejector-plate screws, more ejector
+//     guide pins, six return pins: copies deleted and assembled by their stored ids);
+//   - a prefix change (every model found under the old prefix and renamed).
+// A rebuild starts from the project's files as the new project saved them, in a fresh
+// session with the top assembly open, as a designer takes the project up another day.
+// The figures are wall time per build (the session, the files and the dialog's opening that
+// fills the build's input are not timed), against the target of 50 ms per build, and the
+// peak memory of the whole run against 50 MB. Saves go through the file layer's durable path
+// (each file synced): the project is saved on a memory file system where there is one
+// (/dev/shm), so that the figures are the build's and not the disk's; the folder used is
+// printed.
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "benchmark_support.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
+#include "moldbase/record/moldbase_record.h"
 
 namespace {
 
 constexpr double kTargetMs = 50.0;
 constexpr double kTargetMb = 50.0;
 
-// The project's working folder, the same for the whole run; main removes it at the end.
+// A folder of the run, on the memory file system where there is one; main removes it.
+std::string RunFolder(const char* name) { return benchmark_support::MemoryFolder(name); }
+
+// The project's working folder, the same for the whole run.
 const std::string& ProjectFolder() {
-  static const std::string folder = [] {
-    namespace fs = std::filesystem;
-    if (!fs::is_directory("/dev/shm")) return benchmark_support::WorkFolder();
-    std::string pattern = "/dev/shm/tarnis-bench-XXXXXX";
-    return std::string(mkdtemp(pattern.data()) ? pattern : benchmark_support::WorkFolder());
-  }();
+  static const std::string folder = RunFolder("project");
   return folder;
+}
+
+void EmptyProjectFolder() {
+  for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder()))
+    std::filesystem::remove_all(entry.path());
 }
 
 // A fresh session with a new project "B1" in an empty working folder, and the input the
@@ -40,8 +51,7 @@ const std::string& ProjectFolder() {
 MoldBaseBuildInput NewProjectSession() {
   benchmark_support::FreshSession("B1");
   host::TheSession().set_working_dir(ProjectFolder());
-  for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder()))
-    std::filesystem::remove_all(entry.path());
+  EmptyProjectFolder();
   ProjectSettings.IsNewProject = true;
   ProjectSettings.ProjectName = "bench";
   std::string error;
@@ -54,6 +64,37 @@ void Check(benchmark::State& state, const MoldBaseBuildResult& result) {
     state.SkipWithError("the build did not complete cleanly");
 }
 
+// The files of project B1 as its new-project build saved them, made when a rebuild first
+// needs them.
+std::string saved_project;
+const std::string& SavedProject() {
+  if (saved_project.empty()) {
+    saved_project = RunFolder("saved");
+    BuildMoldBase(NewProjectSession());
+    std::filesystem::copy(ProjectFolder(), saved_project, std::filesystem::copy_options::recursive);
+  }
+  return saved_project;
+}
+
+// A fresh session on the saved project B1 with its top assembly open, the dialog's opening,
+// and the designer's change.
+MoldBaseBuildInput ProjectSession(const std::function<void(MoldBaseBuildInput&)>& change) {
+  const std::string& saved = SavedProject();
+  benchmark_support::FreshSession("B1");
+  host::TheSession().set_working_dir(ProjectFolder());
+  EmptyProjectFolder();
+  std::filesystem::copy(saved, ProjectFolder(), std::filesystem::copy_options::recursive);
+  ProjectSettings.IsNewProject = false;
+  ProjectSettings.ProjectName = "bench";
+  host::TheSession().OpenModel(ProjectFolder() + "/b1.asm", host::ModelType::Assembly);
+  std::string error;
+  if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
+  MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
+  change(input);
+  host::TheJournal().Clear();
+  return input;
+}
+
 void BM_NewProject(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -64,19 +105,38 @@ void BM_NewProject(benchmark::State& state) {
 }
 BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
 
-void BM_RebuildNothingChanged(benchmark::State& state) {
-  Check(state, BuildMoldBase(NewProjectSession()));
+void RebuildBenchmark(benchmark::State& state, const std::function<void(MoldBaseBuildInput&)>& change) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::string error;
-    OpenMoldBaseAsTheDialogDoes(&error);
-    const MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
-    host::TheJournal().Clear();
+    const MoldBaseBuildInput input = ProjectSession(change);
     state.ResumeTiming();
     Check(state, BuildMoldBase(input));
   }
 }
+
+void BM_RebuildNothingChanged(benchmark::State& state) {
+  RebuildBenchmark(state, [](MoldBaseBuildInput&) {});
+}
 BENCHMARK(BM_RebuildNothingChanged)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildChangedQuantities(benchmark::State& state) {
+  RebuildBenchmark(state, [](MoldBaseBuildInput&) {
+    MoldBaseRecordType& r = MoldBaseRecord;
+    r.QTY_CVSCREW = "4";
+    r.QTY_EPSCREW = "2";
+    r.QTY_EGP = "6";
+    r.QTY_RP = "6";
+  });
+}
+BENCHMARK(BM_RebuildChangedQuantities)->Unit(benchmark::kMillisecond);
+
+void BM_PrefixChange(benchmark::State& state) {
+  RebuildBenchmark(state, [](MoldBaseBuildInput& input) {
+    ProjectSettings.NewPartPrefix = "B2";
+    input.PrefixChanged = true;
+  });
+}
+BENCHMARK(BM_PrefixChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -89,5 +149,6 @@ int main(int argc, char** argv) {
   const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, kTargetMb, mb <= kTargetMb ? "met" : "MISSED");
   std::filesystem::remove_all(ProjectFolder());
+  if (!saved_project.empty()) std::filesystem::remove_all(saved_project);
   return status;
 }

@@ -17,7 +17,8 @@ Python 3 standard library only. Writes, below the installation folder:
                                      moldbase_supplier1.txt (those with pin-point bases);
                                      moldbase_info.txt, the default mold base of a new project
   moldbase/注塑机/                    injection machines of two suppliers (4000-byte files)
-  moldbase/UserDFMoldBase/示例/       one saved mold base, so that the folder exists
+  moldbase/UserDFMoldBase/示例/       two saved mold bases: the default (LKM_CI2530) and the same
+                                     as a hot runner with its guide pins (LKM_HCI2530)
   component_info/shoulder_bolt/      shoulder (puller) bolts of two suppliers
   component_info/eyebolt/            the eyebolt diameters (eyeblotDiaSeries.txt) and the sizes of
                                      each ("eyeblot" + the bare diameter + "Data.txt", the
@@ -871,6 +872,22 @@ def default_record(fields):
     return r
 
 
+def hot_runner_record(fields):
+    """The default mold base as a hot runner of type HCI: the spacer plate in the runner
+    stripper plate's place, the hot-runner plate under the top clamp plate, and four
+    hot-runner guide pins inside the guide pins."""
+    r = default_record(fields)
+    p = plate_data(LKM, 250, 300)
+    for name, value in [("MBTYPE", "热流道"), ("MOLDBASETYPE", "HCI"), ("THICKNESS_RSP", p["rsp"]),
+                        ("CAV_ADDITION_PLT2", "YES"), ("CAV_ADDPLT2_THICK", 30), ("HRGP", "YES"),
+                        ("HRGPINLENGTH", 60), ("HRGBUSHLENGTH", 20)]:
+        r[name] = value if isinstance(value, str) else num(value)
+    for i in range(1, 5):
+        r["HRGPX%d" % i] = f0(float(r["GPX%d" % i]) - 30)
+        r["HRGPY%d" % i] = f0(float(r["GPY%d" % i]) - 40)
+    return r
+
+
 def data_file_lines(fields, record):
     return ["%s%s%s" % (record[name], " " if n in (167, 312) else "  ", desc) for n, name, desc in fields]
 
@@ -949,6 +966,7 @@ def main():
 
     saved = os.path.join(install, "moldbase", "UserDFMoldBase")
     write_lines(os.path.join(saved, "示例", "LKM_CI2530.txt"), data_file_lines(fields, record))
+    write_lines(os.path.join(saved, "示例", "LKM_HCI2530.txt"), data_file_lines(fields, hot_runner_record(fields)))
 
     machines = os.path.join(install, "moldbase", "注塑机")
     for supplier, types in MACHINES.items():

@@ -11,8 +11,10 @@ variable dimension symbols that its placer hands over, character for character
 and the features the group creates: first a datum that locates the group, then the
 feature that does the work, whose id the id placers report (the ejector sleeve's
 is its fourth). The ejector templates bring the part prepared from the ejector's
-template model as a component (by the model's name), standing at the locating point. Families (wedge pockets, balance plates, adjustment plates, screw
-bodies, datum symbols, taper locks a to d) are written from one description each.
+template model as a component (by the model's name), standing at the locating point; the
+screw bodies bring the screw and spring washer parts the screw placement prepared in
+session. Families (wedge pockets, balance plates, adjustment plates, screw bodies, datum
+symbols, taper locks a to d, the 42 waterlines) are written from one description each.
 
 The script writes every file anew and removes .udf files of the folder that the
 table no longer names, so the folder always equals the table.
@@ -198,36 +200,47 @@ add(template(
     [feature("datum_quilt", "CUT_QUILT_COPY", items=[item("quilt", "CUT_QUILT_COPY")]),
      feature("cut", "ASM_QUILT_CUT")]))
 
-# Screw holes and screws.
+# Screw holes and screws. The screw placements name the group's second feature, a datum axis
+# through the screw's point, and its axis after the point ("S_" + point + path), and put it
+# on a layer: the screw deletion finds the screw by that axis and deletes its group. The
+# first feature is the point on the face the screw goes through. The screw bodies bring the
+# screw part (and the spring washer) that the screw placement prepared in session under its
+# placement name, standing on the mounting face at the point, its shank into the face.
+def screw_group(prefix, face, work):
+    return [point_feature(prefix + "_PNT", ["location_point", face]),
+            axis_feature(prefix + "_AXIS", "location_point", face)] + work
+
+
 add(template(
     "shd_hole", [ref("location_point", "point"), ref("surface", "surface")],
-    [dim("d2", 11.0), dim("d3", 6.5), dim("d4", 30.0)],
-    [axis_feature("SHD_{location_point}", "location_point", "surface"),
-     hole("SHD_HOLE", ["d2", "d3", "d4"], "location_point", "surface", None, "SHD_{location_point}")]))
+    [dim("d2", 11.0), dim("d3", 17.5), dim("d4", 11.0)],
+    screw_group("SHD", "surface",
+                [hole("SHD_HOLE", ["d2", "d3", "d4"], "location_point", "surface", "d2")])))
 add(template(
     "str_hole", [ref("location_point", "point"), ref("surface", "surface")],
-    [dim("d2", 7.0)],
-    [axis_feature("STR_AXIS", "location_point", "surface"),
-     hole("STR_HOLE", ["d2"], "location_point", "surface")]))
+    [dim("d2", 11.0)],
+    screw_group("STR", "surface", [hole("STR_HOLE", ["d2"], "location_point", "surface", "d2")])))
 add(template(
     "flatscrew_hole",
     [ref("location_point", "point"), ref("surface", "surface"), ref("bottom_surface", "surface")],
-    [dim("d2", 12.0), dim("d3", 20.0)],
-    [axis_feature("FLATSCREW_AXIS", "location_point", "surface"),
-     hole("FLATSCREW_HOLE", ["d2", "d3"], "location_point", "surface")]))
+    [dim("d2", 11.0), dim("d3", 23.0)],
+    screw_group("FLATSCREW", "surface",
+                [hole("FLATSCREW_HOLE", ["d2", "d3"], "location_point", "surface", "d2")])))
 add(template(
     "thread_hole", [ref("location_point", "point"), ref("surface", "surface")],
-    [dim("d2", 6.8), dim("d3", 20.0), dim("d4", 16.0), dim("d6", 8.0), dim("d7", 20.0)],
-    [axis_feature("THREAD_AXIS", "location_point", "surface"),
-     hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
-     feature("cut", "THREAD_COSMETIC", ["d6", "d7"])]))
-for body in ("screw", "screw_f", "screw_washer", "screw_f_washer", "flat_screw"):
-    features = [axis_feature("SCREW_AXIS", "location_point", "surface"),
-                feature("protrusion", "SCREW_BODY", ["d0"],
-                        [item("surface", "SCREW_BODY", surface="cylinder", at="location_point", along="surface")])]
-    if body.endswith("washer"):
-        features.append(feature("protrusion", "SCREW_WASHER"))
-    add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 20.0)], features))
+    [dim("d2", 10.0), dim("d3", 10.0), dim("d4", 28.0), dim("d6", 22.0), dim("d7", 10.0)],
+    screw_group("THREAD", "surface",
+                [hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
+                 feature("cut", "THREAD_COSMETIC", ["d6", "d7"])])))
+for body, model, washer in (("screw", "screw.prt", False), ("screw_f", "screw.prt", False),
+                            ("screw_washer", "screw.prt", True), ("screw_f_washer", "screw.prt", True),
+                            ("flat_screw", "flat_screw.prt", False)):
+    parts = [feature("component", "SCREW", ["d0"], model=model, at=["location_point", "surface"], along="surface")]
+    if washer:
+        parts.append(feature("component", "SPRING_WASHER", model="spring_washer.prt", at=["location_point", "surface"],
+                             along="surface"))
+    add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
+                 screw_group("SCREW", "surface", parts)))
 add(template(
     "screw_hole",
     [ref("screw_axis", "axis"), ref("start_surface", "surface"), ref("end_surface", "surface")],
@@ -351,6 +364,110 @@ add(template(
     [dim("d2", 5.0), dim("d3", 1.0)],
     [point_feature("ERASE_CORNER_PNT", "right_up_point"),
      feature("cut", "ERASE_CORNER", ["d2", "d3"])]))
+
+
+# ---------------------------------------------------------------------------
+# Waterlines: seven hole families times six ways of placing them, one template each. The
+# group's first feature is the channel's axis, the second the hole that does the work (its
+# id is what the placer reports), then the seat, step or groove, and last, for the families
+# a fitting follows, the datum point on the end face where the fitting sits.
+# ---------------------------------------------------------------------------
+
+# The references of each variant: (prompt, kind); the location's prompt; the end face's.
+WL_VARIANTS = {
+    "curve": ([("Curve", "curve"), ("Surface", "surface")], "Curve", "Surface"),
+    "end_point": ([("curve_end", "point"), ("Surface", "surface")], "curve_end", "Surface"),
+    "point": ([("location_point", "point"), ("Surface", "surface")], "location_point", "Surface"),
+    "axis": ([("location_axis", "axis"), ("Surface", "surface")], "location_axis", "Surface"),
+    "ref_axis": ([("ref_surface", "surface"), ("bottom_surface", "surface"), ("axis", "axis")], "axis",
+                 "bottom_surface"),
+    "ref_end_point": ([("ref_surface", "surface"), ("bottom_surface", "surface"), ("curve_end", "point")],
+                      "curve_end", "bottom_surface"),
+}
+VARIANT_ORDER = ["curve", "end_point", "point", "axis", "ref_axis", "ref_end_point"]
+
+# What each value of a family's array is, in array order: (name, kind, default, feature).
+# The features: HOLE the channel, SEAT the fitting's threaded seat, STEP the step hole,
+# GROOVE the O-ring groove. A reference variant adds the edge distance a and the offset b,
+# which locate the channel.
+WL_VALUES = {
+    "phi_d": ("diameter", 8.0, "HOLE"), "length": ("linear", 50.0, "HOLE"), "beta": ("angular", 118.0, "HOLE"),
+    "phi_d1": ("linear", 11.5, "SEAT"), "l1": ("linear", 15.0, "SEAT"), "dp": ("linear", 2.0, "SEAT"),
+    "phi_big_d": ("linear", 20.0, "SEAT"), "t6": ("linear", 12.0, "SEAT"), "t3": ("linear", 13.2, "SEAT"),
+    "phi_d2": ("linear", 5.0, "STEP"), "l2": ("linear", 28.0, "STEP"),
+    "groove_d": ("linear", 18.0, "GROOVE"), "groove_dp": ("linear", 1.5, "GROOVE"),
+    "groove_d1": ("linear", 12.0, "GROOVE"),
+    "a": ("linear", 18.0, "HOLE"), "b": ("linear", 0.0, "HOLE"),
+}
+WL_ARRAYS = {
+    "blind": ["phi_d", "length", "beta"],
+    "blind_step": ["phi_d", "length", "phi_d2", "l2", "beta"],
+    "thread": ["phi_d", "length", "phi_d1", "l1", "dp", "phi_big_d", "t6", "t3", "beta"],
+    "thread_step": ["phi_d", "length", "phi_d1", "l1", "dp", "phi_big_d", "phi_d2", "l2", "t6", "t3", "beta"],
+    "ring": ["groove_d", "groove_dp", "groove_d1", "phi_d", "length", "beta"],
+    "ring_step": ["groove_d", "groove_dp", "groove_d1", "phi_d", "length", "phi_d2", "l2", "beta"],
+    # Groove only: the groove; with a reference face a and b place it as they place the others.
+    "groove": ["groove_d", "groove_dp", "groove_d1"],
+}
+# The template names and the symbols of each family: curve, end point/point/axis, reference
+# variants.
+WL_FAMILIES = {
+    "blind": (["waterline", "wl_end_pnt", "waterline_p", "waterline_a", "waterline_s", "waterline_sce"],
+              "d3 d4 d5", "d2 d3 d4", "d4 d5 d6 d2 d3"),
+    "blind_step": (["waterline_st", "wl_st_endpnt", "wl_st_p", "wl_st_a", "waterline_st_s", "waterline_st_sce"],
+                   "d3 d4 d5 d6 d7", "d2 d3 d4 d5 d6", "d4 d6 d5 d7 d8 d2 d3"),
+    "thread": (["wl_thread", "wl_thread_endpnt", "wl_thread_p", "wl_thread_a", "wl_thread_sur", "wl_thread_sce"],
+               "d3 d4 d6 d7 d8 d9 d11 d12 d5", "d2 d3 d5 d6 d7 d8 d10 d11 d4",
+               "d4 d5 d7 d8 d9 d10 d12 d13 d6 d2 d3"),
+    "thread_step": (["wl_st_thread", "wl_st_thread_e", "wl_thread_st_p", "wl_thread_st_a", "wl_thread_st_s",
+                     "wl_thread_st_sce"],
+                    "d3 d4 d9 d10 d11 d12 d5 d6 d14 d15 d7", "d2 d3 d8 d9 d10 d11 d4 d5 d13 d14 d6",
+                    "d4 d6 d10 d11 d12 d13 d5 d7 d15 d16 d8 d2 d3"),
+    "ring": (["wl_ring", "wl_ring_endpnt", "wl_ring_p", "wl_ring_a", "wl_ring_sur", "wl_ring_sce"],
+             "d3 d5 d4 d6 d7 d8", "d2 d4 d3 d5 d6 d7", "d4 d6 d5 d7 d8 d9 d2 d3"),
+    "ring_step": (["wl_st_ring", "wl_ring_st_e", "wl_ring_st_p", "wl_ring_st_a", "wl_ring_st_s", "wl_ring_st_sce"],
+                  "d3 d5 d4 d6 d7 d8 d9 d10", "d2 d4 d3 d5 d6 d7 d8 d9", "d4 d6 d5 d7 d9 d8 d10 d11 d2 d3"),
+    "groove": (["wl_oring", "wl_oring_e", "wl_oring_p", "wl_oring_a", "wl_oring_sur", "wl_oring_sce"],
+               "d3 d5 d4", "d2 d4 d3", "d4 d6 d5 d2 d3"),
+}
+FEATURE_NAMES = {"HOLE": "WATERLINE", "SEAT": "WL_SEAT", "STEP": "WL_STEP", "GROOVE": "WL_O_RING_GROOVE"}
+
+
+def waterline(family, variant_index):
+    variant = VARIANT_ORDER[variant_index]
+    names, curve, plain, reference = WL_FAMILIES[family]
+    refs, location, face = WL_VARIANTS[variant]
+    symbols = (curve if variant == "curve" else reference if variant.startswith("ref") else plain).split()
+    values = WL_ARRAYS[family] + (["a", "b"] if variant.startswith("ref") else [])
+    assert len(symbols) == len(values), (family, variant)
+    # The channel runs along a curve or axis, else square into the end face.
+    along = location if variant in ("curve", "axis", "ref_axis") else face
+    at = [location, face]
+    owned = {}
+    dimensions = []
+    for symbol, value in zip(symbols, values):
+        kind, default, owner = WL_VALUES[value]
+        if family == "groove" and owner == "HOLE":
+            owner = "GROOVE"  # groove only: a and b place the groove
+        dimensions.append(dim(symbol, default, kind))
+        owned.setdefault(owner, []).append(symbol)
+    hole_symbol = symbols[values.index("phi_d")] if "phi_d" in values else None
+    features = [feature("datum_axis", "WL_AXIS", items=[item("axis", "WL_AXIS", at=at, along=along, reverse=True)])]
+    for owner in ("HOLE", "GROOVE", "SEAT", "STEP"):
+        if owner not in owned:
+            continue
+        surface = item("surface", FEATURE_NAMES[owner], surface="cylinder", at=at, along=along, reverse=True)
+        if owner == "HOLE" and hole_symbol:
+            surface["diameter"] = hole_symbol
+        features.append(feature("cut" if owner != "HOLE" else "hole", FEATURE_NAMES[owner], owned[owner], [surface]))
+    if not family.startswith("blind"):
+        features.append(point_feature("WL_FITTING_PNT", at))
+    return template(names[variant_index], [ref(p, k) for p, k in refs], dimensions, features)
+
+
+for _family in WL_FAMILIES:
+    for _index in range(len(VARIANT_ORDER)):
+        add(waterline(_family, _index))
 
 
 def main():

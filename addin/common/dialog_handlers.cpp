@@ -42,6 +42,12 @@ void PaintCaptionLogo(CWnd* dialog) {
   dialog->Default();
 }
 
+void PlaceAtRightOfScreen(CWnd* dialog) {
+  CRect frame;
+  dialog->GetWindowRect(&frame);
+  dialog->SetWindowPos(&CWnd::wndTop, GetSystemMetrics(SM_CXSCREEN) - frame.Width(), 100, 0, 0, SWP_NOSIZE);
+}
+
 void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview) {
   if (dialog->IsIconic()) {
     PaintCaptionLogo(dialog);

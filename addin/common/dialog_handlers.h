@@ -25,6 +25,10 @@ void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview);
 // The resource id of the caption logo.
 constexpr UINT kCaptionLogoBitmap = 2002;
 
+// The window's right edge on the screen's, its top 100 pixels down, above the others, its
+// size kept: where the catalogue dialogs open.
+void PlaceAtRightOfScreen(CWnd* dialog);
+
 // BN_CLICKED of a "关闭" (close) button with id 1: the dialog's OK, which takes the data
 // and ends a modal dialog.
 void OnBnClickedClose(CWnd* dialog);

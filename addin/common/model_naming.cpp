@@ -1,12 +1,14 @@
 #include "common/model_naming.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "common/parameter_file.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -94,8 +96,16 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
 
 }  // namespace
 
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly) {
+  std::vector<ProMdl> models = CollectModels(assembly, AddSubassembliesRecursive);
+  for (ProMdl part : CollectModels(assembly, AddPartsRecursive)) models.push_back(part);
+  return models;
+}
+
 bool HasModelNameCharacters(const CString& text) {
   if (text.IsEmpty() || text[0] == '-') return false;
+  // Bytes that are no UTF-8 character make a name the host refuses.
+  if (!win32::IsValidUtf8(text.str())) return false;
   for (unsigned char c : text.str()) {
     if (c >= 0x80) continue;  // a byte of a multibyte character
     const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
@@ -111,6 +121,13 @@ ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
   if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;
   return ProMdlRename(model, name);
+}
+
+bool IsModelName(const CString& name) {
+  if (name.IsEmpty() || !FitsName(name) || name[0] == '-') return false;
+  for (unsigned char c : name.str())
+    if (c < 0x80 && !std::isalnum(c) && c != '_' && c != '-') return false;
+  return true;
 }
 
 ProError RenameToFreeNumber(const CString& base, ProMdl model) {

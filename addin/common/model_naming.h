@@ -6,18 +6,24 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // What a model name may hold: letters, digits, "_" and "-" (and any character outside
-// ASCII), not starting with "-"; an empty text holds nothing a name may have.
+// ASCII, as valid UTF-8), not starting with "-"; an empty text holds nothing a name may have.
 bool HasModelNameCharacters(const CString& text);
 // A name the host takes for a model: those characters, 1 to 31 bytes.
 bool IsModelNameText(const CString& name);
 
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
+
+// Whether the host can take the text as a model's name: 1 to 31 characters, letters,
+// digits, "_" and "-" (and any non-ASCII character), not starting with "-". A name built
+// from what the designer typed ("M10x30.5") is checked before anything is renamed to it.
+bool IsModelName(const CString& name);
 
 // Renames the model to base + "_" + n with the first n = 1, 2, 3 ... for which no part
 // base_n.prt can be retrieved ("_1" ... "_9", "_10"). Parts that the probe retrieves stay
@@ -38,6 +44,10 @@ CString GetFreeNumberText(const CString& base, int type);
 // the caller's path buffer (PRO_PATH_SIZE characters). 0; PRO_TK_LINE_TOO_LONG with an
 // empty buffer when the path does not fit.
 int MakeRootPath(ProPath path, const CString& relative);
+
+// The models below the assembly's active components (sub-assemblies entered), parts and
+// sub-assemblies alike, each once, in the order a visit meets them.
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly);
 
 // Told of every rename the prefix renames below try: the model, its name before (the host's,
 // without extension), the name asked for and the host's status.

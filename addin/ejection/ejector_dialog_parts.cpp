@@ -17,12 +17,6 @@ void ShowAntiRotationPictures(CWnd* dialog, CBitmap (&pictures)[3]) {
   }
 }
 
-void PlaceAtRightOfScreen(CWnd* dialog) {
-  CRect frame;
-  dialog->GetWindowRect(&frame);
-  dialog->SetWindowPos(&CWnd::wndTop, GetSystemMetrics(SM_CXSCREEN) - frame.Width(), 100, 0, 0, SWP_NOSIZE);
-}
-
 void CloseEjectorDialog(CWnd* dialog, CBitmap* preview) {
   preview->DeleteObject();
   dialog->DestroyWindow();

@@ -55,7 +55,8 @@ void RepaintCurrentWindow() {
 
 // Deletes, for every point of the picked point's datum-point feature, the holes whose axes
 // carry that point's screw axis name, in each model in order (null models are skipped).
-// Each hole goes with everything built on its axis.
+// Each hole goes with everything built on its axis; an axis that a screw placement's group
+// made goes with its whole group (the group's first feature takes the others with it).
 void DeleteScrewHoles(ProSelection point_pick, const std::vector<ProMdl>& models) {
   ProModelitem point;
   ProAsmcomppath path;
@@ -78,8 +79,17 @@ void DeleteScrewHoles(ProSelection point_pick, const std::vector<ProMdl>& models
       if (ProModelitemByNameInit(model, PRO_AXIS, axis_name.c_str(), &axis) != PRO_TK_NO_ERROR) continue;
       ProFeature hole;
       if (ProGeomitemFeatureGet(&axis, &hole) != PRO_TK_NO_ERROR) continue;
+      int first = hole.id;
+      ProGroup group;
+      ProFeature* members = nullptr;
+      if (ProFeatureGroupGet(&hole, &group) == PRO_TK_NO_ERROR &&
+          ProGroupFeaturesCollect(&group, &members) == PRO_TK_NO_ERROR) {
+        int count = 0;
+        if (ProArraySizeGet(members, &count) == PRO_TK_NO_ERROR && count > 0) first = members[0].id;
+        ProArrayFree(reinterpret_cast<ProArray*>(&members));
+      }
       ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
-      ProFeatureDelete(model, &hole.id, 1, options, 1);
+      ProFeatureDelete(model, &first, 1, options, 1);
     }
   }
   ProArrayFree(reinterpret_cast<ProArray*>(&points));

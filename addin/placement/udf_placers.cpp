@@ -223,16 +223,44 @@ std::string TemplateName(const PlacerRow& row, const Call& call) {
   return row.name;
 }
 
-// The one placement procedure of every placer.
+// A placer's row and call as the one placement procedure takes them.
 int Place(Placer which, const Call& call) {
   const PlacerRow& row = kPlacers[which];
   if (row.dims[0].symbol && !call.values) return PRO_TK_BAD_INPUTS;
+  UdfPlacement placement;
+  placement.target = call.target;
+  placement.name = TemplateName(row, call);
+  for (const RefSpec* ref = row.refs; ref < row.refs + 5 && ref->prompt; ++ref) {
+    bool external = ref->ext == Ext::Yes || (ref->ext == Ext::Caller && call.external);
+    ProSelection selection = static_cast<size_t>(ref->selection) < call.selections.size()
+                                 ? call.selections[static_cast<size_t>(ref->selection)]
+                                 : nullptr;
+    placement.references.push_back({ref->prompt, selection, external});
+  }
+  for (const DimSpec* dim = row.dims; dim < row.dims + 7 && dim->symbol; ++dim)
+    placement.dimensions.push_back({dim->symbol, call.values[dim->value]});
+  if (row.context == Context::Intersection && call.path) placement.intersections.push_back(call.path);
+  if (row.context == Context::PathIntersections) {
+    int count = 0;
+    if (call.paths && ProArraySizeGet(call.paths, &count) != PRO_TK_NO_ERROR) count = 0;
+    for (int i = 0; i < count; ++i) placement.intersections.push_back(&call.paths[i]);
+  }
+  if (row.context == Context::AssemblyReference ||
+      (row.context == Context::AssemblyReferenceUnlessPartMode && !call.part_mode))
+    placement.context = call.path;
+  placement.ungroup = row.after == After::UngroupStatus || row.after == After::IdThenUngroup;
+  placement.id_position = row.after == After::Id || row.after == After::IdThenUngroup ? row.id_position : 0;
+  return PlaceUdfGroup(placement);
+}
 
+}  // namespace
+
+int PlaceUdfGroup(const UdfPlacement& placement) {
   ProUdfdata data = nullptr;
   ProUdfdataAlloc(&data);
   // A path that does not fit the host's path size is not handed over at all: the creation
   // then fails for want of a template rather than placing a cut-off name.
-  std::string path = std::string(AddInRootFolder.GetString()) + kUdfFolder + TemplateName(row, call);
+  std::string path = std::string(AddInRootFolder.GetString()) + kUdfFolder + placement.name;
   ProPath wide_path;
   if (ToWideBuffer(path, wide_path, PRO_PATH_SIZE)) ProUdfdataPathSet(data, wide_path);
   ProUdfdataDimdisplaySet(data, PRO_UDF_DIMDISPLAY_OFF);
@@ -240,52 +268,40 @@ int Place(Placer which, const Call& call) {
   ProUdfdataDependencySet(data, PRO_UDF_INDEPENDENT);
 
   std::vector<ProUdfreference> references;
-  for (const RefSpec* ref = row.refs; ref < row.refs + 5 && ref->prompt; ++ref) {
-    bool external = ref->ext == Ext::Yes || (ref->ext == Ext::Caller && call.external);
-    ProSelection selection = static_cast<size_t>(ref->selection) < call.selections.size()
-                                 ? call.selections[static_cast<size_t>(ref->selection)]
-                                 : nullptr;
+  for (const UdfReferenceSpec& ref : placement.references) {
     ProUdfreference reference = nullptr;
-    ProUdfreferenceAlloc(ref->prompt, selection, external ? PRO_B_TRUE : PRO_B_FALSE, &reference);
+    ProUdfreferenceAlloc(ref.prompt, ref.selection, ref.external ? PRO_B_TRUE : PRO_B_FALSE, &reference);
     ProUdfdataReferenceAdd(data, reference);
     references.push_back(reference);
   }
   std::vector<ProUdfvardim> vardims;
-  for (const DimSpec* dim = row.dims; dim < row.dims + 7 && dim->symbol; ++dim) {
+  for (const UdfDimensionSpec& dim : placement.dimensions) {
     ProUdfvardim vardim = nullptr;
-    ProUdfvardimAlloc(dim->symbol, call.values[dim->value], PRO_UDFVARTYPE_DIM, &vardim);
+    ProUdfvardimAlloc(dim.symbol, dim.value, PRO_UDFVARTYPE_DIM, &vardim);
     ProUdfdataUdfvardimAdd(data, vardim);
     vardims.push_back(vardim);
   }
   // As many intersections as the caller has parts: no table of fixed size to overrun.
   std::vector<ProUdfintersection> intersections;
-  auto intersect = [&](ProAsmcomppath* part_path) {
+  for (ProAsmcomppath* part_path : placement.intersections) {
     ProUdfintersection intersection = nullptr;
     ProUdfintersectionAlloc(part_path, part_path->table_num, PRO_B_FALSE, &intersection);
     ProUdfdataIntersectionAdd(data, intersection);
     intersections.push_back(intersection);
-  };
-  if (row.context == Context::Intersection && call.path) intersect(call.path);
-  if (row.context == Context::PathIntersections) {
-    int count = 0;
-    if (call.paths && ProArraySizeGet(call.paths, &count) != PRO_TK_NO_ERROR) count = 0;
-    for (int i = 0; i < count; ++i) intersect(&call.paths[i]);
   }
 
-  bool with_context = row.context == Context::AssemblyReference ||
-                      (row.context == Context::AssemblyReferenceUnlessPartMode && !call.part_mode);
   ProGroup group{};
-  ProError status = ProUdfCreate(call.target, data, with_context ? call.path : nullptr, nullptr, 0, &group);
+  ProError status = ProUdfCreate(placement.target, data, placement.context, nullptr, 0, &group);
   bool created = status == PRO_TK_NO_ERROR;
 
   int id = 0;
-  if (created && (row.after == After::Id || row.after == After::IdThenUngroup)) {
+  if (created && placement.id_position > 0) {
     ProFeature* features = nullptr;
     ProError collected = ProGroupFeaturesCollect(&group, &features);
     int count = 0;
     if (collected == PRO_TK_NO_ERROR) ProArraySizeGet(features, &count);
     if (collected != PRO_TK_NO_ERROR) id = collected;
-    else if (count >= row.id_position) id = features[row.id_position - 1].id;
+    else if (count >= placement.id_position) id = features[placement.id_position - 1].id;
     else id = PRO_TK_GENERAL_ERROR;  // a template with too few features: no id to report
     if (features) ProArrayFree(reinterpret_cast<ProArray*>(&features));
   }
@@ -295,13 +311,11 @@ int Place(Placer which, const Call& call) {
   for (ProUdfintersection intersection : intersections) ProUdfintersectionFree(intersection);
   ProUdfdataFree(data);
 
-  if (created && (row.after == After::UngroupStatus || row.after == After::IdThenUngroup)) ProGroupUngroup(&group);
+  if (created && placement.ungroup) ProGroupUngroup(&group);
 
-  if (row.after == After::Id || row.after == After::IdThenUngroup) return created ? id : status;
+  if (placement.id_position > 0) return created ? id : status;
   return status;
 }
-
-}  // namespace
 
 ProError PlaceUdfWedgePocket(ProSolid target, ProAsmcomppath path, ProSelection top, ProSelection front,
                              ProSelection side, const double dims[], const char* name) {

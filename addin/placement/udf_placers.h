@@ -15,7 +15,40 @@
 // null `dims` is refused with PRO_TK_BAD_INPUTS before the host is asked anything.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "toolkit/toolkit.h"
+
+// The one placement procedure behind every placer. It hands the host the template below the
+// system UDF library (as wide text, without extension; a path longer than the host's path
+// size is not handed over, so that the creation fails), dimension display off, the same
+// scale and no dependency, then the references and variable dimensions in the order given,
+// one intersection per path given, and the context path as the assembly reference (none
+// when null); it creates the group in the target and frees everything it allocated, never
+// the caller's selections. With an id position above 0 it answers as the id placers do (the
+// id of the group's feature at that position, counted from 1); else the host's status. With
+// `ungroup` the created group is dissolved after its id was read.
+struct UdfReferenceSpec {
+  const wchar_t* prompt;
+  ProSelection selection;
+  bool external;
+};
+struct UdfDimensionSpec {
+  const wchar_t* symbol;
+  double value;
+};
+struct UdfPlacement {
+  ProSolid target = nullptr;
+  std::string name;  // the template's name below "udf\udf_for_system\"
+  std::vector<UdfReferenceSpec> references;
+  std::vector<UdfDimensionSpec> dimensions;
+  std::vector<ProAsmcomppath*> intersections;
+  ProAsmcomppath* context = nullptr;
+  int id_position = 0;
+  bool ungroup = false;
+};
+int PlaceUdfGroup(const UdfPlacement& placement);
 
 // Wedge pockets: name "wedge_cv_x", "wedge_cv_y", "wedge_cr_x", "wedge_cr_y", "wedge_wcv_x",
 // "wedge_wcv_y", "wedge_wcr_x" or "wedge_wcr_y"; intersects the part of the path.

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +53,12 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   mfc::SetDialogVerb("text", [this](HWND dialog, const host::Step& step, std::string* error) {
     out_ << "texts of the dialog:\n";
     for (const std::string& word : step.args) {
-      HWND control = ::GetDlgItem(dialog, std::atoi(word.c_str()));
+      int id = 0;
+      if (!mfc::ParseControlId(word, &id)) {
+        *error = "\"text\" needs control ids, found \"" + word + "\"";
+        return false;
+      }
+      HWND control = ::GetDlgItem(dialog, id);
       if (!control) {
         *error = "the dialog has no control " + word;
         return false;
@@ -79,13 +85,31 @@ SessionRunner::~SessionRunner() {
   host::TheSession().journal().SetListener(nullptr);
 }
 
+bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, std::string* error) const {
+  const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
+  // A relative name stays inside the working folder: it may name a folder below it, never
+  // one above it ("\" separates as "/" does, since the file layer maps it).
+  if (!absolute) {
+    for (size_t start = 0; start <= file.size();) {
+      const size_t end = std::min(file.find_first_of("/\\", start), file.size());
+      if (file.compare(start, end - start, "..") == 0) {
+        *error = "a picture goes into the working folder: \"" + file + "\" leads out of it";
+        return false;
+      }
+      start = end + 1;
+    }
+  }
+  *path = absolute ? file : options_.work_dir + "/" + file;
+  return true;
+}
+
 bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
   if (file.empty()) {
     *error = "svg needs a file name";
     return false;
   }
-  const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
-  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  std::string path;
+  if (!InWorkingFolder(file, &path, error)) return false;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
@@ -103,7 +127,7 @@ int SessionRunner::Run(const std::string& script_text) {
   std::vector<host::Step> steps;
   std::string error;
   if (!ParseScript(script_text, &steps, &error)) {
-    out_ << "script error: " << error << "\n";
+    out_ << "script error: " << EscapeControlBytes(error) << "\n";
     return 1;
   }
   host::Script& script = host::TheScript();
@@ -133,7 +157,7 @@ int SessionRunner::Run(const std::string& script_text) {
     mfc::PumpMessages();
   }
   if (script.Failed()) {
-    out_ << "script error: line " << script.ErrorLine() << ": " << script.Error() << "\n";
+    out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
     return 1;
   }
   PrintSummary();
@@ -227,6 +251,15 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
     return true;
   }
+  if (verb == "moldbase-stack") {
+    // The picture goes into the working folder, as a dialog's does.
+    host::Step inFolder = step;
+    std::string path, error;
+    if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
+    inFolder.args = {path};
+    if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
+    return true;
+  }
   if (verb == "save") {
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
@@ -304,6 +337,12 @@ void SessionRunner::PrintTree(const std::string& name) {
       } else {
         out_ << "\n";
       }
+    }
+    for (const auto& layer : model->layers) {
+      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << "layer " << layer.name << " ("
+           << host::LayerDisplayName(layer.display) << "):";
+      for (int id : layer.item_ids) out_ << " " << id;
+      out_ << "\n";
     }
   };
   print(top, 1);

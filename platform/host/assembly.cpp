@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "host/designer.h"
 #include "host/status.h"
+#include "win32/encoding.h"
 
 namespace host {
 
@@ -234,9 +237,14 @@ bool SolveRotation(const std::vector<ConstraintGeometry>& constraints, Matrix* r
       }
     return false;
   }
-  // Every direction is parallel: the rotation about it is settled only by an aligned axis.
+  // Every direction is parallel: the rotation about it is settled only by an aligned axis, or
+  // by two points made to coincide (the component turns about the direction through them, as
+  // a round fitting on its point does).
   bool symmetric = false;
   for (const auto& p : pairs) symmetric = symmetric || p.symmetric;
+  for (const auto& k : constraints)
+    symmetric = symmetric || ((k.kind == ConstraintKind::Align || k.kind == ConstraintKind::AlignOffset) &&
+                              k.asm_item.type == ItemType::Point && k.comp_item.type == ItemType::Point);
   if (!symmetric) return false;
   Matrix r = RotationBetween(first.c, Scale(first.a, first.sign != 0 ? first.sign : 1));
   if (!all_hold(r)) return false;
@@ -393,8 +401,8 @@ Transform Inverse(const Transform& p) {
 GeomItem ItemSeenFrom(const GeomItem& item, const Transform& placement) {
   GeomItem seen = item;
   seen.origin = placement.Apply(item.origin);
-  // An edge keeps its end point in `direction`; everything else keeps a direction there.
-  seen.direction = item.type == ItemType::Edge ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
+  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
+  seen.direction = HasEndPoint(item) ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
   seen.x_axis = placement.ApplyVector(item.x_axis);
   seen.y_axis = placement.ApplyVector(item.y_axis);
   return seen;
@@ -430,16 +438,19 @@ int FindLocatedItem(const ItemLocation& where, GeomItem** item) {
     if (!FollowPath(where.path, &end) || end != where.owner) return kInvalidItem;
   }
   GeomItem* found = where.owner->FindItem(where.item_id);
-  if (!found || (where.edge_end != EdgeEnd::None && found->type != ItemType::Edge)) return kInvalidItem;
+  if (!found || (where.edge_end != EdgeEnd::None && !HasEndPoint(*found))) return kInvalidItem;
   if (item) *item = found;
   return kOk;
 }
+
+bool HasEndPoint(const GeomItem& item) { return item.type == ItemType::Edge || item.type == ItemType::Curve; }
 
 GeomItem AsLocated(const GeomItem& item, EdgeEnd end) {
   if (end == EdgeEnd::None) return item;
   GeomItem point = item;
   point.type = ItemType::Point;
-  if (end == EdgeEnd::End) point.origin = item.direction;  // an edge keeps its end there
+  point.curve = CurveKind::None;
+  if (end == EdgeEnd::End) point.origin = item.direction;  // an edge or curve keeps its end there
   point.direction = {0, 0, 1};
   return point;
 }
@@ -485,7 +496,55 @@ std::string DescribeItem(const ItemLocation& where) {
   GeomItem* item = where.owner ? where.owner->FindItem(where.item_id) : nullptr;
   if (item && !item->name.empty()) text += item->name;
   else text += "#" + std::to_string(where.item_id);
+  if (where.edge_end == EdgeEnd::Start) text += "@start";
+  if (where.edge_end == EdgeEnd::End) text += "@end";
   return text;
+}
+
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text) {
+  std::vector<GeomItem> found;
+  ItemLocation where;
+  where.has_path = true;
+  where.path.top = root;
+  std::string name = text;
+  if (const size_t colon = text.find(':'); colon != std::string::npos) {
+    const std::string ids = text.substr(0, colon);
+    if (ids.find_first_not_of("0123456789/") == std::string::npos) {
+      size_t start = 0;
+      while (start <= ids.size()) {
+        const size_t slash = std::min(ids.find('/', start), ids.size());
+        const std::string id = ids.substr(start, slash - start);
+        if (id.empty() || id.size() > 9) return found;
+        where.path.ids.push_back(std::stoi(id));
+        start = slash + 1;
+      }
+      name = text.substr(colon + 1);
+    }
+  }
+  for (const auto& [suffix, end] : {std::pair<const char*, EdgeEnd>{"@start", EdgeEnd::Start}, {"@end", EdgeEnd::End}}) {
+    const std::string tail(suffix);
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+      where.edge_end = end;
+      name.resize(name.size() - tail.size());
+    }
+  }
+  if (!root || name.empty() || !FollowPath(where.path, &where.owner)) return found;
+  std::vector<int> ids;
+  if (name[0] == '#') {
+    if (name.size() > 10 || name.find_first_not_of("0123456789", 1) != std::string::npos || name.size() == 1)
+      return found;
+    ids.push_back(std::stoi(name.substr(1)));
+  } else {
+    for (const auto& f : where.owner->features)
+      for (const auto& item : f->items)
+        if (win32::EqualsNoCase(item.name, name)) ids.push_back(item.id);
+  }
+  for (int id : ids) {
+    where.item_id = id;
+    GeomItem located;
+    if (LocateItem(where, root, nullptr, &located) == kOk) found.push_back(located);
+  }
+  return found;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -29,8 +29,11 @@ struct ModelPath {
 bool FollowPath(const ModelPath& path, Model** end, Transform* placement = nullptr);
 RecordedPath RecordPath(const ModelPath& path);
 
-// Which end of an edge a selection names, when it names one: the end stands as a point.
+// Which end of an edge or a curve a selection names, when it names one: the end stands as a
+// point.
 enum class EdgeEnd { None, Start, End };
+// Edges and curves run from their origin to the end point kept in their direction.
+bool HasEndPoint(const GeomItem& item);
 
 // An item as a selection names it: the model that owns it and, when it was selected in a
 // component path, that path (which must end at the owner).
@@ -43,7 +46,7 @@ struct ItemLocation {
 };
 
 // The item, checked: kOk, or kInvalidItem when the owner does not hold it (or the path does
-// not lead to the owner, or an edge end names no edge).
+// not lead to the owner, or an end names no edge or curve).
 int FindLocatedItem(const ItemLocation& where, GeomItem** item);
 // The item as the location presents it: an edge end becomes a point at that end.
 GeomItem AsLocated(const GeomItem& item, EdgeEnd end);
@@ -54,8 +57,14 @@ GeomItem AsLocated(const GeomItem& item, EdgeEnd end);
 int LocateItem(const ItemLocation& where, const Model* frame_model, const ModelPath* via, GeomItem* out);
 
 // How a reference is written in a constraint record: the item's name (or "#id" when it has
-// none), after the ids of its path ("40/48:TOP").
+// none), after the ids of its path ("40/48:TOP"), and "@start" or "@end" for an edge's end.
 std::string DescribeItem(const ItemLocation& where);
+// The reverse, as a regeneration reads a record again: the reference `text` below `root`
+// (the component's assembly for its assembly side, the component's model for its own side),
+// its path's ids leading down from root. Every item the name fits (an item's name is
+// unique only within its type), each located in root's frame; empty when the path leads
+// nowhere or nothing there carries the name.
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text);
 
 // ---------------------------------------------------------------------------------------
 // Constraints.
@@ -97,7 +106,8 @@ struct ConstraintGeometry {
 // made to coincide; directions from planes (mated planes face each other, aligned and
 // oriented ones face the same way; a datum side of -1 turns a plane round) and axes, with
 // positions from planes, axes, points and edges. A rotation about an aligned axis that
-// nothing else fixes is taken as settled (the parts are round about it). False when the
+// nothing else fixes is taken as settled (the parts are round about it), and so is the
+// rotation about the one direction the constraints give when two points are aligned. False when the
 // constraints leave the placement open, contradict each other or lack references.
 bool SolvePlacement(const std::vector<ConstraintGeometry>& constraints, Transform* placement);
 

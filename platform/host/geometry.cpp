@@ -165,11 +165,22 @@ double Volume(const Box& box) {
 Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
 
 void RegenerateGeometry(Model* model) {
-  if (!model || !model->box.valid) return;
+  if (!model) return;
+  // In the order of the dimensions: a datum measured from another takes that datum where
+  // the dimensions before it left it.
   for (const Dimension& d : model->dimensions) {
+    if (const DatumDrive& drive = d.datum_drive; !drive.datum.empty()) {
+      GeomItem* datum = FindDrivenDatum(*model, drive.datum);
+      const GeomItem* from = drive.from.empty() ? nullptr : FindDrivenDatum(*model, drive.from);
+      if (!datum || (!drive.from.empty() && !from)) continue;
+      const size_t i = static_cast<size_t>(drive.axis);
+      const double value = d.flipped ? -d.value : d.value;
+      datum->origin[i] = drive.base + (from ? from->origin[i] : 0.0) + (drive.positive ? value : -value);
+      continue;
+    }
     int axis = 0;
     bool max_side = false;
-    if (!BoxFaceFromName(d.drives, &axis, &max_side)) continue;
+    if (!model->box.valid || !BoxFaceFromName(d.drives, &axis, &max_side)) continue;
     const size_t i = static_cast<size_t>(axis);
     if (max_side) model->box.max[i] = d.value;
     else model->box.min[i] = -d.value;

@@ -32,7 +32,9 @@ Box Overlap(const Box& a, const Box& b);
 double Volume(const Box& box);
 
 // A regeneration's geometry: every dimension that drives a face of the solid's box moves
-// that face to its value (MODEL_FORMAT.md). A model without a box is left alone.
+// that face to its value, and every dimension that drives a datum moves that datum's
+// coordinate (MODEL_FORMAT.md), in the order of the dimensions. The faces of a model without
+// a box stay as they are.
 void RegenerateGeometry(Model* model);
 
 // The outline of a solid in its own frame: a part's box; for an assembly its own box

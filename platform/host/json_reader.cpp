@@ -81,6 +81,28 @@ bool JsonReader::Surface(const json& object, const char* key, const std::string&
   return Fail(where, "unknown surface kind \"" + name + "\"");
 }
 
+bool JsonReader::Curve(const json& object, const char* key, const std::string& where, CurveKind* out) {
+  std::string name;
+  if (!Text(object, key, where, &name, false)) return false;
+  if (name.empty()) return true;
+  for (CurveKind kind : {CurveKind::Line, CurveKind::Arc, CurveKind::Spline})
+    if (name == CurveKindName(kind)) {
+      *out = kind;
+      return true;
+    }
+  return Fail(where, "unknown curve kind \"" + name + "\"");
+}
+
+const char* CurveKindName(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Line: return "line";
+    case CurveKind::Arc: return "arc";
+    case CurveKind::Spline: return "spline";
+    case CurveKind::None: break;
+  }
+  return "";
+}
+
 const char* SurfaceKindName(SurfaceKind kind) {
   switch (kind) {
     case SurfaceKind::Plane: return "plane";

@@ -30,11 +30,14 @@ class JsonReader {
   bool Vector(const json& object, const char* key, const std::string& where, Vec3* out);
   // "plane", "cylinder", "cone" or "other"; an absent key leaves the kind as it is.
   bool Surface(const json& object, const char* key, const std::string& where, SurfaceKind* out);
+  // "line", "arc" or "spline"; an absent key leaves the kind as it is.
+  bool Curve(const json& object, const char* key, const std::string& where, CurveKind* out);
 
  private:
   std::string* error_;
 };
 
 const char* SurfaceKindName(SurfaceKind kind);  // "" for SurfaceKind::None
+const char* CurveKindName(CurveKind kind);      // "" for CurveKind::None
 
 }  // namespace host

@@ -109,6 +109,8 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type) {
 
 bool IsValidModelName(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameLength || name[0] == '-') return false;
+  // Every text of a model file is UTF-8: a name that is not could never be saved.
+  if (!win32::IsValidUtf8(name)) return false;
   for (unsigned char c : name) {
     if (c >= 0x80) continue;  // part of a multibyte character
     if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
@@ -330,9 +332,41 @@ UdfGroup* Model::FindGroup(int group_id) {
   return nullptr;
 }
 
+Layer* Model::FindLayer(const std::string& layer_name) {
+  for (auto& layer : layers)
+    if (win32::EqualsNoCase(layer.name, layer_name)) return &layer;
+  return nullptr;
+}
+
+Layer* Model::FindLayerById(int layer_id) {
+  for (auto& layer : layers)
+    if (layer.id == layer_id) return &layer;
+  return nullptr;
+}
+
+const char* LayerDisplayName(LayerDisplay display) {
+  switch (display) {
+    case LayerDisplay::Normal: return "normal";
+    case LayerDisplay::Displayed: return "displayed";
+    case LayerDisplay::Blank: return "blank";
+    case LayerDisplay::Hidden: return "hidden";
+  }
+  return "normal";
+}
+
+bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
+  for (LayerDisplay d : {LayerDisplay::Normal, LayerDisplay::Displayed, LayerDisplay::Blank, LayerDisplay::Hidden})
+    if (name == LayerDisplayName(d)) {
+      *display = d;
+      return true;
+    }
+  return false;
+}
+
 void Model::FixNextId() {
   int highest = 0;
   for (const auto& g : groups) highest = std::max(highest, g.id);
+  for (const auto& layer : layers) highest = std::max(highest, layer.id);
   for (const auto& f : features) {
     highest = std::max(highest, f->id);
     for (const auto& item : f->items) highest = std::max(highest, item.id);
@@ -344,6 +378,13 @@ void Model::FixNextId() {
 }  // namespace host
 
 namespace host {
+
+GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
+  if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  Feature* owner = nullptr;
+  GeomItem* plane = model.FindItemByName(name, ItemType::Surface, &owner);
+  return plane && owner->type == feature_type::kDatumPlane ? plane : nullptr;
+}
 
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
   if (name.size() != 2 || (name[0] != '+' && name[0] != '-') || name[1] < 'x' || name[1] > 'z') return false;

@@ -22,7 +22,7 @@ constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
 
-// Names the host accepts for models: 1 to 31 characters, letters, digits, "_" and "-"
+// Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.
@@ -93,6 +93,8 @@ const char* ItemTypeName(ItemType type);
 bool ItemTypeFromName(const std::string& name, ItemType* type);
 
 enum class SurfaceKind { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
+// The shape of a datum curve; a curve whose file gives none is a straight line.
+enum class CurveKind { None = 0, Line = 2, Arc = 3, Spline = 7 };
 
 using Vec3 = std::array<double, 3>;
 
@@ -119,11 +121,12 @@ struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
   std::string name;  // datum names as the template gives them; may be empty
-  Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge start
-  Vec3 direction{0, 0, 1};    // plane normal; axis direction; edge end for edges
+  Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge or curve start
+  Vec3 direction{0, 0, 1};    // plane normal; axis direction; the end of an edge or curve
   Vec3 x_axis{1, 0, 0};       // csys only
   Vec3 y_axis{0, 1, 0};       // csys only
   SurfaceKind surface = SurfaceKind::None;  // surfaces only
+  CurveKind curve = CurveKind::None;        // curves only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
 };
@@ -193,6 +196,18 @@ enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
+// One coordinate of a datum that a dimension drives: the axis or datum plane item named
+// `datum` stands, along `axis` (0 to 2 for x, y, z), at `base`, plus the coordinate along
+// that axis of the datum `from` when one is named, plus the dimension's value in the
+// direction `positive` gives (turned round while the dimension is flipped).
+struct DatumDrive {
+  std::string datum;  // empty: the dimension drives no datum
+  int axis = 0;
+  bool positive = true;
+  double base = 0.0;
+  std::string from;
+};
+
 struct Dimension {
   int id = 0;
   std::string symbol;           // "d0", "d12"
@@ -201,18 +216,36 @@ struct Dimension {
   DimensionKind kind = DimensionKind::Linear;
   bool reldriven = false;       // driven by a relation: cannot be set
   bool flipped = false;         // set to a negative length: the direction was flipped
-  // The face of the solid's box the dimension drives ("+z": the box's max z is the value,
-  // "-z": its min z is minus the value; likewise x and y); empty when it drives none. A
-  // regeneration moves the face to the dimension's value.
+  // What a regeneration moves to the dimension's value: a face of the solid's box ("+z":
+  // the box's max z is the value, "-z": its min z is minus the value; likewise x and y),
+  // or one coordinate of a datum (datum_drive). At most one of them; empty when it drives
+  // nothing.
   std::string drives;
+  DatumDrive datum_drive;
 };
+
+// An axis or a datum plane's surface of the model by its name (without regard to letter
+// case): what a dimension may drive or measure from; null when there is none.
+GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side);
 
+// What a layer does to the display of its items.
+enum class LayerDisplay { Normal = 1, Displayed = 2, Blank = 3, Hidden = 4 };
+const char* LayerDisplayName(LayerDisplay display);  // "normal", "displayed", "blank", "hidden"
+bool LayerDisplayFromName(const std::string& name, LayerDisplay* display);
+
+// A layer: a named set of the model's features and geometry items (their ids), with the
+// display status it gives them. The status set in a session is the model's to keep only once
+// it is saved with the layers (`saved_display`, what the model file writes); until then a
+// model read again shows the saved one.
 struct Layer {
-  std::string name;
+  int id = 0;                   // in the model's id space
+  std::string name;             // upper case; looked up without regard to case
   std::vector<int> item_ids;
+  LayerDisplay display = LayerDisplay::Normal;
+  LayerDisplay saved_display = LayerDisplay::Normal;
 };
 
 // UDF groups: what the host recorded when it placed a group from a UDF template, kept so
@@ -294,6 +327,8 @@ struct Model {
   Dimension* FindDimension(int id);
   Dimension* FindDimensionBySymbol(const std::string& symbol);
   UdfGroup* FindGroup(int id);
+  Layer* FindLayer(const std::string& name);  // without regard to letter case
+  Layer* FindLayerById(int id);
   // The ids in use must stay below next_id; call after building a model by hand.
   void FixNextId();
 };

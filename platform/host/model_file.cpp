@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -64,16 +65,19 @@ class Reader : public JsonReader {
   }
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
-    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "diameter", "box"})) return false;
+    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box"}))
+      return false;
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
         !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
         !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
         !Vector(j, "y", at, &item->y_axis) || !Surface(j, "surface", at, &item->surface) ||
-        !Number(j, "diameter", at, &item->diameter, false))
+        !Curve(j, "curve", at, &item->curve) || !Number(j, "diameter", at, &item->diameter, false))
       return false;
     if (!ItemTypeFromName(type_name, &item->type) || item->type == ItemType::Feature)
       return Fail(at, "unknown item type \"" + type_name + "\"");
+    if (item->curve != CurveKind::None && item->type != ItemType::Curve)
+      return Fail(at, "only a curve has a \"curve\" kind");
     if (auto box = j.find("box"); box != j.end()) {
       if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
       if (!Keys(*box, at + ".box", {"min", "max"}) || !Vector(*box, "min", at + ".box", &item->extent.min) ||
@@ -287,6 +291,33 @@ json ParametersJson(const std::vector<Parameter>& params) {
   return list;
 }
 
+// What a linear dimension drives: a face of the box ("+z"), or a coordinate of a datum of
+// the model ({"datum", "along", "base", "from"}), whose datums must be there.
+bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, const Model& model, Dimension* d) {
+  int axis = 0;
+  bool positive = false;
+  if (j.is_string()) {
+    d->drives = j.get<std::string>();
+    if (!BoxFaceFromName(d->drives, &axis, &positive))
+      return reader.Fail(at, "a dimension drives a face \"+x\" ... \"-z\", not \"" + d->drives + "\"");
+    return true;
+  }
+  const std::string where = at + ".drives";
+  DatumDrive drive;
+  std::string along;
+  if (!reader.Keys(j, where, {"datum", "along", "base", "from"}) || !reader.Text(j, "datum", where, &drive.datum, true) ||
+      !reader.Text(j, "along", where, &along, true) || !reader.Number(j, "base", where, &drive.base, false) ||
+      !reader.Text(j, "from", where, &drive.from, false))
+    return false;
+  if (!BoxFaceFromName(along, &drive.axis, &drive.positive))
+    return reader.Fail(where, "a datum is driven along \"+x\" ... \"-z\", not \"" + along + "\"");
+  for (const std::string* name : {&drive.datum, &drive.from})
+    if ((name == &drive.datum || !name->empty()) && !FindDrivenDatum(model, *name))
+      return reader.Fail(where, "no axis or datum plane \"" + *name + "\"");
+  d->datum_drive = drive;
+  return true;
+}
+
 }  // namespace
 
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
@@ -344,13 +375,13 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
           !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
           !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
-          !reader.Bool(j, "flipped", at, &d.flipped) || !reader.Text(j, "drives", at, &d.drives, false))
+          !reader.Bool(j, "flipped", at, &d.flipped))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
-      int axis = 0;
-      bool max_side = false;
-      if (!d.drives.empty() && (d.kind != DimensionKind::Linear || !BoxFaceFromName(d.drives, &axis, &max_side)))
-        return reader.Fail(at, "a linear dimension drives a face \"+x\" ... \"-z\", not \"" + d.drives + "\"");
+      if (auto drives = j.find("drives"); drives != j.end()) {
+        if (d.kind != DimensionKind::Linear) return reader.Fail(at, "only a linear dimension drives geometry");
+        if (!ReadDrives(reader, *drives, at, *model, &d)) return false;
+      }
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
       model->dimensions.push_back(d);
@@ -361,9 +392,22 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     for (size_t i = 0; i < layers->size(); ++i) {
       std::string at = "layers[" + std::to_string(i) + "]";
       const json& j = (*layers)[i];
-      if (!reader.Keys(j, at, {"name", "items"})) return false;
+      if (!reader.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
-      if (!reader.Text(j, "name", at, &layer.name, true)) return false;
+      std::string display = "normal";
+      if (!reader.Int(j, "id", at, &layer.id, false) || !reader.Text(j, "name", at, &layer.name, true) ||
+          !reader.Text(j, "display", at, &display, false))
+        return false;
+      if (layer.name.empty() || layer.name.size() > kMaxNameLength)
+        return reader.Fail(at, "a layer name has 1 to 31 characters");
+      if (model->FindLayer(layer.name)) return reader.Fail(at, "layer \"" + layer.name + "\" twice");
+      if (!LayerDisplayFromName(display, &layer.display))
+        return reader.Fail(at, "unknown layer display \"" + display + "\"");
+      layer.saved_display = layer.display;
+      if (j.find("id") != j.end()) {
+        if (layer.id <= 0) return reader.Fail(at, "layer ids are positive");
+        if (!claim(layer.id, at)) return false;
+      }
       if (auto items = j.find("items"); items != j.end()) {
         if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
@@ -406,6 +450,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->box.valid = true;
   }
   model->FixNextId();
+  // A layer written without an id takes one now, above every id of the file.
+  for (auto& layer : model->layers)
+    if (layer.id == 0) layer.id = model->NewId();
   model->modified = false;
   return true;
 }
@@ -440,6 +487,7 @@ std::string SerializeModel(const Model& model) {
           i["y"] = VectorJson(item.y_axis);
         }
         if (item.surface != SurfaceKind::None) i["surface"] = SurfaceKindName(item.surface);
+        if (item.curve != CurveKind::None) i["curve"] = CurveKindName(item.curve);
         if (item.diameter != 0.0) i["diameter"] = item.diameter;
         if (item.extent.valid)
           i["box"] = {{"min", VectorJson(item.extent.min)}, {"max", VectorJson(item.extent.max)}};
@@ -504,13 +552,26 @@ std::string SerializeModel(const Model& model) {
       if (d.reldriven) j["reldriven"] = true;
       if (d.flipped) j["flipped"] = true;
       if (!d.drives.empty()) j["drives"] = d.drives;
+      if (!d.datum_drive.datum.empty()) {
+        const DatumDrive& drive = d.datum_drive;
+        json dj;
+        dj["datum"] = drive.datum;
+        dj["along"] = std::string(drive.positive ? "+" : "-") + static_cast<char>('x' + drive.axis);
+        if (drive.base != 0.0) dj["base"] = drive.base;
+        if (!drive.from.empty()) dj["from"] = drive.from;
+        j["drives"] = std::move(dj);
+      }
       dims.push_back(std::move(j));
     }
     doc["dimensions"] = std::move(dims);
   }
   if (!model.layers.empty()) {
     json layers = json::array();
-    for (const auto& layer : model.layers) layers.push_back({{"name", layer.name}, {"items", layer.item_ids}});
+    for (const auto& layer : model.layers) {
+      json j = {{"id", layer.id}, {"name", layer.name}, {"items", layer.item_ids}};
+      if (layer.saved_display != LayerDisplay::Normal) j["display"] = LayerDisplayName(layer.saved_display);
+      layers.push_back(std::move(j));
+    }
     doc["layers"] = std::move(layers);
   }
   if (!model.groups.empty()) {
@@ -587,7 +648,16 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
 
 bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error) {
   std::string path = system_folder + "/" + model.FileName();
-  if (!win32::WriteFileBytes(path, SerializeModel(model))) {
+  // The JSON writer throws on a text that is not UTF-8 (a name or value set without the
+  // toolkit's checks); a save reports that as any failed write, and never throws.
+  std::string text;
+  try {
+    text = SerializeModel(model);
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": cannot be written (" + e.what() + ")";
+    return false;
+  }
+  if (!win32::WriteFileBytes(path, text)) {
     if (error) *error = path + ": cannot be written";
     return false;
   }

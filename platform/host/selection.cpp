@@ -19,13 +19,14 @@ struct KindName {
 const KindName kKinds[] = {
     {PickKind::Point, "point"},       {PickKind::Axis, "axis"},         {PickKind::Csys, "csys"},
     {PickKind::Edge, "edge"},         {PickKind::EdgeStart, "edge_start"}, {PickKind::EdgeEnd, "edge_end"},
-    {PickKind::Curve, "curve"},       {PickKind::Surface, "surface"},   {PickKind::Quilt, "quilt"},
+    {PickKind::Curve, "curve"},       {PickKind::CurveStart, "curve_start"}, {PickKind::CurveEnd, "curve_end"},
+    {PickKind::Surface, "surface"},   {PickKind::Quilt, "quilt"},
     {PickKind::Part, "part"},         {PickKind::Assembly, "assembly"}, {PickKind::Feature, "feature"},
 };
 
 bool IsModelKind(PickKind kind) { return kind == PickKind::Part || kind == PickKind::Assembly; }
 
-// The geometry item type a kind picks (edge vertices are edges).
+// The geometry item type a kind picks (edge vertices are edges, curve ends curves).
 ItemType ItemTypeOf(PickKind kind) {
   switch (kind) {
     case PickKind::Point: return ItemType::Point;
@@ -34,7 +35,9 @@ ItemType ItemTypeOf(PickKind kind) {
     case PickKind::Edge:
     case PickKind::EdgeStart:
     case PickKind::EdgeEnd: return ItemType::Edge;
-    case PickKind::Curve: return ItemType::Curve;
+    case PickKind::Curve:
+    case PickKind::CurveStart:
+    case PickKind::CurveEnd: return ItemType::Curve;
     case PickKind::Surface: return ItemType::Surface;
     case PickKind::Quilt: return ItemType::Quilt;
     default: return ItemType::Feature;
@@ -177,9 +180,9 @@ Vec3 DefaultPoint(const PickedItem& picked) {
   }
   GeomItem* item = picked.owner->FindItem(picked.id);
   if (!item) return placement.origin;
-  EdgeEnd end = picked.kind == PickKind::EdgeStart ? EdgeEnd::Start
-                : picked.kind == PickKind::EdgeEnd ? EdgeEnd::End
-                                                   : EdgeEnd::None;
+  EdgeEnd end = picked.kind == PickKind::EdgeStart || picked.kind == PickKind::CurveStart ? EdgeEnd::Start
+                : picked.kind == PickKind::EdgeEnd || picked.kind == PickKind::CurveEnd       ? EdgeEnd::End
+                                                                                               : EdgeEnd::None;
   return ItemSeenFrom(AsLocated(*item, end), placement).origin;
 }
 
@@ -216,7 +219,8 @@ bool ParsePickWords(const std::vector<std::string>& words, PickWords* pick, std:
   }
   if (!PickKindFromName(words[0], &pick->kind)) {
     *error = "unknown kind of pick \"" + words[0] +
-             "\" (point, axis, csys, edge, edge_start, edge_end, curve, surface, quilt, part, assembly, feature)";
+             "\" (point, axis, csys, edge, edge_start, edge_end, curve, curve_start, curve_end, surface, quilt, part, "
+             "assembly, feature)";
     return false;
   }
   if (words.size() < 2 || words[1].empty() || words[1] == "at") {
@@ -347,9 +351,9 @@ std::string DescribePick(const PickedItem& picked) {
 
 namespace {
 
-const char* const kFilterWords[] = {"point",   "axis",    "csys",    "curve",   "edge",   "sldedge",
-                                    "qltedge", "edge_end", "datum",  "sldface", "qltface", "surface",
-                                    "dtmqlt",  "part",    "prt_or_asm", "feature"};
+const char* const kFilterWords[] = {"point",    "axis",     "csys",    "curve",   "curve_end", "edge",
+                                    "sldedge",  "qltedge",  "edge_end", "datum",  "sldface",   "qltface",
+                                    "surface",  "dtmqlt",   "part",    "prt_or_asm", "feature"};
 
 // What the pick is, in the words the refusal uses.
 std::string WhatItIs(const PickedItem& picked) {
@@ -364,6 +368,7 @@ std::string WhatItIs(const PickedItem& picked) {
     }
   }
   if (picked.kind == PickKind::EdgeStart || picked.kind == PickKind::EdgeEnd) return "a vertex of an edge";
+  if (picked.kind == PickKind::CurveStart || picked.kind == PickKind::CurveEnd) return "an end of a curve";
   std::string kind = PickKindName(picked.kind);
   bool vowel = kind[0] == 'a' || kind[0] == 'e';
   return (vowel ? "an " : "a ") + kind;
@@ -385,6 +390,8 @@ bool WordAccepts(const std::string& word, const PickedItem& picked) {
              (word == "qltedge" && owner && owner->type == feature_type::kDatumQuilt);
     case PickKind::EdgeStart:
     case PickKind::EdgeEnd: return word == "edge_end";
+    case PickKind::CurveStart:
+    case PickKind::CurveEnd: return word == "curve_end";
     case PickKind::Surface: {
       if (!owner) return false;
       SurfaceClass kind = ClassifySurface(*owner);

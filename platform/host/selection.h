@@ -9,8 +9,9 @@
 //   pick KIND NAME [PATH] [at X Y Z]     the designer picks an item
 //
 // KIND is what is picked: point, axis, csys, edge, edge_start, edge_end (the start or end
-// vertex of the edge NAME), curve, surface (a datum plane, a face of a solid or a surface of
-// a quilt), quilt, part, assembly, feature. NAME is the item's name (letter case aside) or
+// vertex of the edge NAME), curve, curve_start, curve_end (the start or end point of the datum
+// curve NAME), surface (a datum plane, a face of a solid or a surface of a quilt), quilt,
+// part, assembly, feature. NAME is the item's name (letter case aside) or
 // "#ID" with its id; for part and assembly the model's name, with or without extension;
 // for feature the feature's name or "#ID".
 //
@@ -37,7 +38,9 @@
 
 namespace host {
 
-enum class PickKind { Point, Axis, Csys, Edge, EdgeStart, EdgeEnd, Curve, Surface, Quilt, Part, Assembly, Feature };
+enum class PickKind {
+  Point, Axis, Csys, Edge, EdgeStart, EdgeEnd, Curve, CurveStart, CurveEnd, Surface, Quilt, Part, Assembly, Feature
+};
 const char* PickKindName(PickKind kind);
 bool PickKindFromName(const std::string& name, PickKind* kind);
 
@@ -71,10 +74,12 @@ bool ResolvePick(Model* top, const PickWords& words, PickedItem* picked, std::st
 // "point PNT0 of PLATE.PRT in 12/5": the pick as the journal shows it.
 std::string DescribePick(const PickedItem& picked);
 
-// A selection filter: one or more of the host's filter words joined by ",":
+// A selection filter: one or more of the host's filter words joined by "," (a pick that one
+// of them takes is taken: "axis,curve_end,edge_end"):
 //   point, axis, csys, curve         datum points, axes, coordinate systems, curves
 //   edge / sldedge / qltedge         any edge / an edge of the solid / an edge of a quilt
 //   edge_end                         the start or end vertex of an edge
+//   curve_end                        the start or end point of a curve
 //   datum                            a datum plane
 //   sldface / qltface                a face of the solid / a surface of a quilt
 //   surface                          a face of the solid or a surface of a quilt

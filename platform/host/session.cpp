@@ -73,6 +73,12 @@ Model* Session::FindModelByName(const std::string& name) const {
   return nullptr;
 }
 
+bool Session::Holds(const Model* model) const {
+  for (const auto& m : models_)
+    if (m.get() == model) return true;
+  return false;
+}
+
 std::vector<Model*> Session::Models() const {
   std::vector<Model*> list;
   for (const auto& m : models_) list.push_back(m.get());

@@ -56,6 +56,9 @@ class Session {
   Model* FindModel(const std::string& name, ModelType type) const;
   Model* FindModelByName(const std::string& name) const;  // any type
   std::vector<Model*> Models() const;
+  // Whether the model is in session (a handle the toolkit was given may name one no longer
+  // there); no copy of the list is made, as every toolkit call asks it.
+  bool Holds(const Model* model) const;
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);
   // Renames a model in session; false when the new name is taken or invalid.

@@ -1,6 +1,8 @@
 #include "host/udf.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -40,13 +42,14 @@ const Resolved* FindResolved(const std::vector<Resolved>& resolved, const std::s
   return nullptr;
 }
 
-// The direction an item gives: a plane's normal, an axis, an edge from start to end, the z
-// axis of a coordinate system. False for points and quilts.
+// The direction an item gives: a plane's normal, an axis, an edge or curve from start to end,
+// the z axis of a coordinate system. False for points and quilts.
 bool DirectionOf(const GeomItem& item, Vec3* direction) {
   switch (item.type) {
     case ItemType::Surface:
     case ItemType::Axis: *direction = item.direction; break;
     case ItemType::Edge:
+    case ItemType::Curve:
       *direction = {item.direction[0] - item.origin[0], item.direction[1] - item.origin[1],
                     item.direction[2] - item.origin[2]};
       break;
@@ -70,10 +73,32 @@ bool MeetingPoint(const GeomItem& a, const GeomItem& b, const GeomItem& c, Vec3*
   return true;
 }
 
+// Where a line (an axis, edge or curve) meets a plane, or where a point falls on it square to
+// it; the item's own point when the line runs along the plane or the plane has no normal.
+Vec3 OntoPlane(const GeomItem& item, const GeomItem& plane) {
+  Vec3 n = plane.direction;
+  if (plane.type != ItemType::Surface || !Unit(&n)) return item.origin;
+  const Vec3 to_plane{plane.origin[0] - item.origin[0], plane.origin[1] - item.origin[1],
+                      plane.origin[2] - item.origin[2]};
+  Vec3 d;
+  if (item.type == ItemType::Point || item.type == ItemType::Csys) {
+    d = n;
+  } else if (!DirectionOf(item, &d) || std::fabs(Dot3(d, n)) < 1e-9) {
+    return item.origin;
+  }
+  const double t = Dot3(to_plane, n) / Dot3(d, n);
+  return {item.origin[0] + t * d[0], item.origin[1] + t * d[1], item.origin[2] + t * d[2]};
+}
+
 // Places an item (or a component's frame, held as a csys item) by its rule.
 void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved, GeomItem* g) {
   if (rule.at.size() == 1) {
     if (const Resolved* r = FindResolved(resolved, rule.at[0])) g->origin = r->geometry.origin;
+  } else if (rule.at.size() == 2) {
+    const Resolved* a = FindResolved(resolved, rule.at[0]);
+    const Resolved* b = FindResolved(resolved, rule.at[1]);
+    if (a && b) g->origin = OntoPlane(a->geometry, b->geometry);
+    else if (a) g->origin = a->geometry.origin;
   } else if (rule.at.size() == 3) {
     const Resolved* a = FindResolved(resolved, rule.at[0]);
     const Resolved* b = FindResolved(resolved, rule.at[1]);
@@ -97,19 +122,22 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
     const Resolved* r = FindResolved(resolved, rule.along);
     if (r && DirectionOf(r->geometry, &d)) {
       if (rule.reverse) d = {-d[0], -d[1], -d[2]};
-      g->direction = g->type == ItemType::Edge ? Vec3{g->origin[0] + d[0], g->origin[1] + d[1], g->origin[2] + d[2]} : d;
+      g->direction = HasEndPoint(*g) ? Vec3{g->origin[0] + d[0], g->origin[1] + d[1], g->origin[2] + d[2]} : d;
     }
   }
 }
 
 // The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
-int NextSymbolNumber(const Model& model) {
-  int next = 0;
+// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647";
+// a number beyond even those is no symbol a new one could meet.
+long long NextSymbolNumber(const Model& model) {
+  long long next = 0;
   for (const auto& d : model.dimensions) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
     char* end = nullptr;
-    long n = std::strtol(d.symbol.c_str() + 1, &end, 10);
-    if (*end == '\0' && n >= next) next = static_cast<int>(n) + 1;
+    errno = 0;
+    const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
+    if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
   }
   return next;
 }
@@ -285,7 +313,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::vector<std::pair<std::string, std::string>> names;
   for (const auto& r : resolved) names.emplace_back(r.prompt, r.name);
   std::vector<int> dimension_ids(udf.dimensions.size(), 0);
-  int next_symbol = NextSymbolNumber(*target);
+  long long next_symbol = NextSymbolNumber(*target);
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   for (const auto& tf : udf.features) {

@@ -43,8 +43,8 @@ class TemplateReader : public JsonReader {
       if (!r->is_boolean()) return Fail(at, "\"reverse\" must be true or false");
       rule->reverse = r->get<bool>();
     }
-    if (rule->at.size() != 0 && rule->at.size() != 1 && rule->at.size() != 3)
-      return Fail(at, "\"at\" names one reference or three planes");
+    if (rule->at.size() > 3)
+      return Fail(at, "\"at\" names one reference, a point or line and a plane, or three planes");
     std::vector<std::string> prompts = rule->at;
     if (!rule->along.empty()) prompts.push_back(rule->along);
     if (!rule->frame.empty()) prompts.push_back(rule->frame);

@@ -30,7 +30,9 @@ struct UdfTemplateDimension {
 
 // Where a created item or component stands, from the references of the placement.
 struct UdfPlacementRule {
-  std::vector<std::string> at;     // one prompt (that item's origin) or three planes (their meeting point)
+  // One prompt (that item's origin); a point or line and a plane (the point on the plane square
+  // below the point, or where the line meets it); or three planes (their meeting point).
+  std::vector<std::string> at;
   std::string along;               // a prompt whose plane normal, axis or edge gives the direction
   bool reverse = false;            // the direction turned round
   std::string frame;               // a coordinate system whose frame is copied

@@ -1,6 +1,8 @@
 #include "mfc/designer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -66,25 +68,16 @@ std::string Label(HWND dialog) {
   return "dialog " + std::to_string(s ? s->idd : 0);
 }
 
+// A whole decimal number that an int holds; anything else (a number outside int
+// included, which must not wrap round to another control or item) is no number.
 bool ParseNumber(const std::string& text, int* value) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
   *value = static_cast<int>(v);
   return true;
-}
-
-bool ParseControlId(const std::string& text, int* id) {
-  if (win32::EqualsNoCase(text, "IDOK")) {
-    *id = IDOK;
-    return true;
-  }
-  if (win32::EqualsNoCase(text, "IDCANCEL")) {
-    *id = IDCANCEL;
-    return true;
-  }
-  return ParseNumber(text, id);
 }
 
 // A step being carried out; Fail() reports it once and marks the step failed.
@@ -443,6 +436,18 @@ void Perform(Action& a) {
 }
 
 }  // namespace
+
+bool ParseControlId(const std::string& text, int* id) {
+  if (win32::EqualsNoCase(text, "IDOK")) {
+    *id = IDOK;
+    return true;
+  }
+  if (win32::EqualsNoCase(text, "IDCANCEL")) {
+    *id = IDCANCEL;
+    return true;
+  }
+  return ParseNumber(text, id);
+}
 
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {
   POINT screen = point;

@@ -1,5 +1,6 @@
 #include "toolkit/core.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -220,7 +221,8 @@ ProError ProMessageDoubleRead(double range[2], double* value) {
       return PRO_TK_GENERAL_ERROR;
     }
     double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') {
+    // "nan", "inf" and numbers past the range of a double are not numbers a designer types.
+    if (*end != '\0' || !std::isfinite(number)) {
       script.Fail(*step, "\"" + text + "\" is not a number");
       return PRO_TK_MSG_USER_QUIT;
     }

@@ -15,6 +15,7 @@ typedef enum {
 } ProFeatStatus;
 
 #define PRO_FEAT_COMPONENT 1000
+#define PRO_FEAT_DATUM_POINT 931
 typedef int ProFeattype;
 
 typedef ProError (*ProFeatureVisitAction)(ProFeature* feature, ProError filter_status, ProAppData data);

@@ -14,21 +14,29 @@ host::GeomItem* GeomOf(const ProModelitem* item, host::Feature** owner = nullptr
   host::Model* model = ModelOf(item->owner);
   if (!model) return nullptr;
   host::ItemType type;
-  ProType wanted = item->type == PRO_EDGE_START || item->type == PRO_EDGE_END ? PRO_EDGE : item->type;
+  ProType wanted = item->type == PRO_EDGE_START || item->type == PRO_EDGE_END ? PRO_EDGE
+                   : item->type == PRO_CRV_START || item->type == PRO_CRV_END  ? PRO_CURVE
+                                                                               : item->type;
   if (!toolkit::FromItemType(wanted, &type)) return nullptr;
   host::GeomItem* geom = model->FindItem(item->id, owner);
   return geom && geom->type == type ? geom : nullptr;
 }
 
+// The item of that id and type in the model, as a model item.
+ProError InitItem(ProMdl owner, int id, ProType type, ProModelitem* out) {
+  host::Model* model = ModelOf(owner);
+  host::ItemType kind;
+  if (!model || !out || !toolkit::FromItemType(type, &kind)) return PRO_TK_BAD_INPUTS;
+  host::GeomItem* geom = model->FindItem(id);
+  if (!geom || geom->type != kind) return PRO_TK_E_NOT_FOUND;
+  *out = {type, id, owner};
+  return PRO_TK_NO_ERROR;
+}
+
 }  // namespace
 
 ProError ProSurfaceInit(ProMdl owner, int surface_id, ProSurface* surface) {
-  host::Model* model = ModelOf(owner);
-  if (!model || !surface) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = model->FindItem(surface_id);
-  if (!geom || geom->type != host::ItemType::Surface) return PRO_TK_E_NOT_FOUND;
-  *surface = {PRO_SURFACE, surface_id, owner};
-  return PRO_TK_NO_ERROR;
+  return InitItem(owner, surface_id, PRO_SURFACE, surface);
 }
 
 ProError ProSurfaceTypeGet(ProSurface surface, ProSrftype* type) {
@@ -50,8 +58,10 @@ ProError ProGeomitemDiameterEval(ProSelection selection, double* diameter) {
   if (ProSelectionModelitemGet(selection, &item) != PRO_TK_NO_ERROR) return PRO_TK_BAD_INPUTS;
   host::GeomItem* geom = GeomOf(&item);
   if (!geom) return PRO_TK_BAD_INPUTS;
-  // A vertex has no diameter, whatever its edge has.
-  if (item.type == PRO_EDGE_START || item.type == PRO_EDGE_END) return PRO_TK_BAD_CONTEXT;
+  // A vertex has no diameter, whatever its edge or curve has.
+  if (item.type == PRO_EDGE_START || item.type == PRO_EDGE_END || item.type == PRO_CRV_START ||
+      item.type == PRO_CRV_END)
+    return PRO_TK_BAD_CONTEXT;
   double value = 0.0;
   if (!host::DiameterOf(*geom, &value)) return PRO_TK_BAD_CONTEXT;
   *diameter = value;
@@ -81,5 +91,33 @@ ProError ProGeomitemFeatureGet(ProGeomitem* item, ProFeature* feature) {
   host::Feature* owner = nullptr;
   if (!GeomOf(item, &owner) || !owner) return PRO_TK_BAD_INPUTS;
   *feature = {PRO_FEATURE, owner->id, item->owner};
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProCurveInit(ProSolid owner, int curve_id, ProCurve* curve) {
+  return InitItem(owner, curve_id, PRO_CURVE, curve);
+}
+
+ProError ProCurveTypeGet(ProCurve curve, ProEnttype* type) {
+  if (!type || curve.type != PRO_CURVE) return PRO_TK_BAD_INPUTS;
+  host::GeomItem* geom = GeomOf(&curve);
+  if (!geom) return PRO_TK_BAD_INPUTS;
+  switch (geom->curve) {
+    case host::CurveKind::Arc: *type = PRO_ENT_ARC; break;
+    case host::CurveKind::Spline: *type = PRO_ENT_SPLINE; break;
+    default: *type = PRO_ENT_LINE; break;
+  }
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProPointInit(ProSolid owner, int point_id, ProPoint* point) {
+  return InitItem(owner, point_id, PRO_POINT, point);
+}
+
+ProError ProPointCoordGet(ProPoint point, ProVector coordinates) {
+  if (!coordinates || point.type != PRO_POINT) return PRO_TK_BAD_INPUTS;
+  host::GeomItem* geom = GeomOf(&point);
+  if (!geom) return PRO_TK_BAD_INPUTS;
+  for (int i = 0; i < 3; ++i) coordinates[i] = geom->origin[static_cast<size_t>(i)];
   return PRO_TK_NO_ERROR;
 }

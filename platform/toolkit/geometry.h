@@ -19,6 +19,23 @@ typedef enum {
 ProError ProSurfaceInit(ProMdl owner, int surface_id, ProSurface* surface);
 ProError ProSurfaceTypeGet(ProSurface surface, ProSrftype* type);
 
+// The shape of a datum curve, as the host's curve kind reports it.
+typedef enum {
+  PRO_ENT_LINE = 2,
+  PRO_ENT_ARC = 3,
+  PRO_ENT_SPLINE = 7,
+} ProEnttype;
+
+// The curve of that id in the model: PRO_TK_E_NOT_FOUND when the model has no curve of that
+// id. A curve whose model file gives no kind is a line.
+ProError ProCurveInit(ProSolid owner, int curve_id, ProCurve* curve);
+ProError ProCurveTypeGet(ProCurve curve, ProEnttype* type);
+
+// The datum point of that id in the model (PRO_TK_E_NOT_FOUND when there is none), and its
+// coordinates in the model's own frame.
+ProError ProPointInit(ProSolid owner, int point_id, ProPoint* point);
+ProError ProPointCoordGet(ProPoint point, ProVector coordinates);
+
 // The diameter of the selected item: a cylindrical or conical surface, or an axis or curve
 // that carries a size. PRO_TK_BAD_CONTEXT for an item that is not round.
 ProError ProGeomitemDiameterEval(ProSelection selection, double* diameter);

@@ -15,10 +15,13 @@ bool LocationOf(const ProModelitem& item, const ProAsmcomppath* path, host::Item
   host::Model* owner = ModelOf(item.owner);
   host::ItemType type;
   host::EdgeEnd end = host::EdgeEnd::None;
-  // An edge end is the edge with the end it names.
+  // An edge end is the edge with the end it names; a curve end the curve.
   if (item.type == PRO_EDGE_START || item.type == PRO_EDGE_END) {
     type = host::ItemType::Edge;
     end = item.type == PRO_EDGE_START ? host::EdgeEnd::Start : host::EdgeEnd::End;
+  } else if (item.type == PRO_CRV_START || item.type == PRO_CRV_END) {
+    type = host::ItemType::Curve;
+    end = item.type == PRO_CRV_START ? host::EdgeEnd::Start : host::EdgeEnd::End;
   } else if (!FromItemType(item.type, &type)) {
     return false;
   }

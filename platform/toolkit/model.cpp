@@ -6,6 +6,7 @@
 #include "host/designer.h"
 #include "host/geometry.h"
 #include "host/model_file.h"
+#include "host/regeneration.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
@@ -184,7 +185,7 @@ ProError ProMdlToModelitem(ProMdl model, ProModelitem* item) {
 ProError ProSolidRegenerate(ProSolid solid, int /*flags*/) {
   host::Model* m = ModelOf(solid);
   if (!m || (m->type != host::ModelType::Part && m->type != host::ModelType::Assembly)) return PRO_TK_BAD_INPUTS;
-  host::RegenerateGeometry(m);
+  host::RegenerateSolid(m);
   ++m->regenerations;
   return PRO_TK_NO_ERROR;
 }

@@ -50,6 +50,8 @@ ProType ModelitemTypeOf(host::PickKind kind) {
     case host::PickKind::EdgeStart: return PRO_EDGE_START;
     case host::PickKind::EdgeEnd: return PRO_EDGE_END;
     case host::PickKind::Curve: return PRO_CURVE;
+    case host::PickKind::CurveStart: return PRO_CRV_START;
+    case host::PickKind::CurveEnd: return PRO_CRV_END;
     case host::PickKind::Surface: return PRO_SURFACE;
     case host::PickKind::Quilt: return PRO_QUILT;
     case host::PickKind::Part: return PRO_PART;

@@ -8,6 +8,7 @@
 #include "toolkit/feature.h"
 #include "toolkit/geometry.h"
 #include "toolkit/interference.h"
+#include "toolkit/layer.h"
 #include "toolkit/menubar.h"
 #include "toolkit/model.h"
 #include "toolkit/selection.h"

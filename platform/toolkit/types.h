@@ -96,6 +96,8 @@ typedef enum {
   PRO_LAYER = 82,
   PRO_EDGE_START = 90,
   PRO_EDGE_END = 91,
+  PRO_CRV_START = 92,
+  PRO_CRV_END = 93,
 } ProType;
 
 typedef struct {
@@ -113,6 +115,8 @@ typedef ProModelitem ProAxis;
 typedef ProModelitem ProPoint;
 typedef ProModelitem ProCsys;
 typedef ProModelitem ProQuilt;
+typedef ProModelitem ProCurve;
+typedef ProModelitem ProLayer;
 
 typedef void* ProAppData;
 typedef double ProVector[3];

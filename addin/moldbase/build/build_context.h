@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/model_naming.h"
@@ -54,6 +55,16 @@ class BuildLog {
   MoldBaseBuildResult* result_;
 };
 
+// A row of a dimension table: a symbol and its value (signed where a position's side
+// matters). A table is the rows in the order they are set; a row whose condition fails is
+// left out, or kept as a row that is not set, so that the template's value stays.
+struct DimensionRow {
+  std::string symbol;
+  double value = 0;
+  bool set = true;  // false: the row's condition failed and the model keeps its value
+};
+using DimensionTable = std::vector<DimensionRow>;
+
 // The dimensions of one model, collected once and freed with the object: every row of a
 // dimension table goes through it. A row sets the dimensions of its symbol to a signed
 // value (SetSignedDimValue: a position lands on its side, and writing the same value again
@@ -67,6 +78,8 @@ class DimensionRows {
   DimensionRows& operator=(const DimensionRows&) = delete;
 
   void Set(const char* symbol, double value);
+  // Every row of the table that is set, in order.
+  void Apply(const DimensionTable& table);
   // By position in the collected array (from 0), for the models whose dimensions are
   // addressed by their place; false, setting nothing, past the array's end.
   bool SetAt(int index, double value);
@@ -76,6 +89,10 @@ class DimensionRows {
   BuildLog& log_;
   ProMdl model_;
   ProDimension* array_ = nullptr;
+  // The positions of each symbol in the array, read once at the first row: a plate's table
+  // sets a few hundred symbols of a few hundred dimensions.
+  std::unordered_map<std::string, std::vector<int>> bySymbol_;
+  bool indexed_ = false;
 };
 
 // A sub-assembly that the build adds components to and removes them from (the cavity and
@@ -113,7 +130,9 @@ class MoldBaseBuild {
   RetrievedModel moldBase, topAssembly, drawingAssembly, topDrawing, bom1, bom2, moldBaseDrawing;
   RetrievedModel moldComp, spareCoreElse, coreElse, partingMold;
   StoredIdAssembly cavityPlates, corePlates;
+  StoredIdAssembly cavityComponents, coreComponents;  // the standard parts' assemblies
   std::vector<PlateDrawing> plateDrawings;
+  std::map<PlateKind, PlateChange> plateChanges;  // what the plate steps did to the optional plates
 
   bool NewProject() const { return mode == MoldBaseBuildMode::NewProject; }
   bool Rebuild() const { return mode == MoldBaseBuildMode::Rebuild; }

@@ -569,7 +569,7 @@
           "origin": [
             0,
             0,
-            200
+            -125
           ],
           "direction": [
             0,
@@ -581,24 +581,20 @@
     },
     {
       "id": 23,
-      "type": "csys",
-      "name": "LAYOUT_CSYS",
+      "type": "datum_plane",
+      "name": "HALF_LENGTH",
       "items": [
         {
           "id": 24,
-          "type": "csys",
-          "name": "LAYOUT_CSYS",
+          "type": "surface",
+          "name": "HALF_LENGTH",
+          "surface": "plane",
           "origin": [
             0,
-            0,
+            150,
             0
           ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
+          "direction": [
             0,
             1,
             0
@@ -1492,529 +1488,902 @@
       "id": 165,
       "symbol": "d0",
       "value": 50.0,
-      "feature": 9
+      "feature": 9,
+      "drives": {
+        "datum": "ADTM1",
+        "along": "+z"
+      }
     },
     {
       "id": 166,
       "symbol": "d1",
       "value": 50.0,
-      "feature": 11
+      "feature": 11,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "+z"
+      }
     },
     {
       "id": 167,
       "symbol": "d2",
       "value": 50.0,
-      "feature": 13
+      "feature": 13,
+      "drives": {
+        "datum": "ADTM3",
+        "along": "+z"
+      }
     },
     {
       "id": 168,
       "symbol": "d3",
       "value": 75.0,
-      "feature": 15
+      "feature": 15,
+      "drives": {
+        "datum": "ADTM4",
+        "along": "+z"
+      }
     },
     {
       "id": 169,
       "symbol": "d4",
       "value": 0.0,
-      "feature": 17
+      "feature": 17,
+      "drives": {
+        "datum": "ADTM5",
+        "along": "+z"
+      }
     },
     {
       "id": 170,
       "symbol": "d5",
       "value": 150.0,
-      "feature": 23
+      "feature": 23,
+      "drives": {
+        "datum": "HALF_LENGTH",
+        "along": "+y"
+      }
     },
     {
       "id": 171,
       "symbol": "d6",
       "value": 200.0,
-      "feature": 21
+      "feature": 21,
+      "drives": {
+        "datum": "ADTM7",
+        "along": "-z",
+        "from": "ADTM4"
+      }
     },
     {
       "id": 172,
       "symbol": "d7",
       "value": 0.0,
-      "feature": 19
+      "feature": 19,
+      "drives": {
+        "datum": "ADTM6",
+        "along": "+z"
+      }
     },
     {
       "id": 173,
       "symbol": "d8",
       "value": 100.0,
-      "feature": 25
+      "feature": 25,
+      "drives": {
+        "datum": "GP_1",
+        "along": "+x"
+      }
     },
     {
       "id": 174,
       "symbol": "d9",
       "value": 125.0,
-      "feature": 25
+      "feature": 25,
+      "drives": {
+        "datum": "GP_1",
+        "along": "+y"
+      }
     },
     {
       "id": 175,
       "symbol": "d10",
       "value": 100.0,
-      "feature": 27
+      "feature": 27,
+      "drives": {
+        "datum": "GP_2",
+        "along": "-x"
+      }
     },
     {
       "id": 176,
       "symbol": "d11",
       "value": 125.0,
-      "feature": 27
+      "feature": 27,
+      "drives": {
+        "datum": "GP_2",
+        "along": "+y"
+      }
     },
     {
       "id": 177,
       "symbol": "d12",
       "value": 100.0,
-      "feature": 29
+      "feature": 29,
+      "drives": {
+        "datum": "GP_3",
+        "along": "-x"
+      }
     },
     {
       "id": 178,
       "symbol": "d13",
       "value": 125.0,
-      "feature": 29
+      "feature": 29,
+      "drives": {
+        "datum": "GP_3",
+        "along": "-y"
+      }
     },
     {
       "id": 179,
       "symbol": "d14",
       "value": 100.0,
-      "feature": 31
+      "feature": 31,
+      "drives": {
+        "datum": "GP_4",
+        "along": "+x"
+      }
     },
     {
       "id": 180,
       "symbol": "d15",
       "value": 125.0,
-      "feature": 31
+      "feature": 31,
+      "drives": {
+        "datum": "GP_4",
+        "along": "-y"
+      }
     },
     {
       "id": 181,
       "symbol": "d16",
       "value": 90.0,
-      "feature": 33
+      "feature": 33,
+      "drives": {
+        "datum": "SP_1",
+        "along": "+x"
+      }
     },
     {
       "id": 182,
       "symbol": "d17",
       "value": 110.0,
-      "feature": 33
+      "feature": 33,
+      "drives": {
+        "datum": "SP_1",
+        "along": "+y"
+      }
     },
     {
       "id": 183,
       "symbol": "d18",
       "value": 90.0,
-      "feature": 35
+      "feature": 35,
+      "drives": {
+        "datum": "SP_2",
+        "along": "-x"
+      }
     },
     {
       "id": 184,
       "symbol": "d19",
       "value": 110.0,
-      "feature": 35
+      "feature": 35,
+      "drives": {
+        "datum": "SP_2",
+        "along": "+y"
+      }
     },
     {
       "id": 185,
       "symbol": "d20",
       "value": 90.0,
-      "feature": 37
+      "feature": 37,
+      "drives": {
+        "datum": "SP_3",
+        "along": "-x"
+      }
     },
     {
       "id": 186,
       "symbol": "d21",
       "value": 110.0,
-      "feature": 37
+      "feature": 37,
+      "drives": {
+        "datum": "SP_3",
+        "along": "-y"
+      }
     },
     {
       "id": 187,
       "symbol": "d22",
       "value": 90.0,
-      "feature": 39
+      "feature": 39,
+      "drives": {
+        "datum": "SP_4",
+        "along": "+x"
+      }
     },
     {
       "id": 188,
       "symbol": "d23",
       "value": 110.0,
-      "feature": 39
+      "feature": 39,
+      "drives": {
+        "datum": "SP_4",
+        "along": "-y"
+      }
     },
     {
       "id": 189,
       "symbol": "d24",
       "value": 105.0,
-      "feature": 101
+      "feature": 101,
+      "drives": {
+        "datum": "SCREW_1",
+        "along": "+x"
+      }
     },
     {
       "id": 190,
       "symbol": "d25",
       "value": 25.0,
-      "feature": 101
+      "feature": 101,
+      "drives": {
+        "datum": "SCREW_1",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 191,
       "symbol": "d26",
       "value": 105.0,
-      "feature": 103
+      "feature": 103,
+      "drives": {
+        "datum": "SCREW_2",
+        "along": "-x"
+      }
     },
     {
       "id": 192,
       "symbol": "d27",
       "value": 25.0,
-      "feature": 103
+      "feature": 103,
+      "drives": {
+        "datum": "SCREW_2",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 193,
       "symbol": "d28",
       "value": 105.0,
-      "feature": 105
+      "feature": 105,
+      "drives": {
+        "datum": "SCREW_3",
+        "along": "-x"
+      }
     },
     {
       "id": 194,
       "symbol": "d29",
       "value": 50.0,
-      "feature": 105
+      "feature": 105,
+      "drives": {
+        "datum": "SCREW_3",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 195,
       "symbol": "d30",
       "value": 105.0,
-      "feature": 107
+      "feature": 107,
+      "drives": {
+        "datum": "SCREW_4",
+        "along": "+x"
+      }
     },
     {
       "id": 196,
       "symbol": "d31",
       "value": 50.0,
-      "feature": 107
+      "feature": 107,
+      "drives": {
+        "datum": "SCREW_4",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 197,
       "symbol": "d32",
       "value": 105.0,
-      "feature": 109
+      "feature": 109,
+      "drives": {
+        "datum": "SCREW_5",
+        "along": "+x"
+      }
     },
     {
       "id": 198,
       "symbol": "d33",
       "value": 75.0,
-      "feature": 109
+      "feature": 109,
+      "drives": {
+        "datum": "SCREW_5",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 199,
       "symbol": "d34",
       "value": 105.0,
-      "feature": 111
+      "feature": 111,
+      "drives": {
+        "datum": "SCREW_6",
+        "along": "-x"
+      }
     },
     {
       "id": 200,
       "symbol": "d35",
       "value": 75.0,
-      "feature": 111
+      "feature": 111,
+      "drives": {
+        "datum": "SCREW_6",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 201,
       "symbol": "d36",
       "value": 105.0,
-      "feature": 113
+      "feature": 113,
+      "drives": {
+        "datum": "SCREW_7",
+        "along": "+x"
+      }
     },
     {
       "id": 202,
       "symbol": "d37",
       "value": 100.0,
-      "feature": 113
+      "feature": 113,
+      "drives": {
+        "datum": "SCREW_7",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 203,
       "symbol": "d38",
       "value": 105.0,
-      "feature": 115
+      "feature": 115,
+      "drives": {
+        "datum": "SCREW_8",
+        "along": "-x"
+      }
     },
     {
       "id": 204,
       "symbol": "d39",
       "value": 100.0,
-      "feature": 115
+      "feature": 115,
+      "drives": {
+        "datum": "SCREW_8",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 205,
       "symbol": "d40",
       "value": 105.0,
-      "feature": 117
+      "feature": 117,
+      "drives": {
+        "datum": "SCREW_9",
+        "along": "+x"
+      }
     },
     {
       "id": 206,
       "symbol": "d41",
       "value": 125.0,
-      "feature": 117
+      "feature": 117,
+      "drives": {
+        "datum": "SCREW_9",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 207,
       "symbol": "d42",
       "value": 105.0,
-      "feature": 119
+      "feature": 119,
+      "drives": {
+        "datum": "SCREW_10",
+        "along": "-x"
+      }
     },
     {
       "id": 208,
       "symbol": "d43",
       "value": 125.0,
-      "feature": 119
+      "feature": 119,
+      "drives": {
+        "datum": "SCREW_10",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 209,
       "symbol": "d44",
       "value": 105.0,
-      "feature": 121
+      "feature": 121,
+      "drives": {
+        "datum": "SCREW_11",
+        "along": "+x"
+      }
     },
     {
       "id": 210,
       "symbol": "d45",
       "value": 150.0,
-      "feature": 121
+      "feature": 121,
+      "drives": {
+        "datum": "SCREW_11",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 211,
       "symbol": "d46",
       "value": 105.0,
-      "feature": 123
+      "feature": 123,
+      "drives": {
+        "datum": "SCREW_12",
+        "along": "-x"
+      }
     },
     {
       "id": 212,
       "symbol": "d47",
       "value": 150.0,
-      "feature": 123
+      "feature": 123,
+      "drives": {
+        "datum": "SCREW_12",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 213,
       "symbol": "d48",
       "value": 105.0,
-      "feature": 125
+      "feature": 125,
+      "drives": {
+        "datum": "SCREW_13",
+        "along": "+x"
+      }
     },
     {
       "id": 214,
       "symbol": "d49",
       "value": 175.0,
-      "feature": 125
+      "feature": 125,
+      "drives": {
+        "datum": "SCREW_13",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 215,
       "symbol": "d50",
       "value": 105.0,
-      "feature": 127
+      "feature": 127,
+      "drives": {
+        "datum": "SCREW_14",
+        "along": "-x"
+      }
     },
     {
       "id": 216,
       "symbol": "d51",
       "value": 175.0,
-      "feature": 127
+      "feature": 127,
+      "drives": {
+        "datum": "SCREW_14",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 217,
       "symbol": "d52",
       "value": 105.0,
-      "feature": 129
+      "feature": 129,
+      "drives": {
+        "datum": "SCREW_15",
+        "along": "+x"
+      }
     },
     {
       "id": 218,
       "symbol": "d53",
       "value": 200.0,
-      "feature": 129
+      "feature": 129,
+      "drives": {
+        "datum": "SCREW_15",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 219,
       "symbol": "d54",
       "value": 105.0,
-      "feature": 131
+      "feature": 131,
+      "drives": {
+        "datum": "SCREW_16",
+        "along": "-x"
+      }
     },
     {
       "id": 220,
       "symbol": "d55",
       "value": 200.0,
-      "feature": 131
+      "feature": 131,
+      "drives": {
+        "datum": "SCREW_16",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 221,
       "symbol": "d56",
       "value": 105.0,
-      "feature": 133
+      "feature": 133,
+      "drives": {
+        "datum": "SCREW_17",
+        "along": "+x"
+      }
     },
     {
       "id": 222,
       "symbol": "d57",
       "value": 225.0,
-      "feature": 133
+      "feature": 133,
+      "drives": {
+        "datum": "SCREW_17",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 223,
       "symbol": "d58",
       "value": 105.0,
-      "feature": 135
+      "feature": 135,
+      "drives": {
+        "datum": "SCREW_18",
+        "along": "-x"
+      }
     },
     {
       "id": 224,
       "symbol": "d59",
       "value": 225.0,
-      "feature": 135
+      "feature": 135,
+      "drives": {
+        "datum": "SCREW_18",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 225,
       "symbol": "d60",
       "value": 105.0,
-      "feature": 137
+      "feature": 137,
+      "drives": {
+        "datum": "SCREW_19",
+        "along": "+x"
+      }
     },
     {
       "id": 226,
       "symbol": "d61",
       "value": 250.0,
-      "feature": 137
+      "feature": 137,
+      "drives": {
+        "datum": "SCREW_19",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 227,
       "symbol": "d62",
       "value": 105.0,
-      "feature": 139
+      "feature": 139,
+      "drives": {
+        "datum": "SCREW_20",
+        "along": "-x"
+      }
     },
     {
       "id": 228,
       "symbol": "d63",
       "value": 250.0,
-      "feature": 139
+      "feature": 139,
+      "drives": {
+        "datum": "SCREW_20",
+        "along": "-y",
+        "from": "HALF_LENGTH"
+      }
     },
     {
       "id": 229,
       "symbol": "d64",
       "value": 70.0,
-      "feature": 141
+      "feature": 141,
+      "drives": {
+        "datum": "PULLER_A1",
+        "along": "+x"
+      }
     },
     {
       "id": 230,
       "symbol": "d65",
       "value": 130.0,
-      "feature": 141
+      "feature": 141,
+      "drives": {
+        "datum": "PULLER_A1",
+        "along": "+y"
+      }
     },
     {
       "id": 231,
       "symbol": "d66",
       "value": 70.0,
-      "feature": 143
+      "feature": 143,
+      "drives": {
+        "datum": "PULLER_A2",
+        "along": "-x"
+      }
     },
     {
       "id": 232,
       "symbol": "d67",
       "value": 130.0,
-      "feature": 143
+      "feature": 143,
+      "drives": {
+        "datum": "PULLER_A2",
+        "along": "+y"
+      }
     },
     {
       "id": 233,
       "symbol": "d68",
       "value": 70.0,
-      "feature": 145
+      "feature": 145,
+      "drives": {
+        "datum": "PULLER_A3",
+        "along": "-x"
+      }
     },
     {
       "id": 234,
       "symbol": "d69",
       "value": 130.0,
-      "feature": 145
+      "feature": 145,
+      "drives": {
+        "datum": "PULLER_A3",
+        "along": "-y"
+      }
     },
     {
       "id": 235,
       "symbol": "d70",
       "value": 70.0,
-      "feature": 147
+      "feature": 147,
+      "drives": {
+        "datum": "PULLER_A4",
+        "along": "+x"
+      }
     },
     {
       "id": 236,
       "symbol": "d71",
       "value": 130.0,
-      "feature": 147
+      "feature": 147,
+      "drives": {
+        "datum": "PULLER_A4",
+        "along": "-y"
+      }
     },
     {
       "id": 237,
       "symbol": "d72",
       "value": 60.0,
-      "feature": 149
+      "feature": 149,
+      "drives": {
+        "datum": "PULLER_B1",
+        "along": "+x"
+      }
     },
     {
       "id": 238,
       "symbol": "d73",
       "value": 130.0,
-      "feature": 149
+      "feature": 149,
+      "drives": {
+        "datum": "PULLER_B1",
+        "along": "+y"
+      }
     },
     {
       "id": 239,
       "symbol": "d74",
       "value": 60.0,
-      "feature": 151
+      "feature": 151,
+      "drives": {
+        "datum": "PULLER_B2",
+        "along": "-x"
+      }
     },
     {
       "id": 240,
       "symbol": "d75",
       "value": 130.0,
-      "feature": 151
+      "feature": 151,
+      "drives": {
+        "datum": "PULLER_B2",
+        "along": "+y"
+      }
     },
     {
       "id": 241,
       "symbol": "d76",
       "value": 60.0,
-      "feature": 153
+      "feature": 153,
+      "drives": {
+        "datum": "PULLER_B3",
+        "along": "-x"
+      }
     },
     {
       "id": 242,
       "symbol": "d77",
       "value": 130.0,
-      "feature": 153
+      "feature": 153,
+      "drives": {
+        "datum": "PULLER_B3",
+        "along": "-y"
+      }
     },
     {
       "id": 243,
       "symbol": "d78",
       "value": 60.0,
-      "feature": 155
+      "feature": 155,
+      "drives": {
+        "datum": "PULLER_B4",
+        "along": "+x"
+      }
     },
     {
       "id": 244,
       "symbol": "d79",
       "value": 130.0,
-      "feature": 155
+      "feature": 155,
+      "drives": {
+        "datum": "PULLER_B4",
+        "along": "-y"
+      }
     },
     {
       "id": 245,
       "symbol": "d80",
       "value": 100.0,
-      "feature": 157
+      "feature": 157,
+      "drives": {
+        "datum": "HRGP_1",
+        "along": "+x"
+      }
     },
     {
       "id": 246,
       "symbol": "d81",
       "value": 125.0,
-      "feature": 157
+      "feature": 157,
+      "drives": {
+        "datum": "HRGP_1",
+        "along": "+y"
+      }
     },
     {
       "id": 247,
       "symbol": "d82",
       "value": 100.0,
-      "feature": 159
+      "feature": 159,
+      "drives": {
+        "datum": "HRGP_2",
+        "along": "-x"
+      }
     },
     {
       "id": 248,
       "symbol": "d83",
       "value": 125.0,
-      "feature": 159
+      "feature": 159,
+      "drives": {
+        "datum": "HRGP_2",
+        "along": "+y"
+      }
     },
     {
       "id": 249,
       "symbol": "d84",
       "value": 100.0,
-      "feature": 161
+      "feature": 161,
+      "drives": {
+        "datum": "HRGP_3",
+        "along": "-x"
+      }
     },
     {
       "id": 250,
       "symbol": "d85",
       "value": 125.0,
-      "feature": 161
+      "feature": 161,
+      "drives": {
+        "datum": "HRGP_3",
+        "along": "-y"
+      }
     },
     {
       "id": 251,
       "symbol": "d86",
       "value": 100.0,
-      "feature": 163
+      "feature": 163,
+      "drives": {
+        "datum": "HRGP_4",
+        "along": "+x"
+      }
     },
     {
       "id": 252,
       "symbol": "d87",
       "value": 125.0,
-      "feature": 163
+      "feature": 163,
+      "drives": {
+        "datum": "HRGP_4",
+        "along": "-y"
+      }
     }
   ]
 }

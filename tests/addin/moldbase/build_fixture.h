@@ -21,6 +21,7 @@
 #include "host/session.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
+#include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
 
@@ -32,6 +33,27 @@ inline std::vector<std::string> Texts(const std::vector<CString>& list) {
   std::vector<std::string> texts;
   for (const CString& c : list) texts.push_back(c.str());
   return texts;
+}
+
+// A record of "0" values and "NO" switches with the few values a case sets.
+inline MoldBaseRecordType Record(std::initializer_list<std::pair<const char*, const char*>> values) {
+  MoldBaseRecordType r;
+  for (int line = 1; line <= kMoldBaseFieldCount; ++line) r.Field(line) = "0";
+  for (const char* off : {"RSP_OPEN", "CAV_ADDITION_PLT1", "CAV_ADDITION_PLT2", "CORE_ADDITION_PLT1", "SUPPORT_PLT",
+                          "STR_PLT", "STOP_PIN", "SPACEBLOCK", "EJPLATE"})
+    r.Field(FindMoldBaseField(off)) = "NO";
+  for (const auto& [name, value] : values) r.Field(FindMoldBaseField(name)) = value;
+  return r;
+}
+
+inline MoldBaseChoices Choices(const char* gate, bool topClampPlate = true, const char* width = "250",
+                        const char* length = "300") {
+  MoldBaseChoices c;
+  c.GateType = gate;
+  c.HasTopClampPlate = topClampPlate;
+  c.Width = width;
+  c.Length = length;
+  return c;
 }
 
 class BuildTest : public DefinitionBase {

@@ -10,27 +10,6 @@
 namespace moldbase_testing {
 namespace {
 
-// A record of the default mold base with the few values a case sets.
-MoldBaseRecordType Record(std::initializer_list<std::pair<const char*, const char*>> values) {
-  MoldBaseRecordType r;
-  for (int line = 1; line <= kMoldBaseFieldCount; ++line) r.Field(line) = "0";
-  for (const char* off : {"RSP_OPEN", "CAV_ADDITION_PLT1", "CAV_ADDITION_PLT2", "CORE_ADDITION_PLT1", "SUPPORT_PLT",
-                          "STR_PLT", "STOP_PIN", "SPACEBLOCK", "EJPLATE"})
-    r.Field(FindMoldBaseField(off)) = "NO";
-  for (const auto& [name, value] : values) r.Field(FindMoldBaseField(name)) = value;
-  return r;
-}
-
-MoldBaseChoices Choices(const char* gate, bool topClampPlate = true, const char* width = "250",
-                        const char* length = "300") {
-  MoldBaseChoices c;
-  c.GateType = gate;
-  c.HasTopClampPlate = topClampPlate;
-  c.Width = width;
-  c.Length = length;
-  return c;
-}
-
 TEST(BuildValues, GateTypeCodesAndNoneForAnotherText) {
   const std::pair<const char*, double> codes[] = {{"大水口", 0.1}, {"细水口", 0.2}, {"简化型细水口", 0.3}, {"热流道", 0.4}};
   for (const auto& [gate, code] : codes) {

@@ -13,12 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/build/build_names.h"
+#include "moldbase/build/plate_pattern.h"
+#include "moldbase/build/plate_rows.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
+#include "slider/slider_params.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
@@ -33,6 +39,7 @@ const char* const kCustomers[] = {"common", "QMV", "export"};
 const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
 const char kEjectors[] = "component_model/ejector_pins";
+const char kSlider[] = "component_model/slider_type_A";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -83,9 +90,9 @@ const Role kRoles[] = {
     {kEachCustomer, "moldbase.asm", "MoldBase"},
     {kEachCustomer, "cavity_insert.asm", "CAVITY_INSERT"},
     {kEachCustomer, "core_insert.asm", "CORE_INSERT"},
-    {"component_model/slider_type_A", "slider_typ_a.asm", "Slider_TypeA"},
-    {"component_model/slider_type_A", "wear_plate.asm", "Wear Plate"},
-    {"component_model/slider_type_A", "wear_plate.prt", "Wear Plate"},
+    {kSlider, "slider_typ_a.asm", "Slider_TypeA"},
+    {kSlider, "wear_plate.asm", "Wear Plate"},
+    {kSlider, "wear_plate.prt", "Wear Plate"},
     {kEjectors, "ejpin.prt", "ejpin"},
     {kEjectors, "ejpshd.prt", "ShoulderEJP"},
     {kEjectors, "flat_ejp.prt", "FlatEJP"},
@@ -117,7 +124,22 @@ const ComponentRow kComponents[] = {
     {kEachCustomer, "core_plate.asm", 65, "erp.prt"},
     {kEachCustomer, "core_plate.asm", 66, "ep.prt"},
     {kEachCustomer, "core_plate.asm", 71, "bottom_plate.prt"},
-    {"component_model/slider_type_A", "slider_typ_a.asm", 48, "slider_typ_a.prt"},
+    {kSlider, "slider_typ_a.asm", 48, "slider_typ_a.prt"},
+    {kSlider, "slider_typ_a.asm", 101, "guiderail_r.asm"},
+    {kSlider, "slider_typ_a.asm", 102, "guiderail_l.asm"},
+    {kSlider, "slider_typ_a.asm", 103, "agp_pin.prt"},
+    {kSlider, "slider_typ_a.asm", 104, "agp_pin.prt"},
+    {kSlider, "lockblock.asm", 20, "lockblock.prt"},
+    {kSlider, "lockblock.asm", 21, "screw_lb.prt"},
+    {kSlider, "guiderail_r.asm", 20, "guiderail_r.prt"},
+    {kSlider, "guiderail_r.asm", 21, "screw_grr.prt"},
+    {kSlider, "guiderail_r.asm", 22, "dowelpin_grr.prt"},
+    {kSlider, "guiderail_l.asm", 20, "guiderail_l.prt"},
+    {kSlider, "guiderail_l.asm", 21, "screw_grl.prt"},
+    {kSlider, "guiderail_l.asm", 22, "dowelpin_grl.prt"},
+    {kSlider, "agp_holder.asm", 20, "agp_holder.prt"},
+    {kSlider, "agp_holder.asm", 21, "screw_agph.prt"},
+    {kSlider, "agp_holder.asm", 22, "screw_agph1.prt"},
 };
 
 struct DatumRow {
@@ -147,16 +169,38 @@ const DatumRow kDatums[] = {
     {kSpare, "core_else.asm", ItemType::Surface, {"top", "front"}},
     {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
     {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
-    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM3", "ADTM4", "ADTM5", "ADTM7"}},
+    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 7), {"HALF_LENGTH"}})},
     {kEachCustomer, "cavity_comp.asm", ItemType::Axis,
      Join({Numbered("GP_", 4), Numbered("SCREW_", 20), Numbered("SP_", 4), Numbered("PULLER_A", 4),
            Numbered("PULLER_B", 4), Numbered("HRGP_", 4)})},
-    {kEachCustomer, "core_comp.asm", ItemType::Surface, {"ADTM1", "ADTM2", "ADTM5", "ADTM6", "ADTM7", "ADTM9", "ADTM10"}},
+    {kEachCustomer, "core_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 10), {"HALF_SPAN"}})},
     {kEachCustomer, "core_comp.asm", ItemType::Axis,
      Join({Numbered("GP_", 4), Numbered("SP_", 4), Numbered("RP_", 6), Numbered("EGP_", 6), Numbered("SCREWR_", 10),
            Numbered("SCREWL_", 10), Numbered("SBSCREW_", 4), Numbered("EPSCREW_", 20)})},
     {kEachCustomer, "screw_cr.prt", ItemType::Axis, {"A_1"}},
     {kEachCustomer, "screw_cr.prt", ItemType::Surface, {"DTM1"}},
+    {kEachCustomer, "slider.asm", ItemType::Csys, {"SLIDER_CSYS"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Surface,
+     {"TOP", "SIDE", "FRONT", "BOTTOM", "ADTM2", "ADTM3", "ADTM4", "ADTMSAP"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Surface,
+     {"TOP_SURFACE", "RIGHT_SIDE_SURFACE", "LEFT_SIDE_SURFACE", "DTM2", "BOTTOM"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Point, {"PNT3", "PNT4", "pnt2"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Axis, {"A_2", "A_3"}},
+    {kSlider, "lockblock.asm", ItemType::Surface, {"TOP", "SIDE"}},
+    {kSlider, "lockblock.asm", ItemType::Point, {"APNT0"}},
+    {kSlider, "guiderail_r.asm", ItemType::Surface, {"FRONT", "TOP", "SIDE"}},
+    {kSlider, "guiderail_l.asm", ItemType::Surface, {"SIDE", "TOP", "FRONT"}},
+    {kSlider, "agp_pin.prt", ItemType::Surface, {"TOP", "FRONT"}},
+    {kSlider, "agp_pin.prt", ItemType::Axis, {"A_1"}},
+    {kSlider, "agp_pin.prt", ItemType::Quilt, {"CUT_QUILT1", "CUT_QUILT2"}},
+    {kSlider, "agp_holder.asm", ItemType::Surface, {"TOP", "FRONT"}},
+    {kSlider, "agp_holder.asm", ItemType::Point, {"APNT0"}},
+    {kSlider, "agp_holder.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "guiderail_r.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "guiderail_l.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "lockblock.asm", ItemType::Quilt, {"CUT_QUILT"}},
 };
 
 // The standard part templates: the axis and plane the build aligns with the component
@@ -177,6 +221,14 @@ const StandardPart kStandardParts[] = {
     {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
     {"center_sleeve1", "A_2", "TOP"},
 };
+
+// The accessory values the slider build writes on the slider assembly's feature 3.
+std::vector<std::string> SliderAccessoryParamNames() {
+  std::vector<std::string> names;
+  for (const SliderParamRow& row : SliderAccessoryParamRows()) names.push_back(row.parameter);
+  return names;
+}
+const std::vector<std::string> kSliderAccessoryParams = SliderAccessoryParamNames();
 
 // Parameters: on the model itself (feature 0) or on a feature; a value of nullptr is not
 // checked.
@@ -222,9 +274,9 @@ const ParamRow kParams[] = {
     {kSpare, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
     {kSpare, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
     {kEachCustomer, "a_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "b_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
@@ -237,6 +289,28 @@ const ParamRow kParams[] = {
     {kEjectors, "ejsl.prt", 0, Join({kEjectorParams, {"SLPIN_NAME"}}), ParamType::String, ""},
     {kEjectors, "pinsl.prt", 0, {"SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"},
      ParamType::String, ""},
+    {kSlider, "slider_typ_a.asm", 0, {"SL_INDEX"}, ParamType::String, "0"},
+    {kSlider, "slider_typ_a.asm", 0, {"QTY_AGP", "DIA_AGP", "LOCKING_BLOCK", "AGP_HOLDER", "GUIDERAIL_R", "GUIDERAIL_L"},
+     ParamType::String, nullptr},
+    {kSlider, "slider_typ_a.asm", 0, {"GR_H"}, ParamType::Real, nullptr},
+    {kSlider, "slider_typ_a.asm", 1, {"SCREWL_GRR", "DOWELPINL_GRR", "SCREWL_GRL", "DOWELPINL_GRL"}, ParamType::Real,
+     nullptr},
+    {kSlider, "slider_typ_a.asm", 3, kSliderAccessoryParams, ParamType::String, nullptr},
+    {kSlider, "slider_typ_a.asm", 7, {"PARTPREFIX"}, ParamType::String, ""},
+    {kSlider, "slider_typ_a.asm", 7, {"AGPIN1_ID", "AGPIN2_ID", "GRR_ID", "GRL_ID"}, ParamType::Integer, nullptr},
+    {kSlider, "slider_typ_a.asm", 7,
+     {"AGPHOLDER1_ID", "AGPHOLDER2_ID", "LOCKBLOCK_ID", "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID",
+      "AGPQUILTB2_ID"},
+     ParamType::Integer, nullptr},
+    {kSlider, "lockblock.asm", 0, {"TYP"}, ParamType::String, nullptr},
+    {kSlider, "agp_pin.prt", 0, {"SHOULDER", "SCREW_HOLE"}, ParamType::Boolean, nullptr},
+    {kSlider, "agp_holder.prt", 0, {"AGP_TYPE", "LOCK", "TYPE"}, ParamType::String, nullptr},
+    {kSlider, "guiderail_r.prt", 0, {"DIA_SCREW", "DRW", "TYPE", "H1", "K"}, ParamType::String, nullptr},
+    {kSlider, "guiderail_l.prt", 0, {"DIA_SCREW", "DRW", "TYPE", "H1", "K"}, ParamType::String, nullptr},
+    {kSlider, "screw_grr.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_grl.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_agph.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_agph1.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
 };
 
 // The plates and the entry of "text\model_name_config.txt" that names each.
@@ -245,7 +319,11 @@ const char* const kPlateFiles[] = {"a_plate.prt", "top_plate.prt", "runner_str_p
                                    "stripper_plate.prt", "space_block_r.prt", "space_block_l.prt"};
 const char* const kSparePlateFiles[] = {"cushion_plate.prt", "hot_runner_plt1.prt", "pallet_plate.prt"};
 
-// Dimension symbols set by symbol.
+// Dimension symbols set by symbol. The screws share one scheme, the guide pins and bushes
+// another.
+const std::vector<std::string> kScrewSymbols = {"d0", "d2", "d3", "d4", "d5", "d6", "d17"};
+const std::vector<std::string> kGuideSymbols = {"d0", "d1", "d2", "d6", "d7", "d8", "d10", "d11", "d13",
+                                                "d14", "d15", "d16", "d19", "d20", "d28"};
 struct SymbolRow {
   const char* where;
   const char* file;
@@ -270,6 +348,33 @@ const SymbolRow kSymbols[] = {
     {kEachCustomer, "screw_loc.prt", {"d1", "d3"}},
     {kEachCustomer, "sprue_bush.prt",
      Join({{"d0", "d1"}, Symbols(3, 10), {"d12", "d13", "d16", "d17", "d23", "d25", "d47", "d53", "p34"}})},
+    {kEachCustomer, "screw_cr.prt", kScrewSymbols},
+    {kSpare, "screw_cv.prt", kScrewSymbols},
+    {kSpare, "screw_sb.prt", kScrewSymbols},
+    {kSpare, "screw_ep.prt", kScrewSymbols},
+    {kSpare, "screw_rp.prt", kScrewSymbols},
+    {kSpare, "screw_rp1.prt", kScrewSymbols},
+    {kSpare, "guide_bush01.prt", kGuideSymbols},
+    {kSpare, "guide_bush02.prt", kGuideSymbols},
+    {kSpare, "guide_pin01.prt", kGuideSymbols},
+    {kSpare, "guide_pin02.prt", kGuideSymbols},
+    {kSpare, "support_pin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d9", "d10", "d12", "d13"}},
+    {kSpare, "sp_collar.prt", Symbols(1, 5)},
+    {kSpare, "sp_bushing.prt", Symbols(1, 6)},
+    {kSpare, "sp_str_bushing.prt", Symbols(1, 4)},
+    {kSpare, "pullerbolt_a.prt",
+     {"d0", "d2", "d3", "d4", "d5", "d7", "d8", "d11", "d13", "d14", "d16", "d17", "d26"}},
+    {kSpare, "pullerbolt_b.prt", {"d1", "d2", "d3", "d4", "d7", "d8", "d9", "d10", "d17"}},
+    {kSpare, "center_sleeve1.prt", {"d1", "d2", "d3", "d4", "d7"}},
+    {kSpare, "center_sleeve2.prt", {"d1", "d2", "d3", "d4", "d7"}},
+    {kSpare, "guide_pin_hr.prt", {"d0", "d2", "d3", "d4", "d5", "d7", "d8", "d9", "d11"}},
+    {kSpare, "guide_bush_hr.prt", {"d0", "d2", "d3", "d4", "d6", "d7", "d8"}},
+    {kSpare, "return_pin1.prt", {"d3", "d4", "d5", "d6", "d8", "d9", "d11", "d12"}},
+    {kSpare, "return_pin2.prt", {"d3", "d4", "d5", "d6", "d8", "d9", "d11", "d12"}},
+    {kSpare, "egp.prt", {"d0", "d6", "d7", "d9", "d10", "d11", "d13", "d14", "d16", "d17", "d19", "d20"}},
+    {kSpare, "egp_bush.prt", Symbols(1, 8)},
+    {kSpare, "sp_bushing1.prt", Symbols(2, 7)},
+    {kSpare, "gp_str_bushing.prt", Symbols(1, 4)},
     {kEjectors, "ejpin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16", "d17", "d19", "d20"}},
     {kEjectors, "ejpshd.prt",
      {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d8", "d12", "d14", "d15", "d19", "d20", "d21", "d22", "d24", "d25"}},
@@ -278,6 +383,23 @@ const SymbolRow kSymbols[] = {
     {kEjectors, "ejsl.prt",
      {"d1", "d3", "d4", "d5", "d6", "d7", "d10", "d12", "d13", "d17", "d18", "d19", "d20", "d22", "d23", "d24"}},
     {kEjectors, "pinsl.prt", {"d0", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16"}},
+    {kSlider, "slider_typ_a.asm", {"STROKE", "d11"}},
+    {kSlider, "slider_typ_a.prt",
+     Join({Symbols(0, 12), {"d14", "d18", "d20", "d21", "d22", "p23", "d26", "d28", "d42", "d45", "d46", "d47"}})},
+    {kSlider, "lockblock.prt",
+     Join({{"d0"}, Symbols(3, 7), {"d11", "d12", "d14", "d15", "p18", "d16", "d17", "d26", "d27", "d29", "d32", "d33",
+                                   "d34", "d39", "d42", "d47"},
+           Symbols(57, 64), {"d68", "d69", "d71", "d72"}, Symbols(74, 77)})},
+    {kSlider, "guiderail_r.prt",
+     Join({Symbols(0, 9), {"d13", "d14", "d15", "d16", "d21", "d22", "d26", "d27", "d28", "d31", "d32", "d36", "d37",
+                           "d39", "d42"}})},
+    {kSlider, "guiderail_l.prt",
+     Join({Symbols(0, 9), {"d13", "d14", "d15", "d16", "d21", "d22", "d26", "d27", "d28", "d31", "d32", "d36", "d37",
+                           "d39", "d42"}})},
+    {kSlider, "agp_pin.prt", {"d0", "d2", "d4", "d7", "Dia"}},
+    {kSlider, "agp_holder.prt",
+     Join({Symbols(1, 7), {"d9", "d10", "d12"}, Symbols(15, 24), {"d28"}, Symbols(30, 33), Symbols(41, 44),
+           Symbols(50, 53)})},
 };
 
 // Dimensions set by their position: the template holds at least this many.
@@ -289,6 +411,10 @@ struct PositionRow {
 const PositionRow kPositions[] = {
     {kEachCustomer, "spring_rt1.prt", 6}, {kEachCustomer, "spring_rt2.prt", 6}, {kEachCustomer, "limited_pin.prt", 10},
     {kEachCustomer, "spring_gp.prt", 1},  {kEachCustomer, "screw_sprue.prt", 2},
+    // The accessory placers read the slider assembly's position 8 and the body's 11 and 13.
+    {kSlider, "slider_typ_a.asm", 9},     {kSlider, "slider_typ_a.prt", 14},   {kSlider, "screw_lb.prt", 20},
+    {kSlider, "screw_grr.prt", 12},       {kSlider, "screw_grl.prt", 12},      {kSlider, "screw_agph.prt", 12},
+    {kSlider, "screw_agph1.prt", 12},     {kSlider, "dowelpin_grr.prt", 2},    {kSlider, "dowelpin_grl.prt", 2},
 };
 
 // The names the build renames by bare name once the top assembly is in session: its
@@ -557,6 +683,55 @@ TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
   EXPECT_EQ(Param(Load("mold_model/common", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "0");
 }
 
+// The plates' tables against the shipped templates: every symbol a plate's table can set,
+// whatever the gate type, the guide pins' side and the hot-runner guide pins, is a dimension
+// of the plate's template in each customer's folder (the added plates' in the spare
+// folder), so that no row is passed over for a symbol the template lacks; every plate
+// carries the plate parameters, and the A and B plates the guards of their pocket corners.
+TEST_F(MoldTemplates, EveryPlateTableSymbolIsADimensionOfItsTemplate) {
+  const PlateKind kinds[] = {
+      PlateKind::APlate,        PlateKind::TopClampPlate,        PlateKind::RunnerStripperPlate,
+      PlateKind::HotRunnerStripperPlate, PlateKind::CushionPlate, PlateKind::HotRunnerPlate,
+      PlateKind::BPlate,        PlateKind::EjectorRetainerPlate, PlateKind::EjectorPlate,
+      PlateKind::BottomClampPlate, PlateKind::SupportPlate,       PlateKind::StripperPlate,
+      PlateKind::RightSpaceBlock, PlateKind::LeftSpaceBlock,     PlateKind::PalletPlate};
+  static_assert(sizeof kinds / sizeof kinds[0] == kPlateKindCount, "every plate");
+  // Records that take each branch of the tables.
+  std::vector<MoldBaseRecordType> records(3);
+  records[1].MBTYPE = kHotRunnerGate;
+  records[1].HRGP = "YES";
+  records[1].HRGBUSHTYPE = "Shoulder";
+  records[1].GPINLOCATION = "Core_Side";
+  records[2].MBTYPE = kPinPointGate;
+  records[2].RSP_OPEN = records[2].OPEN_SP = records[2].SUPPORT_PLT = "YES";
+  records[2].SBLAYOUT = "纵向";
+  const ComponentCatalogueDataType catalogue;
+  const StackValues stack;
+  for (const char* customer : kCustomers) {
+    for (PlateKind kind : kinds) {
+      const PlateDescriptor& d = DescribePlate(kind);
+      const std::string folder =
+          d.folder == TemplateFolderKind::Spare ? std::string(kSpare) : Folder(kEachCustomer, customer);
+      const host::Model* m = Load(folder, d.templateModel);
+      ASSERT_NE(m, nullptr) << folder << "/" << d.templateModel;
+      std::set<std::string> symbols;
+      for (const MoldBaseRecordType& r : records) {
+        MoldBaseBuildInput input;
+        input.Choices.GateType = r.MBTYPE;
+        input.State.EyeboltCentredA = input.State.EyeboltCentredB = "YES";
+        const PlateInputs in{r, catalogue, stack, input, customer, CoreDepths()};
+        for (const DimensionRow& row : PlateTableOf(kind, in).rows) symbols.insert(row.symbol);
+      }
+      EXPECT_GT(symbols.size(), 10u) << d.templateModel;
+      for (const std::string& symbol : symbols)
+        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+                                [&](const host::Dimension& dim) { return dim.symbol == symbol; }))
+            << customer << " " << d.templateModel << ": " << symbol;
+      for (const std::string& name : kPlateParams) EXPECT_TRUE(m->FindParameter(name)) << d.templateModel << ": " << name;
+    }
+  }
+}
+
 TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {
   for (const auto& s : kStandardParts) {
     const host::Model* m = Load(kSpare, std::string(s.model) + ".prt");
@@ -580,6 +755,74 @@ TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {
   // A return spring is not a die spring: the spring redefinition must refuse it.
   EXPECT_NE(Load("mold_model/common", "spring_rt1.prt")->FindParameter("DESCRIPTION")->value.text, "Spring");
   EXPECT_TRUE(Load("mold_model/common", "dowel_pin5x12.prt"));
+}
+
+// The component assemblies' datum dimensions each drive their datum's coordinate: the
+// planes along Z, each axis by an X and a Y dimension, the screw rows measured from the
+// half-length (half-span) plane. The untouched templates' datums stand where their
+// dimensions put them.
+TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
+  using Drives = std::map<std::string, std::pair<std::string, int>>;  // symbol -> datum, axis
+  auto axes = [](Drives* drives, const std::string& prefix, std::vector<int> copies, int first) {
+    for (int n : copies) {
+      (*drives)["d" + std::to_string(first++)] = {prefix + std::to_string(n), 0};
+      (*drives)["d" + std::to_string(first++)] = {prefix + std::to_string(n), 1};
+    }
+  };
+  auto range = [](int count) {
+    std::vector<int> copies;
+    for (int n = 1; n <= count; ++n) copies.push_back(n);
+    return copies;
+  };
+  Drives cavity = {{"d5", {"HALF_LENGTH", 1}}, {"d6", {"ADTM7", 2}}, {"d7", {"ADTM6", 2}}};
+  for (int n = 0; n < 5; ++n) cavity["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
+  axes(&cavity, "GP_", range(4), 8);
+  axes(&cavity, "SP_", range(4), 16);
+  axes(&cavity, "SCREW_", range(20), 24);
+  axes(&cavity, "PULLER_A", range(4), 64);
+  axes(&cavity, "PULLER_B", range(4), 72);
+  axes(&cavity, "HRGP_", range(4), 80);
+  Drives core = {{"d12", {"HALF_SPAN", 1}}};
+  for (int n = 0; n < 10; ++n) core["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
+  axes(&core, "GP_", range(4), 13);
+  axes(&core, "SP_", range(4), 21);
+  axes(&core, "RP_", range(6), 29);
+  axes(&core, "EGP_", {1, 3, 2, 4, 5, 6}, 41);
+  axes(&core, "SCREWR_", {1}, 53);
+  axes(&core, "SCREWL_", {1, 2}, 55);
+  axes(&core, "SCREWR_", {2}, 59);
+  for (int k = 3; k <= 10; ++k) {
+    axes(&core, "SCREWR_", {k}, 4 * k + 49);
+    axes(&core, "SCREWL_", {k}, 4 * k + 51);
+  }
+  axes(&core, "EPSCREW_", range(20), 93);
+  axes(&core, "SBSCREW_", range(4), 133);
+  EXPECT_EQ(cavity.size(), 88u);
+  EXPECT_EQ(core.size(), 139u);  // d0-d140 but the layout's d10 and d11
+
+  for (const char* customer : kCustomers)
+    for (const auto& [file, drives] : {std::pair<const char*, const Drives*>{"cavity_comp.asm", &cavity},
+                                       {"core_comp.asm", &core}}) {
+      SCOPED_TRACE(std::string(customer) + " " + file);
+      const host::Model* m = Load(Folder(kEachCustomer, customer), file);
+      ASSERT_NE(m, nullptr);
+      for (const auto& d : m->dimensions) {
+        auto it = drives->find(d.symbol);
+        if (it == drives->end()) {
+          EXPECT_TRUE(d.datum_drive.datum.empty()) << d.symbol;
+          continue;
+        }
+        EXPECT_EQ(d.datum_drive.datum, it->second.first) << d.symbol;
+        EXPECT_EQ(d.datum_drive.axis, it->second.second) << d.symbol;
+      }
+      auto copy = std::make_unique<host::Model>();
+      std::string error;
+      ASSERT_TRUE(host::LoadModelFile(Path(Folder(kEachCustomer, customer), file), &copy, &error)) << error;
+      host::RegenerateGeometry(copy.get());
+      for (const auto& [symbol, datum] : *drives)
+        EXPECT_EQ(host::FindDrivenDatum(*copy, datum.first)->origin, host::FindDrivenDatum(*m, datum.first)->origin)
+            << datum.first;
+    }
 }
 
 // The core's TOP is parallel to ADTM1, away from it: an ejector's height is its distance

@@ -69,10 +69,11 @@ class UdfPlacers : public testing_support::SessionTest {
     ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
     ProMdl lock = nullptr;
     ASSERT_EQ(ProMdlRetrieve(L"tapered_lock.asm", PRO_MDL_ASSEMBLY, &lock), PRO_TK_NO_ERROR);
-    // The ejector templates bring the parts the ejector placement prepares first.
-    for (const char* name : {"ejpin", "ejpshd", "flat_ejp", "ejsl", "pinsl"}) {
+    // The ejector and screw templates bring the parts their placements prepare first.
+    for (const char* name : {"ejector_pins/ejpin", "ejector_pins/ejpshd", "ejector_pins/flat_ejp", "ejector_pins/ejsl",
+                             "ejector_pins/pinsl", "screw/screw", "screw/spring_washer"}) {
       ProMdl part = nullptr;
-      const std::string path = testing_support::InstallDir() + "/component_model/ejector_pins/" + name + ".prt";
+      const std::string path = testing_support::InstallDir() + "/component_model/" + name + ".prt";
       ASSERT_EQ(ProMdlRetrieve(ToWide(path).c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR) << name;
     }
     ProIdTable ids{40};
@@ -248,10 +249,10 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        false, "thread_hole", {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:TOP", false}},
        {{"d2", 11}, {"d3", 12}, {"d4", 13}, {"d6", 14}, {"d7", 12}}, true, c40, none, false, 2},
       {"PlaceUdfScrewBody",
-       [&] { return PlaceUdfScrewBody(plate_, path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_POINT, L"MOLD_PNT"), 21,
+       [&] { return PlaceUdfScrewBody(mold_, root, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"), 21,
                                       "screw_f_washer"); },
-       false, "screw_f_washer", {{"surface", "MOLD.ASM:MOLD_TOP", true}, {"location_point", mold_pnt, true}},
-       {{"d0", 21}}, true, c40, none, false, 2},
+       true, "screw_f_washer", {{"surface", "PLATE.PRT:TOP", true}, {"location_point", mold_pnt, true}},
+       {{"d0", 21}}, true, {}, none, false, 2},
       {"PlaceUdfScrewHole",
        [&] { return PlaceUdfScrewHole(plate_, path, M(PRO_AXIS, L"MOLD_AXIS"), P(PRO_SURFACE, L"TOP"),
                                       M(PRO_SURFACE, L"MOLD_TOP"), d); },

@@ -126,9 +126,9 @@ TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
   ASSERT_EQ(host::PlaceUdf(plate, request, &group), host::kOk);
   std::vector<int> ids;
   ASSERT_EQ(host::GroupFeatureIds(plate, group, &ids), host::kOk);
-  ASSERT_EQ(ids.size(), 3u);
+  ASSERT_EQ(ids.size(), 4u);
   EXPECT_EQ(plate->FindFeature(ids[0])->parents, (std::vector<int>{9, 1}));
-  EXPECT_EQ(plate->FindFeature(ids[2])->parents, (std::vector<int>{9, 1, ids[0], ids[1]}));
+  EXPECT_EQ(plate->FindFeature(ids[3])->parents, (std::vector<int>{9, 1, ids[0], ids[1], ids[2]}));
 
   EXPECT_EQ(host::DeleteFeatures(plate, {9}, host::DeleteMode::Plain), host::kBadContext);
   std::vector<int> deleted;

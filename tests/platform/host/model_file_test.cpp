@@ -18,6 +18,8 @@ const char* kFullModel = R"({
     {"id": 7, "type": "csys", "name": "ASM_DEF_CSYS", "status": "suppressed", "group": 3, "group_name": "G",
      "parameters": [{"name": "PARTPREFIX", "type": "string", "value": "P1"}],
      "items": [{"id": 8, "type": "csys", "name": "CS0", "origin": [1, 2, 3], "x": [0, 1, 0], "y": [-1, 0, 0]}]},
+    {"id": 9, "type": "datum_curve", "name": "COOLING",
+     "items": [{"id": 10, "type": "curve", "name": "ARC", "curve": "arc"}, {"id": 11, "type": "curve", "name": "LINE"}]},
     {"id": 40, "type": "component", "name": "PLATE",
      "component": {"model": "plate_a.prt", "placed": false,
                    "placement": {"origin": [0, 0, 25], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]},
@@ -25,7 +27,7 @@ const char* kFullModel = R"({
   ],
   "dimensions": [{"id": 50, "symbol": "d0", "value": 10, "feature": 40},
                  {"id": 51, "symbol": "d1", "value": 30, "feature": 1, "kind": "angular", "reldriven": true}],
-  "layers": [{"name": "SCREW", "items": [2, 8]}],
+  "layers": [{"name": "SCREW", "items": [2, 8]}, {"id": 60, "name": "SCREW_AXES", "items": [7], "display": "blank"}],
   "box": {"min": [-75, -75, 0], "max": [75, 75, 25]}
 })";
 
@@ -54,7 +56,16 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_TRUE(m.dimensions[1].reldriven);
   EXPECT_EQ(m.dimensions[1].kind, host::DimensionKind::Angular);
   EXPECT_TRUE(m.box.valid);
-  EXPECT_EQ(m.next_id, 52);  // new ids go above every id of the file
+  EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
+  EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
+  // Layers: the one written without an id takes the first id above the file's.
+  ASSERT_EQ(m.layers.size(), 2u);
+  EXPECT_EQ(m.FindLayer("screw")->id, 61);
+  EXPECT_EQ(m.FindLayer("SCREW_AXES")->id, 60);
+  EXPECT_EQ(m.FindLayer("SCREW_AXES")->display, host::LayerDisplay::Blank);
+  EXPECT_EQ(m.FindLayer("SCREW_AXES")->saved_display, host::LayerDisplay::Blank);
+  EXPECT_EQ(m.FindLayer("SCREW")->display, host::LayerDisplay::Normal);
+  EXPECT_EQ(m.next_id, 62);  // new ids go above every id of the file
 }
 
 TEST(ModelFile, SerializedModelReadsBackTheSame) {
@@ -65,6 +76,13 @@ TEST(ModelFile, SerializedModelReadsBackTheSame) {
   ASSERT_TRUE(host::ParseModel(text, &second, &error)) << error;
   EXPECT_EQ(host::SerializeModel(second), text);
   EXPECT_EQ(second.layers[0].item_ids, (std::vector<int>{2, 8}));
+  EXPECT_EQ(second.layers[0].id, first.layers[0].id);
+  EXPECT_EQ(second.layers[1].display, host::LayerDisplay::Blank);
+  EXPECT_EQ(second.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
+  // The file keeps the display saved with the layers, not the one set since.
+  second.layers[1].display = host::LayerDisplay::Normal;
+  second.layers[0].display = host::LayerDisplay::Hidden;
+  EXPECT_EQ(host::SerializeModel(second), text);
   EXPECT_EQ(second.FindItemByName("CS0", host::ItemType::Csys)->y_axis[0], -1);
 }
 
@@ -98,6 +116,22 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
       {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
            "dimensions": [{"id": 3, "symbol": "d0", "value": 1, "feature": 9}]})",
        "no feature 9"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "features": [{"id": 1, "type": "datum_axis", "items": [{"id": 2, "type": "axis", "curve": "line"}]}]})",
+       "only a curve has a \"curve\" kind"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "features": [{"id": 1, "type": "datum_curve", "items": [{"id": 2, "type": "curve", "curve": "helix"}]}]})",
+       "unknown curve kind \"helix\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "layers": [{"name": "L1", "display": "dimmed"}]})",
+       "unknown layer display \"dimmed\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part", "layers": [{"name": "L1"}, {"name": "l1"}]})",
+       "layer \"l1\" twice"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+           "features": [{"id": 1, "type": "cut"}], "layers": [{"id": 1, "name": "L1"}]})",
+       "id 1 is used twice"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "part", "layers": [{"name": ""}]})",
+       "a layer name has 1 to 31 characters"},
   };
   for (const auto& c : cases) {
     host::Model m;

@@ -23,6 +23,7 @@ const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assem
    "items": [{"id": 6, "type": "csys", "name": "ASM_CS", "origin": [100, 0, 0], "x": [0, 1, 0], "y": [-1, 0, 0]}]},
   {"id": 7, "type": "datum_plane", "name": "ASM_FRONT",
    "items": [{"id": 8, "type": "surface", "name": "ASM_FRONT", "surface": "plane", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 9, "type": "datum_point", "name": "ASM_PNT", "items": [{"id": 10, "type": "point", "name": "ASM_PNT", "origin": [5, 6, 7]}]},
   {"id": 40, "type": "component", "component": {"model": "base.prt",
    "placement": {"origin": [0, 0, 50], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
   {"id": 60, "type": "component", "component": {"model": "sub.asm",
@@ -43,7 +44,9 @@ const char* kPin = R"({"format": "tarnis-model 1", "name": "pin", "type": "part"
    "items": [{"id": 6, "type": "csys", "name": "PIN_CS", "origin": [1, 2, 3], "x": [1, 0, 0], "y": [0, 0, 1]}]},
   {"id": 7, "type": "datum_plane", "name": "PIN_SIDE",
    "items": [{"id": 8, "type": "surface", "name": "PIN_SIDE", "surface": "plane", "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
-  {"id": 9, "type": "datum_point", "name": "PIN_PNT", "items": [{"id": 10, "type": "point", "name": "PIN_PNT", "origin": [0, 0, 5]}]}]})";
+  {"id": 9, "type": "datum_point", "name": "PIN_PNT", "items": [{"id": 10, "type": "point", "name": "PIN_PNT", "origin": [0, 0, 5]}]},
+  {"id": 11, "type": "protrusion", "name": "BODY",
+   "items": [{"id": 12, "type": "edge", "name": "TIP", "origin": [0, 0, 0], "direction": [0, 0, -40]}]}]})";
 
 bool Near(const host::Vec3& a, const host::Vec3& b) {
   return std::fabs(a[0] - b[0]) < 1e-9 && std::fabs(a[1] - b[1]) < 1e-9 && std::fabs(a[2] - b[2]) < 1e-9;
@@ -148,6 +151,7 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
   ProSelection front = Select(top_, PRO_SURFACE, L"ASM_FRONT", &root_);
   ProSelection asm_cs = Select(top_, PRO_CSYS, L"ASM_CS", &root_);
   ProSelection pin_cs = Select(pin_, PRO_CSYS, L"PIN_CS", nullptr);
+  ProSelection asm_point = Select(top_, PRO_POINT, L"ASM_PNT", &root_);
 
   struct Case {
     const char* what;
@@ -174,6 +178,10 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
        {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_PNT_ON_SRF, base_top, 0, pin_point, 0, false, 0}},
        true, {10, 20, 55}, up},
       {"a plane alone leaves it unplaced", {{PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0}}, false, {}, {}},
+      {"a point on a point, turned about the oriented plane's normal",
+       {{PRO_ASM_ALIGN, asm_point, 0, pin_point, 0, false, 0}, {PRO_ASM_ORIENT, top_plane, 1, pin_bottom, 1, false, 0}},
+       true, {5, 6, 12}, {0, 0, -1}},
+      {"a point alone leaves it unplaced", {{PRO_ASM_ALIGN, asm_point, 0, pin_point, 0, false, 0}}, false, {}, {}},
       {"planes that contradict the axis",
        {{PRO_ASM_ALIGN, axis, 0, pin_axis, 0, false, 0}, {PRO_ASM_MATE, top_plane, 1, pin_bottom, 1, false, 0},
         {PRO_ASM_MATE, front, 1, pin_side, 1, false, 0}},
@@ -339,6 +347,11 @@ TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
   EXPECT_TRUE(c.placed);
   EXPECT_EQ(c.constraints[1].attributes, "designer");
   EXPECT_TRUE(c.constraints[0].attributes.empty());
+  // A regeneration has no reference to place it by: it stays where the designer put it.
+  const host::Vec3 where = c.placement.origin;
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(c.placed);
+  EXPECT_TRUE(Near(c.placement.origin, where));
 
   auto texts = host::TheJournal().TextsOf(host::JournalKind::Selection);
   ASSERT_EQ(texts.size(), 3u);
@@ -348,6 +361,192 @@ TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
   Designer(host::StepKind::Redefine, "maybe");
   EXPECT_EQ(ProAsmcompConstrRedefUI(&component), PRO_TK_USER_ABORT);
   EXPECT_TRUE(host::TheScript().Failed());
+}
+
+// Dimensions that drive datums, and the regeneration of an assembly: its sub-assemblies
+// first, their datums moved, the components placed again by their constraints. comp.asm is
+// a component of top.asm at 1000 along x, placed by its position alone.
+// comp.asm: a plane DTM_Z (d0 along +z) and the edge plane EDGE_Y (d1 along +y), an axis
+// AX_1 placed by d2 (x) and by d3 (y, measured from EDGE_Y towards -y), an axis AX_2 by d4
+// along -x; a dimension d5 that drives nothing. Its datums stand where the values put them.
+const char* kComp = R"({"format": "tarnis-model 1", "name": "comp", "type": "assembly", "features": [
+  {"id": 1, "type": "datum_plane", "name": "DTM_Z",
+   "items": [{"id": 2, "type": "surface", "name": "DTM_Z", "surface": "plane", "origin": [0, 0, 20], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_plane", "name": "EDGE_Y",
+   "items": [{"id": 4, "type": "surface", "name": "EDGE_Y", "surface": "plane", "origin": [0, 150, 0], "direction": [0, 1, 0]}]},
+  {"id": 5, "type": "datum_axis", "name": "AX_1",
+   "items": [{"id": 6, "type": "axis", "name": "AX_1", "origin": [100, 125, 0], "direction": [0, 0, 1]}]},
+  {"id": 7, "type": "datum_axis", "name": "AX_2",
+   "items": [{"id": 8, "type": "axis", "name": "AX_2", "origin": [-60, 0, 0], "direction": [0, 0, 1]}]}],
+  "dimensions": [
+   {"id": 10, "symbol": "d0", "value": 20, "feature": 1, "drives": {"datum": "DTM_Z", "along": "+z"}},
+   {"id": 11, "symbol": "d1", "value": 150, "feature": 3, "drives": {"datum": "EDGE_Y", "along": "+y"}},
+   {"id": 12, "symbol": "d2", "value": 100, "feature": 5, "drives": {"datum": "AX_1", "along": "+x"}},
+   {"id": 13, "symbol": "d3", "value": 25, "feature": 5, "drives": {"datum": "AX_1", "along": "-y", "from": "EDGE_Y"}},
+   {"id": 14, "symbol": "d4", "value": 60, "feature": 7, "drives": {"datum": "AX_2", "along": "-x", "base": 0}},
+   {"id": 15, "symbol": "d5", "value": 1, "feature": 7}]})";
+
+class Regeneration : public AssemblyConstraints {
+ protected:
+  void SetUp() override {
+    AssemblyConstraints::SetUp();
+    WriteModel("comp.asm", kComp);
+    ASSERT_EQ(ProMdlRetrieve(L"comp.asm", PRO_MDL_ASSEMBLY, &comp_), PRO_TK_NO_ERROR);
+    ProAsmcomp holder{};
+    ProMatrix at = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1000, 0, 0, 1}};
+    ASSERT_EQ(ProAsmcompAssemble(top_, comp_, at, &holder), PRO_TK_NO_ERROR);
+    holder_ = holder.id;
+  }
+  host::Model* Comp() { return toolkit::ModelOf(comp_); }
+  void Set(const char* symbol, double value) {
+    host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
+    ASSERT_NE(d, nullptr) << symbol;
+    ProDimension dimension{PRO_DIMENSION, d->id, comp_};
+    ASSERT_EQ(ProDimensionValueSet(&dimension, value), PRO_TK_NO_ERROR) << symbol;
+  }
+  host::Vec3 Origin(const char* datum) { return host::FindDrivenDatum(*Comp(), datum)->origin; }
+  // A pin in comp.asm: its axis A_1 aligned with the axis named, its bottom mated or aligned
+  // with DTM_Z (at an offset for the offset kinds).
+  int PlacePin(const wchar_t* axis, ProAsmcompConstrType plane_kind, double offset) {
+    ProAsmcomp component = Assemble(comp_);
+    const bool off = plane_kind == PRO_ASM_MATE_OFF || plane_kind == PRO_ASM_ALIGN_OFF;
+    EXPECT_EQ(Constrain(nullptr, &component,
+                        {{PRO_ASM_ALIGN, Select(comp_, PRO_AXIS, axis, nullptr), 0,
+                          Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
+                         {plane_kind, Select(comp_, PRO_SURFACE, L"DTM_Z", nullptr), 1,
+                          Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, off, offset}}),
+              PRO_TK_NO_ERROR);
+    return component.id;
+  }
+  const host::Component& Placed(int id) { return *Comp()->FindFeature(id)->component; }
+
+  ProMdl comp_ = nullptr;
+  int holder_ = 0;
+};
+
+// A dimension moves its datum only when the model regenerates: to its base plus the value,
+// along its direction, measured from another datum where it names one, on the side the
+// dimension points now.
+TEST_F(Regeneration, ADimensionMovesItsDatumAlongItsDirection) {
+  Set("d2", 80);
+  Set("d1", 200);
+  Set("d3", 30);
+  Set("d4", -45);  // flipped: +45 along -x, that is x = 45
+  Set("d0", 35);
+  EXPECT_EQ(Origin("AX_1"), (host::Vec3{100, 125, 0}));  // until it regenerates
+  ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Origin("AX_1"), (host::Vec3{80, 170, 0}));
+  EXPECT_EQ(Origin("EDGE_Y"), (host::Vec3{0, 200, 0}));
+  EXPECT_EQ(Origin("AX_2"), (host::Vec3{45, 0, 0}));
+  EXPECT_EQ(Origin("DTM_Z"), (host::Vec3{0, 0, 35}));
+  // Written the other way round, the side comes back; regenerating again changes nothing.
+  Set("d4", -45);
+  ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Origin("AX_2"), (host::Vec3{-45, 0, 0}));
+
+  // The drives survive the model file.
+  Set("d4", -45);
+  std::string error;
+  ASSERT_TRUE(host::SaveModelFile(*Comp(), work().path(), &error)) << error;
+  std::unique_ptr<host::Model> copy;
+  ASSERT_TRUE(host::LoadModelFile(work().path() + "/comp.asm", &copy, &error)) << error;
+  const host::DatumDrive& drive = copy->FindDimensionBySymbol("d3")->datum_drive;
+  EXPECT_EQ(drive.datum, "AX_1");
+  EXPECT_EQ(drive.axis, 1);
+  EXPECT_FALSE(drive.positive);
+  EXPECT_EQ(drive.from, "EDGE_Y");
+  EXPECT_TRUE(copy->FindDimensionBySymbol("d4")->flipped);
+  EXPECT_TRUE(copy->FindDimensionBySymbol("d5")->datum_drive.datum.empty());
+}
+
+TEST_F(Regeneration, AModelFileWhoseDimensionDrivesWhatIsNotThereIsRefused) {
+  const std::string head = R"({"format": "tarnis-model 1", "name": "bad", "type": "part", "features": [
+    {"id": 1, "type": "datum_axis", "name": "AX", "items": [{"id": 2, "type": "axis", "name": "AX"}]},
+    {"id": 3, "type": "protrusion", "name": "BODY", "items": [{"id": 4, "type": "surface", "name": "FACE"}]}],
+    "dimensions": [{"id": 5, "symbol": "d0", "value": 1, "feature": 1, )";
+  for (const char* drives : {R"("drives": {"datum": "NONE", "along": "+x"})",
+                             R"("drives": {"datum": "AX", "along": "x"})",
+                             R"("drives": {"datum": "AX", "along": "+x", "from": "NONE"})",
+                             R"("drives": {"datum": "FACE", "along": "+x"})",  // a face, not a datum plane
+                             R"("drives": {"datum": "AX"})",
+                             R"("drives": {"datum": "AX", "along": "+x", "by": 1})",
+                             R"("kind": "angular", "drives": {"datum": "AX", "along": "+x"})",
+                             R"("drives": 3)"}) {
+    host::Model model;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(head + drives + "}]}", &model, &error)) << drives;
+    EXPECT_FALSE(error.empty()) << drives;
+  }
+}
+
+// The top assembly's regeneration regenerates comp.asm first: its datums move and the pins
+// placed on them follow, mated or aligned, with or without an offset, each on its own axis.
+// A component placed by its position alone stays; so does one whose reference is gone.
+TEST_F(Regeneration, ComponentsFollowTheDatumsTheirConstraintsName) {
+  const int mated = PlacePin(L"AX_1", PRO_ASM_MATE, 0);
+  const int aligned = PlacePin(L"AX_2", PRO_ASM_ALIGN_OFF, 5);
+  EXPECT_EQ(Placed(mated).placement.origin, (host::Vec3{100, 125, 20}));
+  EXPECT_EQ(Placed(aligned).placement.origin, (host::Vec3{-60, 0, 25}));
+  EXPECT_EQ(Placed(aligned).placement.z, (host::Vec3{0, 0, -1}));
+
+  Set("d2", -70);
+  Set("d3", 40);
+  Set("d0", 50);
+  Set("d4", 30);
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Placed(mated).placement.origin, (host::Vec3{-70, 110, 50}));
+  EXPECT_EQ(Placed(mated).placement.z, (host::Vec3{0, 0, 1}));
+  EXPECT_TRUE(Placed(mated).placed);
+  EXPECT_EQ(Placed(aligned).placement.origin, (host::Vec3{-30, 0, 55}));
+  EXPECT_EQ(Placed(aligned).placement.z, (host::Vec3{0, 0, -1}));
+  host::Model* top = toolkit::ModelOf(top_);
+  EXPECT_EQ(top->FindFeature(holder_)->component->placement.origin, (host::Vec3{1000, 0, 0}));
+  EXPECT_EQ(top->FindFeature(40)->component->placement.origin, (host::Vec3{0, 0, 50}));
+  EXPECT_EQ(top->regenerations, 1);
+  EXPECT_EQ(Comp()->regenerations, 0);  // regenerated as a part of the top, not on its own
+
+  // The axis AX_2 taken away: the pin aligned with it stays where it stood.
+  Comp()->RemoveFeature(7);
+  Set("d0", 10);
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Placed(aligned).placement.origin, (host::Vec3{-30, 0, 55}));
+  EXPECT_EQ(Placed(mated).placement.origin, (host::Vec3{-70, 110, 10}));
+}
+
+// The records are read again from the file: a component the file places by constraints
+// follows its datum after the assembly was saved and retrieved in a fresh session; an edge's
+// end stands for a point there too.
+TEST_F(Regeneration, RecordedConstraintsAreReadAgainFromTheFile) {
+  const int pin = PlacePin(L"AX_1", PRO_ASM_MATE, 0);
+  std::string error;
+  ASSERT_TRUE(host::SaveModelFile(*Comp(), work().path(), &error)) << error;
+  session().Reset();
+  ASSERT_EQ(ProMdlRetrieve(L"comp.asm", PRO_MDL_ASSEMBLY, &comp_), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &pin_), PRO_TK_NO_ERROR);
+  Set("d2", 10);
+  ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Placed(pin).placement.origin, (host::Vec3{10, 125, 20}));
+
+  // The tip of the pin (the end of its edge TIP) on the plane DTM_Z, its axis on AX_1: the
+  // record names the edge's end, and the regeneration takes it as that point again.
+  ProModelitem tip{PRO_EDGE_END, 12, pin_};
+  ProSelection tip_end = nullptr;
+  ASSERT_EQ(ProSelectionAlloc(nullptr, &tip, &tip_end), PRO_TK_NO_ERROR);
+  selections_.push_back(tip_end);
+  ProAsmcomp component = Assemble(comp_);
+  ASSERT_EQ(Constrain(nullptr, &component,
+                      {{PRO_ASM_PNT_ON_SRF, Select(comp_, PRO_SURFACE, L"DTM_Z", nullptr), 0, tip_end, 0, false, 0},
+                       {PRO_ASM_ALIGN, Select(comp_, PRO_AXIS, L"AX_1", nullptr), 0,
+                        Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0}}),
+            PRO_TK_NO_ERROR);
+  const host::Component& c = Placed(component.id);
+  EXPECT_EQ(c.constraints[0].comp_ref, "TIP@end");
+  EXPECT_EQ(c.placement.origin, (host::Vec3{10, 125, 60}));  // the tip, 40 below, on DTM_Z at 20
+  Set("d0", 0);
+  ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(c.placed);
+  EXPECT_EQ(c.placement.origin, (host::Vec3{10, 125, 40}));
 }
 
 }  // namespace

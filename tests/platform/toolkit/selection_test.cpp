@@ -27,7 +27,9 @@ const char* kBlock = R"({"format": "tarnis-model 1", "name": "blk", "type": "par
              {"id": 18, "type": "edge", "name": "QEDGE", "origin": [0, 0, 5], "direction": [10, 0, 5]}]},
   {"id": 14, "type": "csys", "name": "CS", "items": [{"id": 15, "type": "csys", "name": "CS"}]},
   {"id": 16, "type": "datum_point", "name": "HIDDEN", "status": "suppressed",
-   "items": [{"id": 17, "type": "point", "name": "P_HIDDEN"}]}],
+   "items": [{"id": 17, "type": "point", "name": "P_HIDDEN"}]},
+  {"id": 21, "type": "datum_curve", "name": "CRV",
+   "items": [{"id": 22, "type": "curve", "name": "C1", "origin": [0, 2, 0], "direction": [0, 10, 0]}]}],
   "box": {"min": [0, 0, 0], "max": [10, 10, 10]}})";
 
 const char* kSub = R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly", "features": [
@@ -133,6 +135,9 @@ TEST_F(Selection, APickNamesItsItemPathAndPointInTheWindowModelsFrame) {
       {"point #8 31/20 at 7 8 9", "point", PRO_POINT, 8, {31, 20}, {7, 8, 9}},
       {"edge_end EDGE_A 30", "edge_end", PRO_EDGE_END, 6, {30}, {10, 0, 50}},
       {"edge_start edge_a 30", "edge_end", PRO_EDGE_START, 6, {30}, {0, 0, 50}},
+      {"curve_end C1 30", "curve_end", PRO_CRV_END, 22, {30}, {0, 10, 50}},
+      {"curve_start C1 31/20", "axis,curve_end,edge_end", PRO_CRV_START, 22, {31, 20}, {100, 202, 0}},
+      {"curve C1 30", "curve", PRO_CURVE, 22, {30}, {0, 2, 50}},
       {"surface ASM_TOP", "datum", PRO_SURFACE, 2, {}, {0, 0, 0}},
       {"part blk 30", "part", PRO_PART, -1, {30}, {0, 0, 50}},
       {"assembly SUB.ASM", "prt_or_asm", PRO_ASSEMBLY, -1, {31}, {0, 200, 0}},
@@ -187,6 +192,16 @@ TEST_F(Selection, TheFilterDecidesWhichItemsAPromptTakes) {
       {"assembly sub", "part", false, "is an assembly"},
       {"part blk 30", "prt_or_asm", true, ""},
       {"quilt Q1 30", "surface", false, "is a quilt"},
+      {"surface FACE_TOP 30", "sldface,datum", true, ""},
+      {"surface DTM_TOP 30", "sldface,datum", true, ""},
+      {"surface QSURF 30", "sldface,datum", false, "is a surface of a quilt"},
+      {"axis AX 30", "axis,curve_end,edge_end", true, ""},
+      {"edge_end EDGE_A 30", "axis,curve_end,edge_end", true, ""},
+      {"curve_end C1 30", "axis,curve_end,edge_end", true, ""},
+      {"point P1 30", "axis,curve_end,edge_end", false, "is a point; the prompt takes axis,curve_end,edge_end"},
+      {"curve C1 30", "curve_end", false, "is a curve"},
+      {"curve_end C1 30", "curve", false, "is an end of a curve"},
+      {"curve_start C1 30", "edge_end", false, "is an end of a curve"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.words) + " / " + c.filter);

@@ -57,6 +57,13 @@ const char* kBrings = R"({"format": "tarnis-udf 1", "name": "brings",
   "features": [{"type": "csys", "name": "BRINGS_CSYS"},
                {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"]}]})";
 
+// A datum point where a line meets a face, or square below a point on it (a fitting's point
+// on a waterline's end face).
+const char* kOntoFace = R"({"format": "tarnis-udf 1", "name": "onto_face",
+  "references": [{"prompt": "line", "kind": ["axis", "edge", "curve", "point"]}, {"prompt": "face", "kind": "surface"}],
+  "features": [{"type": "datum_axis", "name": "ONTO_AXIS"},
+               {"type": "datum_point", "name": "ONTO_PNT", "items": [{"type": "point", "at": ["line", "face"]}]}]})";
+
 class UdfPlacement : public testing_support::SessionTest {
  protected:
   void SetUp() override {
@@ -66,6 +73,7 @@ class UdfPlacement : public testing_support::SessionTest {
     WriteModel("insert.prt", R"({"format": "tarnis-model 1", "name": "insert", "type": "part"})");
     WriteModel("udf/probe.udf", kProbe);
     WriteModel("udf/brings.udf", kBrings);
+    WriteModel("udf/onto_face.udf", kOntoFace);
     WriteModel("udf/broken.udf", "{\"format\": \"tarnis-udf 1\", ");
     WriteModel("udf/renamed.udf", kProbe);  // holds the template "probe"
     ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
@@ -240,6 +248,16 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   EXPECT_TRUE(plate->modified);
 }
 
+// A model file may carry any symbol: the next ones count on past the range of int.
+TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
+  Plate()->dimensions.at(0).symbol = "d2147483647";
+  ProGroup group{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  std::vector<std::string> symbols;
+  for (const auto& d : Plate()->dimensions) symbols.push_back(d.symbol);
+  EXPECT_EQ(symbols, (std::vector<std::string>{"d2147483647", "d2147483648", "d2147483649", "d2147483650"}));
+}
+
 TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
   struct Case {
     const char* what;
@@ -373,6 +391,36 @@ TEST_F(UdfPlacement, AnEdgeEndStandsForAPoint) {
   const host::UdfGroup* record = Plate()->FindGroup(group.id);
   EXPECT_EQ(record->references[0].item_type, host::ItemType::Point);
   EXPECT_EQ(Plate()->FindFeature(record->feature_ids[0])->items.at(0).origin, (host::Vec3{10, 0, 0}));
+}
+
+TEST_F(UdfPlacement, AnItemStandsWhereALineMeetsAFaceOrSquareBelowAPoint) {
+  struct Case {
+    const char* what;
+    ProSelection line;
+    bool external;
+    ProSelection face;
+    host::Vec3 expected;  // in the plate's frame
+  };
+  const Case cases[] = {
+      {"an edge through the mold's side", Select(plate_, PRO_EDGE, L"E1", &plate_path_), false,
+       Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), {40, 0, 0}},
+      {"the mold's point onto the plate's top", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true,
+       Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), {10, 20, 20}},
+      {"an edge along the face: its own start", Select(plate_, PRO_EDGE, L"E1", &plate_path_), false,
+       Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Request r;
+    r.path = TemplatePath("onto_face");
+    r.target = plate_;
+    r.refs = {{L"line", c.line, c.external}, {L"face", c.face, true}};
+    r.context = &plate_path_;
+    ProGroup group{};
+    ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+    const host::UdfGroup* record = Plate()->FindGroup(group.id);
+    EXPECT_EQ(Plate()->FindFeature(record->feature_ids[1])->items.at(0).origin, c.expected);
+  }
 }
 
 TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {

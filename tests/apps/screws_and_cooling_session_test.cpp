@@ -1,0 +1,49 @@
+// The example session of waterlines and screws, run in the command-line host with the built
+// module on the shipped installation folder (which it only reads).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runner.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string RunExample(const testing_support::TempDir& work) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream script;
+  script << in.rdbuf();
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
+  return out.str();
+}
+
+TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndTakesTheScrewsAwayAgain) {
+  testing_support::TempDir work;
+  const std::string output = RunExample(work);
+  auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
+  for (const char* line :
+       {"[model] renamed CV_INSERT.PRT to SCD_CV_INSERT.PRT", "[model] renamed _NIPPLE_Z81_9_G14.PRT to SCD_NIPPLE_Z81_9_G14.PRT",
+        "[model] assembled SCD_NIPPLE_Z81_9_G14.PRT into SCD_CAV_SCREW.ASM as component 10",
+        "[model] renamed _O_RING.PRT to SCD_O_RING_OR12X2.PRT", "[model] renamed SCREW.PRT to SCD_SCREW_M10X20.PRT",
+        "[model] renamed SPRING_WASHER.PRT to SCD_SPRING_WASHER10.PRT",
+        "[model] renamed SCREW.PRT to SCD_SCREW_M10X35.PRT", "  2550 = 20\n", "  2540 = 35\n"})
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  // The screws' second features were named after their points before the deletion found them.
+  EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;
+  EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of SCD_CAV_SCREW.ASM")) << output;
+  EXPECT_TRUE(printed("[model] deleted feature 157 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
+  // After the deletions the trees printed last hold no screw, only the waterlines.
+  const std::string after = output.substr(output.rfind("[command] DelScrew"));
+  EXPECT_EQ(after.find("S_S"), std::string::npos) << after;
+  EXPECT_NE(after.find("84 datum_point WL_FITTING_PNT"), std::string::npos) << after;
+  EXPECT_FALSE(printed("refused")) << output;
+  EXPECT_TRUE(work.Exists("cooling.svg"));
+  EXPECT_TRUE(work.Exists("common_screw.svg"));
+  EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
+}
+
+}  // namespace
