@@ -192,6 +192,12 @@ TEST_F(EjectorGuidePins, PinsFiveAndSixTellWhetherTheySwitchedSides) {
     EXPECT_EQ(R().RPY6, c.after);
     EXPECT_EQ(S().ReturnPin6SideChanged, c.changed);
   }
+  for (const auto& [layout, bitmap] : {std::pair<const char*, int>{"纵向", 2128}, {"横向", 2129}}) {
+    R().SBLAYOUT = layout;
+    Probe([bitmap = bitmap](HWND d) { EXPECT_EQ(PreviewDrawn(d, kEgp6PreviewFrame), bitmap); });
+    Step("click", {"IDCANCEL"});
+    Run<CDlgEGP6>();
+  }
   R().EGPY6 = "7";
   Step("set", {Id(kEgp6XEdit + 3), "-7"});
   Step("click", {"IDCANCEL"});

@@ -265,6 +265,10 @@ TEST_F(CoreScrews, TheQuantityIsTakenKeyByKey) {
     EXPECT_EQ(Fields("CRSCREWLY", 1, 6), (std::vector<std::string>{"150", "-150", "50", "-50", "0", "-0"}));
     EXPECT_EQ(Fields("CRSCREWRY", 1, 4), Fields("CRSCREWLY", 1, 4));
   });
+  Step("set", {Id(kCoreScrewQuantityEdit), "1"});
+  Probe([](HWND) {  // one screw a side: no spacing, the rows at 0
+    EXPECT_EQ(Fields("CRSCREWLY", 1, 6), (std::vector<std::string>{"150", "-150", "0", "-0", "0", "-0"}));
+  });
   Step("set", {Id(kCoreScrewYEdit), "90"});
   Step("set", {Id(kCoreScrewQuantityEdit), "10"});
   Probe([this](HWND) {

@@ -225,6 +225,32 @@ class ShoulderBolts : public PinPointBase {
   }
 };
 
+// The pictures: the gate and the bolt type (anything but "同轴式" counts as independent); the
+// type box takes the record's text by its beginning, as a drop-down list does ("独" shows and
+// selects "独立式").
+TEST_F(ShoulderBolts, EachGateAndBoltTypeHasItsPicture) {
+  struct Case {
+    const char* gate;
+    const char* bolts;
+    const char* shown;
+    int bitmap;
+  } cases[] = {{"细水口", "同轴式", "同轴式", 2150},
+               {"细水口", "独立式", "独立式", 2151},
+               {"简化型细水口", "同轴式", "同轴式", 2152},
+               {"简化型细水口", "独", "独立式", 2153}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bitmap);
+    R().MBTYPE = c.gate;
+    R().SHDBOLTTYPE = c.bolts;
+    Probe([&](HWND d) {
+      EXPECT_EQ(PreviewDrawn(d, kShoulderBoltPreviewFrame), c.bitmap);
+      EXPECT_EQ(Text(d, kShoulderBoltTypeCombo), c.shown);
+    });
+    Step("click", {"IDCANCEL"});
+    Run<CDlgShoulderBolt>();
+  }
+}
+
 TEST_F(ShoulderBolts, OtherGateTypesAreRefused) {
   R().MBTYPE = "大水口";
   SavedShoulderBoltBPositions.x[0] = "saved";
