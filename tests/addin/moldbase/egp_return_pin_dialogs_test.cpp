@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "moldbase/accessories/a_plate_dialog.h"
 #include "moldbase/accessories/egp_dialog.h"
 #include "moldbase/accessories/return_pin_dialog.h"
 #include "moldbase/record/standard_lengths.h"
@@ -300,6 +301,30 @@ TEST_F(ReturnPins, QuantityAndPinsFiveAndSix) {
   EXPECT_EQ(R().QTY_RP, "4");
   EXPECT_EQ(R().DIA_RP2, "12");  // the dialog of pins 5 and 6 wrote it on its own OK
   EXPECT_FALSE(S().ReturnPinAccepted);
+}
+
+// The dialog of pins 5 and 6 refreshes the host's window already while it is dragged, as the A
+// plate dialog does; the others once it has moved.
+TEST_F(ReturnPins, SomeDialogsRefreshTheHostWhileDragged) {
+  auto refreshes = [this] { return session().FindWindow(0)->refreshes; };
+  struct Case {
+    int dialog;
+    int refreshes;
+  } cases[] = {{CDlgReturnPin5_6::IDD, 2}, {CDlgReturnPin::IDD, 1}, {2084, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const int before = refreshes();
+    Step("move", {"120", "80"});
+    Step("click", {"IDCANCEL"});
+    if (c.dialog == CDlgReturnPin5_6::IDD) {
+      Run<CDlgReturnPin5_6>();
+    } else if (c.dialog == CDlgReturnPin::IDD) {
+      Run<CDlgReturnPin>();
+    } else {
+      ShowAPlateDialog();
+    }
+    EXPECT_EQ(refreshes() - before, c.refreshes);
+  }
 }
 
 // The pictures: a pin screwed into the stripper plate or a plain one, the plan upright or
