@@ -2,30 +2,22 @@
 // built module on the shipped installation folder (which it only reads).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "runner.h"
 #include "support/temp_dir.h"
+#include "win32/file_system.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(PinScrewDialogsSession, TheExampleSetsEveryPinAndScrew) {
+  std::string script;
+  ASSERT_TRUE(win32::ReadFileBytes(std::string(TARNIS_SOURCE_DIR) + "/examples/pin_screw_dialogs.tarnis", script));
   testing_support::TempDir work;
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  ASSERT_EQ(tarnis_host::SessionRunner(options, out)
-                .Run(ReadAll(std::string(TARNIS_SOURCE_DIR) + "/examples/pin_screw_dialogs.tarnis")),
-            0)
-      << out.str();
+  ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script), 0) << out.str();
   const std::string output = out.str();
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   // Guide pins: the proposal of the diameter 25, the refused side, OK, then a Cancel that
@@ -53,10 +45,10 @@ TEST(PinScrewDialogsSession, TheExampleSetsEveryPinAndScrew) {
       << output;
   EXPECT_TRUE(printed("[dialog] closed 2003 \"   模架定义\": IDCANCEL")) << output;
   // The pictures: the guide pins with their preview, the ejector-plate screws' table.
-  const std::string pins = ReadAll(work.path() + "/pin_screw_dialogs_guide_pins.svg");
+  const std::string pins = work.ReadFile("pin_screw_dialogs_guide_pins.svg");
   for (const char* text : {">   导柱导套参数<", ">L1:45 mm<", ">直身导套<", "data:image/"})
     EXPECT_NE(pins.find(text), std::string::npos) << text;
-  const std::string screws = ReadAll(work.path() + "/pin_screw_dialogs_ejector_plate_screws.svg");
+  const std::string screws = work.ReadFile("pin_screw_dialogs_ejector_plate_screws.svg");
   for (const char* text : {">   针板螺丝参数<", ">纵向坐标<", ">-24<", ">12<"})
     EXPECT_NE(screws.find(text), std::string::npos) << text;
 }
