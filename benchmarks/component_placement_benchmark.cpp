@@ -12,7 +12,6 @@
 // where there is one (/dev/shm).
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -103,7 +102,8 @@ void BM_NewLatch(benchmark::State& state) {
     host::TheSession().set_working_dir(LatchFolder());
     ProPath path;
     ProMdl assembly = nullptr;
-    if (MakeRootPath(path, kLatchTemplate) != 0 || ProMdlRetrieve(path, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR) {
+    if (MakeRootPath(path, kLatchTemplate) != 0 ||
+        ProMdlRetrieve(path, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR) {
       state.SkipWithError("the latch template is missing");
       break;
     }
@@ -123,40 +123,15 @@ void BM_NewLatch(benchmark::State& state) {
 }
 BENCHMARK(BM_NewLatch)->Unit(benchmark::kMillisecond);
 
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double time = run.GetAdjustedRealTime();  // milliseconds
-      if (run.benchmark_name().find("Latch") != std::string::npos) {
-        std::printf("  latch: %.3f ms per build, target %.0f ms: %s\n", time, kTargetLatch,
-                    time <= kTargetLatch ? "met" : "MISSED");
-        continue;
-      }
-      const auto points_counter = run.counters.find("points");
-      const int points = points_counter == run.counters.end() ? 0 : static_cast<int>(points_counter->second);
-      if (points == 0) continue;
-      times_[points] = time;
-      std::printf("  %d points: %.3f ms, %.3f ms per point, target %.0f ms: %s\n", points, time, time / points,
-                  kTargetPerPoint, time / points <= kTargetPerPoint ? "met" : "MISSED");
-    }
-    if (times_.count(4) && times_.count(40)) {
-      const double ratio = times_[40] / times_[4];
-      std::printf("  40 points take %.2f times what 4 take, target at most %.0f: %s\n", ratio, kFlatness,
-                  ratio <= kFlatness ? "met" : "MISSED");
-      times_.clear();
-    }
-  }
-
- private:
-  std::map<int, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter;
+  const auto latch = [](const benchmark::BenchmarkReporter::Run& run) {
+    const double time = run.GetAdjustedRealTime();  // milliseconds
+    std::printf("  latch: %.3f ms per build, target %.0f ms: %s\n", time, kTargetLatch,
+                time <= kTargetLatch ? "met" : "MISSED");
+  };
+  benchmark_support::PointsReporter reporter(kTargetPerPoint, 4, 40, kFlatness, latch);
   std::printf("latch saved in %s\n", LatchFolder().c_str());
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   std::filesystem::remove_all(LatchFolder());

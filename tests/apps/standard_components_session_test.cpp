@@ -2,28 +2,23 @@
 // built module on the shipped installation folder (which it only reads).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "runner.h"
 #include "support/temp_dir.h"
+#include "win32/file_system.h"
 
 namespace {
 
-std::string RunExample(const testing_support::TempDir& work) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/standard_components_a.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
+TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) {
+  std::string script;
+  ASSERT_TRUE(win32::ReadFileBytes(std::string(TARNIS_SOURCE_DIR) + "/examples/standard_components_a.tarnis", script));
+  testing_support::TempDir work;
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
-  return out.str();
-}
-
-TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) {
-  testing_support::TempDir work;
-  const std::string output = RunExample(work);
+  ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script), 0) << out.str();
+  const std::string output = out.str();
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line : {
            // Pillars placed, deleted and placed again with their parts.
@@ -40,7 +35,8 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   // The deletion took the four placements of each of the four points whole.
   size_t deleted = 0;
-  for (size_t at = output.find("[model] deleted feature"); at != std::string::npos && at < output.find("[command] NewRTSpring");
+  const size_t springs = output.find("[command] NewRTSpring");
+  for (size_t at = output.find("[model] deleted feature"); at != std::string::npos && at < springs;
        at = output.find("[model] deleted feature", at + 1))
     ++deleted;
   EXPECT_EQ(deleted, 16u);
