@@ -1,7 +1,7 @@
 // The locating ring of the project's sprue system (<prefix>_locating_ring.prt with its screws
 // <prefix>_screw_loc.prt, in <prefix>_sprue_sys.asm): the dialog shows the ring's values, takes
-// a stored specification of the catalogue (components/locating_ring_spec.h), lets the designer
-// edit the values and save them as a specification of their own, and OK writes them into the
+// a stored spec of the catalogue (components/locating_ring_spec.h), lets the designer
+// edit the values and save them as a spec of their own, and OK writes them into the
 // ring and its screws and regenerates the sprue and cavity assemblies. Nothing is saved.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The locating ring's specification: the 16 values of a spec file of the catalogue
+// The locating ring's spec: the 16 values of a spec file of the catalogue
 // "component_info\locating_ring\<series>\<spec>.txt", the name a saved spec is given, its
 // writing, the pictures of the ring types, and the length of the ring's fixing screws.
 #pragma once
