@@ -427,8 +427,15 @@ def plate_model(name, customer):
     POCKET_LUG), its body and the dimension rows of its table (PLATE_DIMENSIONS)."""
     _, entry, top, t, _, _, sx, sy = PLATE[name]
     description = MODEL_NAMES[entry - 1][1]
-    m = part(name, description, top=top)
-    m.plane("BOTTOM", (0, 0, -t), NEG_Z)
+    if name == "a_plate":
+        # The A plate is seen from the parting plane, as the commands that reach through it
+        # measure it: its TOP is the parting face, its BOTTOM the outer face above it, where
+        # the sprue, the interlock screws and the insert screws enter.
+        m = part(name, description, top="BOTTOM")
+        m.plane("TOP", (0, 0, -t), NEG_Z)
+    else:
+        m = part(name, description, top=top)
+        m.plane("BOTTOM", (0, 0, -t), NEG_Z)
     ab = name in ("a_plate", "b_plate")
     material = MATERIALS[customer][0 if ab else 1]
     for p in ["MOLD_NO", "MODELED_BY", "PLATE_NO"]:

@@ -30,7 +30,7 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
         "[model] assembled SCD_NIPPLE_Z81_9_G14.PRT into SCD_CAV_SCREW.ASM as component 10",
         "[model] renamed _O_RING.PRT to SCD_O_RING_OR12X2.PRT", "[model] renamed SCREW.PRT to SCD_SCREW_M10X20.PRT",
         "[model] renamed SPRING_WASHER.PRT to SCD_SPRING_WASHER10.PRT",
-        "[model] renamed SCREW.PRT to SCD_SCREW_M10X35.PRT", "  2550 = 20\n", "  2540 = 35\n"})
+        "[model] renamed SCREW.PRT to SCD_SCREW_M10X25.PRT", "  2550 = 20\n", "  2540 = 25\n"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   // The screws' second features were named after their points before the deletion found them.
   EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;

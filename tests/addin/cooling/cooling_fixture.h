@@ -1,7 +1,7 @@
 // The template mold's cavity with the inserts of the screws and cooling example, for the
 // cooling and screw dialogs: the example's cavity insert assembly is loaded first, so that
 // it stands in for the template's empty one, then the cavity of the customer "common"
-// (DESCRIPTION "CAVITY"; 41/50 the A plate with BOTTOM at the parting face, 44 the screw and
+// (DESCRIPTION "CAVITY"; 41/50 the A plate with TOP at the parting face and BOTTOM at its outer face, 44 the screw and
 // fitting host, 100 the insert assembly: 100/100 cv_insert, 100/101 cv_sub_insert). The
 // add-in's root is the shipped installation folder and the part prefix "SCD".
 #pragma once

@@ -109,19 +109,20 @@ TEST_F(InsertScrew, TheInsertFaceGivesL1AndTheProposal) {
   ASSERT_TRUE(Open());
   PickInsertFace();
   Probe([](HWND d) {
-    // From BOTTOM (the parting face) to the insert's bottom face: 30; M10: 6 + 30 = 36 needs 35.
-    EXPECT_EQ(Text(d, kL1Text), "l1=30 mm");
-    EXPECT_EQ(Text(d, kLengthEdit), "35");
+    // From BOTTOM (the A plate's outer face, 50 above the parting face) to the insert's
+    // bottom face (30 above it): 20; M10: 6 + 20 = 26 needs 25.
+    EXPECT_EQ(Text(d, kL1Text), "l1=20 mm");
+    EXPECT_EQ(Text(d, kLengthEdit), "25");
     EXPECT_EQ(Text(d, kL2Text), "l2=15 mm");
     EXPECT_EQ(Text(d, kRatioText), "长径比=1.50");
   });
-  Step("select", {std::to_string(kDiameterList), "8"});  // k 0.8: 6.4 + 30 = 36.4
+  Step("select", {std::to_string(kDiameterList), "8"});  // k 0.8: 6.4 + 20 = 26.4
   Probe([](HWND d) {
-    EXPECT_EQ(Text(d, kLengthEdit), "35");
+    EXPECT_EQ(Text(d, kLengthEdit), "25");
     EXPECT_EQ(Text(d, kL2Text), "l2=13 mm");  // the head of M8 is 8 high
   });
-  Step("set", {std::to_string(kDepthEdit), "12"});
-  Probe([](HWND d) { EXPECT_EQ(Text(d, kLengthEdit), "20"); });  // 24.4
+  Step("set", {std::to_string(kDepthEdit), "8"});
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kLengthEdit), "16"); });  // 18.4
   Step("click", {std::to_string(kFaceButton)});                 // picked already: no pick
   Work();
   EXPECT_EQ(ProbesRun(), 3);
@@ -132,13 +133,21 @@ TEST_F(InsertScrew, TheInsertFaceMustBeAPlaneParallelToTheMountingFace) {
   const std::pair<const char*, const char*> cases[] = {
       {"surface CORE_ROUND 100/100", "您选择的曲面不是平面，请重新选择参考"},
       {"surface END_FACE_R 100/100", "您选择的曲面与螺丝的安装面不平行，请重新选择参考"},
-      {"surface PARTING_FACE 100/100", "您选择的曲面与螺丝的安装面不平行，请重新选择参考"},  // in its plane
+      {"surface OUTER_FACE 100/100", "您选择的曲面与螺丝的安装面不平行，请重新选择参考"},  // in its plane
   };
   for (const auto& [face, box] : cases) {
     SCOPED_TRACE(face);
     session().Reset();
     ProjectSettings.PartPrefix = "SCD";
     OpenCavity();
+    // A face of the insert's own in the plane of the A plate's outer face.
+    host::GeomItem outer;
+    outer.id = Insert()->NewId();
+    outer.type = host::ItemType::Surface;
+    outer.surface = host::SurfaceKind::Plane;
+    outer.name = "OUTER_FACE";
+    outer.origin = {0, 0, 50};
+    Insert()->AddFeature(host::feature_type::kProtrusion, "OUTER")->items.push_back(outer);
     ASSERT_TRUE(Open());
     PickInsertFace(face);
     Step("click", {"1"});  // Apply wants a face
@@ -186,7 +195,7 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
     EXPECT_EQ(ScrewLayer(model)->display, host::LayerDisplay::Blank);
     EXPECT_EQ(ScrewLayer(model)->item_ids.size(), 4u);
   }
-  EXPECT_NE(Model("scd_screw_m10x35"), nullptr);
+  EXPECT_NE(Model("scd_screw_m10x25"), nullptr);
   host::Model* washer = Model("scd_spring_washer10");
   ASSERT_NE(washer, nullptr);
   EXPECT_DOUBLE_EQ(washer->dimensions[1].value, 10);   // by position: the screw's size
