@@ -108,7 +108,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
                                 std::vector<std::unique_ptr<Model>>* loaded) {
   std::unique_ptr<Model> model;
   std::string error;
-  if (!win32::FileExists(file_path)) return kNotFound;
+  if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
   if (!LoadModelFile(file_path, &model, &error)) {
     journal().Add(JournalKind::Model, "cannot retrieve: " + error);
     return kGeneralError;
@@ -132,8 +132,8 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     // A component comes from the assembly's own folder, else from the working folder.
     int status = kNotFound;
     for (const std::string& from : {folder, working_dir_}) {
-      std::string path = from + "/" + win32::AsciiLower(name) + ModelTypeExtension(type);
-      if (!win32::FileExists(path)) continue;
+      std::string path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
+      if (path.empty()) continue;
       status = LoadWithComponents(path, from, loaded);
       break;
     }
@@ -160,7 +160,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   }
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
-  std::string path = folder + "/" + win32::AsciiLower(name) + ModelTypeExtension(type);
+  std::string path = FindModelFile(folder, win32::AsciiLower(name) + ModelTypeExtension(type));
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;

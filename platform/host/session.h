@@ -24,6 +24,9 @@ struct Window {
   int activations = 0;
   int refreshes = 0;
   int repaints = 0;
+  // What the window shows highlighted now ("quilt QUILT1 of MOLD.ASM in colour 5"): a
+  // highlight lasts until the window is repainted.
+  std::vector<std::string> highlights;
 };
 
 class Session {

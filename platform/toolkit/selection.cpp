@@ -199,6 +199,8 @@ ProError ProSelectionHighlight(ProSelection selection, ProColortype color) {
     text += " in ";
     for (size_t i = 0; i < where.path.ids.size(); ++i) text += (i ? "/" : "") + std::to_string(where.path.ids[i]);
   }
-  host::TheJournal().Add(host::JournalKind::Window, text + " in colour " + std::to_string(static_cast<int>(color)));
+  text = text.substr(std::string("highlighted ").size()) + " in colour " + std::to_string(static_cast<int>(color));
+  if (host::Window* window = host::TheSession().CurrentWindow()) window->highlights.push_back(text);
+  host::TheJournal().Add(host::JournalKind::Window, "highlighted " + text);
   return PRO_TK_NO_ERROR;
 }

@@ -68,8 +68,9 @@ typedef enum {
   PRO_COLOR_MAX = 18,
 } ProColortype;
 
-// Highlights the selected item in the host's window in a colour until the next repaint.
-// The host records it in the journal ("highlighted point PNT0 of CORE.ASM in 100 in colour
-// 1"). PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or a colour
+// Highlights the selected item in the host's current window in a colour until the window
+// is repainted (ProWindowRepaint); the window keeps what it shows highlighted, and the host
+// records it in the journal ("highlighted point PNT0 of CORE.ASM in 100 in colour 1").
+// PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or a colour
 // outside the list.
 ProError ProSelectionHighlight(ProSelection selection, ProColortype color);
