@@ -1,5 +1,9 @@
 #include "common/picks.h"
 
+#include <cstdlib>
+
+#include "common/catalogue_text.h"
+
 ProSelection PickOne(const char* filter) {
   ProSelection* picks = nullptr;
   int count = 0;
@@ -14,4 +18,20 @@ bool IsPlanarPick(ProSelection pick, ProModelitem* item) {
   return ProSelectionModelitemGet(pick, item) == PRO_TK_NO_ERROR &&
          ProSurfaceInit(item->owner, item->id, &surface) == PRO_TK_NO_ERROR &&
          ProSurfaceTypeGet(surface, &type) == PRO_TK_NO_ERROR && type == PRO_SRF_PLANE;
+}
+
+CString ComponentPathText(const ProAsmcomppath& path) {
+  CString text;
+  text.Format("%d", path.table_num);
+  for (int i = 0; i < path.table_num && i < PRO_MAX_ASSEM_LEVEL; ++i) text.AppendFormat("_%d", path.comp_id_table[i]);
+  return text;
+}
+
+bool ComponentPathFromText(const CString& text, ProSolid top, ProAsmcomppath* path) {
+  const int count = std::atoi(text);
+  if (count < 0 || count > PRO_MAX_ASSEM_LEVEL) return false;
+  ProIdTable ids = {};
+  const int separator = text.Find('_');
+  if (count > 0 && (separator < 0 || ParseIdPath(text.Mid(separator + 1), count, ids) != 0)) return false;
+  return ProAsmcomppathInit(top, ids, count, path) == PRO_TK_NO_ERROR;
 }

@@ -1,6 +1,7 @@
 // The designer's picks as the commands ask for them.
 #pragma once
 
+#include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // One pick with the filter ("point", "sldface" ...); null when the designer cancelled or
@@ -11,3 +12,11 @@ ProSelection PickOne(const char* filter);
 // Whether the picked item is a plane (a planar face or a datum plane); *item takes the
 // picked item either way. False for an item that is no surface, or a pick that names none.
 bool IsPlanarPick(ProSelection pick, ProModelitem* item);
+
+// A component path as the system writes it down: the number of its ids in decimal, then "_"
+// and each id from the top down ("2_41_7" for the ids 41 and 7); "0" for the top itself.
+CString ComponentPathText(const ProAsmcomppath& path);
+// The path such a text names below `top`: the count is the number before the first "_", the
+// ids the "_"-separated numbers after it (ParseIdPath). False for a count outside 0 to 25
+// or ids that are no component path of `top`.
+bool ComponentPathFromText(const CString& text, ProSolid top, ProAsmcomppath* path);

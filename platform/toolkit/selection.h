@@ -25,7 +25,8 @@ typedef struct ProSelectionEnvHandle* ProSelectionEnv;
 typedef struct ProSelAppActionHandle* ProSelAppAction;
 
 // Asks the designer to pick up to max_count items (-1: any number) that the filter accepts,
-// in the current window's model. The picks come from the front of the designer's queue:
+// in the current window's model (in a manufacturing model's window, the assembly it is made
+// on: the paths start there). The picks come from the front of the designer's queue:
 //   - a pick of an item the filter takes is accepted; one it does not take, or one that
 //     names nothing, cannot be made in the host's window: the script fails at that step
 //     and the selection ends as cancelled;

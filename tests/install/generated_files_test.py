@@ -26,6 +26,7 @@ GENERATORS = [
     ("make_ejector_catalogue.py", ""),
     ("make_lifter_catalogue.py", ""),
     ("make_cooling_catalogue.py", ""),
+    ("make_bom_catalogue.py", ""),
     ("make_udf_templates.py", os.path.join("udf", "udf_for_system")),
 ]
 

@@ -52,48 +52,6 @@ class CoolingTest : public dialog_test::DialogTest {
   host::Model* APlate() { return Model("a_plate"); }
   host::Model* ScrewHost() { return Model("cav_screw", host::ModelType::Assembly); }
 
-  void Pick(const std::string& words) {
-    std::vector<std::string> args;
-    size_t start = 0;
-    while (start <= words.size()) {
-      size_t blank = words.find(' ', start);
-      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-      if (blank == std::string::npos) break;
-      start = blank + 1;
-    }
-    Designer(host::StepKind::Pick, "pick", args);
-  }
-  void Answer(const char* answer = "ok") { Designer(host::StepKind::Answer, answer); }
-  void Work() {
-    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
-    mfc::PumpMessages();
-  }
-  static std::vector<std::string> ComboItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      CString text;
-      combo->GetLBText(i, text);
-      items.push_back(text.str());
-    }
-    return items;
-  }
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  bool HasMessage(const std::string& text) {
-    auto all = Messages();
-    return std::find(all.begin(), all.end(), text) != all.end();
-  }
-  // The texts of the message boxes shown (without their captions and buttons).
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> texts;
-    for (const auto& entry : MessageBoxes()) {
-      const size_t end = entry.rfind("\" [");
-      const size_t start = end == std::string::npos ? end : entry.rfind('"', end - 1);
-      texts.push_back(start == std::string::npos ? entry : entry.substr(start + 1, end - start - 1));
-    }
-    return texts;
-  }
-
   // The undissolved groups of a template in a model.
   static std::vector<const host::UdfGroup*> Groups(const host::Model* model, const std::string& name) {
     std::vector<const host::UdfGroup*> found;
