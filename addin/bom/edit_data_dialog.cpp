@@ -114,6 +114,10 @@ void CDlgEditData::OnBnClickedWriteRecord() {
     Refuse("序号不能小于0，没有写入。");
     return;
   }
+  if (!FixedWidthRecords().RecordFits(m_nIndex)) {
+    Refuse("序号超出数据文件能容纳的范围，没有写入。");
+    return;
+  }
   FixedWidthRecords file;
   if (m_strFilePath.IsEmpty() || !file.Read(m_strFilePath)) {
     Refuse("无法打开数据文件：" + m_strFilePath);

@@ -7,7 +7,6 @@
 #include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
@@ -48,11 +47,8 @@ bool FeatureCsysSelection(ProMdl model, int feature_id, ProSelection* selection)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDlgInsertClassify, CModelessDialog)
-  ON_WM_CLOSE()
-  ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
+BEGIN_MESSAGE_MAP(CDlgInsertClassify, CMoldToolDialog)
   ON_BN_CLICKED(1, &CDlgInsertClassify::OnBnClickedOk)
-  ON_BN_CLICKED(2, &CDlgInsertClassify::OnBnClickedCancel)
   ON_BN_CLICKED(2959, &CDlgInsertClassify::OnBnClickedCavityInsert)
   ON_BN_CLICKED(2960, &CDlgInsertClassify::OnBnClickedCoreInsert)
   ON_BN_CLICKED(2961, &CDlgInsertClassify::OnBnClickedSliderInsert)
@@ -66,12 +62,12 @@ BEGIN_MESSAGE_MAP(CDlgInsertClassify, CModelessDialog)
   ON_BN_CLICKED(2964, &CDlgInsertClassify::OnBnClickedRemove)
 END_MESSAGE_MAP()
 
-CDlgInsertClassify::CDlgInsertClassify(CWnd* parent) : CModelessDialog(IDD, parent) {}
+CDlgInsertClassify::CDlgInsertClassify(CWnd* parent) : CMoldToolDialog(IDD, parent) {}
 
 CDlgInsertClassify::~CDlgInsertClassify() = default;
 
 void CDlgInsertClassify::DoDataExchange(CDataExchange* pDX) {
-  CModelessDialog::DoDataExchange(pDX);
+  CMoldToolDialog::DoDataExchange(pDX);
   DDX_Control(pDX, 2958, m_listParts);
   DDX_Control(pDX, kKeywordCheck, m_chkKeyword);
   DDX_Control(pDX, 2963, m_btnAdd);
@@ -80,26 +76,17 @@ void CDlgInsertClassify::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, 2987, m_strKeyword);
 }
 
-BOOL CDlgInsertClassify::Refuse() {
-  OnBnClickedCancel();
-  return FALSE;
-}
-
 BOOL CDlgInsertClassify::OnInitDialog() {
-  CModelessDialog::OnInitDialog();
+  CMoldToolDialog::OnInitDialog();
   UpdateData(TRUE);
-  ProMdl current = nullptr, assembly = nullptr;
+  ProMdl assembly = nullptr;
   bool manufacturing = false;
-  if (!GetCurrentModel(&current)) {
-    DestroyWindow();
-    return FALSE;
-  }
-  if (!MoldAssemblyOf(current, &assembly, &manufacturing)) return Refuse();
+  if (!OpenOnMoldAssembly(&assembly, &manufacturing)) return FALSE;
   InsertClassifyAssembly = assembly;
-  if (!manufacturing && ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(assembly);
   if (ProjectSettings.PartPrefix.IsEmpty()) {
     ShowMessage("没能找到零件或组件的前缀名");
-    return Refuse();
+    OnBnClickedCancel();
+    return FALSE;
   }
   m_listParts.ResetContent();
   m_listPaths.ResetContent();
@@ -117,7 +104,8 @@ BOOL CDlgInsertClassify::OnInitDialog() {
     m_strSliderKey = GetItem(keywords, 3, 1);
     m_strLifterKey = GetItem(keywords, 4, 1);
   }
-  CheckRadioButton(2959, 3117, 2959);
+  // The target radios' ids are not one run (the keyword box lies between 2962 and 3117).
+  for (int id : {2959, 2960, 2961, 2962, 3117}) CheckDlgButton(id, id == 2959 ? BST_CHECKED : BST_UNCHECKED);
   CheckRadioButton(3118, 3119, 3118);
   m_bDefaultPlacement = true;
   m_nSelected = -1;
@@ -289,8 +277,4 @@ void CDlgInsertClassify::OnBnClickedOk() {
   ActivateCurrentWindow();
 }
 
-void CDlgInsertClassify::OnBnClickedCancel() { CloseModelessAndActivate(this); }
 
-void CDlgInsertClassify::OnCancel() { OnBnClickedCancel(); }
-
-void CDlgInsertClassify::OnClose() { OnBnClickedCancel(); }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/custom_button.h"
-#include "common/modeless_dialog.h"
+#include "bom/mold_tool_dialog.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "toolkit/toolkit.h"
 
@@ -16,7 +16,7 @@ extern ProMdl InsertClassifyAssembly;
 // insert keywords.
 extern const char* const kInsertKeywordFile;
 
-class CDlgInsertClassify : public CModelessDialog {
+class CDlgInsertClassify : public CMoldToolDialog {
  public:
   enum { IDD = 2302 };
   explicit CDlgInsertClassify(CWnd* parent = nullptr);
@@ -36,10 +36,7 @@ class CDlgInsertClassify : public CModelessDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
-  afx_msg void OnClose();
   afx_msg void OnBnClickedOk();
-  afx_msg void OnBnClickedCancel();
   afx_msg void OnBnClickedCavityInsert();
   afx_msg void OnBnClickedCoreInsert();
   afx_msg void OnBnClickedSliderInsert();
@@ -54,7 +51,6 @@ class CDlgInsertClassify : public CModelessDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL Refuse();
   void ChooseTarget(const char* suffix, const CString& keyword);
   // The target's own coordinate system (feature 1 of the reference part, else 7) as a
   // selection in the target; false when it has none.

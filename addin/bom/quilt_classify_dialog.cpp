@@ -1,12 +1,10 @@
 #include "bom/quilt_classify_dialog.h"
 
 #include "common/current_model.h"
-#include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 
@@ -61,23 +59,20 @@ std::vector<CString> QuiltNamesWithKeyword(ProSolid assembly, const CString& key
   return names;
 }
 
-BEGIN_MESSAGE_MAP(CDlgQuiltClassify, CModelessDialog)
-  ON_WM_CLOSE()
-  ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
+BEGIN_MESSAGE_MAP(CDlgQuiltClassify, CMoldToolDialog)
   ON_BN_CLICKED(1, &CDlgQuiltClassify::OnBnClickedOk)
-  ON_BN_CLICKED(2, &CDlgQuiltClassify::OnBnClickedCancel)
   ON_BN_CLICKED(2992, &CDlgQuiltClassify::OnBnClickedAdd)
   ON_LBN_SELCHANGE(2990, &CDlgQuiltClassify::OnLbnSelchangeQuiltList)
   ON_BN_CLICKED(2964, &CDlgQuiltClassify::OnBnClickedRemove)
   ON_BN_CLICKED(2621, &CDlgQuiltClassify::OnBnClickedPickPart)
 END_MESSAGE_MAP()
 
-CDlgQuiltClassify::CDlgQuiltClassify(CWnd* parent) : CModelessDialog(IDD, parent) {}
+CDlgQuiltClassify::CDlgQuiltClassify(CWnd* parent) : CMoldToolDialog(IDD, parent) {}
 
 CDlgQuiltClassify::~CDlgQuiltClassify() = default;
 
 void CDlgQuiltClassify::DoDataExchange(CDataExchange* pDX) {
-  CModelessDialog::DoDataExchange(pDX);
+  CMoldToolDialog::DoDataExchange(pDX);
   DDX_Text(pDX, 2987, m_strKeyword);
   DDX_Control(pDX, 2991, m_chkKeyword);
   DDX_Control(pDX, 2990, m_listQuilts);
@@ -87,20 +82,12 @@ void CDlgQuiltClassify::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CDlgQuiltClassify::OnInitDialog() {
-  CModelessDialog::OnInitDialog();
+  CMoldToolDialog::OnInitDialog();
   UpdateData(TRUE);
-  ProMdl current = nullptr, assembly = nullptr;
+  ProMdl assembly = nullptr;
   bool manufacturing = false;
-  if (!GetCurrentModel(&current)) {
-    DestroyWindow();
-    return FALSE;
-  }
-  if (!MoldAssemblyOf(current, &assembly, &manufacturing)) {
-    OnBnClickedCancel();
-    return FALSE;
-  }
+  if (!OpenOnMoldAssembly(&assembly, &manufacturing)) return FALSE;
   QuiltClassifyAssembly = assembly;
-  if (!manufacturing && ProjectSettings.PartPrefix.IsEmpty()) ReadPartPrefix(assembly);
   m_bPartPicked = false;
   m_listQuilts.ResetContent();
   m_chkKeyword.SetCheck(BST_CHECKED);
@@ -201,8 +188,4 @@ void CDlgQuiltClassify::OnBnClickedOk() {
   OnBnClickedCancel();
 }
 
-void CDlgQuiltClassify::OnBnClickedCancel() { CloseModelessAndActivate(this); }
 
-void CDlgQuiltClassify::OnCancel() { OnBnClickedCancel(); }
-
-void CDlgQuiltClassify::OnClose() { OnBnClickedCancel(); }

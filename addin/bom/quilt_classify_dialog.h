@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/custom_button.h"
-#include "common/modeless_dialog.h"
+#include "bom/mold_tool_dialog.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "toolkit/toolkit.h"
 
@@ -13,7 +13,7 @@ extern ProMdl QuiltClassifyAssembly;
 // The component path of the part that receives the copies, from the window's top model.
 extern ProAsmcomppath QuiltCopyTargetPath;
 
-class CDlgQuiltClassify : public CModelessDialog {
+class CDlgQuiltClassify : public CMoldToolDialog {
  public:
   enum { IDD = 2320 };
   explicit CDlgQuiltClassify(CWnd* parent = nullptr);
@@ -29,10 +29,7 @@ class CDlgQuiltClassify : public CModelessDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
-  afx_msg void OnClose();
   afx_msg void OnBnClickedOk();
-  afx_msg void OnBnClickedCancel();
   afx_msg void OnBnClickedAdd();
   afx_msg void OnBnClickedRemove();
   afx_msg void OnBnClickedPickPart();

@@ -22,6 +22,11 @@ std::uint64_t FixedWidthRecords::RecordCount() const {
   return record_bytes_ > 0 ? bytes_.size() / static_cast<size_t>(record_bytes_) : 0;
 }
 
+bool FixedWidthRecords::RecordFits(int record) const {
+  return record >= 0 && record_bytes_ > 0 &&
+         (static_cast<std::uint64_t>(record) + 1) * static_cast<std::uint64_t>(record_bytes_) <= kMaxRecordFileBytes;
+}
+
 bool FixedWidthRecords::Encode(const CString& text, std::string* bytes) const {
   if (encoding_ == RecordEncoding::Utf8) {
     *bytes = text.str();

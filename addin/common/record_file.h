@@ -49,6 +49,8 @@ class FixedWidthRecords {
   std::uint64_t RecordCount() const;
   const std::string& Bytes() const { return bytes_; }
 
+  // Whether a whole record k fits below kMaxRecordFileBytes.
+  bool RecordFits(int record) const;
   // Puts the text into a field: its bytes in the file's encoding, then `fill` up to the
   // field's width. A file that ends before the field is first lengthened with NUL bytes;
   // bytes outside the field (a partial last record included) stay as they were. Nothing
