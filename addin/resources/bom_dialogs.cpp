@@ -14,10 +14,8 @@ END
 DIALOG 2231 "   材料清单参数" 0 0 253 156
 FONT 10 "宋体"
 BEGIN
-  -1   LTEXT         "编辑中模型的名称" 7 9 64 8
-  2622 LTEXT         "modelname"      74 9 96 8
-  -1   LTEXT         "零件重量:"       174 9 36 8
-  2616 LTEXT         "weight"         210 9 40 8
+  -1   LTEXT         "编辑中模型的名称" 7 9 70 8
+  2622 LTEXT         "modelname"      80 9 166 8
   -1   LTEXT         "零件名称"         7 26 34 8
   2603 COMBOBOX      ""               44 24 80 100 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   LTEXT         "英文名称"         130 26 34 8
@@ -40,12 +38,14 @@ BEGIN
   -1   LTEXT         "ERP编码"         130 98 34 8
   2614 COMBOBOX      ""               166 96 40 100 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2615 EDITTEXT      ""               208 96 38 12 ES_AUTOHSCROLL
-  2617 PUSHBUTTON    "粗料单边加余量:"   7 113 72 14
-  2618 EDITTEXT      ""               82 114 28 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             112 116 12 8
-  2619 PUSHBUTTON    "热处理单边加余量:" 128 113 76 14
-  2620 EDITTEXT      ""               206 114 28 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             236 116 12 8
+  2617 PUSHBUTTON    "粗料单边加余量:"   7 113 80 14
+  2618 EDITTEXT      ""               89 114 24 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             114 116 10 8
+  2619 PUSHBUTTON    "热处理单边加余量:" 127 113 88 14
+  2620 EDITTEXT      ""               217 114 24 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             242 116 10 8
+  -1   LTEXT         "零件重量:"       7 139 36 8
+  2616 LTEXT         "weight"         44 139 80 8
   1    DEFPUSHBUTTON "确定"            140 136 50 14
   2    PUSHBUTTON    "取消"            196 136 50 14
   ITEM 2611 "01"
@@ -64,16 +64,16 @@ END
 DIALOG 2227 "   零件BOM参数设置" 0 0 245 158
 FONT 10 "宋体"
 BEGIN
-  -1   LTEXT         "编辑中的模型名称" 7 9 64 8
-  2622 LTEXT         "模型名称:"        74 9 90 8
-  2621 PUSHBUTTON    "选择零件"         176 6 62 14
+  -1   LTEXT         "编辑中的模型名称" 7 9 70 8
+  2622 LTEXT         "模型名称:"        78 9 98 8
+  2621 PUSHBUTTON    "选择零件"         178 6 60 14
   -1   LTEXT         "零件名称"         7 26 34 8
   2603 COMBOBOX      ""               44 24 76 100 CBS_DROPDOWN WS_VSCROLL
   -1   LTEXT         "英文名称"         126 26 34 8
   2604 EDITTEXT      ""               162 24 76 12 ES_AUTOHSCROLL
   -1   LTEXT         "规格大小"         7 44 34 8
   2605 EDITTEXT      ""               44 42 76 12 ES_AUTOHSCROLL
-  2606 PUSHBUTTON    "自动测大小"       126 41 52 14
+  2606 PUSHBUTTON    "自动测大小"       124 41 54 14
   2607 COMBOBOX      ""               180 42 58 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   LTEXT         "供应商"          7 62 34 8
   2287 COMBOBOX      ""               44 60 76 100 CBS_DROPDOWN WS_VSCROLL
@@ -90,14 +90,14 @@ BEGIN
   -1   LTEXT         "ERP编码"         126 98 34 8
   2614 COMBOBOX      ""               162 96 36 100 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2615 EDITTEXT      ""               200 96 38 12 ES_AUTOHSCROLL
-  2617 PUSHBUTTON    "粗料单边加余量:"   7 113 72 14
-  2618 EDITTEXT      ""               82 114 26 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             110 116 12 8
-  2619 PUSHBUTTON    "热处理单边加余量:" 124 113 76 14
-  2620 EDITTEXT      ""               202 114 26 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             230 116 12 8
+  2617 PUSHBUTTON    "粗料单边加余量:"   7 113 80 14
+  2618 EDITTEXT      ""               89 114 22 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             112 116 10 8
+  2619 PUSHBUTTON    "热处理单边加余量:" 123 113 88 14
+  2620 EDITTEXT      ""               213 114 22 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             236 116 10 8
   -1   LTEXT         "零件重量:"       7 140 36 8
-  2616 LTEXT         ""               44 140 70 8
+  2616 LTEXT         ""               44 140 80 8
   1    DEFPUSHBUTTON "应用"            132 137 50 14
   2    PUSHBUTTON    "关闭"            188 137 50 14
   ITEM 2603 "前模镶件"
@@ -147,20 +147,20 @@ END
 DIALOG 2302 "   零件分类" 0 0 177 183
 FONT 10 "宋体"
 BEGIN
-  2958 LISTBOX         ""             7 7 92 130 LBS_SORT WS_VSCROLL
-  -1   LTEXT           "-->"          102 30 14 8
-  2959 AUTORADIOBUTTON "定模镶件"       118 10 54 10 WS_GROUP WS_TABSTOP
-  2960 AUTORADIOBUTTON "动模镶件"       118 24 54 10
-  2961 AUTORADIOBUTTON "滑块镶件"       118 38 54 10
-  2962 AUTORADIOBUTTON "斜顶镶件"       118 52 54 10
-  3117 AUTORADIOBUTTON "参考零件"       118 66 54 10
-  3118 AUTORADIOBUTTON "缺省装配"       118 88 54 10 WS_GROUP WS_TABSTOP
-  3119 AUTORADIOBUTTON "坐标系装配"     118 102 54 10
-  2986 AUTOCHECKBOX    "按关键词添加"   7 142 60 10 WS_GROUP
-  2987 EDITTEXT        ""             70 140 100 12 ES_AUTOHSCROLL
+  2958 LISTBOX         ""             7 7 104 130 LBS_SORT WS_VSCROLL
+  -1   LTEXT           "-->"          112 30 12 8
+  2959 AUTORADIOBUTTON "定模镶件"       125 10 50 10 WS_GROUP WS_TABSTOP
+  2960 AUTORADIOBUTTON "动模镶件"       125 24 50 10
+  2961 AUTORADIOBUTTON "滑块镶件"       125 38 50 10
+  2962 AUTORADIOBUTTON "斜顶镶件"       125 52 50 10
+  3117 AUTORADIOBUTTON "参考零件"       125 66 50 10
+  3118 AUTORADIOBUTTON "缺省装配"       125 88 50 10 WS_GROUP WS_TABSTOP
+  3119 AUTORADIOBUTTON "坐标系装配"     125 102 50 10
+  2986 AUTOCHECKBOX    "按关键词添加"   7 142 66 10 WS_GROUP
+  2987 EDITTEXT        ""             76 140 94 12 ES_AUTOHSCROLL
   2963 PUSHBUTTON      "添加"          7 160 40 14
   2964 PUSHBUTTON      "移除"          51 160 40 14
-  3120 LISTBOX         ""             118 118 40 14 NOT WS_VISIBLE
+  3120 LISTBOX         ""             125 118 40 14 NOT WS_VISIBLE
   1    DEFPUSHBUTTON   "确定"          98 160 36 14
   2    PUSHBUTTON      "取消"          136 160 36 14
 END
@@ -168,15 +168,15 @@ END
 DIALOG 2320 "   面组复制" 0 80 165 134
 FONT 10 "宋体"
 BEGIN
-  2990 LISTBOX       ""                   7 7 86 100 LBS_SORT WS_VSCROLL
-  2621 PUSHBUTTON    "选择需要复制\n面组的零件" 98 7 60 24 BS_MULTILINE
-  2991 AUTOCHECKBOX  "按关键词\n添加"        98 36 60 20 BS_MULTILINE
-  -1   LTEXT         "关键词"              98 60 30 8
-  2987 EDITTEXT      ""                   98 70 60 12 ES_AUTOHSCROLL
-  2992 PUSHBUTTON    "添加"                98 88 28 14
-  2964 PUSHBUTTON    "移除"                130 88 28 14
-  1    DEFPUSHBUTTON "确定"                54 112 50 14
-  2    PUSHBUTTON    "取消"                108 112 50 14
+  2990 LISTBOX       ""                     7 7 86 84 LBS_SORT WS_VSCROLL
+  2991 AUTOCHECKBOX  "按关键词添加"          97 7 66 10
+  -1   LTEXT         "关键词"                97 22 30 8
+  2987 EDITTEXT      ""                     97 32 61 12 ES_AUTOHSCROLL
+  2992 PUSHBUTTON    "添加"                  97 50 29 14
+  2964 PUSHBUTTON    "移除"                  129 50 29 14
+  2621 PUSHBUTTON    "选择需要复制面组的零件" 7 94 151 14
+  1    DEFPUSHBUTTON "确定"                  54 114 50 14
+  2    PUSHBUTTON    "取消"                  108 114 50 14
 END
 )", __FILE__);
 

@@ -31,6 +31,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
+      {"copy", {K::Command, 2, 2}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
