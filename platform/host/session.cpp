@@ -52,6 +52,7 @@ void Session::Reset() {
   menu_bar_.Reset();
   windows_.clear();
   models_.clear();
+  live_.clear();
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
   base->id = 0;
@@ -82,8 +83,13 @@ std::vector<Model*> Session::Models() const {
 Model* Session::AddModel(std::unique_ptr<Model> model) {
   if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type)) return nullptr;
   model->name = NormalizeName(model->name);
-  models_.push_back(std::move(model));
+  Keep(std::move(model));
   return models_.back().get();
+}
+
+void Session::Keep(std::unique_ptr<Model> model) {
+  live_.insert(model.get());
+  models_.push_back(std::move(model));
 }
 
 bool Session::RenameModel(Model* model, const std::string& new_name) {
@@ -100,6 +106,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
 void Session::EraseModel(Model* model) {
   for (auto& w : windows_)
     if (w->model == model) w->model = nullptr;
+  live_.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),
                 models_.end());
 }
@@ -165,7 +172,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;
   Model* first = loaded.front().get();
-  for (auto& m : loaded) models_.push_back(std::move(m));
+  for (auto& m : loaded) Keep(std::move(m));
   journal().Add(JournalKind::Model, "retrieved " + first->DisplayName());
   if (out) *out = first;
   return kOk;

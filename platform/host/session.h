@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/designer.h"
@@ -59,6 +60,8 @@ class Session {
   Model* FindModel(const std::string& name, ModelType type) const;
   Model* FindModelByName(const std::string& name) const;  // any type
   std::vector<Model*> Models() const;
+  // Whether the model is one of the session's (a handle the toolkit is given is checked so).
+  bool Holds(const Model* model) const { return live_.count(model) != 0; }
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);
   // Renames a model in session; false when the new name is taken or invalid.
@@ -104,6 +107,8 @@ class Session {
   std::string text_path_;
   std::string working_dir_;
   std::vector<std::unique_ptr<Model>> models_;
+  std::unordered_set<const Model*> live_;  // the models of models_, for Holds
+  void Keep(std::unique_ptr<Model> model);
   int LoadWithComponents(const std::string& file_path, const std::string& folder,
                          std::vector<std::unique_ptr<Model>>* loaded);
   std::vector<std::unique_ptr<Window>> windows_;

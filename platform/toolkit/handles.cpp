@@ -7,10 +7,8 @@
 namespace toolkit {
 
 host::Model* ModelOf(ProMdl handle) {
-  if (!handle) return nullptr;
-  for (host::Model* model : host::TheSession().Models())
-    if (HandleOf(model) == handle) return model;
-  return nullptr;
+  host::Model* model = reinterpret_cast<host::Model*>(handle);
+  return handle && host::TheSession().Holds(model) ? model : nullptr;
 }
 
 host::Feature* FeatureOf(const ProModelitem* item) {
