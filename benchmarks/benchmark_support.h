@@ -26,6 +26,20 @@ inline std::string WorkFolder() {
   return folder;
 }
 
+// A folder of the run on the memory file system where there is one (/dev/shm), else below
+// WorkFolder(): the file layer syncs every file it saves, and a benchmark that saves models
+// measures the command, not the disk. The caller removes it.
+inline std::string MemoryFolder(const char* name) {
+  namespace fs = std::filesystem;
+  if (!fs::is_directory("/dev/shm")) {
+    const std::string folder = WorkFolder() + "/" + name;
+    fs::create_directories(folder);
+    return folder;
+  }
+  std::string pattern = std::string("/dev/shm/tarnis-bench-") + name + "-XXXXXX";
+  return std::string(mkdtemp(pattern.data()) ? pattern : WorkFolder());
+}
+
 // A fresh host session on the shipped installation folder with fresh project settings and
 // the part prefix given.
 inline void FreshSession(const char* prefix) {

@@ -33,16 +33,7 @@ constexpr double kTargetMs = 50.0;
 constexpr double kTargetMb = 50.0;
 
 // A folder of the run, on the memory file system where there is one; main removes it.
-std::string RunFolder(const char* name) {
-  namespace fs = std::filesystem;
-  if (!fs::is_directory("/dev/shm")) {
-    const std::string folder = benchmark_support::WorkFolder() + "/" + name;
-    fs::create_directories(folder);
-    return folder;
-  }
-  std::string pattern = std::string("/dev/shm/tarnis-bench-") + name + "-XXXXXX";
-  return std::string(mkdtemp(pattern.data()) ? pattern : benchmark_support::WorkFolder());
-}
+std::string RunFolder(const char* name) { return benchmark_support::MemoryFolder(name); }
 
 // The project's working folder, the same for the whole run.
 const std::string& ProjectFolder() {

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds with, when any is missing.
+# Installs the Debian packages the project builds with, when any is missing: the compiler
+# and libraries of the build, clang with its sanitizer and libFuzzer runtimes for the fuzz
+# targets (scripts/run-fuzz.sh), Python for the generators of tools/ and PIL for those that
+# draw pictures.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev
+          python3-pil libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,25 +1,27 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draw the bitmaps the add-in compiles into its module and write them as BMP files.
 
 Usage: make_bitmaps.py [OUTPUT_FOLDER]
 The default folder is addin/resources/bitmaps/ next to this tools/ folder.
 
-Python 3 standard library only. A file's name starts with its resource id
-("2002_caption_logo.bmp" is bitmap 2002): the add-in's build embeds every such file
-and registers it under that id. The small pictures are pixel art drawn from the rows
-below, one character per pixel; the ejector and lifter previews, the anti-rotation pictures,
-the plate dialogs' previews (clamp plates, space blocks, ejector plates, cavity pocket), the screw
-previews and the 65 waterline previews are drawn on a canvas (plates, pins, holes, dimension lines
-and a 3 x 5 pixel font). A picture of 16 colours is written with 4 bits per pixel and
-the 16-colour VGA palette, the others with 24 bits. Every file written is read back
-through an independent decoder and compared pixel by pixel, so a broken file is never
-left behind unnoticed.
+Needs Debian's python3-pil (scripts/install-deps.sh installs it), hence Debian's own
+interpreter. A file's name starts with its resource id ("2002_caption_logo.bmp" is
+bitmap 2002): the add-in's build embeds every such file and registers it under that id.
+The small pictures are pixel art drawn from the rows below, one character per pixel; the
+ejector and lifter previews, the anti-rotation pictures, the plate dialogs' previews
+(clamp plates, space blocks, ejector plates, cavity pocket), the screw previews and the 65
+waterline previews are drawn with PIL on the icons' canvas (plates, pins, holes,
+dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
+as a palette bitmap (PIL writes 8 bits per pixel with the 16 colours), the others with 24
+bits. Every file written is opened again and compared pixel by pixel, so a broken file is
+never left behind unnoticed.
 """
 
 import math
 import os
-import struct
 import sys
+
+from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_icons import FONT, Canvas as IconCanvas  # noqa: E402
@@ -129,9 +131,6 @@ class Canvas(IconCanvas):
     def circle(self, cx, cy, r, c):
         for a in range(360):
             self.set(int(round(cx + r * math.cos(math.radians(a)))), int(round(cy + r * math.sin(math.radians(a)))), c)
-
-    def rows(self):
-        return self.px
 
 
 PREVIEW_W, PREVIEW_H = 161, 245
@@ -325,7 +324,7 @@ def waterline_previews():
     for (kind, option, step), ids in WATERLINE_PREVIEWS.items():
         for mode, bitmap_id in zip(MODE_NAMES, ids):
             name = "%d_wl_%s_%s%s_%s.bmp" % (bitmap_id, kind, option, "_step" if step else "", mode)
-            out.append((name, waterline_preview(kind, option, step, mode), IDENTITY, 4))
+            out.append((name, waterline_preview(kind, option, step, mode), IDENTITY, 8))
     return out
 
 
@@ -630,41 +629,260 @@ def cavity_pocket(stripper):
     return cv.rows()
 
 
+# ---------------------------------------------------------------------------
+# The slider pictures: the slider dialog's preview (a side view above a front view, with
+# or without the locking block and the angular pin holder), the guide rail sections, the
+# ten locking block types and the four angular pin holder types, lettered with the letters
+# of their dialogs' entries.
+# ---------------------------------------------------------------------------
+
+GAMMA, S_DEG = "\u03b3", "\u00b0"
+
+
+def dashed(cv, x0, x1, y, c, dash=6):
+    for x in range(x0, x1 + 1):
+        if (x - x0) // dash % 2 == 0:
+            cv.set(x, y, c)
+
+
+def thick_line(cv, x0, y0, x1, y1, half, c):
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / length * half, dx / length * half
+    cv.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], c)
+
+
+def slider_preview(holder, block):
+    """The slider dialog's preview, 208 x 322: the side view with the parting line PL, the
+    body, two angular pins leaning by alpha, the holder on the pins (right) and the locking
+    block behind the taper (left); below it the front view with the rails at both sides."""
+    cv = Canvas(208, 322)
+    # Side view.
+    pl = 128
+    cv.label(4, pl - 10, "PL", BLACK)
+    dashed(cv, 16, 204, pl, BLACK)
+    cv.polygon([(60, pl), (172, pl), (172, 78), (92, 78), (76, 96), (60, 96)], GREY)   # body with its taper
+    cv.line(60, pl, 60, 96, BLACK)
+    cv.line(172, pl, 172, 78, BLACK)
+    for x in (104, 134):                                                                # the angular pins
+        thick_line(cv, x, pl + 2, x + 34, 18, 3, RED)
+    if holder:
+        cv.fill(118, 14, 196, 40, YELLOW)
+        cv.line(118, 40, 196, 40, BLACK)
+    if block:
+        cv.polygon([(20, 40), (74, 40), (74, 78), (60, 96), (20, 96)], BLUE)
+    cv.hdim(60, 172, pl + 12, "L")
+    cv.vdim(178, 78, pl, "H1")
+    cv.vdim(196, 96, pl, "H2")
+    cv.hdim(60, 92, 70, "A")
+    cv.hdim(60, 104, pl + 24, "B")
+    cv.hdim(104, 134, pl + 36, "Q")
+    cv.label(86, 104, "P")
+    cv.label(150, 46, ALPHA + S_DEG)
+    cv.label(22, 104, "K")
+    cv.label(22, 116, "E")
+    cv.label(150, 58, PHI + "d")
+    cv.label(100, 4, "F")
+    cv.hdim(4, 40, 150, "S")
+    # Front view.
+    top, bottom = 196, 262
+    cv.fill(52, top, 156, bottom, GREY)                                                 # the body
+    cv.polygon([(52, top), (44, bottom), (52, bottom)], GREY)
+    cv.polygon([(156, top), (164, bottom), (156, bottom)], GREY)
+    for x0, x1 in ((22, 48), (160, 186)):                                              # the rails
+        cv.fill(x0, bottom - 20, x1, bottom, DARK)
+    cv.circle(88, top + 14, 5, RED)
+    cv.circle(120, top + 14, 5, RED)
+    dashed(cv, 16, 204, bottom + 2, BLACK)
+    cv.hdim(52, 156, bottom + 14, "W")
+    cv.vdim(196, bottom - 20, bottom, "h")
+    cv.label(30, top + 10, GAMMA + S_DEG)
+    cv.label(90, bottom + 26, BETA + S_DEG)
+    return cv.rows()
+
+
+def rail_preview(left, t_foot):
+    """A guide rail in section and from above, 165 x 208: width W, height H (with the foot
+    H1 of a T-foot rail), the guiding width K, the screws (a, b), the dowel pins (e, f) and
+    the clearance radii; the left rail is the right one mirrored."""
+    w, h = 165, 208
+    cv = Canvas(w, h)
+    x0, x1, y0, y1 = 40, 120, 20, 70
+    cv.fill(x0, y0, x1, y1, GREY)
+    if t_foot:
+        cv.fill(x0 - 16 if not left else x0, y1 - 14, x1 if not left else x1 + 16, y1, GREY)
+        cv.vdim(150, y1 - 14, y1, "H1")
+    guide = x1 - 26 if not left else x0 + 26
+    cv.fill(min(guide, x1 if not left else x0), y0, max(guide, x1 if not left else x0), y0 + 14, WHITE)
+    cv.hdim(x0, x1, y1 + 10, "W")
+    cv.vdim(8 if not left else 150, y0, y1, "H")
+    cv.hdim(min(guide, x1 if not left else x0), max(guide, x1 if not left else x0), y0 - 8, "K")
+    # From above: the rail with two screws and two dowel pins.
+    p0, p1, q0, q1 = 20, 150, 110, 150
+    cv.fill(p0, q0, p1, q1, GREY)
+    for x in (36, 134):
+        cv.circle(x, 130, 5, BLUE)
+        cv.circle(x + (10 if x < 80 else -10), 140, 3, GREEN)
+    cv.hdim(p0, 36, 160, "a1")
+    cv.vdim(8, q0, 130, "b1")
+    cv.hdim(p0, 46, 174, "e1")
+    cv.vdim(158, 140, q1, "f1")
+    cv.hdim(p0, p1, 190, "L")
+    cv.label(60, 120, "R1")
+    cv.label(96, 120, "R2")
+    cv.label(4, 196, "L" if left else "R", BLACK)
+    return cv.rows()
+
+
+# The locking block types: the outline of each in its side view (x to the right, y down,
+# within 150 x 110), and the letters each shows.
+LOCK_BLOCKS = {
+    "A": [(20, 10), (110, 10), (110, 100), (60, 100), (40, 60), (20, 60)],
+    "B": [(20, 10), (120, 10), (120, 100), (70, 100), (50, 55), (50, 40), (20, 40)],
+    "C": [(20, 10), (110, 10), (110, 100), (80, 100), (60, 70), (40, 70), (40, 50), (20, 50)],
+    "D": [(30, 10), (100, 10), (100, 60), (80, 100), (30, 100)],
+    "E": [(20, 10), (110, 10), (110, 50), (70, 100), (20, 100)],
+    "F": [(20, 30), (120, 10), (120, 100), (20, 100)],
+    "G": [(20, 10), (120, 10), (120, 100), (90, 100), (60, 60), (20, 60)],
+    "H": [(20, 10), (100, 10), (120, 40), (120, 100), (60, 100), (40, 60), (20, 60)],
+    "I": [(30, 10), (110, 10), (110, 50), (90, 100), (50, 100), (30, 60)],
+    "J": [(20, 10), (120, 10), (120, 100), (90, 100), (70, 60), (50, 60), (50, 40), (20, 40)],
+}
+
+
+def lock_block_preview(kind):
+    """A locking block type in its side view, 190 x 175, with its letters."""
+    cv = Canvas(190, 175)
+    pts = [(x + 20, y + 20) for x, y in LOCK_BLOCKS[kind]]
+    cv.polygon(pts, BLUE)
+    for i in range(len(pts)):
+        a, b = pts[i], pts[(i + 1) % len(pts)]
+        cv.line(int(a[0]), int(a[1]), int(b[0]), int(b[1]), BLACK)
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    cv.hdim(min(xs), max(xs), max(ys) + 10, "W")
+    cv.vdim(max(xs) + 8, min(ys), max(ys), "H1")
+    cv.vdim(min(xs) - 14, min(ys), (min(ys) + max(ys)) // 2, "H2")
+    cv.label(max(xs) - 30, max(ys) - 20, ALPHA + S_DEG, WHITE)
+    cv.label(min(xs) + 4, min(ys) + 4, BETA + S_DEG, WHITE)
+    cv.circle(max(xs) - 20, min(ys) + 20, 4, YELLOW)  # a screw
+    cv.label(max(xs) - 40, min(ys) + 28, "a b", WHITE)
+    cv.label(4, 150, "W1 E F J K", BLACK)
+    cv.label(160, 4, kind, BLACK)
+    return cv.rows()
+
+
+def holder_preview(kind):
+    """An angular pin holder type from above and from the side, 135 x 240: L, W, H, the pin
+    hole E at the pin angle, the screw holes (two or four), the locking surface F and H1 of
+    the types that have it (A and C)."""
+    cv = Canvas(135, 240)
+    four = kind in "CD"
+    lock = kind in "AC"
+    # From above.
+    cv.fill(20, 20, 115, 90, YELLOW)
+    cv.circle(60, 55, 9, RED)
+    holes = [(32, 32), (103, 32)] + ([(32, 78), (103, 78)] if four else [])
+    for x, y in holes:
+        cv.circle(x, y, 4, BLUE)
+    cv.hdim(20, 115, 10, "L")
+    cv.vdim(122, 20, 90, "W")
+    cv.label(52, 92, "E")
+    cv.label(26, 40, "a1")
+    cv.label(90, 40, "b1")
+    if four:
+        cv.label(90, 64, "b3")
+    # From the side.
+    top, bottom = 130, 190
+    if lock:
+        cv.polygon([(20, top), (115, top), (115, bottom), (40, bottom), (20, bottom - 20)], YELLOW)
+        cv.vdim(8, bottom - 20, bottom, "H1")
+        cv.label(24, bottom + 4, "F")
+    else:
+        cv.fill(20, top, 115, bottom, YELLOW)
+    thick_line(cv, 56, bottom + 20, 76, top - 20, 3, RED)
+    cv.vdim(122, top, bottom, "H")
+    cv.label(84, top - 16, BETA + S_DEG)
+    cv.label(96, bottom + 6, GAMMA + S_DEG)
+    cv.label(4, 224, "C1 C2 C3 C4", BLACK)
+    cv.label(120, 224, kind, BLACK)
+    return cv.rows()
+
+
+# The user library's pictures: the plus and minus of the definer's list buttons, the blank
+# that clears the browser's thumbnail frames, and the four pictures of its folder tree.
+PLUS_COLOURS = {".": FACE, "G": (0, 150, 40)}
+PLUS = [
+    "................",
+    "................",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "................",
+    "................",
+]
+MINUS_COLOURS = {".": FACE, "R": (210, 30, 30)}
+MINUS = ["." * 16] * 6 + ["..RRRRRRRRRRRR.."] * 4 + ["." * 16] * 6
+BLANK_COLOURS = {".": (236, 233, 216)}
+BLANK = ["." * 26] * 22
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
 BITMAPS = [
-    ("2002_caption_logo.bmp", LOGO, LOGO_COLOURS, 4),
+    ("2002_caption_logo.bmp", LOGO, LOGO_COLOURS, 8),
     ("2324_ok.bmp", OK, OK_COLOURS, 24),
     ("2326_cancel.bmp", cancel_rows(), CANCEL_COLOURS, 24),
-    ("2189_flat_pin.bmp", preview("flat", False), IDENTITY, 4),
-    ("2190_flat_pin_redefine.bmp", preview("flat", True), IDENTITY, 4),
-    ("2191_round_pin.bmp", preview("round", False), IDENTITY, 4),
-    ("2192_round_pin_redefine.bmp", preview("round", True), IDENTITY, 4),
-    ("2193_sleeve.bmp", preview("sleeve", False), IDENTITY, 4),
-    ("2194_sleeve_redefine.bmp", preview("sleeve", True), IDENTITY, 4),
-    ("2195_shoulder_pin.bmp", preview("shoulder", False), IDENTITY, 4),
-    ("2196_shoulder_pin_redefine.bmp", preview("shoulder", True), IDENTITY, 4),
-    ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 4),
-    ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 4),
-    ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 4),
-    ("2216_screw_counterbore.bmp", screw_preview("counterbore"), IDENTITY, 4),
-    ("2330_screw_flat_head.bmp", screw_preview("flat"), IDENTITY, 4),
-    ("2356_screw_on_face.bmp", screw_preview("on_face"), IDENTITY, 4),
-    ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 4),
-    ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 4),
-    ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 4),
-    ("2287_vectorform_ss.bmp", vectorform_preview("SS"), IDENTITY, 4),
-    ("2288_vectorform_us.bmp", vectorform_preview("US"), IDENTITY, 4),
-    ("2081_top_clamp_plate.bmp", clamp_plate(True), IDENTITY, 4),
-    ("2083_bottom_clamp_plate.bmp", clamp_plate(False), IDENTITY, 4),
-    ("2089_space_blocks_lengthwise.bmp", space_blocks(True), IDENTITY, 4),
-    ("2090_space_blocks_crosswise.bmp", space_blocks(False), IDENTITY, 4),
-    ("2092_ejector_plates_lengthwise.bmp", ejector_plates(True), IDENTITY, 4),
-    ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 4),
-    ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 4),
-    ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 4),
-] + waterline_previews()
+    ("2189_flat_pin.bmp", preview("flat", False), IDENTITY, 8),
+    ("2190_flat_pin_redefine.bmp", preview("flat", True), IDENTITY, 8),
+    ("2191_round_pin.bmp", preview("round", False), IDENTITY, 8),
+    ("2192_round_pin_redefine.bmp", preview("round", True), IDENTITY, 8),
+    ("2193_sleeve.bmp", preview("sleeve", False), IDENTITY, 8),
+    ("2194_sleeve_redefine.bmp", preview("sleeve", True), IDENTITY, 8),
+    ("2195_shoulder_pin.bmp", preview("shoulder", False), IDENTITY, 8),
+    ("2196_shoulder_pin_redefine.bmp", preview("shoulder", True), IDENTITY, 8),
+    ("2197_no_anti_rotation.bmp", anti_rotation(0), IDENTITY, 8),
+    ("2198_anti_rotation_one_flat.bmp", anti_rotation(1), IDENTITY, 8),
+    ("2199_anti_rotation_two_flats.bmp", anti_rotation(2), IDENTITY, 8),
+    ("2216_screw_counterbore.bmp", screw_preview("counterbore"), IDENTITY, 8),
+    ("2330_screw_flat_head.bmp", screw_preview("flat"), IDENTITY, 8),
+    ("2356_screw_on_face.bmp", screw_preview("on_face"), IDENTITY, 8),
+    ("2284_lifter_a.bmp", lifter_preview("A"), IDENTITY, 8),
+    ("2285_lifter_b.bmp", lifter_preview("B"), IDENTITY, 8),
+    ("2286_vectorform_js.bmp", vectorform_preview("JS"), IDENTITY, 8),
+    ("2287_vectorform_ss.bmp", vectorform_preview("SS"), IDENTITY, 8),
+    ("2288_vectorform_us.bmp", vectorform_preview("US"), IDENTITY, 8),
+    ("2081_top_clamp_plate.bmp", clamp_plate(True), IDENTITY, 8),
+    ("2083_bottom_clamp_plate.bmp", clamp_plate(False), IDENTITY, 8),
+    ("2089_space_blocks_lengthwise.bmp", space_blocks(True), IDENTITY, 8),
+    ("2090_space_blocks_crosswise.bmp", space_blocks(False), IDENTITY, 8),
+    ("2092_ejector_plates_lengthwise.bmp", ejector_plates(True), IDENTITY, 8),
+    ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 8),
+    ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 8),
+    ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 8),
+    ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 8),
+    ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 8),
+    ("2240_slider_block.bmp", slider_preview(False, True), IDENTITY, 8),
+    ("2242_slider_holder.bmp", slider_preview(True, False), IDENTITY, 8),
+    ("2248_rail_left.bmp", rail_preview(True, False), IDENTITY, 8),
+    ("2249_rail_left_t_foot.bmp", rail_preview(True, True), IDENTITY, 8),
+    ("2250_rail_right.bmp", rail_preview(False, False), IDENTITY, 8),
+    ("2251_rail_right_t_foot.bmp", rail_preview(False, True), IDENTITY, 8),
+] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
+     for i, kind in enumerate("ABCDEFGHIJ")] + [
+    ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")] + [
+    ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
+    ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
+    ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24)]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -677,75 +895,28 @@ EXPECTED_SIZES.update({name: (200, 140) for name, *_ in BITMAPS if name[:4] in (
 EXPECTED_SIZES.update({name: (220, 200) for name, *_ in BITMAPS if name[:4] in ("2161", "2162")})
 EXPECTED_SIZES.update({name: (SCREW_W, SCREW_H) for name, *_ in BITMAPS if name[:4] in ("2216", "2330", "2356")})
 EXPECTED_SIZES.update({name: (WL_W, WL_H) for name, *_ in BITMAPS if "_wl_" in name})
+EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in ("2238", "2239", "2240", "2242")})
+EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
+EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})
+EXPECTED_SIZES.update({name: (135, 240) for name, *_ in BITMAPS if 2266 <= int(name[:4]) <= 2269})
+EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
 
 
-def pixels_of(rows, colours, bits):
-    """Rows of palette indices (4 bits) or (r, g, b) tuples (24 bits)."""
-    width = len(rows[0])
-    out = []
-    for row in rows:
-        if len(row) != width:
-            raise ValueError("rows of unequal width")
-        out.append([colours[ch] for ch in row])
-    if bits == 4:
-        for row in out:
-            for value in row:
-                if not 0 <= value < 16:
-                    raise ValueError("a 16-colour picture needs palette indices")
-    return out
-
-
-def encode_bmp(pixels, bits):
-    height, width = len(pixels), len(pixels[0])
-    stride = ((width * bits + 31) // 32) * 4
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in VGA) if bits == 4 else b""
-    data = bytearray()
-    for row in reversed(pixels):  # bottom row first
-        line = bytearray()
-        if bits == 4:
-            for x in range(0, width, 2):
-                high = row[x]
-                low = row[x + 1] if x + 1 < width else 0
-                line.append((high << 4) | low)
-        else:
-            for (r, g, b) in row:
-                line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(data), 3780, 3780,
-                       16 if bits == 4 else 0, 0)
-    return header + info + palette + bytes(data)
-
-
-def decode_bmp(data):
-    """An independent reader for what encode_bmp writes: rows of (r, g, b), top first."""
-    magic, _, _, _, offset = struct.unpack_from("<2sIHHI", data, 0)
-    if magic != b"BM":
-        raise ValueError("not a BMP")
-    size, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
-    if size != 40 or planes != 1 or compression != 0 or bits not in (4, 24):
-        raise ValueError("unexpected BMP header")
-    colours = []
-    if bits == 4:
-        for i in range(16):
-            b, g, r, _ = struct.unpack_from("<BBBB", data, 14 + 40 + 4 * i)
-            colours.append((r, g, b))
-    stride = ((width * bits + 31) // 32) * 4
-    rows = []
-    for y in range(abs(height)):
-        start = offset + stride * (abs(height) - 1 - y if height > 0 else y)
-        row = []
-        for x in range(width):
-            if bits == 4:
-                byte = data[start + x // 2]
-                row.append(colours[(byte >> 4) if x % 2 == 0 else (byte & 15)])
-            else:
-                b, g, r = data[start + 3 * x:start + 3 * x + 3]
-                row.append((r, g, b))
-        rows.append(row)
-    return width, abs(height), bits, rows
+def image_of(rows, colours, bits):
+    """A palette image of VGA indices (bits 8) or an RGB image (bits 24) of the rows."""
+    width, height = len(rows[0]), len(rows)
+    if any(len(row) != width for row in rows):
+        raise ValueError("rows of unequal width")
+    values = [colours[ch] for row in rows for ch in row]
+    if bits == 8:
+        if not all(isinstance(v, int) and 0 <= v < len(VGA) for v in values):
+            raise ValueError("a 16-colour picture needs palette indices")
+        image = Image.new("P", (width, height))
+        image.putpalette([c for rgb in VGA for c in rgb])
+    else:
+        image = Image.new("RGB", (width, height))
+    image.putdata(values)
+    return image
 
 
 def main():
@@ -753,17 +924,15 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "addin", "resources", "bitmaps")
     os.makedirs(folder, exist_ok=True)
     for name, rows, colours, bits in BITMAPS:
-        pixels = pixels_of(rows, colours, bits)
-        data = encode_bmp(pixels, bits)
+        image = image_of(rows, colours, bits)
         path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(data)
-        with open(path, "rb") as back:
-            width, height, read_bits, read_rows = decode_bmp(back.read())
-        expected = [[VGA[v] if bits == 4 else v for v in row] for row in pixels]
-        if (width, height) != EXPECTED_SIZES[name] or read_bits != bits or read_rows != expected:
-            sys.exit("make_bitmaps: %s did not read back as written" % path)
-        print("wrote %s (%d x %d, %d bits)" % (path, width, height, bits))
+        image.save(path, "BMP")
+        expected = list(image.convert("RGB").getdata())
+        with Image.open(path) as back:
+            read_bits = {"P": 8, "RGB": 24}.get(back.mode)
+            if back.size != EXPECTED_SIZES[name] or read_bits != bits or list(back.convert("RGB").getdata()) != expected:
+                sys.exit("make_bitmaps: %s did not read back as written" % path)
+        print("wrote %s (%d x %d, %d bits)" % (path, image.width, image.height, bits))
 
 
 if __name__ == "__main__":

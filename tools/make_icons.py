@@ -1,21 +1,24 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draw the 16 x 16 menu icons of the Tarnis menu and write them as GIF89a files.
 
 Usage: make_icons.py [OUTPUT_FOLDER]
 The default folder is install/text/resource/ next to this tools/ folder.
 
-Python 3 standard library only. Each icon is a small pictogram or a coloured shape
-with one to three letters, drawn on a 16 x 16 grid with an eight-colour palette
-(index 0 transparent). The script encodes the pixels with its own GIF LZW coder,
-then reads every file it wrote back through an independent decoder and compares
-the pixels, so a broken file is never left behind unnoticed.
+Needs Debian's python3-pil (scripts/install-deps.sh installs it), hence Debian's own
+interpreter. Each icon is a small pictogram or a coloured shape with one to three
+letters, drawn with PIL on a 16 x 16 palette image of eight colours (index 0
+transparent) and written by PIL's GIF writer; every file written is opened again and
+its pixels and palette compared, so a broken file is never left behind unnoticed.
 
 Families share a picture and differ by a corner mark: a green plus for "new",
 a pencil for "redefine/edit", a red cross for "delete/purge", a lens for "search".
 """
 
+import math
 import os
 import sys
+
+from PIL import Image, ImageDraw
 
 SIZE = 16
 
@@ -163,6 +166,12 @@ FONT = {
     "\u03b4": ("011", "100", "010", "101", "010"),  # delta
     "\u03c6": ("010", "111", "101", "111", "010"),  # phi
     "\u00b0": ("010", "101", "010", "000", "000"),  # degree
+    # The slider pictures' letters (make_bitmaps.py).
+    "\u03b3": ("101", "101", "010", "010", "010"),  # gamma
+    "e": ("010", "101", "111", "100", "011"),
+    "h": ("100", "100", "110", "101", "101"),
+    "n": ("000", "110", "101", "101", "101"),
+    "0": ("010", "101", "101", "101", "010"),
 }
 
 
@@ -185,26 +194,31 @@ def luminance(rgb):
 
 
 class Canvas:
-    """Pixels of palette slots; the icons are SIZE x SIZE on the transparent slot, and the
-    bitmap tool (make_bitmaps.py) draws its larger pictures on the same canvas."""
+    """An image of palette slots, drawn with PIL's ImageDraw; the icons are SIZE x SIZE on
+    the transparent slot, and the bitmap tool (make_bitmaps.py) draws its larger pictures
+    on the same canvas."""
 
     def __init__(self, width=SIZE, height=SIZE, background=T):
         self.width, self.height, self.background = width, height, background
-        self.px = [[background] * width for _ in range(height)]
+        self.image = Image.new("P", (width, height), background)
+        self.draw = ImageDraw.Draw(self.image)
 
     def set(self, x, y, c):
         if 0 <= x < self.width and 0 <= y < self.height:
-            self.px[y][x] = c
+            self.image.putpixel((x, y), c)
 
     def get(self, x, y):
         if 0 <= x < self.width and 0 <= y < self.height:
-            return self.px[y][x]
+            return self.image.getpixel((x, y))
         return self.background
 
+    def rows(self):
+        """The palette slots, row by row from the top."""
+        data = list(self.image.getdata())
+        return [data[y * self.width:(y + 1) * self.width] for y in range(self.height)]
+
     def rect(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, c)
+        self.draw.rectangle((x0, y0, x1, y1), fill=c)
 
     def hline(self, x0, x1, y, c):
         self.rect(x0, y, x1, y, c)
@@ -213,65 +227,30 @@ class Canvas:
         self.rect(x, y0, x, y1, c)
 
     def line(self, x0, y0, x1, y1, c):
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.set(x0, y0, c)
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+        self.draw.line((x0, y0, x1, y1), fill=c)
 
     def disc(self, cx, cy, r, c):
-        for y in range(self.height):
-            for x in range(self.width):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.set(x, y, c)
+        """A filled circle of radius r about (cx, cy); pixel (x, y) is centred on x, y."""
+        self.draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c)
 
     def polygon(self, pts, c):
-        # Even-odd fill at pixel centres.
-        for y in range(self.height):
-            for x in range(self.width):
-                px, py = x + 0.5, y + 0.5
-                inside = False
-                j = len(pts) - 1
-                for i in range(len(pts)):
-                    xi, yi = pts[i]
-                    xj, yj = pts[j]
-                    if (yi > py) != (yj > py):
-                        xc = xi + (py - yi) * (xj - xi) / (yj - yi)
-                        if px < xc:
-                            inside = not inside
-                    j = i
-                if inside:
-                    self.set(x, y, c)
+        """Points in pixel-edge co-ordinates (pixel x spans x to x + 1)."""
+        self.draw.polygon([(x - 0.5, y - 0.5) for x, y in pts], fill=c)
 
     def outline(self):
         """Turn every filled pixel that touches the transparent outside into outline."""
-        edge = []
-        for y in range(self.height):
-            for x in range(self.width):
-                if self.px[y][x] == FILL:
-                    for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
-                        if self.get(nx, ny) == T:
-                            edge.append((x, y))
-                            break
+        edge = [(x, y) for y in range(self.height) for x in range(self.width)
+                if self.get(x, y) == FILL
+                and any(self.get(nx, ny) == T for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))]
         for x, y in edge:
-            self.px[y][x] = OUTLINE
+            self.set(x, y, OUTLINE)
 
     def text(self, letters, cx, cy, c):
         width = 4 * len(letters) - 1
         x0 = cx - width // 2
         y0 = cy - 2
         for k, ch in enumerate(letters):
-            rows = FONT[ch]
-            for ry, row in enumerate(rows):
+            for ry, row in enumerate(FONT[ch]):
                 for rx, bit in enumerate(row):
                     if bit == "1":
                         self.set(x0 + 4 * k + rx, y0 + ry, c)
@@ -475,7 +454,6 @@ def draw_cylinder(cv):
 
 
 def draw_gear(cv):
-    import math
     cv.disc(7.5, 7.5, 5.2, FILL)
     for k in range(8):
         a = k * math.pi / 4
@@ -550,171 +528,21 @@ def render(shape, colour, letters, mark):
         darker(fill, 0.75) if luminance(fill) > 200 else lighter(fill, 0.45),
         (255, 255, 255),
     ]
-    return cv.px, palette
+    return cv.image, palette
 
 
-# ---------------------------------------------------------------------------
-# GIF89a writer and reader.
-# ---------------------------------------------------------------------------
-
-def lzw_encode(indices, min_code_size):
-    clear = 1 << min_code_size
-    eoi = clear + 1
-    out = bytearray()
-    bitbuf = 0
-    nbits = 0
-
-    def emit(code, size):
-        nonlocal bitbuf, nbits
-        bitbuf |= code << nbits
-        nbits += size
-        while nbits >= 8:
-            out.append(bitbuf & 0xFF)
-            bitbuf >>= 8
-            nbits -= 8
-
-    def reset():
-        return {(i,): i for i in range(clear)}, eoi + 1, min_code_size + 1
-
-    table, next_code, size = reset()
-    emit(clear, size)
-    w = (indices[0],)
-    for k in indices[1:]:
-        wk = w + (k,)
-        if wk in table:
-            w = wk
-            continue
-        emit(table[w], size)
-        if next_code < 4096:
-            table[wk] = next_code
-            next_code += 1
-            # The reader adds its entry one code later than we do, so the width
-            # grows once the table holds one entry more than the width can name.
-            if next_code > (1 << size) and size < 12:
-                size += 1
-        else:
-            emit(clear, size)
-            table, next_code, size = reset()
-        w = (k,)
-    emit(table[w], size)
-    emit(eoi, size)
-    if nbits:
-        out.append(bitbuf & 0xFF)
-    return bytes(out)
-
-
-def lzw_decode(data, min_code_size, count):
-    clear = 1 << min_code_size
-    eoi = clear + 1
-    pos = 0          # bit position
-    total = len(data) * 8
-    size = min_code_size + 1
-    table = [(i,) for i in range(clear)] + [None, None]
-    prev = None
-    out = []
-    while True:
-        if pos + size > total:
-            raise ValueError("LZW data ends without an end code")
-        code = 0
-        for b in range(size):
-            bit = (data[(pos + b) >> 3] >> ((pos + b) & 7)) & 1
-            code |= bit << b
-        pos += size
-        if code == clear:
-            size = min_code_size + 1
-            table = [(i,) for i in range(clear)] + [None, None]
-            prev = None
-            continue
-        if code == eoi:
-            break
-        if prev is None:
-            if code >= clear:
-                raise ValueError("LZW data starts with a code that is not a colour")
-            entry = table[code]
-        elif code < len(table) and table[code] is not None:
-            entry = table[code]
-            table.append(table[prev] + (entry[0],))
-        elif code == len(table):
-            entry = table[prev] + (table[prev][0],)
-            table.append(entry)
-        else:
-            raise ValueError("LZW code %d out of range" % code)
-        out.extend(entry)
-        if len(table) == (1 << size) and size < 12:
-            size += 1
-        prev = code
-    if len(out) != count:
-        raise ValueError("LZW data gives %d pixels, expected %d" % (len(out), count))
-    return out
-
-
-def write_gif(path, pixels, palette):
-    bits = 3                                   # 8 colours
-    assert len(palette) == 1 << bits
-    flat = [c for row in pixels for c in row]
-    min_code = max(2, bits)
-    data = lzw_encode(flat, min_code)
-    b = bytearray(b"GIF89a")
-    b += SIZE.to_bytes(2, "little") + SIZE.to_bytes(2, "little")
-    b += bytes([0x80 | ((bits - 1) << 4) | (bits - 1), 0, 0])
-    for rgb in palette:
-        b += bytes(rgb)
-    # Graphic control extension: index 0 is transparent.
-    b += bytes([0x21, 0xF9, 4, 0x01, 0, 0, T, 0])
-    b += bytes([0x2C]) + (0).to_bytes(2, "little") * 2
-    b += SIZE.to_bytes(2, "little") * 2 + bytes([0])
-    b += bytes([min_code])
-    for i in range(0, len(data), 255):
-        chunk = data[i:i + 255]
-        b += bytes([len(chunk)]) + chunk
-    b += bytes([0, 0x3B])
-    with open(path, "wb") as f:
-        f.write(bytes(b))
+def write_gif(path, image, palette):
+    image.putpalette([v for rgb in palette for v in rgb])
+    # optimize=False keeps the palette as given: index 0 stays the transparent slot.
+    image.save(path, "GIF", transparency=T, optimize=False)
 
 
 def read_gif(path):
-    """Decode one of our files (or any single-image GIF without interlace)."""
-    with open(path, "rb") as f:
-        b = f.read()
-    if b[:6] not in (b"GIF89a", b"GIF87a"):
-        raise ValueError("not a GIF file")
-    w = int.from_bytes(b[6:8], "little")
-    h = int.from_bytes(b[8:10], "little")
-    flags = b[10]
-    pos = 13
-    palette = []
-    if flags & 0x80:
-        n = 1 << ((flags & 7) + 1)
-        palette = [tuple(b[pos + 3 * i:pos + 3 * i + 3]) for i in range(n)]
-        pos += 3 * n
-    while True:
-        tag = b[pos]
-        if tag == 0x21:                        # extension: skip its sub-blocks
-            pos += 2
-            while b[pos]:
-                pos += b[pos] + 1
-            pos += 1
-        elif tag == 0x2C:
-            iw = int.from_bytes(b[pos + 5:pos + 7], "little")
-            ih = int.from_bytes(b[pos + 7:pos + 9], "little")
-            iflags = b[pos + 9]
-            if iflags & 0xC0:
-                raise ValueError("local palette or interlace not expected")
-            pos += 10
-            min_code = b[pos]
-            pos += 1
-            data = bytearray()
-            while b[pos]:
-                data += b[pos + 1:pos + 1 + b[pos]]
-                pos += b[pos] + 1
-            pos += 1
-            flat = lzw_decode(bytes(data), min_code, iw * ih)
-            if b[pos] != 0x3B:
-                raise ValueError("trailer missing")
-            rows = [flat[y * iw:(y + 1) * iw] for y in range(ih)]
-            return w, h, rows, palette
-        else:
-            raise ValueError("unexpected block 0x%02X" % tag)
+    with Image.open(path) as image:
+        image.load()
+        raw = image.getpalette()[:3 * 8]
+        palette = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+        return image.size, list(image.getdata()), palette, image.info.get("transparency")
 
 
 def main(argv):
@@ -728,15 +556,15 @@ def main(argv):
 
     seen = {}
     for name, shape, colour, letters, mark in ICONS:
-        pixels, palette = render(shape, colour, letters, mark)
-        key = (tuple(tuple(r) for r in pixels), tuple(palette))
+        image, palette = render(shape, colour, letters, mark)
+        pixels = list(image.getdata())
+        key = (tuple(pixels), tuple(palette))
         if key in seen:
             sys.exit("make_icons: %s draws the same picture as %s" % (name, seen[key]))
         seen[key] = name
         path = os.path.join(out_dir, name)
-        write_gif(path, pixels, palette)
-        w, h, rows, pal = read_gif(path)
-        if (w, h) != (SIZE, SIZE) or rows != pixels or pal != palette:
+        write_gif(path, image, palette)
+        if read_gif(path) != ((SIZE, SIZE), pixels, palette, T):
             sys.exit("make_icons: %s does not read back as written" % name)
     print("make_icons: wrote and verified %d icons in %s" % (len(ICONS), os.path.normpath(out_dir)))
 

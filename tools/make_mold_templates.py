@@ -51,6 +51,7 @@ Text files are UTF-8 with CR LF line ends, as the system writes them.
 
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -435,7 +436,8 @@ def plate_position(name, z):
 
 def plate_model(name, customer):
     """A plate: its planes, its parameters (the plate parameters the build writes, MATERIAL,
-    and on the A and B plates EYEBOLT_DIA and POCKET_R), its body and its dimension rows."""
+    and on the A and B plates EYEBOLT_DIA and the pocket corners' guards POCKET_R and
+    POCKET_LUG), its body and the dimension rows of its table (PLATE_DIMENSIONS)."""
     _, entry, top, t, _, _, sx, sy = PLATE[name]
     description = MODEL_NAMES[entry - 1][1]
     m = part(name, description, top=top)
@@ -455,12 +457,11 @@ def plate_model(name, customer):
         # The parting face, where the parting lock's hole starts.
         m.plane("top_plane", (0, 0, -t), NEG_Z)
     m.solid("PLATE", (-sx / 2, -sy / 2, -t), (sx / 2, sy / 2, 0))
-    rows = [("d0", 0.1, "PLATE")]  # the gate type code (0.1 large gate)
     if ab:
+        m.param("POCKET_LUG", "NO")
         pocket(m, t, "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
-        rows.append(("d5" if name == "a_plate" else "d11", 0.2, "EYEBOLT_HOLES"))  # eyebolt count / 10
-    m.dims(rows)
+    m.dims(plate_dimensions(name, customer))
     return m
 
 
@@ -481,6 +482,287 @@ def pocket(m, t, side):
         items.append({"type": "edge", "name": "POCKET_EDGE%d" % n, "origin": vec((cx, cy, z)),
                       "direction": vec((cx, cy, bottom))})
     m.feature("cut", "POCKET", items=items)
+
+
+# ---------------------------------------------------------------------------
+# The plates' dimension tables: every symbol the build's table of a plate sets, with the
+# value it has in the default mold base the templates are made for (LKM, large gate,
+# 250 x 300, type CI: guide pins of 20, return pins of 15, ejector guide pins of 20,
+# support pins of 25, screws of 12 on the plates and of 8 on the ejector plates). Positions
+# are the sizes of the template's directions: a mirrored screw's X and a Y measured from a
+# centre line are given as the formulas give them for that mold base, so that the record's
+# positions land on their side. Flags (0 or 0.1) and counts (/ 10) as the default mold base
+# has them; the owning feature of a pocket row is "POCKET", of an eyebolt row
+# "EYEBOLT_HOLES", of every other row "PLATE".
+# ---------------------------------------------------------------------------
+
+CONFIG6 = 20  # line 6 of the add-in configuration file
+HALF_L = L / 2
+GP_XY = [103, 127, 103, 127, 103, 127, 103, 125]
+SPIN_XY = [100, 125, 100, 125, 100, 125, 100, 123]
+SHDBOLT_XY = [70, 130] * 4
+RP_XY = [62, 136] * 4
+RP56 = [62, 0, 62, 0]
+EGP_XY = [32, 130]
+# The cavity screws' and core screws' Y from the record (-94 ... 0), measured from the half
+# length; the ejector-plate screws' likewise.
+CV_Y = [HALF_L - y for y in [94, 94, -94, -94, 31, 31, -31, -31, 19, 19, -19, -19] + [0] * 8]
+CR_Y = [HALF_L - y for y in [94, -94, 31, -31, 19, -19, 0, 0, 0, 0]]
+EP_Y = [HALF_L - y for y in [116, 116, -116, -116, 39, 39, -39, -39, 23, 23, -23, -23] + [0] * 8]
+# Lines of the screw data table for the screws of 12 and of 8: 3 size, 7 clearance hole,
+# 8 counterbore, 9 head height, 10 and 11 the tapped hole's run.
+SCREW12 = {3: 12, 7: 13.5, 8: 20, 9: 12, 10: 3.5, 11: 6}
+SCREW8 = {3: 8, 7: 9, 8: 14, 9: 8, 10: 2.5, 11: 4}
+GB = 30  # the guide bush's outer diameter (20 + 2 x 5)
+ANGLES = {("b_plate", "d39"), ("bottom_plate", "d25"), ("support_plate", "d37"), ("pallet_plate", "d37"),
+          ("stripper_plate", "d25")}
+
+
+def d(n):
+    return n if isinstance(n, str) else "d%d" % n
+
+
+def run(first, values):
+    return [(d(first + i), v) for i, v in enumerate(values)]
+
+
+def cavity_screw_pairs(first_x):
+    rows = []
+    for i in range(20):
+        rows += [(d(first_x + 3 * i), 101), (d(first_x + 3 * i + 1), CV_Y[i])]
+    return rows
+
+
+def core_screw_order():
+    order = [("R", 0), ("L", 0), ("L", 1), ("R", 1)]
+    for k in range(2, 10):
+        order += [("R", k), ("L", k)]
+    return order
+
+
+def a_plate_rows():
+    rows = [(0, 0.1), (1, 0), (2, 0.8), (3, 0), (5, 0.2), (6, 0), (11, L), (12, 0), ("d012", 0), ("d013", 0),
+            (13, 50), (14, W), (16, CONFIG6)]
+    rows += run(25, GP_XY) + [(35, 50), (36, GB), (33, 6), (34, 35.5), (24, GB), (37, HALF_L), (38, 25.5),
+                              (39, SCREW12[11])]
+    for i in range(20):
+        x = 41 if i == 0 else 46 + 6 * (i - 1)
+        gap = 0 if i == 0 else 1
+        rows += [(x, 101), (x + 1 + gap, CV_Y[i]), (x + 2 + gap, 12), (x + 4 + gap, 12)]
+    rows += [(161, 37)] + run(162, SPIN_XY) + [(170, 8), (171, 42.5), (172, 8), (173, 42.5), (175, 13)]
+    rows += run(176, SHDBOLT_XY) + [(185, 20), (186, 13), (187, 30)]
+    rows += run(188, [80, 80, 0, 100, 100, 0]) + [(194, 5), (195, 15)]
+    rows += [(n, 25) for n in (199, 200, 203, 204, 207, 208, 211, 212)]
+    return rows
+
+
+def top_plate_rows():
+    rows = [(0, 0.1), (1, 0.8), (2, 0.1), (3, 0), (4, 0.16), (5, 0.1), (6, 0), (11, HALF_L), (12, 50), (13, 25),
+            (14, W / 2 + CLAMP), (15, W / 2 + CLAMP), (16, HALF_L), (18, CONFIG6), (25, HALF_L)]
+    rows += [(27, 101), (28, CV_Y[0]), (29, 12), (30, 13.5), (31, 20), (33, 101), (34, CV_Y[1]), (35, 13.5),
+             (36, 20)]
+    for i in range(3, 21):
+        rows += [(22 + 5 * i, 101), (24 + 5 * i, CV_Y[i - 1]), (25 + 5 * i, 13.5), (26 + 5 * i, 20)]
+    rows += [(128, 25)] + run(129, SPIN_XY) + [(137, 10), (138, 31.5), (140, 20)] + run(141, [60, 130] * 4)
+    rows += [(150, 2), (151, 14), (153, GB)] + run(154, GP_XY)
+    rows += [(163, 25), (164, W), (165, L), (166, CONFIG6), (167, 0), (168, 0)]
+    return rows
+
+
+def runner_str_plate_rows():
+    rows = [(0, 0.2), (1, 0.8), (2, 0.1), (3, 0.16), (4, 0.1), (5, 0), (6, 0), (7, 0), (8, 0), (11, L),
+            (12, 50), (13, 25), (14, W), (22, HALF_L), (15, CONFIG6), (24, 13.5)]
+    rows += cavity_screw_pairs(25) + [(85, 37)] + run(86, SPIN_XY) + [(215, 22), (216, 25.5), (95, GB)]
+    rows += run(96, GP_XY) + [(104, 25), (109, 20), (111, 11)]
+    for n, x in enumerate((107, 113, 119, 125)):
+        rows += run(x, SHDBOLT_XY[2 * n:2 * n + 2])
+    rows += [(130, 25), (135, 20), (137, 11)]
+    for x in (133, 139, 145, 151):
+        rows += run(x, [60, 130])
+    rows += [(156, 5), (157, 15), (211, 3), (212, 12), (213, 3), (214, 19)]
+    return rows
+
+
+def added_cavity_plate_rows(name):
+    hot = name == "hot_runner_plt1"
+    rows = [] if hot else [(0, 0.1)]
+    rows += [(1, 0.8), (2, 0.1), (3, 0.16), (4, 0)] + ([(5, 0)] if hot else [])
+    rows += [(11, L), (12, 50), (13, PLATE[name][3]), (14, W), (23, HALF_L), (16, CONFIG6), (25, 13.5)]
+    rows += cavity_screw_pairs(26) + [(86, 16 if hot else 37)] + run(87, GP_XY if hot else SPIN_XY)
+    if hot:
+        rows += [(160, 6), (161, 25.5)]
+    rows += [(96, GB)] + run(97, GP_XY) + [(105, 5), (106, 15)]
+    return rows
+
+
+def b_plate_rows():
+    rows = [(0, 0.1), (1, 0), (2, 0), (3, 0.4), (4, 0), (5, 0.4), (6, 0), (7, 0.4), (8, 0.4), (9, 0), (10, 0),
+            (11, 0.2), (12, 0.1), (13, L), (14, 0), (15, 60), (16, W), (18, CONFIG6)]
+    rows += run(27, GP_XY) + [(37, 50), (38, GB), (35, 6), (36, 35.5), (26, GB), (39, 0)]
+    rows += [(42, 16)] + run(43, RP_XY) + [(52, 16)] + run(53, RP56) + [(57, 20)]
+    rows += [(n, 20) for n in (62, 67, 72, 77, 82, 87)]
+    for x in (60, 70, 65, 75):
+        rows += run(x, EGP_XY)
+    rows += run(80, [32, 0]) + run(85, [32, 0]) + [(58, 21), (89, HALF_L), (90, SCREW12[11])]
+    for i, (side, k) in enumerate(core_screw_order()):
+        x = 92 if i == 0 else 97 + 6 * (i - 1)
+        gap = 0 if i == 0 else 1
+        rows += [(x, 101), (x + 1 + gap, CR_Y[k]), (x + 2 + gap, 12), (x + 4 + gap, 12)]
+    for n in range(4):
+        rows += run(212 + 6 * n, SPIN_XY[2 * n:2 * n + 2] + [37, 60])
+    rows += [(235, 8), (236, 42.5)]
+    for n in range(4):
+        rows += run(238 + 6 * n, SHDBOLT_XY[2 * n:2 * n + 2] + [13, 65])
+    rows += [(261, 30)] + run(262, [80, 80, 0, 100, 100, 0]) + [(268, 5), (269, 15)]
+    rows += [(n, 30) for n in (273, 274, 277, 278, 281, 282, 285, 286)]
+    return rows
+
+
+def ejector_layout_rows():
+    inner = W / 2 - SB_WIDTH - EJ_CLEARANCE
+    rows = [(11, HALF_L), (14, inner), (15, inner), (16, HALF_L), (18, 5), (19, 1)]
+    rows += [("Dp_PullerHole", 65), ("Dia_PullerHole", 13)]
+    for n in range(4):
+        rows += [("PullerHole_X%d" % (n + 1), SHDBOLT_XY[2 * n]), ("PullerHole_Y%d" % (n + 1), SHDBOLT_XY[2 * n + 1])]
+    return rows
+
+
+def erp_rows():
+    rows = [(0, 0.4), (1, 0), (2, 0.4), (3, 0.8), (4, 0.1), (5, 0), (6, 0), (12, 100), (13, 15)]
+    rows += ejector_layout_rows()
+    rows += [(28, 16)] + run(29, RP_XY) + [(37, 6), (38, 20.5), (40, 16)] + run(41, RP56) + [(45, 6), (46, 20.5)]
+    rows += [(48, 28)]
+    for x in (49, 54, 51, 56):
+        rows += run(x, EGP_XY)
+    rows += run(59, [32, 0, 32, 0]) + [(63, HALF_L), (64, 15), (65, 15)]
+    for i in range(20):
+        b = 66 + 6 * i
+        rows += [(b, 62), (b + 2, EP_Y[i]), (b + 3, 8), (b + 5, 8)]
+    return rows
+
+
+def ep_rows():
+    rows = [(0, 0), (1, 0.4), (2, 0.8), (3, 0.1), (4, 0), (5, 0), (12, 115), (13, 20)]
+    rows += ejector_layout_rows() + [(28, 28)]
+    for x in (29, 34, 31, 36):
+        rows += run(x, EGP_XY)
+    rows += run(42, [32, 0, 32, 0]) + [(38, 6), (39, 33.5), (47, HALF_L), (48, 62), (50, EP_Y[0])]
+    rows += run(51, [SCREW8[7], SCREW8[8], SCREW8[9]])
+    for i in range(1, 20):
+        b = 54 + 5 * (i - 1)
+        rows += [(b, 62), (b + 2, EP_Y[i]), (b + 3, SCREW8[7]), (b + 4, SCREW8[8])]
+    return rows
+
+
+def bottom_plate_rows():
+    rows = [(0, 0), (1, 0), (2, 0.4), (3, 0.4), (4, 0.4), (5, 0.1), (6, 0.06), (7, 0.1), (8, 0), (9, 0.16),
+            (11, HALF_L), (12, 140), (13, 25), (14, W / 2 + CLAMP), (15, W / 2 + CLAMP), (16, HALF_L),
+            (18, CONFIG6), (25, 0), (28, 20)]
+    for x in (29, 34, 31, 36):
+        rows += run(x, EGP_XY)
+    rows += run(39, [32, 0, 32, 0]) + [(43, 6), (44, 25.5), (47, HALF_L), (195, 30)] + run(196, GP_XY)
+    rows += [(205, 25), (206, W), (207, L), (208, CONFIG6), (209, 0), (210, 0)]
+    order = core_screw_order()
+    rows += [(49, 101), (50, CR_Y[0])] + run(51, [12, 13.5, 20]) + [(55, 101), (56, CR_Y[0])] + run(57, [13.5, 20])
+    for i in range(2, 20):
+        b = 59 + 5 * (i - 2)
+        rows += [(b, 101), (b + 2, CR_Y[order[i][1]]), (b + 3, 13.5), (b + 4, 20)]
+    rows += run(150, [101, 137, 12, 13.5, 20]) + run(156, [101, 137]) + run(161, [101, 137]) + run(166, [101, 137])
+    rows += [(n, 13.5) for n in (158, 163, 168)] + [(n, 20) for n in (159, 164, 169)]
+    for n in range(4):
+        rows += run(171 + 6 * n, SPIN_XY[2 * n:2 * n + 2] + [30, 60])
+    return rows
+
+
+def support_rows(pallet, customer):
+    rows = [(0, 0.1), (1, 0.1), (7, 0), (56, 21 if pallet else 30), (2, 0), (3, 0), (4, 0.4)]
+    rows += [] if pallet else [(5, 0), (6, 0.4)]
+    rows += [(8, 0.4), (9, 0.4), (10, 0.06), (11, 0.065), (12, 0.16)]
+    if customer == "QMV" and not pallet:  # the customer's own support plate: the pocket's size
+        return rows + [(13, 200), (14, 30), (15, 30), (16, 160)]
+    rows += [(13, L), (14, 60), (15, PLATE["pallet_plate" if pallet else "support_plate"][3]), (16, W),
+             (18, CONFIG6), (26, 20)] + run(27, GP_XY)
+    rows += [] if pallet else [(35, 6), (36, 25.5)]
+    rows += [(37, 0), (40, 16)] + run(41, RP_XY) + [(50, 16)] + run(51, RP56) + [(55, 20)]
+    if not pallet:
+        rows += [(n, 20) for n in (60, 65, 70, 75, 80, 85)]
+        for x in (58, 68, 63, 73):
+            rows += run(x, EGP_XY)
+        rows += run(78, [32, 0]) + run(83, [32, 0])
+    rows += [(87, HALF_L), (88, SCREW12[11])]
+    for i, (side, k) in enumerate(core_screw_order()):
+        b = 89 + 6 * i
+        rows += [(b, 101), (b + 2, CR_Y[k]), (b + 3, 12 if pallet else 13.5), (b + 5, 12)]
+    for n in range(4):
+        rows += run(210 + 6 * n, SPIN_XY[2 * n:2 * n + 2] + [30, 60])
+        rows += run(234 + 6 * n, SHDBOLT_XY[2 * n:2 * n + 2] + [13, 65])
+    return rows + [(257, 5), (258, 15)]
+
+
+def stripper_plate_rows():
+    rows = [(0, 0.1), (1, 0.16), (2, 0), (13, L), (14, 0), (15, 25), (16, W), (18, CONFIG6), (25, 0), (28, GB)]
+    rows += run(29, GP_XY) + [(38, 30)] + run(39, SPIN_XY) + run(48, RP_XY[:2]) + [(50, 8)]
+    rows += [(n, 9) for n in (51, 56, 61, 66)] + [(n, 14) for n in (52, 57, 62, 67)]
+    rows += run(54, RP_XY[2:4]) + run(59, RP_XY[4:6]) + run(64, RP_XY[6:8]) + [(69, 13)] + run(70, SHDBOLT_XY)
+    return rows + [(78, 5), (79, 15)]
+
+
+def space_block_rows(right):
+    s = 0 if right else -5
+    across = W / 2
+    rows = [(0, 0.1), (1, 0.4), (2, 0.06), (3, 0.065), (4, 0.1), (5, 0.1), (11, 60), (12, 80), (10, HALF_L),
+            (13, across), (14, across - SB_WIDTH), (15, HALF_L)]
+    if right:
+        rows += [(17, CONFIG6), (18, 1)]
+    rows += [(24 if right else 19, HALF_L), (26 if right else 21, 13.5)]
+    for k in range(10):
+        x = (27 if right else 22) + 3 * k
+        rows += [(x, 101), (x + 1, CR_Y[k])]
+    for x in ((57, 65) if right else (52, 60)):
+        rows += run(x, [101, 137, 12, 19.5]) + [(x + 5, 15.5), (x + 6, 12)]
+    rows += run(73 + s, [100, 125, 30, 60]) + run(79 + s, [100, 123, 30, 60])
+    rows += run(85 + s, [70, 130, 13, 65]) + run(91 + s, [70, 130, 13, 65])
+    rows += [(97 + s, GB)] + run(98 + s, [103, 127, 103, 125]) + [(103 + s, 30)] + run(104 + s, [5, 15, 5, 15])
+    return rows
+
+
+PLATE_DIMENSIONS = {
+    "a_plate": a_plate_rows,
+    "top_plate": top_plate_rows,
+    "runner_str_plate": runner_str_plate_rows,
+    "cushion_plate": lambda: added_cavity_plate_rows("cushion_plate"),
+    "hot_runner_plt1": lambda: added_cavity_plate_rows("hot_runner_plt1"),
+    "b_plate": b_plate_rows,
+    "erp": erp_rows,
+    "ep": ep_rows,
+    "bottom_plate": bottom_plate_rows,
+    "stripper_plate": stripper_plate_rows,
+    "space_block_r": lambda: space_block_rows(True),
+    "space_block_l": lambda: space_block_rows(False),
+}
+POCKET_ROWS = {"a_plate": range(187, 194), "b_plate": range(261, 268)}
+EYEBOLT_ROWS = {"a_plate": {5, 199, 200, 203, 204, 207, 208, 211, 212},
+                "b_plate": {11, 273, 274, 277, 278, 281, 282, 285, 286}}
+
+
+def plate_dimensions(name, customer):
+    """The dimension rows of a plate's template for a customer: (symbol, value, owning
+    feature[, kind])."""
+    if name in ("support_plate", "pallet_plate"):
+        table = support_rows(name == "pallet_plate", customer)
+    else:
+        table = PLATE_DIMENSIONS[name]()
+    rows = []
+    for symbol, value in table:
+        symbol = d(symbol)
+        number = int(symbol[1:]) if re.fullmatch(r"d(0|[1-9][0-9]*)", symbol) else None  # not "d012"
+        owner = "PLATE"
+        if number in POCKET_ROWS.get(name, ()):
+            owner = "POCKET"
+        elif number in EYEBOLT_ROWS.get(name, ()):
+            owner = "EYEBOLT_HOLES"
+        rows.append((symbol, value, owner, "angular" if (name, symbol) in ANGLES else None))
+    return rows
 
 
 # ---------------------------------------------------------------------------
@@ -957,6 +1239,17 @@ def host_asm(name, description, components=()):
     return m
 
 
+def slider_host_asm():
+    """The top assembly's slider host (component 48): the sliders are placed on its
+    coordinate system SLIDER_CSYS, at the core insert's right side on the parting plane,
+    the slider's height (its Y axis) along the mold's Z and its stroke outwards along X."""
+    m = host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
+                                      (102, "slider_cool_curve.prt")])
+    m.feature("csys", "SLIDER_CSYS", items=[{"type": "csys", "name": "SLIDER_CSYS", "origin": [60, -40, 0],
+                                             "x": [0, 1, 0], "y": [0, 0, 1]}])
+    return m
+
+
 def insert_asm(name, description):
     """An insert assembly: the insert classification assembles parts on its feature 7."""
     return assembly(name, description)
@@ -1011,8 +1304,7 @@ def customer_models(customer, fields):
         core_asm(customer), core_plate_asm(customer), core_comp_asm(customer), core_else_asm(customer, spare=False),
         host_asm("core_screw", "Core_Screw"), lifter_asm(customer), insert_asm("core_insert", "CORE_INSERT"),
         insert_asm("lifter_insert", "LIFTER_INSERT"),
-        host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
-                                      (102, "slider_cool_curve.prt")]),
+        slider_host_asm(),
         insert_asm("slider_insert", "SLIDER_INSERT"),
         reference_part_asm(), safety_strap_asm(),
     ]
@@ -1145,12 +1437,51 @@ def parting_models(layout):
 # ---------------------------------------------------------------------------
 
 
+# The accessory values the slider assembly carries (feature 3, in the order the add-in
+# transfers them) and the rail fasteners (feature 1); the stored member ids (feature 7).
+SLIDER_ACCESSORY_PARAMS = (
+    "AGPH_L AGPH_W AGPH_H AGPH_H1 AGPH_E AGPH_F AGPH_N AGPH_M AGPH_A1 AGPH_B1 AGPH_A2 AGPH_B2 AGPH_A3 AGPH_B3 "
+    "AGPH_A4 AGPH_B4 AGPH_C1 AGPH_C2 AGPH_C3 AGPH_C4 AGPH_ANG1 AGPH_ANG2 AGPH_TYP AGPH_TYPE LB_TYPE LB_L LB_W LB_H1 "
+    "LB_H2 LB_ANGLE LB_F LB_W1 LB_ANGLE1 LB_A LB_B LB_H LB_N LB_M LB_J LB_K LB_C1 LB_C2 LB_C3 LB_C4 GRR_W GRR_L "
+    "GRR_H GRRBIKONGQ GRRBIKONGH GRR_A1 GRR_B1 GRR_A2 GRR_B2 GRR_A3 GRR_B3 GRR_M GRR_N GRR_D GRR_E1 GRR_F1 GRR_E2 "
+    "GRR_F2 GRRDOWELPIN GRR_R1 GRR_R2 GRR_DRW GRR_TYPE GRR_H1 GRR_L2 GRL_W GRL_L GRL_H GRLBIKONGQ GRLBIKONGH GRL_A1 "
+    "GRL_B1 GRL_A2 GRL_B2 GRL_A3 GRL_B3 GRL_N GRL_M GRL_D GRL_E1 GRL_F1 GRL_E2 GRL_F2 GRL_DOWELPIN GRL_R1 GRL_R2 "
+    "GRL_DRW GRL_TYPE GRL_H1 GRL_L2").split()
+SLIDER_FASTENER_PARAMS = ["SCREWL_GRR", "DOWELPINL_GRR", "SCREWL_GRL", "DOWELPINL_GRL"]
+SLIDER_ID_PARAMS = ["AGPIN1_ID", "AGPIN2_ID", "AGPHOLDER1_ID", "AGPHOLDER2_ID", "GRR_ID", "GRL_ID", "LOCKBLOCK_ID",
+                    "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID", "AGPQUILTB2_ID"]
+# The members the template slider carries, at their fixed component ids: both rails and
+# the angular pins of slots 1 and 2 (the holder and the locking block come with a build).
+SLIDER_MEMBERS = [(101, "guiderail_r.asm", (30, 20, 80), "GRR_ID"), (102, "guiderail_l.asm", (-30, 20, 80), "GRL_ID"),
+                  (103, "agp_pin.prt", (-15, 30, 40), "AGPIN1_ID"), (104, "agp_pin.prt", (15, 30, 40), "AGPIN2_ID")]
+
+
+def screw_by_position(name, count=20):
+    """A screw whose dimensions the slider build sets by position: d0 ... d(count-1) in that
+    order (2 the size, 3 the length, the others the screw data's head and socket sizes),
+    and its order code ORD_NUMBER."""
+    m = simple_part(name, "Screw", (-4, -4, -25), (4, 4, 6), axes=["A_1"], body="SCREW",
+                    params=[("ORD_NUMBER", "M8x25")])
+    values = [6, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 5, 0, 0, 1.25, 9, 0, 0, 1.5, 2]
+    m.dims([("d%d" % n, values[n] if n < len(values) else 0, "SCREW") for n in range(count)])
+    m.plane("DTM1", ORIGIN, Z)
+    return m
+
+
 def slider_models():
-    """The slider assembly (its body at component 48), the locking block and the wear
-    plate, each a part and an assembly that carries its cut quilt. The slider's Y axis is
-    its height."""
-    def prefix_csys(m, name):
-        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")])
+    """The type A slider: the slider assembly (its body at component 48, its rails and two
+    angular pins as the template's members, the accessory values on features 1 and 3, the
+    member ids and PARTPREFIX on 7, STROKE and the adjustment plate height d11 among its
+    dimensions) and every member the build retrieves: the locking block, the guide rails
+    with their screws and dowel pins, the angular pin and its holder with two screws, each
+    with the datums it is assembled by, the symbols and positions the build sets and its
+    cut quilts; and the wear plate. The slider's Y axis is its height; every dimension's
+    value is the one of the defaults file (component_info\\slider\\slider_a.txt)."""
+    def prefix_csys(m, name, params=()):
+        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
+
+    def cut_quilt(m, name="CUT_QUILT"):
+        m.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
 
     body = Model("slider_typ_a", "part", "Slider_Body")
     for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP_SURFACE", (0, 40, 0), Y),
@@ -1159,6 +1490,7 @@ def slider_models():
         body.plane(name, origin, normal, fid=fid)
     prefix_csys(body, "CS0")
     body.plane("DTM2", (0, 20, 0), Y)
+    body.plane("BOTTOM", ORIGIN, (0, -1, 0))
     body.feature("datum_point", "PNT", items=[
         {"type": "point", "name": "PNT3", "origin": [-15, 20, 40]},
         {"type": "point", "name": "PNT4", "origin": [15, 20, 40]},
@@ -1166,40 +1498,159 @@ def slider_models():
     body.axis("A_2", (-15, 20, 40), (0, 0.8, -0.6))
     body.axis("A_3", (15, 20, 40), (0, 0.8, -0.6))
     body.solid("SLIDER_BODY", (-30, 0, 0), (30, 40, 80))
+    # Positions 0 to 13 are d0 to d13 (the adjustment plate placer reads 11, the taper's
+    # position, and 13, an angle that is never 0); d46 and d47 make the pins' second quilt.
+    body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", 60, "SLIDER_BODY"),
+               ("d3", 80, "SLIDER_BODY"), ("d4", 40, "SLIDER_BODY"), ("d5", 30, "SLIDER_BODY"),
+               ("d6", 90, "SLIDER_BODY", "angular"), ("d7", 8, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
+               ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", 25, "SLIDER_BODY"),
+               ("d12", 10, "SLIDER_BODY"), ("d13", 15, "SLIDER_BODY", "angular"),
+               ("d14", 17, "SLIDER_BODY", "angular"), ("d18", 3, "SLIDER_BODY", "angular"),
+               ("d20", 20, "SLIDER_BODY"), ("d21", 30, "SLIDER_BODY"), ("d22", 20, "SLIDER_BODY"),
+               ("p23", 2, "PNT"), ("d26", 15, "SLIDER_BODY", "angular"), ("d28", 17, "SLIDER_BODY", "diameter"),
+               ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
+               ("d47", 30, "SLIDER_BODY")])
 
     slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
-    for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP", (0, 50, 0), Y), ("SIDE", ORIGIN, NEG_Z),
-                                                       ("FRONT", (0, 0, 80), Z)]):
-        slider.plane(name, origin, normal, fid=fid)
-    prefix_csys(slider, "ASM_DEF_CSYS")
+    for name, value, type_ in [("SL_INDEX", "0", "string"), ("QTY_AGP", "2", "string"), ("DIA_AGP", "16", "string"),
+                               ("LOCKING_BLOCK", "YES", "string"), ("AGP_HOLDER", "YES", "string"),
+                               ("GUIDERAIL_R", "YES", "string"), ("GUIDERAIL_L", "YES", "string"),
+                               ("GR_H", 5.0, "real")]:
+        slider.param(name, value, type_)
+    planes = [("TOP", (0, 50, 0), Y, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
+              ("SIDE", ORIGIN, NEG_Z, string_params(SLIDER_ACCESSORY_PARAMS)),
+              ("FRONT", (0, 0, 80), Z, [])]
+    for fid, (name, origin, normal, params) in zip((1, 3, 5), planes):
+        f = slider.plane(name, origin, normal, fid=fid)
+        if params:
+            f["parameters"] = params
+    ids = {param: fid for fid, _, _, param in SLIDER_MEMBERS}
+    prefix_csys(slider, "ASM_DEF_CSYS", [parameter(n, ids.get(n, 0), "integer") for n in SLIDER_ID_PARAMS])
     for name, origin, normal in [("BOTTOM", (0, 10, 0), (0, -1, 0)), ("ADTM2", ORIGIN, X), ("ADTM3", ORIGIN, X),
                                  ("ADTM4", (0, 0, 20), Z), ("ADTMSAP", (0, 10, 0), (0, -1, 0))]:
         slider.plane(name, origin, normal)
-    slider.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
-    component = slider.component(48, "slider_typ_a.prt", (0, 10, 0))["component"]
-    component["constraints"] = [{"type": "default"}]
+    cut_quilt(slider)
+    slider.component(48, "slider_typ_a.prt", (0, 10, 0))
+    for fid, model, at, _ in SLIDER_MEMBERS:
+        slider.component(fid, model, at)
+    # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
+    # adjustment plate's height E, STROKE the slider's stroke.
+    slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
+                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT")])
     slider.box = {"min": [-30, 10, 0], "max": [30, 50, 80]}
     models = [body, slider]
 
-    for name, description, body_name, box, datums in [
-            ("lockblock", "Lock_Block", "LOCK_BLOCK", ((-20, 0, -40), (20, 30, 0)),
-             [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z), ("APNT0", ORIGIN, None)]),
-            ("wear_plate", "Wear Plate", "WEAR_PLATE", ((-20, 0, 0), (20, 5, 60)),
-             [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)])]:
-        p = Model(name, "part", description)
-        prefix_csys(p, "CS0")
-        p.solid(body_name, *box)
-        a = Model(name, "assembly", description)
-        for fid, (datum, origin, normal) in zip((1, 3, 5), datums):
-            if normal is None:
-                a.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
-            else:
-                a.plane(datum, origin, normal, fid=fid)
-        prefix_csys(a, "ASM_DEF_CSYS")
-        a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
-        a.component(20, name + ".prt")["component"]["constraints"] = [{"type": "default"}]
-        a.box = {"min": vec(box[0]), "max": vec(box[1])}
-        models += [p, a]
+    # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
+    # switch TYP), the block and its screw.
+    block = Model("lockblock", "part", "Lock_Block")
+    prefix_csys(block, "CS0")
+    block.solid("LOCK_BLOCK", (-20, 0, -40), (20, 30, 0))
+    block.dims([(s, v, "LOCK_BLOCK", k) for s, v, k in [
+        ("d0", 0.1, ""), ("d3", 60, ""), ("d4", 40, ""), ("d5", 45, ""), ("d6", 10, ""), ("d7", 17, "angular"),
+        ("d11", 15, "angular"), ("d12", 15, "angular"), ("d14", 12, ""), ("d15", 10, ""), ("d16", 30, ""),
+        ("d17", 36, ""), ("d26", 20, ""), ("d27", 15, "angular"), ("d29", 10, ""), ("d32", 8, ""), ("d33", 75, "angular"),
+        ("d34", 8, ""), ("d39", 8, ""), ("d42", 21, ""), ("d47", 8, "")] +
+        [("d%d" % n, 1, "") for n in (57, 58, 59, 60, 61, 62, 63, 64, 68, 69, 71, 72, 74, 75, 76, 77)]])
+    block.dims([("p18", 2, "LOCK_BLOCK")])
+    block_asm = Model("lockblock", "assembly", "Lock_Block")
+    block_asm.param("TYP", "YES")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z),
+                                                        ("APNT0", ORIGIN, None)]):
+        if normal is None:
+            block_asm.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
+        else:
+            block_asm.plane(datum, origin, normal, fid=fid)
+    prefix_csys(block_asm, "ASM_DEF_CSYS")
+    cut_quilt(block_asm)
+    block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
+    block_asm.component(21, "screw_lb.prt", (0, 30, -20))
+    block_asm.box = {"min": [-20, 0, -40], "max": [20, 30, 0]}
+    models += [block, block_asm, screw_by_position("screw_lb")]
+
+    # The guide rails: each assembly (FRONT, TOP and SIDE of the right rail, SIDE, TOP and
+    # FRONT of the left one, the datums it is assembled by) holds its rail, the rail's screw
+    # and its dowel pin.
+    for side, planes in [("r", [("FRONT", ORIGIN, X), ("TOP", (0, 0, 0), Y), ("SIDE", ORIGIN, Z)]),
+                         ("l", [("SIDE", ORIGIN, (-1, 0, 0)), ("TOP", (0, 0, 0), Y), ("FRONT", ORIGIN, Z)])]:
+        sign = 1 if side == "r" else -1
+        lo, hi = (0, -20, -100), (20, 0, 0)
+        if side == "l":
+            lo, hi = (-20, -20, -100), (0, 0, 0)
+        rail = Model("guiderail_" + side, "part", "Guide_Rail")
+        prefix_csys(rail, "CS0")
+        for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", "8")]:
+            rail.param(name, value)
+        rail.solid("GUIDE_RAIL", lo, hi)
+        rail.dims([(s, v, "GUIDE_RAIL") for s, v in [
+            ("d0", 0.2), ("d1", 0.2), ("d2", 20), ("d3", 100), ("d4", 20), ("d5", 90), ("d6", 0), ("d7", 0), ("d8", 1),
+            ("d9", 1), ("d13", 10), ("d14", 10), ("d15", 15), ("d16", 85), ("d21", 10), ("d22", 50), ("d26", 6),
+            ("d27", 6), ("d28", 30), ("d31", 6), ("d32", 70), ("d36", 3), ("d37", 3), ("d39", 2), ("d42", 2)]])
+        rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
+        for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
+            rail_asm.plane(datum, origin, normal, fid=fid)
+        prefix_csys(rail_asm, "ASM_DEF_CSYS")
+        cut_quilt(rail_asm)
+        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, (sign * 10, 0, -15)),
+                               (22, "dowelpin_gr%s.prt" % side, (sign * 10, 0, -30))]:
+            rail_asm.component(fid, model, at)
+        rail_asm.box = {"min": vec(lo), "max": vec(hi)}
+        dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
+                            axes=["A_1"])
+        models += [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
+
+    # The angular pin (TOP, the axis A_1 and FRONT it is assembled by; its diameter "Dia";
+    # the cut quilts of the holder's seat and of its way through the mold).
+    pin = Model("agp_pin", "part", "AGP_Pin")
+    pin.plane("TOP", ORIGIN, Y, fid=1)
+    pin.axis("A_1", ORIGIN, (0, 0.8, -0.6), fid=3)
+    pin.plane("FRONT", ORIGIN, Z, fid=5)
+    prefix_csys(pin, "CS0")
+    pin.param("SHOULDER", True, "boolean")
+    pin.param("SCREW_HOLE", False, "boolean")
+    pin.solid("PIN", (-8, -60, -8), (8, 40, 8))
+    cut_quilt(pin, "CUT_QUILT1")
+    cut_quilt(pin, "CUT_QUILT2")
+    pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN"), ("d7", 14.5, "PIN"),
+              ("Dia", 16, "PIN", "diameter")])
+
+    # The angular pin holder: the assembly (TOP, the point APNT0 and FRONT it is assembled
+    # by) with the holder and its two screws.
+    holder = Model("agp_holder", "part", "AGP_Holder")
+    prefix_csys(holder, "CS0")
+    for name, value in [("AGP_TYPE", "Z"), ("LOCK", "YES"), ("TYPE", "A")]:
+        holder.param(name, value)
+    holder.solid("AGP_HOLDER", (-20, 0, -20), (20, 30, 20))
+    holder.dims([(s, v, "AGP_HOLDER", k) for s, v, k in [
+        ("d1", 0.2, ""), ("d2", 40, ""), ("d3", 50, ""), ("d4", 30, ""), ("d5", 10, ""), ("d6", 10, "angular"),
+        ("d7", 10, "angular"), ("d9", 25, ""), ("d10", 15, "angular"), ("d12", 16, "diameter"), ("d15", 17, "angular"),
+        ("d16", 20, ""), ("d17", 0, ""), ("d18", 0, ""), ("d19", 0, ""), ("d20", 0, ""), ("d21", 1, ""),
+        ("d22", 1, ""), ("d23", 1, ""), ("d24", 1, ""), ("d28", 8, ""), ("d30", 8, ""), ("d31", 8, ""), ("d32", 8, ""),
+        ("d33", 8, ""), ("d41", 8, ""), ("d42", 8, ""), ("d43", 8, ""), ("d44", 8, ""), ("d50", 1, ""), ("d51", 1, ""),
+        ("d52", 1, ""), ("d53", 1, "")]])
+    holder_asm = Model("agp_holder", "assembly", "AGP_Holder")
+    holder_asm.plane("TOP", ORIGIN, Y, fid=1)
+    holder_asm.feature("datum_point", "APNT0", 3, [{"type": "point", "name": "APNT0", "origin": [0, 0, 0]}])
+    holder_asm.plane("FRONT", ORIGIN, Z, fid=5)
+    prefix_csys(holder_asm, "ASM_DEF_CSYS")
+    cut_quilt(holder_asm)
+    for fid, model, at in [(20, "agp_holder.prt", ORIGIN), (21, "screw_agph.prt", (-12, 30, 0)),
+                           (22, "screw_agph1.prt", (12, 30, 0))]:
+        holder_asm.component(fid, model, at)
+    holder_asm.box = {"min": [-20, 0, -20], "max": [20, 30, 20]}
+    models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
+
+    # The wear plate of the wear plate placer.
+    plate = Model("wear_plate", "part", "Wear Plate")
+    prefix_csys(plate, "CS0")
+    plate.solid("WEAR_PLATE", (-20, 0, 0), (20, 5, 60))
+    plate_asm = Model("wear_plate", "assembly", "Wear Plate")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)]):
+        plate_asm.plane(datum, origin, normal, fid=fid)
+    prefix_csys(plate_asm, "ASM_DEF_CSYS")
+    cut_quilt(plate_asm)
+    plate_asm.component(20, "wear_plate.prt")["component"]["constraints"] = [{"type": "default"}]
+    plate_asm.box = {"min": [-20, 0, 0], "max": [20, 5, 60]}
+    models += [plate, plate_asm]
     return models
 
 

@@ -1,6 +1,7 @@
-#!/usr/bin/env python3
-"""Draw the 60 mold-base type pictures of the definition dialog's type list and write them
-as icon files.
+#!/usr/bin/python3
+"""Draw the 60 mold-base type pictures of the definition dialog's type list, the ten
+locking block types of the slider's locking block dialog and the four pictures of the user
+library browser's folder tree, and write them as icon files.
 
 Usage: make_type_icons.py [OUTPUT_FOLDER]
 The default folder is addin/resources/icons/ next to this tools/ folder.
@@ -21,6 +22,9 @@ bottom, so that the pictures of a family tell its types apart:
     them, and the bottom clamp plate;
   - a guide pin standing in the A plate, or in the B plate when the pins sit on the core
     side (E and F types); the pin-point gates show the long support pin at the other side.
+
+The locking block icons are 48 x 48: each type's side view, blue with a dark outline. The
+tree pictures are 16 x 16 pixel art.
 
 Every file written is read back through an independent decoder and compared pixel by
 pixel, so a broken file is never left behind unnoticed.
@@ -162,8 +166,95 @@ def draw(family, code):
     return px
 
 
+# The user library browser's folder tree (16 x 16, "." transparent): the library (four books
+# on a shelf), a book, a closed folder, an open folder.
+TREE_COLOURS = {"k": (0, 0, 0), "b": (40, 80, 200), "r": (200, 40, 40), "g": (30, 150, 60),
+                "y": (240, 200, 60), "o": (200, 150, 30), "w": (255, 255, 255), "s": (140, 100, 60)}
+LIBRARY = [
+    "................",
+    "................",
+    "..kkk...........",
+    "..kbk.kkk.......",
+    "..kbk.krk.kkk...",
+    "..kbk.krk.kgk...",
+    "..kwk.kwk.kgk.kk",
+    "..kbk.krk.kwk.ky",
+    "..kbk.krk.kgk.ky",
+    "..kbk.krk.kgk.kw",
+    "..kbk.krk.kgk.ky",
+    "..kbk.krk.kgk.ky",
+    "..kkk.kkk.kkk.kk",
+    ".ssssssssssssss.",
+    ".ssssssssssssss.",
+    "................",
+]
+BOOK = [
+    "................",
+    "...kkkkkkkkk....",
+    "...kbbbbbbbk....",
+    "...kbwwwwwbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kwwwwwwwwk...",
+    "...kkkkkkkkkk...",
+    "................",
+    "................",
+]
+FOLDER = [
+    "................",
+    "................",
+    "................",
+    ".kkkkk..........",
+    "kyyyyyk.........",
+    "kyyyyyykkkkkkkk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kkkkkkkkkkkkkkk.",
+    "................",
+    "................",
+]
+OPEN_FOLDER = [
+    "................",
+    "................",
+    "................",
+    ".kkkkk..........",
+    "kooooook........",
+    "kooooooookkkkkk.",
+    "koookkkkkkkkkkkk",
+    "kookyyyyyyyyyyyk",
+    "kookyyyyyyyyyyk.",
+    "kokyyyyyyyyyyyk.",
+    "kokyyyyyyyyyyk..",
+    "kkyyyyyyyyyyyk..",
+    "kkyyyyyyyyyyk...",
+    "kkkkkkkkkkkkk...",
+    "................",
+    "................",
+]
+
+TREE_ICONS = [(2340, "library", LIBRARY), (2341, "book", BOOK), (2343, "folder", FOLDER),
+              (2344, "open_folder", OPEN_FOLDER)]
+
+
+def tree_rows(art):
+    return [[None if ch == "." else TREE_COLOURS[ch] for ch in row] for row in art]
+
+
 def encode_ico(rows):
-    """One 64 x 64 image of 24 bits with its AND mask (bit 1: transparent)."""
+    """One square image of 24 bits (64 x 64, the locking blocks' 48 x 48 or the tree pictures'
+    16 x 16) with its AND mask (bit 1: transparent)."""
+    size = len(rows)
     xor = bytearray()
     mask = bytearray()
     for row in reversed(rows):  # bottom row first
@@ -179,9 +270,9 @@ def encode_ico(rows):
                 bits = 0
         line += b"\0" * ((-len(line)) % 4)
         mask += line
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 24, 0, len(xor) + len(mask), 0, 0, 0, 0)
     image = info + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22)
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, 1, 24, len(image), 22)
     return directory + image
 
 
@@ -192,37 +283,81 @@ def decode_ico(data):
         raise ValueError("not a one-image ICO")
     width, height, _, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6)
     header, w, h2, planes, bpp = struct.unpack_from("<IiiHH", data, offset)
-    if (width, height, bits, header, w, h2, planes, bpp) != (SIZE, SIZE, 24, 40, SIZE, 2 * SIZE, 1, 24):
+    if width != height or (bits, header, w, h2, planes, bpp) != (24, 40, width, 2 * width, 1, 24):
         raise ValueError("unexpected ICO header")
+    side = width
+    stride = ((side + 31) // 32) * 4
     pixels_at = offset + 40
-    mask_at = pixels_at + SIZE * SIZE * 3
+    mask_at = pixels_at + side * side * 3
     rows = []
-    for y in range(SIZE):
-        source = SIZE - 1 - y
+    for y in range(side):
+        source = side - 1 - y
         row = []
-        for x in range(SIZE):
-            b, g, r = data[pixels_at + (source * SIZE + x) * 3:pixels_at + (source * SIZE + x) * 3 + 3]
-            transparent = (data[mask_at + source * 8 + x // 8] >> (7 - x % 8)) & 1
+        for x in range(side):
+            b, g, r = data[pixels_at + (source * side + x) * 3:pixels_at + (source * side + x) * 3 + 3]
+            transparent = (data[mask_at + source * stride + x // 8] >> (7 - x % 8)) & 1
             row.append(None if transparent else (r, g, b))
         rows.append(row)
     return rows
+
+
+# The locking block types A to J of the slider's locking block dialog: each type's side
+# view (the outline of make_bitmaps.py's previews) on 48 x 48, blue with a dark outline.
+LOCK_BLOCK_SIZE = 48
+LOCK_BLOCK_ICONS = [(2023, "A"), (2024, "B"), (2025, "C"), (2030, "D"), (2027, "E"), (2028, "F"), (2029, "G"),
+                    (2031, "H"), (2032, "I"), (2033, "J")]
+LOCK_BLOCK = (40, 90, 220)
+
+
+def draw_lock_block(kind):
+    from make_bitmaps import LOCK_BLOCKS
+    pts = [(x * 40 / 130 + 2, y * 40 / 110 + 4) for x, y in LOCK_BLOCKS[kind]]
+    px = [[None] * LOCK_BLOCK_SIZE for _ in range(LOCK_BLOCK_SIZE)]
+
+    def inside(x, y):
+        hit = False
+        j = len(pts) - 1
+        for i in range(len(pts)):
+            (xi, yi), (xj, yj) = pts[i], pts[j]
+            if (yi > y) != (yj > y) and x < xi + (y - yi) * (xj - xi) / (yj - yi):
+                hit = not hit
+            j = i
+        return hit
+
+    for y in range(LOCK_BLOCK_SIZE):
+        for x in range(LOCK_BLOCK_SIZE):
+            if inside(x + 0.5, y + 0.5):
+                px[y][x] = LOCK_BLOCK
+    for y in range(LOCK_BLOCK_SIZE):
+        for x in range(LOCK_BLOCK_SIZE):
+            if px[y][x] is not None and any(
+                    not (0 <= x + dx < LOCK_BLOCK_SIZE and 0 <= y + dy < LOCK_BLOCK_SIZE) or
+                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = OUTLINE
+    return px
+
+
+def write_icon(folder, name, rows):
+    """Writes the icon and reads it back through the independent decoder."""
+    path = os.path.join(folder, name)
+    with open(path, "wb") as out:
+        out.write(encode_ico(rows))
+    with open(path, "rb") as back:
+        if decode_ico(back.read()) != rows:
+            sys.exit("make_type_icons: %s did not read back as written" % path)
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "addin", "resources", "icons")
     os.makedirs(folder, exist_ok=True)
+    icons = [("%d_%s.ico" % (icon, code), draw(family, code)) for family, code, icon in types()]
+    icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
+    icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
     wanted = set()
-    for family, code, icon in types():
-        name = "%d_%s.ico" % (icon, code)
+    for name, rows in icons:
         wanted.add(name)
-        rows = draw(family, code)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
+        write_icon(folder, name, rows)
     for name in os.listdir(folder):
         if name not in wanted:
             os.remove(os.path.join(folder, name))

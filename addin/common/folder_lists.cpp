@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win32/file_api.h"
+#include "win32/file_system.h"
 
 namespace {
 
@@ -281,4 +282,20 @@ int DrawBitmapFit(CWnd* picture, HBITMAP bitmap) {
     target.SetRect(0, y, static_cast<int>(width * rw), y + static_cast<int>(height * rw));
   }
   return BlitBitmap(picture, bitmap, width, height, target);
+}
+
+bool IsFolderBelow(const CString& folder, const CString& root) {
+  if (folder == root) return true;
+  const CString prefix = root + "\\";
+  if (folder.GetLength() <= prefix.GetLength() || folder.Left(prefix.GetLength()) != prefix) return false;
+  const CString rest = folder.Mid(prefix.GetLength());
+  int start = 0;
+  while (start <= rest.GetLength()) {
+    const int mark = rest.Find('\\', start);
+    const CString component = mark < 0 ? rest.Mid(start) : rest.Mid(start, mark - start);
+    if (!win32::IsSafePathComponent(component.str())) return false;
+    if (mark < 0) break;
+    start = mark + 1;
+  }
+  return true;
 }

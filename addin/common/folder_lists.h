@@ -49,6 +49,11 @@ CString RealItemName(CComboBox* combo, int index);
 // itself when no item is given. The tree-path builder of the load and save dialogs.
 CString GetTreeItemFolderPath(const CString& base, CTreeCtrl* tree, HTREEITEM item);
 
+// Whether `folder` is `root` itself or a folder below it named by components that each
+// are one path component (no "\", "/", ":", ".", ".." of their own): a folder a tree of
+// the root's folders can lead to, and nothing outside it.
+bool IsFolderBelow(const CString& folder, const CString& root);
+
 // Bitmaps: the size of a bitmap; the whole bitmap stretched over a picture control's
 // client area; the bitmap scaled to fit with its proportions kept, centred (the margins are
 // not painted). Each returns 0, or -2 and draws nothing (sizes 0) for a null or invalid

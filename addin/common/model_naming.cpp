@@ -9,6 +9,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -84,8 +85,16 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
 
 }  // namespace
 
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly) {
+  std::vector<ProMdl> models = CollectModels(assembly, AddSubassembliesRecursive);
+  for (ProMdl part : CollectModels(assembly, AddPartsRecursive)) models.push_back(part);
+  return models;
+}
+
 bool HasModelNameCharacters(const CString& text) {
   if (text.IsEmpty() || text[0] == '-') return false;
+  // Bytes that are no UTF-8 character make a name the host refuses.
+  if (!win32::IsValidUtf8(text.str())) return false;
   for (unsigned char c : text.str()) {
     if (c >= 0x80) continue;  // a byte of a multibyte character
     const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||

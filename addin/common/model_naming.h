@@ -6,12 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // What a model name may hold: letters, digits, "_" and "-" (and any character outside
-// ASCII), not starting with "-"; an empty text holds nothing a name may have.
+// ASCII, as valid UTF-8), not starting with "-"; an empty text holds nothing a name may have.
 bool HasModelNameCharacters(const CString& text);
 // A name the host takes for a model: those characters, 1 to 31 bytes.
 bool IsModelNameText(const CString& name);
@@ -43,6 +44,10 @@ CString GetFreeNumberText(const CString& base, int type);
 // the caller's path buffer (PRO_PATH_SIZE characters). 0; PRO_TK_LINE_TOO_LONG with an
 // empty buffer when the path does not fit.
 int MakeRootPath(ProPath path, const CString& relative);
+
+// The models below the assembly's active components (sub-assemblies entered), parts and
+// sub-assemblies alike, each once, in the order a visit meets them.
+std::vector<ProMdl> CollectComponentModels(ProAssembly assembly);
 
 // Told of every rename the prefix renames below try: the model, its name before (the host's,
 // without extension), the name asked for and the host's status.

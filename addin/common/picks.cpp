@@ -12,6 +12,16 @@ ProSelection PickOne(const char* filter) {
   return picks[0];
 }
 
+ProMdl PickComponentModel(const char* filter) {
+  ProSelection pick = PickOne(filter);
+  ProAsmcomppath path;
+  ProMdl model = nullptr;
+  if (!pick || ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR ||
+      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return model;
+}
+
 bool IsPlanarPick(ProSelection pick, ProModelitem* item) {
   ProSurface surface;
   ProSrftype type = PRO_SRF_OTHER;

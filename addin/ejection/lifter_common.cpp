@@ -10,7 +10,6 @@
 #include "common/parameters.h"
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
-#include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/injector_model_params.h"
 
 const char* const kNoModelNameFileMessage = "没找到模型名称配置文件";
@@ -39,14 +38,7 @@ bool IsDigitsOnly(const CString& text) {
 }
 
 ProMdl RetrieveLifterModel(const CString& name, ProMdlType type, bool from_root) {
-  ProPath path;
-  if (from_root) {
-    if (MakeRootPath(path, name) != PRO_TK_NO_ERROR) return nullptr;
-  } else if (!IsSafeName(name) || !ToWideBuffer(name.str(), path, PRO_PATH_SIZE)) {
-    return nullptr;  // a bare name only: never a path the name would lead out to
-  }
-  ProMdl model = nullptr;
-  return ProMdlRetrieve(path, type, &model) == PRO_TK_NO_ERROR ? model : nullptr;
+  return RetrieveModel(name, type, from_root);
 }
 
 bool LifterNumberTaken(const CString& number) {
@@ -161,39 +153,5 @@ bool DimensionBySymbol(ProMdl model, const char* symbol, double* value) {
   return found;
 }
 
-void LifterRenames::Add(ProMdl model, ProMdlType type, const CString& new_name) {
-  renames_.push_back({model, type, new_name});
-}
-
-bool LifterRenames::Check() const {
-  for (size_t i = 0; i < renames_.size(); ++i) {
-    const Rename& r = renames_[i];
-    ProName wide;
-    ProMdl holder = nullptr;
-    const bool fits = ToWideBuffer(r.name.str(), wide, PRO_NAME_SIZE);
-    const ProError status = fits ? ProMdlInit(wide, r.type, &holder) : PRO_TK_LINE_TOO_LONG;
-    if (status != PRO_TK_NO_ERROR && status != PRO_TK_E_NOT_FOUND) {  // too long, or no name the host takes
-      AfxMessageBox(CString(kNameTooLongMessage) + r.name, MB_OK);
-      return false;
-    }
-    bool taken = status == PRO_TK_NO_ERROR && holder != r.model;
-    for (size_t j = 0; j < i; ++j)
-      taken = taken || (renames_[j].type == r.type && renames_[j].name.CompareNoCase(r.name) == 0);
-    if (!taken && status == PRO_TK_E_NOT_FOUND) taken = RetrieveLifterModel(r.name + (r.type == PRO_MDL_PART ? ".prt" : ".asm"), r.type);
-    if (taken) {
-      AfxMessageBox(CString(kNameTakenMessage) + r.name, MB_OK);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool LifterRenames::Apply() const {
-  for (const Rename& r : renames_) {
-    if (RenameModel(r.name, r.model) != PRO_TK_NO_ERROR) {
-      AfxMessageBox(CString(kRenameFailedMessage) + r.name, MB_OK);
-      return false;
-    }
-  }
-  return true;
-}
+LifterRenames::LifterRenames()
+    : ModelRenames({kNameTooLongMessage, kNameTakenMessage, kRenameFailedMessage}) {}

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/model_renames.h"
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
@@ -85,24 +86,8 @@ bool ReadDimensions(ProMdl model, std::vector<double>* values, std::vector<CStri
 // The value of the dimension `symbol` (the last one of that symbol), or false.
 bool DimensionBySymbol(ProMdl model, const char* symbol, double* value);
 
-// The renames of one build, checked all before the first is made: every new name must fit
-// the host and be free (no other model of its type in session or in the working folder
-// holds it, nor another rename of the same build). Apply then renames in order.
-class LifterRenames {
+// The renames of one lifter build (ModelRenames with the lifter's messages).
+class LifterRenames : public ModelRenames {
  public:
-  void Add(ProMdl model, ProMdlType type, const CString& new_name);
-  // False with the message box of the first name that cannot be had.
-  bool Check() const;
-  // False with the message box kRenameFailedMessage when the host refused one (the ones
-  // before it are made).
-  bool Apply() const;
-  bool Empty() const { return renames_.empty(); }
-
- private:
-  struct Rename {
-    ProMdl model;
-    ProMdlType type;
-    CString name;
-  };
-  std::vector<Rename> renames_;
+  LifterRenames();
 };

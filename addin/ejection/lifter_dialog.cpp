@@ -8,6 +8,7 @@
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/picks.h"
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
@@ -257,15 +258,8 @@ void CLifterDialog::OnBnClickedFromModel() {
   ProMdl current = nullptr;
   if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) != PRO_MDL_ASSEMBLY) return;
   ShowMessageStr("请选择现有相同类型的斜顶组装");
-  ProSelection* picks = nullptr;
-  int count = 0;
-  if (ProSelect("prt_or_asm", 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
-    return;
-  ProAsmcomppath path;
-  ProMdl lifter = nullptr;
-  if (ProSelectionAsmcomppathGet(picks[0], &path) != PRO_TK_NO_ERROR ||
-      ProAsmcomppathMdlGet(&path, &lifter) != PRO_TK_NO_ERROR || ModelTypeOf(lifter) != PRO_MDL_ASSEMBLY)
-    return;  // a part of a lifter is not its assembly
+  ProMdl lifter = PickComponentModel("prt_or_asm");
+  if (!lifter || ModelTypeOf(lifter) != PRO_MDL_ASSEMBLY) return;  // a part of a lifter is not its assembly
   if (ModelRole(lifter) != type_.description) return;
   const CString index = LifterIndexOf(lifter);
   if (index.IsEmpty()) return;

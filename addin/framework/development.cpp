@@ -40,6 +40,7 @@ struct Verb {
 const Verb kVerbs[] = {
     {"record", &PrintRecordFields},
     {"moldbase-build", &RunMoldBaseBuildStep},
+    {"moldbase-stack", &RunStackPictureStep},
 };
 
 void CopyError(const std::string& text, char* error, int size) {

@@ -7,6 +7,8 @@
 //   moldbase-build FILE builds the project's mold base from a saved data file (FILE below
 //                       "moldbase\UserDFMoldBase") as the definition dialog would after
 //                       loading it, and prints the build's result
+//   moldbase-stack FILE writes the picture of the plate stack the session's last build left
+//                       (an SVG side view) into FILE, as the host gives the path
 //
 // The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
 // tests call it directly.

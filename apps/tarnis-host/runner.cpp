@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +53,12 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   mfc::SetDialogVerb("text", [this](HWND dialog, const host::Step& step, std::string* error) {
     out_ << "texts of the dialog:\n";
     for (const std::string& word : step.args) {
-      HWND control = ::GetDlgItem(dialog, std::atoi(word.c_str()));
+      int id = 0;
+      if (!mfc::ParseControlId(word, &id)) {
+        *error = "\"text\" needs control ids, found \"" + word + "\"";
+        return false;
+      }
+      HWND control = ::GetDlgItem(dialog, id);
       if (!control) {
         *error = "the dialog has no control " + word;
         return false;
@@ -79,13 +85,31 @@ SessionRunner::~SessionRunner() {
   host::TheSession().journal().SetListener(nullptr);
 }
 
+bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, std::string* error) const {
+  const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
+  // A relative name stays inside the working folder: it may name a folder below it, never
+  // one above it ("\" separates as "/" does, since the file layer maps it).
+  if (!absolute) {
+    for (size_t start = 0; start <= file.size();) {
+      const size_t end = std::min(file.find_first_of("/\\", start), file.size());
+      if (file.compare(start, end - start, "..") == 0) {
+        *error = "a picture goes into the working folder: \"" + file + "\" leads out of it";
+        return false;
+      }
+      start = end + 1;
+    }
+  }
+  *path = absolute ? file : options_.work_dir + "/" + file;
+  return true;
+}
+
 bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
   if (file.empty()) {
     *error = "svg needs a file name";
     return false;
   }
-  const bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
-  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  std::string path;
+  if (!InWorkingFolder(file, &path, error)) return false;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
@@ -112,7 +136,7 @@ int SessionRunner::Run(const std::string& script_text) {
   std::vector<host::Step> steps;
   std::string error;
   if (!ParseScript(script_text, &steps, &error)) {
-    out_ << "script error: " << error << "\n";
+    out_ << "script error: " << EscapeControlBytes(error) << "\n";
     return 1;
   }
   host::Script& script = host::TheScript();
@@ -146,7 +170,7 @@ int SessionRunner::Run(const std::string& script_text) {
     mfc::PumpMessages();
   }
   if (script.Failed()) {
-    out_ << "script error: line " << script.ErrorLine() << ": " << script.Error() << "\n";
+    out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
     return 1;
   }
   PrintSummary();
@@ -219,6 +243,17 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     PrintTree(step.Arg(0));
     return true;
   }
+  if (verb == "show") {
+    // A text file the session wrote (a data file ...), relative to the working folder.
+    const std::string& file = step.Arg(0);
+    const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
+    std::string text;
+    if (!win32::ReadTextFile(absolute ? file : options_.work_dir + "/" + file, text))
+      return Fail(step, "cannot read " + file);
+    out_ << "file " << file << ":\n";
+    for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
+    return true;
+  }
   if (verb == "dimensions") {
     const std::string& name = step.Arg(0);
     host::Model* model = ModelNamed(name);
@@ -234,6 +269,15 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   if (verb == "moldbase-build") {
     std::string error;
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "moldbase-stack") {
+    // The picture goes into the working folder, as a dialog's does.
+    host::Step inFolder = step;
+    std::string path, error;
+    if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
+    inFolder.args = {path};
+    if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
     return true;
   }
   if (verb == "copy") {

@@ -35,6 +35,9 @@ class SessionRunner {
   bool Fail(const host::Step& step, const std::string& message);
   // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
   bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
+  // A file the script names: as it stands when absolute, else in the working folder (or a
+  // folder below it). False with the reason for a relative name that leads out of it.
+  bool InWorkingFolder(const std::string& file, std::string* path, std::string* error) const;
   // A development step of the add-in ("record", "moldbase-build"); its lines are printed
   // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);

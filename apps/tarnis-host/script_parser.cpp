@@ -3,7 +3,6 @@
 #include <map>
 
 #include "host/selection.h"
-#include "win32/file_system.h"
 
 namespace tarnis_host {
 
@@ -32,6 +31,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
       {"copy", {K::Command, 2, 2}},
+      {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
@@ -48,12 +48,14 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"minimize", {K::Dialog, 0, 0}},
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
+      {"mouse", {K::Dialog, 3, 3}},
       {"svg", {K::Dialog, 1, 1}},
       {"text", {K::Dialog, 1, 40}},
       // Development steps of the add-in: in a dialog, or between commands; or between
       // commands only.
       {"record", {K::Dialog, 0, 400}},
       {"moldbase-build", {K::Command, 1, 1}},
+      {"moldbase-stack", {K::Command, 1, 1}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},
@@ -64,7 +66,50 @@ const std::map<std::string, VerbRule>& Verbs() {
   return verbs;
 }
 
+// The lines of a script: CR LF, a bare LF and a bare CR each end a line (a script saved
+// with old Mac line ends reads as it looks); a byte-order mark at the start is no part of
+// the first line.
+std::vector<std::string> ScriptLines(const std::string& text) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const size_t from = text.compare(0, bom.size(), bom) == 0 ? bom.size() : 0;
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 }  // namespace
+
+std::string EscapeControlBytes(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      out += static_cast<char>(c);
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
 
 bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error) {
   words->clear();
@@ -104,7 +149,7 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
 
 bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::string* error) {
   steps->clear();
-  std::vector<std::string> lines = win32::SplitLines(text);
+  const std::vector<std::string> lines = ScriptLines(text);
   for (size_t n = 0; n < lines.size(); ++n) {
     int line_number = static_cast<int>(n + 1);
     std::string why;

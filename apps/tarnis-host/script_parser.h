@@ -14,6 +14,11 @@ namespace tarnis_host {
 bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error);
 
 // Parses a whole script into steps. False with "line N: reason" for the first bad line.
+// A line ends at CR LF, LF or a bare CR; a byte-order mark at the start is skipped.
 bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::string* error);
+
+// The text with its control bytes written out (\t, \r, \n, else \x01 ...), so that an error
+// that quotes a script's words shows them on one line, as they were typed.
+std::string EscapeControlBytes(const std::string& text);
 
 }  // namespace tarnis_host

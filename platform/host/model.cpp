@@ -109,6 +109,8 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type) {
 
 bool IsValidModelName(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameLength || name[0] == '-') return false;
+  // Every text of a model file is UTF-8: a name that is not could never be saved.
+  if (!win32::IsValidUtf8(name)) return false;
   for (unsigned char c : name) {
     if (c >= 0x80) continue;  // part of a multibyte character
     if (!(std::isalnum(c) || c == '_' || c == '-')) return false;

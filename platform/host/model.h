@@ -22,7 +22,7 @@ constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
 
-// Names the host accepts for models: 1 to 31 characters, letters, digits, "_" and "-"
+// Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -745,7 +746,16 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
 
 bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error) {
   std::string path = system_folder + "/" + model.FileName();
-  if (!win32::WriteFileBytes(path, SerializeModel(model))) {
+  // The JSON writer throws on a text that is not UTF-8 (a name or value set without the
+  // toolkit's checks); a save reports that as any failed write, and never throws.
+  std::string text;
+  try {
+    text = SerializeModel(model);
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": cannot be written (" + e.what() + ")";
+    return false;
+  }
+  if (!win32::WriteFileBytes(path, text)) {
     if (error) *error = path + ": cannot be written";
     return false;
   }

@@ -25,6 +25,8 @@ struct Window {
   int activations = 0;
   int refreshes = 0;
   int repaints = 0;
+  bool symbolic_dimensions = false;            // dimensions labelled by their symbols
+  std::vector<std::string> shown_dimensions;  // "d3 of PIN.PRT in 40", as shown in turn
   // What the window shows highlighted now ("quilt QUILT1 of MOLD.ASM in colour 5"): a
   // highlight lasts until the window is repainted.
   std::vector<std::string> highlights;
@@ -60,7 +62,8 @@ class Session {
   Model* FindModel(const std::string& name, ModelType type) const;
   Model* FindModelByName(const std::string& name) const;  // any type
   std::vector<Model*> Models() const;
-  // Whether the model is one of the session's (a handle the toolkit is given is checked so).
+  // Whether the model is in session (a handle the toolkit was given may name one no longer
+  // there): a look-up in the set of the session's models, as every toolkit call asks it.
   bool Holds(const Model* model) const { return live_.count(model) != 0; }
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);

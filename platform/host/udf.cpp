@@ -1,6 +1,8 @@
 #include "host/udf.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -126,13 +128,16 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
 }
 
 // The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
-int NextSymbolNumber(const Model& model) {
-  int next = 0;
+// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647";
+// a number beyond even those is no symbol a new one could meet.
+long long NextSymbolNumber(const Model& model) {
+  long long next = 0;
   for (const auto& d : model.dimensions) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
     char* end = nullptr;
-    long n = std::strtol(d.symbol.c_str() + 1, &end, 10);
-    if (*end == '\0' && n >= next) next = static_cast<int>(n) + 1;
+    errno = 0;
+    const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
+    if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
   }
   return next;
 }
@@ -308,7 +313,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::vector<std::pair<std::string, std::string>> names;
   for (const auto& r : resolved) names.emplace_back(r.prompt, r.name);
   std::vector<int> dimension_ids(udf.dimensions.size(), 0);
-  int next_symbol = NextSymbolNumber(*target);
+  long long next_symbol = NextSymbolNumber(*target);
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   for (const auto& tf : udf.features) {

@@ -4,6 +4,8 @@
 // label with the mouse, so that the control's own message map (a subclass) sees the click
 // and the control notifies its parent as it does for a person's click.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -14,23 +16,21 @@
 namespace mfc::detail {
 namespace {
 
-// "#n" (n from 0): true with n.
-bool ParseIndex(const std::string& text, int* index) {
-  if (text.size() < 2 || text[0] != '#') return false;
-  char* end = nullptr;
-  const long n = std::strtol(text.c_str() + 1, &end, 10);
-  if (*end != '\0' || n < 0) return false;
-  *index = static_cast<int>(n);
-  return true;
-}
-
+// A whole number from 0 that an int holds; a larger one is no number (it must not wrap
+// round to another item).
 bool ParseNumber(const std::string& text, int* value) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   const long n = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || n < 0) return false;
+  if (*end != '\0' || errno == ERANGE || n < 0 || n > INT_MAX) return false;
   *value = static_cast<int>(n);
   return true;
+}
+
+// "#n" (n from 0): true with n.
+bool ParseIndex(const std::string& text, int* index) {
+  return text.size() >= 2 && text[0] == '#' && ParseNumber(text.substr(1), index);
 }
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }

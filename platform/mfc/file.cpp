@@ -72,7 +72,11 @@ BOOL CFile::Open(LPCTSTR path, UINT openFlags, CFileException* error) {
   } else if (!exists && !create) {
     return refuse(CFileException::fileNotFound);
   }
-  // A file opened with modeCreate exists from now on, truncated unless modeNoTruncate.
+  // A file opened with modeCreate exists from now on, truncated unless modeNoTruncate: MFC
+  // empties it at open, and callers may rely on that (a file opened to be rewritten and
+  // closed without a write is empty). The emptying and every later write back go through
+  // the file layer's one atomic-save path (WriteFileBytes), as every saver of ours does, so
+  // the file is always either as it was or as written, never half-written.
   if (create && (!exists || !(openFlags & modeNoTruncate)))
     if (!win32::WriteFileBytes(p, "")) return refuse(CFileException::accessDenied);
   contents_ = std::move(contents);

@@ -1,5 +1,6 @@
 #include "toolkit/core.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,14 @@ ProError ProToolkitApplTextPathGet(ProPath path) {
   return toolkit::CopyWide(text_path, path, PRO_PATH_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
+ProError ProDirectoryCurrentGet(ProPath path) {
+  if (!path) return PRO_TK_BAD_INPUTS;
+  std::string folder = host::TheSession().working_dir();
+  if (folder.empty()) return PRO_TK_GENERAL_ERROR;
+  if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return toolkit::CopyWide(folder, path, PRO_PATH_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+}
+
 // ---------------------------------------------------------------------------------------
 // Message area.
 
@@ -220,7 +229,8 @@ ProError ProMessageDoubleRead(double range[2], double* value) {
       return PRO_TK_GENERAL_ERROR;
     }
     double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') {
+    // "nan", "inf" and numbers past the range of a double are not numbers a designer types.
+    if (*end != '\0' || !std::isfinite(number)) {
       script.Fail(*step, "\"" + text + "\" is not a number");
       return PRO_TK_MSG_USER_QUIT;
     }

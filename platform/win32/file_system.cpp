@@ -163,10 +163,24 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
-// Writes a file through a temporary file beside it: `fill` writes the content, then the
-// temporary file replaces the target in one rename. On any failure the target is as it
-// was and the temporary file is gone. `mode` < 0 keeps the target's permissions (or the
-// defaults for a new file).
+// Makes a rename in the folder durable: until the folder itself is synced, a power cut may
+// bring back the entry as it was before the rename (the old file, or none). Best effort:
+// the new file is in place whatever the sync answers (some file systems cannot sync a
+// folder at all), so a save is not reported as failed for it.
+void SyncFolder(const std::string& os_folder) {
+  int fd = open(os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ErrnoKeeper keep;
+  fsync(fd);
+  close(fd);
+}
+
+// The one atomic-save path: every file this system writes comes here (WriteFileBytes,
+// AppendFileBytes, CopyFilePath, and through them CFile and every saver of the add-in and
+// the hosts). `fill` writes the content into a temporary file beside the target, which
+// is synced, then replaces the target in one rename; the folder is synced after it. On
+// any failure the target is as it was and the temporary file is gone. `mode` < 0 keeps
+// the target's permissions (or the defaults for a new file).
 bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fill, int mode = -1) {
   if (os_path.empty()) return Fail(ENOENT);
   if (os_path.back() == '/') return Fail(EISDIR);
@@ -213,6 +227,7 @@ bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fil
     unlink(temp.c_str());
     return false;
   }
+  SyncFolder(folder);
   return true;
 }
 

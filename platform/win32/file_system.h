@@ -42,7 +42,9 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // On failure, the functions below return false and leave errno telling why.
 //
 // Whole-file access. False when the file cannot be opened; nothing is half-written: a
-// write goes to a temporary file beside the target and is renamed over it (an append
+// write goes to a temporary file beside the target, synced, and is renamed over it, and
+// the folder is synced after the rename, so that a power cut leaves the old file or the
+// new one, never a mix and never the old one back after the new was reported (an append
 // rewrites the whole file the same way). A write never creates a missing folder, and
 // never replaces a folder or a file that may not be written.
 bool ReadFileBytes(const std::string& system_path, std::string& bytes);

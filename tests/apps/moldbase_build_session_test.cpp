@@ -53,6 +53,13 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       // The rebuild after another width, then the new prefix.
       "[model] saved DEMO_MOLD_COMP.ASM\n",
       "[window] window 2 opened on DEMO_MOLDBASE.ASM\n",
+      // The pin-point mold base adds its runner stripper plate, the large gate removes it,
+      // the type AH its top clamp plate; a picture of the stack after each build.
+      "[model] assembled DEMO_RUNNER_STR_PLATE.PRT into DEMO_CAVITY_PLATE.ASM as component 52\n",
+      "[model] deleted feature 52 (DEMO_RUNNER_STR_PLATE) of DEMO_CAVITY_PLATE.ASM\n",
+      "[model] deleted feature 51 (TOP_PLATE) of DEMO_CAVITY_PLATE.ASM\n",
+      "components of DEMO_CAVITY_PLATE.ASM:\n  50 DEMO_A_PLATE.PRT  placed",
+      "picture of the plate stack saved: ",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
       // The hot runner: its plates, and its hot-runner guide pins on the top clamp plate's
@@ -72,6 +79,20 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
   EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
   for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
     EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;
+  const struct {
+    const char* file;
+    const char* shows;
+  } pictures[] = {{"moldbase_build_large_gate_CI.svg", "DEMO_TOP_PLATE  25  (50 .. 75)  kept"},
+                  {"moldbase_build_pin_point_DAI.svg", "DEMO_RUNNER_STR_PLATE  25  (50.5 .. 75.5)  added"},
+                  {"moldbase_build_large_gate_AI.svg", "DEMO_RUNNER_STR_PLATE  removed"},
+                  {"moldbase_build_large_gate_AH.svg", "DEMO_TOP_PLATE  removed"},
+                  {"moldbase_build_hot_runner_HCI.svg", "HOT_HR_SPACER_PLATE  "}};
+  for (const auto& p : pictures) {
+    std::ifstream in(work.path() + "/" + p.file);
+    std::stringstream picture;
+    picture << in.rdbuf();
+    EXPECT_NE(picture.str().find(p.shows), std::string::npos) << p.file;
+  }
 }
 
 // The component tree: each component's model, where it stands in the top assembly's frame,
@@ -114,6 +135,8 @@ TEST(MoldBaseBuildSession, TheStepsRefuseWhatTheyCannotTake) {
        "line 6: the saved mold base"},
       {"start\ncomponents\n", "line 2: components needs an assembly in session as the current model"},
       {"start\ncomponents nothing.asm\n", "line 2: components needs an assembly in session: nothing.asm"},
+      {"start\nmoldbase-stack stack.svg\n", "line 2: no mold base has been built in this session"},
+      {"start\nmoldbase-stack\n", "line 2"},
   };
   for (const Case& c : cases) {
     const Session s = RunScript(c.script, work);

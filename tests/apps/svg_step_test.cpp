@@ -1,6 +1,7 @@
 // The session script's "svg" step: the picture of the dialog the designer acts on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/win32/xml_check.h"
@@ -13,8 +14,8 @@ namespace {
 
 class SvgStep : public ::testing::Test {
  protected:
-  int Run(const std::string& script) {
-    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
+  int Run(const std::string& script, const std::string& work = "") {
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.empty() ? work_.path() : work};
     tarnis_host::SessionRunner runner(options, out_);
     return runner.Run(script);
   }
@@ -57,12 +58,32 @@ TEST_F(SvgStep, AStepThatCannotSaveIsAScriptErrorWithItsLine) {
   EXPECT_FALSE(work_.Exists("alone.svg"));
 }
 
+// A relative name may name a folder below the working folder, never one above it.
+TEST_F(SvgStep, ARelativeNameStaysInsideTheWorkingFolder) {
+  const std::string work = work_.Path("work");
+  ASSERT_TRUE(std::filesystem::create_directories(work + "/pictures"));
+  const std::pair<const char*, const char*> refused[] = {
+      {"../above.svg", "script error: line 3: a picture goes into the working folder: \"../above.svg\" leads out of it"},
+      {"\"pictures\\..\\..\\above.svg\"",
+       "script error: line 3: a picture goes into the working folder: \"pictures\\..\\..\\above.svg\" leads out of it"},
+  };
+  for (const auto& [file, error] : refused) {
+    out_.str("");
+    EXPECT_EQ(Run(std::string("start\nrun NewProJect\nsvg ") + file + "\n", work), 1) << file;
+    EXPECT_TRUE(Printed(error)) << out_.str();
+  }
+  EXPECT_FALSE(work_.Exists("above.svg"));
+  out_.str("");
+  ASSERT_EQ(Run("start\nrun NewProJect\nsvg pictures/p..svg\nclick 2\n", work), 0) << out_.str();
+  EXPECT_TRUE(work_.Exists("work/pictures/p..svg"));
+}
+
 // The bitmaps the module carries are there while it is loaded, with their sizes and depths.
 TEST_F(SvgStep, TheModulesBitmapsComeAndGoWithIt) {
   struct Expected {
     int id, width, height, bits;
   };
-  const Expected bitmaps[] = {{2002, 20, 18, 4}, {2324, 17, 13, 24}, {2326, 16, 14, 24}};
+  const Expected bitmaps[] = {{2002, 20, 18, 8}, {2324, 17, 13, 24}, {2326, 16, 14, 24}};
   {
     tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
     tarnis_host::SessionRunner runner(options, out_);

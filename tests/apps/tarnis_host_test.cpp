@@ -40,6 +40,28 @@ TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
   }
 }
 
+// A script saved with a byte-order mark, or with old Mac line ends, reads as it looks.
+TEST(ScriptParser, SkipsAByteOrderMarkAndEndsLinesAtABareCarriageReturn) {
+  const char* scripts[] = {"\xEF\xBB\xBFstart\nmenu\r\n\r\nclick 1\n", "start\rmenu\r\rclick 1",
+                           "\xEF\xBB\xBFstart\r\nmenu\n\rclick 1\r"};
+  for (const char* text : scripts) {
+    std::vector<host::Step> steps;
+    std::string error;
+    ASSERT_TRUE(tarnis_host::ParseScript(text, &steps, &error)) << error;
+    ASSERT_EQ(steps.size(), 3u) << text;
+    EXPECT_EQ(steps[0].verb, "start");
+    EXPECT_EQ(steps[0].line, 1);
+    EXPECT_EQ(steps[1].verb, "menu");
+    EXPECT_EQ(steps[2].verb, "click");
+    EXPECT_EQ(steps[2].line, 4) << text;
+  }
+  // A mark anywhere else is a character of the line like any other.
+  std::vector<host::Step> steps;
+  std::string error;
+  EXPECT_FALSE(tarnis_host::ParseScript("start\n\xEF\xBB\xBFmenu\n", &steps, &error));
+  EXPECT_EQ(error, "line 2: unknown step \"\xEF\xBB\xBFmenu\"");
+}
+
 class HostRun : public ::testing::Test {
  protected:
   int Run(const std::string& script) {
@@ -78,6 +100,26 @@ TEST_F(HostRun, StepsOutOfPlaceAreErrors) {
   out_.str("");
   EXPECT_EQ(Run("click 1\n"), 1);
   EXPECT_TRUE(Printed("line 1:")) << Output();
+}
+
+// The error line quotes what the script says, with its control bytes written out, so
+// that a stray byte neither hides nor breaks the line.
+TEST_F(HostRun, AnErrorLineShowsControlBytesEscaped) {
+  EXPECT_EQ(Run("start\nfly\x01\x1b[2J\x7f\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 2: unknown step \"fly\\x01\\x1b[2J\\x7f\"\n")) << Output();
+  out_.str("");
+  EXPECT_EQ(Run("start\nrun NewProJect\nselect 3010 \"a\tb\"\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: list 3010 of dialog 2332 has no item \"a\\tb\"\n")) << Output();
+}
+
+// A number outside int wraps round to no other control: "click 4294967297" is not OK.
+TEST_F(HostRun, ANumberOutsideIntIsAScriptErrorWithItsLine) {
+  EXPECT_EQ(Run("start\nrun NewProJect\nclick 4294967297\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: \"click\" needs a control id, found \"4294967297\"")) << Output();
+  EXPECT_FALSE(Printed("项目定义\": IDOK")) << Output();  // OK was not pressed
+  out_.str("");
+  EXPECT_EQ(Run("start\nrun NewProJect\ntext IDOK 4294967297\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: \"text\" needs control ids, found \"4294967297\"")) << Output();
 }
 
 TEST_F(HostRun, AnUnavailableCommandIsReportedAndNotRun) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The generated part of the installation folder is what its generators write: runs every
-text and model generator of tools/ on a copy of install/ and compares the copy with
+text, model and picture generator of tools/ on a copy of install/ and compares the copy with
 install/, file by file and byte for byte. A generated file edited by hand, a generator
 changed without its output, or a file a generator no longer writes (and so removes) fails
 the check with the paths that differ.
@@ -18,16 +18,23 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INSTALL = os.path.join(ROOT, "install")
 
-# The generators and the folder each is given, relative to the installation folder. The
-# catalogue comes before the templates (they share the record's field table, not files).
+# Debian's own interpreter, which has python3-pil, for the generators that draw pictures.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+# The generators, the folder each is given (relative to the installation folder) and the
+# interpreter that runs it. The catalogue comes before the templates (they share the
+# record's field table, not files).
 GENERATORS = [
-    ("make_moldbase_catalogue.py", ""),
-    ("make_mold_templates.py", ""),
-    ("make_ejector_catalogue.py", ""),
-    ("make_lifter_catalogue.py", ""),
-    ("make_cooling_catalogue.py", ""),
-    ("make_bom_catalogue.py", ""),
-    ("make_udf_templates.py", os.path.join("udf", "udf_for_system")),
+    ("make_moldbase_catalogue.py", "", sys.executable),
+    ("make_mold_templates.py", "", sys.executable),
+    ("make_ejector_catalogue.py", "", sys.executable),
+    ("make_lifter_catalogue.py", "", sys.executable),
+    ("make_slider_catalogue.py", "", sys.executable),
+    ("make_cooling_catalogue.py", "", sys.executable),
+    ("make_bom_catalogue.py", "", sys.executable),
+    ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
+    ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),
+    ("make_user_library.py", "", DEBIAN_PYTHON),
 ]
 
 
@@ -43,8 +50,8 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         copy = os.path.join(temp, "install")
         shutil.copytree(INSTALL, copy)
-        for tool, folder in GENERATORS:
-            run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", tool), os.path.join(copy, folder)],
+        for tool, folder, python in GENERATORS:
+            run = subprocess.run([python, os.path.join(ROOT, "tools", tool), os.path.join(copy, folder)],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             if run.returncode != 0:
                 print("%s failed:\n%s" % (tool, run.stdout))

@@ -110,14 +110,30 @@ int DimensionRows::Count() const {
 
 void DimensionRows::Set(const char* symbol, double value) {
   if (!array_) return;
-  const ProError status = SetSignedDimValueBySymbol(array_, symbol, value);
-  if (status != PRO_TK_NO_ERROR && status != PRO_TK_E_NOT_FOUND)
+  if (!indexed_) {
+    indexed_ = true;
+    for (int i = 0; i < Count(); ++i) {
+      ProName name;
+      if (ProDimensionSymbolGet(&array_[i], name) == PRO_TK_NO_ERROR) bySymbol_[FromWide(name)].push_back(i);
+    }
+  }
+  // Every dimension of the symbol, as SetSignedDimValueBySymbol sets them; a symbol the model
+  // lacks is passed over.
+  const auto found = bySymbol_.find(symbol);
+  if (found == bySymbol_.end()) return;
+  ProError status = PRO_TK_NO_ERROR;
+  for (int i : found->second) {
+    const ProError one = SetSignedDimValue(&array_[i], value);
+    if (status == PRO_TK_NO_ERROR) status = one;
+  }
+  if (status != PRO_TK_NO_ERROR)
     log_.Fail(CString("尺寸未能设置：") + BuildLog::DisplayName(model_) + " " + symbol + " = " +
               FormatOneDecimal(value));
 }
 
 void DimensionRows::Apply(const DimensionTable& table) {
-  for (const DimensionRow& row : table) Set(row.symbol.c_str(), row.value);
+  for (const DimensionRow& row : table)
+    if (row.set) Set(row.symbol.c_str(), row.value);
 }
 
 bool DimensionRows::SetAt(int index, double value) {

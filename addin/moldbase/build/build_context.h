@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/model_naming.h"
@@ -56,10 +57,11 @@ class BuildLog {
 
 // A row of a dimension table: a symbol and its value (signed where a position's side
 // matters). A table is the rows in the order they are set; a row whose condition fails is
-// left out, so that the template's value stays.
+// left out, or kept as a row that is not set, so that the template's value stays.
 struct DimensionRow {
   std::string symbol;
   double value = 0;
+  bool set = true;  // false: the row's condition failed and the model keeps its value
 };
 using DimensionTable = std::vector<DimensionRow>;
 
@@ -76,7 +78,7 @@ class DimensionRows {
   DimensionRows& operator=(const DimensionRows&) = delete;
 
   void Set(const char* symbol, double value);
-  // Every row of the table, in order.
+  // Every row of the table that is set, in order.
   void Apply(const DimensionTable& table);
   // By position in the collected array (from 0), for the models whose dimensions are
   // addressed by their place; false, setting nothing, past the array's end.
@@ -87,6 +89,10 @@ class DimensionRows {
   BuildLog& log_;
   ProMdl model_;
   ProDimension* array_ = nullptr;
+  // The positions of each symbol in the array, read once at the first row: a plate's table
+  // sets a few hundred symbols of a few hundred dimensions.
+  std::unordered_map<std::string, std::vector<int>> bySymbol_;
+  bool indexed_ = false;
 };
 
 // A sub-assembly that the build adds components to and removes them from (the cavity and
@@ -126,6 +132,7 @@ class MoldBaseBuild {
   StoredIdAssembly cavityPlates, corePlates;
   StoredIdAssembly cavityComponents, coreComponents;  // the standard parts' assemblies
   std::vector<PlateDrawing> plateDrawings;
+  std::map<PlateKind, PlateChange> plateChanges;  // what the plate steps did to the optional plates
 
   bool NewProject() const { return mode == MoldBaseBuildMode::NewProject; }
   bool Rebuild() const { return mode == MoldBaseBuildMode::Rebuild; }

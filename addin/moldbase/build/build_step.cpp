@@ -1,6 +1,7 @@
 #include "moldbase/build/build_step.h"
 
 #include "framework/project_settings.h"
+#include "moldbase/build/stack_picture.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_opening.h"
 #include "moldbase/record/component_catalogue.h"
@@ -95,5 +96,28 @@ std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result) 
   for (const StackedPlate& p : result.Stack)
     lines.push_back("  " + p.model.str() + "  " + FormatOneDecimal(p.thickness).str() + "  " +
                     FormatOneDecimal(p.bottom).str() + " .. " + FormatOneDecimal(p.top).str());
+  // What the build did to the optional plates.
+  std::string changes;
+  for (const std::vector<StackedPlate>* list : {&result.Stack, &result.Removed})
+    for (const StackedPlate& p : *list)
+      if (*PlateChangeName(p.change))
+        changes += (changes.empty() ? "" : ", ") + p.model.str() + " " + PlateChangeName(p.change);
+  if (!changes.empty()) lines.push_back("optional plates: " + changes);
   return lines;
+}
+
+bool RunStackPictureStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
+                         std::string* error) {
+  if (words.size() != 1 || words[0].empty()) {
+    *error = "moldbase-stack takes the file to write the picture to";
+    return false;
+  }
+  const MoldBaseBuildResult* built = LastBuiltMoldBase();
+  if (!built) {
+    *error = "no mold base has been built in this session";
+    return false;
+  }
+  if (!WriteStackPicture(*built, words[0], error)) return false;
+  print("picture of the plate stack saved: " + words[0]);
+  return true;
 }

@@ -27,5 +27,12 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
                           std::string* error);
 
 // The lines that show a build's result: the outcome and the mode, how many models were
-// retrieved and renamed, the models saved, what failed, and the plate stack.
+// retrieved and renamed, the models saved, what failed, the plate stack, and what the build
+// did to the optional plates (added, kept, removed, not found).
 std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result);
+
+// The development step "moldbase-stack FILE": the picture of the plate stack the session's
+// last build left (stack_picture.h), written to FILE. False with the reason when no mold
+// base was built in the session or the file cannot be written.
+bool RunStackPictureStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
+                         std::string* error);

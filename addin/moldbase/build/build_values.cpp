@@ -81,10 +81,26 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
   const ModelNameTableType& names = input.ModelNames;
   const CString& gate = input.Choices.GateType;
   std::vector<StackedPlate> stack;
+  // Across the width: the clamp plates with their clamp edges, the space blocks at the sides,
+  // the ejector plates between them and their clearance.
+  const double half = Num(input.Choices.Width) / 2;
+  const double block = Num(r.WIDTH_SB);
+  auto across = [&](PlateKind kind) -> std::pair<double, double> {
+    switch (kind) {
+      case PlateKind::TopClampPlate:
+      case PlateKind::BottomClampPlate: return {-half - Num(r.CLAMPW_X2), half + Num(r.CLAMPW_X1)};
+      case PlateKind::RightSpaceBlock: return {half - block, half};
+      case PlateKind::LeftSpaceBlock: return {-half, -half + block};
+      case PlateKind::EjectorRetainerPlate:
+      case PlateKind::EjectorPlate: return {-half + block + Num(r.CLEARANCE_SB), half - block - Num(r.CLEARANCE_SB)};
+      default: return {-half, half};
+    }
+  };
   auto add = [&](PlateKind kind, const CString& name, double thickness, double bottom) {
     CString model = prefix + "_" + name;
     model.MakeUpper();  // as the host reports it
-    stack.push_back({kind, model, thickness, bottom, bottom + thickness});
+    const auto [left, right] = across(kind);
+    stack.push_back({kind, model, thickness, bottom, bottom + thickness, left, right});
   };
   // The cavity side, upwards.
   double z = v.cavityClearance;

@@ -66,7 +66,16 @@ void ShowSummary(const MoldBaseBuildResult& result) {
   AfxMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
+MoldBaseBuildResult& LastBuilt() {
+  static MoldBaseBuildResult last;
+  return last;
+}
+
 }  // namespace
+
+const MoldBaseBuildResult* LastBuiltMoldBase() {
+  return LastBuilt().Outcome == MoldBaseBuildOutcome::Built ? &LastBuilt() : nullptr;
+}
 
 const char* MoldBaseBuildModeName(MoldBaseBuildMode mode) {
   switch (mode) {
@@ -151,6 +160,8 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   EndBuild(b);                    // 35
   result.Outcome = MoldBaseBuildOutcome::Built;
   result.Stack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  MarkPlateChanges(b, &result);
+  LastBuilt() = result;
   ShowSummary(result);
   return result;
 }

@@ -82,14 +82,23 @@ struct RenamedModel {
   CString from, to;
 };
 
+// What this build did to an optional plate: assembled it into its sub-assembly (its id
+// stored), kept the one its stored id names, removed it, or found no model to build it from.
+// The plates every mold base has are never added or removed.
+enum class PlateChange { None, Added, Kept, Removed, Missing };
+
 // A plate of the stack the build left: its project model (prefix, "_", configured name),
-// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above).
+// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above;
+// across the width from its middle), and what the build did to it.
 struct StackedPlate {
   PlateKind kind;
   CString model;
   double thickness = 0;
   double bottom = 0;
   double top = 0;
+  double left = 0;   // across the width: the clamp plates with their clamp edges, the space
+  double right = 0;  // blocks at the sides, the ejector plates between them
+  PlateChange change = PlateChange::None;
 };
 
 struct MoldBaseBuildResult {
@@ -101,7 +110,12 @@ struct MoldBaseBuildResult {
   std::vector<CString> Saved;
   std::vector<CString> Failures;  // failed renames, saves, regenerations, dimensions, data
   std::vector<StackedPlate> Stack;
+  std::vector<StackedPlate> Removed;  // optional plates this build removed (no place in the stack)
 };
+
+// The result of the session's last build that was carried out (Built), or null: what the
+// picture of the stack shows.
+const MoldBaseBuildResult* LastBuiltMoldBase();
 
 // Builds or rebuilds the mold base. Shows its own messages (the refusal, the missing
 // mold-base assembly, the summary of what failed); the caller tells the outcomes apart.

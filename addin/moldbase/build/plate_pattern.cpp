@@ -4,10 +4,12 @@
 
 #include "common/parameter_file.h"
 #include "common/parameters.h"
+#include "common/wide_text.h"
 #include "framework/project_settings.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
 #include "placement/assembly.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -86,6 +88,27 @@ void NamePlate(MoldBaseBuild& b, ProMdl plate, const PlateNames& names) {
   ApplyParameterFile(plate);
 }
 
+// The names a plate's component may have: its template's, and its configured names (both
+// entries of the runner stripper plate).
+std::vector<CString> PlateModelNames(const MoldBaseBuild& b, const PlateDescriptor& d) {
+  const ModelNameTableType& n = b.in.ModelNames;
+  std::vector<CString> configured;
+  if (IsRunnerStripper(d.kind))
+    configured = {n.Name(PlateKind::RunnerStripperPlate), n.Name(PlateKind::HotRunnerStripperPlate)};
+  else
+    configured = {n.Name(d.kind)};
+  CString base = d.templateModel;
+  base = base.Left(base.ReverseFind('.'));
+  return StoredModelNames(b, base, configured);
+}
+
+// "T1_CAVITY_PLATE.ASM 的 TOP_PLT_ID = 51": a stored id as the summary names it.
+CString StoredIdText(const StoredIdAssembly& holder, const CString& name) {
+  const auto it = holder.ids.find(name.str());
+  return BuildLog::DisplayName(holder.assembly.model) + " 的 " + name + " = " +
+         (it == holder.ids.end() ? CString() : it->second);
+}
+
 }  // namespace
 
 const PlateDescriptor& DescribePlate(PlateKind kind) {
@@ -118,8 +141,12 @@ ProMdl BuildAlwaysPlate(MoldBaseBuild& b, PlateKind kind, const PlateContent& co
 ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const PlateContent& content) {
   const PlateDescriptor& d = DescribePlate(kind);
   StoredIdAssembly* holder = HolderOf(b, d.holder);
+  const std::vector<CString> models = PlateModelNames(b, d);
   if (!wanted) {
-    DeleteStored(b, holder, d.storedId);
+    const bool had = holder && holder->assembly.ok() &&
+                     FindStoredComponent(*holder, holder->ids[d.storedId], models) == StoredComponent::There;
+    DeleteStored(b, holder, d.storedId, models);
+    if (had && !StoredIdPresent(holder->ids[d.storedId])) b.plateChanges[kind] = PlateChange::Removed;
     return nullptr;
   }
   const PlateNames names = PlateNamesOf(b, kind);
@@ -134,11 +161,47 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
     else if (b.NewProject()) plate = b.log.Retrieve(b.templateFolder + d.templateModel, PRO_MDL_PART);
     else plate = b.RetrieveCustomerTemplate(d.templateModel, PRO_MDL_PART);
   }
-  if (!plate.ok()) return nullptr;
+  if (!plate.ok()) {
+    b.plateChanges[kind] = PlateChange::Missing;
+    return nullptr;
+  }
   DimensionPlate(b, plate.model, d, names, content);
   if (b.NewOrPrefixChange() || copied || names.renameAnyway) NamePlate(b, plate.model, names);
-  if (holder && !StoredIdPresent(holder->ids[d.storedId])) AssembleAndStore(b, holder, plate.model, d.storedId);
+  if (!holder || !holder->assembly.ok()) return plate.model;
+  // The stored id is trusted: a component it names is kept, one deleted by hand is not
+  // assembled again while the id is stored.
+  switch (FindStoredComponent(*holder, holder->ids[d.storedId], models)) {
+    case StoredComponent::Absent:
+      if (AssembleAndStore(b, holder, plate.model, d.storedId)) b.plateChanges[kind] = PlateChange::Added;
+      break;
+    case StoredComponent::Gone:
+      b.log.Fail("元件已不在装配中，未重新装配：" + StoredIdText(*holder, d.storedId));
+      b.plateChanges[kind] = PlateChange::Kept;
+      break;
+    case StoredComponent::Other:
+      b.log.Fail("元件号所指的不是该模板的元件：" + StoredIdText(*holder, d.storedId));
+      b.plateChanges[kind] = PlateChange::Kept;
+      break;
+    case StoredComponent::There:
+      b.plateChanges[kind] = PlateChange::Kept;
+      break;
+  }
   return plate.model;
+}
+
+void MarkPlateChanges(const MoldBaseBuild& b, MoldBaseBuildResult* result) {
+  auto changeOf = [&](PlateKind kind) {
+    if (kind == PlateKind::HotRunnerStripperPlate) kind = PlateKind::RunnerStripperPlate;
+    const auto it = b.plateChanges.find(kind);
+    return it == b.plateChanges.end() ? PlateChange::None : it->second;
+  };
+  for (StackedPlate& plate : result->Stack) plate.change = changeOf(plate.kind);
+  for (const auto& [kind, change] : b.plateChanges) {
+    if (change != PlateChange::Removed) continue;
+    CString model = b.TargetName(PlateNamesOf(b, kind).found);
+    model.MakeUpper();  // as the host reports it
+    result->Removed.push_back({kind, model, 0, 0, 0, 0, 0, PlateChange::Removed});
+  }
 }
 
 // ---- stored ids ----
@@ -170,25 +233,68 @@ void WriteStoredId(StoredIdAssembly* holder, const CString& name, const CString&
   holder->ids[name.str()] = value;
 }
 
-void AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name) {
-  if (!holder || !holder->assembly.ok()) return;
+std::vector<CString> StoredModelNames(const MoldBaseBuild& b, const CString& templateBase,
+                                      const std::vector<CString>& configured) {
+  std::vector<CString> names = {templateBase};
+  for (const CString& name : configured) {
+    names.push_back(b.prefix + "_" + name);
+    names.push_back(b.targetPrefix + "_" + name);
+  }
+  return names;
+}
+
+StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CString& text,
+                                    const std::vector<CString>& models) {
+  if (!StoredIdPresent(text)) return StoredComponent::Absent;
+  ProFeature feature;
+  if (!holder.assembly.ok() || ProFeatureInit(holder.assembly.model, std::atoi(text), &feature) != PRO_TK_NO_ERROR)
+    return StoredComponent::Gone;
+  ProFeattype type = 0;
+  ProMdlType modelType = PRO_MDL_UNUSED;
+  ProName name;
+  if (ProFeatureTypeGet(&feature, &type) != PRO_TK_NO_ERROR || type != PRO_FEAT_COMPONENT ||
+      ProAsmcompMdlNameGet(&feature, &modelType, name) != PRO_TK_NO_ERROR)
+    return StoredComponent::Other;
+  const std::string model = FromWide(name);
+  for (const CString& candidate : models)
+    if (win32::EqualsNoCase(model, candidate.str())) return StoredComponent::There;
+  return StoredComponent::Other;
+}
+
+bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name) {
+  if (!holder || !holder->assembly.ok()) return false;
+  if (!holder->carrier) {
+    b.log.FailOnce("元件号参数所在的特征7缺失，未装配：" + BuildLog::DisplayName(holder->assembly.model));
+    return false;
+  }
   int id = 0;
   if (AssembleDefault(holder->assembly.model, component, &id) != PRO_TK_NO_ERROR || id == 0) {
     b.log.Fail("装配失败：" + BuildLog::DisplayName(component) + " → " + BuildLog::DisplayName(holder->assembly.model));
-    if (id == 0) return;
+    if (id == 0) return false;
   }
   CString text;
   text.Format("%d", id);
   WriteStoredId(holder, name, text);
+  return true;
 }
 
-void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& name) {
-  if (!holder || !holder->assembly.ok() || !StoredIdPresent(holder->ids[name.str()])) return;
+void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& name, const std::vector<CString>& models) {
+  if (!holder || !holder->assembly.ok()) return;
+  switch (FindStoredComponent(*holder, holder->ids[name.str()], models)) {
+    case StoredComponent::Absent: return;
+    case StoredComponent::Gone:  // deleted by hand: forgotten
+      WriteStoredId(holder, name, "0");
+      return;
+    case StoredComponent::Other:  // not this plate's: left alone, and the id with it
+      b.log.Fail("元件号不属于该模板，未删除并已清零：" + StoredIdText(*holder, name));
+      WriteStoredId(holder, name, "0");
+      return;
+    case StoredComponent::There: break;
+  }
   int id = std::atoi(holder->ids[name.str()]);
   ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
   const ProError status = ProFeatureDelete(holder->assembly.model, &id, 1, options, 1);
-  // An id that names no feature any more (deleted by hand) is forgotten all the same; a
-  // component the host would not delete keeps its id, so that a later build finds it.
+  // A component the host would not delete keeps its id, so that a later build finds it.
   ProModelitem still;
   if (status != PRO_TK_NO_ERROR &&
       ProModelitemInit(holder->assembly.model, id, PRO_FEATURE, &still) == PRO_TK_NO_ERROR) {

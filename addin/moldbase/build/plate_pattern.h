@@ -17,7 +17,14 @@
 // a plate's own name ("TOP_PLT_ID" ...), the kind and copy number of a standard part
 // ("GBUSH1_ID"), the kind and "_COUNT" for a number of copies. A text whose number is at least
 // 1 is an id; "0", "" and anything else mean absent. The build trusts the text: a component
-// deleted by hand between builds is not looked for.
+// deleted by hand between builds is not assembled again while its id is stored (the summary
+// names it). It deletes by a stored id only a component of the plate's own model (its
+// template's name, or its configured name under the part prefix or the target prefix); an id
+// that names anything else is reset to "0", nothing deleted, and named in the summary. "0"
+// is written only when the delete succeeded or the id names no feature any more. An id is
+// stored only for a component the host assembled, and nothing is assembled into a
+// sub-assembly whose carrier (feature 7) cannot be made: the id could not be kept, and every
+// later build would add a further copy (the summary names it once).
 #pragma once
 
 #include <functional>
@@ -72,8 +79,22 @@ CString StoredCountName(const char* kind);             // "SCREW_COUNT"
 void ReadStoredIds(StoredIdAssembly* holder, const std::vector<CString>& names);
 // Writes an id when the carrier was made.
 void WriteStoredId(StoredIdAssembly* holder, const CString& name, const CString& value);
+// The names (without extension, letter case aside) the model of a stored component may have:
+// its template's base name ("top_plate"), and each configured name under the part prefix and
+// under the target prefix ("T1_top_plate").
+std::vector<CString> StoredModelNames(const MoldBaseBuild& b, const CString& templateBase,
+                                      const std::vector<CString>& configured);
+// What a stored id names in its sub-assembly: no id (Absent), no feature of that id any more
+// (Gone: deleted by hand), a feature that is no component of a model of those names (Other),
+// or the component (There).
+enum class StoredComponent { Absent, Gone, Other, There };
+StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CString& text,
+                                    const std::vector<CString>& models);
 // Assembles the component at the default place into the holder and stores its id under
-// `name`; deletes the component of the stored id (with what depends on it) and stores "0".
-// Each does nothing when the holder was not retrieved. Failures are lines of the summary.
-void AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name);
-void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& name);
+// `name` (true when assembled); deletes the component of the stored id (with what depends on
+// it) when it is one of `models`, and stores "0". Each does nothing when the holder was not
+// retrieved. Failures are lines of the summary.
+bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name);
+void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& name, const std::vector<CString>& models);
+// The changes of the optional plates, on the result's stack (and the plates removed).
+void MarkPlateChanges(const MoldBaseBuild& b, MoldBaseBuildResult* result);

@@ -1,13 +1,16 @@
 // The plate sub-assemblies and the plates, side by side in the order the build treats them.
-// Each plate step gives the plate pattern its existence test and its content (plate number,
-// dimension rows, further steps); a plate whose content is not written yet runs its pattern
-// with none, so that it is still found or copied, named, assembled or removed.
+// Each plate step gives the plate pattern its existence test and its content: the plate
+// number and dimension rows of its table (plate_rows.h), and for the A and B plates the
+// pocket corners.
 #include "common/parameters.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"
+#include "moldbase/build/plate_rows.h"
+#include "moldbase/build/pocket_corners.h"
 #include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 
@@ -27,24 +30,23 @@ std::vector<CString> StoredIdsOf(PlateHolder holder) {
   return names;
 }
 
-// ---- the cavity side ----
+// What a plate's table is worked out from, in this build (the core side adds its depths).
+PlateInputs InputsOf(const MoldBaseBuild& b) {
+  return {MoldBaseRecord, ComponentCatalogueData, b.stack, b.in, ProjectSettings.Customer, CoreDepths()};
+}
 
-PlateContent APlateContent(MoldBaseBuild&) { return {}; }
-PlateContent TopClampPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent RunnerStripperPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent CushionPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent HotRunnerPlateContent(MoldBaseBuild&) { return {}; }
-
-// ---- the core side ----
-
-PlateContent BPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent EjectorRetainerPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent EjectorPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent BottomClampPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent SupportPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent StripperPlateContent(MoldBaseBuild&) { return {}; }
-PlateContent SpaceBlockContent(MoldBaseBuild&, PlateKind) { return {}; }
-PlateContent PalletPlateContent(MoldBaseBuild&) { return {}; }
+// A plate's content: its number and its rows, written by the one applier; the A and B
+// plates then relieve their pocket corners.
+PlateContent ContentOf(MoldBaseBuild& b, PlateKind kind, const PlateInputs& in,
+                       const PocketCornerChoice* corners = nullptr) {
+  PlateTable table = PlateTableOf(kind, in);
+  PlateContent content;
+  content.number = table.number;
+  content.dimensions = [rows = std::move(table.rows)](DimensionRows& dimensions) { dimensions.Apply(rows); };
+  if (corners)
+    content.ownSteps = [&b, choice = *corners](ProMdl plate) { TreatPocketCorners(b.log, plate, choice); };
+  return content;
+}
 
 }  // namespace
 
@@ -68,13 +70,16 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
 void BuildCavitySidePlates(MoldBaseBuild& b) {
   const MoldBaseRecordType& r = MoldBaseRecord;
   const CString& gate = b.GateType();
-  BuildAlwaysPlate(b, PlateKind::APlate, APlateContent(b));
-  BuildOptionalPlate(b, PlateKind::TopClampPlate, b.in.Choices.HasTopClampPlate, TopClampPlateContent(b));
+  const PlateInputs in = InputsOf(b);
+  const PocketCornerChoice corners{r.POCKETA, b.in.State.PocketCornerStyleA, b.in.State.PocketCornerRadiusA};
+  BuildAlwaysPlate(b, PlateKind::APlate, ContentOf(b, PlateKind::APlate, in, &corners));
+  BuildOptionalPlate(b, PlateKind::TopClampPlate, b.in.Choices.HasTopClampPlate,
+                     ContentOf(b, PlateKind::TopClampPlate, in));
   BuildOptionalPlate(b, PlateKind::RunnerStripperPlate, gate != kLargeGate && r.RSP_OPEN == "NO",
-                     RunnerStripperPlateContent(b));
-  BuildOptionalPlate(b, PlateKind::CushionPlate, Yes(r.CAV_ADDITION_PLT1), CushionPlateContent(b));
+                     ContentOf(b, PlateKind::RunnerStripperPlate, in));
+  BuildOptionalPlate(b, PlateKind::CushionPlate, Yes(r.CAV_ADDITION_PLT1), ContentOf(b, PlateKind::CushionPlate, in));
   BuildOptionalPlate(b, PlateKind::HotRunnerPlate, Yes(r.CAV_ADDITION_PLT2) && gate == kHotRunnerGate,
-                     HotRunnerPlateContent(b));
+                     ContentOf(b, PlateKind::HotRunnerPlate, in));
 }
 
 void PrepareCorePlates(MoldBaseBuild& b) {
@@ -95,16 +100,22 @@ void PrepareCorePlates(MoldBaseBuild& b) {
 void BuildCoreSidePlates(MoldBaseBuild& b) {
   const MoldBaseRecordType& r = MoldBaseRecord;
   const bool ejectorPlates = Yes(r.EJPLATE) && Yes(r.SPACEBLOCK);
-  BuildAlwaysPlate(b, PlateKind::BPlate, BPlateContent(b));
-  BuildOptionalPlate(b, PlateKind::EjectorRetainerPlate, ejectorPlates, EjectorRetainerPlateContent(b));
-  BuildOptionalPlate(b, PlateKind::EjectorPlate, ejectorPlates, EjectorPlateContent(b));
-  BuildAlwaysPlate(b, PlateKind::BottomClampPlate, BottomClampPlateContent(b));
+  // The B plate's depths come first: every plate of the core side reads them, also when the
+  // B plate's model is missing.
+  PlateInputs in = InputsOf(b);
+  in.depths = ComputeCoreDepths(in);
+  const PocketCornerChoice corners{r.POCKETB, b.in.State.PocketCornerStyleB, b.in.State.PocketCornerRadiusB};
+  BuildAlwaysPlate(b, PlateKind::BPlate, ContentOf(b, PlateKind::BPlate, in, &corners));
+  BuildOptionalPlate(b, PlateKind::EjectorRetainerPlate, ejectorPlates,
+                     ContentOf(b, PlateKind::EjectorRetainerPlate, in));
+  BuildOptionalPlate(b, PlateKind::EjectorPlate, ejectorPlates, ContentOf(b, PlateKind::EjectorPlate, in));
+  BuildAlwaysPlate(b, PlateKind::BottomClampPlate, ContentOf(b, PlateKind::BottomClampPlate, in));
   BuildOptionalPlate(b, PlateKind::SupportPlate, Yes(r.SUPPORT_PLT) || ProjectSettings.Customer == "QMV",
-                     SupportPlateContent(b));
+                     ContentOf(b, PlateKind::SupportPlate, in));
   BuildOptionalPlate(b, PlateKind::StripperPlate, Yes(r.STR_PLT) && b.GateType() != kSimplifiedPinPointGate,
-                     StripperPlateContent(b));
+                     ContentOf(b, PlateKind::StripperPlate, in));
   for (PlateKind block : {PlateKind::RightSpaceBlock, PlateKind::LeftSpaceBlock})
-    BuildOptionalPlate(b, block, Yes(r.SPACEBLOCK), SpaceBlockContent(b, block));
+    BuildOptionalPlate(b, block, Yes(r.SPACEBLOCK), ContentOf(b, block, in));
   BuildOptionalPlate(b, PlateKind::PalletPlate, Yes(r.CORE_ADDITION_PLT1) && Yes(r.SUPPORT_PLT),
-                     PalletPlateContent(b));
+                     ContentOf(b, PlateKind::PalletPlate, in));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "common/folder_lists.h"
 #include "framework/project_settings.h"
 #include "mfc/mfc.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -23,7 +24,7 @@ const char* const kBadModelNameMessage =
 const char* const kBadFolderNameMessage =
     "目录名称只能是一个目录名：不能含有 \\ / : * ? \" < > | 等符号，也不能是 . 或 ..。";
 const char* const kFolderOutsideMessage = "所选目录不在模架库目录 moldbase\\UserDFMoldBase 之内。";
-const char* const kValueNotSavableMessage = "模架参数含有换行或 ^ 符号，不能保存：";
+const char* const kValueNotSavableMessage = "模架参数含有换行、^ 符号或文件不能保存的字符，不能保存：";
 const char* const kSaveFailedMessage = "模架参数文件保存失败：";
 const char* const kFolderNotCreatedMessage = "目录创建失败（已存在或无法创建）：";
 const char* const kModelFileMissingMessage = "所选模架文件不存在：";
@@ -74,22 +75,7 @@ int LoadMoldBaseDataFile(const CString& path) {
   return PRO_TK_NO_ERROR;
 }
 
-bool IsSavedMoldBaseFolder(const CString& folder) {
-  const CString root = SavedMoldBaseRoot();
-  if (folder == root) return true;
-  const CString prefix = root + "\\";
-  if (folder.GetLength() <= prefix.GetLength() || folder.Left(prefix.GetLength()) != prefix) return false;
-  CString rest = folder.Mid(prefix.GetLength());
-  int start = 0;
-  while (start <= rest.GetLength()) {
-    int mark = rest.Find('\\', start);
-    CString component = mark < 0 ? rest.Mid(start) : rest.Mid(start, mark - start);
-    if (!IsSafeName(component)) return false;
-    if (mark < 0) break;
-    start = mark + 1;
-  }
-  return true;
-}
+bool IsSavedMoldBaseFolder(const CString& folder) { return IsFolderBelow(folder, SavedMoldBaseRoot()); }
 
 bool SaveMoldBaseData(const CString& folder, const CString& modelName) {
   if (modelName.IsEmpty()) {

@@ -46,7 +46,8 @@ CString MoldBaseDataFileText(const MoldBaseRecordType& record);
 
 // Writes MoldBaseRecord to the file at path (an existing file is replaced whole; no folder
 // is created). Returns 0 when written; PRO_TK_BAD_INPUTS, writing nothing, when a value
-// holds a line end or "^" (it would move every later value to another field);
+// is not one the file can hold (IsLineValue: a line end or "^" would move every later
+// value to another field, a leading byte-order mark would be lost);
 // PRO_TK_CANT_WRITE when the file cannot be written. Shows nothing.
 int WriteMoldBaseDataFile(const CString& path);
 

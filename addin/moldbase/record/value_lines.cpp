@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/catalogue_text.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -17,7 +18,11 @@ std::string TrimBlanks(const std::string& s) {
 
 }  // namespace
 
-bool IsLineValue(const CString& value) { return value.FindOneOf("\r\n^") < 0; }
+bool IsLineValue(const CString& value) {
+  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+  const std::string& v = value.str();
+  return value.FindOneOf("\r\n^") < 0 && v.compare(0, 3, kByteOrderMark) != 0 && win32::IsValidUtf8(v);
+}
 
 std::vector<std::string> CatalogueLines(const CString& text) {
   std::vector<std::string> lines;

@@ -3,9 +3,11 @@
 // exchange file), each line ended by CR LF.
 //
 // The files have no escape, so a value that holds a line end or "^" (which ends a line of a
-// catalogue text) cannot be written; the writers refuse such a record whole. Since the
-// description of every line is known, a value is read back as everything before its
-// description, so that a value with blanks inside comes back whole.
+// catalogue text) cannot be written; nor can one that begins with a byte-order mark (at the
+// start of a file the reader takes it for the file's own and drops it) or that is not
+// UTF-8 (the whole file would then read as GBK). The writers refuse such a record whole.
+// Since the description of every line is known, a value is read back as everything before
+// its description, so that a value with blanks inside comes back whole.
 #pragma once
 
 #include <string>
@@ -13,7 +15,8 @@
 
 #include "mfc/cstring.h"
 
-// True when the value can stand on a line of its own: no CR, LF or "^".
+// True when the value can stand on a line of its own: UTF-8 with no CR, LF or "^", not
+// beginning with U+FEFF.
 bool IsLineValue(const CString& value);
 
 // The lines of a catalogue text (ReadFileAll): the texts between the "^" marks.

@@ -7,6 +7,11 @@
       "name": "DESCRIPTION",
       "type": "string",
       "value": "Lock_Block"
+    },
+    {
+      "name": "TYP",
+      "type": "string",
+      "value": "YES"
     }
   ],
   "features": [
@@ -130,6 +135,36 @@
             "type": "default"
           }
         ]
+      }
+    },
+    {
+      "id": 21,
+      "type": "component",
+      "name": "SCREW_LB",
+      "component": {
+        "model": "screw_lb.prt",
+        "placement": {
+          "origin": [
+            0,
+            30,
+            -20
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     }
   ],

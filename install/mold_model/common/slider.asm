@@ -136,6 +136,33 @@
       "component": {
         "model": "slider_cool_curve.prt"
       }
+    },
+    {
+      "id": 9,
+      "type": "csys",
+      "name": "SLIDER_CSYS",
+      "items": [
+        {
+          "id": 10,
+          "type": "csys",
+          "name": "SLIDER_CSYS",
+          "origin": [
+            60,
+            -40,
+            0
+          ],
+          "x": [
+            0,
+            1,
+            0
+          ],
+          "y": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
     }
   ]
 }

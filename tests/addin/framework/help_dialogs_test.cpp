@@ -71,7 +71,7 @@ class HelpDialogs : public dialog_test::DialogTest {
   static std::string LogoBlit() {
     const int h = GetSystemMetrics(SM_CYCAPTION);
     return "StretchBlt 6 6 " + std::to_string(static_cast<int>(h * 0.85)) + " " +
-           std::to_string(static_cast<int>(h * 0.75)) + " bitmap 20x18x4 0 0 20 18 SRCCOPY";
+           std::to_string(static_cast<int>(h * 0.75)) + " bitmap 20x18x8 0 0 20 18 SRCCOPY";
   }
 
   testing_support::TempDir files_;

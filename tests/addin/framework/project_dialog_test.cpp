@@ -133,6 +133,8 @@ TEST_F(ProjectDialog, OkRefusesWhatCannotMakeAProjectAndKeepsTheDialogOpen) {
       {"Mold", "M7.1", "Li", kPartPrefixCharactersMessage},
       {"Mold", too_long.c_str(), "Li", kPartPrefixTooLongMessage},
       {"Mold", "模具，七", "Li", kPartPrefixCharactersMessage},
+      {"Mold", "M\xFF" "7", "Li", kPartPrefixCharactersMessage},  // not UTF-8
+      {"Mold", "模\xE5", "Li", kPartPrefixCharactersMessage},      // a character cut short
   };
   for (const Case& c : cases) {
     session().journal().Clear();

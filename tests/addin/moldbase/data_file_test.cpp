@@ -104,14 +104,33 @@ TEST_F(DataFile, AMissingOrEmptyFileChangesNothing) {
   for (int line = 1; line <= kMoldBaseFieldCount; ++line) EXPECT_EQ(MoldBaseRecord.Field(line), before.Field(line));
 }
 
-// A value holding a line end or "^" would move every later value to another field.
+// A value holding a line end or "^" would move every later value to another field; a first
+// value that begins with a byte-order mark would be taken for the file's own mark and lost
+// on the next load; a byte that is not UTF-8 would make the whole file read as GBK.
 TEST_F(DataFile, AValueTheFormatCannotHoldIsNotWritten) {
-  for (const char* value : {"a^b", "a\r\nb", "a\nb"}) {
+  for (const char* value : {"a^b", "a\r\nb", "a\nb", "\xEF\xBB\xBF", "\xEF\xBB\xBF大水口", "a\xFF" "b"}) {
+    MoldBaseRecord.Clear();
+    MoldBaseRecord.Field(1) = value;
+    EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("bad.txt")), PRO_TK_BAD_INPUTS) << value;
+    EXPECT_FALSE(root().Exists("bad.txt"));
     MoldBaseRecord.Clear();
     MoldBaseRecord.POCKETX1 = value;
-    EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("bad.txt")), PRO_TK_BAD_INPUTS);
+    EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("bad.txt")), PRO_TK_BAD_INPUTS) << value;
     EXPECT_FALSE(root().Exists("bad.txt"));
   }
+  // The file that showed it: a first line of a vertical tab and the mark, read as the value
+  // U+FEFF, which must not be saved only to vanish.
+  File("bom.txt", "\x0b\xEF\xBB\xBF");
+  ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("bom.txt")), PRO_TK_NO_ERROR);
+  EXPECT_EQ(MoldBaseRecord.Field(1), "\xEF\xBB\xBF");
+  EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("bad.txt")), PRO_TK_BAD_INPUTS);
+  // The mark inside a value, not at its start, is kept as any character is.
+  MoldBaseRecord.Clear();
+  MoldBaseRecord.Field(1) = "a\xEF\xBB\xBF";
+  ASSERT_EQ(WriteMoldBaseDataFile(SystemPath("inside.txt")), PRO_TK_NO_ERROR);
+  MoldBaseRecord.Clear();
+  ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("inside.txt")), PRO_TK_NO_ERROR);
+  EXPECT_EQ(MoldBaseRecord.Field(1), "a\xEF\xBB\xBF");
   MoldBaseRecord.Clear();
   EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("no_such_folder/x.txt")), PRO_TK_CANT_WRITE);
   EXPECT_FALSE(root().Exists("no_such_folder"));

@@ -18,8 +18,13 @@
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/build/build_names.h"
+#include "moldbase/build/plate_pattern.h"
+#include "moldbase/build/plate_rows.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
+#include "slider/slider_params.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
@@ -34,6 +39,7 @@ const char* const kCustomers[] = {"common", "QMV", "export"};
 const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
 const char kEjectors[] = "component_model/ejector_pins";
+const char kSlider[] = "component_model/slider_type_A";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -84,9 +90,9 @@ const Role kRoles[] = {
     {kEachCustomer, "moldbase.asm", "MoldBase"},
     {kEachCustomer, "cavity_insert.asm", "CAVITY_INSERT"},
     {kEachCustomer, "core_insert.asm", "CORE_INSERT"},
-    {"component_model/slider_type_A", "slider_typ_a.asm", "Slider_TypeA"},
-    {"component_model/slider_type_A", "wear_plate.asm", "Wear Plate"},
-    {"component_model/slider_type_A", "wear_plate.prt", "Wear Plate"},
+    {kSlider, "slider_typ_a.asm", "Slider_TypeA"},
+    {kSlider, "wear_plate.asm", "Wear Plate"},
+    {kSlider, "wear_plate.prt", "Wear Plate"},
     {kEjectors, "ejpin.prt", "ejpin"},
     {kEjectors, "ejpshd.prt", "ShoulderEJP"},
     {kEjectors, "flat_ejp.prt", "FlatEJP"},
@@ -118,7 +124,22 @@ const ComponentRow kComponents[] = {
     {kEachCustomer, "core_plate.asm", 65, "erp.prt"},
     {kEachCustomer, "core_plate.asm", 66, "ep.prt"},
     {kEachCustomer, "core_plate.asm", 71, "bottom_plate.prt"},
-    {"component_model/slider_type_A", "slider_typ_a.asm", 48, "slider_typ_a.prt"},
+    {kSlider, "slider_typ_a.asm", 48, "slider_typ_a.prt"},
+    {kSlider, "slider_typ_a.asm", 101, "guiderail_r.asm"},
+    {kSlider, "slider_typ_a.asm", 102, "guiderail_l.asm"},
+    {kSlider, "slider_typ_a.asm", 103, "agp_pin.prt"},
+    {kSlider, "slider_typ_a.asm", 104, "agp_pin.prt"},
+    {kSlider, "lockblock.asm", 20, "lockblock.prt"},
+    {kSlider, "lockblock.asm", 21, "screw_lb.prt"},
+    {kSlider, "guiderail_r.asm", 20, "guiderail_r.prt"},
+    {kSlider, "guiderail_r.asm", 21, "screw_grr.prt"},
+    {kSlider, "guiderail_r.asm", 22, "dowelpin_grr.prt"},
+    {kSlider, "guiderail_l.asm", 20, "guiderail_l.prt"},
+    {kSlider, "guiderail_l.asm", 21, "screw_grl.prt"},
+    {kSlider, "guiderail_l.asm", 22, "dowelpin_grl.prt"},
+    {kSlider, "agp_holder.asm", 20, "agp_holder.prt"},
+    {kSlider, "agp_holder.asm", 21, "screw_agph.prt"},
+    {kSlider, "agp_holder.asm", 22, "screw_agph1.prt"},
 };
 
 struct DatumRow {
@@ -158,6 +179,28 @@ const DatumRow kDatums[] = {
            Numbered("SCREWL_", 10), Numbered("SBSCREW_", 4), Numbered("EPSCREW_", 20)})},
     {kEachCustomer, "screw_cr.prt", ItemType::Axis, {"A_1"}},
     {kEachCustomer, "screw_cr.prt", ItemType::Surface, {"DTM1"}},
+    {kEachCustomer, "slider.asm", ItemType::Csys, {"SLIDER_CSYS"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Surface,
+     {"TOP", "SIDE", "FRONT", "BOTTOM", "ADTM2", "ADTM3", "ADTM4", "ADTMSAP"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
+    {kSlider, "slider_typ_a.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Surface,
+     {"TOP_SURFACE", "RIGHT_SIDE_SURFACE", "LEFT_SIDE_SURFACE", "DTM2", "BOTTOM"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Point, {"PNT3", "PNT4", "pnt2"}},
+    {kSlider, "slider_typ_a.prt", ItemType::Axis, {"A_2", "A_3"}},
+    {kSlider, "lockblock.asm", ItemType::Surface, {"TOP", "SIDE"}},
+    {kSlider, "lockblock.asm", ItemType::Point, {"APNT0"}},
+    {kSlider, "guiderail_r.asm", ItemType::Surface, {"FRONT", "TOP", "SIDE"}},
+    {kSlider, "guiderail_l.asm", ItemType::Surface, {"SIDE", "TOP", "FRONT"}},
+    {kSlider, "agp_pin.prt", ItemType::Surface, {"TOP", "FRONT"}},
+    {kSlider, "agp_pin.prt", ItemType::Axis, {"A_1"}},
+    {kSlider, "agp_pin.prt", ItemType::Quilt, {"CUT_QUILT1", "CUT_QUILT2"}},
+    {kSlider, "agp_holder.asm", ItemType::Surface, {"TOP", "FRONT"}},
+    {kSlider, "agp_holder.asm", ItemType::Point, {"APNT0"}},
+    {kSlider, "agp_holder.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "guiderail_r.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "guiderail_l.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSlider, "lockblock.asm", ItemType::Quilt, {"CUT_QUILT"}},
 };
 
 // The standard part templates: the axis and plane the build aligns with the component
@@ -178,6 +221,14 @@ const StandardPart kStandardParts[] = {
     {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
     {"center_sleeve1", "A_2", "TOP"},
 };
+
+// The accessory values the slider build writes on the slider assembly's feature 3.
+std::vector<std::string> SliderAccessoryParamNames() {
+  std::vector<std::string> names;
+  for (const SliderParamRow& row : SliderAccessoryParamRows()) names.push_back(row.parameter);
+  return names;
+}
+const std::vector<std::string> kSliderAccessoryParams = SliderAccessoryParamNames();
 
 // Parameters: on the model itself (feature 0) or on a feature; a value of nullptr is not
 // checked.
@@ -223,9 +274,9 @@ const ParamRow kParams[] = {
     {kSpare, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
     {kSpare, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
     {kEachCustomer, "a_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "a_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "b_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
-    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R"}, ParamType::String, "NO"},
+    {kEachCustomer, "b_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
@@ -238,6 +289,28 @@ const ParamRow kParams[] = {
     {kEjectors, "ejsl.prt", 0, Join({kEjectorParams, {"SLPIN_NAME"}}), ParamType::String, ""},
     {kEjectors, "pinsl.prt", 0, {"SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"},
      ParamType::String, ""},
+    {kSlider, "slider_typ_a.asm", 0, {"SL_INDEX"}, ParamType::String, "0"},
+    {kSlider, "slider_typ_a.asm", 0, {"QTY_AGP", "DIA_AGP", "LOCKING_BLOCK", "AGP_HOLDER", "GUIDERAIL_R", "GUIDERAIL_L"},
+     ParamType::String, nullptr},
+    {kSlider, "slider_typ_a.asm", 0, {"GR_H"}, ParamType::Real, nullptr},
+    {kSlider, "slider_typ_a.asm", 1, {"SCREWL_GRR", "DOWELPINL_GRR", "SCREWL_GRL", "DOWELPINL_GRL"}, ParamType::Real,
+     nullptr},
+    {kSlider, "slider_typ_a.asm", 3, kSliderAccessoryParams, ParamType::String, nullptr},
+    {kSlider, "slider_typ_a.asm", 7, {"PARTPREFIX"}, ParamType::String, ""},
+    {kSlider, "slider_typ_a.asm", 7, {"AGPIN1_ID", "AGPIN2_ID", "GRR_ID", "GRL_ID"}, ParamType::Integer, nullptr},
+    {kSlider, "slider_typ_a.asm", 7,
+     {"AGPHOLDER1_ID", "AGPHOLDER2_ID", "LOCKBLOCK_ID", "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID",
+      "AGPQUILTB2_ID"},
+     ParamType::Integer, nullptr},
+    {kSlider, "lockblock.asm", 0, {"TYP"}, ParamType::String, nullptr},
+    {kSlider, "agp_pin.prt", 0, {"SHOULDER", "SCREW_HOLE"}, ParamType::Boolean, nullptr},
+    {kSlider, "agp_holder.prt", 0, {"AGP_TYPE", "LOCK", "TYPE"}, ParamType::String, nullptr},
+    {kSlider, "guiderail_r.prt", 0, {"DIA_SCREW", "DRW", "TYPE", "H1", "K"}, ParamType::String, nullptr},
+    {kSlider, "guiderail_l.prt", 0, {"DIA_SCREW", "DRW", "TYPE", "H1", "K"}, ParamType::String, nullptr},
+    {kSlider, "screw_grr.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_grl.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_agph.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kSlider, "screw_agph1.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
 };
 
 // The plates and the entry of "text\model_name_config.txt" that names each.
@@ -310,6 +383,23 @@ const SymbolRow kSymbols[] = {
     {kEjectors, "ejsl.prt",
      {"d1", "d3", "d4", "d5", "d6", "d7", "d10", "d12", "d13", "d17", "d18", "d19", "d20", "d22", "d23", "d24"}},
     {kEjectors, "pinsl.prt", {"d0", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16"}},
+    {kSlider, "slider_typ_a.asm", {"STROKE", "d11"}},
+    {kSlider, "slider_typ_a.prt",
+     Join({Symbols(0, 12), {"d14", "d18", "d20", "d21", "d22", "p23", "d26", "d28", "d42", "d45", "d46", "d47"}})},
+    {kSlider, "lockblock.prt",
+     Join({{"d0"}, Symbols(3, 7), {"d11", "d12", "d14", "d15", "p18", "d16", "d17", "d26", "d27", "d29", "d32", "d33",
+                                   "d34", "d39", "d42", "d47"},
+           Symbols(57, 64), {"d68", "d69", "d71", "d72"}, Symbols(74, 77)})},
+    {kSlider, "guiderail_r.prt",
+     Join({Symbols(0, 9), {"d13", "d14", "d15", "d16", "d21", "d22", "d26", "d27", "d28", "d31", "d32", "d36", "d37",
+                           "d39", "d42"}})},
+    {kSlider, "guiderail_l.prt",
+     Join({Symbols(0, 9), {"d13", "d14", "d15", "d16", "d21", "d22", "d26", "d27", "d28", "d31", "d32", "d36", "d37",
+                           "d39", "d42"}})},
+    {kSlider, "agp_pin.prt", {"d0", "d2", "d4", "d7", "Dia"}},
+    {kSlider, "agp_holder.prt",
+     Join({Symbols(1, 7), {"d9", "d10", "d12"}, Symbols(15, 24), {"d28"}, Symbols(30, 33), Symbols(41, 44),
+           Symbols(50, 53)})},
 };
 
 // Dimensions set by their position: the template holds at least this many.
@@ -321,6 +411,10 @@ struct PositionRow {
 const PositionRow kPositions[] = {
     {kEachCustomer, "spring_rt1.prt", 6}, {kEachCustomer, "spring_rt2.prt", 6}, {kEachCustomer, "limited_pin.prt", 10},
     {kEachCustomer, "spring_gp.prt", 1},  {kEachCustomer, "screw_sprue.prt", 2},
+    // The accessory placers read the slider assembly's position 8 and the body's 11 and 13.
+    {kSlider, "slider_typ_a.asm", 9},     {kSlider, "slider_typ_a.prt", 14},   {kSlider, "screw_lb.prt", 20},
+    {kSlider, "screw_grr.prt", 12},       {kSlider, "screw_grl.prt", 12},      {kSlider, "screw_agph.prt", 12},
+    {kSlider, "screw_agph1.prt", 12},     {kSlider, "dowelpin_grr.prt", 2},    {kSlider, "dowelpin_grl.prt", 2},
 };
 
 // The names the build renames by bare name once the top assembly is in session: its
@@ -587,6 +681,55 @@ TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
   // The "QMV" mold always has its support plate; the others start without one.
   EXPECT_EQ(Param(Load("mold_model/QMV", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "69");
   EXPECT_EQ(Param(Load("mold_model/common", "core_plate.asm"), 7, "SUPPORT_PLT_ID")->value.text, "0");
+}
+
+// The plates' tables against the shipped templates: every symbol a plate's table can set,
+// whatever the gate type, the guide pins' side and the hot-runner guide pins, is a dimension
+// of the plate's template in each customer's folder (the added plates' in the spare
+// folder), so that no row is passed over for a symbol the template lacks; every plate
+// carries the plate parameters, and the A and B plates the guards of their pocket corners.
+TEST_F(MoldTemplates, EveryPlateTableSymbolIsADimensionOfItsTemplate) {
+  const PlateKind kinds[] = {
+      PlateKind::APlate,        PlateKind::TopClampPlate,        PlateKind::RunnerStripperPlate,
+      PlateKind::HotRunnerStripperPlate, PlateKind::CushionPlate, PlateKind::HotRunnerPlate,
+      PlateKind::BPlate,        PlateKind::EjectorRetainerPlate, PlateKind::EjectorPlate,
+      PlateKind::BottomClampPlate, PlateKind::SupportPlate,       PlateKind::StripperPlate,
+      PlateKind::RightSpaceBlock, PlateKind::LeftSpaceBlock,     PlateKind::PalletPlate};
+  static_assert(sizeof kinds / sizeof kinds[0] == kPlateKindCount, "every plate");
+  // Records that take each branch of the tables.
+  std::vector<MoldBaseRecordType> records(3);
+  records[1].MBTYPE = kHotRunnerGate;
+  records[1].HRGP = "YES";
+  records[1].HRGBUSHTYPE = "Shoulder";
+  records[1].GPINLOCATION = "Core_Side";
+  records[2].MBTYPE = kPinPointGate;
+  records[2].RSP_OPEN = records[2].OPEN_SP = records[2].SUPPORT_PLT = "YES";
+  records[2].SBLAYOUT = "纵向";
+  const ComponentCatalogueDataType catalogue;
+  const StackValues stack;
+  for (const char* customer : kCustomers) {
+    for (PlateKind kind : kinds) {
+      const PlateDescriptor& d = DescribePlate(kind);
+      const std::string folder =
+          d.folder == TemplateFolderKind::Spare ? std::string(kSpare) : Folder(kEachCustomer, customer);
+      const host::Model* m = Load(folder, d.templateModel);
+      ASSERT_NE(m, nullptr) << folder << "/" << d.templateModel;
+      std::set<std::string> symbols;
+      for (const MoldBaseRecordType& r : records) {
+        MoldBaseBuildInput input;
+        input.Choices.GateType = r.MBTYPE;
+        input.State.EyeboltCentredA = input.State.EyeboltCentredB = "YES";
+        const PlateInputs in{r, catalogue, stack, input, customer, CoreDepths()};
+        for (const DimensionRow& row : PlateTableOf(kind, in).rows) symbols.insert(row.symbol);
+      }
+      EXPECT_GT(symbols.size(), 10u) << d.templateModel;
+      for (const std::string& symbol : symbols)
+        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+                                [&](const host::Dimension& dim) { return dim.symbol == symbol; }))
+            << customer << " " << d.templateModel << ": " << symbol;
+      for (const std::string& name : kPlateParams) EXPECT_TRUE(m->FindParameter(name)) << d.templateModel << ": " << name;
+    }
+  }
 }
 
 TEST_F(MoldTemplates, StandardPartsCarryTheDatumsTheBuildAlignsWith) {

@@ -142,4 +142,20 @@ TEST_F(ScriptedNumbers, NumbersComeFromTheScriptAndAnEmptyScriptQuits) {
   EXPECT_TRUE(session().script().Failed());
 }
 
+// "nan" would pass every range check (all its comparisons are false) and "inf" is no size:
+// neither is a number a designer types, so both are script errors as "abc" is.
+TEST_F(ScriptedNumbers, NotANumberAndInfinityAreScriptErrors) {
+  for (const char* text : {"nan", "inf", "-infinity", "1e999"}) {
+    session().script().Clear();
+    session().script().ClearError();
+    double value = 3;
+    double range[2] = {1, 10};
+    Designer(host::StepKind::Number, "number", {text});
+    EXPECT_EQ(ProMessageDoubleRead(range, &value), PRO_TK_MSG_USER_QUIT) << text;
+    EXPECT_DOUBLE_EQ(value, 3) << text;
+    EXPECT_TRUE(session().script().Failed()) << text;
+    EXPECT_EQ(session().script().Error(), std::string("\"") + text + "\" is not a number");
+  }
+}
+
 }  // namespace

@@ -137,6 +137,32 @@ TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
   EXPECT_NE(work().ReadFile("top.asm").find("\"p1_pin.prt\""), std::string::npos);
 }
 
+// A model file is UTF-8 throughout: the host takes no model name that is not, and a save
+// that cannot write a text answers with the toolkit's error instead of an exception.
+TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError) {
+  WriteModel("pin.prt", Part("pin"));
+  host::Model* pin = nullptr;
+  ASSERT_EQ(session().RetrieveModel("pin", host::ModelType::Part, &pin), host::kOk);
+  for (const char* name : {"\xFF", "pin\xE5\xA4", "\xC0\xAF", "\xED\xA0\x80"}) {
+    host::Model* m = nullptr;
+    EXPECT_EQ(session().RetrieveModel(name, host::ModelType::Part, &m), host::kBadInputs);
+    EXPECT_FALSE(session().RenameModel(pin, name));
+    auto model = std::make_unique<host::Model>();
+    model->name = name;
+    EXPECT_EQ(session().AddModel(std::move(model)), nullptr);
+  }
+  EXPECT_TRUE(session().RenameModel(pin, "销钉"));
+
+  pin->AddFeature(host::feature_type::kProtrusion, "BAD\xFF");
+  EXPECT_EQ(session().SaveModel(pin), host::kCantWrite);
+  EXPECT_FALSE(work().Exists("销钉.prt"));
+  EXPECT_TRUE(pin->modified);
+  EXPECT_EQ(session().BackupModel(pin, work().path()), host::kCantWrite);
+  const auto notes = session().journal().TextsOf(host::JournalKind::Model);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_NE(notes.back().find("cannot save: "), std::string::npos) << notes.back();
+}
+
 TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {
   EXPECT_EQ(session().CurrentModel(), nullptr);
   ASSERT_NE(session().CurrentWindow(), nullptr);

@@ -243,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"click", {"ok"}, "\"click\" needs a control id, found \"ok\""},
                       Refusal{"select", {"2002", "乙"}, "list 2002 of dialog 9201 has no item \"乙\""},
                       Refusal{"select", {"2002", "#1"}, "list 2002 of dialog 9201 has no item \"#1\""},
+                      // Numbers outside int do not wrap round to another control or item.
+                      Refusal{"click", {"4294967297"}, "\"click\" needs a control id, found \"4294967297\""},
+                      Refusal{"click", {"-4294967295"}, "\"click\" needs a control id, found \"-4294967295\""},
+                      Refusal{"select", {"2002", "#4294967296"},
+                              "list 2002 of dialog 9201 has no item \"#4294967296\""},
+                      Refusal{"move", {"4294967296", "0"}, "move needs two numbers: x y"},
                       Refusal{"select", {"2005", "甲"},
                               "control 2005 of dialog 9201 is not a list box, a combo box, a list view, a tree view "
                               "or a tab control"},

@@ -314,6 +314,8 @@ TEST_F(TreeViewTest, TheDesignersPathsMayHoldSlashesAndPositions) {
       {{"2038", "HASCO/无"}, "tree view 2038 of dialog 9811 has no item \"HASCO/无\""},
       {{"2038", "大水口"}, "tree view 2038 of dialog 9811 has no item \"大水口\""},  // not a top item
       {{"2038", "#5"}, "tree view 2038 of dialog 9811 has no item \"#5\""},
+      // Not item 0 by wrapping round: a step outside int names no item.
+      {{"2038", "#4294967296/#1/3030"}, "tree view 2038 of dialog 9811 has no item \"#4294967296/#1/3030\""},
       {{"2038", ""}, "tree view 2038 of dialog 9811: a tree item is named by its path from a top item, as \"A/B\""},
   };
   for (const Case& c : cases) {

@@ -248,6 +248,16 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   EXPECT_TRUE(plate->modified);
 }
 
+// A model file may carry any symbol: the next ones count on past the range of int.
+TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
+  Plate()->dimensions.at(0).symbol = "d2147483647";
+  ProGroup group{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  std::vector<std::string> symbols;
+  for (const auto& d : Plate()->dimensions) symbols.push_back(d.symbol);
+  EXPECT_EQ(symbols, (std::vector<std::string>{"d2147483647", "d2147483648", "d2147483649", "d2147483650"}));
+}
+
 TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
   struct Case {
     const char* what;

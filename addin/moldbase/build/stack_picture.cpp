@@ -1,0 +1,129 @@
+#include "moldbase/build/stack_picture.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "win32/drawing.h"
+#include "win32/file_system.h"
+
+namespace {
+
+// The picture's layout, pixels.
+constexpr double kMargin = 20;
+constexpr double kStackWidth = 360;   // the widest plate
+constexpr double kStackHeight = 560;  // the whole stack, at most
+constexpr double kLabelGap = 24;      // between the stack and its labels
+constexpr double kLabelWidth = 430;
+constexpr double kLine = 15;          // a label's line
+constexpr double kTitle = 40;
+
+std::string Num(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", v);
+  std::string s = buffer;
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s == "-0" ? "0" : s;
+}
+
+std::string Text(double x, double y, const std::string& text, const char* extra = "") {
+  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"" + extra + ">" + win32::gdi::XmlEscape(text) + "</text>\n";
+}
+
+bool CavitySide(PlateKind kind) {
+  switch (kind) {
+    case PlateKind::APlate:
+    case PlateKind::TopClampPlate:
+    case PlateKind::RunnerStripperPlate:
+    case PlateKind::HotRunnerStripperPlate:
+    case PlateKind::CushionPlate:
+    case PlateKind::HotRunnerPlate: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+const char* PlateChangeName(PlateChange change) {
+  switch (change) {
+    case PlateChange::Added: return "added";
+    case PlateChange::Kept: return "kept";
+    case PlateChange::Removed: return "removed";
+    case PlateChange::Missing: return "not found";
+    default: return "";
+  }
+}
+
+std::string StackPictureSvg(const MoldBaseBuildResult& result) {
+  // The scale: the widest plate and the whole stack within their room.
+  double low = 0, high = 0, widest = 1;
+  for (const StackedPlate& p : result.Stack) {
+    low = std::min(low, p.bottom);
+    high = std::max(high, p.top);
+    widest = std::max({widest, -p.left, p.right});
+  }
+  const double height = std::max(high - low, 1.0);
+  const double scale = std::min(kStackWidth / (2 * widest), kStackHeight / height);
+  const double middle = kMargin + kStackWidth / 2;
+  const double top = kMargin + kTitle;
+  auto X = [&](double x) { return middle + x * scale; };
+  auto Y = [&](double z) { return top + (high - z) * scale; };
+
+  std::string body;
+  body += Text(kMargin, kMargin + 14, "plate stack, " + std::string(MoldBaseBuildModeName(result.Mode)),
+               " font-size=\"14\" font-weight=\"bold\"");
+  // The bands, the parting plane over them.
+  for (const StackedPlate& p : result.Stack) {
+    const char* fill = CavitySide(p.kind) ? "#CFE2F3" : "#D9EAD3";
+    std::string stroke = " stroke=\"#000000\" stroke-width=\"1\"";
+    if (p.change == PlateChange::Added) stroke = " stroke=\"#38761D\" stroke-width=\"3\"";
+    if (p.change == PlateChange::Missing) stroke = " stroke=\"#CC0000\" stroke-width=\"2\" stroke-dasharray=\"6 3\"";
+    body += "<rect x=\"" + Num(X(p.left)) + "\" y=\"" + Num(Y(p.top)) + "\" width=\"" + Num((p.right - p.left) * scale) +
+            "\" height=\"" + Num(std::max(p.thickness * scale, 1.0)) + "\" fill=\"" +
+            (p.change == PlateChange::Missing ? "none" : fill) + "\"" + stroke + "/>\n";
+  }
+  body += "<line x1=\"" + Num(kMargin - 8) + "\" y1=\"" + Num(Y(0)) + "\" x2=\"" + Num(kMargin + kStackWidth + 8) +
+          "\" y2=\"" + Num(Y(0)) + "\" stroke=\"#999999\" stroke-dasharray=\"4 4\"/>\n";
+  body += Text(kMargin + kStackWidth + 10, Y(0) + 4, "Z 0", " font-size=\"10\" fill=\"#666666\"");
+
+  // The labels, from the top down, each at its band's middle unless the one above holds it
+  // lower; a leader from the band to its label.
+  std::vector<const StackedPlate*> order;
+  for (const StackedPlate& p : result.Stack) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const StackedPlate* a, const StackedPlate* b) {
+    return a->top + a->bottom > b->top + b->bottom;
+  });
+  const double labels = kMargin + kStackWidth + kLabelGap + 30;
+  double next = top;
+  for (const StackedPlate* p : order) {
+    const double at = Y((p->top + p->bottom) / 2);
+    const double y = std::max(at, next);
+    next = y + kLine;
+    std::string label = p->model.str() + "  " + Num(p->thickness) + "  (" + Num(p->bottom) + " .. " + Num(p->top) + ")";
+    if (*PlateChangeName(p->change)) label += "  " + std::string(PlateChangeName(p->change));
+    body += "<line x1=\"" + Num(X(p->right)) + "\" y1=\"" + Num(at) + "\" x2=\"" + Num(labels - 4) + "\" y2=\"" +
+            Num(y - 4) + "\" stroke=\"#999999\"/>\n";
+    body += Text(labels, y, label, " font-size=\"12\"");
+  }
+  // The removed plates, below.
+  double bottom = std::max(Y(low), next) + 2 * kLine;
+  for (const StackedPlate& p : result.Removed) {
+    body += Text(kMargin, bottom, p.model.str() + "  removed", " font-size=\"12\" fill=\"#CC0000\"");
+    bottom += kLine;
+  }
+  const double width = labels + kLabelWidth;
+  const double total = bottom + kMargin;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         Num(width) + "\" height=\"" + Num(total) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(total) +
+         "\" font-family=\"sans-serif\" xml:space=\"preserve\">\n<title>plate stack</title>\n<rect width=\"100%\" height=\"100%\" "
+         "fill=\"#FFFFFF\"/>\n" +
+         body + "</svg>\n";
+}
+
+bool WriteStackPicture(const MoldBaseBuildResult& result, const std::string& path, std::string* error) {
+  if (win32::WriteFileBytes(path, StackPictureSvg(result))) return true;
+  if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  return false;
+}

@@ -1,0 +1,209 @@
+{
+  "format": "tarnis-model 1",
+  "name": "guiderail_r",
+  "type": "assembly",
+  "parameters": [
+    {
+      "name": "DESCRIPTION",
+      "type": "string",
+      "value": "Guide_Rail"
+    }
+  ],
+  "features": [
+    {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "FRONT",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "TOP",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "SIDE",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "SIDE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 7,
+      "type": "csys",
+      "name": "ASM_DEF_CSYS",
+      "parameters": [
+        {
+          "name": "PARTPREFIX",
+          "type": "string",
+          "value": ""
+        }
+      ],
+      "items": [
+        {
+          "id": 8,
+          "type": "csys",
+          "name": "ASM_DEF_CSYS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 9,
+      "type": "datum_quilt",
+      "name": "CUT_QUILT",
+      "items": [
+        {
+          "id": 10,
+          "type": "quilt",
+          "name": "CUT_QUILT"
+        }
+      ]
+    },
+    {
+      "id": 20,
+      "type": "component",
+      "name": "GUIDERAIL_R",
+      "component": {
+        "model": "guiderail_r.prt"
+      }
+    },
+    {
+      "id": 21,
+      "type": "component",
+      "name": "SCREW_GRR",
+      "component": {
+        "model": "screw_grr.prt",
+        "placement": {
+          "origin": [
+            10,
+            0,
+            -15
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 22,
+      "type": "component",
+      "name": "DOWELPIN_GRR",
+      "component": {
+        "model": "dowelpin_grr.prt",
+        "placement": {
+          "origin": [
+            10,
+            0,
+            -30
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    }
+  ],
+  "box": {
+    "min": [
+      0,
+      -20,
+      -100
+    ],
+    "max": [
+      20,
+      0,
+      0
+    ]
+  }
+}

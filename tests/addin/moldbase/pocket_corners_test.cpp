@@ -1,0 +1,136 @@
+// The pocket corners of the A and B plates: the radius and the lug relief placed once in a
+// plate's life (their guards POCKET_R and POCKET_LUG), on the named edges and surfaces, with
+// the corner value; nothing without the pocket, without the named items, or for another
+// style; a placement the host refuses is tried again and named.
+#include <filesystem>
+#include <memory>
+
+#include "build_fixture.h"
+#include "host/model_file.h"
+#include "moldbase/build/pocket_corners.h"
+#include "moldbase/record/moldbase_record.h"
+
+namespace moldbase_testing {
+namespace {
+
+class PocketCorners : public BuildTest {
+ protected:
+  // The system UDFs of the installation, as a shipped installation has them.
+  void WithSystemUdfs() {
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(fs::u8path(testing_support::InstallDir()) / "udf",
+                                 fs::u8path(root().path()) / "udf");
+  }
+  static std::vector<const host::UdfGroup*> Groups(const host::Model* plate) {
+    std::vector<const host::UdfGroup*> groups;
+    for (const auto& g : plate->groups) groups.push_back(&g);
+    return groups;
+  }
+  static double ValueOf(const host::UdfGroup& g, const std::string& symbol) {
+    for (const auto& v : g.values)
+      if (v.symbol == symbol) return v.value;
+    return -1;
+  }
+  // The corner choices of the cavity-pocket dialog.
+  static std::function<void(MoldBaseBuildInput&)> Corners(int styleA, const char* sizeA, int styleB, const char* sizeB) {
+    return [=](MoldBaseBuildInput& in) {
+      in.State.PocketCornerStyleA = styleA;
+      in.State.PocketCornerRadiusA = sizeA;
+      in.State.PocketCornerStyleB = styleB;
+      in.State.PocketCornerRadiusB = sizeB;
+    };
+  }
+};
+
+TEST(PocketLugWidth, OneAboveTenElseAHalf) {
+  EXPECT_EQ(PocketLugWidth(10), 0.5);
+  EXPECT_EQ(PocketLugWidth(5), 0.5);
+  EXPECT_EQ(PocketLugWidth(10.5), 1);
+  EXPECT_EQ(PocketLugWidth(12), 1);
+}
+
+// A radius on the A plate, a lug relief on the B plate: each placed on the first build with
+// its corner value, and never again, also when the value changes.
+TEST_F(PocketCorners, EachReliefIsPlacedOnceWithItsCornerValue) {
+  WithSystemUdfs();
+  const MoldBaseBuildResult first = Build(Corners(2, "12", 1, "10"));
+  ASSERT_EQ(first.Outcome, MoldBaseBuildOutcome::Built);
+  EXPECT_TRUE(first.Failures.empty()) << Texts(first.Failures).front();
+  const host::Model* a = Prt("T1_A_PLATE");
+  const host::Model* b = Prt("T1_B_PLATE");
+  ASSERT_EQ(Groups(a).size(), 1u);
+  const host::UdfGroup& radius = *Groups(a)[0];
+  EXPECT_EQ(radius.name, "POCKET_RADIUS");
+  EXPECT_EQ(ValueOf(radius, "d4"), 12);
+  ASSERT_EQ(radius.references.size(), 4u);
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(radius.references[n].item_name, "POCKET_EDGE" + std::to_string(n + 1));
+  EXPECT_EQ(Param(a, 0, "POCKET_R"), "YES");
+  EXPECT_EQ(Param(a, 0, "POCKET_LUG"), "NO");
+
+  ASSERT_EQ(Groups(b).size(), 1u);
+  const host::UdfGroup& lug = *Groups(b)[0];
+  EXPECT_EQ(lug.name, "POCKET_DEL_CORNER");
+  EXPECT_EQ(ValueOf(lug, "d5"), 10);
+  EXPECT_EQ(ValueOf(lug, "d6"), 0.5);
+  const char* const surfaces[] = {"POCKET_BOTTOM_SUR", "POCKET_BELOW_SUR", "POCKET_RIGHT_SUR", "POCKET_UP_SUR",
+                                  "POCKET_LEFT_SUR"};
+  ASSERT_EQ(lug.references.size(), 5u);
+  for (int n = 0; n < 5; ++n) EXPECT_EQ(lug.references[n].item_name, surfaces[n]);
+  EXPECT_EQ(Param(b, 0, "POCKET_LUG"), "YES");
+  EXPECT_EQ(Param(b, 0, "POCKET_R"), "NO");
+
+  // Another value, and the other style on the other plate: each plate keeps the relief it
+  // got, and takes the other once.
+  const MoldBaseBuildResult second = Build(Corners(2, "20", 1, "12"));
+  EXPECT_TRUE(second.Failures.empty());
+  EXPECT_EQ(Groups(a).size(), 1u);
+  EXPECT_EQ(Groups(b).size(), 1u);
+  Build(Corners(1, "12", 2, "8"));
+  ASSERT_EQ(Groups(a).size(), 2u);
+  EXPECT_EQ(ValueOf(*Groups(a)[1], "d6"), 1);
+  ASSERT_EQ(Groups(b).size(), 2u);
+  EXPECT_EQ(ValueOf(*Groups(b)[1], "d4"), 8);
+  Build(Corners(1, "12", 2, "8"));
+  EXPECT_EQ(Groups(a).size(), 2u);
+  EXPECT_EQ(Groups(b).size(), 2u);
+}
+
+// No pocket, another style, or a plate without the named items: nothing is placed and the
+// guards stay "NO".
+TEST_F(PocketCorners, NothingWithoutThePocketTheStyleOrTheNamedItems) {
+  WithSystemUdfs();
+  std::unique_ptr<host::Model> b;
+  std::string error;
+  ASSERT_TRUE(host::LoadModelFile(CustomerFile("b_plate.prt").u8string(), &b, &error)) << error;
+  ASSERT_TRUE(b->RemoveFeature(b->FindFeatureByName("POCKET")->id));
+  ASSERT_TRUE(host::SaveModelFile(*b, CustomerFile("").u8string(), &error)) << error;
+  const MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.POCKETA = "NO";
+    in.State.PocketCornerStyleA = 2;
+    in.State.PocketCornerStyleB = 2;
+  });
+  EXPECT_TRUE(result.Failures.empty());
+  EXPECT_TRUE(Groups(Prt("T1_A_PLATE")).empty());
+  EXPECT_TRUE(Groups(Prt("T1_B_PLATE")).empty());
+  EXPECT_EQ(Param(Prt("T1_A_PLATE"), 0, "POCKET_R"), "NO");
+  EXPECT_EQ(Param(Prt("T1_B_PLATE"), 0, "POCKET_R"), "NO");
+  Build(Corners(3, "10", 0, "10"));
+  EXPECT_TRUE(Groups(Prt("T1_A_PLATE")).empty());
+}
+
+// An installation without the system UDFs: the host refuses the placement, the guard stays
+// "NO" (the next build tries again) and the summary names the plate.
+TEST_F(PocketCorners, ARefusedPlacementIsTriedAgainAndNamed) {
+  const MoldBaseBuildResult result = Build(Corners(2, "10", 0, "10"));
+  ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
+  EXPECT_EQ(Texts(result.Failures), std::vector<std::string>{"模框R角未能放置：A_PLATE.PRT"});
+  EXPECT_EQ(Param(Prt("T1_A_PLATE"), 0, "POCKET_R"), "NO");
+  WithSystemUdfs();
+  const MoldBaseBuildResult again = Build(Corners(2, "10", 0, "10"));
+  EXPECT_TRUE(again.Failures.empty());
+  EXPECT_EQ(Groups(Prt("T1_A_PLATE")).size(), 1u);
+  EXPECT_EQ(Param(Prt("T1_A_PLATE"), 0, "POCKET_R"), "YES");
+}
+
+}  // namespace
+}  // namespace moldbase_testing
