@@ -75,12 +75,9 @@ BOOL CDlgBOMParameterSet::OnInitDialog() {
 
 bool CDlgBOMParameterSet::PickPart(ProMdl* part) {
   ShowMessage(kPickPart);
-  ProSelection pick = PickOne("part");
   ProAsmcomppath path;
-  ProMdl model = nullptr;
-  if (!pick || ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR ||
-      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
-    return false;
+  ProMdl model = PickComponentModel("part", &path);
+  if (!model) return false;
   BomPickedPartPath = path;
   *part = model;
   return true;

@@ -10,9 +10,12 @@ constexpr int kRecordList = 2049;
 void Refuse(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
 
 // Why a field was not written, for the designer.
-CString WhyNotWritten(FieldWrite result, const char* field, int bytes, RecordEncoding encoding) {
+CString WhyNotWritten(FieldWrite result, const char* field, int bytes, RecordEncoding encoding, int record) {
   CString text;
   switch (result) {
+    case FieldWrite::SplitsCharacter:
+      text.Format("第%d条记录的首尾落在一个字符的中间（文件不是按记录写成的），没有写入。", record);
+      break;
     case FieldWrite::TooLong:
       text.Format("%s最多%d个字节（%s编码），没有写入。", field, bytes, encoding == RecordEncoding::Gbk ? "GBK" : "UTF-8");
       break;
@@ -123,21 +126,16 @@ void CDlgEditData::OnBnClickedWriteRecord() {
     Refuse("无法打开数据文件：" + m_strFilePath);
     return;
   }
-  struct Field {
-    const char* name;
-    int offset, bytes;
-    const CString& text;
-  };
-  const CString end;
-  const Field fields[] = {{"数据", kRecordDataOffset, kRecordDataBytes, m_strData},
-                          {"注释", kRecordCommentOffset, kRecordCommentBytes, m_strComment},
-                          {"", kRecordEndOffset, 1, end}};
-  for (const Field& f : fields) {
-    const FieldWrite result = file.SetField(m_nIndex, f.offset, f.bytes, f.text);
-    if (result != FieldWrite::Written) {
-      Refuse(WhyNotWritten(result, f.name, f.bytes, file.Encoding()));
-      return;
-    }
+  // The whole record at once: the data, the comment and the end blank, or nothing.
+  const char* names[] = {"数据", "注释", ""};
+  const std::vector<FieldText> fields = {{kRecordDataOffset, kRecordDataBytes, m_strData},
+                                         {kRecordCommentOffset, kRecordCommentBytes, m_strComment},
+                                         {kRecordEndOffset, 1, CString()}};
+  size_t refused = 0;
+  const FieldWrite result = file.SetFields(m_nIndex, fields, &refused);
+  if (result != FieldWrite::Written) {
+    Refuse(WhyNotWritten(result, names[refused], fields[refused].width, file.Encoding(), m_nIndex));
+    return;
   }
   if (!file.Write(m_strFilePath)) {
     Refuse("数据文件无法写入：" + m_strFilePath);

@@ -12,13 +12,14 @@ ProSelection PickOne(const char* filter) {
   return picks[0];
 }
 
-ProMdl PickComponentModel(const char* filter) {
+ProMdl PickComponentModel(const char* filter, ProAsmcomppath* path) {
   ProSelection pick = PickOne(filter);
-  ProAsmcomppath path;
+  ProAsmcomppath own;
   ProMdl model = nullptr;
-  if (!pick || ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR ||
-      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
+  if (!pick || ProSelectionAsmcomppathGet(pick, &own) != PRO_TK_NO_ERROR ||
+      ProAsmcomppathMdlGet(&own, &model) != PRO_TK_NO_ERROR)
     return nullptr;
+  if (path) *path = own;
   return model;
 }
 

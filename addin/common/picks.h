@@ -11,8 +11,9 @@ ProSelection PickOne(const char* filter);
 
 // The model at the end of the component path of one pick with the filter ("prt_or_asm"):
 // the picked component's model (the window's model for a pick of it). Null when the
-// designer cancelled or picked nothing, or the path leads to no model.
-ProMdl PickComponentModel(const char* filter);
+// designer cancelled or picked nothing, or the path leads to no model. *path, when given,
+// takes the pick's component path.
+ProMdl PickComponentModel(const char* filter, ProAsmcomppath* path = nullptr);
 
 // Whether the picked item is a plane (a planar face or a datum plane); *item takes the
 // picked item either way. False for an item that is no surface, or a pick that names none.

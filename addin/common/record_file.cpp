@@ -1,5 +1,8 @@
 #include "common/record_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -38,15 +41,51 @@ bool FixedWidthRecords::Encode(const CString& text, std::string* bytes) const {
 }
 
 FieldWrite FixedWidthRecords::SetField(int record, int offset, int width, const CString& text, char fill) {
-  size_t start = 0, count = 0;
-  if (!Span(record, offset, width, &start, &count)) return FieldWrite::NotInRecord;
-  if (static_cast<std::uint64_t>(start) + count > kMaxRecordFileBytes) return FieldWrite::FileTooLarge;
-  std::string encoded;
-  if (!Encode(text, &encoded)) return FieldWrite::NotEncodable;
-  if (encoded.size() > count) return FieldWrite::TooLong;
-  encoded.resize(count, fill);
-  if (bytes_.size() < start + count) bytes_.resize(start + count, '\0');
-  bytes_.replace(start, count, encoded);
+  return SetFields(record, {{offset, width, text, fill}});
+}
+
+FieldWrite FixedWidthRecords::SetFields(int record, const std::vector<FieldText>& fields, size_t* refused) {
+  struct Placed {
+    size_t start, count;
+    std::string bytes;
+  };
+  std::vector<Placed> placed;
+  size_t low = SIZE_MAX, high = 0;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const FieldText& f = fields[i];
+    Placed p;
+    FieldWrite result = FieldWrite::Written;
+    if (!Span(record, f.offset, f.width, &p.start, &p.count)) {
+      result = FieldWrite::NotInRecord;
+    } else if (static_cast<std::uint64_t>(p.start) + p.count > kMaxRecordFileBytes) {
+      result = FieldWrite::FileTooLarge;
+    } else if (!Encode(f.text, &p.bytes)) {
+      result = FieldWrite::NotEncodable;
+    } else if (p.bytes.size() > p.count) {
+      result = FieldWrite::TooLong;
+    }
+    if (result != FieldWrite::Written) {
+      if (refused) *refused = i;
+      return result;
+    }
+    p.bytes.resize(p.count, f.fill);
+    low = std::min(low, p.start);
+    high = std::max(high, p.start + p.count);
+    placed.push_back(std::move(p));
+  }
+  // A UTF-8 character whose first byte lies before the edge: writing over its other bytes
+  // (or its first ones) would leave a piece of it, and the file would read as GBK.
+  auto inside_character = [this](size_t at) {
+    return at < bytes_.size() && (static_cast<unsigned char>(bytes_[at]) & 0xC0) == 0x80;
+  };
+  if (encoding_ == RecordEncoding::Utf8 && !placed.empty() && (inside_character(low) || inside_character(high))) {
+    if (refused) *refused = 0;
+    return FieldWrite::SplitsCharacter;
+  }
+  for (const Placed& p : placed) {
+    if (bytes_.size() < p.start + p.count) bytes_.resize(p.start + p.count, '\0');
+    bytes_.replace(p.start, p.count, p.bytes);
+  }
   return FieldWrite::Written;
 }
 

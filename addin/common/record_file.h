@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mfc/cstring.h"
 
@@ -30,6 +31,16 @@ enum class FieldWrite {
   NotEncodable,   // a GBK file, and a character GBK has no code for
   NotInRecord,    // a record, offset or width below 0, or a field that leaves its record
   FileTooLarge,   // the field would end past kMaxRecordFileBytes
+  SplitsCharacter,  // a UTF-8 file with a character across an edge of what is written (a file
+                    // this system did not write): a piece of it would be left behind
+};
+
+// One field of a record and the text to put there.
+struct FieldText {
+  int offset = 0;
+  int width = 0;
+  CString text;
+  char fill = ' ';
 };
 
 class FixedWidthRecords {
@@ -56,6 +67,10 @@ class FixedWidthRecords {
   // bytes outside the field (a partial last record included) stay as they were. Nothing
   // changes unless the result is Written.
   FieldWrite SetField(int record, int offset, int width, const CString& text, char fill = ' ');
+  // Several fields of one record at once (the data record editor writes a whole record so):
+  // all of them, or none when one is refused (*refused then tells which). A character of a
+  // UTF-8 file is looked for only across the outer edges of what the fields cover.
+  FieldWrite SetFields(int record, const std::vector<FieldText>& fields, size_t* refused = nullptr);
   // The bytes a text takes in the file's encoding; false when the encoding cannot hold it.
   bool Encode(const CString& text, std::string* bytes) const;
 

@@ -153,6 +153,24 @@ TEST_F(EditData, RefusalsWriteNothingAndKeepTheIndex) {
   }
 }
 
+TEST_F(EditData, ARecordWhoseEdgeCutsACharacterIsNotWritten) {
+  // A file made by hand: a Chinese character runs from record 0 into record 1.
+  std::string bytes = Record("1", "");
+  bytes.resize(49);
+  bytes += "注" + Record("2", "").substr(2);
+  WriteModel("d.txt", bytes);
+  Choose("d.txt");
+  Step("set", {std::to_string(kIndex), "1"});
+  Step("set", {std::to_string(kData), "3"});
+  Step("click", {std::to_string(kWrite)});
+  Answer();
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kIndex), "1"); });
+  Step("click", {"1"});
+  Run();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"第1条记录的首尾落在一个字符的中间（文件不是按记录写成的），没有写入。"});
+  EXPECT_EQ(Bytes("d.txt"), bytes);
+}
+
 TEST_F(EditData, AFileThatCannotBeReadIsSaidAndTheListKeepsItsRows) {
   WriteModel("d.txt", Record("1", "a"));
   Choose("d.txt");

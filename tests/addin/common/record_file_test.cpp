@@ -66,12 +66,12 @@ std::string Gbk(const std::string& utf8) { return win32::Utf8ToGbk(utf8); }
 
 TEST(RecordFileWriter, FieldsAreWrittenInTheFilesOwnEncoding) {
   FixedWidthRecords utf8;
-  utf8.Take(Record("25.5", "注释"));
+  utf8.Take(Record("25.5", " 注释"));
   EXPECT_EQ(utf8.Encoding(), RecordEncoding::Utf8);
   FixedWidthRecords gbk;
-  gbk.Take(Record("25.5", Gbk("注释")));
+  gbk.Take(Record("25.5", " " + Gbk("注释")));
   EXPECT_EQ(gbk.Encoding(), RecordEncoding::Gbk);
-  EXPECT_EQ(gbk.Field(0, 20, 30).str(), "注释");
+  EXPECT_EQ(gbk.Field(0, 21, 29).str(), "注释");
 
   struct Case {
     FixedWidthRecords* file;
@@ -115,6 +115,37 @@ TEST(RecordFileWriter, WritingPastTheEndAndTheLargestFile) {
   EXPECT_FALSE(file.RecordFits(42949672));
   EXPECT_EQ(file.SetField(42949672, 21, 28, "x"), FieldWrite::FileTooLarge);
   EXPECT_EQ(file.Bytes().size(), 221u);
+}
+
+TEST(RecordFileWriter, AWholeRecordOrNothing) {
+  FixedWidthRecords file;
+  file.Take(Record("a") + Record("b"));
+  size_t refused = 9;
+  EXPECT_EQ(file.SetFields(1, {{0, 21, "2"}, {21, 28, std::string(29, 'c').c_str()}, {49, 1, ""}}, &refused),
+            FieldWrite::TooLong);
+  EXPECT_EQ(refused, 1u);
+  EXPECT_EQ(file.Bytes(), Record("a") + Record("b"));  // the data was not written either
+  ASSERT_EQ(file.SetFields(1, {{0, 21, "2"}, {21, 28, "注"}, {49, 1, ""}}), FieldWrite::Written);
+  EXPECT_EQ(file.Field(1, 21, 29).str(), "注");
+
+  // A UTF-8 file whose character runs from record 0 into record 1 (a file written by hand):
+  // record 1 would leave the first bytes of it behind, and record 0 the last ones.
+  std::string across = Record("x");
+  across.resize(49);
+  across += "\xE6\xB3\xA8" + Record("y").substr(2);
+  ASSERT_EQ(across.size(), 100u);
+  file.Take(across);
+  ASSERT_EQ(file.Encoding(), RecordEncoding::Utf8);
+  EXPECT_EQ(file.SetFields(1, {{0, 21, "2"}, {21, 28, ""}, {49, 1, ""}}), FieldWrite::SplitsCharacter);
+  EXPECT_EQ(file.SetFields(0, {{0, 21, "1"}, {21, 28, ""}, {49, 1, ""}}), FieldWrite::SplitsCharacter);
+  EXPECT_EQ(file.Bytes(), across);
+  // Inside the record a character across a field's edge is simply written over.
+  file.Take(Record("ab") + Record("c"));
+  std::string inner = Record("x");
+  inner.replace(20, 3, "\xE6\xB3\xA8");
+  file.Take(inner);
+  EXPECT_EQ(file.SetFields(0, {{0, 21, "1"}, {21, 28, ""}, {49, 1, ""}}), FieldWrite::Written);
+  EXPECT_TRUE(win32::IsValidUtf8(file.Bytes()));
 }
 
 TEST(RecordFileWriter, WriteReplacesTheWholeFile) {
