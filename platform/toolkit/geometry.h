@@ -65,8 +65,9 @@ ProError ProGeomitemFeatureGet(ProGeomitem* item, ProFeature* feature);
 // so the kinds to exclude are only checked. PRO_TK_BAD_INPUTS for a handle that is not a
 // part or an assembly, a missing transform or outline, a transform that is not finite, or
 // an exclusion kind the host does not know; PRO_TK_GENERAL_ERROR when the solid has no
-// outline (no geometry).
-typedef enum {
+// outline (no geometry). The kinds are ints underneath, so that any value a caller hands
+// over can be looked at.
+typedef enum : int {
   PRO_OUTL_EXC_DATUM_PLANE = 1,
   PRO_OUTL_EXC_DATUM_POINT = 2,
   PRO_OUTL_EXC_DATUM_CSYS = 3,
