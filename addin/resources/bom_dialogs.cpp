@@ -39,11 +39,11 @@ BEGIN
   2614 COMBOBOX      ""               166 96 40 100 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2615 EDITTEXT      ""               208 96 38 12 ES_AUTOHSCROLL
   2617 PUSHBUTTON    "粗料单边加余量:"   7 113 80 14
-  2618 EDITTEXT      ""               89 114 24 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             114 116 10 8
+  2618 EDITTEXT      ""               89 114 22 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             112 116 14 8
   2619 PUSHBUTTON    "热处理单边加余量:" 127 113 88 14
-  2620 EDITTEXT      ""               217 114 24 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             242 116 10 8
+  2620 EDITTEXT      ""               217 114 22 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             240 116 13 8
   -1   LTEXT         "零件重量:"       7 139 36 8
   2616 LTEXT         "weight"         44 139 80 8
   1    DEFPUSHBUTTON "确定"            140 136 50 14
@@ -91,11 +91,11 @@ BEGIN
   2614 COMBOBOX      ""               162 96 36 100 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2615 EDITTEXT      ""               200 96 38 12 ES_AUTOHSCROLL
   2617 PUSHBUTTON    "粗料单边加余量:"   7 113 80 14
-  2618 EDITTEXT      ""               89 114 22 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             112 116 10 8
-  2619 PUSHBUTTON    "热处理单边加余量:" 123 113 88 14
-  2620 EDITTEXT      ""               213 114 22 12 ES_AUTOHSCROLL
-  -1   LTEXT         "mm"             236 116 10 8
+  2618 EDITTEXT      ""               89 114 20 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             110 116 13 8
+  2619 PUSHBUTTON    "热处理单边加余量:" 124 113 84 14
+  2620 EDITTEXT      ""               210 114 20 12 ES_AUTOHSCROLL
+  -1   LTEXT         "mm"             231 116 13 8
   -1   LTEXT         "零件重量:"       7 140 36 8
   2616 LTEXT         ""               44 140 80 8
   1    DEFPUSHBUTTON "应用"            132 137 50 14
