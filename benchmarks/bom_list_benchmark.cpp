@@ -6,7 +6,6 @@
 // what 125 take. The figures are wall time per command; the program prints them against the
 // targets.
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,34 +88,9 @@ void BM_BomList(benchmark::State& state) {
 }
 BENCHMARK(BM_BomList)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
 
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const int occurrences = static_cast<int>(run.counters.at("occurrences"));
-      if (occurrences == 0) continue;
-      const double time = run.GetAdjustedRealTime();  // milliseconds
-      times_[occurrences] = time;
-      std::printf("  %d occurrences (%d rows): %.3f ms, %.4f ms per occurrence%s\n", occurrences,
-                  static_cast<int>(run.counters.at("rows")), time, time / occurrences,
-                  occurrences == 500 ? (time <= kTarget ? ", target 20 ms: met" : ", target 20 ms: MISSED") : "");
-    }
-    if (times_.count(125) && times_.count(500)) {
-      const double ratio = times_[500] / times_[125];
-      std::printf("  500 occurrences take %.2f times what 125 take, target at most %.0f: %s\n", ratio, kLinearity,
-                  ratio <= kLinearity ? "met" : "MISSED");
-      times_.clear();
-    }
-  }
-
- private:
-  std::map<int, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter;
+  benchmark_support::ScalingReporter reporter("occurrences", kTarget, false, 125, 500, kLinearity);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

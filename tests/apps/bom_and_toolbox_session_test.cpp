@@ -3,28 +3,15 @@
 // reads: the record file it edits is a copy in the working folder).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "runner.h"
-#include "support/temp_dir.h"
+#include "apps/example_session.h"
 
 namespace {
 
-std::string RunExample(const testing_support::TempDir& work) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/bom_and_toolbox.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
-  std::ostringstream out;
-  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
-  return out.str();
-}
-
 TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCopiesQuiltsDrawsAndEditsRecords) {
   testing_support::TempDir work;
-  const std::string output = RunExample(work);
+  const std::string output = testing_support::RunExampleSession("bom_and_toolbox", work);
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line :
        {"  2604 = A Plate\n", "  2605 = 250x300x50\n", "[message] BOM参数已经保存",
