@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,33 @@ class PointsReporter : public benchmark::ConsoleReporter {
       std::printf("  %d points take %.2f times what %d take, target at most %.0f: %s\n", large_, ratio, small_,
                   flatness_, ratio <= flatness_ ? "met" : "MISSED");
       small_time_ = large_time_ = 0;
+// Runs of one benchmark at several sizes (the counter `counter` of each run: points,
+// occurrences ...): each run's time, and per item, against a target per item (`per_item`) or
+// for the run at the largest size; then the largest size's time against the smallest's,
+// against the ratio a growth no steeper than the target allows.
+class ScalingReporter : public benchmark::ConsoleReporter {
+ public:
+  ScalingReporter(std::string counter, double target, bool per_item, int small, int large, double ratio)
+      : counter_(std::move(counter)), target_(target), per_item_(per_item), small_(small), large_(large),
+        ratio_(ratio) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto size = run.counters.find(counter_);
+      if (size == run.counters.end() || size->second == 0) continue;
+      const int n = static_cast<int>(size->second);
+      const double time = run.GetAdjustedRealTime();  // milliseconds
+      times_[n] = time;
+      std::printf("  %d %s: %.3f ms, %.4f ms per one", n, counter_.c_str(), time, time / n);
+      if (per_item_) std::printf(", target %.0f ms per one: %s", target_, time / n <= target_ ? "met" : "MISSED");
+      if (!per_item_ && n == large_) std::printf(", target %.0f ms: %s", target_, time <= target_ ? "met" : "MISSED");
+      std::printf("\n");
+    }
+    if (times_.count(small_) && times_.count(large_)) {
+      const double ratio = times_[large_] / times_[small_];
+      std::printf("  %d %s take %.2f times what %d take, target at most %.0f: %s\n", large_, counter_.c_str(), ratio,
+                  small_, ratio_, ratio <= ratio_ ? "met" : "MISSED");
+      times_.clear();
     }
   }
 
@@ -111,6 +139,12 @@ class PointsReporter : public benchmark::ConsoleReporter {
   double flatness_;
   std::function<void(const Run&)> other_;
   double small_time_ = 0, large_time_ = 0;
+  std::string counter_;
+  double target_;
+  bool per_item_;
+  int small_, large_;
+  double ratio_;
+  std::map<int, double> times_;
 };
 
 // Runs the program's benchmarks with the reporter (which prints the targets) and removes

@@ -107,7 +107,7 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
            "features": [{"id": 1, "type": "component", "component": {"model": "b.txt"}}]})",
        "a component model is a part or assembly name"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", "models": ["b.prt"]})",
-       "only a drawing lists the models it shows"},
+       "only a drawing or a manufacturing model lists models"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "models": ["b.drw"]})",
        "a drawing shows parts and assemblies"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
@@ -142,12 +142,20 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
 }
 
 TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {
-  std::string value(81, 'x');
-  std::string text = R"({"format": "tarnis-model 1", "name": "a", "type": "part",
-    "parameters": [{"name": "X", "type": "string", "value": ")" + value + R"("}]})";
-  host::Model m;
-  std::string error;
-  EXPECT_FALSE(host::ParseModel(text, &m, &error));
+  auto parses = [](const std::string& value) {
+    std::string text = R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+      "parameters": [{"name": "X", "type": "string", "value": ")" + value + R"("}]})";
+    host::Model m;
+    std::string error;
+    return host::ParseModel(text, &m, &error);
+  };
+  EXPECT_FALSE(parses(std::string(81, 'x')));
+  EXPECT_TRUE(parses(std::string(80, 'x')));
+  // Characters, not bytes: 80 Chinese characters (240 bytes) are what the host holds.
+  std::string chinese;
+  for (int i = 0; i < 80; ++i) chinese += "型";
+  EXPECT_TRUE(parses(chinese));
+  EXPECT_FALSE(parses(chinese + "腔"));
 }
 
 TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {
