@@ -50,6 +50,8 @@ OwnedSelections::~OwnedSelections() {
 ProSelection OwnedSelections::Keep(ProSelection selection) {
   if (selection) held_.push_back(selection);
   return selection;
+}
+
 CString ComponentPathText(const ProAsmcomppath& path) {
   CString text;
   text.Format("%d", path.table_num);
