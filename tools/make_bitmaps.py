@@ -808,6 +808,33 @@ def holder_preview(kind):
     return cv.rows()
 
 
+# The user library's pictures: the plus and minus of the definer's list buttons, the blank
+# that clears the browser's thumbnail frames, and the four pictures of its folder tree.
+PLUS_COLOURS = {".": FACE, "G": (0, 150, 40)}
+PLUS = [
+    "................",
+    "................",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "................",
+    "................",
+]
+MINUS_COLOURS = {".": FACE, "R": (210, 30, 30)}
+MINUS = ["." * 16] * 6 + ["..RRRRRRRRRRRR.."] * 4 + ["." * 16] * 6
+BLANK_COLOURS = {".": (236, 233, 216)}
+BLANK = ["." * 26] * 22
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -852,7 +879,10 @@ BITMAPS = [
     ("2251_rail_right_t_foot.bmp", rail_preview(False, True), IDENTITY, 8),
 ] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
      for i, kind in enumerate("ABCDEFGHIJ")] + [
-    ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")]
+    ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")] + [
+    ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
+    ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
+    ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24)]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -869,6 +899,7 @@ EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in (
 EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
 EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})
 EXPECTED_SIZES.update({name: (135, 240) for name, *_ in BITMAPS if 2266 <= int(name[:4]) <= 2269})
+EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
 
 
 def image_of(rows, colours, bits):

@@ -15,3 +15,8 @@ void OkCancelBitmaps::Apply(CWnd* dialog) {
   Put(dialog, IDOK, ok_, kOkButtonBitmap);
   Put(dialog, IDCANCEL, cancel_, kCancelButtonBitmap);
 }
+
+void PlusMinusBitmaps::Apply(CWnd* dialog, int plus_button, int minus_button) {
+  Put(dialog, plus_button, plus_, kPlusButtonBitmap);
+  Put(dialog, minus_button, minus_, kMinusButtonBitmap);
+}

@@ -8,6 +8,9 @@
 constexpr UINT kOkButtonBitmap = 2324;
 constexpr UINT kCancelButtonBitmap = 2326;
 
+constexpr UINT kPlusButtonBitmap = 2350;
+constexpr UINT kMinusButtonBitmap = 2352;
+
 class OkCancelBitmaps {
  public:
   // Loads both bitmaps (again, when the dialog opens a second time) and sets them on the
@@ -18,4 +21,15 @@ class OkCancelBitmaps {
  private:
   CBitmap ok_;
   CBitmap cancel_;
+};
+
+// The plus and minus pictures (bitmaps 2350 and 2352) of the buttons that add a row to a
+// list and remove one, kept as the OK and Cancel pictures are.
+class PlusMinusBitmaps {
+ public:
+  void Apply(CWnd* dialog, int plus_button, int minus_button);
+
+ private:
+  CBitmap plus_;
+  CBitmap minus_;
 };

@@ -82,7 +82,7 @@ const CommandCase kDialogCommands[] = {
     {"CenterRail", 2281, false, false},      {"NewLifterA", 2283, false, false, "没能找到零件或组件的前缀名"},
     {"NewLifterB", 2290, false, false, "没能找到零件或组件的前缀名"},      {"VF_SS", 2293, true, true},
     {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
-    {"UserLibComp", 2335, false, false},     {"NewHydroCylinder", 2296, false, false},
+    {"UserLibComp", 2335, false, false, "没找到当前模型"}, {"NewHydroCylinder", 2296, false, false},
     {"HydroCylinderDF", 2296, false, false}, {"NewCylinderGear", 2298, false, false},
     {"CylinderGearDF", 2298, false, false},  {"NewLatch", 2299, true, true},
     {"NewDrawing", 2301, true, true},
