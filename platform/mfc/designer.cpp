@@ -435,7 +435,14 @@ void Perform(Action& a) {
     int x = 0, y = 0;
     if (!ParseNumber(a.step.Arg(0), &x) || !ParseNumber(a.step.Arg(1), &y))
       return a.Fail("move needs two numbers: x y");
-    ::SetWindowPos(a.dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The designer drags the dialog there: while it is dragged the dialog is told where it
+    // would go (and may change that), then it is moved.
+    RECT drag;
+    ::GetWindowRect(a.dialog, &drag);
+    ::OffsetRect(&drag, x - drag.left, y - drag.top);
+    ::SendMessage(a.dialog, WM_MOVING, 0, reinterpret_cast<LPARAM>(&drag));
+    if (!::IsWindow(a.dialog)) return;
+    ::SetWindowPos(a.dialog, nullptr, drag.left, drag.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }
   if (verb == "minimize" || verb == "minimise") {

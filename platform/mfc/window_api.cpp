@@ -482,6 +482,12 @@ BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
   return TRUE;
 }
 
+BOOL OffsetRect(LPRECT rect, int dx, int dy) {
+  if (!rect) return FALSE;
+  *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
+  return TRUE;
+}
+
 int GetSystemMetrics(int index) {
   using namespace mfc::detail;
   switch (index) {

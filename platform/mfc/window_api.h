@@ -103,9 +103,11 @@ HWND WindowFromPoint(POINT point);
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 // Rectangles as user32 has them: a rectangle holds its left and top edges, not its right and
-// bottom ones (PtInRect); SetRect fills one in. FALSE for a null rectangle.
+// bottom ones (PtInRect); SetRect fills one in, OffsetRect moves one. FALSE for a null
+// rectangle.
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+BOOL OffsetRect(LPRECT rect, int dx, int dy);
 
 // Relations and focus.
 HWND GetParent(HWND hwnd);
