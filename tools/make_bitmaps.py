@@ -9,9 +9,9 @@ interpreter. A file's name starts with its resource id ("2002_caption_logo.bmp" 
 bitmap 2002): the add-in's build embeds every such file and registers it under that id.
 The small pictures are pixel art drawn from the rows below, one character per pixel; the
 ejector and lifter previews, the anti-rotation pictures, the plate dialogs' previews
-(clamp plates, space blocks, ejector plates, cavity pocket), the screw previews and the 65
-waterline previews are drawn with PIL on the icons' canvas (plates, pins, holes,
-dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
+(clamp plates, space blocks, ejector plates, cavity pocket), the screw previews, the latch
+lock and locating ring pictures and the 65 waterline previews are drawn with PIL on the
+icons' canvas (plates, pins, holes, dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
 as a palette bitmap (PIL writes 8 bits per pixel with the 16 colours), the others with 24
 bits. Every file written is opened again and compared pixel by pixel, so a broken file is
 never left behind unnoticed.
@@ -629,6 +629,93 @@ def cavity_pocket(stripper):
     return cv.rows()
 
 
+def latch_picture():
+    """The latch lock on the mold's side: the A plate above the parting line, the B plate
+    below it; the first latch bar (L1) hangs from the A plate, the housing on the B plate
+    holds the second bar (L2) and the slide latch; the stroke S the plates open by before
+    the latch lets go, and the latching force F."""
+    cv = Canvas(250, 180)
+    cv.fill(10, 14, 120, 84, GREY)            # the A plate
+    cv.fill(10, 86, 120, 166, GREY)           # the B plate
+    cv.line(10, 85, 120, 85, BLACK)
+    cv.label(40, 40, "A")
+    cv.label(40, 120, "B")
+    cv.fill(121, 92, 160, 150, YELLOW)        # the housing on the B plate's side
+    frame(cv, 121, 92, 160, 150, BLACK)
+    cv.fill(132, 24, 142, 124, RED)           # the first latch bar, from the A plate
+    cv.fill(121, 20, 131, 34, BLUE)           # its block
+    cv.fill(146, 100, 156, 172, GREEN)        # the second latch bar, in the housing
+    cv.fill(136, 118, 150, 126, BLUE)         # the slide latch
+    cv.vdim(176, 24, 124, "L1")
+    cv.vdim(200, 100, 172, "L2")
+    cv.vdim(222, 85, 118, "S")
+    cv.line(100, 122, 134, 122, RED)          # the force on the slide latch
+    cv.line(130, 119, 134, 122, RED)
+    cv.line(130, 125, 134, 122, RED)
+    cv.label(104, 112, "F", RED)
+    return cv.rows()
+
+
+def locating_ring_picture(kind, horn):
+    """A locating ring of a type (A/B flat, C with an inner step d2, D with an outer spigot
+    D), with or without its 90-degree horn hole of depth E: the section above, with T, T1
+    and the chamfer C, the plan view below with Dia, the screw circle P and n clearance holes
+    for screws M, and the bore d1."""
+    cv = Canvas(179, 276)
+    cx, top, bottom = 89, 40, 70
+    left, right = 14, 164
+    cv.fill(left, top, right, bottom, GREY)
+    bore = 18
+    cv.fill(cx - bore, top, cx + bore, bottom, WHITE)
+    if horn:                                   # the conical entry of the bore
+        for y in range(top, top + 12):
+            cv.fill(cx - bore - (top + 12 - y), y, cx + bore + (top + 12 - y), y, WHITE)
+        cv.vdim(cx + 40, top, top + 12, "E")
+    if kind == "C":                            # an inner locating step under the ring
+        cv.fill(cx - 34, bottom, cx - bore, bottom + 10, GREY)
+        cv.fill(cx + bore, bottom, cx + 34, bottom + 10, GREY)
+        cv.hdim(cx - 34, cx + 34, bottom + 16, "φd2")
+    if kind == "D":                            # an outer spigot into the clamp plate
+        cv.fill(cx - 50, bottom, cx + 50, bottom + 12, GREY)
+        cv.fill(cx - bore, bottom, cx + bore, bottom + 12, WHITE)
+        cv.hdim(cx - 50, cx + 50, bottom + 18, "φD")
+    frame(cv, left, top, right, bottom, BLACK)
+    cv.line(left, top + 3, left + 3, top, WHITE)
+    cv.label(left - 2, top - 12, "C")
+    cv.vdim(8, top, bottom, "T")
+    cv.vdim(right + 4, top + 10, bottom, "T1")
+    for x in (cx - 60, cx + 60):               # the screws' counterbores
+        cv.fill(x - 5, top + 10, x + 5, bottom, WHITE)
+    cv.hdim(left, right, 24, "φDIA")
+    cv.hdim(cx - bore, cx + bore, 100 if kind in "CD" else 86, "φd1")
+    # The plan view.
+    py = 196
+    cv.circle(cx, py, 72, BLACK)
+    cv.circle(cx, py, 60, BLUE)
+    cv.circle(cx, py, 18, BLACK)
+    if horn:
+        cv.circle(cx, py, 24, BLACK)
+    for dx, dy in ((60, 0), (-60, 0)):
+        cv.circle(cx + dx, py + dy, 5, BLACK)
+    cv.label(cx - 14, py - 40, "φP", BLUE)
+    cv.label(cx - 18, py + 30, "M", BLACK)
+    return cv.rows()
+
+
+def horn_sketch(conical):
+    """The two bore shapes, straight and conical, side by side; the one in force red."""
+    cv = Canvas(162, 31)
+    for x0, cone, active in ((20, False, not conical), (100, True, conical)):
+        c = RED if active else BLACK
+        cv.fill(x0, 4, x0 + 40, 26, GREY)
+        cv.fill(x0 + 14, 4, x0 + 26, 26, WHITE)
+        if cone:
+            for y in range(4, 12):
+                cv.fill(x0 + 14 - (12 - y), y, x0 + 26 + (12 - y), y, WHITE)
+        frame(cv, x0, 4, x0 + 40, 26, c)
+    return cv.rows()
+
+
 # ---------------------------------------------------------------------------
 # The pin and screw dialogs' pictures: a section through the plates with the pin and the
 # dimensions the dialog edits, beside a plan view with the pins' distances from the centre
@@ -1130,6 +1217,15 @@ BITMAPS = [
     ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 8),
     ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 8),
     ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 8),
+    ("2300_latch_lock.bmp", latch_picture(), IDENTITY, 8),
+    ("2168_locating_ring_flat.bmp", locating_ring_picture("A", False), IDENTITY, 8),
+    ("2169_locating_ring_flat_horn.bmp", locating_ring_picture("A", True), IDENTITY, 8),
+    ("2170_locating_ring_step.bmp", locating_ring_picture("C", False), IDENTITY, 8),
+    ("2171_locating_ring_step_horn.bmp", locating_ring_picture("C", True), IDENTITY, 8),
+    ("2172_locating_ring_spigot.bmp", locating_ring_picture("D", False), IDENTITY, 8),
+    ("2173_locating_ring_spigot_horn.bmp", locating_ring_picture("D", True), IDENTITY, 8),
+    ("2174_bore_straight.bmp", horn_sketch(False), IDENTITY, 8),
+    ("2175_bore_conical.bmp", horn_sketch(True), IDENTITY, 8),
     ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 8),
     ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 8),
     ("2240_slider_block.bmp", slider_preview(False, True), IDENTITY, 8),
@@ -1210,6 +1306,9 @@ EXPECTED_SIZES.update({name: (PIN_W, PIN_H) for name, *_ in BITMAPS if 2099 <= i
 EXPECTED_SIZES.update({name: (PIN_W, 180) for name, *_ in BITMAPS if name[:4] in ("2128", "2129", "2136", "2137")})
 EXPECTED_SIZES.update({name: (PIN_W, 200) for name, *_ in BITMAPS if name[:4] in ("2155", "2157")})
 EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
+EXPECTED_SIZES.update({"2300_latch_lock.bmp": (250, 180), "2174_bore_straight.bmp": (162, 31),
+                       "2175_bore_conical.bmp": (162, 31)})
+EXPECTED_SIZES.update({name: (179, 276) for name, *_ in BITMAPS if "_locating_ring_" in name})
 
 
 def image_of(rows, colours, bits):

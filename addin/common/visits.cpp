@@ -125,3 +125,13 @@ ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path) {
   ProAsmcomppathInit(assembly, ids, 0, path);
   return *path;
 }
+
+bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
+  if (!top || ids.size() >= PRO_MAX_ASSEM_LEVEL) return false;
+  ProIdTable table;
+  int n = 0;
+  for (int id : ids) table[n++] = id;
+  table[n] = -1;
+  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR &&
+         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR && *model != nullptr;
+}

@@ -2,6 +2,8 @@
 // geometry items into toolkit arrays. The caller frees every array it gets (ProArrayFree).
 #pragma once
 
+#include <initializer_list>
+
 #include "toolkit/toolkit.h"
 
 // Filters: visit only active components / only active features that are not components.
@@ -26,3 +28,6 @@ ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem
 ProError FreeSelectionArray(ProSelection** selections);
 // The component path of a top assembly itself.
 ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path);
+// The path of component ids below the top model and the model at its end; false when the
+// path cannot be made or leads to no model.
+bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model);

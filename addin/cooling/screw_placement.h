@@ -13,6 +13,7 @@
 #include <string>
 
 #include "mfc/mfc.h"
+#include "placement/point_placement.h"
 #include "toolkit/toolkit.h"
 
 enum class ScrewHead { Cap, Flat };
@@ -52,8 +53,6 @@ CString NoWasherDataMessage(const CString& diameter);
 CString ScrewDiameterSeriesFile(ScrewHead head);
 CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter);
 
-// The engagement factor of a diameter: 1.0 up to 6.5, 0.8 up to 8.5, 0.6 above.
-double EngagementFactor(double diameter);
 // The length the screw needs over the distance l1 between the faces:
 //   cap, counterbore        d k + l1 - depth
 //   cap, washer             d (k + 1) + l1 + 1 + w

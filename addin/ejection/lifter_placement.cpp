@@ -6,6 +6,7 @@
 #include "common/current_model.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "placement/assembly.h"
@@ -17,44 +18,6 @@ const char* const kPickFrontEdgePrompt = "请选择斜顶成形面组正面上�
 const char* const kNotPlacedMessage = "斜顶已保存，但未能装配到Core组件中，已在新窗口中打开";
 
 namespace {
-
-// Selections the placement owns, freed when it ends.
-class Held {
- public:
-  Held() = default;
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  ~Held() {
-    for (ProSelection& s : held_) ProSelectionFree(&s);
-  }
-  ProSelection Keep(ProSelection s) {
-    if (s) held_.push_back(s);
-    return s;
-  }
-
- private:
-  std::vector<ProSelection> held_;
-};
-
-bool PathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
-  ProIdTable table;
-  int n = 0;
-  for (int id : ids) table[n++] = id;
-  table[n] = -1;
-  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR &&
-         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
-}
-
-// A selection of the datum plane of that name in the model, in the path (or on its own).
-ProSelection PlaneSelection(ProMdl model, const char* name, ProAsmcomppath* path) {
-  ProName wide;
-  ProModelitem plane;
-  ProSelection selection = nullptr;
-  if (!ToWideBuffer(name, wide, PRO_NAME_SIZE) || ProModelitemByNameInit(model, PRO_SURFACE, wide, &plane) != PRO_TK_NO_ERROR ||
-      ProSelectionAlloc(path, &plane, &selection) != PRO_TK_NO_ERROR)
-    return nullptr;
-  return selection;
-}
 
 // One pick with the filter, copied; null when the designer picked nothing.
 ProSelection PickCopy(const char* prompt, const char* filter) {
@@ -87,7 +50,7 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
   ProAsmcomppath path;
   ProMdl plates = nullptr;
   ProModelitem feature;
-  if (!core || !PathTo(core, {kPlateAssemblyComponentId}, &path, &plates) ||
+  if (!core || !ComponentPathTo(core, {kPlateAssemblyComponentId}, &path, &plates) ||
       ProModelitemInit(plates, 7, PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
     return false;
   *erp = std::atoi(GetParamValue("ERP_ID", &feature));
@@ -102,14 +65,14 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   if (ProMdlCurrentGet(&core) != PRO_TK_NO_ERROR || !IsCoreAssembly(core)) return result;
   ProAsmcomppath host_path;
   ProMdl host = nullptr;
-  if (!PathTo(core, {kLifterHostComponentId}, &host_path, &host)) return result;
+  if (!ComponentPathTo(core, {kLifterHostComponentId}, &host_path, &host)) return result;
 
-  Held held;
+  OwnedSelections held;
   bool possible = true;
-  ProSelection host_plane = held.Keep(PlaneSelection(host, "ADTM2", &host_path));
-  ProSelection top = held.Keep(PlaneSelection(lifter, "TOP", nullptr));
-  ProSelection side = held.Keep(PlaneSelection(lifter, how.side_datum, nullptr));
-  ProSelection front = held.Keep(PlaneSelection(lifter, how.front_datum, nullptr));
+  ProSelection host_plane = held.Keep(NamedSurfaceSelection(host, "ADTM2", &host_path));
+  ProSelection top = held.Keep(NamedSurfaceSelection(lifter, "TOP", nullptr));
+  ProSelection side = held.Keep(NamedSurfaceSelection(lifter, how.side_datum, nullptr));
+  ProSelection front = held.Keep(NamedSurfaceSelection(lifter, how.front_datum, nullptr));
   possible = host_plane && top && side && front;
   ProSelection face = held.Keep(PickCopy(kPickSideFacePrompt, "sldface,qltface"));
   ProSelection edge = held.Keep(PickCopy(kPickFrontEdgePrompt, "sldedge,qltedge"));
@@ -125,13 +88,13 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
 
   ProAsmcomppath lifter_path;
   ProMdl placed = nullptr;
-  if (!PathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
+  if (!ComponentPathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
   ProSelection quilt1 = held.Keep(QuiltSelection(lifter, "CUT_QUILT1", &lifter_path));
   ProSelection quilt2 = held.Keep(QuiltSelection(lifter, "CUT_QUILT2", &lifter_path));
   auto cut = [&](ProSelection quilt, int plate_id) {
     ProAsmcomppath plate_path;
     ProMdl plate = nullptr;
-    if (!quilt || plate_id <= 1 || !PathTo(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
+    if (!quilt || plate_id <= 1 || !ComponentPathTo(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
     if (PlaceUdfCutQuilt(plate, plate_path, quilt) == PRO_TK_NO_ERROR) ++result.cuts;
   };
   cut(quilt1, kFixedCutPlateComponentId);
