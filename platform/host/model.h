@@ -21,6 +21,10 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type);
 constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
+// The largest id a model file may hold (a layer written without an id included, which takes
+// one above the highest): far below the largest int, so that the host always has new ids to
+// give above them.
+constexpr int kMaxFileId = 1000000000;
 
 // Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".

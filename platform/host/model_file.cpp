@@ -44,7 +44,7 @@ class Reader : public JsonReader {
           param.value.real = value->get<double>();
           break;
         case ParamType::Integer:
-          if (!value->is_number_integer()) return Fail(at, "an integer parameter needs a whole number");
+          if (!IsInt(*value)) return Fail(at, "an integer parameter needs a whole number an int holds");
           param.value.integer = value->get<int>();
           break;
         case ParamType::Boolean:
@@ -155,7 +155,7 @@ class Reader : public JsonReader {
     if (auto parents = j.find("parents"); parents != j.end()) {
       if (!parents->is_array()) return Fail(at, "\"parents\" must be a list of feature ids");
       for (const auto& id : *parents) {
-        if (!id.is_number_integer() || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
+        if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
         f->parents.push_back(id.get<int>());
       }
     }
@@ -195,7 +195,7 @@ class Reader : public JsonReader {
     if (ids == j.end()) return true;
     if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
     for (const auto& id : *ids) {
-      if (!id.is_number_integer()) return Fail(at, "\"ids\" must be a list of ids");
+      if (!IsInt(id)) return Fail(at, "\"ids\" must be a list of ids");
       path->ids.push_back(id.get<int>());
     }
     return true;
@@ -264,7 +264,7 @@ class Reader : public JsonReader {
     if (auto features = j.find("features"); features != j.end()) {
       if (!features->is_array()) return Fail(at, "\"features\" must be a list of ids");
       for (const auto& id : *features) {
-        if (!id.is_number_integer()) return Fail(at, "\"features\" must be a list of ids");
+        if (!IsInt(id)) return Fail(at, "\"features\" must be a list of ids");
         g->feature_ids.push_back(id.get<int>());
       }
     }
@@ -344,6 +344,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
 
   std::set<int> ids;
   auto claim = [&](int id, const std::string& at) {
+    if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
     if (!ids.insert(id).second) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
     return true;
   };
@@ -414,7 +415,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (auto items = j.find("items"); items != j.end()) {
         if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
-          if (!id.is_number_integer()) return reader.Fail(at, "\"items\" must be a list of ids");
+          if (!JsonReader::IsInt(id)) return reader.Fail(at, "\"items\" must be a list of ids");
           layer.item_ids.push_back(id.get<int>());
         }
       }
@@ -499,7 +500,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   model->FixNextId();
   // A layer written without an id takes one now, above every id of the file.
   for (auto& layer : model->layers)
-    if (layer.id == 0) layer.id = model->NewId();
+    if (layer.id == 0) {
+      if (model->next_id > kMaxFileId)
+        return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
+                                         layer.name + "\"");
+      layer.id = model->NewId();
+    }
   model->modified = false;
   return true;
 }
