@@ -10,7 +10,7 @@ bitmap 2002): the add-in's build embeds every such file and registers it under t
 The small pictures are pixel art drawn from the rows below, one character per pixel; the
 ejector and lifter previews, the anti-rotation pictures, the plate dialogs' previews
 (clamp plates, space blocks, ejector plates, cavity pocket), the screw previews, the latch
-lock and locating ring pictures and the 65 waterline previews are drawn with PIL on the
+lock and locating ring pictures, the runner lock pin pictures and the 65 waterline previews are drawn with PIL on the
 icons' canvas (plates, pins, holes, dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
 as a palette bitmap (PIL writes 8 bits per pixel with the 16 colours), the others with 24
 bits. Every file written is opened again and compared pixel by pixel, so a broken file is
@@ -1183,6 +1183,67 @@ BLANK_COLOURS = {".": (236, 233, 216)}
 BLANK = ["." * 26] * 22
 
 
+# ---------------------------------------------------------------------------
+# The runner lock pin pictures: the pin in section through the top clamp plate, the runner
+# stripper plate and the gate plate (with or without an insert under it), held by a set
+# screw or by its head alone, every size the dialog edits labelled, and the two undercut
+# forms of its tip beside it (d7 and beta of form 1, R1 of form 2).
+# ---------------------------------------------------------------------------
+
+LOCK_PIN_W, LOCK_PIN_H = 271, 288
+
+
+def lock_pin_preview(set_screw, gate_in_plate):
+    cv = Canvas(LOCK_PIN_W, LOCK_PIN_H)
+    x0, x1, px = 8, 170, 80
+    band(cv, x0, x1, 20, 70, "TP")
+    band(cv, x0, x1, 76, 104, "RSP", DARK)
+    band(cv, x0, x1, 110, 200, "A")
+    if not gate_in_plate:
+        cv.fill(px - 40, 160, px + 40, 200, YELLOW)   # the insert in the gate plate
+        cv.label(px + 22, 190, "INS")
+        cv.fill(px - 14, 110, px + 14, 160, WHITE)    # the sprue hole down to the insert
+        frame(cv, px - 14, 110, px + 14, 160, BLACK)
+        cv.hdim(px + 14, px + 20, 130, "t")
+    top = 20
+    if set_screw:
+        cv.fill(px - 10, top + 4, px + 10, top + 16, GREEN)   # the set screw over the head
+        cv.vdim(px + 30, top, top + 4, "H")
+        head = top + 16
+    else:
+        cv.vdim(px + 30, top, top + 4, "H")
+        head = top + 4
+    cv.fill(px - 12, head, px + 12, head + 8, RED)     # the pin's head
+    cv.fill(px - 5, head + 8, px + 5, 96, RED)         # the shank down to its undercut
+    cv.fill(px - 3, 96, px + 3, 104, RED)              # the undercut
+    cv.vdim(px - 24, 96, 104, "d5")
+    cv.hdim(px - 3, px + 3, 92, "d3")
+    cv.vdim(px + 18, 100, 104, "d6")
+    cv.hdim(px - 5, px + 5, 80, "d4")
+    gate = 200 if gate_in_plate else 160
+    cv.line(px - 6, 104, px - 2, gate - 6, BLUE)       # the cone of the gate
+    cv.line(px + 6, 104, px + 2, gate - 6, BLUE)
+    cv.circle(px, gate - 8, 3, BLUE)
+    cv.label(px - 30, gate - 40, "α°")
+    cv.label(px + 8, gate - 14, "SR")
+    cv.hdim(px - 2, px + 2, gate - 2, "d1")
+    cv.vdim(px + 40, gate - 10, gate, "d2")
+    # The two undercut forms beside the section.
+    for k, (name, tip) in enumerate((("1", "d7"), ("2", "R1"))):
+        fx, fy = 200 + 36 * k, 60
+        cv.fill(fx - 5, fy, fx + 5, fy + 60, RED)
+        cv.fill(fx - 3, fy + 60, fx + 3, fy + 80, RED)
+        if k == 0:
+            cv.line(fx - 3, fy + 80, fx, fy + 86, RED)
+            cv.line(fx + 3, fy + 80, fx, fy + 86, RED)
+            cv.label(fx - 6, fy + 90, "β°")
+        else:
+            cv.circle(fx, fy + 80, 3, RED)
+        cv.label(fx - 4, fy + 100, tip)
+        cv.label(fx - 2, fy - 10, name)
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -1282,6 +1343,10 @@ BITMAPS = [
 ] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
      for i, kind in enumerate("ABCDEFGHIJ")] + [
     ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")] + [
+    ("2183_lock_pin_set_screw.bmp", lock_pin_preview(True, False), IDENTITY, 8),
+    ("2184_lock_pin.bmp", lock_pin_preview(False, False), IDENTITY, 8),
+    ("2185_lock_pin_set_screw_gate_in_plate.bmp", lock_pin_preview(True, True), IDENTITY, 8),
+    ("2186_lock_pin_gate_in_plate.bmp", lock_pin_preview(False, True), IDENTITY, 8),
     ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
     ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
     ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24)]
@@ -1305,6 +1370,7 @@ EXPECTED_SIZES.update({name: (PIN_W, PIN_H) for name, *_ in BITMAPS if 2099 <= i
                        int(name[:4]) not in (2128, 2129, 2136, 2137)})
 EXPECTED_SIZES.update({name: (PIN_W, 180) for name, *_ in BITMAPS if name[:4] in ("2128", "2129", "2136", "2137")})
 EXPECTED_SIZES.update({name: (PIN_W, 200) for name, *_ in BITMAPS if name[:4] in ("2155", "2157")})
+EXPECTED_SIZES.update({name: (LOCK_PIN_W, LOCK_PIN_H) for name, *_ in BITMAPS if 2183 <= int(name[:4]) <= 2186})
 EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
 EXPECTED_SIZES.update({"2300_latch_lock.bmp": (250, 180), "2174_bore_straight.bmp": (162, 31),
                        "2175_bore_conical.bmp": (162, 31)})

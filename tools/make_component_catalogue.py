@@ -25,6 +25,9 @@ Python 3 standard library only. Writes, below the installation folder, component
                                    the nylon parting locks: the diameters, and 10 values of
                                    each
   Gear/ModulusSeries.txt           the gear modules
+  wedge/<section>/<length>.txt     an insert wedge (21 lines)
+  lock_pin/<head standard>/<d>.txt a runner lock pin (13 lines; lines 8 and 9 its set screw)
+  set_screw/m<d>x<length>.txt      a set screw (5 lines)
 
 The return spring models of the mold templates (make_mold_templates.py) carry the supplier,
 load series, diameter and length of one spring of this catalogue (RETURN_SPRING below), the
@@ -320,6 +323,68 @@ def gear_files(info):
     write_series(os.path.join(info, "Gear", "ModulusSeries.txt"), GEAR_MODULES)
 
 
+# ---------------------------------------------------------------------------
+# Insert wedges and runner lock pins.
+# ---------------------------------------------------------------------------
+
+# Wedge sections ("<width>x<height>" of the block's cross section) and their lengths. Each
+# length file holds 21 values, one a line; the screw size (line 6) is a column of the screw
+# and spring-washer data. Stock sections (line 21 "YES") are the two smaller ones; the
+# largest is made to order and has a plain end (line 4 other than "YES").
+WEDGE_LINES = ["width across the pocket edge", "height", "length", "end chamfered (YES / NO)", "chamfer",
+               "screw size", "screw length", "screw hole depth", "screw hole pitch", "screw hole offset",
+               "counterbore depth", "counterbore diameter", "spare", "taper (tenths of a degree)",
+               "slot width", "slot depth", "relief width", "relief depth", "step width", "step height",
+               "stock part (YES / NO)"]
+WEDGE_SECTIONS = {  # section: (width, height, chamfer, screw, stock, lengths)
+    "16x20": (16, 20, 1, 6, True, [30, 40, 50]),
+    "20x25": (20, 25, 1.5, 8, True, [40, 50, 60, 80]),
+    "25x32": (25, 32, 2, 10, False, [50, 60, 80, 100]),
+}
+
+
+def wedge_values(width, height, chamfer, screw, stock, length):
+    screw_length = {6: 20, 8: 25, 10: 30}[screw] if length < 60 else {6: 25, 8: 30, 10: 35}[screw]
+    return [width, height, length, "YES" if stock else "NO", chamfer, screw, screw_length, height - 5,
+            length / 2, width / 2, screw * 0.6, screw * 1.6 + 1, 0, 30 if stock else 50, width / 4,
+            height / 5, 2, 1, width / 2, height / 2, "YES" if stock else "NO"]
+
+
+def wedge_files(info):
+    for section, (width, height, chamfer, screw, stock, lengths) in WEDGE_SECTIONS.items():
+        for length in lengths:
+            values = wedge_values(width, height, chamfer, screw, stock, length)
+            write_values(os.path.join(info, "wedge", section, "%d.txt" % length), zip(values, WEDGE_LINES))
+
+
+# Runner lock pins by head standard and diameter: 13 lines, line 1 the diameter; lines 8
+# and 9 name the set screw that holds the pin ("m" + 8 + "x" + 9), a file of set_screw/.
+LOCK_PIN_LINES = ["pin diameter", "head diameter", "head thickness", "d5 undercut length", "d6 undercut offset",
+                  "d3 undercut diameter", "d4 undercut depth", "set screw diameter", "set screw length",
+                  "runner stripper plate hole", "R1 tip radius", "beta tip angle", "d7 tip diameter"]
+LOCK_PINS = {
+    "正钢": {6: [6, 10, 4, 8, 3, 4.5, 2, 12, 10, 7, 1.5, 10, 4],
+             8: [8, 13, 5, 10, 4, 6, 2.5, 16, 14, 9, 2, 10, 5.5],
+             10: [10, 15, 5, 12, 5, 7.5, 3, 16, 16, 11, 2.5, 12, 7]},
+    "HASCO": {6: [6, 12, 5, 8, 3, 4.5, 2, 12, 12, 7, 1.5, 8, 4],
+              8: [8, 14, 5, 10, 4, 6, 2.5, 16, 16, 9, 2, 8, 5.5],
+              10: [10, 16, 6, 12, 5, 7.5, 3, 20, 16, 11, 2.5, 8, 7]},
+}
+# Set screws (headless, hexagon socket): diameter, thread core, length, socket size,
+# socket depth.
+SET_SCREW_LINES = ["thread diameter", "tapping drill diameter", "length", "socket size", "socket depth"]
+SET_SCREWS = {"m12x10": [12, 10.2, 10, 6, 5], "m12x12": [12, 10.2, 12, 6, 5], "m16x14": [16, 14, 14, 8, 6],
+              "m16x16": [16, 14, 16, 8, 6], "m20x16": [20, 17.5, 16, 10, 8]}
+
+
+def lock_pin_files(info):
+    for standard, pins in LOCK_PINS.items():
+        for d, values in pins.items():
+            write_values(os.path.join(info, "lock_pin", standard, "%d.txt" % d), zip(values, LOCK_PIN_LINES))
+    for spec, values in SET_SCREWS.items():
+        write_values(os.path.join(info, "set_screw", spec + ".txt"), zip(values, SET_SCREW_LINES))
+
+
 def main():
     install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
     info = os.path.join(install, "component_info")
@@ -330,7 +395,10 @@ def main():
     cylinder_files(info)
     parting_lock_files(info)
     gear_files(info)
-    for folder in ("spring", "limited_pin", "latch_locking", "locating_ring", "cylinder", "parting_lock", "Gear"):
+    wedge_files(info)
+    lock_pin_files(info)
+    for folder in ("spring", "limited_pin", "latch_locking", "locating_ring", "cylinder", "parting_lock", "Gear", "wedge",
+                   "lock_pin", "set_screw"):
         clean(os.path.join(info, folder))
     print("wrote %d files" % len(written))
 

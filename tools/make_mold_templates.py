@@ -24,7 +24,9 @@ Python 3 standard library only. Writes, below the installation folder:
                                  and its core pin
   examples/ejector_pins/         the injector model of the ejector example's project "EJD"
   component_model/screw/         the screw, countersunk screw and spring washer templates of the
-                                 screw placements
+                                 screw placements, and the runner lock pin's set screw
+  component_model/wedge/         the insert wedge part and its assemblies wedge.asm, wedge_w.asm
+  component_model/lock_pin/      the runner lock pin rlp.prt
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
@@ -1841,6 +1843,7 @@ def screw_models():
         screw_model("screw", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"]),
         screw_model("flat_screw", "Flat_Screw", FLAT_SCREW_DIMS, params=["ORD_NUMBER"]),
         screw_model("spring_washer", "Spring_Washer", SPRING_WASHER_DIMS),
+        set_screw_part(),
     ]
 
 
@@ -2434,6 +2437,58 @@ def parting_lock():
     return m
 
 
+# ---------------------------------------------------------------------------
+# component_model\wedge\ and component_model\lock_pin\: the insert wedge and the runner lock
+# pin, sized by position among the dimensions no relation drives (d0 at position 0 ...).
+# The wedge part has 40 of them; its values are those of the 20 x 25 section, 50 long, of
+# the component catalogue. The wedge assemblies hold the part and the cap screw (and the
+# spring washer) by the names they carry while the wedge pockets are placed, "wedge",
+# "screw" and "spring_washer". The lock pin has nine, the set screw six.
+# ---------------------------------------------------------------------------
+
+WEDGE_DIMS = [0, 3, 0, 50, 20, 25, 0, 0, 20, 25, 13.8, 10, 10, 0, 20, 1.5, 1.5] + [1] * 4 + [0.5] + [1] * 3 + \
+    [5, 2, 10, 12.5, 1, 1, 2, 1, 5, 2, 10, 12.5, 1, 1, 2]
+
+
+def wedge_part():
+    m = part("wedge", "Wedge")
+    m.param("STORE", " ")
+    m.param("DRW", "2")
+    m.param("ORD_NUMBER", "")
+    m.solid("WEDGE", (0, -25, 0), (20, 25, 25))
+    assert len(WEDGE_DIMS) == 40
+    m.dims([("d%d" % n, v, "WEDGE") for n, v in enumerate(WEDGE_DIMS)])
+    return m
+
+
+def wedge_assembly(washer):
+    m = assembly("wedge_w" if washer else "wedge", "Wedge_Assembly")
+    m.plane("front", ORIGIN, Y)
+    m.plane("side", ORIGIN, X)
+    m.component(41, "wedge.prt")
+    m.component(42, "screw.prt", (10, 0, 25))
+    if washer:
+        m.component(43, "spring_washer.prt", (10, 0, 25))
+    return m
+
+
+def lock_pin_part():
+    m = part("rlp", "Runner_Lock_Pin")
+    m.param("ORD_NUMBER", "")
+    m.axis("A_1", ORIGIN, NEG_Z)
+    m.solid("PIN", (-6.5, -6.5, -40), (6.5, 6.5, 5))
+    m.dims([("d%d" % n, v, "PIN") for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
+    return m
+
+
+def set_screw_part():
+    m = part("setscrew", "Set_Screw")
+    m.axis("A_1", ORIGIN, NEG_Z)
+    m.solid("SCREW", (-8, -8, -14), (8, 8, 0))
+    m.dims([("d%d" % n, v, "SCREW") for n, v in enumerate([0.5, 16, 14, 8, 14, 6])])
+    return m
+
+
 def write_models(folder, models):
     names = [m.file_name for m in models]
     assert len(set(names)) == len(names), "a model appears twice in %s" % folder
@@ -2497,9 +2552,11 @@ def main():
                            (os.path.join("cylinder", components.CYLINDER_SUPPLIER, components.CYLINDER_TYPE),
                             [cylinder_model()]),
                            ("Gear", gear_models()), ("support_pillar", [support_pillar()]),
-                           ("parting_lock", [parting_lock()])]:
+                           ("parting_lock", [parting_lock()]),
+                           ("wedge", [wedge_part(), wedge_assembly(False), wedge_assembly(True)]),
+                           ("lock_pin", [lock_pin_part()])]:
         write_models(os.path.join(component_model, folder), models)
-    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock"):
+    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock", "wedge", "lock_pin"):
         owned.append(os.path.join(component_model, folder))
 
     inserts = os.path.join(install, "examples", "screws_and_cooling")

@@ -141,8 +141,9 @@ void PreparedPart::Release() {
 ProMdl PreparedPart::FindProjectPart() const {
   ProPath path;
   ProMdl found = nullptr;
-  if (!ToWideBuffer((project_name_ + ".prt").str(), path, PRO_PATH_SIZE) ||
-      ProMdlRetrieve(path, PRO_MDL_PART, &found) != PRO_TK_NO_ERROR)
+  const char* extension = type_ == PRO_MDL_ASSEMBLY ? ".asm" : ".prt";
+  if (!ToWideBuffer((project_name_ + extension).str(), path, PRO_PATH_SIZE) ||
+      ProMdlRetrieve(path, type_, &found) != PRO_TK_NO_ERROR)
     return nullptr;
   return found;
 }
@@ -150,7 +151,7 @@ ProMdl PreparedPart::FindProjectPart() const {
 ProMdl PreparedPart::RetrieveTemplate(const char* template_path) const {
   ProPath path;
   ProMdl copy = nullptr;
-  if (MakeRootPath(path, template_path) != 0 || ProMdlRetrieve(path, PRO_MDL_PART, &copy) != PRO_TK_NO_ERROR) {
+  if (MakeRootPath(path, template_path) != 0 || ProMdlRetrieve(path, type_, &copy) != PRO_TK_NO_ERROR) {
     ShowMessage(kNoModelFileMessage);
     return nullptr;
   }

@@ -61,8 +61,10 @@ bool CheckPlacementPart(const CString& project_name, const char* placement_name)
 // and its project name again whatever way the placement ends.
 class PreparedPart {
  public:
-  PreparedPart(CString project_name, const char* placement_name)
-      : project_name_(std::move(project_name)), placement_name_(placement_name) {}
+  // `type` PRO_MDL_ASSEMBLY prepares an assembly the same way (its template's components
+  // are found in session under their placement names).
+  PreparedPart(CString project_name, const char* placement_name, ProMdlType type = PRO_MDL_PART)
+      : project_name_(std::move(project_name)), placement_name_(placement_name), type_(type) {}
   PreparedPart(const PreparedPart&) = delete;
   PreparedPart& operator=(const PreparedPart&) = delete;
   ~PreparedPart() { Release(); }
@@ -102,6 +104,7 @@ class PreparedPart {
 
   CString project_name_;
   const char* placement_name_;
+  ProMdlType type_;
   ProMdl model_ = nullptr;
 };
 

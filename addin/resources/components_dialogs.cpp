@@ -126,11 +126,53 @@ BEGIN
   2    PUSHBUTTON      "取消"         38 131 28 12
 END
 
-DIALOG 2182 "   水口钩针定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2182 "   水口钩针定义" 0 0 279 225
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_MINIMIZEBOX
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "应用" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   CTEXT           "头部标准"     7 7 48 8
+  2438 COMBOBOX        ""             7 17 48 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   CTEXT           "钩针直径"     7 34 48 8
+  3024 LISTBOX         ""             7 44 48 52 LBS_SORT WS_VSCROLL
+  2437 EDITTEXT        ""             7 98 48 12 ES_AUTOHSCROLL ES_READONLY
+  2439 AUTOCHECKBOX    "无头螺丝"     7 114 48 10
+  2440 TREEVIEW        ""             7 126 48 50 TVS_SHOWSELALWAYS
+  2441 EDITTEXT        ""             7 178 48 12 ES_AUTOHSCROLL
+  2442 AUTOCHECKBOX    "原身模板"     7 194 48 10
+  -1   LTEXT           "扣胶形式"     60 7 34 8
+  2716 COMBOBOX        ""             96 5 40 40 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "H"            60 24 14 8
+  2427 EDITTEXT        ""             76 22 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "SR"           104 24 14 8
+  2420 EDITTEXT        ""             118 22 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d1"           60 40 14 8
+  2429 EDITTEXT        ""             76 38 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "α°"           104 40 14 8
+  2450 EDITTEXT        ""             118 38 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d2"           60 56 14 8
+  2401 EDITTEXT        ""             76 54 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d3"           104 56 14 8
+  2446 EDITTEXT        ""             118 54 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d4"           60 72 14 8
+  2452 EDITTEXT        ""             76 70 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d5"           104 72 14 8
+  2447 EDITTEXT        ""             118 70 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d6"           60 88 14 8
+  2453 EDITTEXT        ""             76 86 24 12 ES_AUTOHSCROLL
+  3046 LTEXT           "R1"           104 88 14 8
+  2448 EDITTEXT        ""             118 86 24 12 ES_AUTOHSCROLL
+  3025 LTEXT           "t"            60 104 14 8
+  2399 EDITTEXT        ""             76 102 24 12 ES_AUTOHSCROLL
+  3047 LTEXT           "β°"           104 104 14 8
+  3045 EDITTEXT        ""             118 102 24 12 ES_AUTOHSCROLL
+  -1   LTEXT           "D"            60 120 14 8
+  2454 LTEXT           "Dia"          76 120 66 8
+  2455 PUSHBUTTON      "选安装参考"   60 140 82 16
+  2436 LTEXT           ""             146 7 126 186 SS_BLACKFRAME
+  1    DEFPUSHBUTTON   "确定"         146 202 60 16 BS_BITMAP
+  2    PUSHBUTTON      "取消"         212 202 60 16 BS_BITMAP
+  ITEM 2716 "形式1"
+  ITEM 2716 "形式2"
 END
 
 DIALOG 2303 "   定位锁定义" 0 0 240 160
@@ -140,11 +182,28 @@ BEGIN
   2    PUSHBUTTON    "关闭" 183 139 50 14
 END
 
-DIALOG 2218 "   镶件挤紧块定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2218 "   镶件挤紧块定义" 0 0 327 193
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_MINIMIZEBOX WS_MAXIMIZEBOX WS_VISIBLE
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  1    DEFPUSHBUTTON   "确定"         240 172 40 14 BS_BITMAP
+  2    PUSHBUTTON      "取消"         287 172 33 14 BS_BITMAP
+  -1   CTEXT           "截面系列"     7 7 38 14
+  2553 TREEVIEW        ""             7 24 38 52 WS_HSCROLL
+  2554 EDITTEXT        ""             7 80 38 14 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "长度系列"     7 97 38 14
+  2555 TREEVIEW        ""             7 115 38 52 WS_HSCROLL
+  2540 EDITTEXT        ""             7 172 38 14 ES_AUTOHSCROLL
+  -1   CTEXT           "坐标值"       49 7 53 14
+  2557 LISTVIEW        ""             49 24 53 88 LVS_REPORT LVS_SHOWSELALWAYS
+  3011 LTEXT           "X坐标"        49 118 20 8
+  2558 EDITTEXT        ""             71 115 31 14 ES_AUTOHSCROLL
+  -1   CTEXT           "安装高度"     49 135 53 14
+  2559 EDITTEXT        ""             49 153 53 14 ES_AUTOHSCROLL
+  3004 AUTOCHECKBOX    "弹簧垫圈"     49 172 53 14
+  3062 LTEXT           ""             106 7 214 161 SS_BLACKFRAME
+  2963 PUSHBUTTON      "Add"          106 172 33 14 BS_BITMAP
+  3089 PUSHBUTTON      "Reduce"       147 172 33 14 BS_BITMAP
 END
 
 DIALOG 2219 "   尼龙锁模器定义" 0 80 131 62
