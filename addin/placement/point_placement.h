@@ -81,7 +81,8 @@ class PreparedPart {
     ProMdl copy = RetrieveTemplate(template_path);
     if (!copy) return false;
     ProDimension* dimensions = nullptr;
-    const bool sized = CollectDimensions(copy, &dimensions) == PRO_TK_NO_ERROR && size(copy, dimensions);
+    const ProError collected = CollectDimensions(copy, &dimensions);  // "not found": a model without any
+    const bool sized = (collected == PRO_TK_NO_ERROR || collected == PRO_TK_E_NOT_FOUND) && size(copy, dimensions);
     if (dimensions) ProArrayFree(reinterpret_cast<ProArray*>(&dimensions));
     if (!sized) {
       RefuseTemplate(copy, template_path);
