@@ -16,7 +16,6 @@
 #include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "placement/point_placement.h"
-#include "win32/file_system.h"
 
 const char* const kNoPlateIdsMessage = "定模板组件中没有面板或水口推板的编号，不能加水口钩针";
 const char* const kNoPlateDatumMessage = "找不到模板的基准面，不能加水口钩针：";
@@ -136,28 +135,9 @@ BOOL CDlgRunnerLockPin::Refuse(const char* message) {
   return FALSE;
 }
 
-void CDlgRunnerLockPin::ReadLockPinData() {
-  LockPinValues& v = m_values;
-  if (!win32::IsSafePathComponent(v.head_standard.str()) || !win32::IsSafePathComponent(v.diameter.str())) return;
-  const CString text =
-      ReadFileAll(AddInRootFolder + "component_info\\lock_pin\\" + v.head_standard + "\\" + v.diameter + ".txt");
-  if (text.IsEmpty()) return;
-  CString* lines[] = {&v.head_diameter, &v.head_thickness, &v.d5, &v.d6,      &v.d3,   &v.d4,
-                      &v.screw_dia,     &v.screw_length,   &v.rsp_hole, &v.r1, &v.beta, &v.d7};
-  for (int i = 0; i < 12; ++i) *lines[i] = GetItem(text, i + 2, 1);
-}
+void CDlgRunnerLockPin::ReadLockPinData() { ReadLockPinFile(m_values.head_standard, m_values.diameter, &m_values); }
 
-void CDlgRunnerLockPin::ReadSetScrewData() {
-  LockPinValues& v = m_values;
-  if (!win32::IsSafePathComponent(v.set_screw_spec.str())) return;
-  const CString text = ReadFileAll(AddInRootFolder + "component_info\\set_screw\\" + v.set_screw_spec + ".txt");
-  if (text.IsEmpty()) return;
-  v.screw_dia = GetItem(text, 1, 1);
-  v.screw_value2 = GetItem(text, 2, 1);
-  v.screw_length = GetItem(text, 3, 1);
-  v.screw_value4 = GetItem(text, 4, 1);
-  v.screw_value5 = GetItem(text, 5, 1);
-}
+void CDlgRunnerLockPin::ReadSetScrewData() { ReadSetScrewFile(m_values.set_screw_spec, &m_values); }
 
 void CDlgRunnerLockPin::UpdateSprueHoleDiameter() {
   const LockPinValues& v = m_values;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
@@ -13,6 +14,7 @@
 #include "framework/project_settings.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
+#include "win32/file_system.h"
 
 const char* const kLockPinTemplate = "component_model\\lock_pin\\rlp.prt";
 const char* const kSetScrewTemplate = "component_model\\screw\\setscrew.prt";
@@ -29,6 +31,26 @@ void LockPinReferences::Free() {
   for (ProSelection* s : {&gate_top, &gate_bottom, &top_top, &top_bottom, &rsp_top, &rsp_bottom, &insert_face})
     if (*s) ProSelectionFree(s);
   gate_top = gate_bottom = top_top = top_bottom = rsp_top = rsp_bottom = insert_face = nullptr;
+}
+
+bool ReadLockPinFile(const CString& head_standard, const CString& diameter, LockPinValues* v) {
+  if (!win32::IsSafePathComponent(head_standard.str()) || !win32::IsSafePathComponent(diameter.str())) return false;
+  const CString text =
+      ReadFileAll(AddInRootFolder + "component_info\\lock_pin\\" + head_standard + "\\" + diameter + ".txt");
+  if (text.IsEmpty()) return false;
+  CString* lines[] = {&v->head_diameter, &v->head_thickness, &v->d5, &v->d6,       &v->d3,   &v->d4,
+                      &v->screw_dia,     &v->screw_length,   &v->rsp_hole, &v->r1, &v->beta, &v->d7};
+  for (int i = 0; i < 12; ++i) *lines[i] = GetItem(text, i + 2, 1);
+  return true;
+}
+
+bool ReadSetScrewFile(const CString& spec, LockPinValues* v) {
+  if (!win32::IsSafePathComponent(spec.str())) return false;
+  const CString text = ReadFileAll(AddInRootFolder + "component_info\\set_screw\\" + spec + ".txt");
+  if (text.IsEmpty()) return false;
+  CString* lines[] = {&v->screw_dia, &v->screw_value2, &v->screw_length, &v->screw_value4, &v->screw_value5};
+  for (int i = 0; i < 5; ++i) *lines[i] = GetItem(text, i + 1, 1);
+  return true;
 }
 
 double LockPinLength(const LockPinValues& v, double top_plate_distance, double plate_thickness, bool set_screw) {

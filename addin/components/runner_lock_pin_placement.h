@@ -26,6 +26,15 @@ struct LockPinValues {
   bool undercut_form2 = false;
 };
 
+// The lock-pin data file "component_info\lock_pin\<head standard>\<diameter>.txt": field 1
+// of lines 2 to 13 into the head diameter, head thickness, d5, d6, d3, d4, the set screw's
+// diameter and length, the runner stripper plate's hole, R1, beta and d7. The set-screw data
+// file "component_info\set_screw\<spec>.txt": lines 1 to 5 into the set screw's diameter,
+// value 2, length, values 4 and 5. False, the values unchanged, when a name is no single
+// path component or the file is missing or empty.
+bool ReadLockPinFile(const CString& head_standard, const CString& diameter, LockPinValues* v);
+bool ReadSetScrewFile(const CString& spec, LockPinValues* v);
+
 // The pin's length: the top plate distance less the gate plate's thickness, H, (the set
 // screw's length,) d5, plus d6.
 double LockPinLength(const LockPinValues& v, double top_plate_distance, double plate_thickness, bool set_screw);
