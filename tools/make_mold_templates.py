@@ -30,6 +30,8 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
+  examples/standard_components_b/ the cavity insert with gate points of the wedge and runner lock
+                                 pin example
   Template/                      the drawing templates a3.drw.1, a3.drw.2, a4.drw.1, a4.drw.2
                                  and a2.drw (sheets of A3 420 x 297, A4 297 x 210, A2 594 x 420
                                  with their title blocks)
@@ -1935,6 +1937,22 @@ def example_inserts():
     return [asm, insert, sub]
 
 
+# The cavity insert of the wedge and runner lock pin example (examples/
+# standard_components_b.tarnis): loaded before the build, it takes the template's empty
+# cavity insert's place. Its bottom face INSERT_BOTTOM (toward the A plate's outer face, 30
+# above the parting face) carries the gate points G1 and G2 of GATE_PNTS; the wedges stand
+# on its parting face PARTING_FACE.
+def example_gate_insert():
+    insert = part("gate_insert", "Cavity_Insert")
+    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.find("BODY")["items"] = [surface("INSERT_BOTTOM", (0, 0, 30), Z), surface("PARTING_FACE", ORIGIN, NEG_Z)]
+    insert.feature("datum_point", "GATE_PNTS", items=[
+        {"type": "point", "name": "G%d" % (i + 1), "origin": vec(p)} for i, p in enumerate([(0, 30, 30), (0, -30, 30)])])
+    asm = insert_asm("cavity_insert", "CAVITY_INSERT")
+    asm.component(100, "gate_insert.prt")
+    return [asm, insert]
+
+
 # ---------------------------------------------------------------------------
 # Template\: the drawing templates. A template is a drawing with a sheet and no models: its
 # size, the format it carries and the title block's cells, each showing a parameter of the
@@ -2562,6 +2580,10 @@ def main():
     inserts = os.path.join(install, "examples", "screws_and_cooling")
     write_models(inserts, example_inserts())
     owned.append(inserts)
+
+    gate_insert = os.path.join(install, "examples", "standard_components_b")
+    write_models(gate_insert, example_gate_insert())
+    owned.append(gate_insert)
 
     templates = os.path.join(install, "Template")
     write_models(templates, drawing_templates())

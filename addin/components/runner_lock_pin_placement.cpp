@@ -97,6 +97,13 @@ LockPinRun PlaceRunnerLockPins(ProMdl cavity, const LockPinValues& v, const Lock
                                const std::vector<GatePointPick>& picks, bool set_screw, bool gate_in_plate) {
   LockPinRun run;
   const double length = LockPinLength(v, refs.top_plate_distance, refs.plate_thickness, set_screw);
+  // A pin of no length would be a part of a negative size with a name of its own.
+  if (!(length > 0)) {
+    CString text;
+    text.Format("钩针长度 %0.2f 不是正数，请检查面板、水口推板和A板的位置与尺寸", length);
+    ShowMessageStr(text);
+    return run;
+  }
   const CString pin_name = LockPinPartName(ProjectSettings.PartPrefix, v.diameter, LockPinLengthText(length));
   const CString screw_name = SetScrewPartName(ProjectSettings.PartPrefix, v.set_screw_spec);
   for (const CString& name : {pin_name, set_screw ? screw_name : pin_name})

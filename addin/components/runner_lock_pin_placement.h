@@ -77,8 +77,8 @@ struct LockPinRun {
   int skipped = 0;      // recorded picks that could not be found again
 };
 
-// Places the sets. False (nothing placed, the message area says why) when a name is no
-// plain model name, a placement name is taken, the lock-pin template is missing, or the
+// Places the sets. False (nothing placed, the message area says why) when the pin's length
+// is not above 0, a name is no plain model name, a placement name is taken, the lock-pin template is missing, or the
 // cavity assembly lacks component 43 or its datum "front".
 LockPinRun PlaceRunnerLockPins(ProMdl cavity, const LockPinValues& v, const LockPinReferences& refs,
                                const std::vector<GatePointPick>& picks, bool set_screw, bool gate_in_plate);

@@ -32,6 +32,9 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     host::Model* plates = Model("cavity_plate", host::ModelType::Assembly);
     ASSERT_NE(plates, nullptr);
     plates->FindFeature(7)->FindParameter("RSP_ID")->value.text = rsp_id;
+    // The top clamp plate sits on the A plate in the template; lifted by 70 it leaves room
+    // for a runner stripper plate and its opening, as in a pin-point mold base.
+    plates->FindFeature(51)->component->placement.origin[2] += 70;
     AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, -50}}, {"G2", {0, -20, -50}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.
@@ -186,6 +189,21 @@ TEST_F(RunnerLockPins, TwoPicksOfOneFeaturePlaceTheSetTwiceAtEachPoint) {
   EXPECT_EQ(Placed(Model("sprue_sys", host::ModelType::Assembly), "LOCKPIN"), 4);
   EXPECT_EQ(Placed(Model("a_plate"), "POINT_GATE"), 4);
   EXPECT_EQ(Placed(Model("a_plate"), "SPRUE_HOLE"), 0);  // the gate lies in the plate
+}
+
+// With the gate plate's TOP as far from the top clamp plate's BOTTOM as the plate is thick
+// (the template's cavity plates have no runner stripper plate between them), the pin would
+// have no length: OK refuses and prepares nothing.
+TEST_F(RunnerLockPins, APinOfNoLengthIsRefused) {
+  OpenCavity();
+  ASSERT_TRUE(Open());
+  dialog_->m_refs.top_plate_distance = dialog_->m_refs.plate_thickness;
+  SelectReferences();
+  Ok();
+  EXPECT_EQ(Messages().back(), "钩针长度 -21.00 不是正数，请检查面板、水口推板和A板的位置与尺寸");
+  EXPECT_EQ(Model("rlp"), nullptr);
+  EXPECT_EQ(Placed(Model("top_plate"), "RLP_SCREWHOLE"), 0);
+  EXPECT_TRUE(dialog_->m_gatePointsPicked);  // the picks stay for another try
 }
 
 TEST(LockPinRules, TheLengthAndItsTextAndName) {
