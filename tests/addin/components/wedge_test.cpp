@@ -260,6 +260,24 @@ TEST_F(Wedges, AFixedCoordinateNotAboveZeroKeepsTheWindowAndPlacesNothing) {
   }
 }
 
+TEST_F(Wedges, ATypedLengthThatMakesNoModelNameOrATakenPlacementNameIsRefused) {
+  ASSERT_TRUE(OpenOnCavity());
+  ChooseLength();
+  Step("set", {std::to_string(kLengthEdit), "50.5"});
+  Ok();
+  EXPECT_EQ(Messages().back(), "PIL_wedge20x25x50.5 不能作为模型名，请重新选择截面和长度");
+  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
+  // A part "screw" in session would be brought by the pockets in place of the wedge's own.
+  Step("set", {std::to_string(kLengthEdit), "50"});
+  session().OpenModel(testing_support::InstallDir() + "/component_model/screw/screw.prt", host::ModelType::Part);
+  Ok();
+  EXPECT_EQ(Messages().back(), "内存中已有名为 screw 的零件，请先将它改名或拭除");
+  EXPECT_EQ(Model("wedge"), nullptr);
+  EXPECT_EQ(Model("wedge", host::ModelType::Assembly), nullptr);
+  EXPECT_TRUE(Groups(Cavity(), "WEDGE_CV_X").empty());
+  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
+}
+
 TEST_F(Wedges, ASecondOkReusesTheModelsOfTheProjectNames) {
   ASSERT_TRUE(OpenOnCavity());
   ChooseLength();
