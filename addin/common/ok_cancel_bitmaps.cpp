@@ -15,3 +15,8 @@ void OkCancelBitmaps::Apply(CWnd* dialog) {
   Put(dialog, IDOK, ok_, kOkButtonBitmap);
   Put(dialog, IDCANCEL, cancel_, kCancelButtonBitmap);
 }
+
+void OkCancelBitmaps::ApplyAddRemove(CWnd* dialog) {
+  Put(dialog, kAddButton, add_, kAddButtonBitmap);
+  Put(dialog, kRemoveButton, remove_, kRemoveButtonBitmap);
+}

@@ -7,6 +7,12 @@
 
 constexpr UINT kOkButtonBitmap = 2324;
 constexpr UINT kCancelButtonBitmap = 2326;
+// The "Add" (2963) and "Remove" (2964) buttons of the dialogs that keep a list of picked
+// points show bitmaps 2350 (a green plus) and 2352 (a red minus).
+constexpr int kAddButton = 2963;
+constexpr int kRemoveButton = 2964;
+constexpr UINT kAddButtonBitmap = 2350;
+constexpr UINT kRemoveButtonBitmap = 2352;
 
 class OkCancelBitmaps {
  public:
@@ -14,8 +20,12 @@ class OkCancelBitmaps {
   // dialog's buttons 1 and 2 (BM_SETIMAGE). A bitmap the module lacks leaves its button
   // with its text.
   void Apply(CWnd* dialog);
+  // The same for the "Add" and "Remove" buttons.
+  void ApplyAddRemove(CWnd* dialog);
 
  private:
   CBitmap ok_;
   CBitmap cancel_;
+  CBitmap add_;
+  CBitmap remove_;
 };

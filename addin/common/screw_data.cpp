@@ -50,3 +50,16 @@ int ReadFlatScrewDataRow(const CString& size, CStringArray& values) {
 int ReadSpringWasherDataRow(const CString& size, CStringArray& values) {
   return ReadColumn(kScrewDiameterSeries, kSpringWasherDataFile, 6, size, values);
 }
+
+CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter) {
+  return AddInRootFolder + (flat_head ? "component_info\\screw\\flat_screw\\" : "component_info\\screw\\") +
+         diameter + "ScrewLSeries.txt";
+}
+
+double EngagementFactor(double diameter) { return diameter <= 6.5 ? 1.0 : diameter <= 8.5 ? 0.8 : 0.6; }
+
+CString NoScrewDataMessage(const CString& diameter) {
+  CString text;
+  text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
+  return text;
+}

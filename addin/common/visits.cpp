@@ -109,6 +109,17 @@ ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem
   return result;
 }
 
+ProSelection SelectFeatureQuilt(ProSolid solid, const char* feature_name, ProAsmcomppath* path) {
+  ProGeomitem* quilts = nullptr;
+  if (FindFeatureQuilts(solid, feature_name, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
+  int count = 0;
+  ProArraySizeGet(quilts, &count);
+  ProSelection selection = nullptr;
+  if (count < 1 || ProSelectionAlloc(path, &quilts[0], &selection) != PRO_TK_NO_ERROR) selection = nullptr;
+  ProArrayFree(reinterpret_cast<ProArray*>(&quilts));
+  return selection;
+}
+
 ProError FreeSelectionArray(ProSelection** selections) {
   if (!selections || !*selections) return PRO_TK_NO_ERROR;
   int count = 0;
@@ -124,4 +135,39 @@ ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path) {
   ids[0] = -1;
   ProAsmcomppathInit(assembly, ids, 0, path);
   return *path;
+}
+
+bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path) {
+  ProIdTable table;
+  int n = 0;
+  for (int id : ids) {
+    if (n >= PRO_MAX_ASSEM_LEVEL - 1) return false;
+    table[n++] = id;
+  }
+  table[n] = -1;
+  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR;
+}
+
+bool ComponentPathModel(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
+  return InitComponentPath(top, ids, path) && ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
+}
+
+ProSelection SelectNamedSurface(ProMdl model, const char* name, ProAsmcomppath* path) {
+  ProName wide;
+  ProModelitem surface;
+  ProSelection selection = nullptr;
+  if (!ToWideBuffer(name, wide, PRO_NAME_SIZE) ||
+      ProModelitemByNameInit(model, PRO_SURFACE, wide, &surface) != PRO_TK_NO_ERROR ||
+      ProSelectionAlloc(path, &surface, &selection) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return selection;
+}
+
+OwnedSelections::~OwnedSelections() {
+  for (ProSelection& s : held_) ProSelectionFree(&s);
+}
+
+ProSelection OwnedSelections::Keep(ProSelection selection) {
+  if (selection) held_.push_back(selection);
+  return selection;
 }

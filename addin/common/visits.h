@@ -2,6 +2,9 @@
 // geometry items into toolkit arrays. The caller frees every array it gets (ProArrayFree).
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "toolkit/toolkit.h"
 
 // Filters: visit only active components / only active features that are not components.
@@ -23,6 +26,33 @@ ProError CollectFeatureCsys(ProFeature* feature, ProGeomitem** items);
 // The quilts of the active non-component feature of that exact name; 0 or -4.
 ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem** items);
 
+// A selection, in the path, of the first quilt that FindFeatureQuilts gives for the solid's
+// feature of that name; null when there is none (or the selection cannot be made). The
+// caller frees it.
+ProSelection SelectFeatureQuilt(ProSolid solid, const char* feature_name, ProAsmcomppath* path);
 ProError FreeSelectionArray(ProSelection** selections);
 // The component path of a top assembly itself.
 ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path);
+
+// The component path from the top model through the components of these ids (none: the top
+// model itself); false when the host cannot make it.
+bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path);
+// The same, and the model at the path's end.
+bool ComponentPathModel(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model);
+// A selection of the model's datum plane (or face) of that name, in the path (or on its own
+// with a null path); null when the model has no such surface.
+ProSelection SelectNamedSurface(ProMdl model, const char* name, ProAsmcomppath* path);
+
+// Selections a routine owns, freed when it ends.
+class OwnedSelections {
+ public:
+  OwnedSelections() = default;
+  OwnedSelections(const OwnedSelections&) = delete;
+  OwnedSelections& operator=(const OwnedSelections&) = delete;
+  ~OwnedSelections();
+  // Keeps the selection (a null one is passed over) and gives it back.
+  ProSelection Keep(ProSelection selection);
+
+ private:
+  std::vector<ProSelection> held_;
+};

@@ -135,12 +135,6 @@ bool SetByPosition(ProDimension* dimensions, const std::vector<std::pair<int, do
 double ScrewValues::Screw(int line) const { return line >= 3 && line <= 11 ? std::atof(screw[line - 3]) : 0.0; }
 double ScrewValues::Washer(int line) const { return line >= 3 && line <= 6 ? std::atof(washer[line - 3]) : 0.0; }
 
-CString NoScrewDataMessage(const CString& diameter) {
-  CString text;
-  text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
-  return text;
-}
-
 CString NoWasherDataMessage(const CString& diameter) {
   CString text;
   text.Format("弹簧垫圈数据中没有直径 %s 的数据", diameter.GetString());
@@ -174,11 +168,8 @@ CString ScrewDiameterSeriesFile(ScrewHead head) {
 }
 
 CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter) {
-  return AddInRootFolder + (head == ScrewHead::Flat ? "component_info\\screw\\flat_screw\\" : "component_info\\screw\\") +
-         diameter + "ScrewLSeries.txt";
+  return ScrewLengthSeriesPath(head == ScrewHead::Flat, diameter);
 }
-
-double EngagementFactor(double diameter) { return diameter <= 6.5 ? 1.0 : diameter <= 8.5 ? 0.8 : 0.6; }
 
 double RequiredScrewLength(const ScrewChoice& choice, const ScrewValues& values, double l1) {
   const double d = Num(choice.diameter), depth = Num(choice.depth), k = EngagementFactor(d);

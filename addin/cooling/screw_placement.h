@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "common/screw_data.h"
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
@@ -43,8 +44,7 @@ struct ScrewValues {
 // False, with the values emptied and the message area saying which data lacks the diameter,
 // when a data file does not hold it.
 bool LoadScrewValues(const ScrewChoice& choice, ScrewValues* values);
-// The texts of the messages, for tests and the dialogs.
-CString NoScrewDataMessage(const CString& diameter);
+// The texts of the messages, for tests and the dialogs (NoScrewDataMessage: common/screw_data.h).
 CString NoWasherDataMessage(const CString& diameter);
 
 // The series files of a head: its diameters, and the standard lengths of a diameter
@@ -52,8 +52,7 @@ CString NoWasherDataMessage(const CString& diameter);
 CString ScrewDiameterSeriesFile(ScrewHead head);
 CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter);
 
-// The engagement factor of a diameter: 1.0 up to 6.5, 0.8 up to 8.5, 0.6 above.
-double EngagementFactor(double diameter);
+// (The engagement factor of a diameter, EngagementFactor: common/screw_data.h.)
 // The length the screw needs over the distance l1 between the faces:
 //   cap, counterbore        d k + l1 - depth
 //   cap, washer             d (k + 1) + l1 + 1 + w

@@ -18,44 +18,6 @@ const char* const kNotPlacedMessage = "斜顶已保存，但未能装配到Core�
 
 namespace {
 
-// Selections the placement owns, freed when it ends.
-class Held {
- public:
-  Held() = default;
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  ~Held() {
-    for (ProSelection& s : held_) ProSelectionFree(&s);
-  }
-  ProSelection Keep(ProSelection s) {
-    if (s) held_.push_back(s);
-    return s;
-  }
-
- private:
-  std::vector<ProSelection> held_;
-};
-
-bool PathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
-  ProIdTable table;
-  int n = 0;
-  for (int id : ids) table[n++] = id;
-  table[n] = -1;
-  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR &&
-         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
-}
-
-// A selection of the datum plane of that name in the model, in the path (or on its own).
-ProSelection PlaneSelection(ProMdl model, const char* name, ProAsmcomppath* path) {
-  ProName wide;
-  ProModelitem plane;
-  ProSelection selection = nullptr;
-  if (!ToWideBuffer(name, wide, PRO_NAME_SIZE) || ProModelitemByNameInit(model, PRO_SURFACE, wide, &plane) != PRO_TK_NO_ERROR ||
-      ProSelectionAlloc(path, &plane, &selection) != PRO_TK_NO_ERROR)
-    return nullptr;
-  return selection;
-}
-
 // One pick with the filter, copied; null when the designer picked nothing.
 ProSelection PickCopy(const char* prompt, const char* filter) {
   ShowMessage(prompt);
@@ -67,18 +29,6 @@ ProSelection PickCopy(const char* prompt, const char* filter) {
   return ProSelectionCopy(picks[0], &copy) == PRO_TK_NO_ERROR ? copy : nullptr;
 }
 
-// A selection of the first quilt of the lifter's feature of that name, in the lifter's path.
-ProSelection QuiltSelection(ProMdl lifter, const char* feature, ProAsmcomppath* lifter_path) {
-  ProGeomitem* quilts = nullptr;
-  if (FindFeatureQuilts(lifter, feature, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
-  int count = 0;
-  ProArraySizeGet(quilts, &count);
-  ProSelection selection = nullptr;
-  if (count < 1 || ProSelectionAlloc(lifter_path, &quilts[0], &selection) != PRO_TK_NO_ERROR) selection = nullptr;
-  ProArrayFree(reinterpret_cast<ProArray*>(&quilts));
-  return selection;
-}
-
 }  // namespace
 
 bool IsCoreAssembly(ProMdl model) { return model && ModelTypeOf(model) == PRO_MDL_ASSEMBLY && ModelRole(model) == "CORE"; }
@@ -87,7 +37,7 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
   ProAsmcomppath path;
   ProMdl plates = nullptr;
   ProModelitem feature;
-  if (!core || !PathTo(core, {kPlateAssemblyComponentId}, &path, &plates) ||
+  if (!core || !ComponentPathModel(core, {kPlateAssemblyComponentId}, &path, &plates) ||
       ProModelitemInit(plates, 7, PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
     return false;
   *erp = std::atoi(GetParamValue("ERP_ID", &feature));
@@ -102,14 +52,14 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   if (ProMdlCurrentGet(&core) != PRO_TK_NO_ERROR || !IsCoreAssembly(core)) return result;
   ProAsmcomppath host_path;
   ProMdl host = nullptr;
-  if (!PathTo(core, {kLifterHostComponentId}, &host_path, &host)) return result;
+  if (!ComponentPathModel(core, {kLifterHostComponentId}, &host_path, &host)) return result;
 
-  Held held;
+  OwnedSelections held;
   bool possible = true;
-  ProSelection host_plane = held.Keep(PlaneSelection(host, "ADTM2", &host_path));
-  ProSelection top = held.Keep(PlaneSelection(lifter, "TOP", nullptr));
-  ProSelection side = held.Keep(PlaneSelection(lifter, how.side_datum, nullptr));
-  ProSelection front = held.Keep(PlaneSelection(lifter, how.front_datum, nullptr));
+  ProSelection host_plane = held.Keep(SelectNamedSurface(host, "ADTM2", &host_path));
+  ProSelection top = held.Keep(SelectNamedSurface(lifter, "TOP", nullptr));
+  ProSelection side = held.Keep(SelectNamedSurface(lifter, how.side_datum, nullptr));
+  ProSelection front = held.Keep(SelectNamedSurface(lifter, how.front_datum, nullptr));
   possible = host_plane && top && side && front;
   ProSelection face = held.Keep(PickCopy(kPickSideFacePrompt, "sldface,qltface"));
   ProSelection edge = held.Keep(PickCopy(kPickFrontEdgePrompt, "sldedge,qltedge"));
@@ -125,13 +75,13 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
 
   ProAsmcomppath lifter_path;
   ProMdl placed = nullptr;
-  if (!PathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
-  ProSelection quilt1 = held.Keep(QuiltSelection(lifter, "CUT_QUILT1", &lifter_path));
-  ProSelection quilt2 = held.Keep(QuiltSelection(lifter, "CUT_QUILT2", &lifter_path));
+  if (!ComponentPathModel(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
+  ProSelection quilt1 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT1", &lifter_path));
+  ProSelection quilt2 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT2", &lifter_path));
   auto cut = [&](ProSelection quilt, int plate_id) {
     ProAsmcomppath plate_path;
     ProMdl plate = nullptr;
-    if (!quilt || plate_id <= 1 || !PathTo(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
+    if (!quilt || plate_id <= 1 || !ComponentPathModel(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
     if (PlaceUdfCutQuilt(plate, plate_path, quilt) == PRO_TK_NO_ERROR) ++result.cuts;
   };
   cut(quilt1, kFixedCutPlateComponentId);

@@ -1,0 +1,27 @@
+#include "common/model_values.h"
+
+#include "common/dimensions.h"
+#include "common/parameters.h"
+
+void SetDimensionsBySymbol(ProMdl model, const std::vector<std::pair<const char*, double>>& rows) {
+  ProDimension* dims = nullptr;
+  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
+  for (const auto& row : rows) SetDimValueBySymbol(dims, row.first, row.second);
+  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+}
+
+void SetDimensionsAtPositions(ProMdl model, const std::vector<std::pair<int, double>>& rows) {
+  ProDimension* dims = nullptr;
+  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
+  int count = 0;
+  ProArraySizeGet(dims, &count);
+  for (const auto& row : rows)
+    if (row.first >= 0 && row.first < count) ProDimensionValueSet(&dims[row.first], row.second);
+  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+}
+
+void SetModelParameters(ProMdl model, const std::vector<std::pair<const char*, CString>>& rows) {
+  ProModelitem item;
+  if (ProMdlToModelitem(model, &item) != PRO_TK_NO_ERROR) return;
+  for (const auto& row : rows) SetParamValue(row.first, row.second, &item);
+}

@@ -1,0 +1,417 @@
+#include "slider/accessory_placements.h"
+
+#include <cstdlib>
+
+#include "common/dimensions.h"
+#include "common/messages.h"
+#include "common/model_naming.h"
+#include "common/model_values.h"
+#include "common/visits.h"
+#include "ejection/lifter_common.h"
+#include "placement/assembly.h"
+#include "placement/udf_placers.h"
+#include "slider/accessory_models.h"
+
+const char* const kSharpCorner = "尖角";
+const char* const kRadiusCorner = "R位";
+const char* const kLugCorner = "凸耳";
+const char* const kLengthwise = "纵向";
+const char* const kCrosswise = "横向";
+const char* const kMissingReferenceMessage = "装配中缺少所需的基准或组件：";
+
+namespace {
+
+double Num(const CString& text) { return std::atof(text); }
+
+constexpr const char* kSliderTypeAFolder = "component_model\\slider_type_A\\";
+constexpr const char* kSapFolder = "component_model\\slider\\sap\\";
+constexpr const char* kCenterRailFolder = "component_model\\slider\\CenterRail\\";
+constexpr const char* kBalanceFolder = "component_model\\balance_plt\\";
+// The slider assembly's component of the recess on the other side of an adjustment plate.
+constexpr int kSapSeatAssemblyId = 144;
+constexpr int kSapSeatPartId = 41;
+// The core assembly's B plate: core_plate.asm (46), b_plate.prt (64).
+constexpr int kCorePlatesId = 46;
+constexpr int kBPlateId = 64;
+
+PlacementResult Refused() {
+  PlacementResult r;
+  r.refused = r.keep_open = true;
+  return r;
+}
+
+PlacementResult Stopped(bool keep_open, const CString& message = CString()) {
+  if (!message.IsEmpty()) ShowMessageStr(message);
+  PlacementResult r;
+  r.stopped = true;
+  r.keep_open = keep_open;
+  return r;
+}
+
+// The message-area text of a datum or component the assembly lacks.
+CString Missing(const char* what) { return CString(kMissingReferenceMessage) + what; }
+
+bool NamesFit(std::initializer_list<CString> names) {
+  for (const CString& name : names)
+    if (!CheckAccessoryName(name)) return false;
+  return true;
+}
+
+// The plate's screw holes: cap screws d14, d15, d19 from values 7, 6, 5; flat screws d15 from
+// value 5 and d20, d25, d30, d35 from value 7.
+void AddPlateScrewRows(const AccessoryScrew& screw, std::vector<std::pair<const char*, double>>* rows) {
+  auto v = [&screw](int n) { return Num(screw.values.value[n - 1]); };
+  if (screw.kind == AccessoryScrewKind::Cap) {
+    rows->insert(rows->end(), {{"d14", v(7)}, {"d15", v(6)}, {"d19", v(5)}});
+  } else {
+    rows->insert(rows->end(), {{"d15", v(5)}, {"d20", v(7)}, {"d25", v(7)}, {"d30", v(7)}, {"d35", v(7)}});
+  }
+}
+
+// The offsets a and b of the four screw holes.
+void AddPlateHoleRows(const CString& a, const CString& b, std::vector<std::pair<const char*, double>>* rows) {
+  for (const char* symbol : {"d17", "d22", "d27", "d33"}) rows->push_back({symbol, Num(a)});
+  for (const char* symbol : {"d16", "d23", "d28", "d32"}) rows->push_back({symbol, Num(b)});
+}
+
+// A corner style's code and radius; false for a text of none of the three styles.
+bool CornerValues(const CString& style, double radius, double* code, double* r) {
+  if (style == kSharpCorner) *code = 0.0, *r = 1.0;
+  else if (style == kRadiusCorner) *code = 0.1, *r = radius;
+  else if (style == kLugCorner) *code = 0.2, *r = 1.0;
+  else return false;
+  return true;
+}
+
+// A screw of the order, reused by its project name or made from its template.
+ProMdl TakeScrew(AccessoryModels* models, const AccessoryScrew& screw, const CString& name, const CString& generic,
+                 const CString& template_path, bool by_position) {
+  bool reused = false;
+  ProMdl model = models->Take(name, PRO_MDL_PART, generic, template_path, &reused);
+  if (model && !reused) SizeAccessoryScrew(model, screw, by_position);
+  return model;
+}
+
+void Regenerate(ProMdl model) { ProSolidRegenerate(static_cast<ProSolid>(model), 0); }
+
+// Merges the cut quilt of the component `id` (its model's feature "CUT_QUILT") into the
+// slider's; true when both quilts were there.
+bool MergeCutQuilt(ProMdl slider, int id, ProMdl component_model, ProSelection slider_quilt) {
+  ProAsmcomppath path;
+  if (!slider_quilt || !InitComponentPath(slider, {id}, &path)) return false;
+  ProSelection quilt = SelectFeatureQuilt(component_model, "CUT_QUILT", &path);
+  if (!quilt) return false;
+  PlaceUdfSurfaceCopyMerge(static_cast<ProSolid>(slider), quilt, slider_quilt);
+  ProSelectionFree(&quilt);
+  return true;
+}
+
+ProSelection SliderQuilt(ProMdl slider) {
+  ProAsmcomppath own;
+  InitEmptyCompPath(slider, &own);
+  return SelectFeatureQuilt(slider, "CUT_QUILT", &own);
+}
+
+}  // namespace
+
+CString ScrewTemplate(AccessoryScrewKind kind) {
+  return kind == AccessoryScrewKind::Cap ? "component_model\\screw\\screw.prt" : "component_model\\screw\\flat_screw.prt";
+}
+
+CString ScrewGenericName(AccessoryScrewKind kind) { return kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw"; }
+
+CString WearPlateAssemblyTemplate(AccessoryScrewKind kind) {
+  return CString(kind == AccessoryScrewKind::Cap ? kSliderTypeAFolder : kSapFolder) + "wear_plate.asm";
+}
+
+CString AdjustmentPlateTemplate(AccessoryScrewKind kind, bool assembly) {
+  return CString(kind == AccessoryScrewKind::Cap ? kSapFolder : kSliderTypeAFolder) + (assembly ? "sap.asm" : "sap.prt");
+}
+
+// ---------------------------------------------------------------------------------------
+// Wear plates.
+
+CString WearPlateScrewName(const WearPlateOrder& o) {
+  return o.prefix + (o.screw.kind == AccessoryScrewKind::Cap ? "_SCREW_M" : "_F_M") + o.screw.diameter + "X" +
+         o.screw.length;
+}
+
+std::pair<CString, CString> WearPlateNames(const WearPlateOrder& o, const CString& number) {
+  return {o.prefix + "_" + o.plate_name + "_" + o.slider_index + "_" + number,
+          o.prefix + "_Wearplt_" + o.slider_index + "_" + number};
+}
+
+std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& o) {
+  std::vector<std::pair<const char*, double>> rows = {
+      {"d0", Num(o.line4) / 10}, {"d1", Num(o.thickness)}, {"d2", o.direction == kLengthwise ? 90.0 : 0.0},
+      {"d3", Num(o.width)},      {"d4", Num(o.length)},    {"d37", Num(o.r1)},
+      {"d42", Num(o.r2)}};
+  static const char* const kCodes[] = {"d5", "d6", "d7", "d8"};
+  static const char* const kRadii[] = {"d9", "d10", "d11", "d12"};
+  for (int i = 0; i < 4; ++i) {
+    double code = 0, radius = 0;
+    if (!CornerValues(o.corners[i], Num(o.r1), &code, &radius)) continue;  // a typed style: both unchanged
+    rows.push_back({kCodes[i], code});
+    rows.push_back({kRadii[i], radius});
+  }
+  AddPlateHoleRows(o.line5, o.line6, &rows);
+  AddPlateScrewRows(o.screw, &rows);
+  return rows;
+}
+
+PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
+  // Checks: the screw's name, and one number free for both the plate part and its assembly.
+  const CString screw_name = WearPlateScrewName(o);
+  if (!NamesFit({screw_name})) return Refused();
+  const CString number = GetCommonFreeNumberText(
+      {{o.prefix + "_" + o.plate_name + "_" + o.slider_index, PRO_MDL_PART}, {o.prefix + "_Wearplt_" + o.slider_index,
+                                                                                PRO_MDL_ASSEMBLY}});
+  const auto [plate_name, assembly_name] = WearPlateNames(o, number.IsEmpty() ? CString("01") : number);
+  if (number.IsEmpty()) {
+    AfxMessageBox(CString(kAccessoryNameMessage) + plate_name, MB_OK);
+    return Refused();
+  }
+  if (!NamesFit({plate_name, assembly_name})) return Refused();
+
+  AccessoryModels models;
+  if (!TakeScrew(&models, o.screw, screw_name, ScrewGenericName(o.screw.kind), ScrewTemplate(o.screw.kind), false))
+    return Stopped(false, kNoModelFileMessage);
+  // The template brings the screw as its member by the generic name it now carries.
+  ProMdl assembly = RetrieveModel(WearPlateAssemblyTemplate(o.screw.kind), PRO_MDL_ASSEMBLY, true);
+  ProMdl plate = nullptr;
+  if (!assembly || ProMdlInit(L"wear_plate", PRO_MDL_PART, &plate) != PRO_TK_NO_ERROR)
+    return Stopped(false, kNoModelFileMessage);
+  if (RenameModel(plate_name, plate) != PRO_TK_NO_ERROR) {
+    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + plate_name, MB_OK);
+    return Stopped(false);
+  }
+  if (RenameModel(assembly_name, assembly) != PRO_TK_NO_ERROR) {
+    RenameModel("wear_plate", plate);  // both stay the unsized template copies they were
+    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + assembly_name, MB_OK);
+    return Stopped(false);
+  }
+  SetDimensionsBySymbol(plate, WearPlateRows(o));
+  Regenerate(assembly);
+  SetDimensionsBySymbol(slider, {{"d32", 0.5}});
+  Regenerate(slider);
+
+  PlacementResult result;
+  ProSelection slider_quilt = SliderQuilt(slider);
+  for (const PointCells& row : o.rows) {
+    ProAsmcomp component{};
+    const int status = AssembleWearPlateByDatums(static_cast<ProAssembly>(slider), static_cast<ProSolid>(assembly),
+                                                 -Num(row.first), Num(row.second), &component);
+    if (component.id <= 0) continue;  // the host refused the component
+    if (status == PRO_TK_NO_ERROR) ++result.placed;
+    if (MergeCutQuilt(slider, component.id, assembly, slider_quilt)) ++result.merged;
+  }
+  if (slider_quilt) ProSelectionFree(&slider_quilt);
+  models.GiveProjectNames();
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Adjustment plates.
+
+AdjustmentPlateNames AdjustmentPlateNamesOf(const AdjustmentPlateOrder& o) {
+  const CString corner = o.corner_style == kSharpCorner ? "" : "c";
+  const CString size = o.width + "x" + o.length + corner;
+  return {o.prefix + (o.screw.kind == AccessoryScrewKind::Cap ? "_SCREW_M" : "_F_M") + o.screw.diameter + "X" +
+              o.screw.length,
+          o.prefix + "_" + o.plate_name + size, o.prefix + "_SAP" + size};
+}
+
+std::vector<std::pair<const char*, double>> AdjustmentPlateRows(const AdjustmentPlateOrder& o) {
+  const bool sharp = o.corner_style == kSharpCorner;
+  const double r = Num(o.corner_r);
+  std::vector<std::pair<const char*, double>> rows = {{"d1", Num(o.thickness)}, {"d3", Num(o.width)},
+                                                      {"d4", Num(o.length)},    {"d37", r},
+                                                      {"d42", r}};
+  static const char* const kCodes[] = {"d5", "d6", "d7", "d8"};
+  static const char* const kRadii[] = {"d9", "d10", "d11", "d12"};
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back({kCodes[i], sharp ? 0.0 : 0.1});
+    rows.push_back({kRadii[i], sharp ? 1.0 : r});
+  }
+  rows.push_back({"d0", Num(o.line4) / 10});
+  AddPlateHoleRows(o.line5, o.line6, &rows);
+  AddPlateScrewRows(o.screw, &rows);
+  return rows;
+}
+
+PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder& o) {
+  const AdjustmentPlateNames names = AdjustmentPlateNamesOf(o);
+  if (!NamesFit({names.screw, names.plate, names.assembly})) return Refused();
+
+  AccessoryModels models;
+  if (!TakeScrew(&models, o.screw, names.screw, ScrewGenericName(o.screw.kind), ScrewTemplate(o.screw.kind), false))
+    return Stopped(false, kNoModelFileMessage);
+  bool reused = false;
+  ProMdl plate = models.Take(names.plate, PRO_MDL_PART, "sap", AdjustmentPlateTemplate(o.screw.kind, false), &reused);
+  if (!plate) return Stopped(true, kNoModelFileMessage);
+  if (!reused) {
+    SetDimensionsBySymbol(plate, AdjustmentPlateRows(o));
+    Regenerate(plate);
+  }
+  ProMdl assembly =
+      models.Take(names.assembly, PRO_MDL_ASSEMBLY, "sap", AdjustmentPlateTemplate(o.screw.kind, true), &reused);
+  if (!assembly) return Stopped(true, kNoModelFileMessage);
+  if (!reused) Regenerate(assembly);
+
+  // The recess for the plate: in the slider body when the plate is on the slider's side,
+  // else in the seat across from it.
+  const bool on_slider = o.plate_on_slider == "YES";
+  ProAsmcomppath path;
+  ProMdl body = nullptr;
+  if (!InitComponentPath(slider, {kSliderBodyComponentId}, &path)) return Stopped(true, Missing("48"));
+  if (ProAsmcomppathMdlGet(&path, &body) == PRO_TK_NO_ERROR) {
+    SetDimensionsBySymbol(body, {{"d15", on_slider ? 0.5 : 0.0}});
+    Regenerate(body);
+  }
+  if (!on_slider) {
+    ProMdl seat = nullptr;
+    if (!ComponentPathModel(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &seat))
+      return Stopped(true, Missing("144/41"));
+    SetDimensionsBySymbol(seat, {{"d8", 0.5}});
+    Regenerate(seat);
+  }
+
+  PlacementResult result;
+  const bool lengthwise = o.direction == kLengthwise;
+  for (const PointCells& row : o.rows) {
+    const double dims[] = {Num(row.second) - 0.5 * Num(lengthwise ? o.length : o.width), Num(row.first)};
+    if (PlaceUdfAdjustPlatePocket(static_cast<ProSolid>(slider), o.picked_path, o.bottom, o.loc_plane, o.loc_point,
+                                  dims, lengthwise ? "sap_v" : "sap_h") == PRO_TK_NO_ERROR)
+      ++result.placed;
+  }
+  models.GiveProjectNames();
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Center rails.
+
+CString CornerCodeLetter(const CString& front, const CString& back) {
+  static const char* const kStyles[] = {kSharpCorner, kLugCorner, kRadiusCorner};  // rows: the front
+  static const char* const kBack[] = {kLugCorner, kRadiusCorner, kSharpCorner};    // columns: the back
+  for (int f = 0; f < 3; ++f)
+    for (int b = 0; b < 3; ++b)
+      if (front == kStyles[f] && back == kBack[b]) return CString(static_cast<char>('A' + 3 * f + b));
+  return CString();
+}
+
+std::pair<CString, CString> CenterRailNames(const CenterRailOrder& o) {
+  const CString& width = o.spec.size() > 0 ? o.spec[0] : CString();
+  const CString& length = o.spec.size() > 1 ? o.spec[1] : CString();
+  return {o.prefix + "_" + o.rail_name + width + "x" + length + CornerCodeLetter(o.front_corner, o.back_corner),
+          o.prefix + "_Screw_M" + o.screw.diameter + "x" + o.screw.length};
+}
+
+std::vector<std::pair<int, double>> CenterRailRows(const CenterRailOrder& o) {
+  auto line = [&o](int n) { return static_cast<size_t>(n) <= o.spec.size() ? Num(o.spec[n - 1]) : 0.0; };
+  std::vector<std::pair<int, double>> rows = {{0, line(1)}, {1, line(3)}, {2, line(4)}, {3, line(2)}};
+  double code = 0, radius = 0;
+  if (CornerValues(o.back_corner, line(12), &code, &radius)) rows.insert(rows.end(), {{4, code}, {7, radius}});
+  if (CornerValues(o.front_corner, line(12), &code, &radius)) rows.insert(rows.end(), {{5, code}, {6, radius}});
+  rows.insert(rows.end(), {{9, line(6)}, {10, line(9)}, {11, line(10)}, {12, line(11)}, {15, line(5)},
+                           {17, line(12)}, {18, line(12)}, {19, line(13)}, {21, line(13)}});
+  return rows;
+}
+
+PlacementResult PlaceCenterRails(ProMdl slider, const CenterRailOrder& o) {
+  const auto [rail_name, screw_name] = CenterRailNames(o);
+  if (!NamesFit({rail_name, screw_name})) return Refused();
+
+  AccessoryModels models;
+  bool reused = false;
+  ProMdl rail = models.Take(rail_name, PRO_MDL_PART, "center_rail", CString(kCenterRailFolder) + "center_rail.prt",
+                            &reused);
+  if (!rail) return Stopped(true, kNoModelFileMessage);
+  if (!reused) {
+    SetDimensionsAtPositions(rail, CenterRailRows(o));
+    const bool stock = o.spec.size() >= 14 && o.spec[13] == "YES";
+    SetModelParameters(rail, {{"STORE", stock ? "V" : " "}, {"DRW", stock ? "no" : "2"}});
+    Regenerate(rail);
+  }
+  // The rail assembly holds its screw as "screw": a screw found by its project name takes
+  // that name for the time of the placement, whatever its size.
+  if (!TakeScrew(&models, o.screw, screw_name, "screw", ScrewTemplate(AccessoryScrewKind::Cap), true))
+    return Stopped(true, kNoModelFileMessage);
+  ProMdl assembly =
+      models.Take(rail_name, PRO_MDL_ASSEMBLY, "center_rail", CString(kCenterRailFolder) + "center_rail.asm", &reused);
+  if (!assembly) return Stopped(true, kNoModelFileMessage);
+  if (!reused) Regenerate(assembly);
+
+  PlacementResult result;
+  const double length = o.spec.size() > 1 ? Num(o.spec[1]) : 0.0;
+  ProSelection slider_quilt = SliderQuilt(slider);
+  for (const PointCells& row : o.rows) {
+    const double dims[] = {Num(row.second) - 0.5 * length, Num(row.first)};
+    const int id = PlaceUdfCenterRail(static_cast<ProSolid>(slider), o.body_path, o.front, o.side, o.bottom, dims);
+    if (id <= 0) continue;  // refused: no feature to read the rail from
+    ++result.placed;
+    ProAsmcomp component{PRO_FEATURE, id, slider};
+    ProMdl placed = nullptr;
+    if (ProAsmcompMdlGet(&component, &placed) == PRO_TK_NO_ERROR && MergeCutQuilt(slider, id, placed, slider_quilt))
+      ++result.merged;
+  }
+  if (slider_quilt) ProSelectionFree(&slider_quilt);
+  models.GiveProjectNames();
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Balance plates.
+
+std::pair<CString, CString> BalancePlateNames(const BalancePlateOrder& o) {
+  return {o.prefix + "_" + o.plate_name + o.spec_name, o.prefix + "_screw_m" + o.screw.diameter + "x" + o.screw.length};
+}
+
+std::vector<std::pair<int, double>> BalancePlateRows(const BalancePlateOrder& o) {
+  auto line = [&o](int n) { return static_cast<size_t>(n) <= o.spec.size() ? Num(o.spec[n - 1]) : 0.0; };
+  auto v = [&o](int n) { return Num(o.screw.values.value[n - 1]); };
+  return {{0, line(1)}, {1, line(2)}, {2, line(3)}, {3, line(4)}, {4, line(5)},
+          {5, v(6)},    {6, v(5)},    {7, v(7)},    {9, line(6)}, {10, line(7)}};
+}
+
+PlacementResult PlaceBalancePlates(ProMdl core, const BalancePlateOrder& o) {
+  const auto [plate_name, screw_name] = BalancePlateNames(o);
+  if (!NamesFit({plate_name, screw_name})) return Refused();
+
+  AccessoryModels models;
+  bool reused = false;
+  ProMdl plate =
+      models.Take(plate_name, PRO_MDL_PART, "balance_plate", CString(kBalanceFolder) + "balance_plate.prt", &reused);
+  if (!plate) return Stopped(true, kNoModelFileMessage);
+  if (!reused) {
+    SetDimensionsAtPositions(plate, BalancePlateRows(o));
+    Regenerate(plate);
+  }
+  if (!TakeScrew(&models, o.screw, screw_name, "screw_balance", CString(kBalanceFolder) + "screw_balance.prt", true))
+    return Stopped(true, kNoModelFileMessage);
+  ProMdl assembly = models.Take(plate_name, PRO_MDL_ASSEMBLY, "balance_plate",
+                                CString(kBalanceFolder) + "balance_plate.asm", &reused);
+  if (!assembly) return Stopped(true, kNoModelFileMessage);
+  if (!reused) Regenerate(assembly);
+
+  // The core's own planes, and the B plate the pockets go into.
+  ProAsmcomppath own, plate_path;
+  ProMdl b_plate = nullptr;
+  InitEmptyCompPath(core, &own);
+  OwnedSelections held;
+  ProSelection front = held.Keep(SelectNamedSurface(core, "front", &own));
+  ProSelection side = held.Keep(SelectNamedSurface(core, "side", &own));
+  ProSelection top = held.Keep(SelectNamedSurface(core, "top", &own));
+  if (!front || !side || !top) return Stopped(true, Missing(!front ? "front" : !side ? "side" : "top"));
+  if (!ComponentPathModel(core, {kCorePlatesId, kBPlateId}, &plate_path, &b_plate)) return Stopped(true, Missing("46/64"));
+
+  PlacementResult result;
+  for (const PointCells& row : o.rows) {
+    const double dims[] = {Num(row.first), Num(row.second)};
+    if (PlaceUdfBalancePlatePocket(static_cast<ProSolid>(core), plate_path, top, front, side, dims,
+                                   o.horizontal ? "balanceplt_h" : "balanceplt_v") == PRO_TK_NO_ERROR)
+      ++result.placed;
+  }
+  models.GiveProjectNames();
+  return result;
+}
