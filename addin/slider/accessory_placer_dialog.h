@@ -21,6 +21,14 @@ extern const char* const kOpenSliderMessage;
 bool GetCurrentSliderAssembly(ProMdl* model);
 
 class CAccessoryPlacerDialog : public CModelessDialog {
+ public:
+  CGridList m_PointList;
+  CTreeCtrl m_SpecTree;
+  CString m_SpecName;
+  CString m_ScrewDia;
+  CString m_ScrewLength;  // shown nowhere: it shapes the screw and its name
+  AccessoryScrewValues m_ScrewValues;
+
  protected:
   CAccessoryPlacerDialog(UINT idd, CWnd* parent);
 
@@ -72,12 +80,6 @@ class CAccessoryPlacerDialog : public CModelessDialog {
   // "Remove": the first selected row goes, the rows after it renumbered.
   afx_msg void OnBnClickedRemove();
 
-  CGridList m_PointList;
-  CTreeCtrl m_SpecTree;
-  CString m_SpecName;
-  CString m_ScrewDia;
-  CString m_ScrewLength;
-  AccessoryScrewValues m_ScrewValues;
   // The component path of the first face picked in the latest pass that picked one.
   bool m_HasPickedPath = false;
   ProAsmcomppath m_PickedPath{};

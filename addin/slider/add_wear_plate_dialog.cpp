@@ -63,6 +63,11 @@ void CDlgAddWearPlt::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CDlgAddWearPlt::OnInitDialog() {
+  // Every opening starts with the texts of the controls empty; the screw length and values
+  // stay until a spec is chosen or a screw handler runs.
+  for (CString* text : {&m_SpecName, &m_Width, &m_Length, &m_Thickness, &m_ScrewDia, &m_R1, &m_R2, &m_Direction})
+    text->Empty();
+  for (CString& corner : m_CornerStyle) corner.Empty();
   CPlatePlacerDialog::OnInitDialog();
   UpdateData(TRUE);
   const CString names = ReadModelNameConfig();

@@ -128,9 +128,12 @@ void CDlgWearPltReDF::ReadSpecFile(const CString& path) {
 }
 
 BOOL CDlgWearPltReDF::OnInitDialog() {
+  // Every opening starts from empty fields and without a plate.
+  for (CString* text : {&m_Thickness, &m_ScaledD0, &m_Width, &m_Length, &m_Direction, &m_R1, &m_R2}) text->Empty();
+  for (int i = 0; i < 4; ++i) m_Corner[i].Empty(), m_A[i].Empty(), m_B[i].Empty();
+  m_PickedPlate = nullptr;
   CModelessDialog::OnInitDialog();
   UpdateData(TRUE);
-  m_PickedPlate = nullptr;
   ProMdl slider = nullptr;
   if (!GetCurrentSliderAssembly(&slider)) {
     DestroyWindow();

@@ -41,6 +41,23 @@ class AccessoryTest : public SliderTest {
     return core_;
   }
 
+  // The shipped installation folder copied (everything the placers read) as the test's own,
+  // to be changed by the test.
+  void CopyAccessoryInstallation() {
+    const std::string from = testing_support::InstallDir();
+    for (const char* folder : {"component_info/slider/wear_plate", "component_info/slider/adjustment_plate",
+                               "component_info/slider/CenterRail", "component_info/balance_plt", "component_info/screw",
+                               "component_model/slider_type_A", "component_model/slider", "component_model/screw",
+                               "component_model/balance_plt"})
+      CopyTree(from + "/" + folder, own().path() + "/" + folder);
+    for (const char* file : {"text/model_name_config.txt", "udf/udf_for_system/surface_copy_merge.udf",
+                             "udf/udf_for_system/sap_v.udf", "udf/udf_for_system/sap_h.udf",
+                             "udf/udf_for_system/center_rail.udf", "udf/udf_for_system/balanceplt_h.udf",
+                             "udf/udf_for_system/balanceplt_v.udf"})
+      own().WriteFile(file, Bytes(from + "/" + file));
+    UseOwnInstallation();
+  }
+
   // A pick of a face of the solid at the point clicked.
   void PickFace(const std::string& face, double x, double y, double z) {
     Pick({"surface", face, "at", Num(x), Num(y), Num(z)});
@@ -90,6 +107,11 @@ class AccessoryTest : public SliderTest {
   }
   bool InSession(const std::string& name, host::ModelType type) { return session().FindModel(name, type) != nullptr; }
 
+  static std::string Bytes(const std::string& path) {
+    std::string bytes;
+    win32::ReadFileBytes(path, bytes);
+    return bytes;
+  }
   static std::string Num(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", v);
