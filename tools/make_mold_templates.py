@@ -446,6 +446,9 @@ def plate_model(name, customer):
         # The parting face, where the parting lock's hole starts.
         m.plane("top_plane", (0, 0, -t), NEG_Z)
     m.solid("PLATE", (-sx / 2, -sy / 2, -t), (sx / 2, sy / 2, 0))
+    if name == "b_plate":
+        # The parting face around the pocket, where the balance plates are picked.
+        m.find("PLATE")["items"] = [surface("PARTING_FACE", ORIGIN, Z)]
     if ab:
         m.param("POCKET_LUG", "NO")
         pocket(m, t, "A" if name == "a_plate" else "B")

@@ -361,14 +361,14 @@ BEGIN
   3027 AUTORADIOBUTTON "杯头螺丝"     93 111 50 10 WS_GROUP WS_TABSTOP
   3028 AUTORADIOBUTTON "平头螺丝"     148 111 50 10
   -1   GROUPBOX      "角位避空方式"   93 126 110 44
-  -1   LTEXT         "角位1"          97 140 20 8
-  2796 COMBOBOX      ""               118 138 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位2"          151 140 20 8
-  2797 COMBOBOX      ""               171 138 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位3"          97 155 20 8
-  2798 COMBOBOX      ""               118 153 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位4"          151 155 20 8
-  2799 COMBOBOX      ""               171 153 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位1"          96 140 22 8
+  2796 COMBOBOX      ""               119 138 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位2"          150 140 22 8
+  2797 COMBOBOX      ""               173 138 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位3"          96 155 22 8
+  2798 COMBOBOX      ""               119 153 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位4"          150 155 22 8
+  2799 COMBOBOX      ""               173 153 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   3053 LTEXT         ""               209 7 81 163 SS_BLACKFRAME
   2963 PUSHBUTTON    "Add"            93 176 46 14
   2964 PUSHBUTTON    "Remove"         143 176 46 14
@@ -422,14 +422,14 @@ BEGIN
   -1   LTEXT         "R2"             142 48 10 8
   2794 COMBOBOX      ""               153 46 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   GROUPBOX      "角位避空方式"   93 62 107 44
-  -1   LTEXT         "角位1"          97 76 20 8
-  2796 COMBOBOX      ""               118 74 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位2"          151 76 20 8
-  2797 COMBOBOX      ""               170 74 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位3"          97 91 20 8
-  2798 COMBOBOX      ""               118 89 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
-  -1   LTEXT         "角位4"          151 91 20 8
-  2799 COMBOBOX      ""               170 89 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位1"          96 76 22 8
+  2796 COMBOBOX      ""               119 74 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位2"          149 76 22 8
+  2797 COMBOBOX      ""               171 74 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位3"          96 91 22 8
+  2798 COMBOBOX      ""               119 89 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位4"          149 91 22 8
+  2799 COMBOBOX      ""               171 89 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   -1   GROUPBOX      "静态"           93 110 107 65
   -1   LTEXT         "a1"             98 123 10 8
   2821 EDITTEXT      ""               110 121 34 12 ES_AUTOHSCROLL

@@ -10,9 +10,11 @@ bool operator==(const PointCells& a, const PointCells& b) { return a.first == b.
 
 namespace {
 
+// A whole number as the list shows it; a value that rounds to 0 from below is "0", not "-0".
 CString Whole(double value) {
   CString text;
   text.Format("%0.0f", value);
+  if (text == "-0") text = "0";
   return text;
 }
 

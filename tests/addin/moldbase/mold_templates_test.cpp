@@ -192,7 +192,7 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "sprue_sys.asm", ItemType::Surface, {"front"}},
     {kEachCustomer, "core.asm", ItemType::Surface, {"FRONT", "front", "ADTM1", "ADTM2", "TOP", "top", "side"}},
     {kEachCustomer, "core.asm", ItemType::Point, Numbered("PNT", 10)},
-    {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top"}, kPocketSurfaces})},
+    {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top", "PARTING_FACE"}, kPocketSurfaces})},
     {kEachCustomer, "b_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
     {kEachCustomer, "erp.prt", ItemType::Surface, {"BOTTOM"}},
     {kEachCustomer, "ep.prt", ItemType::Surface, {"BOTTOM"}},

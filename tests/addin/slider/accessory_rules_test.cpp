@@ -25,6 +25,9 @@ TEST(AccessoryPoints, EachAccessoryTurnsAPickedPointIntoItsTwoTexts) {
   const ProPoint3d worked{12.6, -3.4, 7};
   EXPECT_EQ(Cells(WearPlatePointCells(worked)), "-13 -3");   // -x, y
   EXPECT_EQ(Cells(BalancePlatePointCells(worked)), "13 -3");  // x, y
+  const ProPoint3d near_zero{0.4, -0.2, 0};  // no "-0"
+  EXPECT_EQ(Cells(WearPlatePointCells(near_zero)), "0 0");
+  EXPECT_EQ(Cells(CenterRailPointCells(near_zero)), "0 0");
   const ProPoint3d rail{30, 12, 0};
   EXPECT_EQ(Cells(CenterRailPointCells(rail)), "12 -30");     // y, -x
   // The adjustment plate: y, then (x + B) / sin(A) - C.
