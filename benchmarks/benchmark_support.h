@@ -73,6 +73,46 @@ class TargetReporter : public benchmark::ConsoleReporter {
   std::function<double(const std::string&)> target_;
 };
 
+// The console report, then, for a placement at every point of a feature: each run that
+// counts its "points" in milliseconds per point against the target, and once both runs are
+// in, how many times the large one's time the small one's is against the flatness target.
+// A run without points goes to `other` (when given).
+class PointsReporter : public benchmark::ConsoleReporter {
+ public:
+  PointsReporter(double per_point, int small, int large, double flatness,
+                 std::function<void(const Run&)> other = nullptr)
+      : per_point_(per_point), small_(small), large_(large), flatness_(flatness), other_(std::move(other)) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto counter = run.counters.find("points");
+      const int points = counter == run.counters.end() ? 0 : static_cast<int>(counter->second);
+      if (points == 0) {
+        if (other_) other_(run);
+        continue;
+      }
+      const double time = run.GetAdjustedRealTime();  // milliseconds
+      if (points == small_) small_time_ = time;
+      if (points == large_) large_time_ = time;
+      std::printf("  %d points: %.3f ms, %.3f ms per point, target %.0f ms: %s\n", points, time, time / points,
+                  per_point_, time / points <= per_point_ ? "met" : "MISSED");
+    }
+    if (small_time_ > 0 && large_time_ > 0) {
+      const double ratio = large_time_ / small_time_;
+      std::printf("  %d points take %.2f times what %d take, target at most %.0f: %s\n", large_, ratio, small_,
+                  flatness_, ratio <= flatness_ ? "met" : "MISSED");
+      small_time_ = large_time_ = 0;
+    }
+  }
+
+ private:
+  double per_point_;
+  int small_, large_;
+  double flatness_;
+  std::function<void(const Run&)> other_;
+  double small_time_ = 0, large_time_ = 0;
+};
+
 // Runs the program's benchmarks with the reporter (which prints the targets) and removes
 // the working folder.
 inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter) {

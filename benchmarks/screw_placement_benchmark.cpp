@@ -7,7 +7,6 @@
 // figures are wall time per placement and per point; the program prints them against the
 // targets.
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -100,33 +99,9 @@ void BM_ScrewsAtEveryPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrewsAtEveryPoint)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const int points = static_cast<int>(run.counters.at("points"));
-      if (points == 0) continue;
-      const double time = run.GetAdjustedRealTime();  // milliseconds
-      times_[points] = time;
-      std::printf("  %d points: %.3f ms, %.3f ms per point, target %.0f ms: %s\n", points, time, time / points,
-                  kTargetPerPoint, time / points <= kTargetPerPoint ? "met" : "MISSED");
-    }
-    if (times_.count(5) && times_.count(50)) {
-      const double ratio = times_[50] / times_[5];
-      std::printf("  50 points take %.2f times what 5 take, target at most %.0f: %s\n", ratio, kFlatness,
-                  ratio <= kFlatness ? "met" : "MISSED");
-      times_.clear();
-    }
-  }
-
- private:
-  std::map<int, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter;
+  benchmark_support::PointsReporter reporter(kTargetPerPoint, 5, 50, kFlatness);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

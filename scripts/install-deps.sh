@@ -5,7 +5,7 @@
 # draw pictures.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev
-          python3-pil)
+          python3-pil libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -9,9 +9,9 @@ interpreter. A file's name starts with its resource id ("2002_caption_logo.bmp" 
 bitmap 2002): the add-in's build embeds every such file and registers it under that id.
 The small pictures are pixel art drawn from the rows below, one character per pixel; the
 ejector and lifter previews, the anti-rotation pictures, the plate dialogs' previews
-(clamp plates, space blocks, ejector plates, cavity pocket), the screw previews and the 65
-waterline previews are drawn with PIL on the icons' canvas (plates, pins, holes,
-dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
+(clamp plates, space blocks, ejector plates, cavity pocket), the screw previews, the latch
+lock and locating ring pictures and the 65 waterline previews are drawn with PIL on the
+icons' canvas (plates, pins, holes, dimension lines and a 3 x 5 pixel font). A picture of the 16-colour VGA palette is written
 as a palette bitmap (PIL writes 8 bits per pixel with the 16 colours), the others with 24
 bits. Every file written is opened again and compared pixel by pixel, so a broken file is
 never left behind unnoticed.
@@ -629,6 +629,354 @@ def cavity_pocket(stripper):
     return cv.rows()
 
 
+def latch_picture():
+    """The latch lock on the mold's side: the A plate above the parting line, the B plate
+    below it; the first latch bar (L1) hangs from the A plate, the housing on the B plate
+    holds the second bar (L2) and the slide latch; the stroke S the plates open by before
+    the latch lets go, and the latching force F."""
+    cv = Canvas(250, 180)
+    cv.fill(10, 14, 120, 84, GREY)            # the A plate
+    cv.fill(10, 86, 120, 166, GREY)           # the B plate
+    cv.line(10, 85, 120, 85, BLACK)
+    cv.label(40, 40, "A")
+    cv.label(40, 120, "B")
+    cv.fill(121, 92, 160, 150, YELLOW)        # the housing on the B plate's side
+    frame(cv, 121, 92, 160, 150, BLACK)
+    cv.fill(132, 24, 142, 124, RED)           # the first latch bar, from the A plate
+    cv.fill(121, 20, 131, 34, BLUE)           # its block
+    cv.fill(146, 100, 156, 172, GREEN)        # the second latch bar, in the housing
+    cv.fill(136, 118, 150, 126, BLUE)         # the slide latch
+    cv.vdim(176, 24, 124, "L1")
+    cv.vdim(200, 100, 172, "L2")
+    cv.vdim(222, 85, 118, "S")
+    cv.line(100, 122, 134, 122, RED)          # the force on the slide latch
+    cv.line(130, 119, 134, 122, RED)
+    cv.line(130, 125, 134, 122, RED)
+    cv.label(104, 112, "F", RED)
+    return cv.rows()
+
+
+def locating_ring_picture(kind, horn):
+    """A locating ring of a type (A/B flat, C with an inner step d2, D with an outer spigot
+    D), with or without its 90-degree horn hole of depth E: the section above, with T, T1
+    and the chamfer C, the plan view below with Dia, the screw circle P and n clearance holes
+    for screws M, and the bore d1."""
+    cv = Canvas(179, 276)
+    cx, top, bottom = 89, 40, 70
+    left, right = 14, 164
+    cv.fill(left, top, right, bottom, GREY)
+    bore = 18
+    cv.fill(cx - bore, top, cx + bore, bottom, WHITE)
+    if horn:                                   # the conical entry of the bore
+        for y in range(top, top + 12):
+            cv.fill(cx - bore - (top + 12 - y), y, cx + bore + (top + 12 - y), y, WHITE)
+        cv.vdim(cx + 40, top, top + 12, "E")
+    if kind == "C":                            # an inner locating step under the ring
+        cv.fill(cx - 34, bottom, cx - bore, bottom + 10, GREY)
+        cv.fill(cx + bore, bottom, cx + 34, bottom + 10, GREY)
+        cv.hdim(cx - 34, cx + 34, bottom + 16, "φd2")
+    if kind == "D":                            # an outer spigot into the clamp plate
+        cv.fill(cx - 50, bottom, cx + 50, bottom + 12, GREY)
+        cv.fill(cx - bore, bottom, cx + bore, bottom + 12, WHITE)
+        cv.hdim(cx - 50, cx + 50, bottom + 18, "φD")
+    frame(cv, left, top, right, bottom, BLACK)
+    cv.line(left, top + 3, left + 3, top, WHITE)
+    cv.label(left - 2, top - 12, "C")
+    cv.vdim(8, top, bottom, "T")
+    cv.vdim(right + 4, top + 10, bottom, "T1")
+    for x in (cx - 60, cx + 60):               # the screws' counterbores
+        cv.fill(x - 5, top + 10, x + 5, bottom, WHITE)
+    cv.hdim(left, right, 24, "φDIA")
+    cv.hdim(cx - bore, cx + bore, 100 if kind in "CD" else 86, "φd1")
+    # The plan view.
+    py = 196
+    cv.circle(cx, py, 72, BLACK)
+    cv.circle(cx, py, 60, BLUE)
+    cv.circle(cx, py, 18, BLACK)
+    if horn:
+        cv.circle(cx, py, 24, BLACK)
+    for dx, dy in ((60, 0), (-60, 0)):
+        cv.circle(cx + dx, py + dy, 5, BLACK)
+    cv.label(cx - 14, py - 40, "φP", BLUE)
+    cv.label(cx - 18, py + 30, "M", BLACK)
+    return cv.rows()
+
+
+def horn_sketch(conical):
+    """The two bore shapes, straight and conical, side by side; the one in force red."""
+    cv = Canvas(162, 31)
+    for x0, cone, active in ((20, False, not conical), (100, True, conical)):
+        c = RED if active else BLACK
+        cv.fill(x0, 4, x0 + 40, 26, GREY)
+        cv.fill(x0 + 14, 4, x0 + 26, 26, WHITE)
+        if cone:
+            for y in range(4, 12):
+                cv.fill(x0 + 14 - (12 - y), y, x0 + 26 + (12 - y), y, WHITE)
+        frame(cv, x0, 4, x0 + 40, 26, c)
+    return cv.rows()
+
+
+# ---------------------------------------------------------------------------
+# The pin and screw dialogs' pictures: a section through the plates with the pin and the
+# dimensions the dialog edits, beside a plan view with the pins' distances from the centre
+# lines (pin 1 top right, 2 top left, 3 bottom left, 4 bottom right) and the datum corner.
+# ---------------------------------------------------------------------------
+
+PIN_W, PIN_H = 240, 260
+
+# Glyphs the previews need beyond the icons' font.
+FONT.setdefault("5", ("111", "100", "110", "001", "110"))
+FONT.setdefault("6", ("011", "100", "110", "101", "010"))
+FONT.setdefault("0", ("010", "101", "101", "101", "010"))
+FONT.setdefault("O", ("111", "101", "101", "101", "111"))
+
+
+def band(cv, x0, x1, y0, y1, name, c=GREY):
+    """A plate in section, its name at its right end."""
+    cv.fill(x0, y0, x1, y1, c)
+    frame(cv, x0, y0, x1, y1, BLACK)
+    if name:
+        cv.label(x1 - 4 * len(name) - 1, y0 + 2, name, BLACK)
+
+
+def pin_plan(cv, box, pins, turned=False, blocks=True, names=("1", "2", "3", "4"), dims=None):
+    """The plan: the plate, the space blocks (left and right, or above and below when turned),
+    the centre lines, the pins (offsets from the centre, pin 1 top right), their distances."""
+    x0, y0, x1, y1 = box
+    cv.fill(x0, y0, x1, y1, WHITE)
+    frame(cv, x0, y0, x1, y1, BLACK)
+    if blocks:
+        if turned:
+            cv.fill(x0 + 1, y0 + 1, x1 - 1, y0 + 12, GREY)
+            cv.fill(x0 + 1, y1 - 12, x1 - 1, y1 - 1, GREY)
+        else:
+            cv.fill(x0 + 1, y0 + 1, x0 + 12, y1 - 1, GREY)
+            cv.fill(x1 - 12, y0 + 1, x1 - 1, y1 - 1, GREY)
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    for x in range(x0 - 3, x1 + 4, 4):
+        cv.set(x, cy, RED)
+    for y in range(y0 - 3, y1 + 4, 4):
+        cv.set(cx, y, RED)
+    for (dx, dy), name in zip(pins, names):
+        cv.circle(cx + dx, cy + dy, 4, BLUE)
+        cv.fill(cx + dx - 1, cy + dy - 1, cx + dx + 1, cy + dy + 1, BLUE)
+        cv.label(cx + dx + (6 if dx >= 0 else -10), cy + dy + (-9 if dy < 0 else 4), name, BLACK)
+    (dx1, dy1), first = pins[0], names[0]
+    x_name, y_name = dims or ("X" + first, "Y" + first)
+    cv.hdim(cx, cx + dx1, cy + dy1 - 10 if dy1 >= 0 else cy + dy1 + 12, x_name)
+    cv.vdim(cx + dx1 + 12 if dx1 >= 0 else cx + dx1 - 18, cy, cy + dy1, y_name)
+    datum(cv, x1, y1)
+
+
+def corner_pins(hx, hy):
+    return [(hx, -hy), (-hx, -hy), (-hx, hy), (hx, hy)]
+
+
+def guide_pin(hasco, core, shouldered, stripper, opened):
+    """The guide pin, its bush and the plates it passes; L, L1, l and for HASCO S."""
+    cv = Canvas(PIN_W, PIN_H)
+    x0, x1, cx = 6, 112, 52
+    y = 30
+    a = (y, y + 50)
+    y = a[1] + 1
+    s = None
+    if stripper:
+        s = (y, y + 16)
+        y = s[1] + 1
+    b = (y, y + 56)
+    y = b[1] + 1
+    sp = None
+    if opened:
+        sp = (y + 8, y + 48)                      # the support plate opened from the B plate
+    band(cv, x0, x1, a[0], a[1], "A")
+    if s:
+        band(cv, x0, x1, s[0], s[1], "S", DARK)
+    band(cv, x0, x1, b[0], b[1], "B")
+    if sp:
+        band(cv, x0, x1, sp[0], sp[1], "SP")
+    half, head = 6, 11
+    if core:
+        hold = sp if sp else b                    # the plate the pin stands in
+        bottom = hold[1]
+        top = a[0] + 12
+        bush = (a[0] + 2, a[1])                   # the bush in the A plate, head up
+    else:
+        hold = a
+        bottom = b[1] - 12
+        top = a[0]
+        bush = (b[0], b[1] - 2)                   # the bush in the B plate, head down
+    # The bush, then the pin over it.
+    cv.fill(cx - half - 4, bush[0], cx + half + 4, bush[1], YELLOW)
+    if shouldered:
+        hy = bush[0] if core else bush[1] - 5
+        cv.fill(cx - half - 8, hy, cx + half + 8, hy + 5, YELLOW)
+    if core:
+        cv.fill(cx - half, top, cx + half, bottom, RED)
+        foot = bottom - 7
+        if hasco:
+            cv.fill(cx - half - 3, foot - 16, cx + half + 3, bottom, RED)   # the stepped foot
+            cv.vdim(cx - 22, foot - 16, bottom, "S")
+        cv.fill(cx - head, foot, cx + head, bottom, RED)
+        cv.vdim(x1 + 6, top, bottom, "L")
+        cv.vdim(x1 + 22, top, (s[0] if s else b[0]) - 1, "L1")
+    else:
+        cv.fill(cx - half, top, cx + half, bottom, RED)
+        if hasco:
+            cv.fill(cx - half - 3, top, cx + half + 3, top + 16, RED)
+            cv.vdim(cx - 22, top, top + 16, "S")
+        cv.fill(cx - head, top, cx + head, top + 7, RED)
+        cv.vdim(x1 + 6, top, bottom, "L")
+        cv.vdim(x1 + 22, a[1] + 1, bottom, "L1")
+    cv.vdim(x0 + 8, bush[0], bush[1], "l")
+    if hasco:
+        cv.label(x0, 8, "HASCO", BLACK)
+    pin_plan(cv, (146, 150, 226, 240), corner_pins(26, 34), blocks=False)
+    return cv.rows()
+
+
+def egp_pin(cv, hasco, x0, x1):
+    """An ejector guide pin standing in the bottom clamp plate through the ejector plates and
+    the space block into the support side: L and L1."""
+    cx = (x0 + x1) // 2
+    band(cv, x0, x1, 30, 60, "B")
+    cv.fill(x0, 61, x0 + 14, 190, GREY)           # the space block at the side
+    frame(cv, x0, 61, x0 + 14, 190, BLACK)
+    band(cv, x0 + 15, x1, 140, 156, "ERP", DARK)
+    band(cv, x0 + 15, x1, 157, 176, "EP")
+    band(cv, x0, x1, 191, 220, "BP")
+    cv.fill(cx - 9, 140, cx + 9, 176, YELLOW)     # the bush in the ejector plates
+    top = 96
+    cv.fill(cx - 5, top, cx + 5, 220, RED)
+    if hasco:
+        cv.fill(cx - 8, 200, cx + 8, 220, RED)    # the stepped foot
+        cv.vdim(x0 + 6, 200, 220, "S")
+    else:
+        cv.fill(cx - 9, 214, cx + 9, 220, RED)
+    cv.vdim(x1 + 6, top, 220, "L")
+    cv.vdim(x1 + 20, top, 60, "L1")
+
+
+def egp_preview(count, lengthwise, hasco):
+    cv = Canvas(PIN_W, PIN_H)
+    egp_pin(cv, hasco, 6, 84)
+    pins = corner_pins(26, 36) if lengthwise else corner_pins(36, 24)
+    names = ["1", "2", "3", "4"]
+    if count == 2:
+        pins, names = [pins[0], pins[2]], ["1", "3"]
+    if count == 6:
+        pins = pins + ([(12, -12), (-12, 12)] if lengthwise else [(12, -10), (-12, 10)])
+        names = names + ["5", "6"]
+    pin_plan(cv, (128, 100, 232, 240), pins, turned=not lengthwise, names=names)
+    if hasco:
+        cv.label(128, 8, "HASCO", BLACK)
+    return cv.rows()
+
+
+def pins56_preview(lengthwise, x_name="X", y_name="Y"):
+    """Pins 5 and 6 beside the centre: 5 right of the vertical and above the horizontal line,
+    6 left and below; X5, Y5, X6, Y6."""
+    cv = Canvas(PIN_W, 180)
+    box = (40, 20, 200, 160)
+    pin_plan(cv, box, [(30, -24), (-30, 24)], turned=not lengthwise, names=["5", "6"])
+    cx, cy = 120, 90
+    cv.hdim(cx - 30, cx, cy + 34, x_name + "6")
+    cv.vdim(cx - 48, cy, cy + 24, y_name + "6")
+    return cv.rows()
+
+
+def return_pin_preview(stripper, lengthwise):
+    """A return pin through the ejector retainer plate up to the parting line (into the
+    stripper plate, screwed there, when there is one): the hole clearance, T under the
+    shoulder, E the short length of a plain pin."""
+    cv = Canvas(PIN_W, PIN_H)
+    x0, x1, cx = 6, 100, 50
+    if stripper:
+        band(cv, x0, x1, 30, 50, "S", DARK)
+        band(cv, x0, x1, 51, 100, "B")
+        top = 32
+        cv.fill(cx - 2, 30, cx + 2, 44, GREEN)    # the screw from the stripper plate
+    else:
+        band(cv, x0, x1, 40, 100, "B")
+        top = 48
+        cv.vdim(cx + 14, 40, top, "E")
+    band(cv, x0, x1, 150, 166, "ERP", DARK)
+    band(cv, x0, x1, 167, 186, "EP")
+    cv.fill(cx - 8, top, cx + 8, 100, WHITE)      # the clearance hole
+    cv.fill(cx - 5, top, cx + 5, 160, RED)
+    cv.fill(cx - 10, 160, cx + 10, 166, RED)      # the shoulder
+    cv.hdim(cx + 5, cx + 8, 110, DELTA)
+    cv.vdim(x1 + 6, 166, 168, "T")
+    pin_plan(cv, (128, 100, 232, 240), corner_pins(30, 38) if lengthwise else corner_pins(38, 28),
+             turned=not lengthwise)
+    return cv.rows()
+
+
+def pin_point_section(cv, simplified, coaxial, with_pin):
+    """The pin-point gate mold base in section: the top clamp plate, the runner stripper plate
+    (S2 below it), the A plate (S1 below it), the B plate; the support pin from the top clamp
+    plate down (E its bush offset, or l its protecting length), the shoulder bolts A and B (F
+    the puller-bolt hole depth)."""
+    x0, x1 = 6, 124
+    band(cv, x0, x1, 24, 44, "TP")
+    band(cv, x0, x1, 54, 66, "RSP", DARK)
+    band(cv, x0, x1, 96, 136, "A")
+    band(cv, x0, x1, 150, 200, "B")
+    cv.vdim(x1 + 4, 44, 54, "S2")
+    cv.vdim(x1 + 4, 136, 150, "S1")
+    if with_pin:
+        px = 26
+        cv.fill(px - 4, 24, px + 4, 186, RED)     # the support pin
+        cv.fill(px - 7, 24, px + 7, 30, RED)
+        if simplified:
+            cv.vdim(px + 12, 150, 166, "l")
+        else:
+            cv.fill(px - 7, 96, px + 7, 108, YELLOW)  # the bush, offset into the A plate
+            cv.vdim(px + 12, 96, 108, "E")
+    bx = 84
+    cv.fill(bx - 3, 30, bx + 3, 120, BLUE)        # shoulder bolt A from the top clamp plate
+    cv.fill(bx - 6, 24, bx + 6, 30, BLUE)
+    cv.vdim(bx + 10, 120, 136, "F")
+    ox = bx if coaxial else 106
+    cv.fill(ox - 2, 66, ox + 2, 100, GREEN)       # shoulder bolt B into the runner stripper plate
+    cv.fill(ox - 5, 62, ox + 5, 66, GREEN)
+
+
+def support_pin_preview(simplified, coaxial):
+    cv = Canvas(PIN_W, PIN_H)
+    pin_point_section(cv, simplified, coaxial, True)
+    pin_plan(cv, (146, 170, 224, 250), corner_pins(24, 28), blocks=False)
+    return cv.rows()
+
+
+def shoulder_bolt_preview(simplified, coaxial):
+    cv = Canvas(PIN_W, PIN_H)
+    pin_point_section(cv, simplified, coaxial, False)
+    pin_plan(cv, (146, 170, 224, 250), corner_pins(24, 28), blocks=False,
+             names=("1", "2", "3", "4") if coaxial else ("A", "A", "A", "A"),
+             dims=None if coaxial else ("AX", "AY"))
+    if not coaxial:
+        for dx, dy in corner_pins(14, 20):
+            cv.circle(185 + dx, 210 + dy, 2, GREEN)
+    return cv.rows()
+
+
+def bolt_positions_preview(coaxial):
+    """The shoulder bolts in plan: X1 to X4 and Y1 to Y4 for A and B alike, or AX, AY for the
+    bolts A and BX, BY for the bolts B beside them."""
+    cv = Canvas(PIN_W, 200)
+    box = (30, 20, 210, 180)
+    if coaxial:
+        pin_plan(cv, box, corner_pins(60, 50), blocks=False)
+    else:
+        pin_plan(cv, box, corner_pins(60, 50), blocks=False, names=("A", "A", "A", "A"), dims=("AX", "AY"))
+        cx, cy = 120, 100
+        for dx, dy in corner_pins(40, 64):
+            cv.circle(cx + dx, cy + dy, 3, GREEN)
+        cv.hdim(cx, cx + 40, cy - 70, "BX")
+        cv.vdim(cx + 48, cy, cy + 64, "BY")
+    return cv.rows()
+
+
 # ---------------------------------------------------------------------------
 # The slider pictures: the slider dialog's preview (a side view above a front view, with
 # or without the locking block and the angular pin holder), the guide rail sections, the
@@ -808,20 +1156,31 @@ def holder_preview(kind):
     return cv.rows()
 
 
-def add_remove_rows(minus):
-    """The "Add" and "Remove" buttons' pictures: a green plus or a red minus, 16 x 14."""
-    rows = [["."] * 16 for _ in range(14)]
-    for x in range(3, 13):
-        for y in (6, 7):
-            rows[y][x] = "M" if minus else "P"
-    if not minus:
-        for y in range(2, 12):
-            for x in (7, 8):
-                rows[y][x] = "P"
-    return ["".join(row) for row in rows]
-
-
-ADD_REMOVE_COLOURS = {".": FACE, "P": (0, 150, 40), "M": (210, 30, 30)}
+# The user library's pictures: the plus and minus of the definer's list buttons, the blank
+# that clears the browser's thumbnail frames, and the four pictures of its folder tree.
+PLUS_COLOURS = {".": FACE, "G": (0, 150, 40)}
+PLUS = [
+    "................",
+    "................",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "..GGGGGGGGGGGG..",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "......GGGG......",
+    "................",
+    "................",
+]
+MINUS_COLOURS = {".": FACE, "R": (210, 30, 30)}
+MINUS = ["." * 16] * 6 + ["..RRRRRRRRRRRR.."] * 4 + ["." * 16] * 6
+BLANK_COLOURS = {".": (236, 233, 216)}
+BLANK = ["." * 26] * 22
 
 
 def wear_plate_preview(redefine):
@@ -909,6 +1268,15 @@ BITMAPS = [
     ("2093_ejector_plates_crosswise.bmp", ejector_plates(False), IDENTITY, 8),
     ("2161_cavity_pocket.bmp", cavity_pocket(False), IDENTITY, 8),
     ("2162_cavity_pocket_stripper_plate.bmp", cavity_pocket(True), IDENTITY, 8),
+    ("2300_latch_lock.bmp", latch_picture(), IDENTITY, 8),
+    ("2168_locating_ring_flat.bmp", locating_ring_picture("A", False), IDENTITY, 8),
+    ("2169_locating_ring_flat_horn.bmp", locating_ring_picture("A", True), IDENTITY, 8),
+    ("2170_locating_ring_step.bmp", locating_ring_picture("C", False), IDENTITY, 8),
+    ("2171_locating_ring_step_horn.bmp", locating_ring_picture("C", True), IDENTITY, 8),
+    ("2172_locating_ring_spigot.bmp", locating_ring_picture("D", False), IDENTITY, 8),
+    ("2173_locating_ring_spigot_horn.bmp", locating_ring_picture("D", True), IDENTITY, 8),
+    ("2174_bore_straight.bmp", horn_sketch(False), IDENTITY, 8),
+    ("2175_bore_conical.bmp", horn_sketch(True), IDENTITY, 8),
     ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 8),
     ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 8),
     ("2240_slider_block.bmp", slider_preview(False, True), IDENTITY, 8),
@@ -917,13 +1285,59 @@ BITMAPS = [
     ("2249_rail_left_t_foot.bmp", rail_preview(True, True), IDENTITY, 8),
     ("2250_rail_right.bmp", rail_preview(False, False), IDENTITY, 8),
     ("2251_rail_right_t_foot.bmp", rail_preview(False, True), IDENTITY, 8),
+    ("2099_guide_pin_hasco_core.bmp", guide_pin(True, True, True, False, False), IDENTITY, 8),
+    ("2100_guide_pin_hasco_core_stripper.bmp", guide_pin(True, True, True, True, False), IDENTITY, 8),
+    ("2101_guide_pin_hasco_core_opened.bmp", guide_pin(True, True, True, False, True), IDENTITY, 8),
+    ("2102_guide_pin_hasco_core_stripper_opened.bmp", guide_pin(True, True, True, True, True), IDENTITY, 8),
+    ("2103_guide_pin_hasco_cavity.bmp", guide_pin(True, False, True, False, False), IDENTITY, 8),
+    ("2104_guide_pin_core_shouldered.bmp", guide_pin(False, True, True, False, False), IDENTITY, 8),
+    ("2105_guide_pin_core_straight.bmp", guide_pin(False, True, False, False, False), IDENTITY, 8),
+    ("2106_guide_pin_core_shouldered_stripper.bmp", guide_pin(False, True, True, True, False), IDENTITY, 8),
+    ("2107_guide_pin_core_straight_stripper.bmp", guide_pin(False, True, False, True, False), IDENTITY, 8),
+    ("2108_guide_pin_core_shouldered_opened.bmp", guide_pin(False, True, True, False, True), IDENTITY, 8),
+    ("2109_guide_pin_core_straight_opened.bmp", guide_pin(False, True, False, False, True), IDENTITY, 8),
+    ("2110_guide_pin_core_shouldered_stripper_opened.bmp", guide_pin(False, True, True, True, True), IDENTITY, 8),
+    ("2111_guide_pin_core_straight_stripper_opened.bmp", guide_pin(False, True, False, True, True), IDENTITY, 8),
+    ("2112_guide_pin_cavity_shouldered.bmp", guide_pin(False, False, True, False, False), IDENTITY, 8),
+    ("2113_guide_pin_cavity_straight.bmp", guide_pin(False, False, False, False, False), IDENTITY, 8),
+    ("2115_egp_2_lengthwise_hasco.bmp", egp_preview(2, True, True), IDENTITY, 8),
+    ("2116_egp_2_lengthwise_plain.bmp", egp_preview(2, True, False), IDENTITY, 8),
+    ("2117_egp_2_crosswise_hasco.bmp", egp_preview(2, False, True), IDENTITY, 8),
+    ("2118_egp_2_crosswise_plain.bmp", egp_preview(2, False, False), IDENTITY, 8),
+    ("2119_egp_4_lengthwise_hasco.bmp", egp_preview(4, True, True), IDENTITY, 8),
+    ("2120_egp_4_lengthwise_plain.bmp", egp_preview(4, True, False), IDENTITY, 8),
+    ("2121_egp_4_crosswise_hasco.bmp", egp_preview(4, False, True), IDENTITY, 8),
+    ("2122_egp_4_crosswise_plain.bmp", egp_preview(4, False, False), IDENTITY, 8),
+    ("2123_egp_6_lengthwise_hasco.bmp", egp_preview(6, True, True), IDENTITY, 8),
+    ("2124_egp_6_lengthwise_plain.bmp", egp_preview(6, True, False), IDENTITY, 8),
+    ("2125_egp_6_crosswise_hasco.bmp", egp_preview(6, False, True), IDENTITY, 8),
+    ("2126_egp_6_crosswise_plain.bmp", egp_preview(6, False, False), IDENTITY, 8),
+    ("2128_egp_5_6_lengthwise.bmp", pins56_preview(True), IDENTITY, 8),
+    ("2129_egp_5_6_crosswise.bmp", pins56_preview(False), IDENTITY, 8),
+    ("2131_return_pin_stripper_lengthwise.bmp", return_pin_preview(True, True), IDENTITY, 8),
+    ("2132_return_pin_stripper_crosswise.bmp", return_pin_preview(True, False), IDENTITY, 8),
+    ("2133_return_pin_plain_lengthwise.bmp", return_pin_preview(False, True), IDENTITY, 8),
+    ("2134_return_pin_plain_crosswise.bmp", return_pin_preview(False, False), IDENTITY, 8),
+    ("2136_return_pin_5_6_lengthwise.bmp", pins56_preview(True), IDENTITY, 8),
+    ("2137_return_pin_5_6_crosswise.bmp", pins56_preview(False), IDENTITY, 8),
+    ("2145_support_pin_pin_point_coaxial.bmp", support_pin_preview(False, True), IDENTITY, 8),
+    ("2146_support_pin_pin_point_independent.bmp", support_pin_preview(False, False), IDENTITY, 8),
+    ("2147_support_pin_simplified_coaxial.bmp", support_pin_preview(True, True), IDENTITY, 8),
+    ("2148_support_pin_simplified_independent.bmp", support_pin_preview(True, False), IDENTITY, 8),
+    ("2150_shoulder_bolt_pin_point_coaxial.bmp", shoulder_bolt_preview(False, True), IDENTITY, 8),
+    ("2151_shoulder_bolt_pin_point_independent.bmp", shoulder_bolt_preview(False, False), IDENTITY, 8),
+    ("2152_shoulder_bolt_simplified_coaxial.bmp", shoulder_bolt_preview(True, True), IDENTITY, 8),
+    ("2153_shoulder_bolt_simplified_independent.bmp", shoulder_bolt_preview(True, False), IDENTITY, 8),
+    ("2155_shoulder_bolt_positions_coaxial.bmp", bolt_positions_preview(True), IDENTITY, 8),
+    ("2157_shoulder_bolt_positions_independent.bmp", bolt_positions_preview(False), IDENTITY, 8),
 ] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
      for i, kind in enumerate("ABCDEFGHIJ")] + [
     ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")] + [
     ("2272_wear_plate.bmp", wear_plate_preview(False), IDENTITY, 8),
     ("2273_wear_plate_redefine.bmp", wear_plate_preview(True), IDENTITY, 8),
-    ("2350_add.bmp", add_remove_rows(False), ADD_REMOVE_COLOURS, 24),
-    ("2352_remove.bmp", add_remove_rows(True), ADD_REMOVE_COLOURS, 24)]
+    ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
+    ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
+    ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24)]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -940,8 +1354,15 @@ EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in (
 EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
 EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})
 EXPECTED_SIZES.update({name: (135, 240) for name, *_ in BITMAPS if 2266 <= int(name[:4]) <= 2269})
-EXPECTED_SIZES.update({"2272_wear_plate.bmp": (160, 230), "2273_wear_plate_redefine.bmp": (160, 230),
-                       "2350_add.bmp": (16, 14), "2352_remove.bmp": (16, 14)})
+EXPECTED_SIZES.update({"2272_wear_plate.bmp": (160, 230), "2273_wear_plate_redefine.bmp": (160, 230)})
+EXPECTED_SIZES.update({name: (PIN_W, PIN_H) for name, *_ in BITMAPS if 2099 <= int(name[:4]) <= 2153 and
+                       int(name[:4]) not in (2128, 2129, 2136, 2137)})
+EXPECTED_SIZES.update({name: (PIN_W, 180) for name, *_ in BITMAPS if name[:4] in ("2128", "2129", "2136", "2137")})
+EXPECTED_SIZES.update({name: (PIN_W, 200) for name, *_ in BITMAPS if name[:4] in ("2155", "2157")})
+EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
+EXPECTED_SIZES.update({"2300_latch_lock.bmp": (250, 180), "2174_bore_straight.bmp": (162, 31),
+                       "2175_bore_conical.bmp": (162, 31)})
+EXPECTED_SIZES.update({name: (179, 276) for name, *_ in BITMAPS if "_locating_ring_" in name})
 
 
 def image_of(rows, colours, bits):

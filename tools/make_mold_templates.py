@@ -58,6 +58,7 @@ sys.path.insert(0, HERE)
 # The record's field table, and the writing of generated folders, are the catalogue's.
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
 import make_cooling_catalogue as cooling  # noqa: E402
+import make_component_catalogue as components  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -1006,6 +1007,11 @@ def core_comp_asm(customer):
     return m
 
 
+# The designer's points of core_else.asm: (name, where).
+PARTING_LOCK_POINTS = [("PLP1", (100, 120, 0)), ("PLP2", (-100, 120, 0)), ("PLP3", (-100, -120, 0))]
+PILLAR_POINTS = [("SPP1", (55, 45)), ("SPP2", (-55, 45)), ("SPP3", (-55, -45)), ("SPP4", (55, -45))]
+
+
 def core_else_asm(customer, spare):
     """The core's pillar, parting-lock and return-spring host: the switches the build keeps
     in step with the record, the ejection stroke, and the planes top and front. The
@@ -1018,8 +1024,16 @@ def core_else_asm(customer, spare):
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
+    # The points a designer gives the parting locks, at the parting plane near the mold's
+    # sides (every mold may have them), and the support pillars, on the bottom clamp plate
+    # between the space blocks (a mold with space blocks only).
+    m.feature("datum_point", "PL_PNTS", items=[{"type": "point", "name": name, "origin": vec(at)}
+                                               for name, at in PARTING_LOCK_POINTS])
     if not spare:
         z = core_stack(customer)
+        m.feature("datum_point", "PILLAR_PNTS",
+                  items=[{"type": "point", "name": name, "origin": vec((x, y, z["bottom_plate"]))}
+                         for name, (x, y) in PILLAR_POINTS])
         ejector = z["ep"] - PLATE["ep"][3]
         for fid, name, at in [(100, "stop_pin", (60, 0, z["bottom_plate"])), (101, "limited_pin", (0, 60, ejector)),
                               (102, "screw_limpin", (0, 60, z["bottom_plate"] - 25)),
@@ -1188,14 +1202,27 @@ def eyebolt(name):
 
 def return_spring(name):
     """A return spring: SUPPLIER ... ORD_NUMBER, and the free length, preload, outer
-    diameter, wire, section and hole diameter as dimensions 0 to 5."""
+    diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
+    RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
+    supplier, load series and diameter in the spring tree."""
+    spring = components.RETURN_SPRING
+    supplier, series, outer, length = spring["supplier"], spring["series"], spring["diameter"], spring["length"]
+    outer, inner, pitch, wire, hole, load = components.spring_data(supplier, series, outer)
+    r30, _, _, limit, _ = components.SPRING_SERIES[supplier][series]
+    preload = spring["preload"]
     m = part(name, "Return_Spring")
+    values = {"SUPPLIER": supplier, "LOADSERIES": series, "DIAMETER": components.num(outer),
+              "LENGTH": components.num(length), "PITCH": components.num(pitch), "LIFETIME": spring["life"],
+              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(r30),
+              "MAXRATIO": components.num(limit),
+              "ORD_NUMBER": series + components.folder_name(outer) + "x" + components.num(length)}
     for p in ["SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH", "PITCH", "LIFETIME", "FORCE", "COMRATIO", "MAXRATIO",
               "ORD_NUMBER"]:
-        m.param(p, "")
+        m.param(p, values[p])
     m.axis("A_1")
-    m.solid("SPRING", (-15, -15, -60), (15, 15, 0))
-    m.dims([("d%d" % n, v, "SPRING") for n, v in enumerate([60, 10, 30, 4, 7.5, 32])])
+    m.solid("SPRING", (-outer / 2, -outer / 2, -length), (outer / 2, outer / 2, 0))
+    m.dims([("d%d" % n, v, "SPRING")
+            for n, v in enumerate([length, preload, outer, wire, (outer - inner) / 2, hole])])
     return m
 
 
@@ -2279,6 +2306,178 @@ DIMENSION_ROWS.update(STANDARD_PART_ROWS)
 # ---------------------------------------------------------------------------
 
 
+# ---------------------------------------------------------------------------
+# component_model\: the templates of the standard components. The latch lock, the cylinder
+# and the gears are copied and saved as new models of the project; the support pillar and
+# the parting lock are brought by their UDF templates ("pillar", "partinglock") under these
+# names. Their values are those of one entry of the component catalogue
+# (make_component_catalogue.py), so that a template is what the catalogue says of it.
+# ---------------------------------------------------------------------------
+
+# The latch lock's parts: template name, description, dimension rows (symbol, spec line or
+# a value) and the size constants of the template's size, as the latch build sets them.
+def latch_rows(spec, size):
+    line = lambda n: spec[n - 1]  # noqa: E731
+    screw = line(8)
+    wide = screw >= 8
+    k = size - 1
+    return {
+        "latch_housing": [("d0", line(17)), ("d1", line(16)), ("d2", line(4) - line(5)), ("d4", line(11) + 0.5),
+                          ("d5", line(2) + 0.5), ("d6", line(29) + 0.5), ("d10", line(6)),
+                          ("d11", screw + (1.0 if wide else 0.5)), ("d12", line(23)), ("d13", line(19)),
+                          ("d14", line(18)), ("d15", line(21)), ("d16", line(22)), ("d17", line(24)),
+                          ("d18", line(14)), ("d19", screw + (6.0 if wide else 5.0)), ("d20", screw + 1.0),
+                          ("d21", line(15)), ("d22", [8, 12, 15][k]), ("d23", [25, 30, 35][k]),
+                          ("d24", [20, 25, 28][k]), ("d25", [11, 20, 25][k])],
+        "latch01": [("d0", line(10)), ("d1", line(11)), ("d2", line(12)), ("d3", line(12) * 0.5),
+                    ("d5", line(13)), ("d6", line(2)), ("d11", line(3)), ("d12", [11, 13, 15][k]),
+                    ("d13", line(6)), ("d14", [4.5, 6.5, 6.5][k]), ("d15", [6, 9, 9][k]), ("d16", [8, 11, 11][k]),
+                    ("d17", [4.5, 7, 7][k])],
+        "latch02": [("Stroke", components.LATCH_TEMPLATE["stroke"]), ("d1", line(27)), ("d2", line(26)),
+                    ("d3", line(25)), ("d4", line(29)), ("d7", [3, 4, 5][k]), ("d8", [7, 10, 15][k]),
+                    ("d9", line(28)), ("d10", line(2)), ("d11", [2, 3, 5.5][k]), ("d14", line(31)),
+                    ("d16", [5, 8, 10][k]), ("CHAMFER", line(30)), ("DIA_SCREW", line(30)),
+                    ("DIKONG", [3.3, 6.7, 8.5][k]), ("DP_HOLE", [3, 5, 7][k]), ("DP_SCREW", [2, 3, 4][k]),
+                    ("d25", line(3)), ("d26", line(6)), ("d27", [11, 13, 15][k]), ("d28", [4.5, 6.5, 6.5][k]),
+                    ("d29", [6, 9, 9][k]), ("d30", [8, 11, 11][k]), ("d31", [4.5, 7, 7][k])],
+        "housing_cover": [("d0", line(17)), ("d1", line(16)), ("d2", line(5)), ("d3", line(6)),
+                          ("d4", screw + (1.0 if wide else 0.5)), ("d5", line(21)), ("d6", line(22)),
+                          ("d7", line(23)), ("d8", line(19)), ("d9", line(18))],
+        "slide_latch": [("d%d" % n, v[k]) for n, v in [(0, [14.5, 16.5, 19.5]), (1, [18, 22, 25]), (2, [8, 12, 15]),
+                                                       (3, [11, 20, 25]), (4, [6.5, 9, 12.5]),
+                                                       (5, [16.5, 21, 26]), (7, [4, 6, 7]), (8, [6.5, 13, 16.5])]],
+        "latch_block": [("d0", line(10)), ("d1", line(3)), ("d2", line(1)), ("d4", line(6)), ("d5", [11, 13, 15][k]),
+                        ("d6", [4.5, 6.5, 6.5][k]), ("d7", [6, 9, 9][k])],
+        # dimensions by position: the dowel pins d0-d7, the screws d0-d15
+        "dowelpin_d1": [line(6), line(7), 1, [2.5, 3.3, 4.2][k], [7, 9, 12][k], 0.5, [6, 7, 9][k], [3, 4, 5][k]],
+        "dowelpin_d2": [line(6), [20, 30, 40][k], 1, [2.5, 3.3, 4.2][k], [7, 9, 12][k], 0.5, [6, 7, 9][k],
+                        [3, 4, 5][k]],
+        "screw_latch1": [screw + 1, 0.5, screw, line(9), [8.5, 10, 13][k], screw, [4.2, 5, 6.8][k], 1, 0.5, 30, 1,
+                         [4, 4, 6][k], 0.5, 1, [3, 3, 4][k], [2, 2, 3][k]],
+        "screw_latch2": [[4, 6, 6][k] + 1, 0.5, [4, 6, 6][k], [16, 25, 35][k], [7, 10, 10][k], [4, 6, 6][k],
+                         [3.3, 5, 5][k], 1, 0.5, 30, 1, [3, 4, 4][k], 0.5, 1, 3, 2],
+    }
+
+
+LATCH_PARTS = [  # file name, description, rows key, box
+    ("latch_housing", "Latch_Housing", "latch_housing", ((-30, -55, 0), (30, 55, 38))),
+    ("latch01", "Latch_Bar", "latch01", ((-8, -80, 0), (8, 80, 25))),
+    ("latch02", "Latch_Bar", "latch02", ((-8, -100, 0), (8, 100, 25))),
+    ("housing_cover", "Housing_Cover", "housing_cover", ((-30, -55, 0), (30, 55, 10))),
+    ("slide_latch", "Slide_Latch", "slide_latch", ((-11, -11, 0), (11, 11, 20))),
+    ("latch_block01", "Latch_Block", "latch_block", ((-8, -25, 0), (8, 25, 25))),
+    ("latch_block02", "Latch_Block", "latch_block", ((-8, -25, 0), (8, 25, 25))),
+    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", ((-3, -3, -24), (3, 3, 0))),
+    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", ((-3, -3, -30), (3, 3, 0))),
+    ("screw_latch1", "Screw", "screw_latch1", ((-3, -3, -16), (3, 3, 6))),
+    ("screw_latch2", "Screw", "screw_latch2", ((-3, -3, -25), (3, 3, 6))),
+]
+
+
+def latch_models():
+    size = components.LATCH_TEMPLATE["size"]
+    spec = components.latch_spec(size)
+    rows = latch_rows(spec, size)
+    models = []
+    for name, description, key, (lo, hi) in LATCH_PARTS:
+        m = part(name, description)
+        if name == "latch_housing":
+            m.param("ORD_NUMBER", "Z171/%d" % size)
+        m.solid("BODY", lo, hi)
+        values = rows[key]
+        m.dims([(v[0], v[1], "BODY") if isinstance(v, tuple) else ("d%d" % n, v, "BODY")
+                for n, v in enumerate(values)])
+        models.append(m)
+    assembly_model = assembly("z171", "Latch_Locking")
+    assembly_model.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
+    assembly_model.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
+    assembly_model.param("TYPE", "Z171_%d" % size)
+    assembly_model.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
+    assembly_model.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
+    for fid, (name, _, _, _) in enumerate(LATCH_PARTS, 100):
+        assembly_model.component(fid, name + ".prt")
+    return [assembly_model] + models
+
+
+# The cylinder's dimensions by position: a spec line ("line", n), a dialog default, or the
+# template's own value.
+CYLINDER_POSITIONS = {2: 8, 3: 15, 4: 14, 5: 9, 6: 3, 8: 18, 10: 5, 12: 2, 13: 7, 15: 10, 17: 19, 18: 6, 20: 11,
+                      21: 12, 22: 13, 23: 16, 24: 4, 26: 16, 27: 17, 28: 20, 29: 21, 31: 23, 32: 25, 35: 24,
+                      36: 22, 38: 26, 39: 27, 40: 28}
+CYLINDER_OWN = {1: 5, 7: 2, 11: 3, 16: 1.5, 19: 0.5, 30: 2, 33: 1, 34: 0.5, 37: 3}
+CYLINDER_STROKE, CYLINDER_EXTENSION = 60, 70
+
+
+def cylinder_model():
+    bore = components.CYLINDER_TEMPLATE_BORE
+    spec = components.cylinder_spec(bore)
+    line = lambda n: spec[n - 1]  # noqa: E731
+    values = []
+    for position in range(41):
+        if position == 0:
+            values.append(0.0)  # external thread
+        elif position == 9:
+            values.append(CYLINDER_STROKE)
+        elif position == 14:
+            values.append(CYLINDER_EXTENSION - line(7))
+        elif position == 25:
+            values.append(line(16) + 6.0)
+        elif position in CYLINDER_POSITIONS:
+            values.append(line(CYLINDER_POSITIONS[position]))
+        else:
+            values.append(CYLINDER_OWN[position])
+    m = part("cylinder", "Hydro_Cylinder")
+    m.param("TYPE", components.CYLINDER_TYPE).param("SUPPLIER", components.CYLINDER_SUPPLIER)
+    m.param("DIAMETER", str(bore)).param("DIAMETER_ROD", components.num(line(2)))
+    m.param("STROKE", str(CYLINDER_STROKE)).param("CONNECTION_TYPE", "0")
+    m.param("EXTENDLENGTH", str(CYLINDER_EXTENSION))
+    m.axis("A_1")
+    tube = line(6) / 2
+    m.solid("CYLINDER", (-tube, -tube, -(line(8) + line(9) + CYLINDER_STROKE)), (tube, tube, CYLINDER_EXTENSION))
+    m.dims([("d%d" % n, v, "CYLINDER") for n, v in enumerate(values)])
+    return m
+
+
+GEAR_PARAMS = [("M", 2.0, "real"), ("Z", 20, "integer"), ("ALPHA", 20.0, "real"), ("B", 20.0, "real"),
+               ("HAX", 1.0, "real"), ("CX", 0.25, "real"), ("X", 0.0, "real"), ("DIA", 10.0, "real")]
+
+
+def gear_models():
+    spur = part("cylinder_gear", "Cylinder_Gear")
+    bevel = part("conic_gear", "Conic_Gear")
+    bevel.param("Z_ASM", 30, "integer")
+    for m in (spur, bevel):
+        for name, value, kind in GEAR_PARAMS:
+            m.param(name, value, kind)
+        m.axis("A_1")
+    spur.solid("GEAR", (-22, -22, 0), (22, 22, 20))
+    bevel.solid("GEAR", (-22, -22, 0), (22, 22, 16))
+    return [spur, bevel]
+
+
+def support_pillar():
+    """The support pillar: its foot at the origin, standing up +z; dimension 1 (the space
+    block's thickness) drives its top."""
+    m = part("sp_pillar", "Support_Pillar")
+    m.axis("A_1")
+    m.solid("PILLAR", (-15, -15, 0), (15, 15, 90))
+    m.dims([("d%d" % n, v, "PILLAR") for n, v in enumerate([30, 90, 1, 10, 0.5, 1, 0, 12, 10])])
+    m.dimensions[1]["drives"] = "+z"
+    return m
+
+
+def parting_lock():
+    """The nylon parting lock: its axis A_1 along z, its head on the origin."""
+    values = components.PARTING_LOCKS[16]
+    by_position = {0: values[0], 2: values[1], 3: values[2], 5: values[3], 6: values[4], 10: values[5],
+                   11: values[6], 12: values[7], 20: 16, 21: values[8]}
+    m = part("parting_lock", "Parting_Lock")
+    m.axis("A_1")
+    m.solid("LOCK", (-8, -8, -30), (8, 8, 0))
+    m.dims([("d%d" % n, by_position.get(n, 1), "LOCK") for n in range(22)])
+    return m
+
+
 def write_models(folder, models):
     names = [m.file_name for m in models]
     assert len(set(names)) == len(names), "a model appears twice in %s" % folder
@@ -2341,6 +2540,16 @@ def main():
     for folder, model in cooling_models():
         write_models(os.path.join(cooling_comp, folder), [model])
     owned.append(cooling_comp)
+
+    component_model = os.path.join(install, "component_model")
+    for folder, models in [("latch_locking", latch_models()),
+                           (os.path.join("cylinder", components.CYLINDER_SUPPLIER, components.CYLINDER_TYPE),
+                            [cylinder_model()]),
+                           ("Gear", gear_models()), ("support_pillar", [support_pillar()]),
+                           ("parting_lock", [parting_lock()])]:
+        write_models(os.path.join(component_model, folder), models)
+    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock"):
+        owned.append(os.path.join(component_model, folder))
 
     inserts = os.path.join(install, "examples", "screws_and_cooling")
     write_models(inserts, example_inserts())

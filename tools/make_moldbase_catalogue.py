@@ -124,8 +124,8 @@ LKM = Supplier(
         450: (25, 30, 35, 35, 40, 100, 120, 83, 2, 35, 50, 35),
     }),
     guide_pins={12: (4, 5), 16: (4.5, 6), 20: (5, 6), 25: (5, 8), 30: (6, 8), 35: (6.5, 10)},
-    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 15: (6, 8, 18), 20: (8, 10, 22)},
-    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 25: (5, 8)},
+    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 15: (6, 8, 18), 20: (8, 10, 22), 25: (10, 12, 25)},
+    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 25: (5, 8), 30: (5, 10)},
     support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10), 35: (7, 12)},
     bush_head_extra=5, guide_wall=4, gy_extra=1,
     plate_series=[20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120, 130, 140, 150],
@@ -156,8 +156,8 @@ HASCO = Supplier(
         400: (22, 27, 36, 36, 46, 96, 96, 76, 3, 36, 46, 33),
     }),
     guide_pins={14: (4, 6), 18: (5, 6), 24: (6, 8), 30: (7, 10)},
-    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 16: (6, 8, 18), 20: (8, 10, 22)},
-    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 24: (5, 8)},
+    return_pins={10: (5, 5, 12), 12: (5, 6, 15), 16: (6, 8, 18), 20: (8, 10, 22), 25: (10, 12, 25)},
+    egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 24: (5, 8), 30: (6, 10)},
     support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10)},
     bush_head_extra=6, guide_wall=5, gy_extra=0,
     plate_series=[17, 22, 27, 36, 46, 56, 66, 76, 96, 116, 136, 156],
@@ -577,10 +577,11 @@ def support_pillar_files(folder):
             (a, "counterbore depth of the screw"), (b, "chamfer of the pillar")])
 
 
-def shoulder_bolt_file(folder, d):
+def shoulder_bolt_file(folder, d, supplier):
+    """One bolt: HASCO's heads are 2 mm higher than LKM's (and their counterbores deeper)."""
     thread = {10: 8, 12: 10, 16: 12, 20: 16, 25: 20}[d]
     head_d = {10: 16, 12: 18, 16: 24, 20: 30, 25: 36}[d]
-    head_t = {10: 10, 12: 12, 16: 16, 20: 20, 25: 24}[d]
+    head_t = {10: 10, 12: 12, 16: 16, 20: 20, 25: 24}[d] + (2 if supplier == "HASCO" else 0)
     write_values(os.path.join(folder, "%d.txt" % d), [
         (d, "shoulder diameter"),
         (head_t, "head height"),
@@ -975,7 +976,7 @@ def main():
     bolts = os.path.join(install, "component_info", "shoulder_bolt")
     for supplier in SHOULDER_BOLT_SUPPLIERS:
         for d in SHOULDER_BOLT_DIAMETERS:
-            shoulder_bolt_file(os.path.join(bolts, supplier), d)
+            shoulder_bolt_file(os.path.join(bolts, supplier), d, supplier)
 
     eyebolts = os.path.join(install, "component_info", "eyebolt")
     eyebolt_files(eyebolts)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Draw the 60 mold-base type pictures of the definition dialog's type list, and the ten
-locking block types of the slider's locking block dialog, and write them as icon files.
+"""Draw the 60 mold-base type pictures of the definition dialog's type list, the ten
+locking block types of the slider's locking block dialog and the four pictures of the user
+library browser's folder tree, and write them as icon files.
 
 Usage: make_type_icons.py [OUTPUT_FOLDER]
 The default folder is addin/resources/icons/ next to this tools/ folder.
@@ -22,7 +23,8 @@ bottom, so that the pictures of a family tell its types apart:
   - a guide pin standing in the A plate, or in the B plate when the pins sit on the core
     side (E and F types); the pin-point gates show the long support pin at the other side.
 
-The locking block icons are 48 x 48: each type's side view, blue with a dark outline.
+The locking block icons are 48 x 48: each type's side view, blue with a dark outline. The
+tree pictures are 16 x 16 pixel art.
 
 Every file written is read back through an independent decoder and compared pixel by
 pixel, so a broken file is never left behind unnoticed.
@@ -164,9 +166,94 @@ def draw(family, code):
     return px
 
 
+# The user library browser's folder tree (16 x 16, "." transparent): the library (four books
+# on a shelf), a book, a closed folder, an open folder.
+TREE_COLOURS = {"k": (0, 0, 0), "b": (40, 80, 200), "r": (200, 40, 40), "g": (30, 150, 60),
+                "y": (240, 200, 60), "o": (200, 150, 30), "w": (255, 255, 255), "s": (140, 100, 60)}
+LIBRARY = [
+    "................",
+    "................",
+    "..kkk...........",
+    "..kbk.kkk.......",
+    "..kbk.krk.kkk...",
+    "..kbk.krk.kgk...",
+    "..kwk.kwk.kgk.kk",
+    "..kbk.krk.kwk.ky",
+    "..kbk.krk.kgk.ky",
+    "..kbk.krk.kgk.kw",
+    "..kbk.krk.kgk.ky",
+    "..kbk.krk.kgk.ky",
+    "..kkk.kkk.kkk.kk",
+    ".ssssssssssssss.",
+    ".ssssssssssssss.",
+    "................",
+]
+BOOK = [
+    "................",
+    "...kkkkkkkkk....",
+    "...kbbbbbbbk....",
+    "...kbwwwwwbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kbbbbbbbk....",
+    "...kwwwwwwwwk...",
+    "...kkkkkkkkkk...",
+    "................",
+    "................",
+]
+FOLDER = [
+    "................",
+    "................",
+    "................",
+    ".kkkkk..........",
+    "kyyyyyk.........",
+    "kyyyyyykkkkkkkk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyk.",
+    "kkkkkkkkkkkkkkk.",
+    "................",
+    "................",
+]
+OPEN_FOLDER = [
+    "................",
+    "................",
+    "................",
+    ".kkkkk..........",
+    "kooooook........",
+    "kooooooookkkkkk.",
+    "koookkkkkkkkkkkk",
+    "kookyyyyyyyyyyyk",
+    "kookyyyyyyyyyyk.",
+    "kokyyyyyyyyyyyk.",
+    "kokyyyyyyyyyyk..",
+    "kkyyyyyyyyyyyk..",
+    "kkyyyyyyyyyyk...",
+    "kkkkkkkkkkkkk...",
+    "................",
+    "................",
+]
+
+TREE_ICONS = [(2340, "library", LIBRARY), (2341, "book", BOOK), (2343, "folder", FOLDER),
+              (2344, "open_folder", OPEN_FOLDER)]
+
+
+def tree_rows(art):
+    return [[None if ch == "." else TREE_COLOURS[ch] for ch in row] for row in art]
+
+
 def encode_ico(rows):
-    """One square image of 24 bits (64 x 64, or the locking blocks' 48 x 48) with its AND mask
-    (bit 1: transparent)."""
+    """One square image of 24 bits (64 x 64, the locking blocks' 48 x 48 or the tree pictures'
+    16 x 16) with its AND mask (bit 1: transparent)."""
     size = len(rows)
     xor = bytearray()
     mask = bytearray()
@@ -250,31 +337,27 @@ def draw_lock_block(kind):
     return px
 
 
+def write_icon(folder, name, rows):
+    """Writes the icon and reads it back through the independent decoder."""
+    path = os.path.join(folder, name)
+    with open(path, "wb") as out:
+        out.write(encode_ico(rows))
+    with open(path, "rb") as back:
+        if decode_ico(back.read()) != rows:
+            sys.exit("make_type_icons: %s did not read back as written" % path)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "addin", "resources", "icons")
     os.makedirs(folder, exist_ok=True)
+    icons = [("%d_%s.ico" % (icon, code), draw(family, code)) for family, code, icon in types()]
+    icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
+    icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
     wanted = set()
-    for family, code, icon in types():
-        name = "%d_%s.ico" % (icon, code)
+    for name, rows in icons:
         wanted.add(name)
-        rows = draw(family, code)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
-    for icon, kind in LOCK_BLOCK_ICONS:
-        name = "%d_lock_block_%s.ico" % (icon, kind.lower())
-        wanted.add(name)
-        rows = draw_lock_block(kind)
-        path = os.path.join(folder, name)
-        with open(path, "wb") as out:
-            out.write(encode_ico(rows))
-        with open(path, "rb") as back:
-            if decode_ico(back.read()) != rows:
-                sys.exit("make_type_icons: %s did not read back as written" % path)
+        write_icon(folder, name, rows)
     for name in os.listdir(folder):
         if name not in wanted:
             os.remove(os.path.join(folder, name))

@@ -121,11 +121,14 @@ add(template(
     [axis_feature("PL_AXIS", "location_piont", "bottom_surface"),
      hole("PL_SCREW_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5"),
      feature("hole", "PL_SCREW_THREAD", ["d8", "d9", "d11", "d12"])]))
+# The parting lock itself brings the part the placement prepared in session
+# ("parting_lock"), standing at the point square to the top plane.
 add(template(
     "partinglock",
     [ref("top_plane", "surface"), ref("front_plane", "surface"), ref("location_piont", "point")],
     [],
     [axis_feature("PL_LOCK_AXIS", "location_piont", "top_plane"),
+     feature("component", "PARTING_LOCK", model="parting_lock.prt", at="location_piont", along="top_plane"),
      feature("cut", "PARTING_LOCK_POCKET",
              items=[item("surface", "PARTING_LOCK_POCKET", surface="cylinder", at="location_piont",
                          along="top_plane")])]))
@@ -151,22 +154,27 @@ for variant in ("h", "v"):
         [point_feature("SAP_PNT", "loc_point"),
          feature("cut", "SAP_POCKET", ["d0", "d1"])]))
 
-# Support pillars: the items at the pillar's point are named "P_" and the point's name,
-# so that the pillars can be found and deleted by their points later.
+# Support pillars. The pillar group locates its foot on the top surface, then its axis (the
+# group's second feature, which the placement names after the point), then brings the pillar
+# part and its screw that the placement prepared in session ("sp_pillar", "screw"): the
+# pillar standing on the top surface, the screw entering from the bottom surface, sunk by d0.
+# A clearance hole's group likewise locates, then its axis, then the hole.
 add(template(
     "pillar",
     [ref("top_surface", "surface"), ref("location_point", "point"), ref("bottom_surface", "surface")],
-    [dim("d0", 30.0)],
-    [axis_feature("P_{location_point}", "location_point", "top_surface"),
-     feature("protrusion", "PILLAR_BODY",
-             items=[item("surface", "P_{location_point}", surface="cylinder", at="location_point",
-                         along="top_surface")]),
-     feature("hole", "PILLAR_SCREW_HOLE", ["d0"])]))
+    [dim("d0", 0.0)],
+    [point_feature("PILLAR_PNT", ["location_point", "top_surface"]),
+     axis_feature("P_{location_point}", "location_point", "top_surface"),
+     feature("component", "SP_PILLAR", model="sp_pillar.prt", at=["location_point", "top_surface"],
+             along="top_surface"),
+     feature("component", "PILLAR_SCREW", ["d0"], model="screw.prt", at=["location_point", "bottom_surface"],
+             along="bottom_surface")]))
 add(template(
     "pillar_hole",
     [ref("location_point", "point"), ref("surface", "surface")],
     [dim("d2", 40.0, "diameter")],
-    [axis_feature("P_{location_point}", "location_point", "surface"),
+    [point_feature("PILLAR_HOLE_PNT", ["location_point", "surface"]),
+     axis_feature("P_{location_point}", "location_point", "surface"),
      hole("PILLAR_HOLE", ["d2"], "location_point", "surface", "d2", "P_{location_point}")]))
 
 # The center rail: the rail assembly the center rail placer prepared in session

@@ -78,3 +78,18 @@ ProError SetSignedDimValueBySymbol(ProDimension* dimensions, const CString& symb
   return ForEachWithSymbol(dimensions, symbol,
                            [value](ProDimension* dimension) { return SetSignedDimValue(dimension, value); });
 }
+
+int DimensionCount(ProDimension* dimensions) {
+  int count = 0;
+  if (!dimensions || ProArraySizeGet(dimensions, &count) != PRO_TK_NO_ERROR) return 0;
+  return count;
+}
+
+ProError SetDimValuesAtPositions(ProDimension* dimensions, const PositionRows& rows) {
+  const int count = DimensionCount(dimensions);
+  for (const auto& row : rows)
+    if (row.first < 0 || row.first >= count) return PRO_TK_E_NOT_FOUND;
+  for (const auto& [position, value] : rows)
+    if (ProError status = ProDimensionValueSet(&dimensions[position], value); status != PRO_TK_NO_ERROR) return status;
+  return PRO_TK_NO_ERROR;
+}

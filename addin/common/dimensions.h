@@ -9,6 +9,9 @@
 // when the wanted side differs. Writing the same value again changes nothing.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
@@ -40,3 +43,14 @@ ProError SetSignedDimValue(ProDimension* dimension, double value);
 // The same for every dimension of the array whose symbol equals `symbol` (statuses as
 // SetDimValueBySymbol).
 ProError SetSignedDimValueBySymbol(ProDimension* dimensions, const CString& symbol, double value);
+
+// Dimensions addressed by their position in a collected array (from 0), for the templates
+// whose dimensions are known by their place. Every position is checked against the array
+// first: a table that reaches past the array's end sets nothing and answers
+// PRO_TK_E_NOT_FOUND (a template with fewer dimensions than the table is not written into
+// at the wrong places). Otherwise each row is set in order; the first refusal of the host
+// is answered (the rows before it are set), else 0.
+using PositionRows = std::vector<std::pair<int, double>>;
+ProError SetDimValuesAtPositions(ProDimension* dimensions, const PositionRows& rows);
+// The number of dimensions of a collected array (0 for none).
+int DimensionCount(ProDimension* dimensions);

@@ -196,6 +196,12 @@ void FillListWithCatalogueFiles(CListBox* list, const CString& folder) {
   for (const Entry& entry : FindEntries(pattern)) AddListItem(list, CatalogueFileTitle(entry.name), entry.name);
 }
 
+void EmptyTree(CTreeCtrl* tree) {
+  if (!tree) return;
+  tree->SelectItem(nullptr);
+  tree->DeleteAllItems();
+}
+
 CString RealItemName(CTreeCtrl* tree, HTREEITEM item) {
   CString name;
   if (tree && item && RealNames().Find(tree->GetSafeHwnd(), tree->GetItemData(item), &name)) return name;

@@ -19,6 +19,11 @@
 
 #include "mfc/mfc.h"
 
+// Empties a tree without its selection wandering from item to item on the way: the
+// selection is taken off first (one TVN_SELCHANGED to no item), so that a handler of the
+// tree's selection never sees the items that are being deleted chosen one after the other.
+void EmptyTree(CTreeCtrl* tree);
+
 // Trees: items are appended under `parent` with image 2 as image and selected image; the
 // tree is never emptied. `pattern` is a folder followed by "\*.*".
 void FillTreeWithFoldersRecursive(CTreeCtrl* tree, const CString& pattern, HTREEITEM parent);

@@ -21,3 +21,13 @@ int CurrentWindowOrBase() {
 ProError ActivateCurrentWindow() { return ProWindowActivate(CurrentWindowOrBase()); }
 
 ProError RefreshCurrentWindow() { return ProWindowRefresh(CurrentWindowOrBase()); }
+
+ProError OpenInOwnWindow(ProMdl model, ProType type) {
+  ProName name;
+  int window = -1;
+  if (ProError status = ProMdlNameGet(model, name); status != PRO_TK_NO_ERROR) return status;
+  if (ProError status = ProObjectwindowCreate(name, type, &window); status != PRO_TK_NO_ERROR) return status;
+  ProMdlDisplay(model);
+  ProWindowCurrentSet(window);
+  return ProWindowActivate(window);
+}

@@ -13,3 +13,7 @@ ProError ShowMessage(const char* text);
 ProError ShowMessageStr(const CString& text);
 ProError ActivateCurrentWindow();
 ProError RefreshCurrentWindow();
+// Opens the model (a part or an assembly, as `type` says) in a window of its own, shows it
+// there and makes that window the current and active one. The host's status of the first
+// step that failed (the model then stays in the window it was in).
+ProError OpenInOwnWindow(ProMdl model, ProType type);

@@ -10,14 +10,13 @@ void SetDimensionsBySymbol(ProMdl model, const std::vector<std::pair<const char*
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
 }
 
-void SetDimensionsAtPositions(ProMdl model, const std::vector<std::pair<int, double>>& rows) {
+ProError SetDimensionsAtPositions(ProMdl model, const std::vector<std::pair<int, double>>& rows) {
   ProDimension* dims = nullptr;
-  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
-  int count = 0;
-  ProArraySizeGet(dims, &count);
-  for (const auto& row : rows)
-    if (row.first >= 0 && row.first < count) ProDimensionValueSet(&dims[row.first], row.second);
+  const ProError collected = CollectDimensions(model, &dims);
+  if (collected != PRO_TK_NO_ERROR && !dims) return collected;
+  const ProError status = SetDimValuesAtPositions(dims, rows);
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  return status;
 }
 
 void SetModelParameters(ProMdl model, const std::vector<std::pair<const char*, CString>>& rows) {

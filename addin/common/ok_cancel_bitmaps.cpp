@@ -16,7 +16,7 @@ void OkCancelBitmaps::Apply(CWnd* dialog) {
   Put(dialog, IDCANCEL, cancel_, kCancelButtonBitmap);
 }
 
-void OkCancelBitmaps::ApplyAddRemove(CWnd* dialog) {
-  Put(dialog, kAddButton, add_, kAddButtonBitmap);
-  Put(dialog, kRemoveButton, remove_, kRemoveButtonBitmap);
+void PlusMinusBitmaps::Apply(CWnd* dialog, int plus_button, int minus_button) {
+  Put(dialog, plus_button, plus_, kPlusButtonBitmap);
+  Put(dialog, minus_button, minus_, kMinusButtonBitmap);
 }

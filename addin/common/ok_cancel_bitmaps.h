@@ -7,12 +7,9 @@
 
 constexpr UINT kOkButtonBitmap = 2324;
 constexpr UINT kCancelButtonBitmap = 2326;
-// The "Add" (2963) and "Remove" (2964) buttons of the dialogs that keep a list of picked
-// points show bitmaps 2350 (a green plus) and 2352 (a red minus).
-constexpr int kAddButton = 2963;
-constexpr int kRemoveButton = 2964;
-constexpr UINT kAddButtonBitmap = 2350;
-constexpr UINT kRemoveButtonBitmap = 2352;
+
+constexpr UINT kPlusButtonBitmap = 2350;
+constexpr UINT kMinusButtonBitmap = 2352;
 
 class OkCancelBitmaps {
  public:
@@ -20,12 +17,19 @@ class OkCancelBitmaps {
   // dialog's buttons 1 and 2 (BM_SETIMAGE). A bitmap the module lacks leaves its button
   // with its text.
   void Apply(CWnd* dialog);
-  // The same for the "Add" and "Remove" buttons.
-  void ApplyAddRemove(CWnd* dialog);
 
  private:
   CBitmap ok_;
   CBitmap cancel_;
-  CBitmap add_;
-  CBitmap remove_;
+};
+
+// The plus and minus pictures (bitmaps 2350 and 2352) of the buttons that add a row to a
+// list and remove one, kept as the OK and Cancel pictures are.
+class PlusMinusBitmaps {
+ public:
+  void Apply(CWnd* dialog, int plus_button, int minus_button);
+
+ private:
+  CBitmap plus_;
+  CBitmap minus_;
 };

@@ -1,5 +1,7 @@
 #include "common/picks.h"
 
+#include "common/wide_text.h"
+
 ProSelection PickOne(const char* filter) {
   ProSelection* picks = nullptr;
   int count = 0;
@@ -24,4 +26,24 @@ bool IsPlanarPick(ProSelection pick, ProModelitem* item) {
   return ProSelectionModelitemGet(pick, item) == PRO_TK_NO_ERROR &&
          ProSurfaceInit(item->owner, item->id, &surface) == PRO_TK_NO_ERROR &&
          ProSurfaceTypeGet(surface, &type) == PRO_TK_NO_ERROR && type == PRO_SRF_PLANE;
+}
+
+ProSelection NamedSurfaceSelection(ProMdl model, const char* name, ProAsmcomppath* path) {
+  ProName wide;
+  ProModelitem surface;
+  ProSelection selection = nullptr;
+  if (!model || !ToWideBuffer(name, wide, PRO_NAME_SIZE) ||
+      ProModelitemByNameInit(model, PRO_SURFACE, wide, &surface) != PRO_TK_NO_ERROR ||
+      ProSelectionAlloc(path, &surface, &selection) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return selection;
+}
+
+OwnedSelections::~OwnedSelections() {
+  for (ProSelection& s : held_) ProSelectionFree(&s);
+}
+
+ProSelection OwnedSelections::Keep(ProSelection selection) {
+  if (selection) held_.push_back(selection);
+  return selection;
 }

@@ -1,6 +1,8 @@
 // The designer's picks as the commands ask for them.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/toolkit.h"
 
 // One pick with the filter ("point", "sldface" ...); null when the designer cancelled or
@@ -16,3 +18,21 @@ ProMdl PickComponentModel(const char* filter);
 // Whether the picked item is a plane (a planar face or a datum plane); *item takes the
 // picked item either way. False for an item that is no surface, or a pick that names none.
 bool IsPlanarPick(ProSelection pick, ProModelitem* item);
+
+// A selection of the surface (a datum plane or a named face) of that name in the model, in
+// the path (or on its own for a null path); null when there is none.
+ProSelection NamedSurfaceSelection(ProMdl model, const char* name, ProAsmcomppath* path);
+
+// Selections a command makes for one run, freed together when it ends.
+class OwnedSelections {
+ public:
+  OwnedSelections() = default;
+  OwnedSelections(const OwnedSelections&) = delete;
+  OwnedSelections& operator=(const OwnedSelections&) = delete;
+  ~OwnedSelections();
+  // Keeps the selection (null is passed through) and answers it.
+  ProSelection Keep(ProSelection selection);
+
+ private:
+  std::vector<ProSelection> held_;
+};

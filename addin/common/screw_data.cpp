@@ -39,12 +39,13 @@ int ReadColumn(const char* series_file, const char* data_file, int last_line, co
 
 }  // namespace
 
-int ReadScrewDataRow(const CString& size, CStringArray& values) {
-  return ReadColumn(kScrewDiameterSeries, kScrewDataFile, 11, size, values);
+int ReadScrewDataRow(const CString& size, CStringArray& values, int lastLine) {
+  if (lastLine < 2 || lastLine > kScrewDataLastLine) return PRO_TK_BAD_INPUTS;
+  return ReadColumn(kScrewDiameterSeries, kScrewDataFile, lastLine, size, values);
 }
 
 int ReadFlatScrewDataRow(const CString& size, CStringArray& values) {
-  return ReadColumn(kFlatScrewDiameterSeries, kFlatScrewDataFile, 11, size, values);
+  return ReadColumn(kFlatScrewDiameterSeries, kFlatScrewDataFile, kScrewDataLastLine, size, values);
 }
 
 int ReadSpringWasherDataRow(const CString& size, CStringArray& values) {
@@ -55,8 +56,6 @@ CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter) {
   return AddInRootFolder + (flat_head ? "component_info\\screw\\flat_screw\\" : "component_info\\screw\\") +
          diameter + "ScrewLSeries.txt";
 }
-
-double EngagementFactor(double diameter) { return diameter <= 6.5 ? 1.0 : diameter <= 8.5 ? 0.8 : 0.6; }
 
 CString NoScrewDataMessage(const CString& diameter) {
   CString text;

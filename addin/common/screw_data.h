@@ -17,18 +17,20 @@
 #include "mfc/string_array.h"
 #include "toolkit/types.h"
 
-// Appends the values of lines 2 to 11 (washers: 2 to 6) of the size's column to the list,
-// after what it holds, in line order: a caller that passes an empty list finds line 2 at
-// index 0. The size is compared with the fields of line 1 exactly (letter case and blanks
+// Appends the values of lines 2 to lastLine (at most 11; washers: 2 to 6) of the size's
+// column to the list, after what it holds, in line order: a caller that passes an empty
+// list finds line 2 at index 0. Only the lines a caller reads need to be there: the
+// return-pin screws read up to line 9 and take a column that stops there. The size is compared with the fields of line 1 exactly (letter case and blanks
 // count); with the same size twice the later column wins.
 //
 // Returns 0 when the values were appended. Otherwise the list is left as it was, so that a
 // caller that goes on to read it by index must check first:
 // - PRO_TK_E_NOT_FOUND (-4): the size is not one of the examined columns, or a file is
 //   missing or empty;
-// - PRO_TK_INVALID_FILE: the size's column is incomplete (a line is missing or shorter than
-//   the column), so that some of its values would be empty.
-int ReadScrewDataRow(const CString& size, CStringArray& values);
+// - PRO_TK_INVALID_FILE: the size's column is incomplete up to the last line read (a line is
+//   missing or shorter than the column), so that some of its values would be empty.
+constexpr int kScrewDataLastLine = 11;
+int ReadScrewDataRow(const CString& size, CStringArray& values, int lastLine = kScrewDataLastLine);
 int ReadFlatScrewDataRow(const CString& size, CStringArray& values);
 int ReadSpringWasherDataRow(const CString& size, CStringArray& values);
 
@@ -43,10 +45,6 @@ extern const char* const kSpringWasherDataFile;     // "component_info\screw\spr
 // "component_info\screw\flat_screw\"), the diameter and "ScrewLSeries.txt", below the
 // add-in's root folder.
 CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter);
-
-// How deep a screw of the diameter reaches into its threaded part, as a share of the
-// diameter: 1.0 up to 6.5, 0.8 up to 8.5, 0.6 above.
-double EngagementFactor(double diameter);
 
 // The message-area text that names a diameter the screw data lack.
 CString NoScrewDataMessage(const CString& diameter);

@@ -138,36 +138,15 @@ ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path) {
 }
 
 bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path) {
+  if (!top || ids.size() >= PRO_MAX_ASSEM_LEVEL) return false;
   ProIdTable table;
   int n = 0;
-  for (int id : ids) {
-    if (n >= PRO_MAX_ASSEM_LEVEL - 1) return false;
-    table[n++] = id;
-  }
+  for (int id : ids) table[n++] = id;
   table[n] = -1;
   return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR;
 }
 
-bool ComponentPathModel(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
-  return InitComponentPath(top, ids, path) && ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
-}
-
-ProSelection SelectNamedSurface(ProMdl model, const char* name, ProAsmcomppath* path) {
-  ProName wide;
-  ProModelitem surface;
-  ProSelection selection = nullptr;
-  if (!ToWideBuffer(name, wide, PRO_NAME_SIZE) ||
-      ProModelitemByNameInit(model, PRO_SURFACE, wide, &surface) != PRO_TK_NO_ERROR ||
-      ProSelectionAlloc(path, &surface, &selection) != PRO_TK_NO_ERROR)
-    return nullptr;
-  return selection;
-}
-
-OwnedSelections::~OwnedSelections() {
-  for (ProSelection& s : held_) ProSelectionFree(&s);
-}
-
-ProSelection OwnedSelections::Keep(ProSelection selection) {
-  if (selection) held_.push_back(selection);
-  return selection;
+bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
+  return InitComponentPath(top, ids, path) && ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR &&
+         *model != nullptr;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -33,26 +32,9 @@ ProSelection SelectFeatureQuilt(ProSolid solid, const char* feature_name, ProAsm
 ProError FreeSelectionArray(ProSelection** selections);
 // The component path of a top assembly itself.
 ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path);
-
 // The component path from the top model through the components of these ids (none: the top
 // model itself); false when the host cannot make it.
 bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path);
-// The same, and the model at the path's end.
-bool ComponentPathModel(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model);
-// A selection of the model's datum plane (or face) of that name, in the path (or on its own
-// with a null path); null when the model has no such surface.
-ProSelection SelectNamedSurface(ProMdl model, const char* name, ProAsmcomppath* path);
-
-// Selections a routine owns, freed when it ends.
-class OwnedSelections {
- public:
-  OwnedSelections() = default;
-  OwnedSelections(const OwnedSelections&) = delete;
-  OwnedSelections& operator=(const OwnedSelections&) = delete;
-  ~OwnedSelections();
-  // Keeps the selection (a null one is passed over) and gives it back.
-  ProSelection Keep(ProSelection selection);
-
- private:
-  std::vector<ProSelection> held_;
-};
+// The path of component ids below the top model and the model at its end; false when the
+// path cannot be made or leads to no model.
+bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model);

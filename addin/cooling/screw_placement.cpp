@@ -13,120 +13,21 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "framework/project_settings.h"
-#include "placement/screw_tools.h"
+#include "placement/point_placement.h"
 #include "placement/udf_placers.h"
 
 const char* const kScrewLayer = "SCREW_AXES";
 
 namespace {
 
-constexpr const char* kScrewTemplate = "component_model\\screw\\screw.prt";
 constexpr const char* kFlatScrewTemplate = "component_model\\screw\\flat_screw.prt";
 constexpr const char* kWasherTemplate = "component_model\\screw\\spring_washer.prt";
-constexpr const char* kNoModelFileMessage = "没找到相关的3D文件";
 
 double Num(const CString& text) { return std::atof(text); }
-
-bool InSession(const char* name) {
-  ProMdl model = nullptr;
-  return ProMdlInit(ToWide(name).c_str(), PRO_MDL_PART, &model) == PRO_TK_NO_ERROR;
-}
-
-// The layer of the screw groups in a model, blanked, its display kept with the model. An
-// existing layer of that name is that layer (the host answers "found" with it).
-bool ScrewLayer(ProMdl model, ProLayer* layer) {
-  ProError created = ProLayerCreate(model, ToWide(kScrewLayer).c_str(), layer);
-  if (created != PRO_TK_NO_ERROR && created != PRO_TK_E_FOUND) return false;
-  ProLayerDisplaystatusSet(layer, PRO_LAYER_TYPE_BLANK);
-  ProLayerDisplaystatusSave(model);
-  return true;
-}
-
-ProError NameAxis(ProGeomitem* axis, ProError, ProAppData data) {
-  ProModelitemNameSet(axis, static_cast<const wchar_t*>(data));
-  return PRO_TK_NO_ERROR;
-}
-
-// The feature a placement reported goes on the model's layer and takes the screw's name,
-// its axis too (the screw deletion finds the screw by its axis). False for a placement the
-// host refused.
-bool MarkScrewFeature(ProMdl model, ProLayer* layer, int feature_id, const std::wstring& name) {
-  if (feature_id <= 0) return false;
-  ProLayerItem item;
-  if (layer && ProLayerItemInit(PRO_LAYER_FEAT, feature_id, model, &item) == PRO_TK_NO_ERROR)
-    ProLayerItemAdd(layer, &item);
-  ProFeature feature;
-  if (ProFeatureInit(model, feature_id, &feature) != PRO_TK_NO_ERROR) return false;
-  ProModelitemNameSet(&feature, name.c_str());
-  ProFeatureGeomitemVisit(&feature, PRO_AXIS, NameAxis, nullptr, const_cast<wchar_t*>(name.c_str()));
-  return true;
-}
-
-// A part the screws need, found by its project name or prepared from its template; it
-// carries its placement name while the groups are placed.
-class PreparedPart {
- public:
-  PreparedPart(CString project_name, const char* placement_name)
-      : project_name_(std::move(project_name)), placement_name_(placement_name) {}
-  PreparedPart(const PreparedPart&) = delete;
-  PreparedPart& operator=(const PreparedPart&) = delete;
-  // Whatever way the placement ends, the part has its project name again.
-  ~PreparedPart() {
-    if (model_) RenameModel(project_name_, model_);
-  }
-
-  // Found: reused as it is. Else the template, sized by `size` and regenerated. False, with
-  // the message shown and nothing left under the placement name, when neither can be had.
-  template <class Size>
-  bool Prepare(const char* template_path, Size size) {
-    ProMdl found = nullptr;
-    if (ProMdlRetrieve(ToWide((project_name_ + ".prt").str()).c_str(), PRO_MDL_PART, &found) == PRO_TK_NO_ERROR) {
-      if (RenameModel(placement_name_, found) != PRO_TK_NO_ERROR) {
-        ShowMessageStr("不能将零件改名为 " + CString(placement_name_));
-        return false;
-      }
-      model_ = found;
-      return true;
-    }
-    ProPath path;
-    ProMdl copy = nullptr;
-    if (MakeRootPath(path, template_path) != 0 || ProMdlRetrieve(path, PRO_MDL_PART, &copy) != PRO_TK_NO_ERROR) {
-      ShowMessage(kNoModelFileMessage);
-      return false;
-    }
-    ProDimension* dimensions = nullptr;
-    bool sized = CollectDimensions(copy, &dimensions) == PRO_TK_NO_ERROR && size(copy, dimensions);
-    if (dimensions) ProArrayFree(reinterpret_cast<ProArray*>(&dimensions));
-    if (!sized) {
-      ProMdlErase(copy);
-      CString text;
-      text.Format("模板 %s 的尺寸与程序要求的不符", template_path);
-      ShowMessageStr(text);
-      return false;
-    }
-    ProSolidRegenerate(copy, 0);
-    model_ = copy;
-    return true;
-  }
-  bool ready() const { return model_ != nullptr; }
-
- private:
-  CString project_name_;
-  const char* placement_name_;
-  ProMdl model_ = nullptr;
-};
 
 bool SetAll(ProDimension* dimensions, const std::vector<std::pair<const char*, double>>& rows) {
   for (const auto& [symbol, value] : rows)
     if (SetDimValueBySymbol(dimensions, symbol, value) != PRO_TK_NO_ERROR) return false;
-  return true;
-}
-
-bool SetByPosition(ProDimension* dimensions, const std::vector<std::pair<int, double>>& rows) {
-  int count = 0;
-  ProArraySizeGet(dimensions, &count);
-  for (const auto& [position, value] : rows)
-    if (position >= count || ProDimensionValueSet(&dimensions[position], value) != PRO_TK_NO_ERROR) return false;
   return true;
 }
 
@@ -230,8 +131,8 @@ void ProposeScrewLengthTexts(ScrewChoice* choice, double l1, CString* l2_text, C
 }
 
 CString ScrewPartName(const ScrewChoice& choice) {
-  return ProjectSettings.PartPrefix + (choice.head == ScrewHead::Flat ? "_F_M" : "_Screw_M") + choice.diameter + "x" +
-         choice.length;
+  if (choice.head != ScrewHead::Flat) return CapScrewPartName(choice.diameter, choice.length);
+  return ProjectSettings.PartPrefix + "_F_M" + choice.diameter + "x" + choice.length;
 }
 
 CString WasherPartName(const ScrewChoice& choice) {
@@ -256,16 +157,8 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
   };
   std::vector<Needed> needed{{screw_name, screw_placement}};
   if (washer) needed.push_back({washer_name, "spring_washer"});
-  for (const Needed& part : needed) {
-    if (!IsModelName(part.project_name)) {
-      ShowMessageStr(part.project_name + " 不能作为零件名，请重新选择直径和长度");
-      return outcome;
-    }
-    if (InSession(part.placement_name)) {
-      ShowMessageStr(CString("内存中已有名为 ") + part.placement_name + " 的零件，请先将它改名或拭除");
-      return outcome;
-    }
-  }
+  for (const Needed& part : needed)
+    if (!CheckPlacementPart(part.project_name, part.placement_name)) return outcome;
   ProModelitem point_item;
   ProAsmcomppath point_path;
   ProFeature point_feature;
@@ -284,7 +177,7 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
   for (int i = 0; i < 3; ++i) {
     bool seen = false;
     for (int j = 0; j < i; ++j) seen = seen || receivers[j] == receivers[i];
-    if (!seen) have_layer[i] = ScrewLayer(receivers[i], &layers[i]);
+    if (!seen) have_layer[i] = PlacementLayer(receivers[i], kScrewLayer, &layers[i]);
   }
   auto layer_of = [&](ProMdl model) -> ProLayer* {
     for (int i = 0; i < 3; ++i)
@@ -296,11 +189,12 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     // The parts, under their placement names until the groups stand.
     const double d = Num(choice.diameter), length = Num(choice.length), depth = Num(choice.depth);
     PreparedPart screw(screw_name, screw_placement);
-    bool ready = screw.Prepare(flat ? kFlatScrewTemplate : kScrewTemplate, [&](ProMdl model, ProDimension* dims) {
-      const bool sized = flat ? SetAll(dims, {{"d0", d}, {"d1", length}, {"d2", v.Screw(9)}, {"d3", v.Screw(3)},
-                                              {"d4", v.Screw(4)}, {"d5", v.Screw(5)}, {"d9", v.Screw(6)}})
-                              : SetAll(dims, {{"d0", v.Screw(9)}, {"d2", d}, {"d3", length}, {"d4", v.Screw(5)},
-                                              {"d5", v.Screw(4)}, {"d6", v.Screw(3)}, {"d17", v.Screw(6)}});
+    bool ready = screw.Prepare(flat ? kFlatScrewTemplate : kCapScrewTemplate, [&](ProMdl model, ProDimension* dims) {
+      if (!flat)
+        return SizeCapScrew(model, dims, {choice.diameter, choice.length, v.Screw(3), v.Screw(4), v.Screw(5),
+                                          v.Screw(6), v.Screw(9)});
+      const bool sized = SetAll(dims, {{"d0", d}, {"d1", length}, {"d2", v.Screw(9)}, {"d3", v.Screw(3)},
+                                       {"d4", v.Screw(4)}, {"d5", v.Screw(5)}, {"d9", v.Screw(6)}});
       ProModelitem self;
       if (sized && ProMdlToModelitem(model, &self) == PRO_TK_NO_ERROR)
         SetParamValue("ORD_NUMBER", "M" + choice.diameter + "x" + choice.length, &self);
@@ -309,7 +203,8 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     PreparedPart spring_washer(washer_name, "spring_washer");
     if (ready && washer)
       ready = spring_washer.Prepare(kWasherTemplate, [&](ProMdl, ProDimension* dims) {
-        return SetByPosition(dims, {{1, d}, {2, v.Washer(3)}, {3, v.Washer(4)}, {4, v.Washer(5)}, {5, v.Washer(6)}});
+        return SetDimValuesAtPositions(dims, {{1, d}, {2, v.Washer(3)}, {3, v.Washer(4)}, {4, v.Washer(5)}, {5, v.Washer(6)}}) ==
+               PRO_TK_NO_ERROR;
       });
     if (!ready) {
       outcome.ended = true;
@@ -327,18 +222,8 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     const double body_d0 = flat || counterbore ? depth : washer ? w : 0.0;
     const bool point_external = point_item.owner != mounting_face.owner;
 
-    ProGeomitem* points = nullptr;
-    if (CollectFeaturePoints(&point_feature, &points) == PRO_TK_NO_ERROR) ProArraySizeGet(points, &outcome.points);
-    for (int i = 0; i < outcome.points; ++i) {
-      ProSelection at = nullptr;
-      if (ProSelectionAlloc(&point_path, &points[i], &at) != PRO_TK_NO_ERROR) {
-        ++outcome.failed;
-        continue;
-      }
-      ProName point_name;
-      const std::string name_text = ProModelitemNameGet(&points[i], point_name) == PRO_TK_NO_ERROR ? FromWide(point_name)
-                                                                                                   : std::string();
-      const std::wstring name = ToWide(ScrewAxisName(name_text, point_path));
+    const PointRun run = ForEachFeaturePoint(&point_feature, &point_path, [&](ProSelection at, const std::string& point) {
+      const std::wstring name = ToWide(PlacementName("S_", point, point_path));
       bool placed = true;
       if (!choice.thread_only) {
         int hole = flat ? PlaceUdfFlatScrewHole(site.mounting, site.mounting_path, site.mounting_face, at,
@@ -347,16 +232,15 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
                                                    counterbore_dims, point_external)
                                  : PlaceUdfStrHole(site.mounting, site.mounting_path, site.mounting_face, at, v.Screw(7),
                                                    point_external);
-        placed = MarkScrewFeature(site.mounting, layer_of(site.mounting), hole, name) && placed;
+        placed = MarkPlacedFeature(site.mounting, layer_of(site.mounting), hole, name) && placed;
       }
       int thread = PlaceUdfThreadHole(site.threaded, site.threaded_path, site.bottom_face, at, thread_dims);
-      placed = MarkScrewFeature(site.threaded, layer_of(site.threaded), thread, name) && placed;
+      placed = MarkPlacedFeature(site.threaded, layer_of(site.threaded), thread, name) && placed;
       int screw_body = PlaceUdfScrewBody(site.target, site.target_path, site.mounting_face, at, body_d0, body);
-      placed = MarkScrewFeature(site.target, layer_of(site.target), screw_body, name) && placed;
-      if (!placed) ++outcome.failed;
-      ProSelectionFree(&at);
-    }
-    if (points) ProArrayFree(reinterpret_cast<ProArray*>(&points));
+      return MarkPlacedFeature(site.target, layer_of(site.target), screw_body, name) && placed;
+    });
+    outcome.points = run.points;
+    outcome.failed = run.failed;
   }  // the parts have their project names again
   if (outcome.failed > 0) {
     CString text;

@@ -14,6 +14,7 @@
 
 #include "common/screw_data.h"
 #include "mfc/mfc.h"
+#include "placement/point_placement.h"
 #include "toolkit/toolkit.h"
 
 enum class ScrewHead { Cap, Flat };
@@ -52,7 +53,6 @@ CString NoWasherDataMessage(const CString& diameter);
 CString ScrewDiameterSeriesFile(ScrewHead head);
 CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter);
 
-// (The engagement factor of a diameter, EngagementFactor: common/screw_data.h.)
 // The length the screw needs over the distance l1 between the faces:
 //   cap, counterbore        d k + l1 - depth
 //   cap, washer             d (k + 1) + l1 + 1 + w

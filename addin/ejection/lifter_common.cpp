@@ -86,16 +86,6 @@ CString LifterIndexOf(ProMdl model) {
   return GetParamValue("LIFTER_INDEX", &item);
 }
 
-bool ReadInjectorValues(const std::vector<std::pair<const char*, CString*>>& rows) {
-  ProMdl injector = nullptr;
-  ProModelitem feature;
-  if (RetrieveInjectorModel(&injector) != PRO_TK_NO_ERROR ||
-      ProModelitemInit(injector, kInjectorStackFeatureId, PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
-    return false;
-  for (const auto& row : rows) *row.second = GetParamValue(row.first, &feature);
-  return true;
-}
-
 bool ReadCoreEjectorStroke(CString* stroke) {
   ProName name;
   if (!ToWideBuffer((ProjectSettings.PartPrefix + "_core_else").str(), name, PRO_NAME_SIZE)) return false;

@@ -65,10 +65,6 @@ ProMdl RetrieveLifterModel(const CString& name, ProMdlType type, bool from_root 
 // The model's LIFTER_INDEX and DESCRIPTION (the model's own parameters).
 CString LifterIndexOf(ProMdl model);
 
-// The injector model's stack parameters named in `rows`, each into its text ("" for a
-// missing one). False, writing nothing, when the injector model or its feature 7 cannot be
-// had (the texts keep what the caller gave them).
-bool ReadInjectorValues(const std::vector<std::pair<const char*, CString*>>& rows);
 // EJ_STROKE of the part prefix + "_core_else.asm" when that assembly is in session (never
 // retrieved from disk): true with the text ("" when it lacks the parameter); false when the
 // assembly is not in session.

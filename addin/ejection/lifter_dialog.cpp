@@ -13,6 +13,7 @@
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
+#include "moldbase/record/injector_model_params.h"
 #include "ejection/lifter_placement.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
@@ -29,18 +30,6 @@ constexpr int kAssembleCheck = 3008;
 constexpr int kFromModelButton = 3202;
 
 bool Checked(CButton& button) { return button.GetCheck() == BST_CHECKED; }
-
-// Opens the assembly in a window of its own and makes that window the current one.
-void OpenInOwnWindow(ProMdl assembly) {
-  ProName name;
-  int window = -1;
-  if (ProMdlNameGet(assembly, name) != PRO_TK_NO_ERROR ||
-      ProObjectwindowCreate(name, PRO_ASSEMBLY, &window) != PRO_TK_NO_ERROR)
-    return;
-  ProMdlDisplay(assembly);
-  ProWindowCurrentSet(window);
-  ProWindowActivate(window);
-}
 
 }  // namespace
 
@@ -338,13 +327,13 @@ void CLifterDialog::Build(ProMdl assembly, bool assemble, bool cut) {
     WritePartPrefix(assembly, false);
     ProMdlSave(assembly);
     if (!assemble) {
-      OpenInOwnWindow(assembly);
+      OpenInOwnWindow(assembly, PRO_ASSEMBLY);
     } else {
       LifterPlacement how{type_.side_datum, type_.front_datum, type_.cuts_ejector_plate, cut,
                           m_nErpId,         m_nEpId,           m_nSupportPltId};
       if (!AssembleAndCutLifter(assembly, how).assembled) {
         ShowMessage(kNotPlacedMessage);
-        OpenInOwnWindow(assembly);
+        OpenInOwnWindow(assembly, PRO_ASSEMBLY);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "common/current_model.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "placement/assembly.h"
@@ -37,7 +38,7 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
   ProAsmcomppath path;
   ProMdl plates = nullptr;
   ProModelitem feature;
-  if (!core || !ComponentPathModel(core, {kPlateAssemblyComponentId}, &path, &plates) ||
+  if (!core || !ComponentPathTo(core, {kPlateAssemblyComponentId}, &path, &plates) ||
       ProModelitemInit(plates, 7, PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
     return false;
   *erp = std::atoi(GetParamValue("ERP_ID", &feature));
@@ -52,14 +53,14 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   if (ProMdlCurrentGet(&core) != PRO_TK_NO_ERROR || !IsCoreAssembly(core)) return result;
   ProAsmcomppath host_path;
   ProMdl host = nullptr;
-  if (!ComponentPathModel(core, {kLifterHostComponentId}, &host_path, &host)) return result;
+  if (!ComponentPathTo(core, {kLifterHostComponentId}, &host_path, &host)) return result;
 
   OwnedSelections held;
   bool possible = true;
-  ProSelection host_plane = held.Keep(SelectNamedSurface(host, "ADTM2", &host_path));
-  ProSelection top = held.Keep(SelectNamedSurface(lifter, "TOP", nullptr));
-  ProSelection side = held.Keep(SelectNamedSurface(lifter, how.side_datum, nullptr));
-  ProSelection front = held.Keep(SelectNamedSurface(lifter, how.front_datum, nullptr));
+  ProSelection host_plane = held.Keep(NamedSurfaceSelection(host, "ADTM2", &host_path));
+  ProSelection top = held.Keep(NamedSurfaceSelection(lifter, "TOP", nullptr));
+  ProSelection side = held.Keep(NamedSurfaceSelection(lifter, how.side_datum, nullptr));
+  ProSelection front = held.Keep(NamedSurfaceSelection(lifter, how.front_datum, nullptr));
   possible = host_plane && top && side && front;
   ProSelection face = held.Keep(PickCopy(kPickSideFacePrompt, "sldface,qltface"));
   ProSelection edge = held.Keep(PickCopy(kPickFrontEdgePrompt, "sldedge,qltedge"));
@@ -75,13 +76,13 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
 
   ProAsmcomppath lifter_path;
   ProMdl placed = nullptr;
-  if (!ComponentPathModel(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
+  if (!ComponentPathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
   ProSelection quilt1 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT1", &lifter_path));
   ProSelection quilt2 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT2", &lifter_path));
   auto cut = [&](ProSelection quilt, int plate_id) {
     ProAsmcomppath plate_path;
     ProMdl plate = nullptr;
-    if (!quilt || plate_id <= 1 || !ComponentPathModel(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
+    if (!quilt || plate_id <= 1 || !ComponentPathTo(core, {kPlateAssemblyComponentId, plate_id}, &plate_path, &plate)) return;
     if (PlaceUdfCutQuilt(plate, plate_path, quilt) == PRO_TK_NO_ERROR) ++result.cuts;
   };
   cut(quilt1, kFixedCutPlateComponentId);

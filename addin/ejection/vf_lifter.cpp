@@ -17,6 +17,7 @@
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
+#include "moldbase/record/injector_model_params.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -791,14 +792,7 @@ void CVectorFormDialog::Build(const std::map<int, std::vector<double>>& rows, do
     } else {
       ShowMessage(kVfBackupFailedMessage);
     }
-    ProName name;
-    int window = -1;
-    if (ProMdlNameGet(assembly_, name) == PRO_TK_NO_ERROR &&
-        ProObjectwindowCreate(name, PRO_ASSEMBLY, &window) == PRO_TK_NO_ERROR) {
-      ProMdlDisplay(assembly_);
-      ProWindowCurrentSet(window);
-      ProWindowActivate(window);
-    }
+    OpenInOwnWindow(assembly_, PRO_ASSEMBLY);
   }
   m_bmpPreview.DeleteObject();
   UpdateData(FALSE);

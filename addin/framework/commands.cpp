@@ -42,15 +42,19 @@ int RunModal(bool reactivate = true) {
 
 // A modeless command shows the one window of its module-wide object. Chosen again while
 // that window is open, it brings the open window forward instead of building a second
-// window on the same object. An opening that refused has closed its window: nothing is
-// shown then.
-int ShowModeless(CDialog& dialog, UINT idd, Focus focus) {
+// window on the same object, and tells the dialog no mode: the open window goes on in the
+// mode it opened in (a define window never becomes a redefine window under the designer's
+// hands). A new window is told its mode first, then created. An opening that refused has
+// closed its window: nothing is shown then.
+int ShowModeless(CDialog& dialog, UINT idd, Focus focus, bool CommandModeFlags::*mode = nullptr,
+                 bool value = false) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (dialog.GetSafeHwnd() && ::IsWindow(dialog.GetSafeHwnd())) {
     dialog.ShowWindow(SW_SHOW);
     dialog.SetFocus();
-  } else if (dialog.Create(idd, nullptr)) {
-    dialog.ShowWindow(SW_SHOW);  // not a dialog whose opening refused and closed it
+  } else {
+    if (mode) CommandModes.*mode = value;
+    if (dialog.Create(idd, nullptr)) dialog.ShowWindow(SW_SHOW);  // not a dialog whose opening refused
   }
   if (focus == Focus::GiveBackToHost) ActivateCurrentWindow();
   return 0;
@@ -109,12 +113,12 @@ TARNIS_COMMAND(RunTaperedLockDefine) {
   return ShowModeless(ModelessDialogInstances.TaperedLock, CDlgTaperedLock::IDD, Focus::KeepDialog);
 }
 TARNIS_COMMAND(RunHorizontalWedgeDefine) {
-  CommandModes.WedgeHorizontalMode = true;
-  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::WedgeHorizontalMode, true);
 }
 TARNIS_COMMAND(RunVerticalWedgeDefine) {
-  CommandModes.WedgeHorizontalMode = false;
-  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Wedge, CDlgWedge::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::WedgeHorizontalMode, false);
 }
 TARNIS_COMMAND(RunPartingLockDefine) {
   return ShowModeless(ModelessDialogInstances.PartingLock, CDlgPartingLock::IDD, Focus::KeepDialog);
@@ -127,12 +131,12 @@ TARNIS_COMMAND(RunPillarsDefine) {
 }
 TARNIS_COMMAND(RunReturnSpringsDefine) { return RunModal<CDlgReturnSpring>(); }
 TARNIS_COMMAND(RunSpringDefine) {
-  CommandModes.SpringDefineMode = true;
-  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::SpringDefineMode, true);
 }
 TARNIS_COMMAND(RunSpringRedefine) {
-  CommandModes.SpringDefineMode = false;
-  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Spring, CDlgSpring::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::SpringDefineMode, false);
 }
 TARNIS_COMMAND(RunInsertClassify) {
   return ShowModeless(ModelessDialogInstances.InsertClassify, CDlgInsertClassify::IDD, Focus::KeepDialog);
@@ -183,20 +187,20 @@ TARNIS_COMMAND(RunUserLibComponent) {
   return ShowModeless(ModelessDialogInstances.UserLib, CDlgUserLib::IDD, Focus::KeepDialog);
 }
 TARNIS_COMMAND(RunHydroCylinderDefine) {
-  CommandModes.CylinderDefineMode = true;
-  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::CylinderDefineMode, true);
 }
 TARNIS_COMMAND(RunHydroCylinderRedefine) {
-  CommandModes.CylinderDefineMode = false;
-  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.Cylinder, CDlgCylinder::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::CylinderDefineMode, false);
 }
 TARNIS_COMMAND(RunCylinderGearDefine) {
-  CommandModes.GearDefineMode = true;
-  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::GearDefineMode, true);
 }
 TARNIS_COMMAND(RunCylinderGearRedefine) {
-  CommandModes.GearDefineMode = false;
-  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog);
+  return ShowModeless(ModelessDialogInstances.CylinderGear, CDlgCylinderGear::IDD, Focus::KeepDialog,
+                      &CommandModeFlags::GearDefineMode, false);
 }
 TARNIS_COMMAND(RunLatchDefine) { return RunModal<CDlgHASCOLatch>(); }
 TARNIS_COMMAND(RunNewDrawings) { return RunModal<CDlgCreaceDrawing>(); }

@@ -1,5 +1,6 @@
 #include "framework/project_params.h"
 
+#include "common/messages.h"
 #include "common/parameters.h"
 #include "framework/project_settings.h"
 
@@ -59,4 +60,14 @@ int ReadPartPrefix(ProMdl model) {
   if (ProjectFeature(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_E_NOT_FOUND;
   TakePartPrefix(GetParamValue("PARTPREFIX", &item));
   return PRO_TK_NO_ERROR;
+}
+
+bool KnowPartPrefix(ProMdl model) {
+  ProMdlType type = PRO_MDL_UNUSED;
+  if (ProjectSettings.PartPrefix.IsEmpty() && model && ProMdlTypeGet(model, &type) == PRO_TK_NO_ERROR &&
+      type == PRO_MDL_ASSEMBLY)
+    ReadPartPrefix(model);
+  if (!ProjectSettings.PartPrefix.IsEmpty()) return true;
+  ShowMessage("没能找到零件或组件的前缀名");
+  return false;
 }

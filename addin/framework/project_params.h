@@ -28,3 +28,8 @@ int WritePartPrefix(ProMdl model, bool useNewPrefix);
 // project's prefix drops NewPartPrefix, as above.
 // PRO_TK_E_NOT_FOUND and nothing changed when the model has no feature 7; 0 otherwise.
 int ReadPartPrefix(ProMdl model);
+
+// The part prefix a command works with: the one the project settings hold, else the
+// PARTPREFIX of the model given when it is an assembly (commands pass the current model). False,
+// with "没能找到零件或组件的前缀名" in the message area, when there is none.
+bool KnowPartPrefix(ProMdl model);

@@ -10,6 +10,7 @@
 #include "common/screw_data.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
+#include "placement/point_placement.h"
 #include "placement/screw_hole_dialog.h"
 #include "placement/udf_placers.h"
 
@@ -26,15 +27,10 @@ constexpr ScrewPlates kCavityPlates{44, 41, 50};
 constexpr ScrewPlates kCorePlates{49, 46, 64};
 
 // The model at the end of a path of component ids below the assembly; null when there is none.
-ProMdl ModelBelow(ProMdl assembly, std::vector<int> ids) {
-  ProIdTable table;
-  for (int i = 0; i < PRO_MAX_ASSEM_LEVEL; ++i)
-    table[i] = static_cast<size_t>(i) < ids.size() ? ids[static_cast<size_t>(i)] : -1;
+ProMdl ModelBelow(ProMdl assembly, std::initializer_list<int> ids) {
   ProAsmcomppath path;
-  if (ProAsmcomppathInit(assembly, table, static_cast<int>(ids.size()), &path) != PRO_TK_NO_ERROR) return nullptr;
   ProMdl model = nullptr;
-  if (ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR) return nullptr;
-  return model;
+  return ComponentPathTo(assembly, ids, &path, &model) ? model : nullptr;
 }
 
 // The model of a picked component (the model at the end of the pick's path).
@@ -54,45 +50,10 @@ void RepaintCurrentWindow() {
 }
 
 // Deletes, for every point of the picked point's datum-point feature, the holes whose axes
-// carry that point's screw axis name, in each model in order (null models are skipped).
-// Each hole goes with everything built on its axis; an axis that a screw placement's group
-// made goes with its whole group (the group's first feature takes the others with it).
+// carry that point's screw axis name, in each model in order (null models are skipped),
+// each with its whole placement.
 void DeleteScrewHoles(ProSelection point_pick, const std::vector<ProMdl>& models) {
-  ProModelitem point;
-  ProAsmcomppath path;
-  ProFeature feature;
-  if (ProSelectionModelitemGet(point_pick, &point) != PRO_TK_NO_ERROR ||
-      ProSelectionAsmcomppathGet(point_pick, &path) != PRO_TK_NO_ERROR ||
-      ProGeomitemFeatureGet(&point, &feature) != PRO_TK_NO_ERROR)
-    return;
-  ProGeomitem* points = nullptr;
-  if (CollectFeaturePoints(&feature, &points) != PRO_TK_NO_ERROR) return;
-  int count = 0;
-  ProArraySizeGet(points, &count);
-  for (int i = 0; i < count; ++i) {
-    ProName name;
-    std::string point_name = ProModelitemNameGet(&points[i], name) == PRO_TK_NO_ERROR ? FromWide(name) : "";
-    std::wstring axis_name = ToWide(ScrewAxisName(point_name, path));
-    for (ProMdl model : models) {
-      if (!model) continue;
-      ProModelitem axis;
-      if (ProModelitemByNameInit(model, PRO_AXIS, axis_name.c_str(), &axis) != PRO_TK_NO_ERROR) continue;
-      ProFeature hole;
-      if (ProGeomitemFeatureGet(&axis, &hole) != PRO_TK_NO_ERROR) continue;
-      int first = hole.id;
-      ProGroup group;
-      ProFeature* members = nullptr;
-      if (ProFeatureGroupGet(&hole, &group) == PRO_TK_NO_ERROR &&
-          ProGroupFeaturesCollect(&group, &members) == PRO_TK_NO_ERROR) {
-        int count = 0;
-        if (ProArraySizeGet(members, &count) == PRO_TK_NO_ERROR && count > 0) first = members[0].id;
-        ProArrayFree(reinterpret_cast<ProArray*>(&members));
-      }
-      ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
-      ProFeatureDelete(model, &first, 1, options, 1);
-    }
-  }
-  ProArrayFree(reinterpret_cast<ProArray*>(&points));
+  DeletePlacementsAtPoints(point_pick, models, "S_");
 }
 
 void FinishDeletion(ProMdl tree_model) {
@@ -117,10 +78,7 @@ struct HeldSelections {
 }  // namespace
 
 std::string ScrewAxisName(const std::string& point_name, const ProAsmcomppath& point_path) {
-  std::string name = "S_" + point_name;
-  for (int i = 0; i < point_path.table_num && i < PRO_MAX_ASSEM_LEVEL; ++i)
-    name += std::to_string(point_path.comp_id_table[i]);
-  return name;
+  return PlacementName("S_", point_name, point_path);
 }
 
 TARNIS_COMMAND(DeleteInsertScrew) {

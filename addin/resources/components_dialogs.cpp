@@ -3,12 +3,55 @@
 
 namespace {
 
-const mfc::TemplateRegistrar kTemplates(R"(
-DIALOG 2167 "   定位圈定义" 0 0 240 160
-FONT 9 "宋体"
+const mfc::TemplateRegistrar kTemplates(R"TEMPLATES(
+DIALOG 2167 "   定位圈定义" 0 0 331 190
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "取消" 183 139 50 14
+  -1   LTEXT           "标准 / 客户"  7 7 84 8
+  2391 TREEVIEW        ""             7 17 84 60 TVS_SHOWSELALWAYS
+  2392 EDITTEXT        ""             7 79 84 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "规格 / 类型"  7 96 84 8
+  2393 TREEVIEW        ""             7 106 84 60 TVS_SHOWSELALWAYS
+  2394 EDITTEXT        ""             7 168 84 12 ES_AUTOHSCROLL ES_READONLY
+  -1   GROUPBOX        "设计参数"     98 7 138 126
+  -1   LTEXT           "Dia"          104 22 18 8
+  2398 EDITTEXT        ""             124 20 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "T"            168 22 20 8
+  2399 EDITTEXT        ""             190 20 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d1"           104 38 18 8
+  2400 EDITTEXT        ""             124 36 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "T1"           168 38 20 8
+  2402 EDITTEXT        ""             190 36 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "d2"           104 54 18 8
+  2401 EDITTEXT        ""             124 52 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "E"            168 54 20 8
+  2403 EDITTEXT        ""             190 52 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "D"            104 70 18 8
+  2404 EDITTEXT        ""             124 68 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "φP"           168 70 20 8
+  2405 EDITTEXT        ""             190 68 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "n"            104 86 18 8
+  2406 COMBOBOX        ""             124 84 38 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "xM"           168 86 20 8
+  2407 COMBOBOX        ""             190 84 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "C"            104 102 18 8
+  2408 EDITTEXT        ""             124 100 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "喇叭孔"       164 102 26 8
+  2409 COMBOBOX        ""             190 100 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2397 LTEXT           ""             106 115 124 15 SS_BLACKFRAME
+  2396 PUSHBUTTON      "保存数据"     98 139 60 14
+  2395 LTEXT           ""             242 7 82 176 SS_BLACKFRAME
+  1    DEFPUSHBUTTON   "确定"         150 169 40 14
+  2    PUSHBUTTON      "取消"         196 169 40 14
+  ITEM 2406 "2"
+  ITEM 2406 "3"
+  ITEM 2406 "4"
+  ITEM 2406 "6"
+  ITEM 2407 "6"
+  ITEM 2407 "8"
+  ITEM 2407 "10"
+  ITEM 2409 "YES"
+  ITEM 2409 "NO"
 END
 
 DIALOG 2177 "   浇口套定义" 0 0 240 160
@@ -18,18 +61,69 @@ BEGIN
   2    PUSHBUTTON    "取消" 183 139 50 14
 END
 
-DIALOG 2223 "   复位弹簧参数" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2223 "   复位弹簧参数" 0 0 319 145
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "取消" 183 139 50 14
+  -1   CTEXT           "供货商"       7 7 40 8
+  2572 TREEVIEW        ""             7 17 40 62 TVS_SHOWSELALWAYS
+  2338 EDITTEXT        ""             7 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "负荷系列"     51 7 40 8
+  2574 TREEVIEW        ""             51 17 40 62 TVS_SHOWSELALWAYS
+  2575 EDITTEXT        ""             51 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "外径系列"     95 7 40 8
+  2458 TREEVIEW        ""             95 17 40 62 TVS_SHOWSELALWAYS
+  2398 EDITTEXT        ""             95 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "长度系列"     139 7 40 8
+  2539 LISTBOX         ""             139 17 40 62 LBS_SORT WS_VSCROLL
+  2540 EDITTEXT        ""             139 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "限位柱直径"   183 7 40 8
+  2580 TREEVIEW        ""             183 17 40 62 TVS_SHOWSELALWAYS
+  2581 EDITTEXT        ""             183 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "预压长度"     228 7 40 8
+  2582 EDITTEXT        ""             272 5 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "预期寿命"     228 22 40 8
+  2583 COMBOBOX        ""             272 20 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT           "顶出行程"     228 37 40 8
+  2584 EDITTEXT        ""             272 35 40 12 ES_AUTOHSCROLL
+  2104 LTEXT           "最大顶出行程" 228 53 86 8
+  2585 LTEXT           "回针直径"     228 64 86 8
+  2586 LTEXT           "压缩率"       228 75 86 8
+  2587 LTEXT           "额定压缩率"   228 86 86 8
+  2588 LTEXT           "最大压缩长度" 228 97 86 8
+  2589 LTEXT           "密集长度"     228 108 86 8
+  2590 LTEXT           "弹簧推力:   (N)" 228 119 86 8
+  2591 AUTOCHECKBOX    "定义回针上的弹簧" 7 98 90 10
+  2592 AUTOCHECKBOX    "定义导杆上的弹簧" 7 110 90 10
+  -1   LTEXT           "孔径"         100 101 18 8
+  3048 EDITTEXT        ""             120 99 30 12 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON   "确定"         7 126 40 14
+  2    PUSHBUTTON      "取消"         183 126 40 14
+  ITEM 2583 "30万次"
+  ITEM 2583 "50万次"
+  ITEM 2583 "100万次"
 END
 
-DIALOG 2299 "   HASCO碰锁机构" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2299 "   HASCO碰锁机构" 0 0 309 145
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_MINIMIZEBOX WS_MAXIMIZEBOX
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "取消" 183 139 50 14
+  -1   LTEXT           "型号"         7 7 40 8
+  2893 TREEVIEW        ""             7 17 56 98 TVS_SHOWSELALWAYS
+  2041 EDITTEXT        ""             7 117 56 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "S"            70 17 12 8
+  2682 EDITTEXT        ""             84 15 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "L1"           70 35 12 8
+  2881 EDITTEXT        ""             84 33 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "L2"           70 53 12 8
+  2951 EDITTEXT        ""             84 51 38 12 ES_AUTOHSCROLL
+  2952 LTEXT           "行程最小值："  70 72 84 8
+  2953 LTEXT           "行程最大值："  70 84 84 8
+  2954 LTEXT           "L1最大值"     70 96 84 8
+  2955 LTEXT           "L2最大值"     70 108 84 8
+  2590 LTEXT           "F"            70 120 84 8
+  2436 LTEXT           ""             158 7 149 131 SS_BLACKFRAME
+  1    DEFPUSHBUTTON   "确定"         7 131 28 12
+  2    PUSHBUTTON      "取消"         38 131 28 12
 END
 
 DIALOG 2182 "   水口钩针定义" 0 0 240 160
@@ -53,18 +147,29 @@ BEGIN
   2    PUSHBUTTON    "关闭" 183 139 50 14
 END
 
-DIALOG 2219 "   尼龙锁模器定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2219 "   尼龙锁模器定义" 0 80 131 62
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_VISIBLE
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT           "直径"         10 12 24 8
+  2560 COMBOBOX        ""             38 10 84 80 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  1    DEFPUSHBUTTON   "确定"         18 38 44 16 BS_BITMAP
+  2    PUSHBUTTON      "取消"         70 38 44 16 BS_BITMAP
 END
 
-DIALOG 2222 "   支撑柱定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2222 "   支撑柱定义" 0 80 115 129
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_VISIBLE
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "应用" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   CTEXT           "直径"         7 7 48 8
+  2537 LISTBOX         ""             7 17 48 80 LBS_SORT WS_VSCROLL
+  2398 EDITTEXT        ""             7 100 48 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "孔径"         62 7 46 8
+  2570 EDITTEXT        ""             62 17 46 12 ES_AUTOHSCROLL
+  -1   CTEXT           "螺丝安装深度" 62 35 46 8
+  2541 EDITTEXT        ""             62 45 46 12 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON   "应用"         62 82 46 14
+  2    PUSHBUTTON      "关闭"         62 100 46 14
 END
 
 DIALOG 2225 "   弹簧定义" 0 0 240 160
@@ -74,19 +179,71 @@ BEGIN
   2    PUSHBUTTON    "关闭" 183 139 50 14
 END
 
-DIALOG 2296 "   油缸定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2296 "   油缸定义" 0 0 257 154
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_VISIBLE
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   CTEXT           "供货商"       7 7 50 8
+  2411 TREEVIEW        ""             7 17 50 70 TVS_SHOWSELALWAYS
+  2338 EDITTEXT        ""             7 89 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "类型"         61 7 50 8
+  2893 TREEVIEW        ""             61 17 50 70 TVS_SHOWSELALWAYS
+  2041 EDITTEXT        ""             61 89 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "油缸直径"     115 7 50 8
+  2458 TREEVIEW        ""             115 17 50 70 TVS_SHOWSELALWAYS
+  2398 EDITTEXT        ""             115 89 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "油 缸 行 程"  170 17 40 8
+  2682 EDITTEXT        ""             212 15 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "缸杆伸出长度" 170 35 40 8
+  2931 EDITTEXT        ""             212 33 38 12 ES_AUTOHSCROLL
+  -1   LTEXT           "缸杆连接方式" 170 53 40 8
+  2932 COMBOBOX        ""             212 51 38 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2936 LTEXT           "缸杆缩回的伸出长度" 170 72 84 8
+  -1   GROUPBOX        "力学计算"     7 104 243 30
+  -1   LTEXT           "油缸压力:"    12 118 36 8
+  2933 EDITTEXT        ""             50 116 30 12 ES_AUTOHSCROLL
+  -1   LTEXT           "MPa"          82 118 16 8
+  2934 LTEXT           "油缸推力："   102 118 72 8
+  2935 LTEXT           "油缸拉力:"    176 118 72 8
+  1    DEFPUSHBUTTON   "确定"         7 137 40 14
+  2    PUSHBUTTON      "取消"         210 137 40 14
+  ITEM 2932 "外螺纹连接"
+  ITEM 2932 "内螺纹连接"
+  ITEM 2932 "凹槽连接"
 END
 
-DIALOG 2298 "   圆柱直齿轮定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2298 "   圆柱直齿轮定义" 0 0 232 146
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_VISIBLE
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT           "齿轮类型"     7 9 40 8
+  3205 COMBOBOX        ""             50 7 60 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   CTEXT           "模数"         7 26 50 8
+  2937 LISTBOX         ""             7 36 50 84 WS_VSCROLL
+  2938 EDITTEXT        ""             7 124 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "齿数"         64 28 52 8
+  2939 EDITTEXT        ""             118 26 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "齿宽"         64 44 52 8
+  2940 EDITTEXT        ""             118 42 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "齿顶高系数"   64 60 52 8
+  2941 EDITTEXT        ""             118 58 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "变位系数"     64 76 52 8
+  2942 EDITTEXT        ""             118 74 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "压力角"       64 92 52 8
+  2943 EDITTEXT        ""             118 90 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "孔径"         64 108 52 8
+  2570 EDITTEXT        ""             118 106 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "齿底间隙系数" 64 124 52 8
+  2945 EDITTEXT        ""             118 122 40 12 ES_AUTOHSCROLL
+  2946 LTEXT           "分度圆直径"   164 28 64 8
+  2947 LTEXT           "外圆直径"     164 42 64 8
+  3206 LTEXT           "啮合齿轮齿数" 164 58 64 8
+  3207 EDITTEXT        ""             164 68 40 12 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON   "确定"         164 104 40 14
+  2    PUSHBUTTON      "取消"         164 122 40 14
+  ITEM 3205 "伞齿轮"
+  ITEM 3205 "直齿轮"
 END
-)", __FILE__);
+)TEMPLATES", __FILE__);
 
 }  // namespace

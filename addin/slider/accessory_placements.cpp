@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/model_values.h"
+#include "common/picks.h"
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
@@ -270,7 +271,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   }
   if (!on_slider) {
     ProMdl seat = nullptr;
-    if (!ComponentPathModel(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &seat))
+    if (!ComponentPathTo(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &seat))
       return Stopped(true, Missing("144/41"));
     SetDimensionsBySymbol(seat, {{"d8", 0.5}});
     Regenerate(seat);
@@ -399,11 +400,11 @@ PlacementResult PlaceBalancePlates(ProMdl core, const BalancePlateOrder& o) {
   ProMdl b_plate = nullptr;
   InitEmptyCompPath(core, &own);
   OwnedSelections held;
-  ProSelection front = held.Keep(SelectNamedSurface(core, "front", &own));
-  ProSelection side = held.Keep(SelectNamedSurface(core, "side", &own));
-  ProSelection top = held.Keep(SelectNamedSurface(core, "top", &own));
+  ProSelection front = held.Keep(NamedSurfaceSelection(core, "front", &own));
+  ProSelection side = held.Keep(NamedSurfaceSelection(core, "side", &own));
+  ProSelection top = held.Keep(NamedSurfaceSelection(core, "top", &own));
   if (!front || !side || !top) return Stopped(true, Missing(!front ? "front" : !side ? "side" : "top"));
-  if (!ComponentPathModel(core, {kCorePlatesId, kBPlateId}, &plate_path, &b_plate)) return Stopped(true, Missing("46/64"));
+  if (!ComponentPathTo(core, {kCorePlatesId, kBPlateId}, &plate_path, &b_plate)) return Stopped(true, Missing("46/64"));
 
   PlacementResult result;
   for (const PointCells& row : o.rows) {

@@ -52,7 +52,7 @@ BOOL CAccessoryPlacerDialog::FinishOpening(const char* folder, const PointColumn
   SetUpPointList(&m_PointList, first, second);
   if (!PickFirstPoints()) return FALSE;
   m_ButtonBitmaps.Apply(this);
-  if (add_remove) m_ButtonBitmaps.ApplyAddRemove(this);
+  if (add_remove) m_PointButtonBitmaps.Apply(this, kAddPointsButton, kRemovePointButton);
   if (at_right) PlaceAtRightOfScreen(this);
   UpdateData(FALSE);
   return TRUE;

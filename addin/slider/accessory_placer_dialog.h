@@ -13,6 +13,10 @@
 #include "slider/accessory_points.h"
 #include "slider/accessory_screw.h"
 
+// The point lists' "Add" and "Remove" buttons.
+constexpr int kAddPointsButton = 2963;
+constexpr int kRemovePointButton = 2964;
+
 // The message-area text of a current assembly that is no slider: "请打开行位装配".
 extern const char* const kOpenSliderMessage;
 
@@ -84,6 +88,7 @@ class CAccessoryPlacerDialog : public CModelessDialog {
   bool m_HasPickedPath = false;
   ProAsmcomppath m_PickedPath{};
   OkCancelBitmaps m_ButtonBitmaps;
+  PlusMinusBitmaps m_PointButtonBitmaps;
 
  private:
   // A pass; its rows appended. False when nothing was picked.

@@ -6,6 +6,7 @@
 #include "common/model_values.h"
 #include "common/screw_data.h"
 #include "common/series.h"
+#include "placement/point_placement.h"
 
 const char* const kNoScrewLengthMessage = "螺丝长度为空，请选择规格或输入厚度";
 

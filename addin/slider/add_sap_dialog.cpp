@@ -8,6 +8,7 @@
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_values.h"
+#include "common/picks.h"
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
 #include "framework/project_params.h"
@@ -53,8 +54,8 @@ BEGIN_MESSAGE_MAP(CDlgAddSap, CPlatePlacerDialog)
   ON_WM_DESTROY()
   ON_BN_CLICKED(IDOK, &CDlgAddSap::OnBnClickedOk)
   ON_BN_CLICKED(IDCANCEL, &CDlgAddSap::OnBnClickedCancel)
-  ON_BN_CLICKED(kAddButton, &CDlgAddSap::OnBnClickedAdd)
-  ON_BN_CLICKED(kRemoveButton, &CDlgAddSap::OnBnClickedRemove)
+  ON_BN_CLICKED(kAddPointsButton, &CDlgAddSap::OnBnClickedAdd)
+  ON_BN_CLICKED(kRemovePointButton, &CDlgAddSap::OnBnClickedRemove)
   ON_NOTIFY(TVN_SELCHANGED, kSpecTree, &CDlgAddSap::OnTvnSelchangedSpecTree)
   ON_BN_CLICKED(kCapScrewRadio, &CDlgAddSap::OnBnClickedCapScrew)
   ON_BN_CLICKED(kFlatScrewRadio, &CDlgAddSap::OnBnClickedFlatScrew)
@@ -109,10 +110,10 @@ BOOL CDlgAddSap::OnInitDialog() {
   ProAsmcomppath own, body_path;
   ProMdl body = nullptr;
   InitEmptyCompPath(slider, &own);
-  loc_plane_ = SelectNamedSurface(slider, "ADTM4", &own);
-  bottom_ = SelectNamedSurface(slider, "ADTMSAP", &own);
+  loc_plane_ = NamedSurfaceSelection(slider, "ADTM4", &own);
+  bottom_ = NamedSurfaceSelection(slider, "ADTMSAP", &own);
   const char* missing = !loc_plane_ ? "ADTM4" : !bottom_ ? "ADTMSAP" : nullptr;
-  if (!missing && !ComponentPathModel(slider, {kSliderBodyComponentId}, &body_path, &body)) missing = "48";
+  if (!missing && !ComponentPathTo(slider, {kSliderBodyComponentId}, &body_path, &body)) missing = "48";
   if (!missing) {
     ProModelitem point;
     if (ProModelitemByNameInit(body, PRO_POINT, L"pnt2", &point) != PRO_TK_NO_ERROR ||

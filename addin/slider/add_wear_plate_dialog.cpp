@@ -38,8 +38,8 @@ BEGIN_MESSAGE_MAP(CDlgAddWearPlt, CPlatePlacerDialog)
   ON_BN_CLICKED(kFlatScrewRadio, &CDlgAddWearPlt::OnBnClickedFlatScrew)
   ON_CBN_SELCHANGE(kScrewDiaCombo, &CDlgAddWearPlt::OnCbnSelchangeScrewDia)
   ON_EN_CHANGE(kThicknessEdit, &CDlgAddWearPlt::OnEnChangeThickness)
-  ON_BN_CLICKED(kAddButton, &CDlgAddWearPlt::OnBnClickedAdd)
-  ON_BN_CLICKED(kRemoveButton, &CDlgAddWearPlt::OnBnClickedRemove)
+  ON_BN_CLICKED(kAddPointsButton, &CDlgAddWearPlt::OnBnClickedAdd)
+  ON_BN_CLICKED(kRemovePointButton, &CDlgAddWearPlt::OnBnClickedRemove)
 END_MESSAGE_MAP()
 
 CDlgAddWearPlt::CDlgAddWearPlt(CWnd* parent) : CPlatePlacerDialog(IDD, parent, kWearPlateFolder) {}

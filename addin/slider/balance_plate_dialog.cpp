@@ -29,8 +29,8 @@ BEGIN_MESSAGE_MAP(CDlgBalancePlt, CAccessoryPlacerDialog)
   ON_NOTIFY(TVN_SELCHANGED, kSpecTree, &CDlgBalancePlt::OnTvnSelchangedSpecTree)
   ON_BN_CLICKED(kHorizontalRadio, &CDlgBalancePlt::OnBnClickedHorizontal)
   ON_BN_CLICKED(kVerticalRadio, &CDlgBalancePlt::OnBnClickedVertical)
-  ON_BN_CLICKED(kAddButton, &CDlgBalancePlt::OnBnClickedAdd)
-  ON_BN_CLICKED(kRemoveButton, &CDlgBalancePlt::OnBnClickedRemove)
+  ON_BN_CLICKED(kAddPointsButton, &CDlgBalancePlt::OnBnClickedAdd)
+  ON_BN_CLICKED(kRemovePointButton, &CDlgBalancePlt::OnBnClickedRemove)
 END_MESSAGE_MAP()
 
 CDlgBalancePlt::CDlgBalancePlt(CWnd* parent) : CAccessoryPlacerDialog(IDD, parent) {}

@@ -3,6 +3,7 @@
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/picks.h"
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
 #include "framework/project_params.h"
@@ -61,11 +62,11 @@ BOOL CDlgCenterRail::OnInitDialog() {
   ProAsmcomppath own;
   ProMdl body = nullptr;
   InitEmptyCompPath(slider, &own);
-  side_ = SelectNamedSurface(slider, "SIDE", &own);
-  front_ = SelectNamedSurface(slider, "ADTM2", &own);
+  side_ = NamedSurfaceSelection(slider, "SIDE", &own);
+  front_ = NamedSurfaceSelection(slider, "ADTM2", &own);
   const char* missing = !side_ ? "SIDE" : !front_ ? "ADTM2" : nullptr;
-  if (!missing && !ComponentPathModel(slider, {kSliderBodyComponentId}, &body_path_, &body)) missing = "48";
-  if (!missing && !(bottom_ = SelectNamedSurface(body, "BOTTOM", &body_path_))) missing = "BOTTOM";
+  if (!missing && !ComponentPathTo(slider, {kSliderBodyComponentId}, &body_path_, &body)) missing = "48";
+  if (!missing && !(bottom_ = NamedSurfaceSelection(body, "BOTTOM", &body_path_))) missing = "BOTTOM";
   if (missing) {
     ShowMessageStr(CString(kMissingReferenceMessage) + missing);
     return FALSE;  // the window stays, empty

@@ -271,7 +271,7 @@ void Place(Run& run, SliderBuildResult* result) {
   const bool top_assembly = ModelRole(top) == "Top_Assembly";
   ProAsmcomppath host_path;
   ProMdl host = nullptr;
-  if (!ComponentPathModel(top, {kTopSliderHostId}, &host_path, &host)) return;
+  if (!ComponentPathTo(top, {kTopSliderHostId}, &host_path, &host)) return;
   ShowMessage(kPickCsysMessage);
   ProSelection picked = PickOne("csys");
   if (!picked) return;
@@ -301,7 +301,7 @@ void Place(Run& run, SliderBuildResult* result) {
   for (auto ids : {std::initializer_list<int>{46, 41, 50}, std::initializer_list<int>{47, 46, 64}}) {
     ProAsmcomppath path;
     ProMdl plate = nullptr;
-    if (ComponentPathModel(top, ids, &path, &plate) && PlaceUdfCutQuilt(plate, path, quilt) == PRO_TK_NO_ERROR) ++result->cuts;
+    if (ComponentPathTo(top, ids, &path, &plate) && PlaceUdfCutQuilt(plate, path, quilt) == PRO_TK_NO_ERROR) ++result->cuts;
   }
   ProSelectionFree(&quilt);
 }

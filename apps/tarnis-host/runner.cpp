@@ -230,6 +230,17 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     PrintTree(step.Arg(0));
     return true;
   }
+  if (verb == "show") {
+    // A text file the session wrote (a data file ...), relative to the working folder.
+    const std::string& file = step.Arg(0);
+    const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
+    std::string text;
+    if (!win32::ReadTextFile(absolute ? file : options_.work_dir + "/" + file, text))
+      return Fail(step, "cannot read " + file);
+    out_ << "file " << file << ":\n";
+    for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
+    return true;
+  }
   if (verb == "dimensions") {
     const std::string& name = step.Arg(0);
     host::ModelType type = host::ModelType::Part;

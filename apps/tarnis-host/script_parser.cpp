@@ -30,6 +30,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
+      {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
@@ -46,6 +47,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"minimize", {K::Dialog, 0, 0}},
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
+      {"mouse", {K::Dialog, 3, 3}},
       {"svg", {K::Dialog, 1, 1}},
       {"text", {K::Dialog, 1, 40}},
       // Development steps of the add-in: in a dialog, or between commands; or between

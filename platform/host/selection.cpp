@@ -22,6 +22,7 @@ const KindName kKinds[] = {
     {PickKind::Curve, "curve"},       {PickKind::CurveStart, "curve_start"}, {PickKind::CurveEnd, "curve_end"},
     {PickKind::Surface, "surface"},   {PickKind::Quilt, "quilt"},
     {PickKind::Part, "part"},         {PickKind::Assembly, "assembly"}, {PickKind::Feature, "feature"},
+    {PickKind::Dimension, "dimension"},
 };
 
 bool IsModelKind(PickKind kind) { return kind == PickKind::Part || kind == PickKind::Assembly; }
@@ -156,6 +157,16 @@ std::vector<int> MatchItems(const Model& model, PickKind kind, const std::string
     }
     return ids;
   }
+  if (kind == PickKind::Dimension) {
+    for (const auto& d : model.dimensions) {
+      bool named = by_id ? d.id == wanted_id : win32::EqualsNoCase(d.symbol, name);
+      if (!named) continue;
+      const Feature* f = model.FindFeature(d.feature_id);
+      if (!f || Active(*f)) ids.push_back(d.id);
+      else ++*hidden;
+    }
+    return ids;
+  }
   ItemType type = ItemTypeOf(kind);
   for (const auto& f : model.features)
     for (const auto& item : f->items) {
@@ -172,6 +183,12 @@ Vec3 DefaultPoint(const PickedItem& picked) {
   Transform placement;
   FollowPath(picked.path, nullptr, &placement);
   if (IsModelKind(picked.kind)) return placement.origin;
+  if (picked.kind == PickKind::Dimension) {
+    Dimension* d = picked.owner->FindDimension(picked.id);
+    Feature* f = d ? picked.owner->FindFeature(d->feature_id) : nullptr;
+    if (f && !f->items.empty()) return placement.Apply(f->items.front().origin);
+    return placement.origin;
+  }
   if (picked.kind == PickKind::Feature) {
     Feature* f = picked.owner->FindFeature(picked.id);
     if (f && f->component) return f->component->placement.Then(placement).origin;
@@ -220,7 +237,7 @@ bool ParsePickWords(const std::vector<std::string>& words, PickWords* pick, std:
   if (!PickKindFromName(words[0], &pick->kind)) {
     *error = "unknown kind of pick \"" + words[0] +
              "\" (point, axis, csys, edge, edge_start, edge_end, curve, curve_start, curve_end, surface, quilt, part, "
-             "assembly, feature)";
+             "assembly, feature, dimension)";
     return false;
   }
   if (words.size() < 2 || words[1].empty() || words[1] == "at") {
@@ -333,6 +350,8 @@ std::string DescribePick(const PickedItem& picked) {
     if (picked.owner) {
       if (picked.kind == PickKind::Feature) {
         if (Feature* f = picked.owner->FindFeature(picked.id)) name = f->name;
+      } else if (picked.kind == PickKind::Dimension) {
+        if (Dimension* d = picked.owner->FindDimension(picked.id)) name = d->symbol;
       } else if (GeomItem* item = picked.owner->FindItem(picked.id)) {
         name = item->name;
       }
@@ -353,7 +372,7 @@ namespace {
 
 const char* const kFilterWords[] = {"point",    "axis",     "csys",    "curve",   "curve_end", "edge",
                                     "sldedge",  "qltedge",  "edge_end", "datum",  "sldface",   "qltface",
-                                    "surface",  "dtmqlt",   "part",    "prt_or_asm", "feature"};
+                                    "surface",  "dtmqlt",   "part",    "prt_or_asm", "feature", "dimension"};
 
 // What the pick is, in the words the refusal uses.
 std::string WhatItIs(const PickedItem& picked) {
@@ -376,7 +395,8 @@ std::string WhatItIs(const PickedItem& picked) {
 
 bool WordAccepts(const std::string& word, const PickedItem& picked) {
   Feature* owner = nullptr;
-  if (!IsModelKind(picked.kind) && picked.kind != PickKind::Feature && picked.owner)
+  if (!IsModelKind(picked.kind) && picked.kind != PickKind::Feature && picked.kind != PickKind::Dimension &&
+      picked.owner)
     picked.owner->FindItem(picked.id, &owner);
   switch (picked.kind) {
     case PickKind::Point: return word == "point";
@@ -405,6 +425,7 @@ bool WordAccepts(const std::string& word, const PickedItem& picked) {
     case PickKind::Part: return word == "part" || word == "prt_or_asm";
     case PickKind::Assembly: return word == "prt_or_asm";
     case PickKind::Feature: return word == "feature";
+    case PickKind::Dimension: return word == "dimension";
   }
   return false;
 }

@@ -11,9 +11,9 @@
 // KIND is what is picked: point, axis, csys, edge, edge_start, edge_end (the start or end
 // vertex of the edge NAME), curve, curve_start, curve_end (the start or end point of the datum
 // curve NAME), surface (a datum plane, a face of a solid or a surface of a quilt), quilt,
-// part, assembly, feature. NAME is the item's name (letter case aside) or
-// "#ID" with its id; for part and assembly the model's name, with or without extension;
-// for feature the feature's name or "#ID".
+// part, assembly, feature, dimension. NAME is the item's name (letter case aside) or "#ID"
+// with its id; for part and assembly the model's name, with or without extension; for
+// feature the feature's name or "#ID"; for dimension its symbol ("d3") or "#ID".
 //
 // PATH is the component path from the window's model down to the model that owns the item
 // (for part and assembly: down to that model), written as steps joined by "/"; a step is a
@@ -39,7 +39,8 @@
 namespace host {
 
 enum class PickKind {
-  Point, Axis, Csys, Edge, EdgeStart, EdgeEnd, Curve, CurveStart, CurveEnd, Surface, Quilt, Part, Assembly, Feature
+  Point, Axis, Csys, Edge, EdgeStart, EdgeEnd, Curve, CurveStart, CurveEnd, Surface, Quilt, Part, Assembly, Feature,
+  Dimension
 };
 const char* PickKindName(PickKind kind);
 bool PickKindFromName(const std::string& name, PickKind* kind);
@@ -62,7 +63,7 @@ bool ParsePickWords(const std::vector<std::string>& words, PickWords* pick, std:
 struct PickedItem {
   PickKind kind = PickKind::Point;
   Model* owner = nullptr;  // the model that owns the item; for part and assembly, that model
-  int id = -1;             // the item's or the feature's id; -1 for a model
+  int id = -1;             // the item's, feature's or dimension's id; -1 for a model
   ModelPath path;          // from the window's model down to the owner
   Vec3 point{0, 0, 0};     // where it was picked, in the window model's frame
 };
@@ -87,6 +88,7 @@ std::string DescribePick(const PickedItem& picked);
 //   part / prt_or_asm                a part / a part or an assembly (a component or the
 //                                    window's model itself)
 //   feature                          a feature
+//   dimension                        a dimension (shown on the model, as by its symbol)
 class SelectionFilter {
  public:
   // False with the reason for an empty filter or an unknown word.

@@ -24,6 +24,8 @@ struct Window {
   int activations = 0;
   int refreshes = 0;
   int repaints = 0;
+  bool symbolic_dimensions = false;            // dimensions labelled by their symbols
+  std::vector<std::string> shown_dimensions;  // "d3 of PIN.PRT in 40", as shown in turn
 };
 
 class Session {

@@ -335,6 +335,34 @@ void DoFocus(Action& a) {
   a.Fail("no modeless dialog " + std::to_string(idd) + " is open");
 }
 
+// The pointer moves onto the window at the point (its client co-ordinates), then the button
+// goes down and up there.
+void PressAt(HWND under, POINT point, bool left) {
+  SendMouse(under, WM_MOUSEMOVE, 0, point);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, point);
+  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, point);
+}
+
+// "mouse left|right X Y": the pointer moves to that point of the screen and the button goes
+// down and up there, on the window under it (WindowFromPoint), which must be the dialog the
+// step acts on or a window inside it (a page, a control).
+void DoMouse(Action& a) {
+  const std::string button = win32::AsciiLower(a.step.Arg(0));
+  if (button != "left" && button != "right") return a.Fail("mouse takes left or right, found \"" + a.step.Arg(0) + "\"");
+  int x = 0, y = 0;
+  if (!ParseNumber(a.step.Arg(1), &x) || !ParseNumber(a.step.Arg(2), &y))
+    return a.Fail("mouse needs a point of the screen: left|right X Y");
+  if (::IsIconic(a.dialog)) return a.Fail(Label(a.dialog) + " is minimised");
+  const POINT at{x, y};
+  const HWND under = ::WindowFromPoint(at);
+  if (!under || (under != a.dialog && !::IsChild(a.dialog, under)))
+    return a.Fail("the point " + std::to_string(x) + ", " + std::to_string(y) + " of the screen is not on " +
+                  Label(a.dialog));
+  POINT local = at;
+  ::ScreenToClient(under, &local);
+  PressAt(under, local, button == "left");
+}
+
 // The control of the dialog under a point of its client area that takes the mouse, or the
 // dialog itself: hidden and disabled controls are passed over, and a static without
 // SS_NOTIFY or a group box lets the mouse through to what lies beneath, as in Windows.
@@ -372,10 +400,7 @@ void DoClickAt(Action& a) {
                   Label(a.dialog));
   const HWND under = ControlUnderPoint(a.dialog, at);
   if (under != a.dialog) ::MapWindowPoints(a.dialog, under, &at, 1);
-  const bool left = button == "left";
-  SendMouse(under, WM_MOUSEMOVE, 0, at);
-  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
-  if (::IsWindow(under)) SendMouse(under, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+  PressAt(under, at, button == "left");
 }
 
 void Perform(Action& a) {
@@ -388,6 +413,7 @@ void Perform(Action& a) {
   if (verb == "dblclick") return DoSelect(a, true);
   if (verb == "check") return DoCheck(a);
   if (verb == "click-cell") return DoClickCell(a);
+  if (verb == "mouse") return DoMouse(a);
   if (verb == "click-at") return DoClickAt(a);
   if (verb == "expand") return DoExpand(a);
   if (verb == "click") {
@@ -409,7 +435,14 @@ void Perform(Action& a) {
     int x = 0, y = 0;
     if (!ParseNumber(a.step.Arg(0), &x) || !ParseNumber(a.step.Arg(1), &y))
       return a.Fail("move needs two numbers: x y");
-    ::SetWindowPos(a.dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The designer drags the dialog there: while it is dragged the dialog is told where it
+    // would go (and may change that), then it is moved.
+    RECT drag;
+    ::GetWindowRect(a.dialog, &drag);
+    ::OffsetRect(&drag, x - drag.left, y - drag.top);
+    ::SendMessage(a.dialog, WM_MOVING, 0, reinterpret_cast<LPARAM>(&drag));
+    if (!::IsWindow(a.dialog)) return;
+    ::SetWindowPos(a.dialog, nullptr, drag.left, drag.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }
   if (verb == "minimize" || verb == "minimise") {

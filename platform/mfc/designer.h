@@ -25,6 +25,11 @@
 //   move <x> <y>            move the dialog on the screen
 //   minimize | restore      the dialog's minimised state
 //   focus <idd>             choose the open modeless dialog the next steps act on
+//   mouse left|right <x> <y>
+//                           move the pointer to that point of the screen and press and
+//                           release the button there, on the window under the point
+//                           (WindowFromPoint, window_api.h), which must be the dialog or a
+//                           window inside it (a page, a control)
 //   click-at left|right <x> <y>
 //                           move the pointer to that point of the dialog's client area
 //                           (pixels) and press and release the button there, on the
@@ -45,8 +50,9 @@
 namespace mfc {
 
 // Mouse input as the designer gives it: the pointer is over the window `over`, at `point`
-// in its client co-ordinates, and GetCursorPos answers that point of the screen. While a window holds the capture (SetCapture) the message
-// goes to that window instead, the point in its client co-ordinates; otherwise to `over`.
+// in its client co-ordinates, and GetCursorPos answers that point of the screen. While a
+// window holds the capture (SetCapture) the message goes to that window instead, the point in
+// its client co-ordinates; otherwise to `over`.
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point);
 
 // A dialog verb the host adds (the command-line host's "svg"): called with the dialog the

@@ -60,6 +60,7 @@
 #define WM_RBUTTONDBLCLK 0x0206u
 #define WM_MOUSEWHEEL 0x020Au
 #define WM_CAPTURECHANGED 0x0215u
+#define WM_MOVING 0x0216u  // lParam: the RECT the window is dragged to, screen co-ordinates
 #define WM_CUT 0x0300u
 #define WM_COPY 0x0301u
 #define WM_PASTE 0x0302u

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -502,6 +503,58 @@ void ComboBoxLook(Painter& p) {
   p.Text(text, CRect(4, 0, button.left - 2, height), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// The items shown, each label with its text, the selected one highlighted; the lines and
+// buttons between them are left out.
+void TreeViewLook(Painter& p) {
+  const CRect& r = p.size_;
+  p.Box(r, RGB(255, 255, 255), kBorder);
+  const HTREEITEM selected = TreeView_GetNextItem(p.hwnd_, nullptr, TVGN_CARET);
+  for (HTREEITEM item = TreeView_GetNextItem(p.hwnd_, nullptr, TVGN_FIRSTVISIBLE); item;
+       item = TreeView_GetNextItem(p.hwnd_, item, TVGN_NEXTVISIBLE)) {
+    RECT label;
+    std::memcpy(static_cast<void*>(&label), &item, sizeof item);
+    if (!::SendMessage(p.hwnd_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label))) continue;
+    if (label.top >= r.bottom) break;
+    char text[260] = {0};
+    TVITEM tv;
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof text;
+    ::SendMessage(p.hwnd_, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv));
+    if (item == selected) p.Fill(CRect(label), kHighlight);
+    ::SetTextColor(p.dc_, item == selected ? RGB(255, 255, 255) : kText);
+    p.Text(text, CRect(label), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}
+
+// The row of tabs, the chosen one raised, over the frame of the pages' area.
+void TabControlLook(Painter& p) {
+  const CRect& r = p.size_;
+  const int count = static_cast<int>(::SendMessage(p.hwnd_, TCM_GETITEMCOUNT));
+  const int chosen = static_cast<int>(::SendMessage(p.hwnd_, TCM_GETCURSEL));
+  int bottom = 0;
+  for (int i = 0; i < count; ++i) {
+    RECT tab;
+    if (!::SendMessage(p.hwnd_, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab))) continue;
+    bottom = std::max<int>(bottom, tab.bottom);
+    CRect box(tab);
+    if (i == chosen) box.top -= 2;
+    p.Box(box, i == chosen ? RGB(255, 255, 255) : kFace, kBorder);
+    char text[260] = {0};
+    TCITEM tc;
+    tc.mask = TCIF_TEXT;
+    tc.pszText = text;
+    tc.cchTextMax = sizeof text;
+    ::SendMessage(p.hwnd_, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tc));
+    ::SetTextColor(p.dc_, kText);
+    p.Text(text, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  p.NoBrush();
+  p.Pen(kBorder);
+  ::Rectangle(p.dc_, 0, bottom, r.right, r.bottom);
+}
+
 void GenericLook(Painter& p) {
   p.Box(p.size_, RGB(255, 255, 255), kBorder);
   p.Text(WindowText(p.hwnd_), CRect(3, 2, p.size_.right - 3, p.size_.bottom - 2), DT_WORDBREAK | DT_NOPREFIX);
@@ -524,23 +577,28 @@ void DrawStandardLook(HWND hwnd, HDC dc) {
   if (name == "edit") return EditLook(p);
   if (name == "listbox") return ListBoxLook(p);
   if (name == "combobox") return ComboBoxLook(p);
+  if (name == win32::AsciiLower(WC_TREEVIEW)) return TreeViewLook(p);
+  if (name == win32::AsciiLower(WC_TABCONTROL)) return TabControlLook(p);
   GenericLook(p);
 }
 
 // The layers of a window and its visible descendants, parents first; the ones lower in
-// the z-order (later in the child list) first among siblings.
+// the z-order (later in the child list) first among siblings. A child shows only inside
+// its parent's client area (bounds: that area on the canvas, as the parents clip it).
 void CollectLayers(HWND hwnd, const CPoint& canvas_origin, std::vector<win32::gdi::SvgLayer>* layers,
-                   std::vector<std::unique_ptr<win32::gdi::Surface>>* looks) {
+                   std::vector<std::unique_ptr<win32::gdi::Surface>>* looks, const CRect* bounds = nullptr) {
   Window* w = Find(hwnd);
   if (!w || !(w->style & WS_VISIBLE)) return;
   RECT screen;
   ::GetWindowRect(hwnd, &screen);
   const POINT at{screen.left - canvas_origin.x, screen.top - canvas_origin.y};
-  const RECT clip{at.x, at.y, screen.right - canvas_origin.x, screen.bottom - canvas_origin.y};
+  CRect clip(at.x, at.y, screen.right - canvas_origin.x, screen.bottom - canvas_origin.y);
+  if (bounds) clip.IntersectRect(&clip, bounds);
+  if (clip.IsRectEmpty()) return;
   auto look = std::make_unique<win32::gdi::Surface>();
   auto shared = std::shared_ptr<win32::gdi::Surface>(look.get(), [](win32::gdi::Surface*) {});
-  const HDC dc = win32::gdi::CreateSurfaceDC(shared, DcKind::Window, POINT{}, RECT{0, 0, clip.right - clip.left,
-                                                                                  clip.bottom - clip.top},
+  const HDC dc = win32::gdi::CreateSurfaceDC(shared, DcKind::Window, POINT{},
+                                             RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top},
                                              nullptr, nullptr);
   DrawStandardLook(hwnd, dc);
   win32::gdi::ReleaseSurfaceDC(dc, DcKind::Window, nullptr, nullptr);
@@ -552,8 +610,16 @@ void CollectLayers(HWND hwnd, const CPoint& canvas_origin, std::vector<win32::gd
   if ((w = Find(hwnd)) == nullptr) return;
   if (w->surface && !w->surface->calls.empty())
     layers->push_back(win32::gdi::SvgLayer{id + "-painted", at, clip, &w->surface->calls});
+  RECT client;
+  ::GetClientRect(hwnd, &client);
+  POINT corner{0, 0};
+  ::ClientToScreen(hwnd, &corner);
+  CRect inside(corner.x - canvas_origin.x, corner.y - canvas_origin.y, corner.x - canvas_origin.x + client.right,
+               corner.y - canvas_origin.y + client.bottom);
+  inside.IntersectRect(&inside, &clip);
   const std::vector<HWND> children = w->children;
-  for (auto it = children.rbegin(); it != children.rend(); ++it) CollectLayers(*it, canvas_origin, layers, looks);
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    CollectLayers(*it, canvas_origin, layers, looks, &inside);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ class CTreeCtrl : public CWnd {
     return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)));
   }
   COLORREF GetTextColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETTEXTCOLOR)); }
+  // The colour of the lines between items (kept; CLR_DEFAULT until set).
+  COLORREF GetLineColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETLINECOLOR)); }
+  COLORREF SetLineColor(COLORREF color = CLR_DEFAULT) {
+    return static_cast<COLORREF>(SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(color)));
+  }
   COLORREF SetTextColor(COLORREF color) {
     return static_cast<COLORREF>(SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(color)));
   }

@@ -68,6 +68,7 @@ struct TreeViewState : WindowState {
   HIMAGELIST state_images = nullptr;
   COLORREF bk_color = CLR_NONE;
   COLORREF text_color = CLR_NONE;
+  COLORREF line_color = CLR_DEFAULT;
 
   std::vector<TreeNode*>& SiblingsOf(TreeNode* parent) { return parent ? parent->children : roots; }
 };
@@ -822,6 +823,13 @@ LRESULT TreeViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case TVM_GETTEXTCOLOR:
       return static_cast<LRESULT>(s->text_color);
+    case TVM_SETLINECOLOR: {
+      const COLORREF old = s->line_color;
+      s->line_color = static_cast<COLORREF>(lParam);
+      return static_cast<LRESULT>(old);
+    }
+    case TVM_GETLINECOLOR:
+      return static_cast<LRESULT>(s->line_color);
     case TVM_EDITLABEL:
     case TVM_GETEDITCONTROL:
     case TVM_ENDEDITLABELNOW:

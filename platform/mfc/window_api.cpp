@@ -424,11 +424,67 @@ BOOL SetCursorPos(int x, int y) {
   return TRUE;
 }
 
+namespace {
+
+// Whether the mouse passes through the window to the one beneath (HTTRANSPARENT).
+bool TransparentToMouse(const Window& w) {
+  const std::string& name = w.cls ? w.cls->name : std::string();
+  if (win32::EqualsNoCase(name, "Static")) return !(w.style & SS_NOTIFY);
+  if (win32::EqualsNoCase(name, "Button")) return (w.style & BS_TYPEMASK) == BS_GROUPBOX;
+  return false;
+}
+
+bool HoldsScreenPoint(HWND hwnd, POINT point) {
+  RECT r;
+  return ::GetWindowRect(hwnd, &r) && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+}
+
+}  // namespace
+
+HWND WindowFromPoint(POINT point) {
+  HWND found = nullptr;
+  for (HWND top : mfc::detail::TopLevelWindows())
+    if (::IsWindowVisible(top) && !::IsIconic(top) && HoldsScreenPoint(top, point)) found = top;
+  for (HWND level = found; level;) {
+    Window* w = Find(level);
+    HWND next = nullptr;
+    for (HWND child : w ? w->children : std::vector<HWND>{}) {
+      Window* c = Find(child);
+      if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || TransparentToMouse(*c)) continue;
+      if (HoldsScreenPoint(child, point)) {
+        next = child;
+        break;
+      }
+    }
+    if (next) found = next;
+    level = next;
+  }
+  return found;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT point) {
+  Window* w = Find(parent);
+  if (!w) return nullptr;
+  RECT client;
+  ::GetClientRect(parent, &client);
+  if (point.x < client.left || point.x >= client.right || point.y < client.top || point.y >= client.bottom)
+    return nullptr;
+  for (HWND child : w->children)
+    if (Window* c = Find(child); c && c->rect.PtInRect(CPoint(point.x, point.y))) return child;
+  return parent;
+}
+
 BOOL PtInRect(const RECT* rect, POINT point) { return rect && CRect(*rect).PtInRect(point); }
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
   if (!rect) return FALSE;
   *rect = RECT{left, top, right, bottom};
+  return TRUE;
+}
+
+BOOL OffsetRect(LPRECT rect, int dx, int dy) {
+  if (!rect) return FALSE;
+  *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
   return TRUE;
 }
 

@@ -91,11 +91,23 @@ int GetSystemMetrics(int index);
 // the screen.
 BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
+// The window under a point of the screen: the topmost visible top-level window (the one
+// created last) whose rectangle holds it, then down its visible, enabled children (the one
+// created first where they overlap) as far as one holds the point. Static controls without
+// SS_NOTIFY and group boxes are transparent to the mouse, as their hit test says in Win32:
+// the point belongs to the window beneath. Null when no window is there.
+HWND WindowFromPoint(POINT point);
+// The child of the parent (point in the parent's client co-ordinates) that holds the point,
+// hidden and disabled ones included, the parent itself when none does, null when the point
+// lies outside the parent's client area.
+HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 // Rectangles as user32 has them: a rectangle holds its left and top edges, not its right and
-// bottom ones (PtInRect); SetRect fills one in. FALSE for a null rectangle.
+// bottom ones (PtInRect); SetRect fills one in, OffsetRect moves one. FALSE for a null
+// rectangle.
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+BOOL OffsetRect(LPRECT rect, int dx, int dy);
 
 // Relations and focus.
 HWND GetParent(HWND hwnd);

@@ -13,8 +13,10 @@ typedef enum {
   PRO_ASM_MATE_OFF = 1,
   PRO_ASM_ALIGN = 2,
   PRO_ASM_ALIGN_OFF = 3,
+  PRO_ASM_INSERT = 4,   // the host has no insert and no tangent placement: it refuses both
   PRO_ASM_ORIENT = 5,
   PRO_ASM_CSYS = 6,
+  PRO_ASM_TANGENT = 7,
   PRO_ASM_PNT_ON_SRF = 8,
   PRO_ASM_EDGE_ON_SRF = 9,
   PRO_ASM_DEF_PLACEMENT = 10,

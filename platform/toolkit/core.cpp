@@ -144,6 +144,14 @@ ProError ProToolkitApplTextPathGet(ProPath path) {
   return toolkit::CopyWide(text_path, path, PRO_PATH_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
+ProError ProDirectoryCurrentGet(ProPath path) {
+  if (!path) return PRO_TK_BAD_INPUTS;
+  std::string folder = host::TheSession().working_dir();
+  if (folder.empty()) return PRO_TK_GENERAL_ERROR;
+  if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return toolkit::CopyWide(folder, path, PRO_PATH_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+}
+
 // ---------------------------------------------------------------------------------------
 // Message area.
 

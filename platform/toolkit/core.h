@@ -20,6 +20,9 @@ char* ProWstringToString(char* target, const wchar_t* source);
 
 // The application's text path (the add-in's installation folder).
 ProError ProToolkitApplTextPathGet(ProPath path);
+// The host's working folder, where models are saved and bare names retrieved from, with a
+// separator at its end; PRO_TK_LINE_TOO_LONG when it does not fit the path buffer.
+ProError ProDirectoryCurrentGet(ProPath path);
 
 // Shows a text of a message file in the message area. Each %N of the key's text takes the
 // N-th further argument, which points to its value: wchar_t text for s and w, int for d,

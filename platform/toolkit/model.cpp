@@ -7,6 +7,7 @@
 #include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/regeneration.h"
+#include "toolkit/feature.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
@@ -457,6 +458,35 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   }
   d->value = value;
   m->modified = true;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProDisplaymodeSet(ProDisplaymode mode) {
+  if (mode != PRO_DISP_NUMERIC && mode != PRO_DISP_SYMBOLIC) return PRO_TK_BAD_INPUTS;
+  host::Window* window = S().CurrentWindow();
+  if (!window) return PRO_TK_BAD_CONTEXT;
+  window->symbolic_dimensions = mode == PRO_DISP_SYMBOLIC;
+  S().journal().Add(host::JournalKind::Window,
+                    mode == PRO_DISP_SYMBOLIC ? "dimensions shown by their symbols" : "dimensions shown by their values");
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProDimensionShow(ProDimension* dimension, ProView /*view*/, ProDimension* /*parent*/, ProAsmcomppath* path) {
+  host::Model* m = nullptr;
+  host::Dimension* d = DimensionOf(dimension, &m);
+  if (!d) return PRO_TK_BAD_INPUTS;
+  host::Window* window = S().CurrentWindow();
+  if (!window || !window->model) return PRO_TK_BAD_CONTEXT;
+  std::string where;
+  if (path) {
+    ProMdl reached = nullptr;
+    if (ProAsmcomppathMdlGet(path, &reached) != PRO_TK_NO_ERROR || ModelOf(reached) != m)
+      return PRO_TK_BAD_INPUTS;  // the path does not lead to the dimension's model
+    for (int i = 0; i < path->table_num; ++i) where += (i ? "/" : " in ") + std::to_string(path->comp_id_table[i]);
+  }
+  std::string text = d->symbol + " of " + m->DisplayName() + where;
+  window->shown_dimensions.push_back(text);
+  S().journal().Add(host::JournalKind::Window, "dimension " + text + " shown");
   return PRO_TK_NO_ERROR;
 }
 

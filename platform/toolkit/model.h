@@ -88,3 +88,16 @@ ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriv
 // direction its model was made with (ProDimensionValueGet gives the size, never negative).
 // A query of this host beside ProDimensionValueGet: the add-in's signed positions rest on it.
 ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped);
+
+
+// Dimensions on screen. The display mode says how the current window labels dimensions (by
+// their values or by their symbols, "d12"); ProDimensionShow shows one dimension in the
+// current window, of a model reached through the path from the window's model (a null path:
+// the dimension's own model, which must then be the window's model or a component of it).
+// The host records both on the current window (host::Window) and in the journal. The view
+// and the parent dimension are accepted and not used: this host has one view and no
+// dimensions of drawings.
+typedef enum { PRO_DISP_NUMERIC = 0, PRO_DISP_SYMBOLIC = 1 } ProDisplaymode;
+typedef struct ProViewHandle* ProView;
+ProError ProDisplaymodeSet(ProDisplaymode mode);
+ProError ProDimensionShow(ProDimension* dimension, ProView view, ProDimension* parent, ProAsmcomppath* path);

@@ -57,6 +57,7 @@ ProType ModelitemTypeOf(host::PickKind kind) {
     case host::PickKind::Part: return PRO_PART;
     case host::PickKind::Assembly: return PRO_ASSEMBLY;
     case host::PickKind::Feature: return PRO_FEATURE;
+    case host::PickKind::Dimension: return PRO_DIMENSION;
   }
   return PRO_TYPE_UNUSED;
 }

@@ -71,6 +71,9 @@ struct Image {
   int bits_per_pixel = 32;
   std::vector<std::uint32_t> pixels;
   std::vector<Call> drawing;
+  // The module's bitmap resource the pixels were loaded from (LoadBitmap, LoadImage), -1 for
+  // a bitmap of any other origin: a test tells by it which of a dialog's pictures was drawn.
+  int resource_id = -1;
 
   std::uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

@@ -345,6 +345,7 @@ std::shared_ptr<Image> Scaled(const Image& from, int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       image->pixels[static_cast<size_t>(y) * width + x] = from.Pixel(x * from.width / width, y * from.height / height);
+  image->resource_id = from.resource_id;
   return image;
 }
 
@@ -368,6 +369,7 @@ std::shared_ptr<Image> LoadResourceImage(HINSTANCE instance, LPCSTR name) {
   std::string why;
   if (!DecodeBmp(std::string(reinterpret_cast<const char*>(resource->data), resource->size), image.get(), &why))
     return Fail(ERROR_INVALID_BITMAP), nullptr;
+  image->resource_id = id;
   return image;
 }
 

@@ -31,8 +31,10 @@ GENERATORS = [
     ("make_lifter_catalogue.py", "", sys.executable),
     ("make_slider_catalogue.py", "", sys.executable),
     ("make_cooling_catalogue.py", "", sys.executable),
+    ("make_component_catalogue.py", "", sys.executable),
     ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
     ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),
+    ("make_user_library.py", "", DEBIAN_PYTHON),
 ]
 
 

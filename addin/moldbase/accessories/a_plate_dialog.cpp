@@ -1,5 +1,6 @@
 #include "moldbase/accessories/a_plate_dialog.h"
 
+#include "common/dialog_handlers.h"
 #include "moldbase/accessories/plate_lengths.h"
 #include "moldbase/accessories/subdialog.h"
 
@@ -10,6 +11,10 @@ const ABPlateFields kFields{&MoldBaseRecordType::THICKNESS_A,        &MoldBaseRe
                             &MoldBaseRecordType::CAV_ADDITION_PLT1,  &MoldBaseRecordType::CAV_ADDPLT1_THICK,
                             2057};
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgAPlate, CABPlateDialog)
+  ON_SHARED_MESSAGE(WM_MOVING, OnMoveRefreshWindow)
+END_MESSAGE_MAP()
 
 CDlgAPlate::CDlgAPlate(CWnd* /*parent*/) : CABPlateDialog(IDD, kAPlate, kFields) {}
 

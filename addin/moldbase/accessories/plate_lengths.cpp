@@ -1,5 +1,7 @@
 #include "moldbase/accessories/plate_lengths.h"
 
+#include <cmath>
+
 #include "mfc/mfc.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"
@@ -19,14 +21,56 @@ double Added(const CString& present, const CString& thickness) { return On(prese
 
 }  // namespace
 
-void ComputeSupportPinLength() {
+namespace {
+
+// The plates and the stroke the support pin reaches through besides S1, S2 and E or l: the
+// top clamp plate, the A plate and the plates added under it, the runner stripper plate
+// while it stays closed.
+double SupportPinPlates() {
   const double runner = R().RSP_OPEN == "NO" ? Num(R().THICKNESS_RSP) : 0.0;
-  const double s = Num(R().STROKE_A) + Num(R().THICKNESS_TP) + Num(R().THICKNESS_A) +
-                   Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) +
-                   Added(R().CAV_ADDITION_PLT2, R().CAV_ADDPLT2_THICK) + runner;
-  const double length = R().MBTYPE == "细水口" ? s - Num(R().SPINBUSH_OFFSET) + Num(R().STROKE_RSP) - 2.0
-                                              : s + Num(R().SP_L) + Num(R().STROKE_RSP);
-  R().LENGTH_SPIN = FormatWhole(length);
+  return Num(R().THICKNESS_TP) + Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) +
+         Added(R().CAV_ADDITION_PLT2, R().CAV_ADDPLT2_THICK) + runner;
+}
+
+bool PinPointGate() { return R().MBTYPE == "细水口"; }
+
+}  // namespace
+
+CString SupportPinLengthFor(const CString& strokeA, const CString& strokeRsp, const CString& bushOffset,
+                            const CString& protectLength) {
+  const double s = Num(strokeA) + SupportPinPlates();
+  const double length = PinPointGate() ? s - Num(bushOffset) + Num(strokeRsp) - 2.0
+                                       : s + Num(protectLength) + Num(strokeRsp);
+  return FormatWhole(length);
+}
+
+CString StrokeAForSupportPinLength(const CString& length, const CString& strokeRsp, const CString& bushOffset) {
+  return FormatWhole(Num(length) - SupportPinPlates() + Num(bushOffset) - Num(strokeRsp) + 2.0);
+}
+
+void ComputeSupportPinLength() {
+  R().LENGTH_SPIN = SupportPinLengthFor(R().STROKE_A, R().STROKE_RSP, R().SPINBUSH_OFFSET, R().SP_L);
+}
+
+CString ShoulderBoltALength(const CString& holeDepth, const CString& strokeA) {
+  double bolt = Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) - Num(holeDepth) +
+                Num(strokeA);
+  if (ConfigOptions.PullerBoltAExtended == "YES") bolt += Num(ConfigOptions.PullerBoltAExtension);
+  return FormatWhole(bolt);
+}
+
+CString SupportPinDeflectionText(const CString& length, const CString& diameter, const CString& protectLength) {
+  const double plate = Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK);
+  const double mass = Num(R().MBLENGTH) * Num(R().MBWIDTH) * plate * 7.85 / 1000000.0;
+  double lever = Num(length) - Num(R().THICKNESS_TP) - plate * 0.5;
+  if (R().MBTYPE == "简化型细水口") lever -= Num(protectLength);
+  lever /= 10.0;
+  const double d = Num(diameter) / 10.0;
+  const double sag = 8.0 * mass * lever * lever * lever / (3.0 * 3.1415926 * 210000.0 * d * d * d * d);
+  if (d == 0.0 || !std::isfinite(sag)) return CString();
+  CString text;
+  text.Format("%0.2fmm", sag);
+  return text;
 }
 
 void RecomputeAfterAPlate() {
@@ -34,10 +78,7 @@ void RecomputeAfterAPlate() {
   if (CoreSide()) ComputeGuideBushLength();
   ComputeGuidePinLength();
   ComputeSupportPinLength();
-  double bolt = Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) - Num(R().SPHOLEDP) +
-                Num(R().STROKE_A);
-  if (ConfigOptions.PullerBoltAExtended == "YES") bolt += Num(ConfigOptions.PullerBoltAExtension);
-  R().LENGTH_SHDBOLTA = FormatWhole(bolt);
+  R().LENGTH_SHDBOLTA = ShoulderBoltALength(R().SPHOLEDP, R().STROKE_A);
   if (!CoreSide()) R().GPIN_S2 = PickGuidePinStep(R().DIA_GPIN, R().THICKNESS_A);
   ComputeCavitySupportPinBushLength(R().MBTYPE == "细水口");
 }

@@ -6,11 +6,32 @@
 // or non-numeric text counts as 0), and a computed length is written "%0.0f".
 #pragma once
 
+
+#include "mfc/cstring.h"
+
 // LENGTH_SPIN, the support pin's length: S = STROKE_A + THICKNESS_TP + THICKNESS_A, plus
 // CAV_ADDPLT1_THICK and CAV_ADDPLT2_THICK where those plates are added, plus THICKNESS_RSP
 // while the runner stripper plate stays closed (RSP_OPEN "NO"); then S - SPINBUSH_OFFSET +
 // STROKE_RSP - 2 for the pin-point gate ("细水口"), else S + SP_L + STROKE_RSP.
 void ComputeSupportPinLength();
+// The same rule for the strokes S1 (STROKE_A) and S2 (STROKE_RSP), the bush offset E
+// (SPINBUSH_OFFSET) and the protecting length l (SP_L) a dialog shows, the plates from the
+// record: the support pin dialog's length rule.
+CString SupportPinLengthFor(const CString& strokeA, const CString& strokeRsp, const CString& bushOffset,
+                            const CString& protectLength);
+// Its inverse for the pin-point gate: the stroke S1 a support pin length gives ("%0.0f").
+CString StrokeAForSupportPinLength(const CString& length, const CString& strokeRsp, const CString& bushOffset);
+// LENGTH_SHDBOLTA, the puller bolt A, for the puller-bolt hole depth F (SPHOLEDP) and the
+// stroke S1: THICKNESS_A + the plate added under it (CAV_ADDITION_PLT1) - F + S1, extended
+// by the configured length when configured (ConfigOptions), "%0.0f".
+CString ShoulderBoltALength(const CString& holeDepth, const CString& strokeA);
+// The sag of the support pins' front ends under the A plate (with the plate added under it):
+// the plate's mass M = MBLENGTH x MBWIDTH x thickness x 7.85e-6 kg carried on a lever a
+// (the pin's length less the top clamp plate, less the protecting length l for the
+// simplified pin-point gate, less half the plate, in cm) by pins of diameter d (cm):
+// 8 M a^3 / (3 x 3.1415926 x 210000 x d^4), shown "%0.2f" followed by "mm". A diameter of 0,
+// which would divide by 0, shows nothing.
+CString SupportPinDeflectionText(const CString& length, const CString& diameter, const CString& protectLength);
 
 // The A plate: cavity screws, the guide bush (pins on the core side), the guide pin,
 // LENGTH_SPIN, the puller bolt A (LENGTH_SHDBOLTA = THICKNESS_A + the added plate under it -

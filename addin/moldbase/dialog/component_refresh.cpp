@@ -11,6 +11,7 @@
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/position_rules.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 
@@ -30,19 +31,6 @@ CString& Numbered(const char* stem, int i) {
 // Sets each field to the text.
 void SetAll(std::initializer_list<CString*> fields, const CString& text) {
   for (CString* field : fields) *field = text;
-}
-
-// The rows of one side of the typed length: y down to -y by the count, a row past the
-// centre line at 0. A divisor of 0 gives every row 0.
-std::vector<CString> SpacedRows(double y, double divisor) {
-  std::vector<CString> rows;
-  const double gap = divisor == 0.0 ? 0.0 : 2.0 * y / divisor;
-  for (int k = 1; k <= 4; ++k) {
-    double row = divisor == 0.0 ? 0.0 : y - k * gap;
-    if (row < 0.0) row = 0.0;
-    rows.push_back(Whole(row));
-  }
-  return rows;
 }
 
 }  // namespace
@@ -144,26 +132,21 @@ EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, c
   return e;
 }
 
-double FourthPinOffset() { return R().GPSUPPLIER == "HASCO" ? 0.0 : 2.0; }
-
 namespace {
 
-// Four pins near the corners, at the edge distances from the width and the length: X of all
-// four (and the common X), Y of the first three and, the offset nearer, of the fourth.
-struct CornerPins {
+// Four pins near the corners: X of all four (and the common X), Y of the first three and, the
+// offset nearer, of the fourth.
+struct CornerPinFields {
   CString *x, *x1, *x2, *x3, *x4, *y1, *y2, *y3, *y4;
 };
 
-void PlaceCornerPins(const CornerPins& pins, double dx, double dy, const RefreshSizes& s, bool alongWidth,
+void PlaceCornerPins(const CornerPinFields& pins, double dx, double dy, const RefreshSizes& s, bool alongWidth,
                      bool alongLength) {
-  if (alongWidth) {
-    *pins.x = Whole(s.W / 2 - dx);
-    SetAll({pins.x1, pins.x2, pins.x3, pins.x4}, *pins.x);
-  }
+  const CornerPinPositions at = CornerPins(s.W, s.L, dx, dy);
+  if (alongWidth) SetAll({pins.x, pins.x1, pins.x2, pins.x3, pins.x4}, at.x);
   if (alongLength) {
-    *pins.y1 = Whole(s.L / 2 - dy);
-    SetAll({pins.y2, pins.y3}, *pins.y1);
-    *pins.y4 = Whole(s.L / 2 - dy - FourthPinOffset());
+    SetAll({pins.y1, pins.y2, pins.y3}, at.y);
+    *pins.y4 = at.y4;
   }
 }
 
@@ -183,25 +166,22 @@ void PlaceSupportPins(const EdgeDistances& e, const RefreshSizes& s, bool alongW
 
 namespace {
 
-// Pins inside the space blocks: X from the space block's inner face less the ejector
-// plate's offsets, Y from the half size less the offsets.
-struct EjectorSidePins {
+// Pins inside the space blocks (EjectorSidePins).
+struct EjectorSidePinFields {
   CString *x1, *x2, *x3, *x4, *x5, *x6, *y1, *y2, *y3, *y4;
 };
 
-void PlaceEjectorSide(const EjectorSidePins& pins, double dx, double dy, const RefreshSizes& s, bool fifthAndSixth) {
-  const MoldBaseRecordType& r = R();
-  const double inner = s.X() / 2 - Num(r.WIDTH_SB) - Num(r.CLEARANCE_SB);
-  const CString first = Whole(inner - Num(r.OFFSETEP_X1) - dx);
-  const CString second = Whole(inner - Num(r.OFFSETEP_X2) - dx);
-  *pins.x1 = *pins.x4 = first;
-  *pins.x2 = *pins.x3 = second;
+void PlaceEjectorSide(const EjectorSidePinFields& pins, double dx, double dy, const RefreshSizes& s,
+                      bool fifthAndSixth) {
+  const EjectorSidePinPositions at = EjectorSidePins(s.X(), s.Y(), dx, dy);
+  SetAll({pins.x1, pins.x4}, at.x14);
+  SetAll({pins.x2, pins.x3}, at.x23);
   if (fifthAndSixth) {
-    *pins.x5 = first;
-    *pins.x6 = second;
+    *pins.x5 = at.x14;
+    *pins.x6 = at.x23;
   }
-  *pins.y1 = *pins.y2 = Whole(s.Y() / 2 - Num(r.OFFSETEP_Y1) - dy);
-  *pins.y3 = *pins.y4 = Whole(s.Y() / 2 - Num(r.OFFSETEP_Y2) - dy);
+  SetAll({pins.y1, pins.y2}, at.y12);
+  SetAll({pins.y3, pins.y4}, at.y34);
 }
 
 }  // namespace
@@ -237,12 +217,9 @@ void MirrorCoreScrewRows() {
   r.CRSCREWRY6 = NegatePosition(r.CRSCREWRY5);
 }
 
-// Columns 1 and 4 on the plus side, 2 and 3 on the minus side, then odd plus and even minus.
 void SetCavityScrewColumns() {
-  for (int i = 1; i <= 20; ++i) {
-    const bool plus = i == 1 || i == 4 || (i >= 5 && i % 2 == 1);
-    Numbered("CVSCREWX", i) = plus ? R().CVSCREWX : NegatePosition(R().CVSCREWX);
-  }
+  const std::vector<CString> xs = ScrewColumnXs(R().CVSCREWX);
+  for (int i = 1; i <= 20; ++i) Numbered("CVSCREWX", i) = xs[static_cast<size_t>(i - 1)];
 }
 
 void SetCavityScrewRows() {
@@ -289,25 +266,14 @@ void SetAllScrewPatterns() {
 
 void SpaceCoreScrewRows() {
   MoldBaseRecordType& r = R();
-  const std::vector<CString> rows = SpacedRows(Num(r.CRSCREWY), Num(r.QTY_CRSCREW) - 1.0);
-  for (int k = 1; k <= 4; ++k) {
-    const CString& row = rows[static_cast<size_t>(k - 1)];
-    Numbered("CRSCREWLY", 2 * k + 1) = Numbered("CRSCREWRY", 2 * k + 1) = row;
-    Numbered("CRSCREWLY", 2 * k + 2) = NegatePosition(Numbered("CRSCREWLY", 2 * k + 1));
-    Numbered("CRSCREWRY", 2 * k + 2) = NegatePosition(Numbered("CRSCREWRY", 2 * k + 1));
-  }
+  const std::vector<CString> ys = CoreScrewSideYs(r.CRSCREWY, Num(r.QTY_CRSCREW));
+  for (int i = 3; i <= 10; ++i) Numbered("CRSCREWLY", i) = Numbered("CRSCREWRY", i) = ys[static_cast<size_t>(i - 3)];
 }
 
 void SpaceCavityScrewRows() {
-  MoldBaseRecordType& r = R();
-  SetAll({&r.CVSCREWY1, &r.CVSCREWY2}, r.CVSCREWY);
-  SetAll({&r.CVSCREWY3, &r.CVSCREWY4}, NegatePosition(r.CVSCREWY));
-  const std::vector<CString> rows = SpacedRows(Num(r.CVSCREWY), Num(r.QTY_CVSCREW) * 0.5 - 1.0);
-  for (int k = 1; k <= 4; ++k) {
-    const CString& row = rows[static_cast<size_t>(k - 1)];
-    Numbered("CVSCREWY", 4 * k + 1) = Numbered("CVSCREWY", 4 * k + 2) = row;
-    Numbered("CVSCREWY", 4 * k + 3) = Numbered("CVSCREWY", 4 * k + 4) = NegatePosition(row);
-  }
+  const std::vector<CString> ys =
+      ScrewColumnYs(R().CVSCREWY, RecordWholeNumber(R().QTY_CVSCREW), ScrewsPerLine::KeepHalf);
+  for (int i = 1; i <= 20; ++i) Numbered("CVSCREWY", i) = ys[static_cast<size_t>(i - 1)];
 }
 
 void LoadGuidePinData(const CString& guideSupplier) { LoadGuidePinBushData(guideSupplier, R().DIA_GPIN); }

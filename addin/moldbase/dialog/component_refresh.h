@@ -71,11 +71,7 @@ enum class ParamLines {
 EdgeDistances StoreComponentParams(const ComponentParams& params, ParamLines lines, const CString& gateType,
                                    const RefreshSizes& sizes);
 
-// Pin offset: the fourth guide pin and support pin sit 2 mm nearer the centre, except for
-// the guide supplier GPSUPPLIER "HASCO".
-double FourthPinOffset();
-
-// Positions, "%0.0f" of the formula.
+// Positions, "%0.0f" of the rules of moldbase/record/position_rules.h.
 // Guide pins: GPX and GPX1-GPX4 := W/2 - gx (alongWidth); GPY1-GPY3 := L/2 - gy and
 // GPY4 := L/2 - gy - offset (alongLength).
 void PlaceGuidePins(const EdgeDistances& e, const RefreshSizes& s, bool alongWidth, bool alongLength);
@@ -99,8 +95,8 @@ void SetEjectorPlateScrews();    // EPSCREWX1-20, EPSCREWY1-4
 // All of them, in this order.
 void SetAllScrewPatterns();
 // The rows of the typed length: core rows 3 to 10 spaced evenly from CRSCREWY down to its
-// negative by QTY_CRSCREW, cavity rows 5 to 20 by QTY_CVSCREW (each pair with its mirror; a
-// row past the centre line is 0). A divisor of 0 (a count of 1 on the core side, 2 on the
+// negative by QTY_CRSCREW, cavity rows 1 to 20 from CVSCREWY by QTY_CVSCREW (each pair with
+// its mirror; a row past the centre line is 0). A divisor of 0 (a count of 1 on the core side, 2 on the
 // cavity side) gives every row 0 and its mirror -0.
 void SpaceCoreScrewRows();
 void SpaceCavityScrewRows();

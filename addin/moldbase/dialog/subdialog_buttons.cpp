@@ -2,9 +2,18 @@
 
 #include "common/messages.h"
 #include "moldbase/accessories/cavity_pocket_dialog.h"
+#include "moldbase/accessories/cavity_screw_dialog.h"
+#include "moldbase/accessories/core_screw_dialog.h"
+#include "moldbase/accessories/egp_dialog.h"
+#include "moldbase/accessories/ejector_plate_screw_dialog.h"
+#include "moldbase/accessories/guide_pin_dialog.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/accessories/plate_list_dialog.h"
+#include "moldbase/accessories/return_pin_dialog.h"
+#include "moldbase/accessories/shoulder_bolt_dialog.h"
+#include "moldbase/accessories/space_block_screw_dialog.h"
 #include "moldbase/accessories/subdialog.h"
+#include "moldbase/accessories/support_pin_dialog.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_dialog_state.h"
@@ -15,6 +24,15 @@
 const std::vector<SubDialogButton>& SubDialogButtons() {
   static const std::vector<SubDialogButton> buttons = {
       {2024, RunSubDialog<CDlgPlateParam>, SubDialogSequence::PlateList, 0},
+      {2025, RunSubDialog<CDlgGuidePinBush>, SubDialogSequence::PositionedKind, 1},
+      {2026, RunSubDialog<CDlgEGP>, SubDialogSequence::PositionedKind, 4},
+      {2027, RunSubDialog<CDlgReturnPin>, SubDialogSequence::PositionedKind, 3},
+      {2028, RunSubDialog<CDlgCavSideScrew>, SubDialogSequence::PositionedKind, 7},
+      {2029, RunSubDialog<CDlgCoreSideScrew>, SubDialogSequence::PositionedKind, 6},
+      {2030, RunSubDialog<CDlgEjetorPltScrew>, SubDialogSequence::PositionedKind, 5},
+      {2031, RunSubDialog<CDlgSBScrew>, SubDialogSequence::Other, 0},
+      {2032, RunSubDialog<CDlgSupportPin>, SubDialogSequence::PositionedKind, 2},
+      {2033, RunSubDialog<CDlgShoulderBolt>, SubDialogSequence::Other, 0},
       {2034, RunSubDialog<CDlgCavityPocket>, SubDialogSequence::Other, 0},
       {2035, RunSubDialog<CDlgInjectorMachine>, SubDialogSequence::Other, 0},
       {2036, RunSubDialog<CDlgSaveMBData>, SubDialogSequence::Save, 0},

@@ -12,8 +12,7 @@
 // plate dialog that moves positions (space blocks, ejector plates) writes the snapshot again
 // at the end of its OK, so that the full restore after it keeps them.
 //
-// One row a button: the dialog it runs and the sequence that follows (SubDialogSequence). A
-// button without a row does nothing yet; each later dialog adds its row.
+// One row a button: the dialog it runs and the sequence that follows (SubDialogSequence).
 #pragma once
 
 #include <vector>

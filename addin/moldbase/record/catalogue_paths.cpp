@@ -74,10 +74,15 @@ CString ScrewLengthSeriesPath(const CString& diameter) {
   return AddInRootFolder + kScrewFolder + leaf;
 }
 
+CString ShoulderBoltSupplierFolder(const CString& supplier) {
+  if (!IsSafeName(supplier)) return CString();
+  CString folder = AddInRootFolder + kShoulderBoltFolder + supplier;
+  return IsFolder(folder) ? folder : CString();
+}
+
 CString ShoulderBoltDataPath(const CString& supplier, const CString& diameter) {
   CString leaf = diameter + ".txt";
-  if (!IsSafeName(supplier) || !IsSafeName(leaf)) return CString();
-  CString folder = AddInRootFolder + kShoulderBoltFolder + supplier;
-  if (!IsFolder(folder)) return CString();
+  CString folder = ShoulderBoltSupplierFolder(supplier);
+  if (folder.IsEmpty() || !IsSafeName(leaf)) return CString();
   return folder + "\\" + leaf;
 }

@@ -62,3 +62,6 @@ CString ScrewLengthSeriesPath(const CString& diameter);
 // "component_info\shoulder_bolt\" + supplier + "\" + diameter + ".txt"; the supplier must be a
 // folder of "component_info\shoulder_bolt".
 CString ShoulderBoltDataPath(const CString& supplier, const CString& diameter);
+// AddInRootFolder + "component_info\shoulder_bolt\" + supplier (no "\" after it), or "" when
+// the supplier is not one of its folders.
+CString ShoulderBoltSupplierFolder(const CString& supplier);

@@ -34,11 +34,12 @@ int LoadRows(const CString& path, std::initializer_list<Row> rows, CString* firs
   return PRO_TK_NO_ERROR;
 }
 
-// Copies entries 2 onwards of the size's column (entry 1 is line 2 of the table) into the
-// values, in order; nothing changes unless the whole column is there.
+// Copies lines 3 onwards of the size's column (entry 0 is line 2 of the table) into the
+// values, in order; nothing changes unless the column holds every line the group reads.
 int LoadScrewRows(const CString& diameter, std::initializer_list<Value> values) {
   CStringArray column;
-  if (int status = ReadScrewDataRow(diameter, column); status != PRO_TK_NO_ERROR) return status;
+  const int lastLine = 2 + static_cast<int>(values.size());
+  if (int status = ReadScrewDataRow(diameter, column, lastLine); status != PRO_TK_NO_ERROR) return status;
   if (column.GetSize() < static_cast<INT_PTR>(values.size()) + 1) return PRO_TK_INVALID_FILE;
   INT_PTR entry = 1;
   for (Value value : values) ComponentCatalogueData.*value = column[entry++];

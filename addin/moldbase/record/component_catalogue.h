@@ -97,9 +97,11 @@ int LoadCenterSleeveCoreData();
 int LoadCenterSleeveCavityData();
 
 // Screws, by the screw diameter text, from the column of that size of the screw data
-// table (ReadScrewDataRow). When the table has no complete column for the size, the
-// group keeps its values and the result is ReadScrewDataRow's (PRO_TK_E_NOT_FOUND, or
-// PRO_TK_INVALID_FILE for an incomplete column).
+// table (ReadScrewDataRow). Each group needs its column only as far as the lines it reads
+// (the plate screws to line 11, the return-pin screws to line 9). When the table has no
+// such column for the size, the group keeps its values and the result is
+// ReadScrewDataRow's (PRO_TK_E_NOT_FOUND, or PRO_TK_INVALID_FILE for a column that stops
+// before the group's last line).
 int LoadCoreScrewData(const CString& diameter);          // DIA_CRSCREW
 int LoadCavityScrewData(const CString& diameter);        // DIA_CVSCREW
 int LoadSpaceBlockScrewData(const CString& diameter);    // DIA_SBSCREW

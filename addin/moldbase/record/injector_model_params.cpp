@@ -100,3 +100,13 @@ CString ReadMoldBaseGateType() {
   if (RetrieveInjectorModel(&part) != PRO_TK_NO_ERROR) return CString();
   return ReadInjectorParam(part, kInjectorLayoutFeatureId, "MBTYPE");
 }
+
+bool ReadInjectorValues(const std::vector<std::pair<const char*, CString*>>& rows) {
+  ProMdl injector = nullptr;
+  ProModelitem feature;
+  if (RetrieveInjectorModel(&injector) != PRO_TK_NO_ERROR ||
+      ProModelitemInit(injector, kInjectorStackFeatureId, PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
+    return false;
+  for (const auto& row : rows) *row.second = GetParamValue(row.first, &feature);
+  return true;
+}

@@ -15,6 +15,9 @@
 // carries them as string parameters; the writers never create one.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
@@ -45,3 +48,8 @@ CString ReadInjectorStackParam(ProMdl part, const char* name);
 // the gate type of the last build, or "" when the part, the feature or the parameter is
 // missing.
 CString ReadMoldBaseGateType();
+
+// The injector model's stack parameters named in `rows` (feature 7), each into its text (""
+// for a missing one). False, writing nothing, when the injector model or its feature 7
+// cannot be had (the texts keep what the caller gave them: its defaults).
+bool ReadInjectorValues(const std::vector<std::pair<const char*, CString*>>& rows);

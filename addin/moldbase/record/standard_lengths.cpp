@@ -12,6 +12,7 @@
 #include "toolkit/types.h"
 
 const char* const kEgpTooLongMessage = "中托边所需的长度已经超过标准规格的最大长度!请修改其长度为非标值或修改板厚。";
+const char* const kMissingSeriesMessage = "缺少长度系列：";
 
 namespace {
 
@@ -24,28 +25,16 @@ bool IsHasco(const CString& supplier) { return supplier == "HASCO"; }
 // A series that gives entries: a path was built and the file holds at least one.
 bool HasEntries(const CString& path) { return !path.IsEmpty() && !GetSeriesMax(path).IsEmpty(); }
 
-// Stores the standard pick for the requirement; nothing changes without a series.
-int StorePick(CString& field, const CString& series, double required) {
-  if (!HasEntries(series)) return PRO_TK_E_NOT_FOUND;
-  field = PickSeriesValue(series, required);
-  return PRO_TK_NO_ERROR;
-}
+// The series' file name (the message area holds 41 characters: the folders would not fit).
+CString ShownSeriesName(const CString& path) { return path.Mid(path.ReverseFind('\\') + 1); }
 
 // Screws above the series' longest entry take a non-standard length, the requirement
 // rounded down to a multiple of 5.
 int StoreScrewLength(CString& field, const CString& diameter, double required) {
   CString series = ScrewLengthSeriesPath(diameter);
-  if (int status = StorePick(field, series, required); status != PRO_TK_NO_ERROR) return status;
+  if (int status = PickStandardLength(series, required, field); status != PRO_TK_NO_ERROR) return status;
   if (required > Num(GetSeriesMax(series))) field = FormatWhole(std::floor(required / 5.0) * 5.0);
   return PRO_TK_NO_ERROR;
-}
-
-// The thread engagement of a screw: its diameter up to M14, three quarters of it above.
-double Engagement(double diameter) { return (diameter <= 14.0 ? 1.0 : 0.75) * diameter; }
-
-// The step lengths of a guide pin or ejector guide pin: always the HASCO series.
-CString GuidePinStepSeries(const CString& diameter) {
-  return SupplierCatalogueFile("HASCO", kGuidePinFolder, diameter, "GPinS2LengthSeries.txt");
 }
 
 // The share of a centre sleeve's diameter that its length takes.
@@ -58,6 +47,17 @@ double SleeveFactor(double diameter) {
 
 }  // namespace
 
+int PickStandardLength(const CString& series, double required, CString& length) {
+  if (!HasEntries(series)) {
+    ShowMessageStr(kMissingSeriesMessage + ShownSeriesName(series));
+    return PRO_TK_E_NOT_FOUND;
+  }
+  length = PickSeriesValue(series, required);
+  return PRO_TK_NO_ERROR;
+}
+
+double ScrewEngagement(double diameter) { return (diameter <= 14.0 ? 1.0 : 0.75) * diameter; }
+
 int ComputeGuidePinLength() {
   const double s2 = IsHasco(R().GPSUPPLIER) ? Num(R().GPIN_S2) : 0.0;
   const double added = On(R().CORE_ADDITION_PLT1) ? Num(R().CORE_ADDPLT1_THICK) : 0.0;
@@ -67,20 +67,19 @@ int ComputeGuidePinLength() {
     if (On(R().SUPPORT_PLT) && On(R().OPEN_SP)) required += Num(R().THICKNESS_SP) + added;
   }
   required -= s2 + 5.0;
-  return StorePick(R().GPINLENGTH,
-                   SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN, "GPLengthSeries.txt"),
-                   required);
+  return PickStandardLength(SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN, "GPLengthSeries.txt"),
+                            required, R().GPINLENGTH);
 }
 
 int ComputeCoreScrewLength() {
-  double required = Engagement(Num(R().DIA_CRSCREW)) + Num(R().THICKNESS_BP);
+  double required = ScrewEngagement(Num(R().DIA_CRSCREW)) + Num(R().THICKNESS_BP);
   if (On(R().SPACEBLOCK)) required += Num(R().THICKNESS_SB);
   if (!On(R().OPEN_SP) && On(R().SUPPORT_PLT)) required += Num(R().THICKNESS_SP);
   return StoreScrewLength(R().LENGTH_CRSCREW, R().DIA_CRSCREW, required);
 }
 
 int ComputeCavityScrewLength() {
-  double required = Engagement(Num(R().DIA_CVSCREW)) + Num(R().THICKNESS_TP);
+  double required = ScrewEngagement(Num(R().DIA_CVSCREW)) + Num(R().THICKNESS_TP);
   if (R().MBTYPE == "热流道") required += Num(R().THICKNESS_RSP);
   if (On(R().CAV_ADDITION_PLT1)) required += Num(R().CAV_ADDPLT1_THICK);
   if (On(R().CAV_ADDITION_PLT2)) required += Num(R().CAV_ADDPLT2_THICK);
@@ -94,41 +93,51 @@ int ComputeGuideBushLength() {
     required = Num(R().GPINLOCATION == "Core_Side" ? R().THICKNESS_A : R().THICKNESS_B);
   else
     required = 2.0 * Num(R().DIA_GPIN);
-  return StorePick(R().GBUSHLENGTH,
-                   SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN,
-                                         shouldered ? "GBushTLengthSeries.txt" : "GBushHLengthSeries.txt"),
-                   required);
+  return PickStandardLength(SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN,
+                                                  shouldered ? "GBushTLengthSeries.txt" : "GBushHLengthSeries.txt"),
+                            required, R().GBUSHLENGTH);
 }
 
 int ComputeCoreCenterSleeveLength() {
   const double d = Num(R().DIA_CENTERSLEEVE1);
   double required = SleeveFactor(d) * d + Num(R().THICKNESS_BP);
   if (On(R().SUPPORT_PLT) && R().OPEN_SP == "NO") required += Num(R().THICKNESS_SB);
-  return StorePick(R().LENGTH_CENTERSLEEVE1,
-                   CenterSleeveFile(R().DIA_CENTERSLEEVE1, "CenterSleeveLengthSeries.txt"), required);
+  return PickStandardLength(CenterSleeveFile(R().DIA_CENTERSLEEVE1, "CenterSleeveLengthSeries.txt"), required,
+                            R().LENGTH_CENTERSLEEVE1);
 }
 
 int ComputeCavityCenterSleeveLength() {
   const double d = Num(R().DIA_CENTERSLEEVE2);
   const double required = SleeveFactor(d) * d + Num(R().THICKNESS_TP);
-  return StorePick(R().LENGTH_CENTERSLEEVE2,
-                   CenterSleeveFile(R().DIA_CENTERSLEEVE2, "CenterSleeveLengthSeries.txt"), required);
+  return PickStandardLength(CenterSleeveFile(R().DIA_CENTERSLEEVE2, "CenterSleeveLengthSeries.txt"), required,
+                            R().LENGTH_CENTERSLEEVE2);
+}
+
+int PickEgpLength(const CString& supplier, const CString& diameter, double s2, CString& length) {
+  const double d = Num(diameter);
+  const double required = Num(R().THICKNESS_BP) + Num(R().THICKNESS_SB) + d - s2;
+  CString pick = length;
+  if (int status = PickStandardLength(SupplierCatalogueFile(supplier, kEgpFolder, diameter, "EGPLengthSeries.txt"),
+                                      required, pick);
+      status != PRO_TK_NO_ERROR)
+    return status;
+  if (Num(pick) < required - 0.5 * d) return PRO_TK_E_NOT_FOUND;  // too short by more than half the diameter
+  length = pick;
+  return PRO_TK_NO_ERROR;
 }
 
 int ComputeEgpLength() {
-  const bool hasco = IsHasco(R().EGPSUPPLIER);
-  const double diameter = Num(R().DIA_EGP);
-  const double s2 = hasco ? Num(R().EGP_S2) : 0.0;
-  const double required = Num(R().THICKNESS_BP) + Num(R().THICKNESS_SB) + diameter - s2;
-  CString series = SupplierCatalogueFile(R().EGPSUPPLIER, kEgpFolder, R().DIA_EGP, "EGPLengthSeries.txt");
-  if (!HasEntries(series)) return PRO_TK_E_NOT_FOUND;
-  CString pick = PickSeriesValue(series, required);
-  const bool fits = Num(pick) >= required - 0.5 * diameter;
-  if (fits) R().EGPLENGTH = pick;
-  // What the pin reaches beyond the bottom clamp plate and the space block.
+  const double s2 = IsHasco(R().EGPSUPPLIER) ? Num(R().EGP_S2) : 0.0;
+  const int status = PickEgpLength(R().EGPSUPPLIER, R().DIA_EGP, s2, R().EGPLENGTH);
+  // What the pin (the new length or the one kept) reaches beyond the bottom clamp plate and
+  // the space block.
   const double beyond = Num(R().EGPLENGTH) + s2 - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
   if (beyond + 5.0 <= 8.0) ShowMessage(kEgpTooLongMessage);
-  return fits ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+  return status;
+}
+
+CString GuidePinStepSeries(const CString& diameter) {
+  return SupplierCatalogueFile("HASCO", kGuidePinFolder, diameter, "GPinS2LengthSeries.txt");
 }
 
 CString PickGuidePinStep(const CString& diameter, const CString& plateThickness) {
@@ -138,12 +147,16 @@ CString PickGuidePinStep(const CString& diameter, const CString& plateThickness)
 
 CString GetEgpStepLength(const CString& diameter) { return PickGuidePinStep(diameter, R().THICKNESS_BP); }
 
+CString GuidePinStepForPlate(const CString& diameter, double plateThickness) {
+  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), plateThickness);
+  return pick.IsEmpty() ? FormatWhole(plateThickness) : pick;
+}
+
 void ComputeGuidePinStep() {
   double plate = Num(R().THICKNESS_A);
   if (R().GPINLOCATION == "Core_Side")
     plate = Num(On(R().SUPPORT_PLT) && On(R().OPEN_SP) ? R().THICKNESS_SP : R().THICKNESS_B);
-  CString pick = PickSeriesValue(GuidePinStepSeries(R().DIA_GPIN), plate);
-  R().GPIN_S2 = pick.IsEmpty() ? FormatWhole(plate) : pick;
+  R().GPIN_S2 = GuidePinStepForPlate(R().DIA_GPIN, plate);
 }
 
 namespace {
@@ -155,11 +168,11 @@ CString SupportPinBushSeries() {
 int ComputeCavitySupportPinBushLength(bool cavityBushOffset) {
   double cavity = Num(R().THICKNESS_A);
   if (cavityBushOffset) cavity -= Num(R().SPINBUSH_OFFSET);
-  return StorePick(R().SPINBUSH_LENGTH, SupportPinBushSeries(), cavity);
+  return PickStandardLength(SupportPinBushSeries(), cavity, R().SPINBUSH_LENGTH);
 }
 
 int ComputeCoreSupportPinBushLength() {
-  return StorePick(R().SPINBUSH_LENGTH1, SupportPinBushSeries(), Num(R().THICKNESS_B));
+  return PickStandardLength(SupportPinBushSeries(), Num(R().THICKNESS_B), R().SPINBUSH_LENGTH1);
 }
 
 int ComputeSupportPinBushLengths(bool cavityBushOffset) {
@@ -170,22 +183,25 @@ int ComputeSupportPinBushLengths(bool cavityBushOffset) {
 
 int ComputeSpaceBlockScrewLength() {
   const double d = Num(R().DIA_SBSCREW);
-  return StorePick(R().LENGTH_SBSCREW, ScrewLengthSeriesPath(R().DIA_SBSCREW), Num(R().THICKNESS_BP) + 0.75 * d);
+  return PickStandardLength(ScrewLengthSeriesPath(R().DIA_SBSCREW), Num(R().THICKNESS_BP) + 0.75 * d,
+                            R().LENGTH_SBSCREW);
 }
 
-int ComputeEjectorPlateScrewLength() {
-  const double d = Num(R().DIA_EPSCREW);
+int ComputeEjectorPlateScrewLength() { return ComputeEjectorPlateScrewLengthFor(R().DIA_EPSCREW); }
+
+int ComputeEjectorPlateScrewLengthFor(const CString& diameter) {
+  const double d = Num(diameter);
   double required = Num(R().THICKNESS_EP) + d / 2.0;
   if (Num(R().THICKNESS_ERP) < required - d - 1.0) required = Num(R().THICKNESS_ERP) + Num(R().THICKNESS_EP) - d;
-  return StorePick(R().LENGTH_EPSCREW, ScrewLengthSeriesPath(R().DIA_EPSCREW), required);
+  return PickStandardLength(ScrewLengthSeriesPath(diameter), required, R().LENGTH_EPSCREW);
 }
 
 int ComputeReturnPinScrewLength() {
   const CString& d = ComponentCatalogueData.RPDATA_4;
-  return StorePick(R().LENGTH_RPSCREW, ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d));
+  return PickStandardLength(ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d), R().LENGTH_RPSCREW);
 }
 
 int ComputeAdditionalReturnPinScrewLength() {
   const CString& d = ComponentCatalogueData.RP2DATA_4;
-  return StorePick(R().LENGTH_RPSCREW2, ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d));
+  return PickStandardLength(ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d), R().LENGTH_RPSCREW2);
 }

@@ -185,6 +185,90 @@
       ]
     },
     {
+      "id": 13,
+      "type": "datum_point",
+      "name": "PL_PNTS",
+      "items": [
+        {
+          "id": 14,
+          "type": "point",
+          "name": "PLP1",
+          "origin": [
+            100,
+            120,
+            0
+          ]
+        },
+        {
+          "id": 15,
+          "type": "point",
+          "name": "PLP2",
+          "origin": [
+            -100,
+            120,
+            0
+          ]
+        },
+        {
+          "id": 16,
+          "type": "point",
+          "name": "PLP3",
+          "origin": [
+            -100,
+            -120,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 17,
+      "type": "datum_point",
+      "name": "PILLAR_PNTS",
+      "items": [
+        {
+          "id": 18,
+          "type": "point",
+          "name": "SPP1",
+          "origin": [
+            55,
+            45,
+            -170
+          ]
+        },
+        {
+          "id": 19,
+          "type": "point",
+          "name": "SPP2",
+          "origin": [
+            -55,
+            45,
+            -170
+          ]
+        },
+        {
+          "id": 20,
+          "type": "point",
+          "name": "SPP3",
+          "origin": [
+            -55,
+            -45,
+            -170
+          ]
+        },
+        {
+          "id": 21,
+          "type": "point",
+          "name": "SPP4",
+          "origin": [
+            55,
+            -45,
+            -170
+          ]
+        }
+      ]
+    },
+    {
       "id": 100,
       "type": "component",
       "name": "STOP_PIN",

@@ -183,6 +183,43 @@
           ]
         }
       ]
+    },
+    {
+      "id": 13,
+      "type": "datum_point",
+      "name": "PL_PNTS",
+      "items": [
+        {
+          "id": 14,
+          "type": "point",
+          "name": "PLP1",
+          "origin": [
+            100,
+            120,
+            0
+          ]
+        },
+        {
+          "id": 15,
+          "type": "point",
+          "name": "PLP2",
+          "origin": [
+            -100,
+            120,
+            0
+          ]
+        },
+        {
+          "id": 16,
+          "type": "point",
+          "name": "PLP3",
+          "origin": [
+            -100,
+            -120,
+            0
+          ]
+        }
+      ]
     }
   ]
 }

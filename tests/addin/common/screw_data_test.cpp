@@ -120,6 +120,20 @@ TEST_F(ScrewRows, RefusesAnIncompleteColumnInsteadOfGivingEmptyValues) {
   EXPECT_EQ(Texts(values), Column('a'));
 }
 
+// A caller that reads up to line 9 takes a column that stops there; one that reads further
+// does not. Lines outside 2 to 11 are refused without reading.
+TEST_F(ScrewRows, AColumnNeedsOnlyTheLinesTheCallerReads) {
+  Data("M4 M5\r\n2a 2b\r\n3a 3b\r\n4a 4b\r\n5a 5b\r\n6a 6b\r\n7a 7b\r\n8a 8b\r\n9a 9b\r\n");
+  CStringArray values;
+  EXPECT_EQ(ReadScrewDataRow("M5", values, 9), 0);
+  EXPECT_EQ(Texts(values), Column('b', 9));
+  CStringArray more;
+  EXPECT_EQ(ReadScrewDataRow("M5", more, 10), PRO_TK_INVALID_FILE);
+  EXPECT_EQ(ReadScrewDataRow("M5", more), PRO_TK_INVALID_FILE);
+  for (int line : {1, 12}) EXPECT_EQ(ReadScrewDataRow("M5", more, line), PRO_TK_BAD_INPUTS) << line;
+  EXPECT_EQ(more.GetSize(), 0);
+}
+
 TEST_F(ScrewRows, MissingOrEmptyFilesGiveNothing) {
   CStringArray values;
   Series("");

@@ -6,33 +6,19 @@
 // add-in's root is the shipped installation folder and the part prefix "SCD".
 #pragma once
 
-#include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "addin/ejection/ejection_fixture.h"
-#include "addin/framework/dialog_probe.h"
+#include "addin/framework/command_fixture.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
-#include "mfc/designer.h"
-#include "toolkit/handles.h"
 
 namespace cooling_testing {
 
-class CoolingTest : public dialog_test::DialogTest {
+class CoolingTest : public command_testing::CommandTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    root_ = std::make_unique<ejection_testing::ShippedRoot>();
+    CommandTest::SetUp();
     ProjectSettings.PartPrefix = "SCD";
   }
-  void TearDown() override {
-    CloseWindows();
-    root_.reset();
-    DialogTest::TearDown();
-  }
-  virtual void CloseWindows() {}
 
   // Opens the cavity (or another model of the example's mold) as the current model.
   host::Model* OpenCavity(const std::string& model = "cavity.asm") {
@@ -44,78 +30,11 @@ class CoolingTest : public dialog_test::DialogTest {
     EXPECT_NE(opened, nullptr) << model;
     return opened;
   }
-  host::Model* Model(const std::string& name, host::ModelType type = host::ModelType::Part) {
-    return session().FindModel(name, type);
-  }
   host::Model* Insert() { return Model("cv_insert"); }
   host::Model* SubInsert() { return Model("cv_sub_insert"); }
   host::Model* APlate() { return Model("a_plate"); }
   host::Model* ScrewHost() { return Model("cav_screw", host::ModelType::Assembly); }
-
-  void Pick(const std::string& words) {
-    std::vector<std::string> args;
-    size_t start = 0;
-    while (start <= words.size()) {
-      size_t blank = words.find(' ', start);
-      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-      if (blank == std::string::npos) break;
-      start = blank + 1;
-    }
-    Designer(host::StepKind::Pick, "pick", args);
-  }
-  void Answer(const char* answer = "ok") { Designer(host::StepKind::Answer, answer); }
-  void Work() {
-    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
-    mfc::PumpMessages();
-  }
-  static std::vector<std::string> ComboItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      CString text;
-      combo->GetLBText(i, text);
-      items.push_back(text.str());
-    }
-    return items;
-  }
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  bool HasMessage(const std::string& text) {
-    auto all = Messages();
-    return std::find(all.begin(), all.end(), text) != all.end();
-  }
-  // The texts of the message boxes shown (without their captions and buttons).
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> texts;
-    for (const auto& entry : MessageBoxes()) {
-      const size_t end = entry.rfind("\" [");
-      const size_t start = end == std::string::npos ? end : entry.rfind('"', end - 1);
-      texts.push_back(start == std::string::npos ? entry : entry.substr(start + 1, end - start - 1));
-    }
-    return texts;
-  }
-
-  // The undissolved groups of a template in a model.
-  static std::vector<const host::UdfGroup*> Groups(const host::Model* model, const std::string& name) {
-    std::vector<const host::UdfGroup*> found;
-    for (const auto& g : model->groups)
-      if (g.name == name && !g.dissolved && !g.feature_ids.empty()) found.push_back(&g);
-    return found;
-  }
-  static double Value(const host::UdfGroup& group, const std::string& symbol) {
-    for (const auto& v : group.values)
-      if (v.symbol == symbol) return v.value;
-    ADD_FAILURE() << "no value " << symbol << " in " << group.name;
-    return 0.0;
-  }
-  static bool HasFeature(const host::Model* model, const std::string& name) {
-    for (const auto& f : model->features)
-      if (f->name == name) return true;
-    return false;
-  }
   static const host::Layer* ScrewLayer(host::Model* model) { return model->FindLayer("SCREW_AXES"); }
-
- private:
-  std::unique_ptr<ejection_testing::ShippedRoot> root_;
 };
 
 }  // namespace cooling_testing

@@ -57,7 +57,8 @@ struct CommandCase {
   bool modal;
   bool reactivates;
   // What the dialog's opening says when the empty session lacks what it needs (a current
-  // model, a part prefix) before it closes its window again; null for one that stays open.
+  // model, a part prefix) before it closes its window again ("" when it closes without a
+  // word); null for one that stays open.
   const char* refusal = nullptr;
 };
 
@@ -70,8 +71,8 @@ const CommandCase kDialogCommands[] = {
     {"CoolingDF", 2201, false, false, "没找到当前模型"}, {"CavScrew", 2215, false, false, "没找到当前模型"},
     {"PtScrew", 2217, false, false, "没找到当前模型"},   {"TaperedLock", 2303, false, false},
     {"Wedge_H", 2218, false, false},         {"Wedge_V", 2218, false, false},
-    {"PartingLock", 2219, false, false},     {"BalancePlt", 2221, false, false, "没找到当前模型"},
-    {"NewPillar", 2222, false, false},       {"NewRTSpring", 2223, true, true},
+    {"PartingLock", 2219, false, false, "没找到当前模型"},     {"BalancePlt", 2221, false, false, "没找到当前模型"},
+    {"NewPillar", 2222, false, false, "没找到当前模型"},       {"NewRTSpring", 2223, true, true},
     {"NewSpring", 2225, false, false},       {"DFSpring", 2225, false, false},
     {"InsertClassify", 2302, false, false},  {"QuiltClassify", 2320, false, false},
     {"BOMList", 2230, true, true},           {"BomParameter", 2227, false, false},
@@ -82,9 +83,11 @@ const CommandCase kDialogCommands[] = {
     {"CenterRail", 2281, false, false, "没找到当前模型"},      {"NewLifterA", 2283, false, false, "没能找到零件或组件的前缀名"},
     {"NewLifterB", 2290, false, false, "没能找到零件或组件的前缀名"},      {"VF_SS", 2293, true, true},
     {"VF_JS", 2292, true, true},             {"VF_US", 2295, true, true},
-    {"UserLibComp", 2335, false, false},     {"NewHydroCylinder", 2296, false, false},
-    {"HydroCylinderDF", 2296, false, false}, {"NewCylinderGear", 2298, false, false},
-    {"CylinderGearDF", 2298, false, false},  {"NewLatch", 2299, true, true},
+    {"UserLibComp", 2335, false, false, "没找到当前模型"},
+    {"NewHydroCylinder", 2296, false, false, "没能找到零件或组件的前缀名"},
+    {"HydroCylinderDF", 2296, false, false, ""},
+    {"NewCylinderGear", 2298, false, false, "没能找到零件或组件的前缀名"},
+    {"CylinderGearDF", 2298, false, false, ""},  {"NewLatch", 2299, true, true},
     {"NewDrawing", 2301, true, true},
 };
 
@@ -103,7 +106,9 @@ TEST_F(Commands, EachCommandOpensItsDialogTheWayItShould) {
     } else if (c.refusal) {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_TRUE(Has(events, "destroyed " + idd)) << c.button;
-      EXPECT_EQ(session().messages().Texts().back(), c.refusal) << c.button;
+      if (*c.refusal) {
+        EXPECT_EQ(session().messages().Texts().back(), c.refusal) << c.button;
+      }
     } else {
       EXPECT_TRUE(Has(events, "created " + idd)) << c.button;
       EXPECT_FALSE(Has(events, "destroyed " + idd)) << c.button;  // it stays open
@@ -134,21 +139,54 @@ TEST_F(Commands, ModeFlagsHoldTheCommandRunLast) {
   }
 }
 
+// The other command of a pair, chosen while the window of the first is open, brings that
+// window forward and leaves it in its mode: the flag stays as the window's opening read it.
+TEST_F(Commands, ATwoModeCommandMeetingItsOpenWindowChangesNoMode) {
+  struct Case {
+    const char* first;
+    const char* second;
+    CDialog* dialog;
+    bool CommandModeFlags::*flag;
+  };
+  const Case cases[] = {
+      {"Wedge_H", "Wedge_V", &ModelessDialogInstances.Wedge, &CommandModeFlags::WedgeHorizontalMode},
+      {"NewSpring", "DFSpring", &ModelessDialogInstances.Spring, &CommandModeFlags::SpringDefineMode},
+      {"NewHydroCylinder", "HydroCylinderDF", &ModelessDialogInstances.Cylinder, &CommandModeFlags::CylinderDefineMode},
+      {"NewCylinderGear", "CylinderGearDF", &ModelessDialogInstances.CylinderGear, &CommandModeFlags::GearDefineMode}};
+  // The define commands open on a known prefix; the cylinder and gear templates are shipped.
+  ProjectSettings.PartPrefix = "CM";
+  for (const auto& c : cases) {
+    CloseModelessWindows();
+    Choose(c.first);
+    HWND window = c.dialog->GetSafeHwnd();
+    ASSERT_NE(window, nullptr) << c.first;
+    EXPECT_TRUE(CommandModes.*c.flag) << c.first;
+    Choose(c.second);
+    EXPECT_EQ(c.dialog->GetSafeHwnd(), window) << c.second;
+    EXPECT_TRUE(CommandModes.*c.flag) << c.second << " changed the mode of the open window";
+  }
+  CloseModelessWindows();
+  // Once the window is closed, the other command opens in its own mode.
+  Choose("Wedge_V");
+  EXPECT_FALSE(CommandModes.WedgeHorizontalMode);
+}
+
 TEST_F(Commands, AModelessCommandChosenAgainKeepsOneWindow) {
-  Choose("NewPillar");
-  HWND first = ModelessDialogInstances.Pillar.GetSafeHwnd();
+  ProjectSettings.PartPrefix = "CM";  // the gear's define window opens on the template
+  Choose("NewCylinderGear");
+  HWND first = ModelessDialogInstances.CylinderGear.GetSafeHwnd();
   ASSERT_NE(first, nullptr);
-  Choose("NewPillar");
-  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), first);
+  Choose("NewCylinderGear");
+  EXPECT_EQ(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), first);
   auto events = DialogEvents();
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                          [](const std::string& e) { return e.rfind("created 2222", 0) == 0; }),
+                          [](const std::string& e) { return e.rfind("created 2298", 0) == 0; }),
             1);
   // Closed by its own button, the object takes a new window the next time.
-  ModelessDialogInstances.Pillar.SendMessage(WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
-  Choose("NewPillar");
-  EXPECT_NE(ModelessDialogInstances.Pillar.GetSafeHwnd(), nullptr);
+  ModelessDialogInstances.CylinderGear.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), nullptr);
+  Choose("NewCylinderGear");
+  EXPECT_NE(ModelessDialogInstances.CylinderGear.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(Commands, PurgeProjectDataForgetsTheProjectAndItsNewPrefixButNotTheModels) {

@@ -169,6 +169,23 @@ TEST_F(Loaders, ScrewLoadersCopyTheirColumnFromLine3) {
   EXPECT_EQ(D().CRSCREWDATA_3, "b3");
 }
 
+// A table whose columns stop after line 9: the return-pin screws, which read lines 3 to 9,
+// load from it; the plate screws, which read to line 11, keep their values.
+TEST_F(Loaders, ReturnPinScrewsNeedTheTableOnlyToLine9) {
+  std::string table = "8 10 12\r\n";
+  for (int line = 2; line <= 9; ++line)
+    table += "a" + std::to_string(line) + " b" + std::to_string(line) + " c" + std::to_string(line) + "\r\n";
+  File("component_info/screw/ScrewData.txt", table);
+  EXPECT_EQ(LoadReturnPinScrewData("10"), PRO_TK_NO_ERROR);
+  EXPECT_EQ(LoadAdditionalReturnPinScrewData("8"), PRO_TK_NO_ERROR);
+  EXPECT_EQ(D().RPSCREWDATA_3, "b3");
+  EXPECT_EQ(D().RPSCREWDATA_9, "b9");
+  EXPECT_EQ(D().RPSCREW2DATA_9, "a9");
+  D().CRSCREWDATA_3 = "kept";
+  EXPECT_EQ(LoadCoreScrewData("10"), PRO_TK_INVALID_FILE);
+  EXPECT_EQ(D().CRSCREWDATA_3, "kept");
+}
+
 // Every loader runs, in order: the return-pin screws take the screw diameter of the return
 // pin file just read.
 TEST_F(Loaders, LoadingEverythingRunsEveryLoaderInOrder) {

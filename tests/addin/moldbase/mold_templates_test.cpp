@@ -40,6 +40,11 @@ const char kEachCustomer[] = "*";
 const char kSpare[] = "moldbase/spare_model";
 const char kEjectors[] = "component_model/ejector_pins";
 const char kSlider[] = "component_model/slider_type_A";
+const char kLatch[] = "component_model/latch_locking";
+const char kCylinder[] = "component_model/cylinder/国产油缸/HOB-FA";
+const char kGear[] = "component_model/Gear";
+const char kPillar[] = "component_model/support_pillar";
+const char kPartingLock[] = "component_model/parting_lock";
 const char kSap[] = "component_model/slider/sap";
 const char kCenterRail[] = "component_model/slider/CenterRail";
 const char kBalance[] = "component_model/balance_plt";
@@ -112,6 +117,10 @@ const Role kRoles[] = {
     {kEjectors, "flat_ejp.prt", "FlatEJP"},
     {kEjectors, "ejsl.prt", "Sleeve"},
     {kEjectors, "pinsl.prt", "Sleeve_Core_Pin"},
+    {kLatch, "z171.asm", "Latch_Locking"},
+    {kCylinder, "cylinder.prt", "Hydro_Cylinder"},
+    {kGear, "cylinder_gear.prt", "Cylinder_Gear"},
+    {kGear, "conic_gear.prt", "Conic_Gear"},
 };
 
 struct ComponentRow {
@@ -174,6 +183,11 @@ const ComponentRow kComponents[] = {
     {kBalance, "balance_plate.asm", 21, "screw_balance.prt"},
 };
 
+// The eleven parts of the latch lock's assembly.
+const char* const kLatchParts[] = {"latch_housing.prt", "latch01.prt",       "latch02.prt",     "housing_cover.prt",
+                                   "slide_latch.prt",   "latch_block01.prt", "latch_block02.prt", "dowelpin_d1.prt",
+                                   "dowelpin_d2.prt",   "screw_latch1.prt",  "screw_latch2.prt"};
+
 struct DatumRow {
   const char* where;
   const char* file;
@@ -199,6 +213,8 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "bottom_plate.prt", ItemType::Surface, {"TOP_SURFACE", "BOTTOM"}},
     {kEachCustomer, "core_else.asm", ItemType::Surface, {"top", "front"}},
     {kSpare, "core_else.asm", ItemType::Surface, {"top", "front"}},
+    {kEachCustomer, "core_else.asm", ItemType::Point, {"PLP1", "PLP2", "PLP3", "SPP1", "SPP2", "SPP3", "SPP4"}},
+    {kSpare, "core_else.asm", ItemType::Point, {"PLP1", "PLP2", "PLP3"}},
     {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
     {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
     {kEachCustomer, "cavity_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 7), {"HALF_LENGTH"}})},
@@ -350,6 +366,17 @@ const ParamRow kParams[] = {
     {kSlider, "screw_grl.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
     {kSlider, "screw_agph.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
     {kSlider, "screw_agph1.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
+    {kLatch, "z171.asm", 0, {"LATCH_L1", "LATCH_L2", "STROKE"}, ParamType::String, nullptr},
+    {kLatch, "z171.asm", 0, {"TYPE"}, ParamType::String, "Z171_2"},
+    {kLatch, "z171.asm", 7, {"PARTPREFIX"}, ParamType::String, ""},
+    {kLatch, "latch_housing.prt", 0, {"ORD_NUMBER"}, ParamType::String, "Z171/2"},
+    {kCylinder, "cylinder.prt", 0, {"SUPPLIER", "DIAMETER", "DIAMETER_ROD", "STROKE", "CONNECTION_TYPE", "EXTENDLENGTH"},
+     ParamType::String, nullptr},
+    {kCylinder, "cylinder.prt", 0, {"TYPE"}, ParamType::String, "HOB-FA"},
+    {kGear, "cylinder_gear.prt", 0, {"M", "ALPHA", "B", "HAX", "CX", "X", "DIA"}, ParamType::Real, nullptr},
+    {kGear, "cylinder_gear.prt", 0, {"Z"}, ParamType::Integer, nullptr},
+    {kGear, "conic_gear.prt", 0, {"M", "ALPHA", "B", "HAX", "CX", "X", "DIA"}, ParamType::Real, nullptr},
+    {kGear, "conic_gear.prt", 0, {"Z", "Z_ASM"}, ParamType::Integer, nullptr},
     {kCenterRail, "center_rail.prt", 0, {"STORE", "DRW"}, ParamType::String, nullptr},
     {kBalance, "screw_balance.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
 };
@@ -451,6 +478,16 @@ const SymbolRow kSymbols[] = {
     {kSlider, "agp_holder.prt",
      Join({Symbols(1, 7), {"d9", "d10", "d12"}, Symbols(15, 24), {"d28"}, Symbols(30, 33), Symbols(41, 44),
            Symbols(50, 53)})},
+    {kLatch, "z171.asm", {"d0"}},
+    {kLatch, "latch_housing.prt", Join({{"d0", "d1", "d2"}, Symbols(4, 6), Symbols(10, 25)})},
+    {kLatch, "latch01.prt", Join({Symbols(0, 3), {"d5", "d6"}, Symbols(11, 17)})},
+    {kLatch, "latch02.prt",
+     Join({{"Stroke", "CHAMFER", "DIA_SCREW", "DIKONG", "DP_HOLE", "DP_SCREW"}, Symbols(1, 4), Symbols(7, 11),
+           {"d14", "d16"}, Symbols(25, 31)})},
+    {kLatch, "housing_cover.prt", Symbols(0, 9)},
+    {kLatch, "slide_latch.prt", Symbols(0, 8, {6})},
+    {kLatch, "latch_block01.prt", Symbols(0, 7, {3})},
+    {kLatch, "latch_block02.prt", Symbols(0, 7, {3})},
 };
 
 // Dimensions set by their position: the template holds at least this many.
@@ -466,6 +503,9 @@ const PositionRow kPositions[] = {
     {kSlider, "slider_typ_a.asm", 9},     {kSlider, "slider_typ_a.prt", 14},   {kSlider, "screw_lb.prt", 20},
     {kSlider, "screw_grr.prt", 12},       {kSlider, "screw_grl.prt", 12},      {kSlider, "screw_agph.prt", 12},
     {kSlider, "screw_agph1.prt", 12},     {kSlider, "dowelpin_grr.prt", 2},    {kSlider, "dowelpin_grl.prt", 2},
+    {kLatch, "dowelpin_d1.prt", 8},       {kLatch, "dowelpin_d2.prt", 8},        {kLatch, "screw_latch1.prt", 16},
+    {kLatch, "screw_latch2.prt", 16},     {kCylinder, "cylinder.prt", 41},       {kPillar, "sp_pillar.prt", 9},
+    {kPartingLock, "parting_lock.prt", 22},
     // The center rail sets positions 0 to 21, the balance plate 0 to 10 and its screw 0 to 11.
     {kCenterRail, "center_rail.prt", 22}, {kBalance, "balance_plate.prt", 11}, {kBalance, "screw_balance.prt", 12},
 };
@@ -538,7 +578,8 @@ class MoldTemplates : public testing_support::SessionTest {
 // role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
-  std::vector<std::string> folders = {kSpare, "mold_1", "mold_2", kSlider, kEjectors, kSap, kCenterRail, kBalance};
+  std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", kSlider, kEjectors,   kLatch,
+                                      kCylinder, kGear, kPillar, kPartingLock, kSap, kCenterRail, kBalance};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");
@@ -574,6 +615,13 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
       ASSERT_NE(p, nullptr) << r.file;
       EXPECT_EQ(p->value.type, ParamType::String) << r.file;
       EXPECT_EQ(p->value.text, r.description) << r.file;
+    }
+    for (const char* part : kLatchParts) {
+      const host::Model* latch = Load(kLatch, "z171.asm");
+      EXPECT_TRUE(latch && std::any_of(latch->features.begin(), latch->features.end(), [&](const auto& f) {
+                    return f->component && f->component->model_name == part;
+                  }))
+          << part;
     }
     for (const auto& r : kComponents) {
       const host::Model* m = Load(Folder(r.where, customer), r.assembly);

@@ -205,7 +205,9 @@ TEST_F(Lengths, EjectorGuidePin) {
   EXPECT_EQ(MessageAreaTexts().size(), 2u);
 }
 
-// Without a series there is no standard length: the field keeps its value.
+// Without a series there is no standard length: the field keeps its value and the message
+// area names the series that is missing (nothing after the text when no path could be
+// built). The ejector guide pin still checks the length it kept.
 TEST_F(Lengths, AMissingSeriesLeavesTheLengthAlone) {
   R().GPSUPPLIER = "LKM";
   R().EGPSUPPLIER = "LKM";
@@ -229,7 +231,14 @@ TEST_F(Lengths, AMissingSeriesLeavesTheLengthAlone) {
   for (CString* field : {&R().GPINLENGTH, &R().GBUSHLENGTH, &R().LENGTH_CRSCREW, &R().LENGTH_CVSCREW,
                          &R().LENGTH_CENTERSLEEVE1, &R().LENGTH_CENTERSLEEVE2, &R().EGPLENGTH})
     EXPECT_EQ(*field, "kept");
-  EXPECT_TRUE(MessageAreaTexts().empty());
+  const std::string missing = kMissingSeriesMessage;
+  EXPECT_EQ(MessageAreaTexts(),
+            (std::vector<std::string>{missing + "25GPLengthSeries.txt",
+                                      missing + "25GBushHLengthSeries.txt",
+                                      missing + "12ScrewLSeries.txt", missing,
+                                      missing + "42CenterSleeveLengthSeries.txt",
+                                      missing + "CenterSleeveLengthSeries.txt",
+                                      missing + "16EGPLengthSeries.txt", kEgpTooLongMessage}));
 }
 
 }  // namespace

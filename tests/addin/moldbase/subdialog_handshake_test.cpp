@@ -67,7 +67,7 @@ TEST_F(Handshake, AnAcceptedDialogKeepsItsOwnSectionOnly) {
 }
 
 // The pocket ("other"): whatever the dialog did to the positions is undone, after OK as after
-// Cancel; a button without a row of its own yet does nothing.
+// Cancel.
 TEST_F(Handshake, AnyOtherDialogLeavesEveryPositionAsItWas) {
   CString gpx1;
   Probe([&](HWND) { gpx1 = R().GPX1; });
@@ -75,12 +75,9 @@ TEST_F(Handshake, AnyOtherDialogLeavesEveryPositionAsItWas) {
   Probe([](HWND) { R().GPX1 = "1"; });  // inside the pocket dialog
   Step("set", {Id(kPocketEdit), "66"});
   Step("click", {"IDOK"});
-  Probe([&](HWND d) {
+  Probe([&](HWND) {
     EXPECT_EQ(R().GPX1, gpx1);
     EXPECT_EQ(R().POCKETX1, "66");
-    EXPECT_EQ(FindSubDialogButton(2027), nullptr);
-    Definition(d).SendMessage(WM_COMMAND, MAKEWPARAM(2027, BN_CLICKED),
-                              reinterpret_cast<LPARAM>(::GetDlgItem(d, 2027)));
   });
   RunDefinition();
   EXPECT_EQ(OpenedDialogs(), (std::vector<std::string>{"2003", "2160"}));

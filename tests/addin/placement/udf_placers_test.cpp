@@ -76,9 +76,11 @@ class UdfPlacers : public testing_support::SessionTest {
       ProMdl model = nullptr;
       ASSERT_EQ(ProMdlRetrieve(assembly, PRO_MDL_ASSEMBLY, &model), PRO_TK_NO_ERROR);
     }
-    // The ejector and screw templates bring the parts their placements prepare first.
+    // The ejector, screw, pillar and parting lock templates bring the parts their placements
+    // prepare first.
     for (const char* name : {"ejector_pins/ejpin", "ejector_pins/ejpshd", "ejector_pins/flat_ejp", "ejector_pins/ejsl",
-                             "ejector_pins/pinsl", "screw/screw", "screw/spring_washer"}) {
+                             "ejector_pins/pinsl", "screw/screw", "screw/spring_washer", "support_pillar/sp_pillar",
+                             "parting_lock/parting_lock"}) {
       ProMdl part = nullptr;
       const std::string path = testing_support::InstallDir() + "/component_model/" + name + ".prt";
       ASSERT_EQ(ProMdlRetrieve(ToWide(path).c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR) << name;
@@ -168,12 +170,12 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        {{"d5", 11}, {"d6", 12}, {"d7", 13}, {"d8", 14}, {"d9", 15}, {"d11", 16}, {"d12", 17}}, true, c40, none,
        false, 0},
       {"PlaceUdfPartingLock",
-       [&] { return PlaceUdfPartingLock(plate_, path, P(PRO_SURFACE, L"TOP"), P(PRO_SURFACE, L"FRONT"),
-                                        M(PRO_POINT, L"MOLD_PNT")); },
-       false, "partinglock",
-       {{"top_plane", "PLATE.PRT:TOP", false}, {"front_plane", "PLATE.PRT:FRONT", false},
-        {"location_piont", mold_pnt, true}},
-       {}, true, c40, none, true, 0},
+       [&] { return PlaceUdfPartingLock(mold_, root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                                        P(PRO_POINT, L"P1")); },
+       true, "partinglock",
+       {{"top_plane", "MOLD.ASM:MOLD_TOP", false}, {"front_plane", "MOLD.ASM:MOLD_FRONT", false},
+        {"location_piont", p1, true}},
+       {}, true, {}, none, true, 0},
       {"PlaceUdfBalancePlatePocket",
        [&] { return PlaceUdfBalancePlatePocket(mold_, path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                                M(PRO_SURFACE, L"MOLD_SIDE"), d, "balanceplt_v"); },
@@ -182,12 +184,12 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
         {"top", "MOLD.ASM:MOLD_TOP", false}},
        {{"d0", 11}, {"d1", 12}}, false, {}, x40, false, 0},
       {"PlaceUdfPillar",
-       [&] { return PlaceUdfPillar(plate_, path, M(PRO_POINT, L"MOLD_PNT"), M(PRO_SURFACE, L"MOLD_TOP"),
-                                   M(PRO_SURFACE, L"MOLD_FRONT"), 21); },
-       false, "pillar",
-       {{"top_surface", "MOLD.ASM:MOLD_TOP", true}, {"location_point", mold_pnt, true},
-        {"bottom_surface", "MOLD.ASM:MOLD_FRONT", true}},
-       {{"d0", 21}}, true, c40, none, false, 2},
+       [&] { return PlaceUdfPillar(mold_, root, P(PRO_POINT, L"P1"), P(PRO_SURFACE, L"TOP"),
+                                   P(PRO_SURFACE, L"BOTTOM"), 21); },
+       true, "pillar",
+       {{"top_surface", "PLATE.PRT:TOP", true}, {"location_point", p1, true},
+        {"bottom_surface", "PLATE.PRT:BOTTOM", true}},
+       {{"d0", 21}}, true, {}, none, false, 2},
       {"PlaceUdfPillarHole",
        [&] { return PlaceUdfPillarHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), 21); },
        false, "pillar_hole", {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:BOTTOM", false}},

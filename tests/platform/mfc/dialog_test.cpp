@@ -159,6 +159,13 @@ class CMovingDlg : public CDialog {
 
  protected:
   afx_msg void OnMove(int x, int y) { moves.push_back(std::to_string(x) + "," + std::to_string(y)); }
+  // While dragged: where the window would go; it is kept 10 pixels below the screen's top.
+  afx_msg LRESULT OnMoving(WPARAM, LPARAM l) {
+    RECT* drag = reinterpret_cast<RECT*>(l);
+    moves.push_back("moving " + std::to_string(drag->left) + "," + std::to_string(drag->top));
+    if (drag->top < 10) ::OffsetRect(drag, 0, 10 - drag->top);
+    return TRUE;
+  }
   afx_msg void OnSize(UINT type, int cx, int cy) {
     sizes.push_back(std::to_string(type) + " " + std::to_string(cx) + "x" + std::to_string(cy));
   }
@@ -167,6 +174,7 @@ class CMovingDlg : public CDialog {
 
 BEGIN_MESSAGE_MAP(CMovingDlg, CDialog)
   ON_WM_MOVE()
+  ON_MESSAGE(WM_MOVING, &CMovingDlg::OnMoving)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -390,7 +398,13 @@ TEST_F(DialogTest, MovingAndMinimisingTellTheDialog) {
   EXPECT_TRUE(dlg.IsIconic());
   ASSERT_TRUE(Do("restore"));
   // The client area's origin: 3 pixels of frame and a 23-pixel caption inside the window.
-  EXPECT_EQ(dlg.moves, (std::vector<std::string>{"103,76", "-31997,-31974", "103,76"}));
+  EXPECT_EQ(dlg.moves, (std::vector<std::string>{"moving 100,50", "103,76", "-31997,-31974", "103,76"}));
+  // The dialog may change where a drag takes it.
+  dlg.moves.clear();
+  ASSERT_TRUE(Do("move", {"40", "0"}));
+  dlg.GetWindowRect(&after);
+  EXPECT_EQ(after.TopLeft(), CPoint(40, 10));
+  EXPECT_EQ(dlg.moves, (std::vector<std::string>{"moving 40,0", "43,36"}));
   EXPECT_EQ(dlg.sizes, (std::vector<std::string>{"1 154x0", "0 225x130"}));
 }
 

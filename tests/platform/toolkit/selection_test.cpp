@@ -30,6 +30,8 @@ const char* kBlock = R"({"format": "tarnis-model 1", "name": "blk", "type": "par
    "items": [{"id": 17, "type": "point", "name": "P_HIDDEN"}]},
   {"id": 21, "type": "datum_curve", "name": "CRV",
    "items": [{"id": 22, "type": "curve", "name": "C1", "origin": [0, 2, 0], "direction": [0, 10, 0]}]}],
+  "dimensions": [{"id": 40, "symbol": "d3", "value": 12, "feature": 3},
+                 {"id": 41, "symbol": "d4", "value": 1, "feature": 16}],
   "box": {"min": [0, 0, 0], "max": [10, 10, 10]}})";
 
 const char* kSub = R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly", "features": [
@@ -324,6 +326,59 @@ TEST_F(Selection, RefusesWhatItCannotDo) {
   // Without a model in the window there is nothing to pick in.
   session().Reset();
   EXPECT_EQ(Select("point"), PRO_TK_BAD_CONTEXT);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Selection, DimensionsArePickedByTheirSymbolsAndShownOnTheWindow) {
+  Pick("dimension d3 31/20");
+  ASSERT_EQ(Select("dimension"), PRO_TK_NO_ERROR);
+  ASSERT_EQ(count_, 1);
+  ProModelitem item = Item();
+  EXPECT_EQ(item.type, PRO_DIMENSION);
+  EXPECT_EQ(item.id, 40);
+  EXPECT_EQ(item.owner, toolkit::HandleOf(Block()));
+  EXPECT_EQ(PathIds(), (std::vector<int>{31, 20}));
+  ProName symbol;
+  ASSERT_EQ(ProDimensionSymbolGet(&item, symbol), PRO_TK_NO_ERROR);
+  EXPECT_EQ(std::wstring(symbol), L"d3");
+
+  // A dimension is no other kind of item, and another kind is no dimension; one of a
+  // suppressed feature cannot be picked.
+  for (const char* words : {"dimension d3 30", "point P1 30", "dimension d4 30"}) {
+    host::TheScript().ClearError();
+    Pick(words);
+    EXPECT_EQ(Select(std::string(words).rfind("dimension", 0) == 0 ? "point" : "dimension"), PRO_TK_USER_ABORT);
+    if (std::string(words) == "dimension d4 30") {
+      host::TheScript().ClearError();
+      Pick(words);
+      EXPECT_EQ(Select("dimension"), PRO_TK_USER_ABORT);
+      EXPECT_NE(host::TheScript().Error().find("suppressed"), std::string::npos) << host::TheScript().Error();
+    }
+  }
+  host::TheScript().ClearError();
+
+  // The window labels dimensions by their symbols, and shows the ones asked for.
+  ASSERT_EQ(ProDisplaymodeSet(PRO_DISP_SYMBOLIC), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(session().CurrentWindow()->symbolic_dimensions);
+  ProAsmcomppath path;
+  ProIdTable ids{31, 20};
+  ASSERT_EQ(ProAsmcomppathInit(toolkit::HandleOf(top_), ids, 2, &path), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProDimensionShow(&item, nullptr, nullptr, &path), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProDimensionShow(&item, nullptr, nullptr, nullptr), PRO_TK_NO_ERROR);
+  ProIdTable other{31};
+  ASSERT_EQ(ProAsmcomppathInit(toolkit::HandleOf(top_), other, 1, &path), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProDimensionShow(&item, nullptr, nullptr, &path), PRO_TK_BAD_INPUTS);  // leads to SUB.ASM
+  ProModelitem not_a_dimension{PRO_POINT, 8, toolkit::HandleOf(Block())};
+  EXPECT_EQ(ProDimensionShow(&not_a_dimension, nullptr, nullptr, nullptr), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(session().CurrentWindow()->shown_dimensions,
+            (std::vector<std::string>{"d3 of BLK.PRT in 31/20", "d3 of BLK.PRT"}));
+  EXPECT_EQ(ProDisplaymodeSet(static_cast<ProDisplaymode>(7)), PRO_TK_BAD_INPUTS);
+  const auto shown = session().journal().TextsOf(host::JournalKind::Window);
+  EXPECT_EQ(shown.front(), "dimensions shown by their symbols");
+  EXPECT_EQ(shown.back(), "dimension d3 of BLK.PRT shown");
 }
 
 }  // namespace

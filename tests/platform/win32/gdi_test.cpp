@@ -548,6 +548,26 @@ TEST_F(GdiTest, ModuleBitmapsAreFoundByIdThroughTheModuleHandle) {
     GetObject(by_number, sizeof bm, &bm);
     EXPECT_EQ(bm.bmWidth, 20);
     EXPECT_EQ(bm.bmHeight, 18);
+    // Each knows the resource it came from, also scaled, and a blit of it says so.
+    HBITMAP scaled = static_cast<HBITMAP>(LoadImage(module, MAKEINTRESOURCE(61002), IMAGE_BITMAP, 40, 9, 0));
+    EXPECT_EQ(BitmapImage(by_number)->resource_id, 61002);
+    EXPECT_EQ(BitmapImage(scaled)->resource_id, 61002);
+    HBITMAP blank = CreateBitmap(4, 4, 1, 24, nullptr);
+    EXPECT_EQ(BitmapImage(blank)->resource_id, -1);
+    HDC screen = CreateCompatibleDC(nullptr);
+    HDC target = CreateCompatibleDC(nullptr);
+    HBITMAP canvas = CreateBitmap(50, 50, 1, 24, nullptr);
+    HGDIOBJ old_source = SelectObject(screen, by_name);
+    HGDIOBJ old_target = SelectObject(target, canvas);
+    StretchBlt(target, 0, 0, 40, 36, screen, 0, 0, 20, 18, SRCCOPY);
+    ASSERT_FALSE(BitmapImage(canvas)->drawing.empty());
+    ASSERT_NE(BitmapImage(canvas)->drawing.back().image, nullptr);
+    EXPECT_EQ(BitmapImage(canvas)->drawing.back().image->resource_id, 61002);
+    SelectObject(screen, old_source);
+    SelectObject(target, old_target);
+    DeleteDC(screen);
+    DeleteDC(target);
+    for (HBITMAP b : {scaled, blank, canvas}) DeleteObject(b);
 
     const std::pair<HINSTANCE, LPCSTR> missing[] = {
         {nullptr, MAKEINTRESOURCE(61002)},   // no module

@@ -1,0 +1,184 @@
+// Spur and bevel gears: the diameters and the undercut table, the gear types; the dialog
+// defining gears from the templates (the type switched by its entry's text, numbered,
+// saved, shown), redefining a picked or current gear (changed and regenerated, nothing
+// saved, the type kept), and its refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/components/components_fixture.h"
+#include "components/cylinder_gear_dialog.h"
+#include "framework/command_modes.h"
+
+namespace {
+
+enum : int {
+  kModuleList = 2937, kModule = 2938, kTeeth = 2939, kFaceWidth = 2940, kAddendum = 2941, kShift = 2942,
+  kPitch = 2946, kOutside = 2947, kType = 3205, kMatingLabel = 3206, kMating = 3207
+};
+
+TEST(GearRules, DiametersUndercutsAndTypes) {
+  EXPECT_EQ(PitchDiameterText(2, 20), "分度圆直径: 40.0 (mm)");
+  EXPECT_EQ(OutsideDiameterText(2, 20, 1), "外圆直径：44.0 (mm)");
+  EXPECT_EQ(OutsideDiameterText(1.25, 17, 0.8), "外圆直径：23.2 (mm)");
+  struct Case {
+    double teeth, shift;
+    bool warn, refuse;
+  };
+  for (const Case c : {Case{16, 0, true, false}, Case{17, 0, false, false}, Case{13, 0, true, true},
+                       Case{13, 0.1, true, false}, Case{14, 0, true, false}, Case{13, -0.2, true, true}}) {
+    EXPECT_EQ(TeethWarnUndercut(c.teeth), c.warn) << c.teeth;
+    EXPECT_EQ(TeethRefuseUndercut(c.teeth, c.shift), c.refuse) << c.teeth << " " << c.shift;
+  }
+  EXPECT_EQ(GearTypeOf("Cylinder_Gear"), 1);
+  EXPECT_EQ(GearTypeOf("Conic_Gear"), 2);
+  EXPECT_EQ(GearTypeOf("Hydro_Cylinder"), 0);
+}
+
+class Gears : public components_testing::ComponentsTest {
+ protected:
+  bool Open(bool define) {
+    CommandModes.GearDefineMode = define;
+    return OpenModeless(dialog_);
+  }
+  void CloseWindows() override { CloseModeless(dialog_); }
+  std::unique_ptr<CDlgCylinderGear> dialog_;
+};
+
+TEST_F(Gears, DefiningStartsFromTheSpurTemplateAndSwitchesTypeByItsEntry) {
+  Probe([](HWND d) {
+    EXPECT_EQ(Text(d, kType), "直齿轮");
+    EXPECT_EQ(ComboItems(d, kType), (std::vector<std::string>{"伞齿轮", "直齿轮"}));
+    EXPECT_EQ(Text(d, kModule), "2.00");
+    EXPECT_EQ(Text(d, kTeeth), "20");
+    EXPECT_EQ(Text(d, kAddendum), "1.00");
+    EXPECT_EQ(Text(d, kPitch), "分度圆直径: 40.0 (mm)");
+    EXPECT_EQ(Text(d, kOutside), "外圆直径：44.0 (mm)");
+    EXPECT_TRUE(Visible(d, kPitch));
+    EXPECT_FALSE(Visible(d, kMating));
+    EXPECT_FALSE(Visible(d, kMatingLabel));
+    EXPECT_EQ(ListItems(d, kModuleList).front(), "0.5");
+  });
+  ASSERT_TRUE(Open(true));
+  EXPECT_EQ(ProbesRun(), 1);
+  Step("select", {std::to_string(kType), "伞齿轮"});
+  Probe([](HWND d) {
+    EXPECT_TRUE(Visible(d, kMating));
+    EXPECT_FALSE(Visible(d, kPitch));
+    EXPECT_EQ(Text(d, kMating), "30");
+    EXPECT_EQ(Text(d, kType), "伞齿轮");
+  });
+  Step("set", {std::to_string(kTeeth), "25"});
+  Step("select", {std::to_string(kType), "直齿轮"});
+  Probe([](HWND d) {
+    EXPECT_EQ(Text(d, kTeeth), "20");  // the spur template's values again
+    EXPECT_EQ(Text(d, kMating), "");
+  });
+  Step("select", {std::to_string(kModuleList), "3"});
+  Step("set", {std::to_string(kShift), "0.5"});
+  Probe([](HWND d) {
+    EXPECT_EQ(Text(d, kPitch), "分度圆直径: 60.0 (mm)");
+    EXPECT_EQ(Text(d, kOutside), "外圆直径：66.0 (mm)");  // the shift changes nothing
+  });
+  Ok();
+  EXPECT_EQ(ProbesRun(), 4);
+  host::Model* gear = Model("PIL_gear_1");
+  ASSERT_NE(gear, nullptr);
+  EXPECT_EQ(gear->FindParameter("M")->value.real, 3);
+  EXPECT_EQ(gear->FindParameter("X")->value.real, 0.5);
+  EXPECT_TRUE(work().Exists("pil_gear_1.prt"));
+  EXPECT_EQ(session().CurrentWindow()->model, gear);
+  // A second gear takes the next number; a bevel gear writes its mating teeth too.
+  ASSERT_TRUE(Open(true));
+  Step("select", {std::to_string(kType), "伞齿轮"});
+  Step("set", {std::to_string(kMating), "45"});
+  Ok();
+  host::Model* bevel = Model("PIL_gear_2");
+  ASSERT_NE(bevel, nullptr);
+  EXPECT_EQ(Param(bevel, "DESCRIPTION"), "Conic_Gear");
+  EXPECT_EQ(bevel->FindParameter("Z_ASM")->value.integer, 45);
+}
+
+TEST_F(Gears, FewTeethAreWarnedOfAndRefused) {
+  ASSERT_TRUE(Open(true));
+  Step("set", {std::to_string(kTeeth), "16"});
+  Step("set", {std::to_string(kFaceWidth), "12"});  // the tooth count loses the focus
+  Work();
+  EXPECT_EQ(Messages().back(), "齿数太少将在齿的根部产生根切现象");
+  Step("set", {std::to_string(kTeeth), "13"});
+  Ok();
+  EXPECT_EQ(Boxes().back(), "齿数太少将在齿的根部产生严重的根切现象！请重新输入齿数值。");
+  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(Model("PIL_gear_1"), nullptr);
+  Step("set", {std::to_string(kShift), "0.1"});
+  Ok();
+  EXPECT_NE(Model("PIL_gear_1"), nullptr);
+}
+
+TEST_F(Gears, RedefiningChangesThePickedGearAndKeepsItsType) {
+  ASSERT_TRUE(Open(true));
+  Ok();
+  WriteModel("drive.asm", R"({"format": "tarnis-model 1", "name": "drive", "type": "assembly",
+    "features": [{"id": 100, "type": "component", "component": {"model": "pil_gear_1.prt"}}]})");
+  host::Model* drive = session().OpenModel(work().path() + "/drive.asm", host::ModelType::Assembly);
+  session().journal().Clear();
+  Pick("part PIL_gear_1 100");
+  ASSERT_TRUE(Open(false));
+  EXPECT_TRUE(HasMessage("请选择需要重定义的齿轮零件"));
+  Step("select", {std::to_string(kType), "伞齿轮"});
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kType), "直齿轮"); });
+  Step("set", {std::to_string(kTeeth), "32"});
+  Ok();
+  host::Model* gear = Model("PIL_gear_1");
+  EXPECT_EQ(gear->FindParameter("Z")->value.integer, 32);
+  EXPECT_GT(gear->regenerations, 0);
+  EXPECT_EQ(drive->regenerations, 0);
+  for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
+}
+
+TEST_F(Gears, OpeningRefusals) {
+  struct Case {
+    const char* what;
+    bool define;
+    const char* model;  // "" none
+    const char* pick;
+    const char* prefix;
+    const char* message;
+    bool box;
+  };
+  const Case cases[] = {
+      {"a current part that is no gear", false, "b_plate.prt", nullptr, "PIL", "当前的模型不是齿轮。", true},
+      {"a picked part that is no gear", false, "core.asm", "part b_plate 46/64", "PIL", "您所选的模型不是齿轮。", true},
+      {"the pick cancelled", false, "core.asm", "cancel", "PIL", "请选择需要重定义的齿轮零件", false},
+      {"a gear part current, no prefix known", false, "gear", nullptr, "", "没能找到零件或组件的前缀名", false},
+      {"define without a prefix", true, "", nullptr, "", "没能找到零件或组件的前缀名", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session().Reset();
+    session().journal().Clear();
+    ProjectSettings.PartPrefix = c.prefix;
+    if (std::string(c.model) == "gear")
+      session().OpenModel(testing_support::InstallDir() + "/component_model/Gear/conic_gear.prt", host::ModelType::Part);
+    else if (*c.model)
+      OpenTemplate(c.model);
+    if (c.pick) Pick(c.pick);
+    EXPECT_FALSE(Open(c.define));
+    if (c.box) {
+      ASSERT_FALSE(Boxes().empty());
+      EXPECT_EQ(Boxes().back(), c.message);
+    } else {
+      EXPECT_EQ(Messages().back(), c.message);
+    }
+  }
+  // No template to define from.
+  session().Reset();
+  ProjectSettings.PartPrefix = "PIL";
+  AddInRootFolder = (work().path() + "\\").c_str();
+  EXPECT_FALSE(Open(true));
+  EXPECT_EQ(Messages().back(), "没找到相关的3D文件");
+}
+
+}  // namespace

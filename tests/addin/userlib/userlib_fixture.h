@@ -1,0 +1,86 @@
+// The user library's dialogs in a session on the shipped installation folder: the template
+// mold open as the current assembly, the project's part prefix "T27", and the designer's
+// steps carried out on the open modeless dialog one by one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/project_settings.h"
+#include "framework/startup.h"
+#include "mfc/mfc.h"
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+
+namespace userlib_test {
+
+class UserLibTest : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    ASSERT_EQ(user_initialize(0, nullptr, nullptr, nullptr, nullptr), 0);
+    ProjectSettings.PartPrefix = "T27";
+  }
+  void TearDown() override {
+    EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
+    ResetProjectSettings();
+    SessionTest::TearDown();
+  }
+
+  host::Model* OpenMold() {
+    return session().OpenModel(testing_support::InstallDir() + "/mold_model/common/aaa.asm", host::ModelType::Assembly);
+  }
+  host::Model* Find(const std::string& name) { return session().FindModelByName(name); }
+
+  // A dialog step now, on the open modeless dialog; false when it could not be done.
+  static bool Do(const std::string& verb, std::vector<std::string> args = {}) {
+    host::Step step;
+    step.kind = host::StepKind::Dialog;
+    step.verb = verb;
+    step.args = std::move(args);
+    return mfc::PerformDialogStep(step);
+  }
+  // What the designer answers when asked: picks, numbers, message boxes.
+  void Pick(const std::string& words) {
+    std::vector<std::string> args;
+    size_t start = 0;
+    while (true) {
+      const size_t blank = words.find(' ', start);
+      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+      if (blank == std::string::npos) break;
+      start = blank + 1;
+    }
+    Designer(host::StepKind::Pick, "pick", args);
+  }
+  void Number(const std::string& text) {
+    Designer(host::StepKind::Number, text == "quit" ? "quit" : "number", {text});
+  }
+  // The designer clicks the middle of a control with the mouse (at its screen position).
+  static bool MouseOn(HWND control) {
+    RECT r;
+    ::GetWindowRect(control, &r);
+    return Do("mouse", {"left", std::to_string((r.left + r.right) / 2), std::to_string((r.top + r.bottom) / 2)});
+  }
+
+  std::vector<std::string> Messages() { return session().messages().Texts(); }
+  std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
+  static double Dim(host::Model* model, const std::string& symbol) {
+    host::Dimension* d = model ? model->FindDimensionBySymbol(symbol) : nullptr;
+    return d ? d->value : -1;
+  }
+  static std::string Param(host::Model* model, const std::string& name) {
+    host::Parameter* p = model ? model->FindParameter(name) : nullptr;
+    return p ? p->value.text : "(none)";
+  }
+  // The component features of a model, "id MODEL.PRT".
+  static std::vector<host::Feature*> Components(host::Model* model) {
+    std::vector<host::Feature*> found;
+    for (const auto& f : model->features)
+      if (f->component) found.push_back(f.get());
+    return found;
+  }
+};
+
+}  // namespace userlib_test

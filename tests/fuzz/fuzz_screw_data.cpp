@@ -1,0 +1,50 @@
+// The screw data table (addin/common/screw_data.h): any file reads as ScrewData.txt with the
+// sizes of its own line 1 as the diameter series. A size's column is read as far as a caller
+// asks (lines 2 to 9 for the return-pin screws, 2 to 11 for the others): read, it gives one
+// value a line, each without a blank; refused, it appends nothing; a column that reads to a
+// later line reads to every earlier one.
+#include <string>
+
+#include "common/catalogue_text.h"
+#include "common/screw_data.h"
+#include "framework/project_settings.h"
+#include "fuzz_support.h"
+#include "toolkit/types.h"
+#include "win32/file_system.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  win32::CreateFolders(fuzz::WorkFolder() + "/component_info/screw");
+  AddInRootFolder = fuzz::WorkFolder() + "\\";
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes = fuzz::Text(data, size);
+  const CString table(fuzz::WriteInput("component_info/screw/ScrewData.txt", bytes).c_str());
+  const CString text = ReadFileAll(table);
+  std::string series;
+  for (int k = 1; k <= CountItems(text, 1) && k <= 16; ++k) series += "# " + GetItem(text, 1, k).str() + "\r\n";
+  fuzz::WriteInput("component_info/screw/Screw_DiaSeries.txt", series);
+
+  for (int k = 1; k <= CountItems(text, 1) && k <= 16; ++k) {
+    const CString size_text = GetItem(text, 1, k);
+    bool read_further = false;
+    for (int last = kScrewDataLastLine; last >= 2; --last) {
+      CStringArray values;
+      values.Add("before");
+      const int status = ReadScrewDataRow(size_text, values, last);
+      if (status == PRO_TK_NO_ERROR) {
+        FUZZ_CHECK(values.GetSize() == last, "one value a line from line 2, after what the list held");
+        for (INT_PTR i = 1; i < values.GetSize(); ++i)
+          FUZZ_CHECK(values[i].Find(' ') < 0 && values[i].Find('^') < 0, "a value holds no blank and no line end");
+      } else {
+        FUZZ_CHECK(values.GetSize() == 1, "a refused column appends nothing");
+        FUZZ_CHECK(!read_further, "a column read to a later line reads to an earlier one");
+      }
+      read_further = read_further || status == PRO_TK_NO_ERROR;
+    }
+  }
+  CStringArray none;
+  FUZZ_CHECK(ReadScrewDataRow("1", none, 1) == PRO_TK_BAD_INPUTS && none.GetSize() == 0, "line 1 is the sizes");
+  return 0;
+}

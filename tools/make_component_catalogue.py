@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""Write the catalogues of the standard mold components of the installation folder: the
+die springs with their compression ratios, the limit pins, the latch lock, the locating
+rings, the hydraulic cylinders, the nylon parting locks and the gear modules.
+
+Usage: make_component_catalogue.py [INSTALL_FOLDER]
+The default folder is install/ next to this tools/ folder.
+
+Python 3 standard library only. Writes, below the installation folder, component_info/:
+  spring/<supplier>/<load series>/Compress_Ratio.txt
+                                   the rated compression ratios for 30, 50 and 100 ten
+                                   thousand strokes and the limit ratio (fractions)
+  spring/<supplier>/<load series>/<outer diameter>/SpringData.txt, LengthSeries.txt
+                                   one outer diameter ("12_5" for 12.5): the spring's
+                                   outer and inner diameter, pitch, wire height, hole
+                                   diameter and its load at 40 % compression; its free
+                                   lengths
+  limited_pin/<diameter>.txt       a limit pin: its diameter and four values of its model
+  latch_locking/Z171_<n>.txt       the latch lock of size n (35 lines, line 35 the size)
+  locating_ring/<series>/<Dia>x<T>(Type_<type>[Y]).txt
+                                   a locating ring (16 lines; "Y" when it has a horn hole)
+  cylinder/<supplier>/HOB-FA/<bore>.txt
+                                   a hydraulic cylinder (28 lines, line 1 the bore)
+  parting_lock/PL_DiaSeries.txt, <diameter>PLData.txt
+                                   the nylon parting locks: the diameters, and 10 values of
+                                   each
+  Gear/ModulusSeries.txt           the gear modules
+
+The return spring models of the mold templates (make_mold_templates.py) carry the supplier,
+load series, diameter and length of one spring of this catalogue (RETURN_SPRING below), the
+latch lock template the dimensions of one latch size, the cylinder template those of one
+bore: the template generator reads them from the tables here, so that catalogue and models
+cannot disagree. The die springs of the spring dialog read the same spring tree.
+
+The suppliers differ as real catalogues do: MISUMI's springs follow the metric outer
+diameters with three load series, DME's the inch-derived ones (6.5, 9.5, 12.5 ...) with
+lower rated ratios for a long life; the HASCO locating rings are thinner than the LKM ones.
+Text files are UTF-8 with CR LF line ends. The catalogue folders are written anew: files the
+tables no longer name are removed.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+from make_moldbase_catalogue import clean, num, write_lines, write_series, write_values, written  # noqa: E402
+
+# ---------------------------------------------------------------------------
+# Die springs.
+# ---------------------------------------------------------------------------
+
+# supplier -> load series -> (rated ratio for 30, 50 and 100 ten-thousand strokes, limit
+# ratio, load factor: the load at 40 % compression is the factor times the outer diameter
+# squared, in N).
+SPRING_SERIES = {
+    "MISUMI": {
+        "SWL": (0.40, 0.375, 0.35, 0.50, 0.9),
+        "SWM": (0.32, 0.30, 0.28, 0.40, 1.6),
+        "SWH": (0.24, 0.22, 0.20, 0.32, 2.6),
+    },
+    "DME": {
+        "LD": (0.375, 0.35, 0.325, 0.45, 1.0),
+        "MD": (0.30, 0.275, 0.25, 0.375, 1.75),
+        "HD": (0.225, 0.20, 0.1875, 0.30, 2.8),
+    },
+}
+
+# The outer diameters of each supplier: (outer, inner, wire height).
+SPRING_DIAMETERS = {
+    "MISUMI": [(6, 3, 1.2), (8, 4, 1.6), (10, 5, 2), (12, 6, 2.4), (16, 8, 3), (20, 10, 3.5), (25, 12.5, 4),
+               (30, 15, 4), (35, 17.5, 5), (40, 20, 5.5), (50, 25, 6.5)],
+    "DME": [(6.5, 3.2, 1.3), (9.5, 4.8, 1.8), (12.5, 6.3, 2.3), (16, 8, 3), (19, 9.5, 3.4), (25, 12.5, 4.2),
+            (32, 16, 5), (38, 19, 5.6), (50, 25, 6.8)],
+}
+
+SPRING_LENGTHS = [15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 100, 125, 150, 175, 200, 250, 300]
+
+# The return springs of the mold templates: this spring of the catalogue, with this preload
+# and life.
+RETURN_SPRING = {"supplier": "MISUMI", "series": "SWM", "diameter": 30, "length": 60, "preload": 10,
+                 "life": "30万次"}
+
+LIMIT_PINS = {  # diameter: (thread length, thread size, chamfer, relief diameter)
+    12: (8, 6, 3, 5),
+    16: (10, 8, 4, 6),
+    20: (12, 10, 5, 8),
+    25: (15, 12, 6, 10),
+    30: (18, 16, 8, 13),
+}
+
+
+def folder_name(value):
+    """An outer diameter as its folder is named: "_" for the decimal point."""
+    return num(value).replace(".", "_")
+
+
+def spring_lengths(outer):
+    return [length for length in SPRING_LENGTHS if 1.5 * outer <= length <= 10 * outer]
+
+
+def spring_pitch(outer, wire):
+    return round(wire * 1.6 + outer * 0.05, 1)
+
+
+def spring_data(supplier, series, outer):
+    """The six values of SpringData.txt of an outer diameter."""
+    for o, inner, wire in SPRING_DIAMETERS[supplier]:
+        if o == outer:
+            factor = SPRING_SERIES[supplier][series][4]
+            return [outer, inner, spring_pitch(outer, wire), wire, hole_diameter(outer), round(factor * outer * outer)]
+    raise KeyError((supplier, series, outer))
+
+
+def hole_diameter(outer):
+    return outer + (1 if outer < 20 else 2)
+
+
+def spring_files(info):
+    for supplier, series_table in SPRING_SERIES.items():
+        for series, (r30, r50, r100, limit, _) in series_table.items():
+            base = os.path.join(info, "spring", supplier, series)
+            write_values(os.path.join(base, "Compress_Ratio.txt"), [
+                (r30, "rated compression ratio for a life of 300000 strokes"),
+                (r50, "rated compression ratio for a life of 500000 strokes"),
+                (r100, "rated compression ratio for a life of 1000000 strokes"),
+                (limit, "limit compression ratio")])
+            for outer, _, _ in SPRING_DIAMETERS[supplier]:
+                folder = os.path.join(base, folder_name(outer))
+                values = spring_data(supplier, series, outer)
+                write_values(os.path.join(folder, "SpringData.txt"), zip(values, [
+                    "outer diameter", "inner diameter", "pitch", "wire height", "hole diameter",
+                    "load at 40% compression (N)"]))
+                write_series(os.path.join(folder, "LengthSeries.txt"), spring_lengths(outer))
+
+
+def limit_pin_files(info):
+    for d, (thread_length, thread, chamfer, relief) in sorted(LIMIT_PINS.items()):
+        write_values(os.path.join(info, "limited_pin", "%d.txt" % d), [
+            (d, "limit pin diameter"), (thread_length, "length of the thread"), (thread, "thread size"),
+            (chamfer, "height of the head chamfer"), (relief, "diameter of the thread relief")])
+
+
+# ---------------------------------------------------------------------------
+# The latch lock Z171: sizes 1 to 3, 35 lines each (line 20 is not used).
+# ---------------------------------------------------------------------------
+
+LATCH_LINES = [
+    ("block dimension", [12, 16, 20]),
+    ("latch bar width", [12, 16, 20]),
+    ("latch bar height", [20, 25, 30]),
+    ("housing depth", [30, 38, 46]),
+    ("cover thickness", [8, 10, 12]),
+    ("dowel pin diameter", [4, 6, 8]),
+    ("length of the first dowel pin", [16, 24, 30]),
+    ("screw size", [5, 6, 8]),
+    ("length of the first screw", [12, 16, 20]),
+    ("latch bar head length", [40, 50, 60]),
+    ("slot width", [14, 18, 22]),
+    ("hook length", [10, 12, 16]),
+    ("largest L1 (mm)", [120, 160, 200]),
+    ("screw counterbore depth", [6, 8, 10]),
+    ("screw hole offset", [5, 6, 8]),
+    ("housing width", [46, 60, 76]),
+    ("housing length", [90, 110, 135]),
+    ("screw hole spacing", [30, 38, 48]),
+    ("dowel hole offset", [12, 15, 18]),
+    ("not used", [0, 0, 0]),
+    ("cover screw offset", [8, 10, 12]),
+    ("cover screw spacing", [35, 45, 55]),
+    ("cover window length", [18, 24, 30]),
+    ("housing chamfer", [3, 4, 5]),
+    ("second bar hook depth", [9, 11, 14]),
+    ("second bar head length", [28, 34, 42]),
+    ("second bar head width", [12, 16, 20]),
+    ("largest L2 (mm)", [150, 200, 250]),
+    ("second bar slot width", [8, 10, 12]),
+    ("second bar screw diameter", [5, 6, 8]),
+    ("second bar ramp length", [6, 8, 10]),
+    ("smallest stroke (mm)", [10, 15, 20]),
+    ("largest stroke (mm)", [60, 80, 100]),
+    ("latching force F (N)", [800, 1500, 2500]),
+    ("size number", [1, 2, 3]),
+]
+
+# The latch lock template carries the spec of this size, its default stroke and lengths.
+LATCH_TEMPLATE = {"size": 2, "stroke": 40}
+
+
+def latch_spec(size):
+    """The 35 values of the spec of a size (1 to 3)."""
+    return [values[size - 1] for _, values in LATCH_LINES]
+
+
+def latch_files(info):
+    for size in (1, 2, 3):
+        write_values(os.path.join(info, "latch_locking", "Z171_%d.txt" % size),
+                     [(values[size - 1], text) for text, values in LATCH_LINES])
+
+
+# ---------------------------------------------------------------------------
+# Locating rings: series -> [16 values]; the file name follows from Dia, T, the type and
+# the horn hole.
+# ---------------------------------------------------------------------------
+
+RING_DESCRIPTIONS = [
+    "Type of the Locating Ring(A,B,C,D)", "Locating Ring Type 1", "Locating Ring Type 2", "Locating Ring Type 3",
+    "Diamater of the Locating Ring", "Inner Diamater of the Locating Ring", "Thickness of the Locating Ring",
+    "Dimension T1", "Dimension P", "Outer Diamater", "Inner Locating Diamater", "Dimension E", "Chamfer",
+    "Quantity of the screw", "Diamater of the Screw", "Whether Add the Sharp Y Hole",
+]
+
+
+def ring(kind, dia, bore, t, t1, p, outer, inner, e, c, n, m, horn):
+    """The 16 values of a ring: its type letter, the three switches (horn hole; inner step for
+    type C; outer spigot for type D), then Dia ... xM and the horn-hole text."""
+    return [kind, 1 if horn else 0, 1 if kind == "C" else 0, 1 if kind == "D" else 0,
+            dia, bore, t, t1, p, outer, inner, e, c, n, m, "YES" if horn else "NO"]
+
+
+LOCATING_RINGS = {
+    "LKM": [
+        ring("A", 100, 36, 15, 5, 85, 60, 36, 10, 1, 2, 6, False),
+        ring("A", 100, 36, 15, 5, 85, 60, 36, 10, 1, 2, 6, True),
+        ring("A", 120, 36, 15, 5, 100, 70, 36, 10, 1, 2, 8, False),
+        ring("C", 100, 36, 20, 6, 85, 60, 50, 10, 1, 2, 6, False),
+        ring("C", 120, 40, 20, 6, 100, 70, 60, 12, 1, 3, 8, False),
+        ring("D", 120, 40, 20, 10, 100, 90, 40, 12, 1.5, 4, 8, True),
+    ],
+    "HASCO": [
+        ring("B", 100, 35, 8, 4, 80, 60, 35, 8, 0.5, 4, 6, False),
+        ring("B", 120, 35, 8, 4, 96, 70, 35, 8, 0.5, 4, 6, True),
+        ring("C", 100, 35, 12, 4, 80, 60, 50, 8, 0.5, 4, 6, False),
+        ring("D", 120, 40, 12, 8, 96, 90, 40, 10, 1, 6, 8, False),
+    ],
+}
+
+
+def ring_file_name(values):
+    horn = values[15] != "NO"
+    return "%sx%s(Type_%s%s).txt" % (num(values[4]), num(values[6]), values[0], "Y" if horn else "")
+
+
+def ring_files(info):
+    for series, rings in LOCATING_RINGS.items():
+        for values in rings:
+            write_lines(os.path.join(info, "locating_ring", series, ring_file_name(values)),
+                        ["%s  %s" % (num(v), text) for v, text in zip(values, RING_DESCRIPTIONS)])
+
+
+# ---------------------------------------------------------------------------
+# Hydraulic cylinders: the HOB-FA type of the supplier "国产油缸", by bore.
+# ---------------------------------------------------------------------------
+
+CYLINDER_SUPPLIER = "国产油缸"
+CYLINDER_TYPE = "HOB-FA"
+# bore: rod diameter, rod extension when the rod is fully retracted.
+CYLINDER_BORES = {40: (22, 20), 50: (28, 22), 63: (35, 25), 80: (45, 30), 100: (56, 35)}
+CYLINDER_TEMPLATE_BORE = 63
+
+CYLINDER_LINES = [
+    "bore diameter", "rod diameter", "rod thread diameter", "flange width", "rod thread length",
+    "tube outer diameter", "rod extension when fully retracted", "head cover length", "rod cover length",
+    "flange thickness", "port size", "port offset from the head", "port offset from the rod end",
+    "tie rod spacing", "tie rod diameter", "flange bolt hole diameter", "flange bolt spacing",
+    "cushion length", "wrench flat width", "head thickness", "rod bush length", "seal groove width",
+    "bolt counterbore diameter", "bolt counterbore depth", "rod end chamfer", "guide ring width",
+    "piston length", "mounting screw size",
+]
+
+
+def cylinder_spec(bore):
+    """The 28 values of a cylinder spec file."""
+    rod, retracted = CYLINDER_BORES[bore]
+    r = lambda v: round(v * 2) / 2  # noqa: E731  half millimetres
+    values = [
+        bore, rod, r(rod * 0.7), r(bore * 1.9), r(rod * 0.8), r(bore * 1.25), retracted, r(bore * 0.7 + 10),
+        r(bore * 0.8 + 12), r(bore * 0.3 + 6), 3 if bore < 63 else 4, r(bore * 0.25 + 8), r(bore * 0.3 + 8),
+        r(bore * 1.1 + 10), r(bore * 0.15 + 4), r(bore * 0.15 + 5), r(bore * 1.5 + 10), r(bore * 0.25),
+        r(rod * 0.8), r(bore * 0.3 + 5), r(rod * 0.9), r(bore * 0.08 + 2), r(bore * 0.2 + 6), r(bore * 0.12 + 3),
+        1 if rod < 30 else 1.5, r(bore * 0.1 + 3), r(bore * 0.5 + 10), 8 if bore <= 50 else 10 if bore <= 80 else 12,
+    ]
+    return values
+
+
+def cylinder_files(info):
+    for bore in sorted(CYLINDER_BORES):
+        write_values(os.path.join(info, "cylinder", CYLINDER_SUPPLIER, CYLINDER_TYPE, "%d.txt" % bore),
+                     zip(cylinder_spec(bore), CYLINDER_LINES))
+
+
+# ---------------------------------------------------------------------------
+# Nylon parting locks and gear modules.
+# ---------------------------------------------------------------------------
+
+# diameter: the 10 values of its data file.
+PARTING_LOCKS = {
+    10: [10, 22, 2.5, 16, 4, 6, 5, 4, 1.5, 18],
+    13: [13, 26, 3, 19, 5, 8, 5, 4.5, 1.5, 22],
+    16: [16, 30, 3, 22, 6, 10, 6, 5, 2, 25],
+    20: [20, 36, 3.5, 28, 7, 12, 8, 6, 2, 30],
+    25: [25, 42, 4, 34, 8, 16, 10, 8, 2.5, 36],
+}
+PARTING_LOCK_LINES = ["lock diameter", "lock length", "entry chamfer", "head diameter", "head thickness",
+                      "screw diameter", "screw head height", "lock ring width", "lock ring depth",
+                      "hole depth in the cavity plate"]
+
+GEAR_MODULES = [0.5, 0.8, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6]
+
+
+def parting_lock_files(info):
+    folder = os.path.join(info, "parting_lock")
+    write_series(os.path.join(folder, "PL_DiaSeries.txt"), sorted(PARTING_LOCKS))
+    for d, values in sorted(PARTING_LOCKS.items()):
+        write_values(os.path.join(folder, "%dPLData.txt" % d), zip(values, PARTING_LOCK_LINES))
+
+
+def gear_files(info):
+    write_series(os.path.join(info, "Gear", "ModulusSeries.txt"), GEAR_MODULES)
+
+
+def main():
+    install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
+    info = os.path.join(install, "component_info")
+    spring_files(info)
+    limit_pin_files(info)
+    latch_files(info)
+    ring_files(info)
+    cylinder_files(info)
+    parting_lock_files(info)
+    gear_files(info)
+    for folder in ("spring", "limited_pin", "latch_locking", "locating_ring", "cylinder", "parting_lock", "Gear"):
+        clean(os.path.join(info, folder))
+    print("wrote %d files" % len(written))
+
+
+if __name__ == "__main__":
+    main()
