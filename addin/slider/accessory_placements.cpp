@@ -10,8 +10,8 @@
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
+#include "placement/point_placement.h"
 #include "placement/udf_placers.h"
-#include "slider/accessory_models.h"
 
 const char* const kSharpCorner = "尖角";
 const char* const kRadiusCorner = "R位";
@@ -19,6 +19,9 @@ const char* const kLugCorner = "凸耳";
 const char* const kLengthwise = "纵向";
 const char* const kCrosswise = "横向";
 const char* const kMissingReferenceMessage = "装配中缺少所需的基准或组件：";
+const char* const kAccessoryNameMessage =
+    "零件前缀和规格组成的模型名称不能使用（超过31个字符或含有名称不能用的符号）：";
+const char* const kAccessoryRenameFailedMessage = "模型未能改名：";
 
 namespace {
 
@@ -54,7 +57,10 @@ CString Missing(const char* what) { return CString(kMissingReferenceMessage) + w
 
 bool NamesFit(std::initializer_list<CString> names) {
   for (const CString& name : names)
-    if (!CheckAccessoryName(name)) return false;
+    if (!IsModelName(name)) {
+      AfxMessageBox(CString(kAccessoryNameMessage) + name, MB_OK);
+      return false;
+    }
   return true;
 }
 
@@ -84,13 +90,28 @@ bool CornerValues(const CString& style, double radius, double* code, double* r) 
   return true;
 }
 
-// A screw of the order, reused by its project name or made from its template.
-ProMdl TakeScrew(AccessoryModels* models, const AccessoryScrew& screw, const CString& name, const CString& generic,
-                 const CString& template_path, bool by_position) {
-  bool reused = false;
-  ProMdl model = models->Take(name, PRO_MDL_PART, generic, template_path, &reused);
-  if (model && !reused) SizeAccessoryScrew(model, screw, by_position);
-  return model;
+// A model of the placement, reused under its project name or made from its template and
+// sized by `size` (given the copy and its dimensions; false when the template cannot take
+// the values). False, said in the message area, when neither can be had.
+template <class Size>
+bool Prepare(PreparedPart& part, const CString& template_path, Size size) {
+  return part.Prepare(template_path.GetString(), size);
+}
+
+// Sizing by symbol: a symbol the template lacks is passed over.
+auto BySymbol(const std::vector<std::pair<const char*, double>>& rows) {
+  return [rows](ProMdl model, ProDimension*) {
+    SetDimensionsBySymbol(model, rows);
+    return true;
+  };
+}
+auto NoSizing() {
+  return [](ProMdl, ProDimension*) { return true; };
+}
+auto ScrewSizing(const AccessoryScrew& screw, bool by_position) {
+  return [&screw, by_position](ProMdl model, ProDimension* dims) {
+    return SizeAccessoryScrew(model, dims, screw, by_position);
+  };
 }
 
 void Regenerate(ProMdl model) { ProSolidRegenerate(static_cast<ProSolid>(model), 0); }
@@ -174,9 +195,8 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
   }
   if (!NamesFit({plate_name, assembly_name})) return Refused();
 
-  AccessoryModels models;
-  if (!TakeScrew(&models, o.screw, screw_name, ScrewGenericName(o.screw.kind), ScrewTemplate(o.screw.kind), false))
-    return Stopped(false, kNoModelFileMessage);
+  PreparedPart screw(screw_name, o.screw.kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw");
+  if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
   // The template brings the screw as its member by the generic name it now carries.
   ProMdl assembly = RetrieveModel(WearPlateAssemblyTemplate(o.screw.kind), PRO_MDL_ASSEMBLY, true);
   ProMdl plate = nullptr;
@@ -207,7 +227,7 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
     if (MergeCutQuilt(slider, component.id, assembly, slider_quilt)) ++result.merged;
   }
   if (slider_quilt) ProSelectionFree(&slider_quilt);
-  models.GiveProjectNames();
+  screw.Release();
   return result;
 }
 
@@ -244,20 +264,14 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   const AdjustmentPlateNames names = AdjustmentPlateNamesOf(o);
   if (!NamesFit({names.screw, names.plate, names.assembly})) return Refused();
 
-  AccessoryModels models;
-  if (!TakeScrew(&models, o.screw, names.screw, ScrewGenericName(o.screw.kind), ScrewTemplate(o.screw.kind), false))
-    return Stopped(false, kNoModelFileMessage);
-  bool reused = false;
-  ProMdl plate = models.Take(names.plate, PRO_MDL_PART, "sap", AdjustmentPlateTemplate(o.screw.kind, false), &reused);
-  if (!plate) return Stopped(true, kNoModelFileMessage);
-  if (!reused) {
-    SetDimensionsBySymbol(plate, AdjustmentPlateRows(o));
-    Regenerate(plate);
-  }
-  ProMdl assembly =
-      models.Take(names.assembly, PRO_MDL_ASSEMBLY, "sap", AdjustmentPlateTemplate(o.screw.kind, true), &reused);
-  if (!assembly) return Stopped(true, kNoModelFileMessage);
-  if (!reused) Regenerate(assembly);
+  // Given their project names back in the reverse order: the assembly, the plate, the screw.
+  PreparedPart screw(names.screw, o.screw.kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw");
+  if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
+  PreparedPart plate(names.plate, "sap");
+  if (!Prepare(plate, AdjustmentPlateTemplate(o.screw.kind, false), BySymbol(AdjustmentPlateRows(o))))
+    return Stopped(true);
+  PreparedPart assembly(names.assembly, "sap", PRO_MDL_ASSEMBLY);
+  if (!Prepare(assembly, AdjustmentPlateTemplate(o.screw.kind, true), NoSizing())) return Stopped(true);
 
   // The recess for the plate: in the slider body when the plate is on the slider's side,
   // else in the seat across from it.
@@ -285,7 +299,6 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
                                   dims, lengthwise ? "sap_v" : "sap_h") == PRO_TK_NO_ERROR)
       ++result.placed;
   }
-  models.GiveProjectNames();
   return result;
 }
 
@@ -323,25 +336,20 @@ PlacementResult PlaceCenterRails(ProMdl slider, const CenterRailOrder& o) {
   const auto [rail_name, screw_name] = CenterRailNames(o);
   if (!NamesFit({rail_name, screw_name})) return Refused();
 
-  AccessoryModels models;
-  bool reused = false;
-  ProMdl rail = models.Take(rail_name, PRO_MDL_PART, "center_rail", CString(kCenterRailFolder) + "center_rail.prt",
-                            &reused);
-  if (!rail) return Stopped(true, kNoModelFileMessage);
-  if (!reused) {
-    SetDimensionsAtPositions(rail, CenterRailRows(o));
-    const bool stock = o.spec.size() >= 14 && o.spec[13] == "YES";
-    SetModelParameters(rail, {{"STORE", stock ? "V" : " "}, {"DRW", stock ? "no" : "2"}});
-    Regenerate(rail);
-  }
+  PreparedPart rail(rail_name, "center_rail");
+  const bool stock = o.spec.size() >= 14 && o.spec[13] == "YES";
+  if (!Prepare(rail, CString(kCenterRailFolder) + "center_rail.prt", [&o, stock](ProMdl model, ProDimension* dims) {
+        if (SetDimValuesAtPositions(dims, CenterRailRows(o)) != PRO_TK_NO_ERROR) return false;
+        SetModelParameters(model, {{"STORE", stock ? "V" : " "}, {"DRW", stock ? "no" : "2"}});
+        return true;
+      }))
+    return Stopped(true);
   // The rail assembly holds its screw as "screw": a screw found by its project name takes
   // that name for the time of the placement, whatever its size.
-  if (!TakeScrew(&models, o.screw, screw_name, "screw", ScrewTemplate(AccessoryScrewKind::Cap), true))
-    return Stopped(true, kNoModelFileMessage);
-  ProMdl assembly =
-      models.Take(rail_name, PRO_MDL_ASSEMBLY, "center_rail", CString(kCenterRailFolder) + "center_rail.asm", &reused);
-  if (!assembly) return Stopped(true, kNoModelFileMessage);
-  if (!reused) Regenerate(assembly);
+  PreparedPart screw(screw_name, "screw");
+  if (!Prepare(screw, ScrewTemplate(AccessoryScrewKind::Cap), ScrewSizing(o.screw, true))) return Stopped(true);
+  PreparedPart assembly(rail_name, "center_rail", PRO_MDL_ASSEMBLY);
+  if (!Prepare(assembly, CString(kCenterRailFolder) + "center_rail.asm", NoSizing())) return Stopped(true);
 
   PlacementResult result;
   const double length = o.spec.size() > 1 ? Num(o.spec[1]) : 0.0;
@@ -357,7 +365,6 @@ PlacementResult PlaceCenterRails(ProMdl slider, const CenterRailOrder& o) {
       ++result.merged;
   }
   if (slider_quilt) ProSelectionFree(&slider_quilt);
-  models.GiveProjectNames();
   return result;
 }
 
@@ -379,21 +386,15 @@ PlacementResult PlaceBalancePlates(ProMdl core, const BalancePlateOrder& o) {
   const auto [plate_name, screw_name] = BalancePlateNames(o);
   if (!NamesFit({plate_name, screw_name})) return Refused();
 
-  AccessoryModels models;
-  bool reused = false;
-  ProMdl plate =
-      models.Take(plate_name, PRO_MDL_PART, "balance_plate", CString(kBalanceFolder) + "balance_plate.prt", &reused);
-  if (!plate) return Stopped(true, kNoModelFileMessage);
-  if (!reused) {
-    SetDimensionsAtPositions(plate, BalancePlateRows(o));
-    Regenerate(plate);
-  }
-  if (!TakeScrew(&models, o.screw, screw_name, "screw_balance", CString(kBalanceFolder) + "screw_balance.prt", true))
-    return Stopped(true, kNoModelFileMessage);
-  ProMdl assembly = models.Take(plate_name, PRO_MDL_ASSEMBLY, "balance_plate",
-                                CString(kBalanceFolder) + "balance_plate.asm", &reused);
-  if (!assembly) return Stopped(true, kNoModelFileMessage);
-  if (!reused) Regenerate(assembly);
+  PreparedPart plate(plate_name, "balance_plate");
+  if (!Prepare(plate, CString(kBalanceFolder) + "balance_plate.prt", [&o](ProMdl, ProDimension* dims) {
+        return SetDimValuesAtPositions(dims, BalancePlateRows(o)) == PRO_TK_NO_ERROR;
+      }))
+    return Stopped(true);
+  PreparedPart screw(screw_name, "screw_balance");
+  if (!Prepare(screw, CString(kBalanceFolder) + "screw_balance.prt", ScrewSizing(o.screw, true))) return Stopped(true);
+  PreparedPart assembly(plate_name, "balance_plate", PRO_MDL_ASSEMBLY);
+  if (!Prepare(assembly, CString(kBalanceFolder) + "balance_plate.asm", NoSizing())) return Stopped(true);
 
   // The core's own planes, and the B plate the pockets go into.
   ProAsmcomppath own, plate_path;
@@ -413,6 +414,5 @@ PlacementResult PlaceBalancePlates(ProMdl core, const BalancePlateOrder& o) {
                                    o.horizontal ? "balanceplt_h" : "balanceplt_v") == PRO_TK_NO_ERROR)
       ++result.placed;
   }
-  models.GiveProjectNames();
   return result;
 }

@@ -1,8 +1,6 @@
 // What the four slider accessory placers do on OK, each from one order that its dialog
 // fills (the placement reads no control): prepare the screw, the plate (or rail) part and
-// its assembly in the host's memory (accessory_models.h: a model found under its project
-// name is reused unchanged, else made from its template and sized; generic names only for
-// the time of the placement), then place at every row of the point list:
+// its assembly in the host's memory, then place at every row of the point list:
 //   - wear plates: one component of the wear plate assembly per row in the slider assembly,
 //     assembled by datums, its cut quilt merged into the slider's;
 //   - adjustment plates: one pocket (UDF "sap_v" or "sap_h") per row in the slider assembly,
@@ -13,9 +11,18 @@
 //     assembly, which brings the plate assembly and cuts the B plate (component 46/64).
 // Nothing is saved.
 //
+// The models are prepared as every placement at points prepares its parts
+// (placement/point_placement.h, PreparedPart): a model the host can retrieve under its project
+// name is reused unchanged (even of another size: its name says what it is), otherwise its
+// template is taken and sized. The templates and UDFs refer to their members by generic names
+// ("screw", "sap", "balance_plate" ...), so a reused model carries the generic name while the
+// placement works, and every model prepared gets its project name on every way out, so that
+// no later run takes a project model (or a template copy sized for something else) for a
+// template.
+//
 // Each placement first checks what it can without changing anything (every name it will
 // give fits the host); such a refusal, said with a message box, is `refused`. A placement
-// that stops later says why (a missing template: "没找到相关的3D文件" in the message area),
+// that stops later says why in the message area (a missing template: "没找到相关的3D文件"),
 // and its models still get their project names.
 #pragma once
 
@@ -37,6 +44,10 @@ extern const char* const kCrosswise;     // "横向"
 // The message-area text, followed by its name or path, of a datum or component the
 // assembly lacks.
 extern const char* const kMissingReferenceMessage;
+// The message boxes, followed by the name concerned, of a name the host cannot take and of
+// a rename the host refused.
+extern const char* const kAccessoryNameMessage;
+extern const char* const kAccessoryRenameFailedMessage;
 
 // How a placement ended.
 struct PlacementResult {

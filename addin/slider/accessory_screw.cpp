@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_values.h"
 #include "common/screw_data.h"
@@ -43,18 +44,15 @@ CString PickAccessoryScrewLength(AccessoryScrewKind kind, const CString& diamete
 
 CString AccessoryScrewOrderNumber(const AccessoryScrew& screw) { return "M" + screw.diameter + "x" + screw.length; }
 
-void SizeAccessoryScrew(ProMdl model, const AccessoryScrew& screw, bool by_position) {
+bool SizeAccessoryScrew(ProMdl model, ProDimension* dimensions, const AccessoryScrew& screw, bool by_position) {
   auto v = [&screw](int n) { return std::atof(screw.values.value[n - 1]); };
-  const double d = std::atof(screw.diameter), l = std::atof(screw.length);
-  if (screw.kind == AccessoryScrewKind::Flat) {
-    SetDimensionsBySymbol(model, {{"d0", d}, {"d1", l}, {"d2", v(8)}, {"d3", v(1)}, {"d4", v(2)}, {"d5", v(3)},
-                                  {"d9", v(4)}});
-  } else if (by_position) {
-    SetDimensionsAtPositions(model, {{0, v(7)}, {2, d}, {3, l}, {4, v(3)}, {5, v(2)}, {6, v(1)}, {11, v(4)}});
-  } else {
-    SetDimensionsBySymbol(model, {{"d0", v(7)}, {"d2", d}, {"d3", l}, {"d4", v(3)}, {"d5", v(2)}, {"d6", v(1)},
-                                  {"d17", v(4)}});
-  }
+  if (screw.kind == AccessoryScrewKind::Flat)
+    return SizeFlatScrew(model, dimensions, {screw.diameter, screw.length, v(8), v(1), v(2), v(3), v(4)});
+  if (!by_position)
+    return SizeCapScrew(model, dimensions, {screw.diameter, screw.length, v(1), v(2), v(3), v(4), v(7)});
+  if (SetDimValuesAtPositions(dimensions, {{0, v(7)}, {2, std::atof(screw.diameter)}, {3, std::atof(screw.length)},
+                                           {4, v(3)}, {5, v(2)}, {6, v(1)}, {11, v(4)}}) != PRO_TK_NO_ERROR)
+    return false;
   SetModelParameters(model, {{"ORD_NUMBER", AccessoryScrewOrderNumber(screw)}});
-  ProSolidRegenerate(static_cast<ProSolid>(model), 0);
+  return true;
 }

@@ -47,11 +47,11 @@ struct AccessoryScrew {
 // "M" + diameter + "x" + length: the screw's ORD_NUMBER.
 CString AccessoryScrewOrderNumber(const AccessoryScrew& screw);
 
-// Sizes a screw part made from its template and regenerates it:
-//   cap screw (screw.prt)   d0 value 7, d2 the diameter, d3 the length, d4 value 3, d5 value 2,
-//                           d6 value 1, d17 value 4; by position (`by_position`) the same at
-//                           0, 2, 3, 4, 5, 6 and 11;
-//   flat screw (flat_screw.prt)  d0 the diameter, d1 the length, d2 value 8, d3 value 1,
-//                           d4 value 2, d5 value 3, d9 value 4;
-// and ORD_NUMBER (a template without it keeps none).
-void SizeAccessoryScrew(ProMdl model, const AccessoryScrew& screw, bool by_position);
+// Sizes a screw part made from its template (a PreparedPart's sizing; the part is regenerated
+// by it): a cap screw (screw.prt) as SizeCapScrew does, or, `by_position`, the same values at
+// positions 0, 2, 3, 4, 5, 6 and 11 of its dimensions (SetDimValuesAtPositions); a flat screw
+// (flat_screw.prt) as SizeFlatScrew does; ORD_NUMBER either way. The values are those the
+// placers keep: value 7 the head height, 1 the nominal diameter, 3 the head, 2 the socket,
+// 4 the socket depth (value 8 a flat screw's head height). False when the template lacks a
+// symbol or a position.
+bool SizeAccessoryScrew(ProMdl model, ProDimension* dimensions, const AccessoryScrew& screw, bool by_position);

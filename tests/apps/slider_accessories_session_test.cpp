@@ -3,23 +3,22 @@
 // plates, a center rail and a redefined wear plate, and balance plates on the core.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "runner.h"
 #include "support/temp_dir.h"
+#include "win32/file_system.h"
 
 namespace {
 
 TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPlate) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/slider_accessories.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
+  std::string script;
+  ASSERT_TRUE(win32::ReadFileBytes(std::string(TARNIS_SOURCE_DIR) + "/examples/slider_accessories.tarnis", script));
   testing_support::TempDir work;
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
+  ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script), 0) << out.str();
   const std::string output = out.str();
   auto count = [&output](const std::string& text) {
     int n = 0;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "addin/slider/accessory_fixture.h"
-#include "slider/accessory_models.h"
 
 namespace {
 
@@ -139,8 +138,7 @@ TEST_F(AdjustmentPlates, AStepThatCannotBeDoneGivesTheModelsTheirNamesBack) {
   Click(kOk);
   Work();
   EXPECT_NE(sap_.GetSafeHwnd(), nullptr);  // the dialog stays open
-  ASSERT_FALSE(Boxes().empty());
-  EXPECT_EQ(Boxes().back(), std::string(kGenericNameTakenMessage) + "sap");
+  EXPECT_EQ(Messages().back(), "不能将零件改名为 sap");
   EXPECT_TRUE(InSession("SLD_SCREW_M6X16", host::ModelType::Part));
   EXPECT_TRUE(InSession("SLD_sap40x80", host::ModelType::Part));
   EXPECT_FALSE(InSession("screw", host::ModelType::Part));

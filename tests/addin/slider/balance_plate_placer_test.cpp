@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "addin/slider/accessory_fixture.h"
+#include "common/dimensions.h"
 #include "common/model_renames.h"
 
 namespace {
@@ -100,8 +101,12 @@ TEST_F(BalancePlates, ItsScrewIsTheSlidersScrewOfTheSameSize) {
   ProMdl balance = RetrieveModel("component_model\\balance_plt\\screw_balance.prt", PRO_MDL_PART, true);
   ProMdl slider = RetrieveModel("component_model\\screw\\screw.prt", PRO_MDL_PART, true);
   ASSERT_TRUE(balance && slider);
-  SizeAccessoryScrew(balance, screw, true);
-  SizeAccessoryScrew(slider, screw, false);
+  for (auto [model, by_position] : {std::pair<ProMdl, bool>{balance, true}, {slider, false}}) {
+    ProDimension* dims = nullptr;
+    ASSERT_EQ(CollectDimensions(static_cast<ProSolid>(model), &dims), PRO_TK_NO_ERROR);
+    EXPECT_TRUE(SizeAccessoryScrew(model, dims, screw, by_position));
+    ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  }
   const host::Model* a = session().FindModel("screw_balance", host::ModelType::Part);
   const host::Model* b = session().FindModel("screw", host::ModelType::Part);
   ASSERT_EQ(a->dimensions.size(), b->dimensions.size());

@@ -6,7 +6,6 @@
 #include "addin/slider/accessory_fixture.h"
 #include "common/screw_data.h"
 #include "ejection/lifter_common.h"
-#include "slider/accessory_models.h"
 #include "win32/file_system.h"
 
 namespace {
