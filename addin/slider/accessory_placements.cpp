@@ -81,6 +81,11 @@ void AddPlateHoleRows(const CString& a, const CString& b, std::vector<std::pair<
   for (const char* symbol : {"d16", "d23", "d28", "d32"}) rows->push_back({symbol, Num(b)});
 }
 
+// The screw of a wear or adjustment plate: prefix + "_SCREW_M" (a flat screw "_F_M") + d + "X" + L.
+CString PlateScrewName(const CString& prefix, const AccessoryScrew& screw) {
+  return prefix + (screw.kind == AccessoryScrewKind::Cap ? "_SCREW_M" : "_F_M") + screw.diameter + "X" + screw.length;
+}
+
 // A corner style's code and radius; false for a text of none of the three styles.
 bool CornerValues(const CString& style, double radius, double* code, double* r) {
   if (style == kSharpCorner) *code = 0.0, *r = 1.0;
@@ -137,10 +142,12 @@ ProSelection SliderQuilt(ProMdl slider) {
 }  // namespace
 
 CString ScrewTemplate(AccessoryScrewKind kind) {
-  return kind == AccessoryScrewKind::Cap ? "component_model\\screw\\screw.prt" : "component_model\\screw\\flat_screw.prt";
+  return kind == AccessoryScrewKind::Cap ? kCapScrewTemplate : kFlatScrewTemplate;
 }
 
-CString ScrewGenericName(AccessoryScrewKind kind) { return kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw"; }
+const char* ScrewGenericName(AccessoryScrewKind kind) {
+  return kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw";
+}
 
 CString WearPlateAssemblyTemplate(AccessoryScrewKind kind) {
   return CString(kind == AccessoryScrewKind::Cap ? kSliderTypeAFolder : kSapFolder) + "wear_plate.asm";
@@ -153,10 +160,7 @@ CString AdjustmentPlateTemplate(AccessoryScrewKind kind, bool assembly) {
 // ---------------------------------------------------------------------------------------
 // Wear plates.
 
-CString WearPlateScrewName(const WearPlateOrder& o) {
-  return o.prefix + (o.screw.kind == AccessoryScrewKind::Cap ? "_SCREW_M" : "_F_M") + o.screw.diameter + "X" +
-         o.screw.length;
-}
+CString WearPlateScrewName(const WearPlateOrder& o) { return PlateScrewName(o.prefix, o.screw); }
 
 std::pair<CString, CString> WearPlateNames(const WearPlateOrder& o, const CString& number) {
   return {o.prefix + "_" + o.plate_name + "_" + o.slider_index + "_" + number,
@@ -195,7 +199,7 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
   }
   if (!NamesFit({plate_name, assembly_name})) return Refused();
 
-  PreparedPart screw(screw_name, o.screw.kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw");
+  PreparedPart screw(screw_name, ScrewGenericName(o.screw.kind));
   if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
   // The template brings the screw as its member by the generic name it now carries.
   ProMdl assembly = RetrieveModel(WearPlateAssemblyTemplate(o.screw.kind), PRO_MDL_ASSEMBLY, true);
@@ -237,9 +241,7 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
 AdjustmentPlateNames AdjustmentPlateNamesOf(const AdjustmentPlateOrder& o) {
   const CString corner = o.corner_style == kSharpCorner ? "" : "c";
   const CString size = o.width + "x" + o.length + corner;
-  return {o.prefix + (o.screw.kind == AccessoryScrewKind::Cap ? "_SCREW_M" : "_F_M") + o.screw.diameter + "X" +
-              o.screw.length,
-          o.prefix + "_" + o.plate_name + size, o.prefix + "_SAP" + size};
+  return {PlateScrewName(o.prefix, o.screw), o.prefix + "_" + o.plate_name + size, o.prefix + "_SAP" + size};
 }
 
 std::vector<std::pair<const char*, double>> AdjustmentPlateRows(const AdjustmentPlateOrder& o) {
@@ -265,7 +267,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   if (!NamesFit({names.screw, names.plate, names.assembly})) return Refused();
 
   // Given their project names back in the reverse order: the assembly, the plate, the screw.
-  PreparedPart screw(names.screw, o.screw.kind == AccessoryScrewKind::Cap ? "screw" : "flat_screw");
+  PreparedPart screw(names.screw, ScrewGenericName(o.screw.kind));
   if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
   PreparedPart plate(names.plate, "sap");
   if (!Prepare(plate, AdjustmentPlateTemplate(o.screw.kind, false), BySymbol(AdjustmentPlateRows(o))))

@@ -59,8 +59,8 @@ struct PlacementResult {
 };
 
 // The templates, below the add-in's root folder.
-CString ScrewTemplate(AccessoryScrewKind kind);  // "component_model\screw\screw.prt" / "flat_screw.prt"
-CString ScrewGenericName(AccessoryScrewKind kind);  // "screw" / "flat_screw"
+CString ScrewTemplate(AccessoryScrewKind kind);         // "component_model\screw\screw.prt" / "flat_screw.prt"
+const char* ScrewGenericName(AccessoryScrewKind kind);  // "screw" / "flat_screw"
 // The wear plate assembly: cap screws "component_model\slider_type_A\wear_plate.asm", flat
 // screws "component_model\slider\sap\wear_plate.asm"; the adjustment plate's part and
 // assembly the other way round: cap screws in "component_model\slider\sap\", flat screws in
