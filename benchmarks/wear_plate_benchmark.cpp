@@ -1,10 +1,10 @@
-// One OK of the wear plate placer with 20 points on the template slider of the shipped
-// installation folder: the cap screw prepared from its template, the wear plate assembly
-// from its template with its part numbered and sized for W40L120, the slider's switch set,
-// and the assembly assembled at every point with its cut quilt merged into the slider's.
-// Target: under 2 ms a point. The figures are wall time per OK and per point; the program
-// prints them against the target.
-#include <cstdio>
+// One OK of the wear plate placer on the template slider of the shipped installation
+// folder, at 5 and at 20 points: the cap screw prepared from its template, the wear plate
+// assembly from its template with its part numbered and sized for W40L120, the slider's
+// switch set, and the assembly assembled at every point with its cut quilt merged into the
+// slider's.
+// Targets: under 2 ms a point, and flat: 20 points take at most 6 times what 5 take. The
+// figures are wall time per OK and per point; the program prints them against the targets.
 #include <string>
 #include <vector>
 
@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kPoints = 20;
 constexpr double kTargetPerPoint = 2.0;  // milliseconds
+constexpr double kFlatness = 6.0;        // 20 points against 5
 
-WearPlateOrder Order() {
+WearPlateOrder Order(int points) {
   WearPlateOrder o;
   o.prefix = "B1";
   o.plate_name = "wear_plate";
@@ -33,7 +33,7 @@ WearPlateOrder Order() {
   o.line6 = "15";
   o.screw.diameter = "6";
   o.screw.length = "12";
-  for (int i = 0; i < kPoints; ++i) {
+  for (int i = 0; i < points; ++i) {
     CString x, y;
     x.Format("%d", 30 - 3 * i);
     y.Format("%d", 10 + i);
@@ -42,8 +42,9 @@ WearPlateOrder Order() {
   return o;
 }
 
-void BM_WearPlatesAt20Points(benchmark::State& state) {
-  WearPlateOrder order = Order();
+void BM_WearPlatesAtPoints(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  WearPlateOrder order = Order(points);
   int placed = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -54,27 +55,14 @@ void BM_WearPlatesAt20Points(benchmark::State& state) {
     state.ResumeTiming();
     placed = PlaceWearPlates(toolkit::HandleOf(slider), order).placed;
   }
-  if (placed != kPoints) state.SkipWithError("not every point took its wear plate");
-  state.counters["plates"] = placed;
+  if (placed != points) state.SkipWithError("not every point took its wear plate");
+  state.counters["points"] = placed;
 }
-BENCHMARK(BM_WearPlatesAt20Points)->Unit(benchmark::kMillisecond);
-
-class TargetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const double per_point = run.GetAdjustedRealTime() / kPoints;  // the run's unit is milliseconds
-      std::printf("  %s: %.3f ms per OK of %d points, %.3f ms per point, target %.0f ms: %s\n",
-                  run.benchmark_name().c_str(), run.GetAdjustedRealTime(), kPoints, per_point, kTargetPerPoint,
-                  per_point <= kTargetPerPoint ? "met" : "MISSED");
-    }
-  }
-};
+BENCHMARK(BM_WearPlatesAtPoints)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  TargetReporter reporter;
+  benchmark_support::ScalingReporter reporter("points", kTargetPerPoint, true, 5, 20, kFlatness);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

@@ -33,6 +33,12 @@ class WearPlates : public AccessoryTest {
     EndPicks();
     ASSERT_TRUE(OpenWearPlates());
   }
+  // OK on the catalogue's W40L120 (cap screws of 6, 12 long), the work it starts done.
+  void OkOnW40L120() {
+    Select(kSpecTree, "W40L120");
+    Click(kOk);
+    Work();
+  }
   std::string Ord(const std::string& part) {
     return Param(session().FindModel(part, host::ModelType::Part), "ORD_NUMBER");
   }
@@ -41,9 +47,7 @@ class WearPlates : public AccessoryTest {
 TEST_F(WearPlates, APickBecomesARowAndOkAssemblesThePlateThere) {
   OpenWith({12.6});
   EXPECT_EQ(Rows(wear_, kPointList), (Table{{"0", "-13", "-3"}}));
-  Select(kSpecTree, "W40L120");  // cap screws of 6, 12 long
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_EQ(wear_.GetSafeHwnd(), nullptr);
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "M6x12");
   EXPECT_TRUE(InSession("SLD_wear_plate_0_01", host::ModelType::Part));
@@ -89,9 +93,7 @@ TEST_F(WearPlates, ACellEditedInPlaceIsWhatOkPlaces) {
   Step("click-cell", {std::to_string(kPointList), "#0", "1"});
   Set(CGridList::kEditorId, "-20");
   Step("click-cell", {std::to_string(kPointList), "#0", "0"});
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   auto placed = ComponentsOf(slider_, "SLD_Wearplt_0_01");
   ASSERT_EQ(placed.size(), 2u);  // one wear plate assembly at both points
   EXPECT_DOUBLE_EQ(placed[0]->component->constraints[1].offset, 20);
@@ -150,9 +152,7 @@ TEST_F(WearPlates, ThePlateAndItsAssemblyTakeOneFreeNumber) {
                                           : Part(name));
     }
     OpenWith({0});
-    Select(kSpecTree, "W40L120");
-    Click(kOk);
-    Work();
+    OkOnW40L120();
     EXPECT_TRUE(InSession(std::string("SLD_wear_plate_0_") + c.number, host::ModelType::Part)) << c.number;
     EXPECT_TRUE(InSession(std::string("SLD_Wearplt_0_") + c.number, host::ModelType::Assembly)) << c.number;
     for (const std::string& file : c.taken) win32::DeleteFilePath(work().path() + "/" + file);
@@ -162,9 +162,7 @@ TEST_F(WearPlates, ThePlateAndItsAssemblyTakeOneFreeNumber) {
 TEST_F(WearPlates, AScrewFoundByItsNameIsReusedAsItIs) {
   WriteModel("sld_screw_m6x12.prt", Part("SLD_SCREW_M6X12"));
   OpenWith({0});
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "kept");  // neither sized nor given another order number
   host::Model* assembly = session().FindModel("SLD_Wearplt_0_01", host::ModelType::Assembly);
   ASSERT_EQ(ComponentsOf(assembly, "SLD_SCREW_M6X12").size(), 1u);  // the template's "screw" member
@@ -176,9 +174,7 @@ TEST_F(WearPlates, AStepThatStopsGivesTheScrewItsNameBack) {
   win32::DeleteFilePath(own().path() + "/component_model/slider_type_A/wear_plate.asm");
   WriteModel("sld_screw_m6x12.prt", Part("SLD_SCREW_M6X12"));
   OpenWith({0});
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_EQ(wear_.GetSafeHwnd(), nullptr);  // a failure closes the dialog
   EXPECT_TRUE(HasMessage(kNoModelFileMessage));
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "kept");
@@ -190,9 +186,7 @@ TEST_F(WearPlates, AStepThatStopsGivesTheScrewItsNameBack) {
   PickBottom(0, 0);
   EndPicks();
   ASSERT_TRUE(OpenWearPlates());
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "kept");
   EXPECT_EQ(ComponentsOf(slider_, "SLD_Wearplt_0_01").size(), 1u);
 }
@@ -201,9 +195,7 @@ TEST_F(WearPlates, AnEmptyPointListStillPreparesTheModels) {
   OpenWith({0});
   Select(kPointList, "#0");
   Click(kRemove);
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_TRUE(InSession("SLD_SCREW_M6X12", host::ModelType::Part));
   EXPECT_TRUE(InSession("SLD_wear_plate_0_01", host::ModelType::Part));
   EXPECT_TRUE(InSession("SLD_Wearplt_0_01", host::ModelType::Assembly));
@@ -219,9 +211,7 @@ TEST_F(WearPlates, QuiltsMergeOnlyWhenBothCutQuiltsAreThere) {
   PickBottom(0, 0);
   EndPicks();
   ASSERT_TRUE(OpenWearPlates());
-  Select(kSpecTree, "W40L120");
-  Click(kOk);
-  Work();
+  OkOnW40L120();
   EXPECT_EQ(ComponentsOf(slider_, "SLD_Wearplt_0_01").size(), 1u);  // assembled all the same
   EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 0);
 }
