@@ -204,16 +204,29 @@ TEST_F(WearPlates, AnEmptyPointListStillPreparesTheModels) {
 }
 
 TEST_F(WearPlates, QuiltsMergeOnlyWhenBothCutQuiltsAreThere) {
-  OpenSlider();
-  host::Feature* quilt = slider_->FindFeatureByName("CUT_QUILT");
-  ASSERT_NE(quilt, nullptr);
-  quilt->status = host::FeatureStatus::Suppressed;  // the slider's is not there
-  PickBottom(0, 0);
-  EndPicks();
-  ASSERT_TRUE(OpenWearPlates());
-  OkOnW40L120();
-  EXPECT_EQ(ComponentsOf(slider_, "SLD_Wearplt_0_01").size(), 1u);  // assembled all the same
-  EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 0);
+  // The slider's cut quilt suppressed, or the wear plate assembly's template without one.
+  for (const bool slider_has_it : {false, true}) {
+    session().Reset();
+    session().set_working_dir(work().path());
+    if (slider_has_it) {
+      CopyAccessoryInstallation();
+      const std::string file = "component_model/slider_type_A/wear_plate.asm";
+      std::string text = Bytes(own().path() + "/" + file);
+      for (size_t at; (at = text.find("\"CUT_QUILT\"")) != std::string::npos;) text.replace(at, 11, "\"NO_QUILT\"");
+      own().WriteFile(file, text);
+    }
+    OpenSlider();
+    host::Feature* quilt = slider_->FindFeatureByName("CUT_QUILT");
+    ASSERT_NE(quilt, nullptr);
+    if (!slider_has_it) quilt->status = host::FeatureStatus::Suppressed;
+    PickBottom(0, 0);
+    EndPicks();
+    ASSERT_TRUE(OpenWearPlates());
+    OkOnW40L120();
+    EXPECT_EQ(ComponentsOf(slider_, "SLD_Wearplt_0_01").size(), 1u) << slider_has_it;  // assembled all the same
+    EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 0) << slider_has_it;
+    EXPECT_EQ(wear_.m_LastResult.merged, 0) << slider_has_it;
+  }
 }
 
 TEST_F(WearPlates, AScrewWithoutDataOrLengthIsRefusedAndChangesNothing) {
