@@ -34,7 +34,7 @@ PickedPoints PickInstallationPoints(const PointFormat& format) {
     ProPoint3d point{0, 0, 0};
     ProSelectionPoint3dGet(picks[0], point);
     picked.rows.push_back(format(point));
-    ProWindowRepaint(-1);
+    RepaintCurrentWindow();
   }
   return picked;
 }
