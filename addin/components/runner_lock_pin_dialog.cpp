@@ -353,10 +353,10 @@ void CDlgRunnerLockPin::OnBnClickedSelectRefs() {
     m_refs.insert = face.owner;
     m_refs.insert_face_distance = Distance(kept, m_refs.gate_top);
     m_bottomFacePicked = true;
-    ProWindowRepaint(PRO_VALUE_UNUSED);
+    RepaintCurrentWindow();
   }
   if (!m_gatePointsPicked) {
-    ProWindowRepaint(PRO_VALUE_UNUSED);
+    RepaintCurrentWindow();
     bool first = true;
     for (;;) {
       ShowMessage(kPickGatePoint);

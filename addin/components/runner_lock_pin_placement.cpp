@@ -200,7 +200,7 @@ LockPinRun PlaceRunnerLockPins(ProMdl cavity, const LockPinValues& v, const Lock
   }
   pin.Release();
   if (have_screw) screw.Release();
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(sprue);
   ActivateCurrentWindow();
   return run;

@@ -12,6 +12,7 @@
 #include "framework/command_modes.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
+#include "slider/accessory_points.h"
 
 namespace {
 
@@ -168,19 +169,15 @@ std::vector<CString> CDlgWedge::PickWedgePoints() {
     CString text;
     text.Format("%0.0f", Horizontal() ? point[0] : point[1]);
     coordinates.push_back(text);
-    ProWindowRepaint(PRO_VALUE_UNUSED);
+    RepaintCurrentWindow();
   }
   return coordinates;
 }
 
 void CDlgWedge::AppendRows(const std::vector<CString>& coordinates) {
-  for (const CString& coordinate : coordinates) {
-    const int row = m_listPoints.GetItemCount();
-    CString number;
-    number.Format("%d", row);
-    m_listPoints.InsertItem(row, number);
-    m_listPoints.SetItemText(row, 1, coordinate);
-  }
+  std::vector<PointCells> rows;
+  for (const CString& coordinate : coordinates) rows.push_back({coordinate, CString()});
+  AppendPointRows(&m_listPoints, rows);  // a list of one coordinate column: the second cell goes nowhere
 }
 
 std::vector<CString> CDlgWedge::PointRows() const {
@@ -272,15 +269,7 @@ void CDlgWedge::OnBnClickedAdd() {
 
 void CDlgWedge::OnBnClickedReduce() {
   UpdateData(TRUE);
-  POSITION at = m_listPoints.GetFirstSelectedItemPosition();
-  if (!at) return;
-  const int row = m_listPoints.GetNextSelectedItem(at);
-  for (int i = row + 1; i < m_listPoints.GetItemCount(); ++i) {
-    CString number;
-    number.Format("%d", i - 1);
-    m_listPoints.SetItemText(i, 0, number);
-  }
-  m_listPoints.DeleteItem(row);
+  if (!RemoveSelectedPoint(&m_listPoints)) return;
   OnPaint();
   UpdateData(FALSE);
 }
