@@ -131,6 +131,22 @@ TEST_F(Wedges, AnOpeningThatRefusesClosesTheWindowWithItsText) {
   }
 }
 
+// Without the model-name configuration the wedges could not be named: the opening stops
+// there and closes, before any pick.
+TEST_F(Wedges, AnInstallationWithoutTheModelNameFileClosesTheOpening) {
+  WriteMoldBase();
+  OpenTemplate("cavity.asm");
+  const CString shipped = AddInRootFolder;
+  AddInRootFolder = CString(work().path().c_str()) + "\\";  // no text\model_name_config.txt there
+  PickFace(0, 0);
+  Pick("done");
+  EXPECT_FALSE(Open());
+  AddInRootFolder = shipped;
+  EXPECT_EQ(Boxes().back(), "没找到模型名称配置文件");
+  EXPECT_FALSE(HasMessage("请选择镶件挤紧块的安装面"));
+  EXPECT_EQ(dialog_->MountFace(), nullptr);
+}
+
 TEST_F(Wedges, TheOpeningsPicksFillTheListAndAddAndReduceKeepTheNumbersInOrder) {
   ASSERT_TRUE(OpenOnCavity());
   EXPECT_EQ(Rows(0), (std::vector<std::string>{"0", "1", "2"}));
