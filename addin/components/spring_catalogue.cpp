@@ -92,6 +92,10 @@ CString SpringForceText(const SpringNumbers& n) {
   return "每支弹簧推力：" + (n.HasLength() ? Formatted("%0.0f", n.Force()) : CString("-")) + "N";
 }
 
+CString DieSpringForceText(const SpringNumbers& n) {
+  return "弹簧的推力：" + (n.HasLength() ? Formatted("%0.0f", n.Force()) : CString("-")) + " (N)";
+}
+
 CString MaxCompressionText(const SpringNumbers& n) {
   return "最大压缩长度: " + Formatted("%0.1f", n.length * n.rated) + " mm";
 }

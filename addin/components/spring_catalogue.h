@@ -64,6 +64,7 @@ struct SpringNumbers {
 };
 
 CString SpringForceText(const SpringNumbers& n);                    // "每支弹簧推力：" + "%0.0f" + "N"
+CString DieSpringForceText(const SpringNumbers& n);                 // "弹簧的推力：" + "%0.0f" + " (N)"
 CString MaxCompressionText(const SpringNumbers& n);                  // "最大压缩长度: " + "%0.1f" + " mm"
 CString LimitCompressionText(const SpringNumbers& n);                // "极限压缩长度: " + "%0.1f" + " mm"
 CString CompressionRatioText(const SpringNumbers& n, bool whole);    // "压缩率: " + "%0.1f" (or "%0.0f") + "%"

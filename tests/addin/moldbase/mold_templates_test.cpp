@@ -45,6 +45,7 @@ const char kCylinder[] = "component_model/cylinder/国产油缸/HOB-FA";
 const char kGear[] = "component_model/Gear";
 const char kPillar[] = "component_model/support_pillar";
 const char kPartingLock[] = "component_model/parting_lock";
+const char kDieSpring[] = "component_model/spring";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -295,6 +296,7 @@ const ParamRow kParams[] = {
     {kEachCustomer, "b_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
+    {kDieSpring, "spring.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
     {kEachCustomer, "sprue_bush.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
     {kEachCustomer, "screw_sprue.prt", 0, {"LL"}, ParamType::String, nullptr},
@@ -454,7 +456,7 @@ const PositionRow kPositions[] = {
     {kSlider, "screw_agph1.prt", 12},     {kSlider, "dowelpin_grr.prt", 2},    {kSlider, "dowelpin_grl.prt", 2},
     {kLatch, "dowelpin_d1.prt", 8},       {kLatch, "dowelpin_d2.prt", 8},        {kLatch, "screw_latch1.prt", 16},
     {kLatch, "screw_latch2.prt", 16},     {kCylinder, "cylinder.prt", 41},       {kPillar, "sp_pillar.prt", 9},
-    {kPartingLock, "parting_lock.prt", 22},
+    {kPartingLock, "parting_lock.prt", 22}, {kDieSpring, "spring.prt", 6},
 };
 
 // The names the build renames by bare name once the top assembly is in session: its
@@ -526,7 +528,8 @@ class MoldTemplates : public testing_support::SessionTest {
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
   std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", "component_model/slider_type_A", kEjectors,
-                                      kLatch, kCylinder, kGear,    kPillar,                          kPartingLock};
+                                      kLatch, kCylinder, kGear,    kPillar,                          kPartingLock,
+                                      kDieSpring};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");
