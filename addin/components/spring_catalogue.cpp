@@ -31,6 +31,10 @@ CString SpringDiameterFolder(const CString& diameter) {
   return folder;
 }
 
+CString SpringSupplierFolder(const CString& supplier) {
+  return Safe(supplier) ? AddInRootFolder + "component_info\\spring\\" + supplier + "\\" : CString();
+}
+
 CString SpringSeriesFolder(const CString& supplier, const CString& series) {
   if (!Safe(supplier) || !Safe(series)) return CString();
   return AddInRootFolder + "component_info\\spring\\" + supplier + "\\" + series + "\\";
@@ -74,6 +78,18 @@ const CString* RatedRatioOfLife(const CompressRatios& ratios, const CString& lif
   if (life == "50万次") return &ratios.life50;
   if (life == "100万次") return &ratios.life100;
   return nullptr;
+}
+
+void ReadSpringRatios(const CString& supplier, const CString& series, CComboBox* life, CString* rated,
+                      CString* limit) {
+  CompressRatios ratios;
+  if (!ReadCompressRatioFile(CompressRatioFile(supplier, series), &ratios)) return;
+  *limit = ratios.limit;
+  const int chosen = life->GetCurSel();
+  if (chosen < 0) return;
+  CString entry;
+  life->GetLBText(chosen, entry);
+  if (const CString* ratio = RatedRatioOfLife(ratios, entry)) *rated = *ratio;
 }
 
 bool ReadLimitPinFile(const CString& size, LimitPinData* pin) {

@@ -14,7 +14,6 @@
 #include "framework/project_settings.h"
 #include "moldbase/record/record_numbers.h"
 #include "placement/udf_placers.h"
-#include "win32/file_system.h"
 
 ProMdl SpringModel = nullptr;
 
@@ -47,16 +46,6 @@ constexpr const char* kPlacementName = "SPRING";
 
 bool Defining() { return CommandModes.SpringDefineMode; }
 
-CString ItemText(CTreeCtrl& tree) {
-  const HTREEITEM item = tree.GetSelectedItem();
-  return item ? tree.GetItemText(item) : CString();
-}
-
-CString SupplierFolder(const CString& supplier) {
-  return win32::IsSafePathComponent(supplier.str()) ? AddInRootFolder + "component_info\\spring\\" + supplier + "\\"
-                                                    : CString();
-}
-
 // A copy of a pick, made from its item and its component path, that outlives the next pick.
 ProSelection KeptCopy(ProSelection pick, OwnedSelections* owned) {
   ProModelitem item;
@@ -87,7 +76,13 @@ BEGIN_MESSAGE_MAP(CDlgSpring, CModelessDialog)
   ON_BN_CLICKED(kPointFace, &CDlgSpring::OnBnClickedPointFace)
 END_MESSAGE_MAP()
 
-CDlgSpring::CDlgSpring(CWnd* parent) : CModelessDialog(IDD, parent) {}
+CDlgSpring::CDlgSpring(CWnd* parent)
+    : CModelessDialog(IDD, parent),
+      choice_({&m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
+               &m_strInnerDiameter, &m_strPitch, &m_strFourthDim, &m_strHoleDiameter, &m_strLoad, &m_strRatedRatio,
+               &m_strLimitRatio, &m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter, &m_listLength, &m_comboLife,
+               &m_strForceText, &m_strMaxCompressionText, &m_strLimitLengthText, &m_strRatioText, &m_strRatedRatioText,
+               DieSpringForceText, nullptr}) {}
 
 void CDlgSpring::DoDataExchange(CDataExchange* pDX) {
   CModelessDialog::DoDataExchange(pDX);
@@ -112,57 +107,14 @@ void CDlgSpring::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kPointFace, m_checkPointFace);
 }
 
-SpringNumbers CDlgSpring::Numbers() const {
-  SpringNumbers n;
-  n.length = RecordNumber(m_strLength);
-  n.preload = RecordNumber(m_strPreload);
-  n.load = RecordNumber(m_strLoad);
-  n.rated = RecordNumber(m_strRatedRatio);
-  n.limit = RecordNumber(m_strLimitRatio);
-  return n;
-}
-
-int CDlgSpring::ReadSpringData(const CString& path) {
-  SpringData data;
-  if (ReadSpringDataFile(path, &data)) {
-    m_strDiameter = data.diameter;
-    m_strInnerDiameter = data.inner;
-    m_strPitch = data.pitch;
-    m_strFourthDim = data.dim4;
-    m_strHoleDiameter = data.hole;
-    m_strLoad = data.load;
-    m_strDataSupplier = m_strSupplier;
-    m_strDataLoadSeries = m_strLoadSeries;
-    m_strDataDiameter = m_strDiameter;
-  }
+int CDlgSpring::ReadSpringData() {
+  choice_.ReadData();
   return 0;
 }
 
 int CDlgSpring::ReadCompressRatio() {
-  CompressRatios ratios;
-  if (!ReadCompressRatioFile(CompressRatioFile(m_strSupplier, m_strLoadSeries), &ratios)) return 0;
-  m_strLimitRatio = ratios.limit;
-  // The sorted list's entry decides by its text, whatever place the collation gives it.
-  const int chosen = m_comboLife.GetCurSel();
-  if (chosen < 0) return 0;
-  CString life;
-  m_comboLife.GetLBText(chosen, life);
-  if (const CString* rated = RatedRatioOfLife(ratios, life)) m_strRatedRatio = *rated;
+  choice_.ReadRatios();
   return 0;
-}
-
-void CDlgSpring::FormTexts(bool force, bool max_comp, bool limit_comp, bool ratio, bool rated) {
-  const SpringNumbers n = Numbers();
-  if (force) m_strForceText = DieSpringForceText(n);
-  if (max_comp) m_strMaxCompressionText = MaxCompressionText(n);
-  if (limit_comp) m_strLimitLengthText = LimitCompressionText(n);
-  if (ratio) m_strRatioText = CompressionRatioText(n, false);
-  if (rated) m_strRatedRatioText = RatedRatioText(n);
-}
-
-void CDlgSpring::FillFolders(CTreeCtrl* tree, const CString& folder) {
-  EmptyTree(tree);
-  if (!folder.IsEmpty()) FillTreeWithFolders(tree, folder + "*.*", TVI_ROOT);
 }
 
 BOOL CDlgSpring::Refuse() {
@@ -211,13 +163,7 @@ BOOL CDlgSpring::OnInitDialog() {
   m_checkPointFace.SetCheck(BST_UNCHECKED);
   // Values only a spring data file gives start empty, so that an earlier run's spring never
   // passes for this one's.
-  m_strInnerDiameter.Empty();
-  m_strFourthDim.Empty();
-  m_strHoleDiameter.Empty();
-  m_strLoad.Empty();
-  m_strDataSupplier.Empty();
-  m_strDataLoadSeries.Empty();
-  m_strDataDiameter.Empty();
+  choice_.ForgetData();
 
   ProMdl current = nullptr;
   if (ProMdlCurrentGet(&current) != PRO_TK_NO_ERROR) current = nullptr;
@@ -259,13 +205,9 @@ BOOL CDlgSpring::OnInitDialog() {
     m_strPreload = FormatNumber(preload, 2);
   if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
 
-  for (CTreeCtrl* tree : {&m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter}) tree->SetItemHeight(18);
-  FillTreeWithFolders(&m_treeSupplier, AddInRootFolder + "component_info\\spring\\*.*", TVI_ROOT);
-  FillFolders(&m_treeLoadSeries, SupplierFolder(m_strSupplier));
-  FillFolders(&m_treeDiameter, SpringSeriesFolder(m_strSupplier, m_strLoadSeries));
-  FillListWithSeries(&m_listLength, SpringLengthSeriesFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  ReadSpringData(SpringDataFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  FormTexts(true, true, true, true, true);
+  choice_.FillLists();
+  ReadSpringData();
+  choice_.FormTexts({true, true, true, true, true});
   ok_cancel_.Apply(this);
   PlaceAtRightOfScreen(this);
   UpdateData(FALSE);
@@ -276,8 +218,7 @@ void CDlgSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
   *result = 0;
   if (!m_treeSupplier.GetSelectedItem()) return;  // the tree emptied: nothing chosen
   UpdateData(TRUE);
-  m_strSupplier = ItemText(m_treeSupplier);
-  FillFolders(&m_treeLoadSeries, SupplierFolder(m_strSupplier));
+  choice_.SupplierChosen();
   UpdateData(FALSE);
 }
 
@@ -285,11 +226,8 @@ void CDlgSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
   if (!m_treeLoadSeries.GetSelectedItem()) return;
   UpdateData(TRUE);
-  m_strLoadSeries = ItemText(m_treeLoadSeries);
-  FillFolders(&m_treeDiameter, SpringSeriesFolder(m_strSupplier, m_strLoadSeries));
-  ReadSpringData(SpringDataFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  ReadCompressRatio();
-  FormTexts(true, true, true, true, true);
+  choice_.SeriesChosen();
+  choice_.FormTexts({true, true, true, true, true});
   CheckSpringCompression(Numbers());
   UpdateData(FALSE);
 }
@@ -298,35 +236,30 @@ void CDlgSpring::OnTvnSelchangedDiameterTree(NMHDR*, LRESULT* result) {
   *result = 0;
   if (!m_treeDiameter.GetSelectedItem()) return;
   UpdateData(TRUE);
-  m_strDiameter = ItemText(m_treeDiameter);
-  FillListWithSeries(&m_listLength, SpringLengthSeriesFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  ReadSpringData(SpringDataFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  FormTexts(true, false, false, false, false);
+  choice_.DiameterChosen();
+  choice_.FormTexts({true, false, false, false, false});
   UpdateData(FALSE);
 }
 
 void CDlgSpring::OnLbnSelchangeLengthList() {
   UpdateData(TRUE);
-  const int chosen = m_listLength.GetCurSel();
-  if (chosen >= 0) m_listLength.GetText(chosen, m_strLength);
-  FormTexts(true, true, true, true, false);
+  choice_.LengthChosen();
+  choice_.FormTexts({true, true, true, true, false});
   CheckSpringCompression(Numbers());
   UpdateData(FALSE);
 }
 
 void CDlgSpring::OnEnChangePreload() {
   UpdateData(TRUE);
-  FormTexts(true, false, false, true, false);
+  choice_.FormTexts({true, false, false, true, false});
   CheckSpringCompression(Numbers());
   UpdateData(FALSE);
 }
 
 void CDlgSpring::OnCbnSelchangeLifeCombo() {
   UpdateData(TRUE);
-  const int chosen = m_comboLife.GetCurSel();
-  if (chosen >= 0) m_comboLife.GetLBText(chosen, m_strLife);
-  ReadCompressRatio();
-  FormTexts(true, true, false, true, true);
+  choice_.LifeChosen();
+  choice_.FormTexts({true, true, false, true, true});
   CheckSpringCompression(Numbers());
   UpdateData(FALSE);
 }
@@ -352,8 +285,7 @@ void CDlgSpring::OnBnClickedPointFace() {
 }
 
 bool CDlgSpring::MayWrite(bool renaming, const CString& base) const {
-  if (m_strDataDiameter.IsEmpty() || m_strDataSupplier != m_strSupplier || m_strDataLoadSeries != m_strLoadSeries ||
-      m_strDataDiameter != m_strDiameter) {
+  if (!choice_.HasDataOfChoice()) {
     AfxMessageBox("没有读到所选弹簧的数据，请重新选择弹簧的外径", MB_OK);
     return false;
   }

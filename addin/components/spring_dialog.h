@@ -12,7 +12,7 @@
 
 #include "common/modeless_dialog.h"
 #include "common/ok_cancel_bitmaps.h"
-#include "components/spring_catalogue.h"
+#include "components/spring_choice.h"
 
 // The spring part the dialog works on: the template in define mode (under its name "spring"
 // while the dialog is open), the chosen spring in redefine mode; after OK the new or changed
@@ -32,9 +32,6 @@ class CDlgSpring : public CModelessDialog {
   CString m_strInnerDiameter, m_strPitch, m_strFourthDim, m_strLoad, m_strRatedRatio, m_strLimitRatio;
   // LOADSERIES, DIAMETER and LENGTH as the opening read them.
   CString m_strOpenLoadSeries, m_strOpenDiameter, m_strOpenLength;
-  // Where the spring data in force was read: supplier, load series and outer diameter ("" before
-  // any file was read in this opening).
-  CString m_strDataSupplier, m_strDataLoadSeries, m_strDataDiameter;
   BOOL m_bAxisAndFace = FALSE, m_bPointAndFace = FALSE, m_bInAssembly = FALSE;
 
   CTreeCtrl m_treeSupplier, m_treeLoadSeries, m_treeDiameter;
@@ -42,9 +39,11 @@ class CDlgSpring : public CModelessDialog {
   CComboBox m_comboLife;
   CButton m_checkAxisFace, m_checkPointFace;
 
-  int ReadSpringData(const CString& path);
+  // The spring data file of the supplier, load series and diameter shown; the compression
+  // ratio file of the supplier and load series. Both 0; a missing file changes nothing.
+  int ReadSpringData();
   int ReadCompressRatio();
-  SpringNumbers Numbers() const;
+  SpringNumbers Numbers() const { return choice_.Numbers(); }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -69,8 +68,6 @@ class CDlgSpring : public CModelessDialog {
   // The spring to redefine, from the current part or a pick in the current assembly; false
   // (the dialog to close) when there is none.
   bool TakeSpringToRedefine(ProMdl current);
-  void FormTexts(bool force, bool max_comp, bool limit_comp, bool ratio, bool rated);
-  void FillFolders(CTreeCtrl* tree, const CString& folder);
   // Whether OK may write the spring: spring data of the chosen diameter read, a free length,
   // and a name the host takes when the spring is to be named. False said why.
   bool MayWrite(bool renaming, const CString& base) const;
@@ -79,5 +76,6 @@ class CDlgSpring : public CModelessDialog {
   // In define mode, the template under its placement name leaves the session.
   void EraseUnnamedTemplate();
 
+  SpringChoice choice_;
   OkCancelBitmaps ok_cancel_;
 };

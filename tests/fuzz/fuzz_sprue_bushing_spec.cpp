@@ -2,6 +2,8 @@
 // spec; a file with text is read, its values are single fields, the pin switch is "YES" or
 // "NO", and what the dialog writes of them (model values, the screw length) is finite.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/catalogue_text.h"
 #include "components/sprue_bushing_spec.h"
@@ -30,7 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CString length = SprueBushingScrewLength(spec.m, spec.h);
   FUZZ_CHECK(!length.IsEmpty() && length.GetLength() < 400, "the screw length is a number");
   // The file named by the spec's own texts never leads out of the catalogue.
-  const CString file = SprueBushingSpecFile(spec.type, spec.type + "型", spec.d);
-  FUZZ_CHECK(file.IsEmpty() || file.Find("..") < 0, "a spec file stays in its catalogue folder");
+  const std::string file = SprueBushingSpecFile(spec.type, spec.type + "型", spec.d).str();
+  if (file.empty()) return 0;
+  const std::string root = AddInRootFolder.str();
+  FUZZ_CHECK(file.compare(0, root.size(), root) == 0, "a spec file is below the root");
+  std::vector<std::string> parts;
+  for (size_t start = root.size();;) {
+    const size_t end = file.find_first_of("\\/", start);
+    parts.push_back(file.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  FUZZ_CHECK(parts.size() == 5, "a spec file is four folders down from the root");
+  for (const std::string& part : parts) FUZZ_CHECK(part != ".." && part != "." && !part.empty(), "no part climbs");
   return 0;
 }
