@@ -101,7 +101,7 @@ BEGIN
   2407 COMBOBOX        ""             209 132 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2890 LTEXT           "φP"           123 150 20 8
   2424 EDITTEXT        ""             145 148 36 12 ES_AUTOHSCROLL
-  3022 LTEXT           "止转销"       183 150 24 8
+  3022 LTEXT           "止转销"       179 150 29 8
   2434 COMBOBOX        ""             209 148 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
   2415 LTEXT           ""             257 7 89 170 SS_BLACKFRAME
   1    DEFPUSHBUTTON   "确定"         145 181 40 14 BS_BITMAP

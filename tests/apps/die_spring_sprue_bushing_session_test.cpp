@@ -44,6 +44,9 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_FALSE(printed("saved SPB_SPRING")) << output;
   EXPECT_FALSE(work.Exists("spb_spring_swm16x40_1.prt"));
+  // The dialog's picture with the type B preview.
+  ASSERT_TRUE(work.Exists("sprue_bushing.svg"));
+  EXPECT_NE(work.ReadFile("sprue_bushing.svg").find("<image"), std::string::npos);
 }
 
 }  // namespace
