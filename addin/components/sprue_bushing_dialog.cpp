@@ -321,7 +321,7 @@ void CDlgSprueBushing::OnBnClickedOk() {
     AfxMessageBox("止转销未能改名为 " + ProjectName("_dowel_pin5x12"), MB_OK);
   }
   if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   m_bmpPreview.DeleteObject();
   UpdateData(FALSE);
   CDialog::OnOK();
