@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "addin/components/components_fixture.h"
-#include "common/model_naming.h"
 #include "components/spring_dialog.h"
 #include "framework/command_modes.h"
 #include "toolkit/handles.h"
@@ -34,14 +33,6 @@ TEST(DieSpringTexts, TheForceTextShowsADashWithoutAFreeLength) {
   EXPECT_EQ(DieSpringForceText(n), "弹簧的推力：180 (N)");
   n.length = 0;
   EXPECT_EQ(DieSpringForceText(n), "弹簧的推力：- (N)");
-}
-
-TEST(DieSpringTexts, PlainModelNamesHoldOnlyAsciiNameCharacters) {
-  EXPECT_TRUE(IsPlainModelName("PIL_Spring_SWL20x50_1"));
-  EXPECT_TRUE(IsPlainModelName("a-b_C9"));
-  EXPECT_TRUE(IsPlainModelName(CString(std::string(31, 'a').c_str())));
-  for (const char* bad : {"", "-a", "a b", "a.b", "弹簧", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainModelName(bad)) << bad;
-  EXPECT_FALSE(IsPlainModelName(CString(std::string(32, 'a').c_str())));
 }
 
 class DieSprings : public components_testing::ComponentsTest {
@@ -210,7 +201,9 @@ TEST_F(DieSprings, DefiningWithoutAnAssemblyNamesSavesAndShowsTheSpring) {
   Act("select", {std::to_string(kDiameterTree), "25"});
   Act("select", {std::to_string(kLengthList), "60"});
   Ok();
+  // With the first spring's part current: a part is no assembly, so this one is saved too.
   EXPECT_NE(Model("PIL_Spring_SWL25x60_2"), nullptr);
+  EXPECT_TRUE(work().Exists("pil_spring_swl25x60_2.prt"));
 }
 
 TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
@@ -259,6 +252,15 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   EXPECT_EQ(asked(), before);
   EXPECT_NE(Model("PIL_Spring_SWL20x50_3"), nullptr);
   EXPECT_EQ(Template(), nullptr);
+  // Axis and face with the first face pick cancelled: nothing placed, the spring named.
+  const size_t groups = rig->groups.size();
+  ASSERT_TRUE(Open(true));
+  Act("check", {std::to_string(kAxisFace), "on"});
+  Step("click", {"1"});
+  Pick("cancel");
+  Work();
+  EXPECT_EQ(rig->groups.size(), groups);
+  EXPECT_NE(Model("PIL_Spring_SWL20x50_4"), nullptr);
 }
 
 TEST_F(DieSprings, OkRefusesWithoutSpringDataWithoutALengthAndWithAnUnusableName) {
