@@ -99,7 +99,7 @@ END_MESSAGE_MAP()
 
 CDlgReturnSpring::CDlgReturnSpring(CWnd* parent)
     : CDialog(IDD, parent),
-      choice_({&m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
+      choice_({this, &m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
                &m_strInnerDia, &m_strPitch, &m_strSpringDim4, &m_strHoleDia, &m_strLoad, &m_strRatedRatio,
                &m_strLimitRatio, &m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter, &m_listLength, &m_comboLife,
                &m_strForceText, &m_strMaxCompText, &m_strLimitCompText, &m_strRatioText, &m_strRatedRatioText,
@@ -235,45 +235,22 @@ BOOL CDlgReturnSpring::OnInitDialog() {
 
 void CDlgReturnSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeSupplier.GetSelectedItem()) return;  // the list emptied: nothing chosen
-  UpdateData(TRUE);
-  choice_.SupplierChosen();
-  UpdateData(FALSE);
+  choice_.OnSupplier();
 }
 
 void CDlgReturnSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeLoadSeries.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  choice_.SeriesChosen();
-  choice_.FormTexts({true, true, true, true, true});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
+  choice_.OnSeries();
 }
 
 void CDlgReturnSpring::OnTvnSelchangedDiameterTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeDiameter.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  choice_.DiameterChosen();
-  choice_.FormTexts({true, false, false, false, false});
-  UpdateData(FALSE);
+  choice_.OnDiameter();
 }
 
-void CDlgReturnSpring::OnLbnSelchangeLengthList() {
-  UpdateData(TRUE);
-  choice_.LengthChosen();
-  choice_.FormTexts({true, true, true, true, false});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
-
-void CDlgReturnSpring::OnEnChangePreload() {
-  UpdateData(TRUE);
-  choice_.FormTexts({true, false, false, true, false});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
+void CDlgReturnSpring::OnLbnSelchangeLengthList() { choice_.OnLength(); }
+void CDlgReturnSpring::OnEnChangePreload() { choice_.OnPreload(); }
+void CDlgReturnSpring::OnCbnSelchangeLife() { choice_.OnLife({false, true, true, true, true}); }
 
 void CDlgReturnSpring::OnEnChangeEjectStroke() {
   m_editEjectStroke.GetWindowText(m_strEjectStroke);
@@ -282,13 +259,6 @@ void CDlgReturnSpring::OnEnChangeEjectStroke() {
   UpdateData(FALSE);
 }
 
-void CDlgReturnSpring::OnCbnSelchangeLife() {
-  UpdateData(TRUE);
-  choice_.LifeChosen();
-  choice_.FormTexts({false, true, true, true, true});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
 
 void CDlgReturnSpring::OnTvnSelchangedLimitPinTree(NMHDR*, LRESULT* result) {
   *result = 0;

@@ -56,35 +56,6 @@ bool SpringChoice::HasDataOfChoice() const {
          data_diameter_ == *f_.diameter;
 }
 
-void SpringChoice::SupplierChosen() {
-  *f_.supplier = ItemText(*f_.supplier_tree);
-  FillFolders(f_.series_tree, SpringSupplierFolder(*f_.supplier));
-}
-
-void SpringChoice::SeriesChosen() {
-  *f_.series = ItemText(*f_.series_tree);
-  FillFolders(f_.diameter_tree, SpringSeriesFolder(*f_.supplier, *f_.series));
-  ReadData();
-  ReadRatios();
-}
-
-void SpringChoice::DiameterChosen() {
-  *f_.diameter = ItemText(*f_.diameter_tree);
-  FillListWithSeries(f_.lengths, SpringLengthSeriesFile(*f_.supplier, *f_.series, *f_.diameter));
-  ReadData();
-}
-
-void SpringChoice::LengthChosen() {
-  const int chosen = f_.lengths->GetCurSel();
-  if (chosen >= 0) f_.lengths->GetText(chosen, *f_.length);
-}
-
-void SpringChoice::LifeChosen() {
-  const int chosen = f_.life_combo->GetCurSel();
-  if (chosen >= 0) f_.life_combo->GetLBText(chosen, *f_.life);
-  ReadRatios();
-}
-
 SpringNumbers SpringChoice::Numbers() const {
   SpringNumbers n;
   n.length = RecordNumber(*f_.length);
@@ -103,4 +74,57 @@ void SpringChoice::FormTexts(const Texts& which) const {
   if (which.limit_comp) *f_.limit_text = LimitCompressionText(n);
   if (which.ratio) *f_.ratio_text = CompressionRatioText(n, false);
   if (which.rated) *f_.rated_text = RatedRatioText(n);
+}
+
+void SpringChoice::Show(const Texts& texts, bool check) {
+  FormTexts(texts);
+  if (check) CheckSpringCompression(Numbers());
+  f_.dialog->UpdateData(FALSE);
+}
+
+void SpringChoice::OnSupplier() {
+  if (!f_.supplier_tree->GetSelectedItem()) return;
+  f_.dialog->UpdateData(TRUE);
+  *f_.supplier = ItemText(*f_.supplier_tree);
+  FillFolders(f_.series_tree, SpringSupplierFolder(*f_.supplier));
+  f_.dialog->UpdateData(FALSE);
+}
+
+void SpringChoice::OnSeries() {
+  if (!f_.series_tree->GetSelectedItem()) return;
+  f_.dialog->UpdateData(TRUE);
+  *f_.series = ItemText(*f_.series_tree);
+  FillFolders(f_.diameter_tree, SpringSeriesFolder(*f_.supplier, *f_.series));
+  ReadData();
+  ReadRatios();
+  Show({true, true, true, true, true}, true);
+}
+
+void SpringChoice::OnDiameter() {
+  if (!f_.diameter_tree->GetSelectedItem()) return;
+  f_.dialog->UpdateData(TRUE);
+  *f_.diameter = ItemText(*f_.diameter_tree);
+  FillListWithSeries(f_.lengths, SpringLengthSeriesFile(*f_.supplier, *f_.series, *f_.diameter));
+  ReadData();
+  Show({true, false, false, false, false}, false);
+}
+
+void SpringChoice::OnLength() {
+  f_.dialog->UpdateData(TRUE);
+  const int chosen = f_.lengths->GetCurSel();
+  if (chosen >= 0) f_.lengths->GetText(chosen, *f_.length);
+  Show({true, true, true, true, false}, true);
+}
+
+void SpringChoice::OnPreload() {
+  f_.dialog->UpdateData(TRUE);
+  Show({true, false, false, true, false}, true);
+}
+
+void SpringChoice::OnLife(const Texts& texts) {
+  f_.dialog->UpdateData(TRUE);
+  const int chosen = f_.life_combo->GetCurSel();
+  if (chosen >= 0) f_.life_combo->GetLBText(chosen, *f_.life);
+  ReadRatios();
+  Show(texts, true);
 }

@@ -1,8 +1,9 @@
 // What the return-spring and die-spring dialogs share of the spring catalogue
 // (components/spring_catalogue.h): the choice of supplier, load series, outer diameter and
-// free length in their trees and list, the spring data and ratios read for it, and the
-// numbers the texts and checks are made of. The dialogs keep the texts as their own members;
-// the choice works on them through the pointers it is given.
+// free length in their trees and list, the spring data and ratios read for it, the numbers
+// the texts and checks are made of, and the work of the handlers of those controls. The
+// dialogs keep the texts as their own members; the choice works on them through the
+// pointers it is given.
 #pragma once
 
 #include "components/spring_catalogue.h"
@@ -11,6 +12,7 @@
 class SpringChoice {
  public:
   struct Fields {
+    CWnd* dialog;                                                      // whose data exchange moves the texts
     CString *supplier, *series, *diameter, *length, *preload, *life;  // shown
     CString *inner, *pitch, *dim4, *hole, *load, *rated, *limit;      // read from the catalogue
     CTreeCtrl *supplier_tree, *series_tree, *diameter_tree;
@@ -38,15 +40,6 @@ class SpringChoice {
   // Whether the spring data in force was read for the supplier, load series and diameter shown.
   bool HasDataOfChoice() const;
 
-  // The designer's choices: each takes the chosen entry's text and reads what follows from it.
-  // The dialog calls a tree's only when the tree has a chosen entry (a tree emptied while it
-  // is listed again notifies a change with none), before it takes its controls' texts.
-  void SupplierChosen();  // the load series listed again
-  void SeriesChosen();    // the diameters listed again, the data and ratios read
-  void DiameterChosen();  // the lengths listed again, the data read
-  void LengthChosen();
-  void LifeChosen();      // the ratios read
-
   SpringNumbers Numbers() const;
   // Forms again the texts asked for: force, largest rated compression, limit compression,
   // compression ratio (one decimal), rated ratio.
@@ -55,8 +48,21 @@ class SpringChoice {
   };
   void FormTexts(const Texts& which) const;
 
+  // The handlers' work: the dialog's controls taken into the texts, the designer's choice and
+  // what follows from it read, the texts formed again, the compression checked where the
+  // choice changes it (CheckSpringCompression), the texts put back into the controls. A tree
+  // without a chosen entry (one emptied while it is listed again) changes nothing.
+  void OnSupplier();              // the load series listed again
+  void OnSeries();                // the diameters listed again, data and ratios read, every text
+  void OnDiameter();              // the lengths listed again, the data read, the force
+  void OnLength();                // force, compression lengths, ratio
+  void OnPreload();               // force, ratio
+  void OnLife(const Texts& texts);  // the ratios read, the texts given
+
  private:
   static void FillFolders(CTreeCtrl* tree, const CString& folder);
+  // Forms the texts, checks the compression and puts the texts into the controls.
+  void Show(const Texts& texts, bool check);
 
   Fields f_;
   CString data_supplier_, data_series_, data_diameter_;

@@ -78,7 +78,7 @@ END_MESSAGE_MAP()
 
 CDlgSpring::CDlgSpring(CWnd* parent)
     : CModelessDialog(IDD, parent),
-      choice_({&m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
+      choice_({this, &m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
                &m_strInnerDiameter, &m_strPitch, &m_strFourthDim, &m_strHoleDiameter, &m_strLoad, &m_strRatedRatio,
                &m_strLimitRatio, &m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter, &m_listLength, &m_comboLife,
                &m_strForceText, &m_strMaxCompressionText, &m_strLimitLengthText, &m_strRatioText, &m_strRatedRatioText,
@@ -216,53 +216,23 @@ BOOL CDlgSpring::OnInitDialog() {
 
 void CDlgSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeSupplier.GetSelectedItem()) return;  // the tree emptied: nothing chosen
-  UpdateData(TRUE);
-  choice_.SupplierChosen();
-  UpdateData(FALSE);
+  choice_.OnSupplier();
 }
 
 void CDlgSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeLoadSeries.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  choice_.SeriesChosen();
-  choice_.FormTexts({true, true, true, true, true});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
+  choice_.OnSeries();
 }
 
 void CDlgSpring::OnTvnSelchangedDiameterTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeDiameter.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  choice_.DiameterChosen();
-  choice_.FormTexts({true, false, false, false, false});
-  UpdateData(FALSE);
+  choice_.OnDiameter();
 }
 
-void CDlgSpring::OnLbnSelchangeLengthList() {
-  UpdateData(TRUE);
-  choice_.LengthChosen();
-  choice_.FormTexts({true, true, true, true, false});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
+void CDlgSpring::OnLbnSelchangeLengthList() { choice_.OnLength(); }
+void CDlgSpring::OnEnChangePreload() { choice_.OnPreload(); }
+void CDlgSpring::OnCbnSelchangeLifeCombo() { choice_.OnLife({true, true, false, true, true}); }
 
-void CDlgSpring::OnEnChangePreload() {
-  UpdateData(TRUE);
-  choice_.FormTexts({true, false, false, true, false});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
-
-void CDlgSpring::OnCbnSelchangeLifeCombo() {
-  UpdateData(TRUE);
-  choice_.LifeChosen();
-  choice_.FormTexts({true, true, false, true, true});
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
 
 void CDlgSpring::OnBnClickedAxisFace() {
   UpdateData(TRUE);
