@@ -11,7 +11,6 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
-#include "common/series.h"
 #include "common/wide_text.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"

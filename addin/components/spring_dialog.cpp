@@ -3,16 +3,13 @@
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/dimensions.h"
-#include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/picks.h"
-#include "common/series.h"
 #include "framework/command_modes.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
-#include "moldbase/record/record_numbers.h"
 #include "placement/udf_placers.h"
 
 ProMdl SpringModel = nullptr;

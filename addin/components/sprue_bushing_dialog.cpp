@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/dimensions.h"
 #include "common/folder_lists.h"
