@@ -32,6 +32,7 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/balance_plt/   the balance plate, its assembly and its screw
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
+  component_model/spring/        the die spring (spring.prt), one spring of the spring catalogue
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
   examples/standard_components_b/ the cavity insert with gate points of the wedge and runner lock
                                  pin example
@@ -1230,15 +1231,23 @@ def return_spring(name):
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
     RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
     supplier, load series and diameter in the spring tree."""
-    spring = components.RETURN_SPRING
+    return catalogue_spring(name, "Return_Spring", components.RETURN_SPRING)
+
+
+LIFE_LINES = {"30万次": 0, "50万次": 1, "100万次": 2}
+
+
+def catalogue_spring(name, description, spring):
+    """A spring of the spring catalogue: its ten parameters and its six dimensions."""
     supplier, series, outer, length = spring["supplier"], spring["series"], spring["diameter"], spring["length"]
     outer, inner, pitch, wire, hole, load = components.spring_data(supplier, series, outer)
-    r30, _, _, limit, _ = components.SPRING_SERIES[supplier][series]
+    ratios = components.SPRING_SERIES[supplier][series]
+    rated, limit = ratios[LIFE_LINES[spring["life"]]], ratios[3]
     preload = spring["preload"]
-    m = part(name, "Return_Spring")
+    m = part(name, description)
     values = {"SUPPLIER": supplier, "LOADSERIES": series, "DIAMETER": components.num(outer),
               "LENGTH": components.num(length), "PITCH": components.num(pitch), "LIFETIME": spring["life"],
-              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(r30),
+              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(rated),
               "MAXRATIO": components.num(limit),
               "ORD_NUMBER": series + components.folder_name(outer) + "x" + components.num(length)}
     for p in ["SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH", "PITCH", "LIFETIME", "FORCE", "COMRATIO", "MAXRATIO",
@@ -2710,10 +2719,12 @@ def main():
                             [cylinder_model()]),
                            ("Gear", gear_models()), ("support_pillar", [support_pillar()]),
                            ("parting_lock", [parting_lock()]),
+                           ("spring", [catalogue_spring("spring", "Spring", components.DIE_SPRING)]),
                            ("wedge", [wedge_part(), wedge_assembly(False), wedge_assembly(True)]),
                            ("lock_pin", [lock_pin_part()])]:
         write_models(os.path.join(component_model, folder), models)
-    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock", "wedge", "lock_pin"):
+    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock", "spring", "wedge",
+                   "lock_pin"):
         owned.append(os.path.join(component_model, folder))
 
     inserts = os.path.join(install, "examples", "screws_and_cooling")

@@ -337,6 +337,41 @@ def draw_lock_block(kind):
     return px
 
 
+# The sprue bushing's types, 48 x 48: the bushing's outline seen from the side, its head on
+# top (A wide with two screw holes, B with a stepped head, C a plain head), the sprue white.
+SPRUE_BUSHING_ICONS = [(2006, "A"), (2007, "B"), (2008, "C")]
+SPRUE_BUSHING = (200, 120, 40)
+
+
+def draw_sprue_bushing(kind):
+    size = LOCK_BLOCK_SIZE
+    px = [[None] * size for _ in range(size)]
+
+    def box(x0, y0, x1, y1, c):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                px[y][x] = c
+
+    box(6 if kind == "A" else 12, 4, 42 if kind == "A" else 36, 14, SPRUE_BUSHING)
+    if kind == "B":
+        box(8, 14, 40, 20, SPRUE_BUSHING)
+    box(17, 14 if kind != "B" else 20, 31, 46, SPRUE_BUSHING)
+    if kind == "A":
+        for x in (10, 36):
+            box(x, 4, x + 3, 14, None)
+    for y in range(4, 46):
+        half = 1 + (y - 4) // 14
+        for x in range(24 - half, 24 + half):
+            px[y][x] = None
+    for y in range(size):
+        for x in range(size):
+            if px[y][x] is not None and any(
+                    not (0 <= x + dx < size and 0 <= y + dy < size) or
+                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = OUTLINE
+    return px
+
+
 def write_icon(folder, name, rows):
     """Writes the icon and reads it back through the independent decoder."""
     path = os.path.join(folder, name)
@@ -354,6 +389,8 @@ def main():
     icons = [("%d_%s.ico" % (icon, code), draw(family, code)) for family, code, icon in types()]
     icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
     icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
+    icons += [("%d_sprue_bushing_%s.ico" % (icon, kind.lower()), draw_sprue_bushing(kind))
+              for icon, kind in SPRUE_BUSHING_ICONS]
     wanted = set()
     for name, rows in icons:
         wanted.add(name)

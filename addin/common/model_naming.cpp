@@ -119,6 +119,13 @@ bool IsModelName(const CString& name) {
   return true;
 }
 
+bool IsPlainModelName(const CString& name) {
+  if (!IsModelName(name)) return false;
+  for (unsigned char c : name.str())
+    if (c >= 0x80) return false;
+  return true;
+}
+
 ProError RenameToFreeNumber(const CString& base, ProMdl model) {
   CString name;
   if (ProError status = FindFreeNumberName(base, &name); status != PRO_TK_NO_ERROR) return status;

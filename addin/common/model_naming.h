@@ -26,6 +26,10 @@ ProError RenameModel(const CString& new_name, ProMdl model);
 // from what the designer typed ("M10x30.5") is checked before anything is renamed to it.
 bool IsModelName(const CString& name);
 
+// A name made of catalogue values or typed texts: ASCII letters, digits, "_" and "-" only,
+// not starting with "-", 1 to 31 characters.
+bool IsPlainModelName(const CString& name);
+
 // Renames the model to base + "_" + n with the first n = 1, 2, 3 ... for which no part
 // base_n.prt can be retrieved ("_1" ... "_9", "_10"). Parts that the probe retrieves stay
 // in session. A probe that fails for another reason than "not found" (a damaged file)

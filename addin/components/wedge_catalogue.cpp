@@ -89,16 +89,6 @@ void MoldBaseView::Set(const char* name, const CString& value) {
   if (i >= 0) values_[static_cast<size_t>(i)] = value;
 }
 
-bool IsPlainModelName(const CString& name) {
-  const std::string& s = name.str();
-  if (s.empty() || s.size() > 31) return false;
-  for (char c : s) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    if (!plain) return false;
-  }
-  return true;
-}
-
 CString WedgeModelName(const WedgeChoice& c) {
   return c.prefix + "_" + c.model_word + (c.washers ? "_w" : "") + c.section + "x" + c.length;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/dimensions.h"
+#include "common/model_naming.h"  // IsPlainModelName: the names the wedges are given
 #include "mfc/cstring.h"
 
 constexpr int kWedgeDataLines = 21;
@@ -57,11 +58,6 @@ class MoldBaseView {
  private:
   std::vector<CString> values_ = std::vector<CString>(Names().size());
 };
-
-// A model name the wedge commands may give: ASCII letters, digits, "_" and "-", 1 to 31
-// characters (the host's limit), so that no catalogue value or typed text can make a name
-// the host refuses or a path.
-bool IsPlainModelName(const CString& name);
 
 // What the names and sizes of one OK depend on.
 struct WedgeChoice {

@@ -46,6 +46,14 @@ class ModelNaming : public testing_support::SessionTest {
   CString saved_new_prefix_;
 };
 
+TEST(PlainModelNames, HoldOnlyAsciiLettersDigitsUnderscoresAndDashes) {
+  EXPECT_TRUE(IsPlainModelName("PIL_Spring_SWL20x50_1"));
+  EXPECT_TRUE(IsPlainModelName("a-b_C9"));
+  EXPECT_TRUE(IsPlainModelName(CString(std::string(31, 'a').c_str())));
+  for (const char* bad : {"", "-a", "a b", "a.b", "弹簧", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainModelName(bad)) << bad;
+  EXPECT_FALSE(IsPlainModelName(CString(std::string(32, 'a').c_str())));
+}
+
 TEST_F(ModelNaming, RenameModelKeepsTheHostsRefusals) {
   WriteModel("a.prt", Part("a"));
   WriteModel("b.prt", Part("b"));
