@@ -40,8 +40,8 @@ class CDlgRunnerLockPin : public CModelessDialog {
   CCustomButton m_btnSelect;
 
   // The lock-pin data file of the head standard and diameter, and the set-screw data file
-  // of the spec, into the values; a name that is no single path component, a missing or an
-  // empty file changes nothing.
+  // the set-screw edit names, into the values; a name that is no single path component, a
+  // missing or an empty file changes nothing.
   void ReadLockPinData();
   void ReadSetScrewData();
   // D, the sprue hole's top diameter, from the gate sizes, the plate and the gate point's Z.
