@@ -109,6 +109,17 @@ ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem
   return result;
 }
 
+ProSelection FeatureQuiltSelection(ProSolid solid, const char* feature_name, ProAsmcomppath* path) {
+  ProGeomitem* quilts = nullptr;
+  if (FindFeatureQuilts(solid, feature_name, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
+  int count = 0;
+  ProArraySizeGet(quilts, &count);
+  ProSelection selection = nullptr;
+  if (count < 1 || ProSelectionAlloc(path, &quilts[0], &selection) != PRO_TK_NO_ERROR) selection = nullptr;
+  ProArrayFree(reinterpret_cast<ProArray*>(&quilts));
+  return selection;
+}
+
 ProError FreeSelectionArray(ProSelection** selections) {
   if (!selections || !*selections) return PRO_TK_NO_ERROR;
   int count = 0;

@@ -24,6 +24,9 @@ ProError CollectFeatureQuilts(ProFeature* feature, ProGeomitem** items);
 ProError CollectFeatureCsys(ProFeature* feature, ProGeomitem** items);
 // The quilts of the active non-component feature of that exact name; 0 or -4.
 ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem** items);
+// A selection, in the path, of the first of those quilts (the cutting quilt of a component);
+// null when there is none. The caller frees it.
+ProSelection FeatureQuiltSelection(ProSolid solid, const char* feature_name, ProAsmcomppath* path);
 
 ProError FreeSelectionArray(ProSelection** selections);
 // The component path of a top assembly itself.

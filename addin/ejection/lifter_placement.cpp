@@ -30,18 +30,6 @@ ProSelection PickCopy(const char* prompt, const char* filter) {
   return ProSelectionCopy(picks[0], &copy) == PRO_TK_NO_ERROR ? copy : nullptr;
 }
 
-// A selection of the first quilt of the lifter's feature of that name, in the lifter's path.
-ProSelection QuiltSelection(ProMdl lifter, const char* feature, ProAsmcomppath* lifter_path) {
-  ProGeomitem* quilts = nullptr;
-  if (FindFeatureQuilts(lifter, feature, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
-  int count = 0;
-  ProArraySizeGet(quilts, &count);
-  ProSelection selection = nullptr;
-  if (count < 1 || ProSelectionAlloc(lifter_path, &quilts[0], &selection) != PRO_TK_NO_ERROR) selection = nullptr;
-  ProArrayFree(reinterpret_cast<ProArray*>(&quilts));
-  return selection;
-}
-
 }  // namespace
 
 bool IsCoreAssembly(ProMdl model) { return model && ModelTypeOf(model) == PRO_MDL_ASSEMBLY && ModelRole(model) == "CORE"; }
@@ -89,8 +77,8 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   ProAsmcomppath lifter_path;
   ProMdl placed = nullptr;
   if (!ComponentPathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
-  ProSelection quilt1 = held.Keep(QuiltSelection(lifter, "CUT_QUILT1", &lifter_path));
-  ProSelection quilt2 = held.Keep(QuiltSelection(lifter, "CUT_QUILT2", &lifter_path));
+  ProSelection quilt1 = held.Keep(FeatureQuiltSelection(lifter, "CUT_QUILT1", &lifter_path));
+  ProSelection quilt2 = held.Keep(FeatureQuiltSelection(lifter, "CUT_QUILT2", &lifter_path));
   auto cut = [&](ProSelection quilt, int plate_id) {
     ProAsmcomppath plate_path;
     ProMdl plate = nullptr;

@@ -165,14 +165,7 @@ bool InitPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path) 
 ProSelection MemberQuilt(ProMdl model, const char* feature, ProMdl slider, std::initializer_list<int> ids) {
   ProAsmcomppath path;
   if (!InitPath(slider, ids, &path)) return nullptr;
-  ProGeomitem* quilts = nullptr;
-  if (FindFeatureQuilts(model, feature, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
-  int count = 0;
-  ProArraySizeGet(quilts, &count);
-  ProSelection selection = nullptr;
-  if (count < 1 || ProSelectionAlloc(&path, &quilts[0], &selection) != PRO_TK_NO_ERROR) selection = nullptr;
-  ProArrayFree(reinterpret_cast<ProArray*>(&quilts));
-  return selection;
+  return FeatureQuiltSelection(model, feature, &path);
 }
 
 // Merges the member's cut quilt (its assembly's "CUT_QUILT") into the slider's.
