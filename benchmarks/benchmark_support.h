@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,44 +74,49 @@ class TargetReporter : public benchmark::ConsoleReporter {
   std::function<double(const std::string&)> target_;
 };
 
-// The console report, then, for a placement at every point of a feature: each run that
-// counts its "points" in milliseconds per point against the target, and once both runs are
-// in, how many times the large one's time the small one's is against the flatness target.
-// A run without points goes to `other` (when given).
-class PointsReporter : public benchmark::ConsoleReporter {
+// Runs of one benchmark at several sizes (the counter `counter` of each run: points,
+// occurrences ...): each run's time, and per item, against a target per item (`per_item`) or
+// for the run at the largest size; then the largest size's time against the smallest's,
+// against the ratio a growth no steeper than the target allows. A run without the counter
+// goes to `other` (when given), which reports it against its own target.
+class ScalingReporter : public benchmark::ConsoleReporter {
  public:
-  PointsReporter(double per_point, int small, int large, double flatness,
-                 std::function<void(const Run&)> other = nullptr)
-      : per_point_(per_point), small_(small), large_(large), flatness_(flatness), other_(std::move(other)) {}
+  ScalingReporter(std::string counter, double target, bool per_item, int small, int large, double ratio,
+                  std::function<void(const Run&)> other = nullptr)
+      : counter_(std::move(counter)), target_(target), per_item_(per_item), small_(small), large_(large),
+        ratio_(ratio), other_(std::move(other)) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const auto counter = run.counters.find("points");
-      const int points = counter == run.counters.end() ? 0 : static_cast<int>(counter->second);
-      if (points == 0) {
+      const auto size = run.counters.find(counter_);
+      if (size == run.counters.end() || size->second == 0) {
         if (other_) other_(run);
         continue;
       }
+      const int n = static_cast<int>(size->second);
       const double time = run.GetAdjustedRealTime();  // milliseconds
-      if (points == small_) small_time_ = time;
-      if (points == large_) large_time_ = time;
-      std::printf("  %d points: %.3f ms, %.3f ms per point, target %.0f ms: %s\n", points, time, time / points,
-                  per_point_, time / points <= per_point_ ? "met" : "MISSED");
+      times_[n] = time;
+      std::printf("  %d %s: %.3f ms, %.4f ms per one", n, counter_.c_str(), time, time / n);
+      if (per_item_) std::printf(", target %.0f ms per one: %s", target_, time / n <= target_ ? "met" : "MISSED");
+      if (!per_item_ && n == large_) std::printf(", target %.0f ms: %s", target_, time <= target_ ? "met" : "MISSED");
+      std::printf("\n");
     }
-    if (small_time_ > 0 && large_time_ > 0) {
-      const double ratio = large_time_ / small_time_;
-      std::printf("  %d points take %.2f times what %d take, target at most %.0f: %s\n", large_, ratio, small_,
-                  flatness_, ratio <= flatness_ ? "met" : "MISSED");
-      small_time_ = large_time_ = 0;
+    if (times_.count(small_) && times_.count(large_)) {
+      const double ratio = times_[large_] / times_[small_];
+      std::printf("  %d %s take %.2f times what %d take, target at most %.0f: %s\n", large_, counter_.c_str(), ratio,
+                  small_, ratio_, ratio <= ratio_ ? "met" : "MISSED");
+      times_.clear();
     }
   }
 
  private:
-  double per_point_;
+  std::string counter_;
+  double target_;
+  bool per_item_;
   int small_, large_;
-  double flatness_;
+  double ratio_;
   std::function<void(const Run&)> other_;
-  double small_time_ = 0, large_time_ = 0;
+  std::map<int, double> times_;
 };
 
 // Runs the program's benchmarks with the reporter (which prints the targets) and removes

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     std::printf("  latch: %.3f ms per build, target %.0f ms: %s\n", time, kTargetLatch,
                 time <= kTargetLatch ? "met" : "MISSED");
   };
-  benchmark_support::PointsReporter reporter(kTargetPerPoint, 4, 40, kFlatness, latch);
+  benchmark_support::ScalingReporter reporter("points", kTargetPerPoint, true, 4, 40, kFlatness, latch);
   std::printf("latch saved in %s\n", LatchFolder().c_str());
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   std::filesystem::remove_all(LatchFolder());

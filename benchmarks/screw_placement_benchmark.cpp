@@ -102,6 +102,6 @@ BENCHMARK(BM_ScrewsAtEveryPoint)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark_support::PointsReporter reporter(kTargetPerPoint, 5, 50, kFlatness);
+  benchmark_support::ScalingReporter reporter("points", kTargetPerPoint, true, 5, 50, kFlatness);
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);
 }

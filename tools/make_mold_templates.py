@@ -28,6 +28,11 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
+  Template/                      the drawing templates a3.drw.1, a3.drw.2, a4.drw.1, a4.drw.2
+                                 and a2.drw (sheets of A3 420 x 297, A4 297 x 210, A2 594 x 420
+                                 with their title blocks)
+  examples/bom_and_toolbox/      the split of the bill-of-materials and tool box example's mold:
+                                 a manufacturing model, its assembly, inserts and quilts
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -144,13 +149,18 @@ class Model:
         self.features = []
         self.dimensions = []
         self.box = None
-        self.shows = []  # a drawing: the models it shows
+        self.shows = []  # a drawing: the models it shows; a manufacturing model: its assembly
+        self.sheet = None  # a drawing: its sheet
+        self.mass = None  # a solid: {"density", "mass"}
+        self.version = None  # a file kept under a versioned name ("a3.drw.2")
         if description is not None:
             self.param("DESCRIPTION", description)
 
     @property
     def file_name(self):
-        return self.name.lower() + {"part": ".prt", "assembly": ".asm", "drawing": ".drw", "format": ".frm"}[self.type]
+        name = self.name.lower() + {"part": ".prt", "assembly": ".asm", "drawing": ".drw", "format": ".frm",
+                                    "manufacturing": ".mfg"}[self.type]
+        return name if self.version is None else "%s.%d" % (name, self.version)
 
     def param(self, name, value, type_="string"):
         """A parameter of the model itself; a string unless said otherwise."""
@@ -260,6 +270,10 @@ class Model:
             doc["box"] = self.box
         if self.shows:
             doc["models"] = list(self.shows)
+        if self.sheet:
+            doc["sheet"] = self.sheet
+        if self.mass:
+            doc["mass"] = self.mass
         check_drives(self, doc)
         return doc
 
@@ -1919,6 +1933,75 @@ def example_inserts():
 
 
 # ---------------------------------------------------------------------------
+# Template\: the drawing templates. A template is a drawing with a sheet and no models: its
+# size, the format it carries and the title block's cells, each showing a parameter of the
+# model a drawing made from it shows (the BOM values among them). The host keeps templates
+# under versioned file names and a drawing is made from the highest version; a2 has one
+# file without a version.
+# ---------------------------------------------------------------------------
+
+SHEET_SIZES = {"A2": (594, 420), "A3": (420, 297), "A4": (297, 210)}
+TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY")]
+TITLE_BLOCK_2 = [("零件名称", "PART_NAME"), ("英文名称", "NAME_EN"), ("规格", "ORD_NUMBER"), ("材料", "MATERIAL"),
+                 ("热处理", "COMMENT"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY"), ("审核", None),
+                 ("比例", None)]
+
+
+def drawing_template(size, version, cells):
+    m = Model(size.lower(), "drawing", None)
+    m.version = version
+    width, height = SHEET_SIZES[size]
+    title = [{"label": label, "parameter": p} if p else {"label": label} for label, p in cells]
+    m.sheet = {"size": size, "width": width, "height": height,
+               "format": "%s_TITLE%s" % (size, "" if version is None else "_%d" % version), "title_block": title}
+    return m
+
+
+def drawing_templates():
+    return [drawing_template("A3", 1, TITLE_BLOCK), drawing_template("A3", 2, TITLE_BLOCK_2),
+            drawing_template("A4", 1, TITLE_BLOCK), drawing_template("A4", 2, TITLE_BLOCK_2),
+            drawing_template("A2", None, TITLE_BLOCK_2)]
+
+
+# ---------------------------------------------------------------------------
+# examples\bom_and_toolbox\: the split of the example mold "demo" (its prefix): the
+# manufacturing model demo_split.mfg made on demo_split.asm, which holds the inserts the
+# parting gave (cavity insert and sub-insert, core insert, slider and lifter heads, named with
+# the prefix and their kind so that the insert keywords find them), the parting quilts it owns
+# itself (PARTING_SURF_1, PARTING_SURF_2 and SHUTOFF_SURF) and a coordinate system SPLIT_CSYS
+# for the placement by coordinate system. The core insert owns a quilt of its own (CORE_SURF);
+# the cavity insert a coordinate system TURNED_CSYS turned 90 degrees about z, and a mass
+# from its material (the others leave it to the host's default density).
+# ---------------------------------------------------------------------------
+
+
+def example_split():
+    asm = assembly("demo_split", "Mold_Split")
+    asm.csys("SPLIT_CSYS", (0, 0, 40))
+    for name in ("PARTING_SURF_1", "PARTING_SURF_2", "SHUTOFF_SURF"):
+        asm.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
+    parts = [("demo_cav_insert", "Cavity_Insert", (-80, -100, 0), (80, 100, 30)),
+             ("demo_cav_sub", "Cavity_Insert", (20, -20, 0), (60, 20, 12)),
+             ("demo_core_insert", "Core_Insert", (-80, -100, -40), (80, 100, 0)),
+             ("demo_slider_head", "Slider_Insert", (80, -20, -10), (110, 20, 20)),
+             ("demo_lifter_head", "Lifter_Insert", (20, -30, -25), (35, -15, 0))]
+    models = [asm]
+    for fid, (name, description, lo, hi) in enumerate(parts, 100):
+        asm.component(fid, name + ".prt")
+        m = part(name, description)
+        m.solid("BODY", lo, hi)
+        models.append(m)
+    cavity, core = models[1], models[3]
+    cavity.feature("csys", "TURNED_CSYS", items=[{"type": "csys", "name": "TURNED_CSYS", "origin": [0, 0, 0],
+                                                  "x": [0, 1, 0], "y": [-1, 0, 0]}])
+    cavity.mass = {"density": 7.85e-06}
+    core.feature("datum_quilt", "CORE_SURF", items=[{"type": "quilt", "name": "CORE_SURF"}])
+    mfg = Model("demo_split", "manufacturing", None)
+    mfg.shows = ["demo_split.asm"]
+    return [mfg] + models
+
+
+# ---------------------------------------------------------------------------
 # component_model\lifter\: the angled lifters of types A and B and the VectorForm sets.
 # ---------------------------------------------------------------------------
 
@@ -2422,6 +2505,14 @@ def main():
     inserts = os.path.join(install, "examples", "screws_and_cooling")
     write_models(inserts, example_inserts())
     owned.append(inserts)
+
+    templates = os.path.join(install, "Template")
+    write_models(templates, drawing_templates())
+    owned.append(templates)
+
+    split = os.path.join(install, "examples", "bom_and_toolbox")
+    write_models(split, example_split())
+    owned.append(split)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

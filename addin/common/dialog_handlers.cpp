@@ -57,3 +57,8 @@ void PaintWithPreview(CWnd* dialog, CWnd* frame, CBitmap* preview) {
   DrawBitmapStretched(frame, *preview);
   dialog->Default();
 }
+
+void CloseModelessAndActivate(CWnd* dialog) {
+  dialog->DestroyWindow();
+  ActivateCurrentWindow();
+}

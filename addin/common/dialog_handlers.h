@@ -32,3 +32,7 @@ void PlaceAtRightOfScreen(CWnd* dialog);
 // BN_CLICKED of a "关闭" (close) button with id 1: the dialog's OK, which takes the data
 // and ends a modal dialog.
 void OnBnClickedClose(CWnd* dialog);
+
+// Cancel, Escape and the close box of a modeless tool dialog: its window is destroyed (the
+// module-wide object stays for the next run), then the host's window gets the focus back.
+void CloseModelessAndActivate(CWnd* dialog);

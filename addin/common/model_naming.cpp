@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "common/current_model.h"
 #include "common/parameter_file.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
@@ -44,21 +45,9 @@ ProError FindFreeNumberName(const CString& base, CString* name) {
 // The models a visit of the assembly collects, each once, in collection order.
 std::vector<ProMdl> CollectModels(ProAssembly assembly, ProFeatureVisitAction action) {
   std::vector<ProMdl> models;
-  ProMdl* array = nullptr;
-  if (ProArrayAlloc(0, sizeof(ProMdl), 1, reinterpret_cast<ProArray*>(&array)) != PRO_TK_NO_ERROR) return models;
-  ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &array);
-  int count = 0;
-  ProArraySizeGet(array, &count);
-  for (int i = 0; i < count; ++i)
-    if (std::find(models.begin(), models.end(), array[i]) == models.end()) models.push_back(array[i]);
-  ProArrayFree(reinterpret_cast<ProArray*>(&array));
+  for (ProMdl model : CollectVisitedModels(assembly, action))
+    if (std::find(models.begin(), models.end(), model) == models.end()) models.push_back(model);
   return models;
-}
-
-CString NameOf(ProMdl model) {
-  ProName name;
-  if (ProMdlNameGet(model, name) != PRO_TK_NO_ERROR) return CString();
-  return CString(FromWide(name));
 }
 
 void RenameWithPrefix(ProMdl model, const CString& name, const CString& prefix, const CString& upper_prefix,
@@ -87,7 +76,7 @@ int RenameTreeWithPrefix(ProAssembly assembly, const CString& prefix, bool repla
   // A model placed by several components is collected once per component; it is renamed
   // once, so that a new prefix that contains the old one is not put in twice.
   for (ProMdl model : CollectModels(assembly, parts ? AddPartsRecursive : AddSubassembliesRecursive)) {
-    CString name = NameOf(model);
+    CString name = ModelNameOf(model);
     if (parts) ApplyParameterFile(model);
     RenameWithPrefix(model, name, prefix, upper_prefix, replace, observer);
   }

@@ -1,6 +1,9 @@
 #include "common/picks.h"
 
 #include "common/wide_text.h"
+#include <cstdlib>
+
+#include "common/catalogue_text.h"
 
 ProSelection PickOne(const char* filter) {
   ProSelection* picks = nullptr;
@@ -10,13 +13,14 @@ ProSelection PickOne(const char* filter) {
   return picks[0];
 }
 
-ProMdl PickComponentModel(const char* filter) {
+ProMdl PickComponentModel(const char* filter, ProAsmcomppath* path) {
   ProSelection pick = PickOne(filter);
-  ProAsmcomppath path;
+  ProAsmcomppath own;
   ProMdl model = nullptr;
-  if (!pick || ProSelectionAsmcomppathGet(pick, &path) != PRO_TK_NO_ERROR ||
-      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
+  if (!pick || ProSelectionAsmcomppathGet(pick, &own) != PRO_TK_NO_ERROR ||
+      ProAsmcomppathMdlGet(&own, &model) != PRO_TK_NO_ERROR)
     return nullptr;
+  if (path) *path = own;
   return model;
 }
 
@@ -46,4 +50,20 @@ OwnedSelections::~OwnedSelections() {
 ProSelection OwnedSelections::Keep(ProSelection selection) {
   if (selection) held_.push_back(selection);
   return selection;
+}
+
+CString ComponentPathText(const ProAsmcomppath& path) {
+  CString text;
+  text.Format("%d", path.table_num);
+  for (int i = 0; i < path.table_num && i < PRO_MAX_ASSEM_LEVEL; ++i) text.AppendFormat("_%d", path.comp_id_table[i]);
+  return text;
+}
+
+bool ComponentPathFromText(const CString& text, ProSolid top, ProAsmcomppath* path) {
+  const int count = std::atoi(text);
+  if (count < 0 || count > PRO_MAX_ASSEM_LEVEL) return false;
+  ProIdTable ids = {};
+  const int separator = text.Find('_');
+  if (count > 0 && (separator < 0 || ParseIdPath(text.Mid(separator + 1), count, ids) != 0)) return false;
+  return ProAsmcomppathInit(top, ids, count, path) == PRO_TK_NO_ERROR;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // One pick with the filter ("point", "sldface" ...); null when the designer cancelled or
@@ -12,8 +13,9 @@ ProSelection PickOne(const char* filter);
 
 // The model at the end of the component path of one pick with the filter ("prt_or_asm"):
 // the picked component's model (the window's model for a pick of it). Null when the
-// designer cancelled or picked nothing, or the path leads to no model.
-ProMdl PickComponentModel(const char* filter);
+// designer cancelled or picked nothing, or the path leads to no model. *path, when given,
+// takes the pick's component path.
+ProMdl PickComponentModel(const char* filter, ProAsmcomppath* path = nullptr);
 
 // Whether the picked item is a plane (a planar face or a datum plane); *item takes the
 // picked item either way. False for an item that is no surface, or a pick that names none.
@@ -36,3 +38,10 @@ class OwnedSelections {
  private:
   std::vector<ProSelection> held_;
 };
+// A component path as the system writes it down: the number of its ids in decimal, then "_"
+// and each id from the top down ("2_41_7" for the ids 41 and 7); "0" for the top itself.
+CString ComponentPathText(const ProAsmcomppath& path);
+// The path such a text names below `top`: the count is the number before the first "_", the
+// ids the "_"-separated numbers after it (ParseIdPath). False for a count outside 0 to 25
+// or ids that are no component path of `top`.
+bool ComponentPathFromText(const CString& text, ProSolid top, ProAsmcomppath* path);

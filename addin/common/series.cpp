@@ -6,10 +6,7 @@
 #include "common/catalogue_text.h"
 #include "mfc/mfc.h"
 
-namespace {
-
-// The entries of a series file, as texts; none for a missing or empty file.
-std::vector<CString> ReadSeries(const CString& path) {
+std::vector<CString> ReadSeriesEntries(const CString& path) {
   std::vector<CString> entries;
   CString text = ReadFileAll(path);
   if (text.IsEmpty()) return entries;
@@ -18,12 +15,14 @@ std::vector<CString> ReadSeries(const CString& path) {
   return entries;
 }
 
+namespace {
+
 double ValueOf(const CString& entry) { return std::atof(entry); }
 
 }  // namespace
 
 CString PickSeriesValue(const CString& path, double required) {
-  std::vector<CString> entries = ReadSeries(path);
+  std::vector<CString> entries = ReadSeriesEntries(path);
   if (entries.empty()) return CString();
   const size_t n = entries.size();
   // The entry before the first of entries 1 to n-1 that lies above the required value.
@@ -37,7 +36,7 @@ CString PickSeriesValue(const CString& path, double required) {
 }
 
 CString PickSeriesValueOrRequired(const CString& path, double required) {
-  std::vector<CString> entries = ReadSeries(path);
+  std::vector<CString> entries = ReadSeriesEntries(path);
   if (entries.empty()) return CString();
   const size_t n = entries.size();
   CString result = entries[n - 1];
@@ -60,13 +59,13 @@ CString GetSeriesMax(const CString& path) {
 void FillListWithSeries(CListBox* list, const CString& path) {
   if (!list) return;
   list->ResetContent();
-  std::vector<CString> entries = ReadSeries(path);
+  std::vector<CString> entries = ReadSeriesEntries(path);
   for (size_t i = 0; i < entries.size(); ++i) list->InsertString(static_cast<int>(i), entries[i]);
 }
 
 void FillComboWithSeries(CComboBox* combo, const CString& path) {
   if (!combo) return;
   combo->ResetContent();
-  std::vector<CString> entries = ReadSeries(path);
+  std::vector<CString> entries = ReadSeriesEntries(path);
   for (size_t i = 0; i < entries.size(); ++i) combo->InsertString(static_cast<int>(i), entries[i]);
 }

@@ -8,11 +8,15 @@
 // functions answer "" and the fillers leave the control empty. No message is shown.
 #pragma once
 
+#include <vector>
+
 #include "mfc/cstring.h"
 
 class CListBox;
 class CComboBox;
 
+// The entries 1 to n, as texts (what the fillers insert); none for a missing or empty file.
+std::vector<CString> ReadSeriesEntries(const CString& path);
 // The largest entry not above `required`; entry 1 when every entry is above it.
 CString PickSeriesValue(const CString& path, double required);
 // The smallest entry above `required` (an equal entry is passed over, except the last

@@ -54,6 +54,18 @@ ProError AddSubassembliesRecursive(ProFeature* component, ProError, ProAppData d
   return PRO_TK_NO_ERROR;
 }
 
+std::vector<ProMdl> CollectVisitedModels(ProSolid assembly, ProFeatureVisitAction action) {
+  std::vector<ProMdl> models;
+  ProMdl* array = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProMdl), 1, reinterpret_cast<ProArray*>(&array)) != PRO_TK_NO_ERROR) return models;
+  ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &array);
+  int count = 0;
+  ProArraySizeGet(array, &count);
+  models.assign(array, array + count);
+  ProArrayFree(reinterpret_cast<ProArray*>(&array));
+  return models;
+}
+
 namespace {
 
 ProError CollectFeatureItems(ProFeature* feature, ProType type, ProGeomitem** items) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -17,6 +18,9 @@ ProError AppendVisitedFeature(ProFeature* feature, ProError filter_status, ProAp
 // components, descending into active sub-assemblies; a part placed twice is collected twice.
 ProError AddPartsRecursive(ProFeature* component, ProError filter_status, ProAppData data);
 ProError AddSubassembliesRecursive(ProFeature* component, ProError filter_status, ProAppData data);
+// What a visit of the assembly's active components with one of these actions collects, one
+// entry per occurrence in depth-first order (AddPartsRecursive: every part occurrence).
+std::vector<ProMdl> CollectVisitedModels(ProSolid assembly, ProFeatureVisitAction action);
 
 // Collectors: the feature's points, quilts or coordinate systems into a new array.
 ProError CollectFeaturePoints(ProFeature* feature, ProGeomitem** items);

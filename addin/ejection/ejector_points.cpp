@@ -101,13 +101,6 @@ bool TakePick(const Reference& ref, ProSelection picked, const std::vector<Eject
 
 }  // namespace
 
-CString ComponentPathText(const ProAsmcomppath& path) {
-  CString text;
-  text.Format("%d", path.table_num);
-  for (int i = 0; i < path.table_num; ++i) text.AppendFormat("_%d", path.comp_id_table[i]);
-  return text;
-}
-
 EjectorPicking PickEjectorPoints(ProMdl assembly) {
   EjectorPicking result;
   Reference ref;

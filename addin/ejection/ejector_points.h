@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "common/picks.h"
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
@@ -49,6 +50,3 @@ extern const char* const kNoHeightReferenceMessage;
 // cannot be measured is left out with a message. Without TOP or ADTM1 (or when their
 // distance cannot be measured) the designer is told so and nothing is asked.
 EjectorPicking PickEjectorPoints(ProMdl assembly);
-
-// The path text of a component path: its level count, then "_" and each id ("%d").
-CString ComponentPathText(const ProAsmcomppath& path);

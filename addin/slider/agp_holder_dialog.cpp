@@ -88,28 +88,32 @@ void CDlgAGPHolder::OnTvnSelchangedSpecTree(NMHDR* /*pNMHDR*/, LRESULT* pResult)
   if (!item) return;
   m_strSpecName = m_treeSpecs.GetItemText(item);
   m_bmpPreview.DeleteObject();
-  const CString text = ReadFileAll(HolderCatalogueFolder(SliderDesign.AngularPinDiameter) + "\\" +
-                                   RealItemName(&m_treeSpecs, item));
-  if (!text.IsEmpty()) {
-    SliderAccessoryValues& a = SliderAccessoryRecord;
-    a.AGPH_TYPE = GetItem(text, 1, 1);
-    LoadPreview(a.AGPH_TYPE);
+  if (ReadSpecText(ReadFileAll(HolderCatalogueFolder(SliderDesign.AngularPinDiameter) + "\\" +
+                               RealItemName(&m_treeSpecs, item)))) {
+    LoadPreview(SliderAccessoryRecord.AGPH_TYPE);
     DrawBitmapStretched(&m_stcPreview, m_bmpPreview);
-    a.AGPH_TYP = GetItem(text, 3, 1);
-    m_strL = GetItem(text, 4, 1);
-    m_strW = GetItem(text, 5, 1);
-    m_strH = GetItem(text, 6, 1);
-    m_strE = GetItem(text, 7, 1);
-    m_strF = GetItem(text, 8, 1);
-    m_strA1 = m_strA2 = m_strA3 = m_strA4 = GetItem(text, 9, 1);
-    m_strB1 = m_strB2 = GetItem(text, 10, 1);
-    m_strB3 = m_strB4 = GetItem(text, 11, 1);
-    m_strN = GetItem(text, 12, 1);
-    m_strM = GetItem(text, 13, 1);
-    m_strC1 = m_strC2 = m_strC3 = m_strC4 = GetItem(text, 14, 1);
-    m_strH1 = GetItem(text, 15, 1);
   }
   UpdateData(FALSE);
+}
+
+bool CDlgAGPHolder::ReadSpecText(const CString& text) {
+  if (text.IsEmpty()) return false;
+  SliderAccessoryValues& a = SliderAccessoryRecord;
+  a.AGPH_TYPE = GetItem(text, 1, 1);
+  a.AGPH_TYP = GetItem(text, 3, 1);
+  m_strL = GetItem(text, 4, 1);
+  m_strW = GetItem(text, 5, 1);
+  m_strH = GetItem(text, 6, 1);
+  m_strE = GetItem(text, 7, 1);
+  m_strF = GetItem(text, 8, 1);
+  m_strA1 = m_strA2 = m_strA3 = m_strA4 = GetItem(text, 9, 1);
+  m_strB1 = m_strB2 = GetItem(text, 10, 1);
+  m_strB3 = m_strB4 = GetItem(text, 11, 1);
+  m_strN = GetItem(text, 12, 1);
+  m_strM = GetItem(text, 13, 1);
+  m_strC1 = m_strC2 = m_strC3 = m_strC4 = GetItem(text, 14, 1);
+  m_strH1 = GetItem(text, 15, 1);
+  return true;
 }
 
 void CDlgAGPHolder::OnOK() {

@@ -31,6 +31,10 @@ class CDlgAGPHolder : public CDialog {
   CString m_strTypeAtOpen, m_strTypAtOpen;
   CBitmap m_bmpPreview;
 
+  // Fills the values from a holder spec file's text (as ReadFileAll gives it): the type
+  // and the locking-surface switch into the accessory record, the rest into the values
+  // shown. False, changing nothing, for an empty text.
+  bool ReadSpecText(const CString& text);
   // Writes the holder spec file of the values shown (15 lines).
   bool WriteSpecFile(const CString& path);
 

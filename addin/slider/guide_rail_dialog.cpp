@@ -149,28 +149,32 @@ void CDlgGuideRail::OnTvnSelchangedLengthTree(NMHDR* /*pNMHDR*/, LRESULT* pResul
   const HTREEITEM item = m_treeLengths.GetSelectedItem();
   if (!item) return;
   m_strLength = m_treeLengths.GetItemText(item);
-  const CString text = ReadFileAll(RailFolder() + "\\" + section_folder_ + "\\" + RealItemName(&m_treeLengths, item));
-  if (!text.IsEmpty()) {
-    m_strW = GetItem(text, 1, 1);
-    m_strH = GetItem(text, 2, 1);
-    m_strL = GetItem(text, 3, 1);
-    m_strN = GetItem(text, 4, 1);
-    m_strM = GetItem(text, 5, 1);
-    m_strL1 = GetItem(text, 6, 1);
-    m_strA1 = m_strA2 = m_strA3 = m_strE1 = m_strE2 = GetItem(text, 7, 1);
-    m_strB1 = m_strB2 = GetItem(text, 8, 1);
-    m_strF1 = m_strF2 = GetItem(text, 9, 1);
-    m_strD = GetItem(text, 10, 1);
-    m_strL2 = GetItem(text, 11, 1);
-    m_strR1 = GetItem(text, 12, 1);
-    m_strR2 = GetItem(text, 13, 1);
-    m_strK = GetItem(text, 14, 1);
-    m_strType = GetItem(text, 15, 1) == "H" ? kStraight : kTFoot;
-    m_strH1 = GetItem(text, 16, 1);
+  if (ReadSpecText(ReadFileAll(RailFolder() + "\\" + section_folder_ + "\\" + RealItemName(&m_treeLengths, item)))) {
     LoadPreview();
     DrawBitmapStretched(&m_stcPreview, m_bmpPreview);
   }
   UpdateData(FALSE);
+}
+
+bool CDlgGuideRail::ReadSpecText(const CString& text) {
+  if (text.IsEmpty()) return false;
+  m_strW = GetItem(text, 1, 1);
+  m_strH = GetItem(text, 2, 1);
+  m_strL = GetItem(text, 3, 1);
+  m_strN = GetItem(text, 4, 1);
+  m_strM = GetItem(text, 5, 1);
+  m_strL1 = GetItem(text, 6, 1);
+  m_strA1 = m_strA2 = m_strA3 = m_strE1 = m_strE2 = GetItem(text, 7, 1);
+  m_strB1 = m_strB2 = GetItem(text, 8, 1);
+  m_strF1 = m_strF2 = GetItem(text, 9, 1);
+  m_strD = GetItem(text, 10, 1);
+  m_strL2 = GetItem(text, 11, 1);
+  m_strR1 = GetItem(text, 12, 1);
+  m_strR2 = GetItem(text, 13, 1);
+  m_strK = GetItem(text, 14, 1);
+  m_strType = GetItem(text, 15, 1) == "H" ? kStraight : kTFoot;
+  m_strH1 = GetItem(text, 16, 1);
+  return true;
 }
 
 void CDlgGuideRail::OnCbnSelchangeRailType() {

@@ -29,6 +29,9 @@ class CDlgGuideRail : public CDialog {
   CString m_strLength;   // shown: the chosen length
   CBitmap m_bmpPreview;
 
+  // Fills the values shown from a rail spec file's text (as ReadFileAll gives it). False,
+  // changing nothing, for an empty text.
+  bool ReadSpecText(const CString& text);
   // Writes the rail spec file of the values shown (16 lines).
   bool WriteSpecFile(const CString& path);
 

@@ -126,9 +126,10 @@ void CDlgLockingBlock::OnNMClickTypeList(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
   UpdateData(FALSE);
 }
 
-void CDlgLockingBlock::ReadSpecFile() {
-  const CString text = ReadFileAll(TypeFolderPath() + "\\" + width_file_);
-  if (text.IsEmpty()) return;
+void CDlgLockingBlock::ReadSpecFile() { ReadSpecText(ReadFileAll(TypeFolderPath() + "\\" + width_file_)); }
+
+bool CDlgLockingBlock::ReadSpecText(const CString& text) {
+  if (text.IsEmpty()) return false;
   m_strW = GetItem(text, 2, 1);
   m_strW1 = GetItem(text, 3, 1);
   m_strH1 = GetItem(text, 4, 1);
@@ -140,6 +141,7 @@ void CDlgLockingBlock::ReadSpecFile() {
   m_strF = GetItem(text, 10, 1);
   m_strJ = GetItem(text, 11, 1);
   m_strK = GetItem(text, 12, 1);
+  return true;
 }
 
 void CDlgLockingBlock::OnTvnSelchangedWidthTree(NMHDR* /*pNMHDR*/, LRESULT* pResult) {

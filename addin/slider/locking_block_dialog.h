@@ -39,6 +39,9 @@ class CDlgLockingBlock : public CDialog {
 
   // Reads the width file of the type into the values (W, W1, H1, H2, a, b, E, M, F, J, K).
   void ReadSpecFile();
+  // The same values from a width file's text (as ReadFileAll gives it). False, changing
+  // nothing, for an empty text.
+  bool ReadSpecText(const CString& text);
   // Writes the locking block spec file of the values shown (12 lines).
   bool WriteSpecFile(const CString& path);
 

@@ -175,17 +175,24 @@ CString FormatSliderParamFile(const SliderDialogValues& dialog, const SliderAcce
   return CString(std::move(text));
 }
 
+namespace {
+bool StartsWithByteOrderMark(const CString& value) { return value.str().compare(0, 3, "\xEF\xBB\xBF") == 0; }
+}  // namespace
+
 bool IsOneWordValue(const CString& value) {
-  return !value.IsEmpty() && value.str().find_first_of(" \t^\r\n") == std::string::npos;
+  return !value.IsEmpty() && value.str().find_first_of(" \t^\r\n") == std::string::npos &&
+         !StartsWithByteOrderMark(value);
 }
 
 CString SliderParamFileProblem(const SliderDialogValues& dialog, const SliderAccessoryValues& accessory) {
   for (int line = 1; line <= kSliderFieldCount; ++line) {
     const CString& value = SliderFieldAt(line, dialog, accessory);
     if (!IsOneWordValue(value)) {
+      const char* why = value.IsEmpty()                  ? "为空"
+                        : StartsWithByteOrderMark(value) ? "以字节顺序标记（U+FEFF）开头"
+                                                         : "中有空白、“^”或换行";
       CString problem;
-      problem.Format("第 %d 行 %s 的值%s", line, kRows[line - 1].name,
-                     value.IsEmpty() ? "为空" : "中有空白、“^”或换行");
+      problem.Format("第 %d 行 %s 的值%s", line, kRows[line - 1].name, why);
       return problem;
     }
   }

@@ -12,8 +12,10 @@
 // The slider parameter file: exactly 121 lines, each the value, two blanks, an English
 // description and CR LF; only the first blank-separated word of a line is read back. A
 // value must therefore be non-empty and hold no blank (nor "^", a tab or a line end, which
-// the catalogue text reader would take apart): the writer refuses such a design, naming the
-// field, instead of writing a file that would read back other values.
+// the catalogue text reader would take apart) nor begin with a byte-order mark (at the
+// start of the file the reader takes it for the file's own and drops it): the writer
+// refuses such a design, naming the field, instead of writing a file that would read back
+// other values.
 #pragma once
 
 #include "mfc/cstring.h"
@@ -81,14 +83,14 @@ const CString& SliderFieldAt(int line, const SliderDialogValues& dialog, const S
 // The line of a field name (0 when there is none).
 int SliderFieldLine(const char* name);
 
-// Whether a value reads back as it was written: one word, not empty, without a blank, a
-// tab, "^" or a line end.
+// Whether a value reads back as it was written, on any line: one word, not empty, without
+// a blank, a tab, "^" or a line end, and not beginning with a byte-order mark (U+FEFF).
 bool IsOneWordValue(const CString& value);
 
 // The file's text: for each line the value, two blanks, the description and CR LF.
 CString FormatSliderParamFile(const SliderDialogValues& dialog, const SliderAccessoryValues& accessory);
 // Why the values cannot be written so that they read back the same: the first line whose
-// value is empty or holds a blank, a tab, "^" or a line end, said with its line and name.
+// value is not one word (IsOneWordValue), said with its line and name.
 // "" when every value can be written.
 CString SliderParamFileProblem(const SliderDialogValues& dialog, const SliderAccessoryValues& accessory);
 

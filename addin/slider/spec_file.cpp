@@ -15,8 +15,8 @@ bool WriteSpecFile(const CString& path, const std::vector<SpecLine>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!IsOneWordValue(lines[i].value)) {
       CString why;
-      why.Format("%s第 %d 行（%s）的值为空或含有空白。", kSpecNotSavedMessage, static_cast<int>(i) + 1,
-                 lines[i].description);
+      why.Format("%s第 %d 行（%s）的值为空、含有空白或以字节顺序标记开头。", kSpecNotSavedMessage,
+                 static_cast<int>(i) + 1, lines[i].description);
       AfxMessageBox(why, MB_OK | MB_ICONWARNING);
       return false;
     }

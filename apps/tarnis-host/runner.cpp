@@ -118,6 +118,15 @@ bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* e
   return true;
 }
 
+std::string SessionRunner::ScriptPath(const std::string& path) const {
+  const std::string install_mark = "$install";
+  if (path.compare(0, install_mark.size(), install_mark) == 0 &&
+      (path.size() == install_mark.size() || path[install_mark.size()] == '/' || path[install_mark.size()] == '\\'))
+    return options_.install_dir + path.substr(install_mark.size());
+  const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
+  return absolute ? path : options_.work_dir + "/" + path;
+}
+
 bool SessionRunner::Fail(const host::Step& step, const std::string& message) {
   host::TheScript().Fail(step, message);
   return false;
@@ -133,7 +142,11 @@ int SessionRunner::Run(const std::string& script_text) {
   host::Script& script = host::TheScript();
   script.Clear();
   script.ClearError();
-  for (auto& step : steps) script.Push(std::move(step));
+  for (auto& step : steps) {
+    // A file dialog's answer names a file as the other steps do.
+    if (step.kind == host::StepKind::FilePath && !step.args.empty()) step.args[0] = ScriptPath(step.args[0]);
+    script.Push(std::move(step));
+  }
 
   while (!script.Empty() && !script.Failed()) {
     host::Step step = *script.Take();
@@ -192,7 +205,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     const std::string install_mark = "$install";
     if (path.compare(0, install_mark.size(), install_mark) == 0 &&
         (path.size() == install_mark.size() || path[install_mark.size()] == '/' || path[install_mark.size()] == '\\'))
-      path = options_.install_dir + path.substr(install_mark.size());
+      path = ScriptPath(path);
     std::string type_name = step.Arg(1);
     if (type_name.empty()) {
       auto dot = path.rfind('.');
@@ -243,11 +256,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   }
   if (verb == "dimensions") {
     const std::string& name = step.Arg(0);
-    host::ModelType type = host::ModelType::Part;
-    const auto dot = name.rfind('.');
-    host::Model* model = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type)
-                             ? session.FindModel(name.substr(0, dot), type)
-                             : session.FindModelByName(name);
+    host::Model* model = ModelNamed(name);
     if (!model) return Fail(step, "no model " + name + " in session");
     PrintDimensions(*model);
     return true;
@@ -269,6 +278,17 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
     inFolder.args = {path};
     if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "copy") {
+    // A file given to the session: copied into the working folder under a name of its own.
+    const std::string& name = step.Arg(1);
+    if (!win32::IsSafePathComponent(name)) return Fail(step, "copy needs a file name of the working folder, not " + name);
+    std::string bytes;
+    const std::string from = ScriptPath(step.Arg(0));
+    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from);
+    if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes)) return Fail(step, "cannot write " + name);
+    out_ << "copied " << step.Arg(0) << " to " << name << "\n";
     return true;
   }
   if (verb == "save") {
@@ -320,9 +340,18 @@ void SessionRunner::PrintMenu(const std::string& parent, int depth) {
   }
 }
 
+host::Model* SessionRunner::ModelNamed(const std::string& name) const {
+  host::Session& session = host::TheSession();
+  host::ModelType type = host::ModelType::Part;
+  const auto dot = name.rfind('.');
+  return dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type)
+             ? session.FindModel(name.substr(0, dot), type)
+             : session.FindModelByName(name);
+}
+
 void SessionRunner::PrintTree(const std::string& name) {
   host::Session& session = host::TheSession();
-  host::Model* top = name.empty() ? session.CurrentModel() : session.FindModelByName(name);
+  host::Model* top = name.empty() ? session.CurrentModel() : ModelNamed(name);
   if (!top) {
     out_ << "model tree: no model\n";
     return;

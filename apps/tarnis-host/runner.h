@@ -29,6 +29,9 @@ class SessionRunner {
 
  private:
   bool RunCommandStep(const host::Step& step);
+  // A path a script names: "$install/..." in the installation folder, an absolute path as it
+  // stands, anything else in the working folder.
+  std::string ScriptPath(const std::string& path) const;
   bool Fail(const host::Step& step, const std::string& message);
   // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
   bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
@@ -39,6 +42,8 @@ class SessionRunner {
   // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
+  // A model in session by its name, with its extension ("plate.prt") or without (any type).
+  host::Model* ModelNamed(const std::string& name) const;
   void PrintTree(const std::string& name);
   void PrintDimensions(const host::Model& model);
   // The "components" step: the component tree of an assembly (the current model, or one in

@@ -1,10 +1,20 @@
 #include "host/json_reader.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace host {
 
 namespace {
 std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
 }  // namespace
+
+bool JsonReader::IsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  if (!value.is_number_integer()) return false;
+  const std::int64_t number = value.get<std::int64_t>();
+  return number >= INT_MIN && number <= INT_MAX;
+}
 
 bool JsonReader::Fail(const std::string& where, const std::string& what) {
   if (error_ && error_->empty()) *error_ = where + ": " + what;
@@ -31,6 +41,7 @@ bool JsonReader::Int(const json& object, const char* key, const std::string& whe
   auto it = object.find(key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
+  if (!IsInt(*it)) return Fail(where, Quoted(key) + " lies outside -2147483648 to 2147483647");
   *out = it->get<int>();
   return true;
 }

@@ -19,9 +19,13 @@ class JsonReader {
 
   explicit JsonReader(std::string* error) : error_(error) {}
 
+  // Whether a value is a whole number that an int holds (a larger one is refused, not cut).
+  static bool IsInt(const json& value);
+
   bool Fail(const std::string& where, const std::string& what);
   bool Keys(const json& object, const std::string& where, const std::set<std::string>& allowed);
   bool Text(const json& object, const char* key, const std::string& where, std::string* out, bool required);
+  // A whole number that an int holds.
   bool Int(const json& object, const char* key, const std::string& where, int* out, bool required);
   bool Number(const json& object, const char* key, const std::string& where, double* out, bool required);
   // An optional number; *present tells whether the object holds it.

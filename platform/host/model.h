@@ -21,6 +21,10 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type);
 constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
+// The largest id a model file may hold (a layer written without an id included, which takes
+// one above the highest): far below the largest int, so that the host always has new ids to
+// give above them.
+constexpr int kMaxFileId = 1000000000;
 
 // Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".
@@ -288,11 +292,40 @@ struct UdfGroup {
   bool dissolved = false;                 // ungrouped: the features stay, the group is gone
 };
 
-// A model a drawing shows: in session once the drawing is (retrieving a drawing brings it in,
-// as retrieving an assembly brings its components), and saved with the drawing.
+// A model a drawing shows (or the assembly a manufacturing model is made on): in session
+// once the drawing is (retrieving a drawing brings it in, as retrieving an assembly brings
+// its components), and saved with the drawing.
 struct DrawingModel {
   Model* model = nullptr;   // in session
   std::string model_name;   // its name with extension, as the file lists it
+};
+
+// What the host knows of a solid's mass: the density of its material and, when the file
+// says so, its mass. Without a mass the host works it out from the volume of the solid's
+// outline; a solid without an outline and without a mass has no mass properties.
+struct MassData {
+  double density = 1.0;     // the host's default material
+  bool has_mass = false;
+  double mass = 0.0;
+};
+
+// One cell of a drawing sheet's title block: its label and the parameter of the shown model
+// whose value the cell shows (empty: the label alone).
+struct TitleBlockCell {
+  std::string label;
+  std::string parameter;
+};
+
+// The sheet of a drawing: its size by name and in millimetres, the format (border and title
+// block) it carries, the title block's cells, and the template the drawing was made from.
+struct DrawingSheet {
+  bool valid = false;
+  std::string size;         // "A3"
+  double width = 0.0;       // millimetres
+  double height = 0.0;
+  std::string format;       // the format's name
+  std::vector<TitleBlockCell> title_block;
+  std::string made_from;    // the template's name, empty for a drawing made otherwise
 };
 
 struct Model {
@@ -304,8 +337,10 @@ struct Model {
   std::vector<Dimension> dimensions;   // in file order
   std::vector<Layer> layers;
   std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
-  std::vector<DrawingModel> drawing_models;  // drawings only: the models the drawing shows
+  std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
+  DrawingSheet sheet;            // drawings only
   Box box;                       // the solid's outline in its own frame
+  MassData mass;                 // parts and assemblies
   int next_id = 1;
   bool modified = false;
   int regenerations = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <exception>
 #include <set>
 #include <sstream>
@@ -43,7 +44,7 @@ class Reader : public JsonReader {
           param.value.real = value->get<double>();
           break;
         case ParamType::Integer:
-          if (!value->is_number_integer()) return Fail(at, "an integer parameter needs a whole number");
+          if (!IsInt(*value)) return Fail(at, "an integer parameter needs a whole number an int holds");
           param.value.integer = value->get<int>();
           break;
         case ParamType::Boolean:
@@ -53,7 +54,9 @@ class Reader : public JsonReader {
         case ParamType::String:
           if (!value->is_string()) return Fail(at, "a string parameter needs a text");
           param.value.text = value->get<std::string>();
-          if (param.value.text.size() > kMaxStringParamLength)
+          // Characters, as the host's string value holds them (a Chinese text takes 3 bytes
+          // a character in the file).
+          if (win32::Utf8ToWide(param.value.text).size() > kMaxStringParamLength)
             return Fail(at, "a string parameter holds at most 80 characters");
           break;
       }
@@ -152,7 +155,7 @@ class Reader : public JsonReader {
     if (auto parents = j.find("parents"); parents != j.end()) {
       if (!parents->is_array()) return Fail(at, "\"parents\" must be a list of feature ids");
       for (const auto& id : *parents) {
-        if (!id.is_number_integer() || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
+        if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
         f->parents.push_back(id.get<int>());
       }
     }
@@ -192,7 +195,7 @@ class Reader : public JsonReader {
     if (ids == j.end()) return true;
     if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
     for (const auto& id : *ids) {
-      if (!id.is_number_integer()) return Fail(at, "\"ids\" must be a list of ids");
+      if (!IsInt(id)) return Fail(at, "\"ids\" must be a list of ids");
       path->ids.push_back(id.get<int>());
     }
     return true;
@@ -261,7 +264,7 @@ class Reader : public JsonReader {
     if (auto features = j.find("features"); features != j.end()) {
       if (!features->is_array()) return Fail(at, "\"features\" must be a list of ids");
       for (const auto& id : *features) {
-        if (!id.is_number_integer()) return Fail(at, "\"features\" must be a list of ids");
+        if (!IsInt(id)) return Fail(at, "\"features\" must be a list of ids");
         g->feature_ids.push_back(id.get<int>());
       }
     }
@@ -327,7 +330,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
                    {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box",
-                    "models"}))
+                    "models", "mass", "sheet"}))
     return false;
   std::string format, type_name;
   if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
@@ -341,6 +344,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
 
   std::set<int> ids;
   auto claim = [&](int id, const std::string& at) {
+    if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
     if (!ids.insert(id).second) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
     return true;
   };
@@ -411,7 +415,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (auto items = j.find("items"); items != j.end()) {
         if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
-          if (!id.is_number_integer()) return reader.Fail(at, "\"items\" must be a list of ids");
+          if (!JsonReader::IsInt(id)) return reader.Fail(at, "\"items\" must be a list of ids");
           layer.item_ids.push_back(id.get<int>());
         }
       }
@@ -430,18 +434,62 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   }
   if (auto shown = doc.find("models"); shown != doc.end()) {
-    if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing lists the models it shows");
+    const bool mfg = model->type == ModelType::Manufacturing;
+    if (model->type != ModelType::Drawing && !mfg)
+      return reader.Fail("model", "only a drawing or a manufacturing model lists models");
     if (!shown->is_array()) return reader.Fail("model", "\"models\" must be a list of model names");
+    if (mfg && shown->size() != 1) return reader.Fail("models", "a manufacturing model is made on one assembly");
     for (const auto& entry : *shown) {
       std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
       auto dot = name.rfind('.');
       ModelType type;
-      if (dot == std::string::npos || !ModelTypeFromExtension(name.substr(dot), &type) ||
-          (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(name.substr(0, dot)))
+      const bool named = dot != std::string::npos && ModelTypeFromExtension(name.substr(dot), &type) &&
+                         IsValidModelName(name.substr(0, dot));
+      if (mfg && (!named || type != ModelType::Assembly))
+        return reader.Fail("models", "a manufacturing model is made on an assembly named with its extension, not \"" +
+                                         name + "\"");
+      if (!named || (type != ModelType::Part && type != ModelType::Assembly))
         return reader.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
                                          name + "\"");
       model->drawing_models.push_back({nullptr, name});
     }
+  }
+  if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
+    if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
+    DrawingSheet& out = model->sheet;
+    if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "template"}) ||
+        !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
+        !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
+        !reader.Number(*sheet, "height", "sheet", &out.height, true) ||
+        !reader.Text(*sheet, "format", "sheet", &out.format, false) ||
+        !reader.Text(*sheet, "template", "sheet", &out.made_from, false))
+      return false;
+    if (!(out.width > 0) || !(out.height > 0)) return reader.Fail("sheet", "a sheet has a width and a height above 0");
+    if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
+      if (!cells->is_array()) return reader.Fail("sheet", "\"title_block\" must be a list of cells");
+      for (size_t i = 0; i < cells->size(); ++i) {
+        const std::string at = "sheet.title_block[" + std::to_string(i) + "]";
+        TitleBlockCell cell;
+        if (!reader.Keys((*cells)[i], at, {"label", "parameter"}) ||
+            !reader.Text((*cells)[i], "label", at, &cell.label, true) ||
+            !reader.Text((*cells)[i], "parameter", at, &cell.parameter, false))
+          return false;
+        out.title_block.push_back(std::move(cell));
+      }
+    }
+    out.valid = true;
+  }
+  if (auto mass = doc.find("mass"); mass != doc.end()) {
+    if (model->type != ModelType::Part && model->type != ModelType::Assembly)
+      return reader.Fail("model", "only a part or an assembly has a mass");
+    if (!reader.Keys(*mass, "mass", {"density", "mass"}) ||
+        !reader.Number(*mass, "density", "mass", &model->mass.density, false) ||
+        !reader.OptionalNumber(*mass, "mass", "mass", &model->mass.mass, &model->mass.has_mass))
+      return false;
+    if (!(model->mass.density > 0) || !std::isfinite(model->mass.density))
+      return reader.Fail("mass", "a density is a number above 0");
+    if (model->mass.has_mass && (!(model->mass.mass >= 0) || !std::isfinite(model->mass.mass)))
+      return reader.Fail("mass", "a mass is a number of 0 or above");
   }
   if (auto box = doc.find("box"); box != doc.end()) {
     if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
@@ -452,7 +500,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   model->FixNextId();
   // A layer written without an id takes one now, above every id of the file.
   for (auto& layer : model->layers)
-    if (layer.id == 0) layer.id = model->NewId();
+    if (layer.id == 0) {
+      if (model->next_id > kMaxFileId)
+        return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
+                                         layer.name + "\"");
+      layer.id = model->NewId();
+    }
   model->modified = false;
   return true;
 }
@@ -620,7 +673,58 @@ std::string SerializeModel(const Model& model) {
     for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
     doc["models"] = std::move(shown);
   }
+  if (model.sheet.valid) {
+    const DrawingSheet& sheet = model.sheet;
+    json sj = {{"size", sheet.size}, {"width", sheet.width}, {"height", sheet.height}};
+    if (!sheet.format.empty()) sj["format"] = sheet.format;
+    if (!sheet.title_block.empty()) {
+      json cells = json::array();
+      for (const auto& cell : sheet.title_block) {
+        json cj = {{"label", cell.label}};
+        if (!cell.parameter.empty()) cj["parameter"] = cell.parameter;
+        cells.push_back(std::move(cj));
+      }
+      sj["title_block"] = std::move(cells);
+    }
+    if (!sheet.made_from.empty()) sj["template"] = sheet.made_from;
+    doc["sheet"] = std::move(sj);
+  }
+  if (model.mass.density != 1.0 || model.mass.has_mass) {
+    json mj = {{"density", model.mass.density}};
+    if (model.mass.has_mass) mj["mass"] = model.mass.mass;
+    doc["mass"] = std::move(mj);
+  }
   return doc.dump(2) + "\n";
+}
+
+namespace {
+
+// The version a file name gives after the model's file name ("a3.drw.12" after "a3.drw": 12);
+// -1 when the name is not a version of it.
+long long VersionOf(const std::string& name, const std::string& file_name) {
+  if (name.size() <= file_name.size() + 1 || !win32::EqualsNoCase(name.substr(0, file_name.size()), file_name) ||
+      name[file_name.size()] != '.')
+    return -1;
+  const std::string digits = name.substr(file_name.size() + 1);
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoll(digits);
+}
+
+}  // namespace
+
+std::string FindModelFile(const std::string& system_folder, const std::string& file_name) {
+  const std::string exact = system_folder + "/" + file_name;
+  if (win32::FileExists(exact)) return exact;
+  long long best = -1;
+  std::string found;
+  for (const auto& entry : win32::ListFolder(system_folder, file_name + ".*")) {
+    const long long version = entry.is_directory ? -1 : VersionOf(entry.name, file_name);
+    if (version > best) {
+      best = version;
+      found = system_folder + "/" + entry.name;
+    }
+  }
+  return found;
 }
 
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
@@ -638,7 +742,7 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
   // The file's name is the model's name; a file that claims another name was copied or
   // renamed outside the host and is refused rather than loaded under the wrong name.
   std::string leaf = win32::PathLeaf(system_path);
-  if (!win32::EqualsNoCase(leaf, loaded->FileName())) {
+  if (!win32::EqualsNoCase(leaf, loaded->FileName()) && VersionOf(leaf, loaded->FileName()) < 0) {
     if (error) *error = system_path + ": the file holds the model " + loaded->DisplayName();
     return false;
   }

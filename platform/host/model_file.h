@@ -16,7 +16,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error);
 // The text of a model file for a model, in the same layout ParseModel reads.
 std::string SerializeModel(const Model& model);
 
-// Reads the model file at a system path.
+// The file of a model in a folder: "name.ext" when it is there, else the highest version
+// the folder keeps of it ("name.ext.N", N a whole number: the host's versioned file names);
+// "" when there is neither. `file_name` is the model's file name in lower case.
+std::string FindModelFile(const std::string& system_folder, const std::string& file_name);
+
+// Reads the model file at a system path (a versioned file name reads as its model's).
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error);
 
 // Writes the model's file into a folder (system path) under its file name. False, with

@@ -52,6 +52,7 @@ void Session::Reset() {
   menu_bar_.Reset();
   windows_.clear();
   models_.clear();
+  live_.clear();
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
   base->id = 0;
@@ -73,12 +74,6 @@ Model* Session::FindModelByName(const std::string& name) const {
   return nullptr;
 }
 
-bool Session::Holds(const Model* model) const {
-  for (const auto& m : models_)
-    if (m.get() == model) return true;
-  return false;
-}
-
 std::vector<Model*> Session::Models() const {
   std::vector<Model*> list;
   for (const auto& m : models_) list.push_back(m.get());
@@ -88,8 +83,13 @@ std::vector<Model*> Session::Models() const {
 Model* Session::AddModel(std::unique_ptr<Model> model) {
   if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type)) return nullptr;
   model->name = NormalizeName(model->name);
-  models_.push_back(std::move(model));
+  Keep(std::move(model));
   return models_.back().get();
+}
+
+void Session::Keep(std::unique_ptr<Model> model) {
+  live_.insert(model.get());
+  models_.push_back(std::move(model));
 }
 
 bool Session::RenameModel(Model* model, const std::string& new_name) {
@@ -106,6 +106,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
 void Session::EraseModel(Model* model) {
   for (auto& w : windows_)
     if (w->model == model) w->model = nullptr;
+  live_.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),
                 models_.end());
 }
@@ -114,7 +115,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
                                 std::vector<std::unique_ptr<Model>>* loaded) {
   std::unique_ptr<Model> model;
   std::string error;
-  if (!win32::FileExists(file_path)) return kNotFound;
+  if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
   if (!LoadModelFile(file_path, &model, &error)) {
     journal().Add(JournalKind::Model, "cannot retrieve: " + error);
     return kGeneralError;
@@ -138,8 +139,8 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     // A component comes from the assembly's own folder, else from the working folder.
     int status = kNotFound;
     for (const std::string& from : {folder, working_dir_}) {
-      std::string path = from + "/" + win32::AsciiLower(name) + ModelTypeExtension(type);
-      if (!win32::FileExists(path)) continue;
+      std::string path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
+      if (path.empty()) continue;
       status = LoadWithComponents(path, from, loaded);
       break;
     }
@@ -166,12 +167,12 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   }
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
-  std::string path = folder + "/" + win32::AsciiLower(name) + ModelTypeExtension(type);
+  std::string path = FindModelFile(folder, win32::AsciiLower(name) + ModelTypeExtension(type));
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;
   Model* first = loaded.front().get();
-  for (auto& m : loaded) models_.push_back(std::move(m));
+  for (auto& m : loaded) Keep(std::move(m));
   journal().Add(JournalKind::Model, "retrieved " + first->DisplayName());
   if (out) *out = first;
   return kOk;

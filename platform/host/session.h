@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/designer.h"
@@ -26,6 +27,9 @@ struct Window {
   int repaints = 0;
   bool symbolic_dimensions = false;            // dimensions labelled by their symbols
   std::vector<std::string> shown_dimensions;  // "d3 of PIN.PRT in 40", as shown in turn
+  // What the window shows highlighted now ("quilt QUILT1 of MOLD.ASM in colour 5"): a
+  // highlight lasts until the window is repainted.
+  std::vector<std::string> highlights;
 };
 
 class Session {
@@ -59,8 +63,8 @@ class Session {
   Model* FindModelByName(const std::string& name) const;  // any type
   std::vector<Model*> Models() const;
   // Whether the model is in session (a handle the toolkit was given may name one no longer
-  // there); no copy of the list is made, as every toolkit call asks it.
-  bool Holds(const Model* model) const;
+  // there): a look-up in the set of the session's models, as every toolkit call asks it.
+  bool Holds(const Model* model) const { return live_.count(model) != 0; }
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);
   // Renames a model in session; false when the new name is taken or invalid.
@@ -106,6 +110,8 @@ class Session {
   std::string text_path_;
   std::string working_dir_;
   std::vector<std::unique_ptr<Model>> models_;
+  std::unordered_set<const Model*> live_;  // the models of models_, for Holds
+  void Keep(std::unique_ptr<Model> model);
   int LoadWithComponents(const std::string& file_path, const std::string& folder,
                          std::vector<std::unique_ptr<Model>>* loaded);
   std::vector<std::unique_ptr<Window>> windows_;

@@ -283,6 +283,7 @@ ProError ProWindowRepaint(int window_id) {
   host::Window* window = window_id == PRO_VALUE_UNUSED ? host::TheSession().CurrentWindow() : WindowOf(window_id);
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->repaints;
+  window->highlights.clear();
   return PRO_TK_NO_ERROR;
 }
 

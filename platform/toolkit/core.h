@@ -40,6 +40,7 @@ ProError ProWindowCurrentGet(int* window_id);
 ProError ProWindowActivate(int window_id);
 // Window -1 (PRO_VALUE_UNUSED) is the current window.
 ProError ProWindowRefresh(int window_id);
+// A repaint draws the window afresh: the highlights it showed are gone.
 ProError ProWindowRepaint(int window_id);
 ProError ProWindowMdlGet(int window_id, ProMdl* model);
 // Makes the window current (the model it shows becomes the current model); it does not

@@ -124,7 +124,7 @@ ProError ProAsmcomppathInit(ProSolid top, ProIdTable ids, int table_size, ProAsm
 }
 
 ProError ProAsmcomppathMdlGet(ProAsmcomppath* path, ProMdl* model) {
-  if (!path || !model) return PRO_TK_BAD_INPUTS;
+  if (!path || !model || path->table_num < 0 || path->table_num > PRO_MAX_ASSEM_LEVEL) return PRO_TK_BAD_INPUTS;
   host::Model* level = ModelOf(path->owner);
   for (int i = 0; level && i < path->table_num; ++i) {
     host::Feature* f = level->FindFeature(path->comp_id_table[i]);

@@ -1,5 +1,7 @@
 #include "toolkit/geometry.h"
 
+#include <cmath>
+
 #include "host/geometry.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
@@ -119,5 +121,114 @@ ProError ProPointCoordGet(ProPoint point, ProVector coordinates) {
   host::GeomItem* geom = GeomOf(&point);
   if (!geom) return PRO_TK_BAD_INPUTS;
   for (int i = 0; i < 3; ++i) coordinates[i] = geom->origin[static_cast<size_t>(i)];
+  return PRO_TK_NO_ERROR;
+}
+
+namespace {
+
+host::Model* SolidOf(ProSolid solid) {
+  host::Model* model = ModelOf(solid);
+  return model && (model->type == host::ModelType::Part || model->type == host::ModelType::Assembly) ? model
+                                                                                                      : nullptr;
+}
+
+host::Vec3 Cross(const host::Vec3& a, const host::Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+}  // namespace
+
+ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOutlExclTypes excludes[],
+                                int num_excludes, ProPoint3d outline[2]) {
+  host::Model* model = SolidOf(solid);
+  if (!model || !transform || !outline || num_excludes < 0 || (num_excludes > 0 && !excludes))
+    return PRO_TK_BAD_INPUTS;
+  for (int i = 0; i < num_excludes; ++i)
+    if (excludes[i] < PRO_OUTL_EXC_DATUM_PLANE || excludes[i] > PRO_OUTL_EXC_NOT_DISPLAYED) return PRO_TK_BAD_INPUTS;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (!std::isfinite(transform[r][c])) return PRO_TK_BAD_INPUTS;
+  const host::Box box = host::SolidBox(*model);
+  if (!box.valid) return PRO_TK_GENERAL_ERROR;
+  double low[3], high[3];
+  for (int corner = 0; corner < 8; ++corner) {
+    const double p[3] = {(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+                         (corner & 4) ? box.max[2] : box.min[2]};
+    for (int j = 0; j < 3; ++j) {
+      const double v = p[0] * transform[0][j] + p[1] * transform[1][j] + p[2] * transform[2][j] + transform[3][j];
+      if (corner == 0 || v < low[j]) low[j] = v;
+      if (corner == 0 || v > high[j]) high[j] = v;
+    }
+  }
+  for (int j = 0; j < 3; ++j) {
+    if (!std::isfinite(low[j]) || !std::isfinite(high[j])) return PRO_TK_GENERAL_ERROR;
+    outline[0][j] = low[j];
+    outline[1][j] = high[j];
+  }
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidMassPropertyGet(ProSolid solid, const wchar_t* csys_name, ProMassProperty* properties) {
+  host::Model* model = SolidOf(solid);
+  if (!model || !properties) return PRO_TK_BAD_INPUTS;
+  // The frame the centre of gravity is given in.
+  host::Vec3 origin{0, 0, 0}, axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  if (csys_name && *csys_name) {
+    const host::GeomItem* csys = model->FindItemByName(toolkit::Narrow(csys_name), host::ItemType::Csys);
+    if (!csys) return PRO_TK_E_NOT_FOUND;
+    origin = csys->origin;
+    axes[0] = csys->x_axis;
+    axes[1] = csys->y_axis;
+    axes[2] = Cross(csys->x_axis, csys->y_axis);
+  }
+  const host::Box box = host::SolidBox(*model);
+  const host::MassData& mass = model->mass;
+  if (!box.valid && !mass.has_mass) return PRO_TK_GENERAL_ERROR;
+  ProMassProperty out{};
+  out.density = mass.density;
+  host::Vec3 centre{0, 0, 0};
+  if (box.valid) {
+    const double a = box.max[0] - box.min[0], b = box.max[1] - box.min[1], c = box.max[2] - box.min[2];
+    out.volume = a * b * c;
+    out.surface_area = 2 * (a * b + b * c + c * a);
+    for (size_t j = 0; j < 3; ++j) centre[j] = (box.min[j] + box.max[j]) / 2;
+  } else {
+    out.volume = mass.mass / mass.density;
+  }
+  out.mass = mass.has_mass ? mass.mass : mass.density * out.volume;
+  for (size_t j = 0; j < 3; ++j)
+    out.center_of_gravity[j] = (centre[0] - origin[0]) * axes[j][0] + (centre[1] - origin[1]) * axes[j][1] +
+                               (centre[2] - origin[2]) * axes[j][2];
+  *properties = out;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProGeomitemdataGet(ProGeomitem* item, ProGeomitemdata** data) {
+  if (!item || !data) return PRO_TK_BAD_INPUTS;
+  host::GeomItem* geom = GeomOf(item);
+  if (!geom) return PRO_TK_BAD_INPUTS;
+  if (geom->type != host::ItemType::Csys) return PRO_TK_NOT_IMPLEMENTED;
+  auto* csys = new ProCsysdata();
+  const host::Vec3 z = Cross(geom->x_axis, geom->y_axis);
+  for (size_t j = 0; j < 3; ++j) {
+    csys->x_vector[j] = geom->x_axis[j];
+    csys->y_vector[j] = geom->y_axis[j];
+    csys->z_vector[j] = z[j];
+    csys->origin[j] = geom->origin[j];
+  }
+  auto* out = new ProGeomitemdata();
+  out->obj_type = PRO_CSYS;
+  out->data.p_csys_data = csys;
+  *data = out;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProGeomitemdataFree(ProGeomitemdata** data) {
+  if (!data) return PRO_TK_BAD_INPUTS;
+  if (*data) {
+    if ((*data)->obj_type == PRO_CSYS) delete (*data)->data.p_csys_data;
+    delete *data;
+    *data = nullptr;
+  }
   return PRO_TK_NO_ERROR;
 }

@@ -111,9 +111,10 @@ ProError ProMdlInit(const wchar_t* name, ProMdlType type, ProMdl* model) {
 }
 
 ProError ProMdlDisplay(ProMdl model) {
+  host::Window* window = S().CurrentWindow();
+  if (!model) return window && window->model ? PRO_TK_NO_ERROR : PRO_TK_BAD_CONTEXT;  // the current object
   host::Model* m = ModelOf(model);
   if (!m) return PRO_TK_BAD_INPUTS;
-  host::Window* window = S().CurrentWindow();
   if (!window) return PRO_TK_BAD_CONTEXT;
   window->model = m;
   return PRO_TK_NO_ERROR;

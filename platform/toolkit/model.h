@@ -10,6 +10,8 @@ ProError ProMdlNameGet(ProMdl model, ProName name);
 ProError ProMdlRetrieve(const wchar_t* name, ProMdlType type, ProMdl* model);
 // A model already in session.
 ProError ProMdlInit(const wchar_t* name, ProMdlType type, ProMdl* model);
+// Shows the model in the current window; a null model shows the window's current object
+// (PRO_TK_BAD_CONTEXT when the window shows none).
 ProError ProMdlDisplay(ProMdl model);
 ProError ProMdlSave(ProMdl model);
 

@@ -100,6 +100,9 @@ ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, Pr
 
   host::Session& session = host::TheSession();
   host::Model* top = session.CurrentModel();
+  // A manufacturing model's window shows the assembly it is made on: picks are made there.
+  if (top && top->type == host::ModelType::Manufacturing)
+    top = top->drawing_models.empty() ? nullptr : top->drawing_models.front().model;
   if (!top) return PRO_TK_BAD_CONTEXT;
   // The last selection's picks are the host's to take back now.
   TakeBackPrevious previous;
@@ -200,6 +203,8 @@ ProError ProSelectionHighlight(ProSelection selection, ProColortype color) {
     text += " in ";
     for (size_t i = 0; i < where.path.ids.size(); ++i) text += (i ? "/" : "") + std::to_string(where.path.ids[i]);
   }
-  host::TheJournal().Add(host::JournalKind::Window, text + " in colour " + std::to_string(static_cast<int>(color)));
+  text = text.substr(std::string("highlighted ").size()) + " in colour " + std::to_string(static_cast<int>(color));
+  if (host::Window* window = host::TheSession().CurrentWindow()) window->highlights.push_back(text);
+  host::TheJournal().Add(host::JournalKind::Window, "highlighted " + text);
   return PRO_TK_NO_ERROR;
 }

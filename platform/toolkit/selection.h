@@ -25,7 +25,8 @@ typedef struct ProSelectionEnvHandle* ProSelectionEnv;
 typedef struct ProSelAppActionHandle* ProSelAppAction;
 
 // Asks the designer to pick up to max_count items (-1: any number) that the filter accepts,
-// in the current window's model. The picks come from the front of the designer's queue:
+// in the current window's model (in a manufacturing model's window, the assembly it is made
+// on: the paths start there). The picks come from the front of the designer's queue:
 //   - a pick of an item the filter takes is accepted; one it does not take, or one that
 //     names nothing, cannot be made in the host's window: the script fails at that step
 //     and the selection ends as cancelled;
@@ -68,8 +69,9 @@ typedef enum {
   PRO_COLOR_MAX = 18,
 } ProColortype;
 
-// Highlights the selected item in the host's window in a colour until the next repaint.
-// The host records it in the journal ("highlighted point PNT0 of CORE.ASM in 100 in colour
-// 1"). PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or a colour
+// Highlights the selected item in the host's current window in a colour until the window
+// is repainted (ProWindowRepaint); the window keeps what it shows highlighted, and the host
+// records it in the journal ("highlighted point PNT0 of CORE.ASM in 100 in colour 1").
+// PRO_TK_BAD_INPUTS for a selection that is not live or names no item, or a colour
 // outside the list.
 ProError ProSelectionHighlight(ProSelection selection, ProColortype color);

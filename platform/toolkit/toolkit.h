@@ -4,6 +4,7 @@
 
 #include "toolkit/assembly.h"
 #include "toolkit/core.h"
+#include "toolkit/drawing.h"
 #include "toolkit/element_tree.h"
 #include "toolkit/feature.h"
 #include "toolkit/geometry.h"

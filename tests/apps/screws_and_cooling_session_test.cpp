@@ -2,28 +2,15 @@
 // module on the shipped installation folder (which it only reads).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "runner.h"
-#include "support/temp_dir.h"
+#include "apps/example_session.h"
 
 namespace {
 
-std::string RunExample(const testing_support::TempDir& work) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
-  std::ostringstream out;
-  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
-  return out.str();
-}
-
 TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndTakesTheScrewsAwayAgain) {
   testing_support::TempDir work;
-  const std::string output = RunExample(work);
+  const std::string output = testing_support::RunExampleSession("screws_and_cooling", work);
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line :
        {"[model] renamed CV_INSERT.PRT to SCD_CV_INSERT.PRT", "[model] renamed _NIPPLE_Z81_9_G14.PRT to SCD_NIPPLE_Z81_9_G14.PRT",

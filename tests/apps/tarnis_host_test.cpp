@@ -151,3 +151,16 @@ TEST_F(HostRun, TheRecordStepPrintsNamedFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostRun, CopyTakesAFileIntoTheWorkingFolderUnderAPlainName) {
+  ASSERT_EQ(Run("copy $install/text/KeyWord.txt keywords.txt\n"), 0) << Output();
+  EXPECT_EQ(work_.ReadFile("keywords.txt").substr(0, 3), "cav");
+  EXPECT_EQ(Run("copy keywords.txt ../escaped.txt\n"), 1);
+  EXPECT_TRUE(Printed("copy needs a file name of the working folder, not ../escaped.txt")) << Output();
+  EXPECT_EQ(Run("copy missing.txt any.txt\n"), 1);
+  EXPECT_TRUE(Printed("cannot read " + work_.path() + "/missing.txt")) << Output();
+}
+
+}  // namespace

@@ -1,20 +1,166 @@
 // Model files (platform/host/MODEL_FORMAT.md): any text is read or refused with a reason;
-// a model read is written back, and what is written reads back to the same model.
+// a model read is written back, what is written reads back to a model that holds what the
+// first one held (its features and their geometry with curve kinds and quilt boxes, its
+// dimensions with what they drive, layers with their saved display, UDF group records,
+// the models a drawing shows, its box), and writing that again gives the same text.
+#include <string>
+
 #include "fuzz_support.h"
 #include "host/model_file.h"
+
+namespace {
+
+using host::Model;
+
+std::string Text(const host::Vec3& v) {
+  return "[" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) + "]";
+}
+
+bool SameBox(const host::Box& a, const host::Box& b) { return a.valid == b.valid && (!a.valid || (a.min == b.min && a.max == b.max)); }
+
+bool SamePath(const host::RecordedPath& a, const host::RecordedPath& b) { return a.owner == b.owner && a.ids == b.ids; }
+
+bool SameParameters(const std::vector<host::Parameter>& a, const std::vector<host::Parameter>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const host::ParamValue &x = a[i].value, &y = b[i].value;
+    if (a[i].name != b[i].name || x.type != y.type) return false;
+    switch (x.type) {
+      case host::ParamType::Real: if (x.real != y.real) return false; break;
+      case host::ParamType::Integer: if (x.integer != y.integer) return false; break;
+      case host::ParamType::Boolean: if (x.boolean != y.boolean) return false; break;
+      case host::ParamType::String: if (x.text != y.text) return false; break;
+    }
+  }
+  return true;
+}
+
+// What of an item its file holds: a point's direction and the axes of anything but a
+// coordinate system mean nothing and are not written.
+void CheckItem(const host::GeomItem& a, const host::GeomItem& b, const std::string& at) {
+  FUZZ_CHECK(a.id == b.id && a.type == b.type && a.name == b.name, at + ": the item's id, type and name");
+  FUZZ_CHECK(a.origin == b.origin, at + ": the origin " + Text(a.origin) + " became " + Text(b.origin));
+  if (a.type != host::ItemType::Point)
+    FUZZ_CHECK(a.direction == b.direction, at + ": the direction " + Text(a.direction) + " became " + Text(b.direction));
+  if (a.type == host::ItemType::Csys)
+    FUZZ_CHECK(a.x_axis == b.x_axis && a.y_axis == b.y_axis, at + ": the axes of a coordinate system");
+  FUZZ_CHECK(a.surface == b.surface && a.diameter == b.diameter, at + ": the surface kind and diameter");
+  FUZZ_CHECK(a.curve == b.curve, at + ": the curve kind");
+  FUZZ_CHECK(SameBox(a.extent, b.extent), at + ": the quilt's box");
+}
+
+void CheckFeature(const host::Feature& a, const host::Feature& b, const std::string& at) {
+  FUZZ_CHECK(a.id == b.id && a.type == b.type && a.name == b.name && a.status == b.status,
+             at + ": the feature's id, type, name and status");
+  FUZZ_CHECK(a.group_id == b.group_id && a.group_name == b.group_name, at + ": the feature's group");
+  FUZZ_CHECK(SameParameters(a.parameters, b.parameters), at + ": the parameters");
+  FUZZ_CHECK(a.parents == b.parents, at + ": the parents");
+  FUZZ_CHECK(a.items.size() == b.items.size(), at + ": the items");
+  for (size_t i = 0; i < a.items.size(); ++i) CheckItem(a.items[i], b.items[i], at + ".items[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.references.size() == b.references.size(), at + ": the references");
+  for (size_t i = 0; i < a.references.size(); ++i) {
+    const host::FeatureReference &x = a.references[i], &y = b.references[i];
+    FUZZ_CHECK(x.role == y.role && x.model == y.model && x.item_type == y.item_type && x.item_id == y.item_id &&
+                   x.item_name == y.item_name && x.has_path == y.has_path && (!x.has_path || SamePath(x.path, y.path)),
+               at + ".references[" + std::to_string(i) + "]");
+  }
+  FUZZ_CHECK(!a.component == !b.component, at + ": a component feature has its component");
+  if (!a.component) return;
+  const host::Component &x = *a.component, &y = *b.component;
+  FUZZ_CHECK(x.model_name == y.model_name && x.placed == y.placed, at + ": the component's model and state");
+  FUZZ_CHECK(x.placement.origin == y.placement.origin && x.placement.x == y.placement.x &&
+                 x.placement.y == y.placement.y && x.placement.z == y.placement.z,
+             at + ": the component's placement");
+  FUZZ_CHECK(x.constraints.size() == y.constraints.size(), at + ": the constraints");
+  for (size_t i = 0; i < x.constraints.size(); ++i) {
+    const host::Constraint &p = x.constraints[i], &q = y.constraints[i];
+    FUZZ_CHECK(p.type == q.type && p.asm_ref == q.asm_ref && p.comp_ref == q.comp_ref && p.offset == q.offset &&
+                   p.offset_set == q.offset_set && p.attributes == q.attributes && p.asm_side == q.asm_side &&
+                   p.comp_side == q.comp_side,
+               at + ".constraints[" + std::to_string(i) + "]");
+  }
+}
+
+void CheckDimension(const host::Dimension& a, const host::Dimension& b, const std::string& at) {
+  FUZZ_CHECK(a.id == b.id && a.symbol == b.symbol && a.value == b.value && a.feature_id == b.feature_id &&
+                 a.kind == b.kind && a.reldriven == b.reldriven && a.flipped == b.flipped,
+             at + ": the dimension");
+  FUZZ_CHECK(a.drives == b.drives, at + ": the face driven, \"" + a.drives + "\" became \"" + b.drives + "\"");
+  const host::DatumDrive &x = a.datum_drive, &y = b.datum_drive;
+  FUZZ_CHECK(x.datum == y.datum && (x.datum.empty() || (x.axis == y.axis && x.positive == y.positive &&
+                                                        x.base == y.base && x.from == y.from)),
+             at + ": the datum driven");
+}
+
+void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::string& at) {
+  FUZZ_CHECK(a.id == b.id && a.name == b.name && a.template_path == b.template_path && a.dissolved == b.dissolved,
+             at + ": the group");
+  FUZZ_CHECK(a.references.size() == b.references.size(), at + ": the group's references");
+  for (size_t i = 0; i < a.references.size(); ++i) {
+    const host::UdfReference &x = a.references[i], &y = b.references[i];
+    FUZZ_CHECK(x.prompt == y.prompt && x.model == y.model && x.item_type == y.item_type && x.item_id == y.item_id &&
+                   x.item_name == y.item_name && x.external == y.external && x.has_path == y.has_path &&
+                   (!x.has_path || SamePath(x.path, y.path)),
+               at + ".references[" + std::to_string(i) + "]");
+  }
+  FUZZ_CHECK(a.values.size() == b.values.size(), at + ": the group's values");
+  for (size_t i = 0; i < a.values.size(); ++i)
+    FUZZ_CHECK(a.values[i].symbol == b.values[i].symbol && a.values[i].value == b.values[i].value &&
+                   a.values[i].dimension_id == b.values[i].dimension_id,
+               at + ".values[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.has_context == b.has_context && (!a.has_context || SamePath(a.context, b.context)),
+             at + ": the group's context");
+  FUZZ_CHECK(a.intersections.size() == b.intersections.size(), at + ": the group's intersections");
+  for (size_t i = 0; i < a.intersections.size(); ++i)
+    FUZZ_CHECK(SamePath(a.intersections[i].path, b.intersections[i].path) &&
+                   a.intersections[i].part == b.intersections[i].part &&
+                   a.intersections[i].visibility == b.intersections[i].visibility,
+               at + ".intersections[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.feature_ids == b.feature_ids, at + ": the group's features");
+}
+
+void CheckModel(const Model& a, const Model& b) {
+  FUZZ_CHECK(a.name == b.name && a.type == b.type, "the model's name and type");
+  FUZZ_CHECK(SameParameters(a.parameters, b.parameters), "the model's parameters");
+  FUZZ_CHECK(a.features.size() == b.features.size(), "the features");
+  for (size_t i = 0; i < a.features.size(); ++i)
+    CheckFeature(*a.features[i], *b.features[i], "features[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
+  for (size_t i = 0; i < a.dimensions.size(); ++i)
+    CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.layers.size() == b.layers.size(), "the layers");
+  for (size_t i = 0; i < a.layers.size(); ++i) {
+    const host::Layer &x = a.layers[i], &y = b.layers[i];
+    FUZZ_CHECK(x.id == y.id && x.name == y.name && x.item_ids == y.item_ids && x.saved_display == y.saved_display &&
+                   y.display == y.saved_display,
+               "layers[" + std::to_string(i) + "]: the layer, its items and its saved display");
+  }
+  FUZZ_CHECK(a.groups.size() == b.groups.size(), "the UDF groups");
+  for (size_t i = 0; i < a.groups.size(); ++i) CheckGroup(a.groups[i], b.groups[i], "groups[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.drawing_models.size() == b.drawing_models.size(), "the models a drawing shows");
+  for (size_t i = 0; i < a.drawing_models.size(); ++i)
+    FUZZ_CHECK(a.drawing_models[i].model_name == b.drawing_models[i].model_name,
+               "models[" + std::to_string(i) + "]: \"" + a.drawing_models[i].model_name + "\" became \"" +
+                   b.drawing_models[i].model_name + "\"");
+  FUZZ_CHECK(SameBox(a.box, b.box), "the model's box");
+  FUZZ_CHECK(a.next_id == b.next_id, "new ids start at the same place");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  host::Model model;
+  Model model;
   std::string error;
   if (!host::ParseModel(fuzz::Text(data, size), &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
     return 0;
   }
   const std::string written = host::SerializeModel(model);
-  host::Model again;
+  Model again;
   FUZZ_CHECK(host::ParseModel(written, &again, &error), "the written model reads back: " + error);
+  CheckModel(model, again);
   FUZZ_CHECK(host::SerializeModel(again) == written, "the written model reads back the same");
   return 0;
 }

@@ -1,7 +1,21 @@
 // UDF templates (platform/host/UDF_FORMAT.md): any text is read or refused with a reason;
-// what a template read holds can be looked up and its names expanded.
+// what a template read holds can be looked up and its names expanded; every placement rule
+// ("at" of one, two or three references, "along", "frame") names references the template
+// asks for, and a quilt's "outline" names an earlier component feature of the template.
 #include "fuzz_support.h"
 #include "host/udf_template.h"
+
+namespace {
+
+void CheckRule(const host::UdfTemplate& udf, const host::UdfPlacementRule& rule, const std::string& at) {
+  FUZZ_CHECK(rule.at.size() <= 3, at + ": \"at\" names at most three references");
+  for (const auto& prompt : rule.at)
+    FUZZ_CHECK(udf.FindReference(prompt) != nullptr, at + ": \"at\" names a reference: " + prompt);
+  for (const std::string* prompt : {&rule.along, &rule.frame})
+    FUZZ_CHECK(prompt->empty() || udf.FindReference(*prompt) != nullptr, at + ": a rule names a reference: " + *prompt);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
@@ -22,9 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     FUZZ_CHECK(host::UdfValueFits(dimension, dimension.value, &why), "a template's own value fits: " + why);
   }
-  for (const auto& feature : udf.features) {
+  for (size_t i = 0; i < udf.features.size(); ++i) {
+    const auto& feature = udf.features[i];
+    const std::string at = "features[" + std::to_string(i) + "]";
     host::ExpandUdfName(feature.name, names);
-    for (const auto& item : feature.items) host::ExpandUdfName(item.name, names);
+    CheckRule(udf, feature.rule, at);
+    FUZZ_CHECK((feature.type == host::feature_type::kComponent) == !feature.model.empty(),
+               at + ": a component feature, and only one, names its model");
+    for (const auto& item : feature.items) {
+      host::ExpandUdfName(item.name, names);
+      CheckRule(udf, item.rule, at);
+      if (item.outline.empty()) continue;
+      FUZZ_CHECK(item.geometry.type == host::ItemType::Quilt, at + ": only a quilt closes off an outline");
+      bool earlier = false;
+      for (size_t k = 0; k < i; ++k)
+        earlier |= udf.features[k].type == host::feature_type::kComponent && udf.features[k].name == item.outline;
+      FUZZ_CHECK(earlier, at + ": an outline is an earlier component feature's: " + item.outline);
+    }
   }
   return 0;
 }

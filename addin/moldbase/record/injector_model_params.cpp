@@ -95,10 +95,14 @@ CString ReadInjectorStackParam(ProMdl part, const char* name) {
   return ReadInjectorParam(part, kInjectorStackFeatureId, name);
 }
 
+CString ReadInjectorLayoutParam(ProMdl part, const char* name) {
+  return ReadInjectorParam(part, kInjectorLayoutFeatureId, name);
+}
+
 CString ReadMoldBaseGateType() {
   ProMdl part = nullptr;
   if (RetrieveInjectorModel(&part) != PRO_TK_NO_ERROR) return CString();
-  return ReadInjectorParam(part, kInjectorLayoutFeatureId, "MBTYPE");
+  return ReadInjectorLayoutParam(part, "MBTYPE");
 }
 
 bool ReadInjectorValues(const std::vector<std::pair<const char*, CString*>>& rows) {

@@ -40,9 +40,10 @@ int WriteInjectorModelLayoutParams(ProMdl part);
 // part (from memory or disk). PRO_TK_E_NOT_FOUND when the prefix cannot make the name of a
 // model, otherwise the host's status.
 ProError RetrieveInjectorModel(ProMdl* part);
-// A stack parameter (feature 7) of the injector model, as GetParamValue gives it ("" when
-// missing).
+// A stack parameter (feature 7) or a layout parameter (feature 1: PROJECT and DESIGNER among
+// them) of the injector model, as GetParamValue gives it ("" when missing).
 CString ReadInjectorStackParam(ProMdl part, const char* name);
+CString ReadInjectorLayoutParam(ProMdl part, const char* name);
 
 // MBTYPE of feature 1 of the part prefix + "_injector_machine.prt" (retrieved as a part):
 // the gate type of the last build, or "" when the part, the feature or the parameter is

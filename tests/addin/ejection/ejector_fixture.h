@@ -120,23 +120,6 @@ class EjectorDialogTest : public dialog_test::DialogTest {
   }
 
   void Pick(std::vector<std::string> words) { Designer(host::StepKind::Pick, "pick", std::move(words)); }
-  void Answer(const char* answer = "ok") { Designer(host::StepKind::Answer, answer); }
-  // Carries out the queued steps on the open dialogs, as the command-line host does between
-  // commands. Picks and answers are taken by whoever asks for them on the way.
-  void Work() {
-    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
-    mfc::PumpMessages();
-  }
-  static std::vector<std::string> ComboItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      CString text;
-      combo->GetLBText(i, text);
-      items.push_back(text.str());
-    }
-    return items;
-  }
   // The items of a tree's top level.
   static std::vector<std::string> TreeItems(HWND dialog, int id) {
     std::vector<std::string> items;
@@ -144,23 +127,6 @@ class EjectorDialogTest : public dialog_test::DialogTest {
     for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i)) items.push_back(tree->GetItemText(i).str());
     return items;
   }
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  // The texts of the message boxes shown (without their captions and buttons).
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> texts;
-    for (const auto& entry : MessageBoxes()) {
-      const size_t end = entry.rfind("\" [");
-      const size_t start = end == std::string::npos ? end : entry.rfind('"', end - 1);
-      texts.push_back(start == std::string::npos ? entry : entry.substr(start + 1, end - start - 1));
-    }
-    return texts;
-  }
-  bool HasMessage(const std::string& text) {
-    for (const auto& m : Messages())
-      if (m == text) return true;
-    return false;
-  }
-
   host::Model* core_ = nullptr;
 
  private:

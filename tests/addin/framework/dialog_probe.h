@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/designer.h"
 #include "mfc/mfc.h"
 #include "support/session_fixture.h"
 
@@ -74,6 +75,52 @@ class DialogTestOn : public Base {
       items.push_back(text.str());
     }
     return items;
+  }
+
+  // Queues one pick written as a session script writes it ("point PNT0 12/5").
+  void Pick(const std::string& words) {
+    std::vector<std::string> args;
+    size_t start = 0;
+    while (true) {
+      size_t blank = words.find(' ', start);
+      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+      if (blank == std::string::npos) break;
+      start = blank + 1;
+    }
+    this->Designer(host::StepKind::Pick, "pick", args);
+  }
+  void Answer(const char* answer = "ok") { this->Designer(host::StepKind::Answer, answer); }
+  // Carries out the queued steps on the open dialogs, as the command-line host does between
+  // commands. Picks and answers are taken by whoever asks for them on the way.
+  void Work() {
+    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
+    mfc::PumpMessages();
+  }
+  static std::vector<std::string> ComboItems(HWND dialog, int id) {
+    std::vector<std::string> items;
+    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString text;
+      combo->GetLBText(i, text);
+      items.push_back(text.str());
+    }
+    return items;
+  }
+  std::vector<std::string> Messages() { return this->session().messages().Texts(); }
+  bool HasMessage(const std::string& text) {
+    for (const auto& m : Messages())
+      if (m == text) return true;
+    return false;
+  }
+  // The texts of the message boxes shown (without their captions and buttons).
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> texts;
+    for (const auto& entry : MessageBoxes()) {
+      const size_t end = entry.rfind("\" [");
+      const size_t start = end == std::string::npos ? end : entry.rfind('"', end - 1);
+      texts.push_back(start == std::string::npos ? entry : entry.substr(start + 1, end - start - 1));
+    }
+    return texts;
   }
 
   std::vector<std::string> MessageBoxes() { return this->session().journal().TextsOf(host::JournalKind::MessageBox); }

@@ -105,17 +105,6 @@ class DefinitionTest : public dialog_test::DialogTestOn<DefinitionBase> {
     return dialog.DoModal();
   }
   static CDlgMoldbase& Dialog(HWND hwnd) { return *static_cast<CDlgMoldbase*>(CWnd::FromHandlePermanent(hwnd)); }
-  // The entries of a combo box, in list order.
-  static std::vector<std::string> ComboItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      CString text;
-      combo->GetLBText(i, text);
-      items.push_back(text.str());
-    }
-    return items;
-  }
   // The labels of the type list, in list order.
   static std::vector<std::string> TypeLabels(HWND dialog) {
     std::vector<std::string> labels;

@@ -135,8 +135,9 @@ TEST(SliderRecord, ShortLongBareAndMissingFiles) {
 }
 
 // A value that would read back as another (an empty one as the description's first word,
-// one with a blank cut at it, one with "^" or a line end split) refuses the whole file,
-// naming the first such field, and the old file stays.
+// one with a blank cut at it, one with "^" or a line end split, a first one beginning with
+// a byte-order mark that the reader drops) refuses the whole file, naming the first such
+// field, and the old file stays.
 TEST(SliderRecord, AValueThatWouldNotReadBackRefusesTheWrite) {
   testing_support::TempDir dir;
   dir.WriteFile("s.txt", "old");
@@ -145,7 +146,8 @@ TEST(SliderRecord, AValueThatWouldNotReadBackRefusesTheWrite) {
     const char* value;
     const char* named;
   } kCases[] = {{1, "", "第 1 行 SL_L"},           {5, "1 5", "第 5 行 STROKE"},   {69, "R位^", "第 69 行 GRLBIKONGQ"},
-                {121, "8\r\n", "第 121 行 LB_K"},   {60, "\t12", "第 60 行 LB_A"}};
+                {121, "8\r\n", "第 121 行 LB_K"},   {60, "\t12", "第 60 行 LB_A"},
+                {1, "\xEF\xBB\xBF" "80", "第 1 行 SL_L 的值以字节顺序标记"}};
   for (const auto& c : kCases) {
     SliderDialogValues d;
     SliderAccessoryValues a;

@@ -107,7 +107,7 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
            "features": [{"id": 1, "type": "component", "component": {"model": "b.txt"}}]})",
        "a component model is a part or assembly name"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", "models": ["b.prt"]})",
-       "only a drawing lists the models it shows"},
+       "only a drawing or a manufacturing model lists models"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "models": ["b.drw"]})",
        "a drawing shows parts and assemblies"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "part",
@@ -141,13 +141,60 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
   }
 }
 
-TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {
-  std::string value(81, 'x');
-  std::string text = R"({"format": "tarnis-model 1", "name": "a", "type": "part",
-    "parameters": [{"name": "X", "type": "string", "value": ")" + value + R"("}]})";
+// A whole number beyond an int is refused rather than cut (4294967297 would be read as 1),
+// and ids stop at 1000000000, so that new ids above the highest never leave the int: a
+// layer without an id needs one up to that bound too.
+TEST(ModelFile, NumbersBeyondAnIntAndIdsBeyondTheBoundAreRefused) {
+  const std::string head = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
+  const struct {
+    const char* rest;
+    const char* reason;  // "" when the file reads
+  } cases[] = {
+      {R"("features": [{"id": 4294967297, "type": "cut"}]})", "\"id\" lies outside -2147483648 to 2147483647"},
+      {R"("features": [{"id": 2147483647, "type": "cut"}]})", "id 2147483647 is above 1000000000"},
+      {R"("features": [{"id": 1, "type": "cut", "items": [{"id": 1000000001, "type": "point"}]}]})",
+       "id 1000000001 is above 1000000000"},
+      {R"("features": [{"id": 1, "type": "cut", "parents": [4294967298]}]})", "\"parents\" must be a list"},
+      {R"("layers": [{"name": "L", "items": [-4294967296]}]})", "\"items\" must be a list of ids"},
+      {R"("parameters": [{"name": "N", "type": "integer", "value": 2147483648}]})", "needs a whole number an int holds"},
+      {R"("features": [{"id": 1000000000, "type": "cut"}], "layers": [{"name": "L"}]})", "no id up to 1000000000"},
+      {R"("features": [{"id": 999999999, "type": "cut"}], "layers": [{"name": "L"}]})", ""},
+      {R"("parameters": [{"name": "N", "type": "integer", "value": -2147483648}]})", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = head + c.rest;
+    host::Model m;
+    std::string error;
+    const bool read = host::ParseModel(text, &m, &error);
+    EXPECT_EQ(read, *c.reason == '\0') << text << "\n" << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
+    if (!read) continue;
+    // What was read is written and read back whole.
+    host::Model again;
+    ASSERT_TRUE(host::ParseModel(host::SerializeModel(m), &again, &error)) << error;
+    EXPECT_EQ(host::SerializeModel(again), host::SerializeModel(m));
+  }
   host::Model m;
   std::string error;
-  EXPECT_FALSE(host::ParseModel(text, &m, &error));
+  ASSERT_TRUE(host::ParseModel(head + cases[7].rest, &m, &error));
+  EXPECT_EQ(m.layers[0].id, 1000000000);
+}
+
+TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {
+  auto parses = [](const std::string& value) {
+    std::string text = R"({"format": "tarnis-model 1", "name": "a", "type": "part",
+      "parameters": [{"name": "X", "type": "string", "value": ")" + value + R"("}]})";
+    host::Model m;
+    std::string error;
+    return host::ParseModel(text, &m, &error);
+  };
+  EXPECT_FALSE(parses(std::string(81, 'x')));
+  EXPECT_TRUE(parses(std::string(80, 'x')));
+  // Characters, not bytes: 80 Chinese characters (240 bytes) are what the host holds.
+  std::string chinese;
+  for (int i = 0; i < 80; ++i) chinese += "型";
+  EXPECT_TRUE(parses(chinese));
+  EXPECT_FALSE(parses(chinese + "腔"));
 }
 
 TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {

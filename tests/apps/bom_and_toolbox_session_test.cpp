@@ -1,0 +1,44 @@
+// The example session of bills of materials, drawings and the tool box, run in the
+// command-line host with the built module on the shipped installation folder (which it only
+// reads: the record file it edits is a copy in the working folder).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/example_session.h"
+
+namespace {
+
+TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCopiesQuiltsDrawsAndEditsRecords) {
+  testing_support::TempDir work;
+  const std::string output = testing_support::RunExampleSession("bom_and_toolbox", work);
+  auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
+  for (const char* line :
+       {"  2604 = A Plate\n", "  2605 = 250x300x50\n", "[message] BOM参数已经保存",
+        "  9 DEMO_CAV_INSERT.PRT  placed", "      csys ASM_DEF_CSYS / CSYS_COPY",
+        "[message] CORE_SURF 不是装配本身的面组", "[window] highlighted quilt PARTING_SURF_2 of DEMO_SPLIT.ASM in colour 5",
+        "  21 datum_quilt QUILT_COPY",
+        "[model] created drawing DEMO_CAV_INSERT.DRW of DEMO_CAV_INSERT.PRT from template a3.drw.2",
+        "[model] saved DEMO_CAV_INSERT.DRW", "  2045 = 9\n"})
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  // The saved drawing names its sheet, its template and the part it shows.
+  const std::string drawing = work.ReadFile("demo_cav_insert.drw");
+  for (const char* text : {"\"template\": \"a3\"", "\"size\": \"A3\"", "\"demo_cav_insert.prt\""})
+    EXPECT_NE(drawing.find(text), std::string::npos) << text << "\n" << drawing;
+  // The edited copy: record 4 rewritten, records 6 and 7 NUL bytes, record 8 written.
+  const std::string records = work.ReadFile("ejector_pins.txt");
+  ASSERT_EQ(records.size(), 450u);
+  EXPECT_EQ(records.substr(200, 21), "26" + std::string(19, ' '));
+  EXPECT_EQ(records.substr(300, 100), std::string(100, '\0'));
+  EXPECT_EQ(records.substr(400, 3), "300");
+  for (const char* picture : {"bom_list_complete.svg", "bom_setup.svg", "bom_parameter_set.svg", "insert_classify.svg",
+                              "quilt_copy.svg", "new_drawing.svg", "edit_data.svg"})
+    EXPECT_TRUE(work.Exists(picture)) << picture;
+  // The parts left out of the BOM (bought with the mold base, or no part to buy) are not listed.
+  const std::string list = work.ReadFile("bom_list_complete.svg");
+  EXPECT_NE(list.find("DEMO_SCREW_SPRUE"), std::string::npos);
+  EXPECT_EQ(list.find("DEMO_TOP_PLATE"), std::string::npos);
+  EXPECT_EQ(list.find("DEMO_CAV_COOL_CURVE"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Running an example session of examples/ in the command-line host, with the built module on
+// the shipped installation folder, in a working folder of the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runner.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+// Runs examples/NAME.tarnis; what the host printed. A script error fails the test.
+inline std::string RunExampleSession(const std::string& name, const TempDir& work) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + name + ".tarnis");
+  std::stringstream script;
+  script << in.rdbuf();
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
+  return out.str();
+}
+
+}  // namespace testing_support
