@@ -1,7 +1,10 @@
 #include "components/interlock_models.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+
+#include "common/model_naming.h"
 
 double InterlockScrewData::Value(int n) const { return n >= 1 && n <= 7 ? std::atof(values[n - 1]) : 0.0; }
 
@@ -154,4 +157,43 @@ CString SlashedOrderNumber(const CString& size) {
   CString text = size;
   text.Replace('_', '/');
   return text;
+}
+
+namespace {
+bool AsciiName(const CString& name) {
+  if (!IsModelNameText(name)) return false;
+  for (const char c : name.str())
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  return true;
+}
+}  // namespace
+
+InterlockNames MakeInterlockNames(const CString& prefix, int type, const InterlockSize& size, const CString& size_text,
+                                  const CString& diameter, const CString& length, const CString& length2) {
+  const InterlockType* t = InterlockTypeAt(type);
+  InterlockNames names;
+  names.screw = InterlockScrewName(prefix, diameter, length);
+  if (t && t->second_screw) {
+    names.screw2 = InterlockScrewName(prefix, diameter, length2);
+    if (names.screw2 == names.screw) names.screw2 += "_2";
+  }
+  names.base = InterlockBaseName(prefix, type, size, size_text);
+  if (type != kTaperedLock) {
+    names.moving = names.base + "m";
+    names.fixed = names.base + "f";
+  }
+  return names;
+}
+
+bool CheckInterlockNames(int type, const InterlockNames& names, CString* bad) {
+  const InterlockType* t = InterlockTypeAt(type);
+  std::vector<CString> used = {names.screw, names.base};
+  if (t && t->second_screw) used.push_back(names.screw2);
+  if (type != kTaperedLock) used.insert(used.end(), {names.moving, names.fixed});
+  for (const CString& name : used)
+    if (!AsciiName(name)) {
+      *bad = name;
+      return false;
+    }
+  return true;
 }

@@ -62,5 +62,16 @@ TaperPinLengths ComputeTaperPinLengths(const InterlockSize& pin, const Interlock
 CString InterlockScrewName(const CString& prefix, const CString& diameter, const CString& length);
 CString InterlockBaseName(const CString& prefix, int type, const InterlockSize& size, const CString& size_text);
 
+// The names of one interlock: its screws (the second "" for the types with one; with the
+// first's length it is the first's name + "_2"), its base and its halves (base + "m", "f"),
+// and whether every name the type uses is one the host takes and made of ASCII letters,
+// digits, "_" and "-" only (the first refused in *bad).
+struct InterlockNames {
+  CString screw, screw2, base, moving, fixed;
+};
+InterlockNames MakeInterlockNames(const CString& prefix, int type, const InterlockSize& size, const CString& size_text,
+                                  const CString& diameter, const CString& length, const CString& length2);
+bool CheckInterlockNames(int type, const InterlockNames& names, CString* bad);
+
 // The order number of a taper pin or oilless side lock size: every "_" written "/".
 CString SlashedOrderNumber(const CString& size);
