@@ -10,6 +10,8 @@
 #include "components/interlock_size.h"
 #include "fuzz_support.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = fuzz::Text(data, size);
   FixedWidthRecords file(kInterlockRecordBytes);
