@@ -106,6 +106,13 @@ bool HasModelNameCharacters(const CString& text) {
 
 bool IsModelNameText(const CString& name) { return HasModelNameCharacters(name) && name.GetLength() <= 31; }
 
+bool IsPlainModelName(const CString& name) {
+  if (!IsModelNameText(name)) return false;
+  for (const unsigned char c : name.str())
+    if (c >= 0x80) return false;
+  return true;
+}
+
 ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
   if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;

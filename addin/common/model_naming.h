@@ -17,6 +17,10 @@ bool HasModelNameCharacters(const CString& text);
 // A name the host takes for a model: those characters, 1 to 31 bytes.
 bool IsModelNameText(const CString& name);
 
+// A name made of catalogue values or typed texts: a model name (IsModelNameText) of ASCII
+// letters, digits, "_" and "-" only, so that it reads the same in every code page.
+bool IsPlainModelName(const CString& name);
+
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
 

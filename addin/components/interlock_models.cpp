@@ -1,7 +1,6 @@
 #include "components/interlock_models.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "common/model_naming.h"
@@ -159,15 +158,6 @@ CString SlashedOrderNumber(const CString& size) {
   return text;
 }
 
-namespace {
-bool AsciiName(const CString& name) {
-  if (!IsModelNameText(name)) return false;
-  for (const char c : name.str())
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
-  return true;
-}
-}  // namespace
-
 InterlockNames MakeInterlockNames(const CString& prefix, int type, const InterlockSize& size, const CString& size_text,
                                   const CString& diameter, const CString& length, const CString& length2) {
   const InterlockType* t = InterlockTypeAt(type);
@@ -191,7 +181,7 @@ bool CheckInterlockNames(int type, const InterlockNames& names, CString* bad) {
   if (t && t->second_screw) used.push_back(names.screw2);
   if (type != kTaperedLock) used.insert(used.end(), {names.moving, names.fixed});
   for (const CString& name : used)
-    if (!AsciiName(name)) {
+    if (!IsPlainModelName(name)) {
       *bad = name;
       return false;
     }

@@ -135,6 +135,12 @@ InterlockPlaced PlaceInterlock(const InterlockChoice& c, const std::function<boo
     in.moving_depth = std::atof(v.TaperPinMovingSideDepth);
   }
 
+  // A screw without a length (a blank record, or a typed text that is no number) would be
+  // made 0 long.
+  if (std::atof(length) <= 0.0 || (type->second_screw && std::atof(length2) <= 0.0)) {
+    AfxMessageBox(kImproperArgumentMessage, MB_OK | MB_ICONSTOP);
+    return InterlockPlaced::Refused;
+  }
   const InterlockNames names =
       MakeInterlockNames(ProjectSettings.PartPrefix, c.type, c.values, c.size, in.diameter, length, length2);
   CString bad;

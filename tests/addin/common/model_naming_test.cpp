@@ -132,6 +132,17 @@ TEST_F(ModelNaming, FreeNumberTextHasTwoDigitsBelowTen) {
   EXPECT_EQ(GetFreeNumberText("ABC_LIFTER", 3), "02");
 }
 
+TEST(PlainModelNames, AsciiLettersDigitsUnderscoreAndDashUpToTheHostsLength) {
+  const struct {
+    const char* name;
+    bool plain;
+  } cases[] = {{"PIL_Screw_M8x25", true}, {"STB_Z083_16-2", true}, {"", false},       {"-PIL", false},
+               {"PIL_M8x25.5", false},    {"PIL_TB/20", false},     {"PIL_规格", false}, {"PIL Screw", false},
+               {"A234567890123456789012345678901", true},
+               {"A2345678901234567890123456789012", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsPlainModelName(c.name), c.plain) << c.name;
+}
+
 TEST_F(ModelNaming, MakeRootPathPutsTheRootFolderInFront) {
   ProPath path;
   EXPECT_EQ(MakeRootPath(path, "component_info\\screw\\ScrewData.txt"), 0);

@@ -5,6 +5,7 @@
 // project names, the taper pin's screw dialog, and the refusals that leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "components/interlock_values.h"
 #include "components/tapered_lock_dialog.h"
 #include "components/taper_pin_screw_dialog.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -574,8 +576,15 @@ TEST_F(Interlocks, RefusalsLeaveNothingBehind) {
   EXPECT_TRUE(Groups(Host(), "TAPERLOCK_B").empty());
   EXPECT_EQ(Model("PIL_Screw_M7x20"), nullptr);
   ExpectNoPlacementNames();
-  // A model left under a placement name.
+  // A second screw without a length.
   InterlockValues.InterlockScrewDiameter = "6";
+  InterlockValues.InterlockScrewLength2 = "";
+  Apply();
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes().back(), kImproperArgumentMessage);
+  EXPECT_TRUE(Groups(Host(), "TAPERLOCK_B").empty());
+  InterlockValues.InterlockScrewLength2 = "20";
+  // A model left under a placement name.
   host::Model* stray = nullptr;
   session().RetrieveModel(testing_support::InstallDir() + "/component_model/tapered_block/Taper_Block/screw1.prt",
                           host::ModelType::Part, &stray);
@@ -592,6 +601,88 @@ TEST_F(Interlocks, RefusalsLeaveNothingBehind) {
   EXPECT_NE(Model("PIL_Screw_M6x20_2"), nullptr);
   EXPECT_EQ(Dim(Model("PIL_TB20f"), "d19"), 0.35);  // r0 20 < 28
   ExpectNoPlacementNames();
+}
+
+// An installation of the test's own with the top locks only: what it lacks or holds wrong
+// stops a placement half way, and nothing of it stays behind.
+class OwnInterlockInstallation : public Interlocks {
+ protected:
+  void SetUp() override {
+    Interlocks::SetUp();
+    namespace fs = std::filesystem;
+    const std::string from = testing_support::InstallDir();
+    for (const char* folder : {"component_info/screw", "component_info/tapered_block/Top_Lock", "component_model/screw",
+                               "component_model/tapered_block/Top_Lock", "udf"}) {
+      fs::create_directories(own_.Path(folder));
+      fs::copy(from + "/" + folder, own_.Path(folder), fs::copy_options::recursive);
+    }
+    AddInRootFolder = ejection_testing::RootOf(own_.path());
+    OpenTemplate("aaa.asm");
+    ASSERT_TRUE(Open());
+    Choose("顶锁", "LKM", "TPL38");
+    Set(kCenterEdit, "80");
+    Click(kBoxA);
+    Work();
+  }
+  void ExpectNothingMade() {
+    ExpectNoPlacementNames();
+    for (const char* name : {"PIL_Screw_M8x25", "PIL_Screw_M8x30", "PIL_TPL38m", "PIL_TPL38f"})
+      EXPECT_EQ(Model(name), nullptr) << name;
+    EXPECT_EQ(Model("PIL_TPL38", host::ModelType::Assembly), nullptr);
+    EXPECT_TRUE(Groups(Host(), "TAPERLOCK_A").empty());
+    EXPECT_EQ(dialog_->m_nPosition, 0);  // the position stays for another try
+  }
+  testing_support::TempDir own_;
+};
+
+TEST_F(OwnInterlockInstallation, AMissingTemplateStopsThePlacementAndErasesTheCopies) {
+  std::filesystem::remove(own_.Path("component_model/tapered_block/Top_Lock/top_lock.asm"));
+  Apply();
+  EXPECT_EQ(Messages().back(), kNoModelFileMessage);
+  ExpectNothingMade();
+}
+
+TEST_F(OwnInterlockInstallation, ATemplateWithTooFewDimensionsIsRefused) {
+  own_.WriteFile("component_model/tapered_block/Top_Lock/top_lock_f.prt", R"({"format": "tarnis-model 1",
+  "name": "top_lock_f", "type": "part",
+  "features": [{"id": 9, "type": "protrusion", "name": "BODY"}],
+  "dimensions": [{"id": 10, "symbol": "d0", "value": 1, "feature": 9}, {"id": 11, "symbol": "d1", "value": 1, "feature": 9}],
+  "box": {"min": [-1, -1, 0], "max": [1, 1, 1]}})");
+  Apply();
+  EXPECT_EQ(Boxes().back(), kImproperArgumentMessage);
+  ExpectNothingMade();
+}
+
+TEST_F(OwnInterlockInstallation, AnInterlockWithoutCutQuiltIsPlacedWithoutPocketAndSaysSo) {
+  const std::string file = "component_model/tapered_block/Top_Lock/top_lock.asm";
+  std::string text = own_.ReadFile(file);
+  for (size_t at = text.find("CUT_QUILT"); at != std::string::npos; at = text.find("CUT_QUILT", at))
+    text.replace(at, 9, "OLD_QUILT");
+  own_.WriteFile(file, text);
+  Apply();
+  EXPECT_EQ(Messages().back(), kNoPocketMessage);
+  EXPECT_EQ(Groups(Host(), "TAPERLOCK_A").size(), 1u);
+  EXPECT_TRUE(Groups(Model("a_plate"), "CUT_QUILT").empty());
+  EXPECT_NE(Model("PIL_TPL38", host::ModelType::Assembly), nullptr);
+  ExpectNoPlacementNames();
+}
+
+TEST_F(OwnInterlockInstallation, AShortSizeFileKeepsTheSizeShownAndItsValues) {
+  own_.WriteFile("component_info/tapered_block/Top_Lock/LKM/TPL99.txt", SizeBytes(Records(12)));
+  // The tree lists the new file once the supplier is chosen again.
+  Select(kSupplierTree, "HASCO");
+  Select(kSupplierTree, "LKM");
+  Select(kSizeTree, "TPL38");
+  Select(kSizeTree, "TPL99");
+  Work();
+  EXPECT_EQ(Boxes().back(), kImproperArgumentMessage);
+  EXPECT_EQ(dialog_->m_strSize, "TPL38");
+  EXPECT_EQ(dialog_->m_size.Record(0), "38");
+  EXPECT_TRUE(dialog_->m_size.chamfer);
+  // A supplier change clears the size.
+  Select(kSupplierTree, "HASCO");
+  Work();
+  EXPECT_EQ(dialog_->m_strSize, "");
 }
 
 }  // namespace
