@@ -1183,6 +1183,57 @@ BLANK_COLOURS = {".": (236, 233, 216)}
 BLANK = ["." * 26] * 22
 
 
+def wear_plate_preview(redefine):
+    """A wear plate from above, 160 x 230: W across and L along, its four corners numbered 1
+    (top right) to 4 (bottom right) anticlockwise, four screw holes with their offsets a and b,
+    an R relief at corner 2 (R1) and a lug relief at corner 3 (R2), and the mounting
+    direction. The redefinition's picture numbers the offsets of each hole (a1/b1 top right,
+    a2/b2 bottom right, a3/b3 top left, a4/b4 bottom left)."""
+    cv = Canvas(160, 230)
+    x0, y0, x1, y1 = 36, 36, 124, 190
+    cv.fill(x0, y0, x1, y1, YELLOW)
+    # Corner 2 (top left): an R relief, a quarter circle cut in; corner 3 (bottom left): a lug.
+    r = 10
+    for y in range(y0, y0 + r):
+        for x in range(x0, x0 + r):
+            if math.hypot(x - (x0 + r), y - (y0 + r)) > r:
+                cv.set(x, y, WHITE)
+    cv.line(x0 + r, y0, x1, y0, BLACK)
+    cv.line(x1, y0, x1, y1, BLACK)
+    cv.line(x0, y1, x1, y1, BLACK)
+    cv.line(x0, y0 + r, x0, y1, BLACK)
+    for a in range(180, 271, 3):
+        cv.set(int(round(x0 + r + r * math.cos(math.radians(a)))), int(round(y0 + r + r * math.sin(math.radians(a)))),
+               RED)
+    cv.circle(x0, y1, 6, RED)
+    for (x, y), n in zip([(x1, y0), (x0, y0), (x0, y1), (x1, y1)], "1234"):
+        cv.label(x + (4 if x == x1 else -9), y + (-8 if y == y0 else 3), n, BLACK)
+    holes = {"1": (x1 - 18, y0 + 22), "2": (x1 - 18, y1 - 22), "3": (x0 + 18, y0 + 22), "4": (x0 + 18, y1 - 22)}
+    for x, y in holes.values():
+        cv.circle(x, y, 6, BLUE)
+        cv.circle(x, y, 3, BLUE)
+    sub = (lambda n: n) if redefine else (lambda n: "")
+    cv.hdim(x1 - 18, x1, y0 + 36, "a" + sub("1"))
+    cv.vdim(x1 - 30, y0, y0 + 22, "b" + sub("1"))
+    if redefine:
+        cv.hdim(x1 - 18, x1, y1 - 36, "a2")
+        cv.vdim(x1 - 30, y1 - 22, y1, "b2")
+        cv.hdim(x0, x0 + 18, y0 + 36, "a3")
+        cv.vdim(x0 + 24, y0, y0 + 22, "b3")
+        cv.hdim(x0, x0 + 18, y1 - 36, "a4")
+        cv.vdim(x0 + 24, y1 - 22, y1, "b4")
+    cv.hdim(x0, x1, 20, "W")
+    cv.vdim(140, y0, y1, "L")
+    cv.label(x0 + 12, y0 + 6, "R1", RED)
+    cv.label(x0 + 8, y1 - 14, "R2", RED)
+    # The mounting direction: lengthwise along L.
+    cv.line(80, 205, 80, 222, BLACK)
+    cv.line(76, 209, 80, 205, BLACK)
+    cv.line(84, 209, 80, 205, BLACK)
+    cv.label(88, 210, "L", BLACK)
+    return cv.rows()
+
+
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
@@ -1321,6 +1372,8 @@ BITMAPS = [
 ] + waterline_previews() + [("%d_lock_block_%s.bmp" % (2254 + i, kind.lower()), lock_block_preview(kind), IDENTITY, 8)
      for i, kind in enumerate("ABCDEFGHIJ")] + [
     ("%d_agp_holder_%s.bmp" % (2266 + i, kind.lower()), holder_preview(kind), IDENTITY, 8) for i, kind in enumerate("ABCD")] + [
+    ("2272_wear_plate.bmp", wear_plate_preview(False), IDENTITY, 8),
+    ("2273_wear_plate_redefine.bmp", wear_plate_preview(True), IDENTITY, 8),
     ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
     ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
     ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24),
@@ -1342,6 +1395,7 @@ EXPECTED_SIZES.update({name: (208, 322) for name, *_ in BITMAPS if name[:4] in (
 EXPECTED_SIZES.update({name: (165, 208) for name, *_ in BITMAPS if name[:4] in ("2248", "2249", "2250", "2251")})
 EXPECTED_SIZES.update({name: (190, 175) for name, *_ in BITMAPS if 2254 <= int(name[:4]) <= 2263})
 EXPECTED_SIZES.update({name: (135, 240) for name, *_ in BITMAPS if 2266 <= int(name[:4]) <= 2269})
+EXPECTED_SIZES.update({"2272_wear_plate.bmp": (160, 230), "2273_wear_plate_redefine.bmp": (160, 230)})
 EXPECTED_SIZES.update({name: (PIN_W, PIN_H) for name, *_ in BITMAPS if 2099 <= int(name[:4]) <= 2153 and
                        int(name[:4]) not in (2128, 2129, 2136, 2137)})
 EXPECTED_SIZES.update({name: (PIN_W, 180) for name, *_ in BITMAPS if name[:4] in ("2128", "2129", "2136", "2137")})

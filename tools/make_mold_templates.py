@@ -25,6 +25,9 @@ Python 3 standard library only. Writes, below the installation folder:
   examples/ejector_pins/         the injector model of the ejector example's project "EJD"
   component_model/screw/         the screw, countersunk screw and spring washer templates of the
                                  screw placements
+  component_model/slider/        the slider accessories: sap/ (the adjustment plate with cap
+                                 screws, the wear plate with flat screws), CenterRail/
+  component_model/balance_plt/   the balance plate, its assembly and its screw
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
   component_model/tapered_block/ the interlocks: each type's halves, assembly (with
@@ -468,6 +471,9 @@ def plate_model(name, customer):
         # The parting face, where the parting lock's hole starts.
         m.plane("top_plane", (0, 0, -t), NEG_Z)
     m.solid("PLATE", (-sx / 2, -sy / 2, -t), (sx / 2, sy / 2, 0))
+    if name == "b_plate":
+        # The parting face around the pocket, where the balance plates are picked.
+        m.find("PLATE")["items"] = [surface("PARTING_FACE", ORIGIN, Z)]
     if ab:
         m.param("POCKET_LUG", "NO")
         pocket(m, t, "A" if name == "a_plate" else "B")
@@ -1535,14 +1541,20 @@ def slider_models():
     body.axis("A_2", (-15, 20, 40), (0, 0.8, -0.6))
     body.axis("A_3", (15, 20, 40), (0, 0.8, -0.6))
     body.solid("SLIDER_BODY", (-30, 0, 0), (30, 40, 80))
+    # The faces the accessory placers' picks land on: the bottom (wear plates, center rails),
+    # the back and the top.
+    body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (0, 0, 40), (0, -1, 0)),
+                                         surface("SLIDER_BACK_FACE", (0, 20, 0), NEG_Z),
+                                         surface("SLIDER_TOP_FACE", (0, 40, 40), Y)]
     # Positions 0 to 13 are d0 to d13 (the adjustment plate placer reads 11, the taper's
-    # position, and 13, an angle that is never 0); d46 and d47 make the pins' second quilt.
+    # position, and 13, an angle that is never 0); d15 is the recess of an adjustment plate on
+    # the slider's side (0 none, 0.5 cut); d46 and d47 make the pins' second quilt.
     body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", 60, "SLIDER_BODY"),
                ("d3", 80, "SLIDER_BODY"), ("d4", 40, "SLIDER_BODY"), ("d5", 30, "SLIDER_BODY"),
                ("d6", 90, "SLIDER_BODY", "angular"), ("d7", 8, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
                ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", 25, "SLIDER_BODY"),
                ("d12", 10, "SLIDER_BODY"), ("d13", 15, "SLIDER_BODY", "angular"),
-               ("d14", 17, "SLIDER_BODY", "angular"), ("d18", 3, "SLIDER_BODY", "angular"),
+               ("d14", 17, "SLIDER_BODY", "angular"), ("d15", 0, "SLIDER_BODY"), ("d18", 3, "SLIDER_BODY", "angular"),
                ("d20", 20, "SLIDER_BODY"), ("d21", 30, "SLIDER_BODY"), ("d22", 20, "SLIDER_BODY"),
                ("p23", 2, "PNT"), ("d26", 15, "SLIDER_BODY", "angular"), ("d28", 17, "SLIDER_BODY", "diameter"),
                ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
@@ -1570,12 +1582,27 @@ def slider_models():
     slider.component(48, "slider_typ_a.prt", (0, 10, 0))
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
+    # The adjustment plate's seat across from the slider (its recess d8 when the plate is not
+    # on the slider's side) and the adjustment plate assembly "sap", which the adjustment
+    # plate placer sizes and names under its generic name.
+    slider.component(144, "sap_seat.asm", (0, 30, 80))
+    slider.component(145, "sap.asm", (0, 30, 80))
     # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
-    # adjustment plate's height E, STROKE the slider's stroke.
+    # adjustment plate's height E, STROKE the slider's stroke, d13 the side the adjustment
+    # plate stands on (0 the slider's, 180 the seat's), d32 the wear plates' switch (0.5
+    # once a wear plate was placed).
     slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
-                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT")])
+                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"), ("d13", 0, "ADTMSAP", "angular"),
+                 ("d32", 0, "CUT_QUILT")])
     slider.box = {"min": [-30, 10, 0], "max": [30, 50, 80]}
-    models = [body, slider]
+    seat = Model("sap_seat", "part", "SAP_Seat")
+    prefix_csys(seat, "CS0")
+    seat.solid("SAP_SEAT", (-25, -10, 0), (25, 10, 10))
+    seat.dims([("d%d" % n, v, "SAP_SEAT") for n, v in enumerate([50, 20, 10, 5, 5, 1, 1, 1, 0])])
+    seat_asm = Model("sap_seat", "assembly", "SAP_Seat")
+    prefix_csys(seat_asm, "ASM_DEF_CSYS")
+    seat_asm.component(41, "sap_seat.prt")
+    models = [body, slider, seat, seat_asm]
 
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
@@ -1676,19 +1703,125 @@ def slider_models():
     holder_asm.box = {"min": [-20, 0, -20], "max": [20, 30, 20]}
     models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 
-    # The wear plate of the wear plate placer.
-    plate = Model("wear_plate", "part", "Wear Plate")
-    prefix_csys(plate, "CS0")
-    plate.solid("WEAR_PLATE", (-20, 0, 0), (20, 5, 60))
-    plate_asm = Model("wear_plate", "assembly", "Wear Plate")
-    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)]):
-        plate_asm.plane(datum, origin, normal, fid=fid)
-    prefix_csys(plate_asm, "ASM_DEF_CSYS")
-    cut_quilt(plate_asm)
-    plate_asm.component(20, "wear_plate.prt")["component"]["constraints"] = [{"type": "default"}]
-    plate_asm.box = {"min": [-20, 0, 0], "max": [20, 5, 60]}
-    models += [plate, plate_asm]
+    # The wear plate of the wear plate placer with cap screws, and the adjustment plate with
+    # flat screws (the slider carries this "sap" assembly; it brings no screw, so that
+    # opening a slider puts no model of a screw's placement name into session).
+    models += [accessory_plate("wear_plate", "Wear Plate"), wear_plate_assembly("screw.prt"),
+               accessory_plate("sap", "SAP"), sap_assembly(None)]
     return models
+
+
+# ---------------------------------------------------------------------------
+# component_model\slider\ and component_model\balance_plt\: the templates of the slider
+# accessory placers.
+# ---------------------------------------------------------------------------
+
+# The plates of the slider (wear plates, adjustment plates): every symbol the placers set and
+# the wear plate redefinition reads, by symbol: d0 the spec's line 4 / 10, d1 the thickness,
+# d2 the direction (90 lengthwise, 0 crosswise), d3 W, d4 L, d5-d8 the corner codes (0 sharp,
+# 0.1 radius relief, 0.2 lug), d9-d12 the corner radii, d14-d35 the screw holes (their offsets
+# a: d17, d22, d27, d33; b: d16, d23, d28, d32; the counterbore depth d14 and diameter d15,
+# the clearance hole d19; a countersunk hole's angle d20, d25, d30, d35), d37 R1, d42 R2. The
+# plate is 5 thick along +y, its top face (TOP of its assembly) the side it is assembled by.
+ACCESSORY_PLATE_DIMS = [
+    ("d0", 1.5), ("d1", 5), ("d2", 90, "angular"), ("d3", 40), ("d4", 60), ("d5", 0), ("d6", 0), ("d7", 0), ("d8", 0),
+    ("d9", 1), ("d10", 1), ("d11", 1), ("d12", 1), ("d14", 6), ("d15", 11), ("d16", 10), ("d17", 8), ("d19", 6.6),
+    ("d20", 90, "angular"), ("d22", 8), ("d23", 10), ("d25", 90, "angular"), ("d27", 8), ("d28", 10),
+    ("d30", 90, "angular"), ("d32", 10), ("d33", 8), ("d35", 90, "angular"), ("d37", 6), ("d42", 6),
+]
+
+
+def accessory_plate(name, description):
+    m = Model(name, "part", description)
+    m.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
+    m.solid("PLATE", (-20, 0, 0), (20, 5, 60))
+    m.dims([(r[0], r[1], "PLATE") + r[2:] for r in ACCESSORY_PLATE_DIMS])
+    return m
+
+
+def plate_assembly(name, description, plate, screw):
+    """A plate assembly: TOP (its upper face), SIDE and FRONT, the datums the wear plate is
+    assembled by; its cut quilt; the plate and the screw the placer prepared, by the names
+    they carry while it places."""
+    m = Model(name, "assembly", description)
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)]):
+        m.plane(datum, origin, normal, fid=fid)
+    m.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
+    m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    m.component(20, plate)["component"]["constraints"] = [{"type": "default"}]
+    if screw:
+        m.component(21, screw, (12, 0, 8))
+    m.box = {"min": [-20, 0, 0], "max": [20, 5, 60]}
+    return m
+
+
+def wear_plate_assembly(screw):
+    return plate_assembly("wear_plate", "Wear Plate", "wear_plate.prt", screw)
+
+
+def sap_assembly(screw):
+    return plate_assembly("sap", "SAP", "sap.prt", screw)
+
+
+# The center rail, set by position: 0 W, 1 and 2 the height and the step (spec lines 3, 4),
+# 3 L, 4 and 7 the back corner's code and radius, 5 and 6 the front corner's, 9 to 12 and 15
+# the screw holes (spec lines 6, 9, 10, 11, 5), 17 and 18 the relief radius (line 12), 19 and
+# 21 the lug (line 13); 8, 13, 14, 16 and 20 are the template's own. The rail runs along +x
+# from its origin under the slider's bottom, W across z.
+CENTER_RAIL_DIMS = [20, 10, 3, 100, 0, 0, 1, 1, 0.5, 15, 30, 70, 8, 1, 1, 6, 90, 5, 5, 4, 0.5, 4]
+
+
+def center_rail_models():
+    rail = Model("center_rail", "part", "Center_Rail")
+    rail.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
+    rail.param("STORE", " ").param("DRW", "2")
+    rail.solid("RAIL", (0, -10, -10), (100, 0, 10))
+    rail.dims([("d%d" % n, v, "RAIL", "angular" if n == 16 else None) for n, v in enumerate(CENTER_RAIL_DIMS)])
+    asm = Model("center_rail", "assembly", "Center_Rail")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Y), ("SIDE", ORIGIN, Z), ("FRONT", ORIGIN, X)]):
+        asm.plane(datum, origin, normal, fid=fid)
+    asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
+    asm.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    asm.component(20, "center_rail.prt")["component"]["constraints"] = [{"type": "default"}]
+    asm.component(21, "screw.prt", (15, 0, 0))
+    asm.box = {"min": [0, -10, -10], "max": [100, 0, 10]}
+    return [rail, asm]
+
+
+# The balance plate, set by position: 0 W, 1 L, 2 the thickness, 3 and 4 the screw holes'
+# pitch and offset (spec lines 1 to 5), 5 the counterbore diameter, 6 the clearance hole,
+# 7 the counterbore depth (screw data values 7, 6 and 8), 8 the template's chamfer, 9 and 10
+# spec lines 6 and 7 (the pocket's clearance and depth). It stands on the core's parting
+# plane, sunk into the B plate.
+BALANCE_PLATE_DIMS = [30, 60, 20, 30, 10, 11, 6.6, 6, 1, 0.5, 10]
+
+
+def balance_plate_models():
+    plate = Model("balance_plate", "part", "Balance_Plate")
+    plate.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
+    plate.solid("PLATE", (-15, -30, -10), (15, 30, 10))
+    plate.dims([("d%d" % n, v, "PLATE") for n, v in enumerate(BALANCE_PLATE_DIMS)])
+    asm = Model("balance_plate", "assembly", "Balance_Plate")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("FRONT", ORIGIN, Y), ("SIDE", ORIGIN, X)]):
+        asm.plane(datum, origin, normal, fid=fid)
+    asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
+    asm.component(20, "balance_plate.prt")["component"]["constraints"] = [{"type": "default"}]
+    asm.component(21, "screw_balance.prt", (0, 15, 10))
+    asm.box = {"min": [-15, -30, -10], "max": [15, 30, 10]}
+    # The balance plate's screw is the slider accessories' cap screw under another name:
+    # sized by position, it gives the same screw (dimensions and ORD_NUMBER) as screw.prt.
+    screw = screw_model("screw_balance", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"])
+    return [plate, asm, screw]
+
+
+def accessory_folders():
+    """The folders of the accessory templates and their models. The placers take the
+    adjustment plate with cap screws and the wear plate with flat screws from
+    component_model\\slider\\sap\\ (the other two variants stand in slider_type_A)."""
+    return [(("slider", "sap"), [accessory_plate("sap", "SAP"), sap_assembly("screw.prt"),
+                                 accessory_plate("wear_plate", "Wear Plate"), wear_plate_assembly("flat_screw.prt")]),
+            (("slider", "CenterRail"), center_rail_models()),
+            (("balance_plt",), balance_plate_models())]
 
 
 # ---------------------------------------------------------------------------
@@ -1820,8 +1953,9 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     m.axis("A_1", ORIGIN, NEG_Z)
     m.plane("DTM1", ORIGIN, Z)
     lengths = {r[0]: r[1] for r in rows}
-    length = lengths.get("d3" if name == "screw" else "d1", 0)
-    head = lengths.get("d0" if name == "screw" else "d2", 0)
+    cap = rows is CAP_SCREW_DIMS
+    length = lengths.get("d3" if cap else "d1", 0)
+    head = lengths.get("d0" if cap else "d2", 0)
     radius = lengths.get("d4", lengths.get("d3", 10)) / 2
     m.solid("SCREW" if name != "spring_washer" else "WASHER",
             (-radius, -radius, -length if name != "spring_washer" else 0),
@@ -2552,6 +2686,11 @@ def main():
     screws = os.path.join(install, "component_model", "screw")
     write_models(screws, screw_models())
     owned.append(screws)
+
+    for parts, models in accessory_folders():
+        folder = os.path.join(install, "component_model", *parts)
+        write_models(folder, models)
+        owned.append(folder)
 
     cooling_comp = os.path.join(install, "component_model", "Cooling_comp")
     for folder, model in cooling_models():

@@ -16,6 +16,10 @@ Python 3 standard library only. Writes, below the installation folder:
                                                      and height, 1510 ... 3025) and length
   component_info/slider/locking_block/Type_A ... Type_J/<W>.txt
                                                      the locking blocks of each type by width
+  component_info/slider/wear_plate/W<W>L<L>.txt      the wear plates (W40L120.txt ...)
+  component_info/slider/adjustment_plate/<W>x<L>.txt the adjustment plates
+  component_info/slider/CenterRail/<W>x<L>.txt       the center rails
+  component_info/balance_plt/<W>x<L>.txt             the balance plates of the core side
 
 Every file is a per-line value file: value N on line N, two blanks, an English description,
 CR LF (UTF-8; the Chinese words of the slider file are its clearance and pin types). Every
@@ -25,8 +29,15 @@ their lengths entries of the size's length series. The values differ from size t
 standard part maker's would: holders, rails and blocks grow with the pin, the section and
 the width, and their screws with them.
 
-The folder component_info/slider/ is written anew: files the tables no longer name are
-removed.
+The accessory placers' files (wear plates, adjustment plates, center rails, balance plates)
+give their screw as the placers read it: a diameter the screw data have (5 and 6 for wear
+and adjustment plates, 6 to 10 for center rails and balance plates) and its length, the
+entry of the diameter's length series (component_info/screw/, flat_screw/ for flat screws)
+that the placers would propose for the plate's thickness. Line 7 of a wear or adjustment
+plate's file is "NO" for cap screws and "YES" for flat ones.
+
+The folders component_info/slider/ and component_info/balance_plt/ are written anew: files
+the tables no longer name are removed.
 """
 
 import os
@@ -280,9 +291,100 @@ DESIGNS = [("slider_a.txt", design(DEFAULT_BODY, 16, "A", "Type_A", 40, (20, 12)
             design(EXAMPLE_BODY, 20, "C", "Type_B", 50, (25, 15), 125))]
 
 
+# ---------------------------------------------------------------------------
+# The slider accessory placers' specifications.
+# ---------------------------------------------------------------------------
+
+def read_series(install, flat, diameter):
+    """The standard lengths of the diameter's series in the installation folder."""
+    folder = os.path.join(install, "component_info", "screw", *(["flat_screw"] if flat else []))
+    with open(os.path.join(folder, "%dScrewLSeries.txt" % diameter), encoding="utf-8") as f:
+        return [float(line.split()[1]) for line in f if line.startswith("#")]
+
+
+def engagement(d):
+    return 1.0 if d <= 6.5 else 0.8 if d <= 8.5 else 0.6
+
+
+def proposed_length(install, flat, d, t):
+    """The length the placers propose: the largest entry of the series not above the length
+    required through a plate of thickness t (the first one when all are above it)."""
+    required = t + (engagement(d) + 1) * d - 1 if flat else t + engagement(d) * d
+    series = read_series(install, flat, d)
+    fitting = [v for v in series if v <= required]
+    return fitting[-1] if fitting else series[0]
+
+
+# Wear plates by width and length: thin ones (6) on countersunk screws of 5, the others on
+# cap screws of 6; two screws up to a length of 80, four beyond.
+WEAR_PLATES = [(20, 60), (20, 80), (25, 80), (25, 100), (30, 100), (30, 120), (40, 120), (40, 150), (50, 150),
+               (50, 200)]
+# Adjustment plates: thicker, on cap screws (countersunk ones on the narrowest).
+ADJUSTMENT_PLATES = [(30, 60), (30, 80), (40, 80), (40, 100), (50, 100), (50, 120)]
+# Center rails by width and length; the four common sizes are stock parts.
+CENTER_RAILS = [(16, 80), (16, 100), (20, 100), (20, 120), (25, 120), (25, 150), (30, 150), (30, 200)]
+STOCK_RAILS = {(16, 80), (20, 100), (25, 120), (30, 150)}
+# Balance plates by width and length.
+BALANCE_PLATES = [(25, 50), (30, 60), (40, 80), (50, 100), (60, 120)]
+
+
+def plate_rows(install, w, l, t, flat, d):
+    n = 2 if l <= 80 else 4
+    return [(w, "  Width of the Plate"), (l, "  Length of the Plate"), (t, "  Thickness of the Plate"),
+            (n, "  Quantity of the Screw (x 10 of the model's d0)"),
+            (8 if w <= 25 else 10, "  Location a of the Screw Holes"),
+            (12 if l <= 80 else 15, "  Location b of the Screw Holes"),
+            ("YES" if flat else "NO", "  Flat head screws (NO: cap screws)"), (d, "  Diameter of the Screw"),
+            (proposed_length(install, flat, d, t), "  Length of the Screw")]
+
+
+def wear_plate_rows(install, w, l):
+    t = 6 if w <= 25 else 8 if w <= 40 else 10
+    return plate_rows(install, w, l, t, t == 6, 5 if t == 6 else 6)
+
+
+def adjustment_plate_rows(install, w, l):
+    t = 10 if w <= 40 else 12
+    flat = w == 30 and l == 60
+    return plate_rows(install, w, l, t, flat, 5 if w == 30 else 6)
+
+
+def center_rail_rows(install, w, l):
+    h = {16: 10, 20: 12, 25: 15, 30: 20}[w]
+    d = {16: 6, 20: 8, 25: 8, 30: 10}[w]
+    pitch = (l - 30) / 2
+    return [(w, "  Width of the Center Rail"), (l, "  Length of the Center Rail"), (h, "  Height of the Center Rail"),
+            (round(h / 3), "  Height of the Step"), (15, "  Location of the first Screw Hole"),
+            (g(w / 2), "  Location of the Screw Holes across"), (d, "  Diameter of the Screw"),
+            (proposed_length(install, False, d, h), "  Length of the Screw"), (15, "  Location of Screw Hole 1"),
+            (g(15 + pitch), "  Location of Screw Hole 2"), (l - 15, "  Location of Screw Hole 3"),
+            (3 if w <= 20 else 5, "  Radius of the Relief Corners"), (4 if w <= 20 else 6, "  Size of the Lug Corners"),
+            ("YES" if (w, l) in STOCK_RAILS else "NO", "  Stock part (YES: STORE V, no drawing)")]
+
+
+def balance_plate_rows(install, w, l):
+    t = {25: 15, 30: 20, 40: 20, 50: 25, 60: 30}[w]
+    d = {25: 6, 30: 6, 40: 8, 50: 8, 60: 10}[w]
+    return [(w, "  Width of the Balance Plate"), (l, "  Length of the Balance Plate"),
+            (t, "  Thickness of the Balance Plate"), (l // 2, "  Pitch of the Screw Holes"),
+            (g(w / 2), "  Location of the Screw Holes"), (0.5, "  Clearance of the Pocket"),
+            (t - 5, "  Depth of the Pocket"), (d, "  Diameter of the Screw"),
+            (proposed_length(install, False, d, t), "  Length of the Screw")]
+
+
 def main():
     install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(HERE), "install")
     folder = os.path.join(install, "component_info", "slider")
+    for w, l in WEAR_PLATES:
+        values_file(os.path.join(folder, "wear_plate", "W%dL%d.txt" % (w, l)), wear_plate_rows(install, w, l))
+    for w, l in ADJUSTMENT_PLATES:
+        values_file(os.path.join(folder, "adjustment_plate", "%dx%d.txt" % (w, l)), adjustment_plate_rows(install, w, l))
+    for w, l in CENTER_RAILS:
+        values_file(os.path.join(folder, "CenterRail", "%dx%d.txt" % (w, l)), center_rail_rows(install, w, l))
+    balance = os.path.join(install, "component_info", "balance_plt")
+    for w, l in BALANCE_PLATES:
+        values_file(os.path.join(balance, "%dx%d.txt" % (w, l)), balance_plate_rows(install, w, l))
+    clean(balance)
     for name, values in DESIGNS:
         values_file(os.path.join(folder, name), design_rows(values))
     for d in PIN_DIAMETERS:

@@ -133,13 +133,19 @@ add(template(
              items=[item("surface", "PARTING_LOCK_POCKET", surface="cylinder", at="location_piont",
                          along="top_plane")])]))
 
-# Balance plates and adjustment plates.
+# Balance plates and adjustment plates. A balance plate UDF brings the plate assembly the
+# balance plate placer prepared in session ("balance_plate.asm") as its 2nd feature, standing
+# on "top" at d0 from "side" and d1 from "front" (the picked point's x and y), and cuts its
+# pocket. The adjustment plate UDFs only cut: the plate assembly "sap" is a member of the
+# slider already.
 for variant in ("h", "v"):
     add(template(
         "balanceplt_" + variant,
         [ref("front", "surface"), ref("side", "surface"), ref("top", "surface")],
         [dim("d0", 20.0), dim("d1", 20.0)],
         [point_feature("BALANCE_PNT", ["top", "front", "side"]),
+         feature("component", "BALANCE_PLATE", model="balance_plate.asm", at=["top", "front", "side"],
+                 offsets={"side": "d0", "front": "d1"}),
          feature("cut", "BALANCE_PLATE_POCKET", ["d0", "d1"])]))
     add(template(
         "sap_" + variant,
@@ -171,11 +177,16 @@ add(template(
      axis_feature("P_{location_point}", "location_point", "surface"),
      hole("PILLAR_HOLE", ["d2"], "location_point", "surface", "d2", "P_{location_point}")]))
 
+# The center rail: the rail assembly the center rail placer prepared in session
+# ("center_rail.asm") as the group's 2nd feature, which the placer reads back as the placed
+# rail, under the slider's bottom at d0 from "front" and d1 from "side"; then its pocket.
 add(template(
     "center_rail",
     [ref("front", "surface"), ref("side", "surface"), ref("bottom", "surface")],
     [dim("d0", 0.0), dim("d1", 0.0)],
     [point_feature("CENTER_RAIL_PNT", ["bottom", "front", "side"]),
+     feature("component", "CENTER_RAIL", model="center_rail.asm", at=["bottom", "front", "side"],
+             offsets={"front": "d0", "side": "d1"}),
      feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"])]))
 
 # Ejector pins and sleeves. Each brings the part the system has just prepared from its

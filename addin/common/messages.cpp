@@ -25,6 +25,8 @@ ProError ActivateCurrentWindow() { return ProWindowActivate(CurrentWindowOrBase(
 
 ProError RefreshCurrentWindow() { return ProWindowRefresh(CurrentWindowOrBase()); }
 
+ProError RepaintCurrentWindow() { return ProWindowRepaint(CurrentWindowOrBase()); }
+
 ProError OpenInOwnWindow(ProMdl model, ProType type) {
   ProName name;
   int window = -1;

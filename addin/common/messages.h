@@ -17,6 +17,8 @@ ProError ShowMessage(const char* text);
 ProError ShowMessageStr(const CString& text);
 ProError ActivateCurrentWindow();
 ProError RefreshCurrentWindow();
+// Repaints the current window (the base window when none is current).
+ProError RepaintCurrentWindow();
 // Opens the model (a part or an assembly, as `type` says) in a window of its own, shows it
 // there and makes that window the current and active one. The host's status of the first
 // step that failed (the model then stays in the window it was in).

@@ -141,17 +141,23 @@ ProError RenameToFreeNumberName(const CString& base, ProMdl model, ProName new_n
   return ProMdlRename(model, new_name);
 }
 
-CString GetFreeNumberText(const CString& base, int type) {
-  const char* extension = type == PRO_MDL_PART ? ".prt" : ".asm";
-  const ProMdlType probe_type = type == PRO_MDL_PART ? PRO_MDL_PART : PRO_MDL_ASSEMBLY;
+CString GetFreeNumberText(const CString& base, int type) { return GetCommonFreeNumberText({{base, type}}); }
+
+CString GetCommonFreeNumberText(const std::vector<std::pair<CString, int>>& families) {
+  if (families.empty()) return CString();
   for (int n = 1;; ++n) {
     CString number;
     number.Format(n < 10 ? "0%d" : "%d", n);
-    CString candidate = base + "_" + number;
-    if (!FitsName(candidate)) return CString();
-    ProError status = Probe(candidate, extension, probe_type);
-    if (status == PRO_TK_E_NOT_FOUND) return number;
-    if (status != PRO_TK_NO_ERROR) return CString();
+    bool free = true;
+    for (const auto& [base, type] : families) {
+      const CString candidate = base + "_" + number;
+      if (!FitsName(candidate)) return CString();
+      const ProError status = Probe(candidate, type == PRO_MDL_PART ? ".prt" : ".asm",
+                                    type == PRO_MDL_PART ? PRO_MDL_PART : PRO_MDL_ASSEMBLY);
+      if (status == PRO_TK_NO_ERROR) free = false;
+      else if (status != PRO_TK_E_NOT_FOUND) return CString();
+    }
+    if (free) return number;
   }
 }
 

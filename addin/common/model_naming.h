@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -43,6 +44,9 @@ ProError RenameToFreeNumberName(const CString& base, ProMdl model, ProName new_n
 // otherwise, and answers "01" ... "09", "10" .... Nothing is renamed. "" when the name
 // would not fit the host or a probe fails for another reason than "not found".
 CString GetFreeNumberText(const CString& base, int type);
+// The same number free in several families at once (each a base and a type): the first n
+// for which no family's model can be retrieved, so that models named together share it.
+CString GetCommonFreeNumberText(const std::vector<std::pair<CString, int>>& families);
 
 // The add-in's root folder followed by the relative path (no leading "\") as wide text in
 // the caller's path buffer (PRO_PATH_SIZE characters). 0; PRO_TK_LINE_TOO_LONG with an

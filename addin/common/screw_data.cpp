@@ -51,3 +51,14 @@ int ReadFlatScrewDataRow(const CString& size, CStringArray& values) {
 int ReadSpringWasherDataRow(const CString& size, CStringArray& values) {
   return ReadColumn(kScrewDiameterSeries, kSpringWasherDataFile, 6, size, values);
 }
+
+CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter) {
+  return AddInRootFolder + (flat_head ? "component_info\\screw\\flat_screw\\" : "component_info\\screw\\") +
+         diameter + "ScrewLSeries.txt";
+}
+
+CString NoScrewDataMessage(const CString& diameter) {
+  CString text;
+  text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
+  return text;
+}

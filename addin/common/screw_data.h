@@ -40,3 +40,11 @@ extern const char* const kFlatScrewDiameterSeries;  // "component_info\screw\fla
 extern const char* const kScrewDataFile;            // "component_info\screw\ScrewData.txt"
 extern const char* const kFlatScrewDataFile;        // "component_info\screw\flat_screw\flatscrew_Data.txt"
 extern const char* const kSpringWasherDataFile;     // "component_info\screw\spring_washer\springwasher_Data.txt"
+
+// The standard lengths of a diameter: "component_info\screw\" (a flat-head screw's
+// "component_info\screw\flat_screw\"), the diameter and "ScrewLSeries.txt", below the
+// add-in's root folder.
+CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter);
+
+// The message-area text that names a diameter the screw data lack.
+CString NoScrewDataMessage(const CString& diameter);

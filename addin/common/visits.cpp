@@ -121,7 +121,7 @@ ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem
   return result;
 }
 
-ProSelection FeatureQuiltSelection(ProSolid solid, const char* feature_name, ProAsmcomppath* path) {
+ProSelection SelectFeatureQuilt(ProSolid solid, const char* feature_name, ProAsmcomppath* path) {
   ProGeomitem* quilts = nullptr;
   if (FindFeatureQuilts(solid, feature_name, &quilts) != PRO_TK_NO_ERROR || !quilts) return nullptr;
   int count = 0;
@@ -149,12 +149,16 @@ ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path) {
   return *path;
 }
 
-bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
+bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path) {
   if (!top || ids.size() >= PRO_MAX_ASSEM_LEVEL) return false;
   ProIdTable table;
   int n = 0;
   for (int id : ids) table[n++] = id;
   table[n] = -1;
-  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR &&
-         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR && *model != nullptr;
+  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR;
+}
+
+bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
+  return InitComponentPath(top, ids, path) && ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR &&
+         *model != nullptr;
 }

@@ -28,13 +28,17 @@ ProError CollectFeatureQuilts(ProFeature* feature, ProGeomitem** items);
 ProError CollectFeatureCsys(ProFeature* feature, ProGeomitem** items);
 // The quilts of the active non-component feature of that exact name; 0 or -4.
 ProError FindFeatureQuilts(ProSolid solid, const char* feature_name, ProGeomitem** items);
-// A selection, in the path, of the first of those quilts (the cutting quilt of a component);
-// null when there is none. The caller frees it.
-ProSelection FeatureQuiltSelection(ProSolid solid, const char* feature_name, ProAsmcomppath* path);
 
+// A selection, in the path, of the first quilt that FindFeatureQuilts gives for the solid's
+// feature of that name; null when there is none (or the selection cannot be made). The
+// caller frees it.
+ProSelection SelectFeatureQuilt(ProSolid solid, const char* feature_name, ProAsmcomppath* path);
 ProError FreeSelectionArray(ProSelection** selections);
 // The component path of a top assembly itself.
 ProAsmcomppath InitEmptyCompPath(ProSolid assembly, ProAsmcomppath* path);
+// The component path from the top model through the components of these ids (none: the top
+// model itself); false when the host cannot make it.
+bool InitComponentPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path);
 // The path of component ids below the top model and the model at its end; false when the
 // path cannot be made or leads to no model.
 bool ComponentPathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model);

@@ -192,7 +192,7 @@ InterlockPlaced PlaceInterlock(const InterlockChoice& c, const std::function<boo
     ShowMessage("定位锁未能放置");
     return InterlockPlaced::Stopped;
   }
-  if (ProSelection quilt = held.Keep(FeatureQuiltSelection(lock, "CUT_QUILT", &lock_path))) {
+  if (ProSelection quilt = held.Keep(SelectFeatureQuilt(lock, "CUT_QUILT", &lock_path))) {
     PlaceUdfCutQuilt(fixed_plate, fixed_path, quilt);
     PlaceUdfCutQuilt(moving_plate, moving_path, quilt);
   } else {

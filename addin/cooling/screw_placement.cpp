@@ -20,27 +20,14 @@ const char* const kScrewLayer = "SCREW_AXES";
 
 namespace {
 
-constexpr const char* kFlatScrewTemplate = "component_model\\screw\\flat_screw.prt";
 constexpr const char* kWasherTemplate = "component_model\\screw\\spring_washer.prt";
 
 double Num(const CString& text) { return std::atof(text); }
-
-bool SetAll(ProDimension* dimensions, const std::vector<std::pair<const char*, double>>& rows) {
-  for (const auto& [symbol, value] : rows)
-    if (SetDimValueBySymbol(dimensions, symbol, value) != PRO_TK_NO_ERROR) return false;
-  return true;
-}
 
 }  // namespace
 
 double ScrewValues::Screw(int line) const { return line >= 3 && line <= 11 ? std::atof(screw[line - 3]) : 0.0; }
 double ScrewValues::Washer(int line) const { return line >= 3 && line <= 6 ? std::atof(washer[line - 3]) : 0.0; }
-
-CString NoScrewDataMessage(const CString& diameter) {
-  CString text;
-  text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
-  return text;
-}
 
 CString NoWasherDataMessage(const CString& diameter) {
   CString text;
@@ -75,8 +62,7 @@ CString ScrewDiameterSeriesFile(ScrewHead head) {
 }
 
 CString ScrewLengthSeriesFile(ScrewHead head, const CString& diameter) {
-  return AddInRootFolder + (head == ScrewHead::Flat ? "component_info\\screw\\flat_screw\\" : "component_info\\screw\\") +
-         diameter + "ScrewLSeries.txt";
+  return ScrewLengthSeriesPath(head == ScrewHead::Flat, diameter);
 }
 
 double RequiredScrewLength(const ScrewChoice& choice, const ScrewValues& values, double l1) {
@@ -194,18 +180,14 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
 
   {
     // The parts, under their placement names until the groups stand.
-    const double d = Num(choice.diameter), length = Num(choice.length), depth = Num(choice.depth);
+    const double d = Num(choice.diameter), depth = Num(choice.depth);
     PreparedPart screw(screw_name, screw_placement);
     bool ready = screw.Prepare(flat ? kFlatScrewTemplate : kCapScrewTemplate, [&](ProMdl model, ProDimension* dims) {
       if (!flat)
         return SizeCapScrew(model, dims, {choice.diameter, choice.length, v.Screw(3), v.Screw(4), v.Screw(5),
                                           v.Screw(6), v.Screw(9)});
-      const bool sized = SetAll(dims, {{"d0", d}, {"d1", length}, {"d2", v.Screw(9)}, {"d3", v.Screw(3)},
-                                       {"d4", v.Screw(4)}, {"d5", v.Screw(5)}, {"d9", v.Screw(6)}});
-      ProModelitem self;
-      if (sized && ProMdlToModelitem(model, &self) == PRO_TK_NO_ERROR)
-        SetParamValue("ORD_NUMBER", "M" + choice.diameter + "x" + choice.length, &self);
-      return sized;
+      return SizeFlatScrew(model, dims, {choice.diameter, choice.length, v.Screw(9), v.Screw(3), v.Screw(4),
+                                         v.Screw(5), v.Screw(6)});
     });
     PreparedPart spring_washer(washer_name, "spring_washer");
     if (ready && washer)

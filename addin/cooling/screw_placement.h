@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "common/screw_data.h"
 #include "mfc/mfc.h"
 #include "placement/point_placement.h"
 #include "toolkit/toolkit.h"
@@ -44,8 +45,7 @@ struct ScrewValues {
 // False, with the values emptied and the message area saying which data lacks the diameter,
 // when a data file does not hold it.
 bool LoadScrewValues(const ScrewChoice& choice, ScrewValues* values);
-// The texts of the messages, for tests and the dialogs.
-CString NoScrewDataMessage(const CString& diameter);
+// The texts of the messages, for tests and the dialogs (NoScrewDataMessage: common/screw_data.h).
 CString NoWasherDataMessage(const CString& diameter);
 
 // The series files of a head: its diameters, and the standard lengths of a diameter

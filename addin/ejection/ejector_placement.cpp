@@ -333,7 +333,7 @@ bool Build::PlaceAt(const EjectorPoint& point) {
 // be formed under the prefix (too long for the host) falls back to the kind's word without
 // it, and that to "ejector": a placed part never keeps its template's name.
 void Build::Name() {
-  auto name = [this](const CString& base, ProMdl model, ProName out) {
+  auto name = [](const CString& base, ProMdl model, ProName out) {
     if (RenameToFreeNumberName(base, model, out) == PRO_TK_NO_ERROR) return;
     ShowMessage(kRenameFailedMessage);
     if (RenameToFreeNumberName(base.Mid(ProjectSettings.PartPrefix.GetLength() + 1), model, out) == PRO_TK_NO_ERROR)

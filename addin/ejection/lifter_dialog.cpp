@@ -7,6 +7,7 @@
 #include "common/dialog_handlers.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
+#include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/picks.h"
 #include "common/wide_text.h"
@@ -28,19 +29,6 @@ constexpr int kAssembleCheck = 3008;
 constexpr int kFromModelButton = 3202;
 
 bool Checked(CButton& button) { return button.GetCheck() == BST_CHECKED; }
-
-void SetDims(ProMdl model, const std::vector<std::pair<const char*, double>>& rows) {
-  ProDimension* dims = nullptr;
-  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
-  for (const auto& row : rows) SetDimValueBySymbol(dims, row.first, row.second);  // a missing symbol is passed over
-  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
-}
-
-void SetParams(ProMdl model, const std::vector<std::pair<const char*, CString>>& rows) {
-  ProModelitem item;
-  if (ProMdlToModelitem(model, &item) != PRO_TK_NO_ERROR) return;
-  for (const auto& row : rows) SetParamValue(row.first, row.second, &item);
-}
 
 }  // namespace
 
@@ -325,11 +313,11 @@ void CLifterDialog::Build(ProMdl assembly, bool assemble, bool cut) {
 
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (!found[i]) continue;  // a part the lifter lacks is passed over
-    SetDims(found[i], jobs[i].dims);
-    SetParams(found[i], jobs[i].params);
+    SetDimensionsBySymbol(found[i], jobs[i].dims);
+    SetModelParameters(found[i], jobs[i].params);
   }
-  SetParams(assembly, assembly_params);
-  SetDims(assembly, assembly_dims);
+  SetModelParameters(assembly, assembly_params);
+  SetDimensionsBySymbol(assembly, assembly_dims);
   ProSolidRegenerate(assembly, 0);
   ProWindowRepaint(-1);
   if (!named) return;  // said so; nothing is saved under a template name

@@ -77,8 +77,8 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   ProAsmcomppath lifter_path;
   ProMdl placed = nullptr;
   if (!ComponentPathTo(core, {kLifterHostComponentId, component.id}, &lifter_path, &placed)) return result;
-  ProSelection quilt1 = held.Keep(FeatureQuiltSelection(lifter, "CUT_QUILT1", &lifter_path));
-  ProSelection quilt2 = held.Keep(FeatureQuiltSelection(lifter, "CUT_QUILT2", &lifter_path));
+  ProSelection quilt1 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT1", &lifter_path));
+  ProSelection quilt2 = held.Keep(SelectFeatureQuilt(lifter, "CUT_QUILT2", &lifter_path));
   auto cut = [&](ProSelection quilt, int plate_id) {
     ProAsmcomppath plate_path;
     ProMdl plate = nullptr;

@@ -16,12 +16,6 @@ bool IsPlane(const ProModelitem& item) {
          ProSurfaceTypeGet(surface, &type) == PRO_TK_NO_ERROR && type == PRO_SRF_PLANE;
 }
 
-void RepaintCurrentWindow() {
-  int window = 0;
-  if (ProWindowCurrentGet(&window) != PRO_TK_NO_ERROR) window = 0;
-  ProWindowRepaint(window);
-}
-
 // The selections a command makes itself, freed however it ends.
 template <int N>
 struct OwnSelections {

@@ -140,8 +140,8 @@ void PreparedPart::Release() {
 ProMdl PreparedPart::FindProjectPart() const {
   ProPath path;
   ProMdl found = nullptr;
-  if (!ToWideBuffer((project_name_ + ".prt").str(), path, PRO_PATH_SIZE) ||
-      ProMdlRetrieve(path, PRO_MDL_PART, &found) != PRO_TK_NO_ERROR)
+  if (!ToWideBuffer((project_name_ + (type_ == PRO_MDL_PART ? ".prt" : ".asm")).str(), path, PRO_PATH_SIZE) ||
+      ProMdlRetrieve(path, type_, &found) != PRO_TK_NO_ERROR)
     return nullptr;
   return found;
 }
@@ -149,7 +149,7 @@ ProMdl PreparedPart::FindProjectPart() const {
 ProMdl PreparedPart::RetrieveTemplate(const char* template_path) const {
   ProPath path;
   ProMdl copy = nullptr;
-  if (MakeRootPath(path, template_path) != 0 || ProMdlRetrieve(path, PRO_MDL_PART, &copy) != PRO_TK_NO_ERROR) {
+  if (MakeRootPath(path, template_path) != 0 || ProMdlRetrieve(path, type_, &copy) != PRO_TK_NO_ERROR) {
     ShowMessage(kNoModelFileMessage);
     return nullptr;
   }
@@ -180,14 +180,33 @@ CString CapScrewPartName(const CString& diameter, const CString& length) {
   return ProjectSettings.PartPrefix + "_Screw_M" + diameter + "x" + length;
 }
 
-bool SizeCapScrew(ProMdl screw, ProDimension* dimensions, const CapScrewSize& size) {
-  const std::pair<const char*, double> rows[] = {
-      {"d0", size.head_height}, {"d2", std::atof(size.diameter)}, {"d3", std::atof(size.length)}, {"d4", size.head},
-      {"d5", size.socket},      {"d6", size.nominal},             {"d17", size.socket_depth}};
+namespace {
+
+// Sets the rows by symbol and the screw's ORD_NUMBER; false (nothing more set) at the first
+// symbol the screw lacks.
+bool SizeScrewBySymbol(ProMdl screw, ProDimension* dimensions, const std::vector<std::pair<const char*, double>>& rows,
+                       const CString& diameter, const CString& length) {
   for (const auto& [symbol, value] : rows)
     if (SetDimValueBySymbol(dimensions, symbol, value) != PRO_TK_NO_ERROR) return false;
   ProModelitem self;
-  if (ProMdlToModelitem(screw, &self) == PRO_TK_NO_ERROR)
-    SetParamValue("ORD_NUMBER", "M" + size.diameter + "x" + size.length, &self);
+  if (ProMdlToModelitem(screw, &self) == PRO_TK_NO_ERROR) SetParamValue("ORD_NUMBER", "M" + diameter + "x" + length, &self);
   return true;
+}
+
+}  // namespace
+
+bool SizeCapScrew(ProMdl screw, ProDimension* dimensions, const CapScrewSize& size) {
+  return SizeScrewBySymbol(screw, dimensions,
+                           {{"d0", size.head_height}, {"d2", std::atof(size.diameter)}, {"d3", std::atof(size.length)},
+                            {"d4", size.head}, {"d5", size.socket}, {"d6", size.nominal}, {"d17", size.socket_depth}},
+                           size.diameter, size.length);
+}
+
+const char* const kFlatScrewTemplate = "component_model\\screw\\flat_screw.prt";
+
+bool SizeFlatScrew(ProMdl screw, ProDimension* dimensions, const FlatScrewSize& size) {
+  return SizeScrewBySymbol(screw, dimensions,
+                           {{"d0", std::atof(size.diameter)}, {"d1", std::atof(size.length)}, {"d2", size.head_height},
+                            {"d3", size.nominal}, {"d4", size.head}, {"d5", size.socket}, {"d9", size.socket_depth}},
+                           size.diameter, size.length);
 }

@@ -58,11 +58,12 @@ bool CheckPlacementPart(const CString& project_name, const char* placement_name)
 
 // A part a placement needs, found by its project name (the part prefix and its size) or
 // prepared from its template; it carries its placement name while the groups are placed,
-// and its project name again whatever way the placement ends.
+// and its project name again whatever way the placement ends. An assembly a placement
+// prepares the same way (the type PRO_MDL_ASSEMBLY) is handled alike.
 class PreparedPart {
  public:
-  PreparedPart(CString project_name, const char* placement_name)
-      : project_name_(std::move(project_name)), placement_name_(placement_name) {}
+  PreparedPart(CString project_name, const char* placement_name, ProMdlType type = PRO_MDL_PART)
+      : project_name_(std::move(project_name)), placement_name_(placement_name), type_(type) {}
   PreparedPart(const PreparedPart&) = delete;
   PreparedPart& operator=(const PreparedPart&) = delete;
   ~PreparedPart() { Release(); }
@@ -79,7 +80,9 @@ class PreparedPart {
     ProMdl copy = RetrieveTemplate(template_path);
     if (!copy) return false;
     ProDimension* dimensions = nullptr;
-    const bool sized = CollectDimensions(copy, &dimensions) == PRO_TK_NO_ERROR && size(copy, dimensions);
+    const ProError collected = CollectDimensions(copy, &dimensions);  // none found: an empty list
+    const bool sized = (collected == PRO_TK_NO_ERROR || (collected == PRO_TK_E_NOT_FOUND && dimensions)) &&
+                       size(copy, dimensions);
     if (dimensions) ProArrayFree(reinterpret_cast<ProArray*>(&dimensions));
     if (!sized) {
       RefuseTemplate(copy, template_path);
@@ -102,6 +105,7 @@ class PreparedPart {
 
   CString project_name_;
   const char* placement_name_;
+  ProMdlType type_;
   ProMdl model_ = nullptr;
 };
 
@@ -126,3 +130,20 @@ struct CapScrewSize {
 // Sizes a copy of the template (d0, d2 the diameter, d3 the length, d4-d6, d17) and sets
 // its ORD_NUMBER to "M" + diameter + "x" + length; false when a symbol is missing.
 bool SizeCapScrew(ProMdl screw, ProDimension* dimensions, const CapScrewSize& size);
+
+// The countersunk flat screw (the template "component_model\screw\flat_screw.prt",
+// "flat_screw" while it is placed), sized from the flat screw data of its diameter (lines as
+// common/screw_data.h names them): d0 the diameter, d1 the length, d2 the head height
+// (line 9), d3 the nominal diameter (line 3), d4 the head diameter (line 4), d5 the socket
+// (line 5), d9 the socket depth (line 6); and its ORD_NUMBER as the cap screw's. False when
+// a symbol is missing.
+extern const char* const kFlatScrewTemplate;
+struct FlatScrewSize {
+  CString diameter, length;
+  double head_height;   // line 9
+  double nominal;       // line 3
+  double head;          // line 4
+  double socket;        // line 5
+  double socket_depth;  // line 6
+};
+bool SizeFlatScrew(ProMdl screw, ProDimension* dimensions, const FlatScrewSize& size);

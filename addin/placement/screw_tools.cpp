@@ -43,12 +43,6 @@ ProMdl PickedModel(ProSelection pick) {
   return model;
 }
 
-void RepaintCurrentWindow() {
-  int window = 0;
-  if (ProWindowCurrentGet(&window) != PRO_TK_NO_ERROR) window = 0;
-  ProWindowRepaint(window);
-}
-
 // Deletes, for every point of the picked point's datum-point feature, the holes whose axes
 // carry that point's screw axis name, in each model in order (null models are skipped),
 // each with its whole placement.

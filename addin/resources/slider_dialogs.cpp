@@ -4,11 +4,21 @@
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"TEMPLATES(
-DIALOG 2221 "   平衡板定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2221 "   平衡板定义" 0 0 169 148
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT         "规格"           7 7 40 8
+  2563 TREEVIEW      ""               7 17 52 96 TVS_SHOWSELALWAYS
+  2564 EDITTEXT      ""               7 116 52 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT         "坐标值"         62 7 40 8
+  2565 LISTVIEW      ""               62 17 100 96 LVS_REPORT LVS_SHOWSELALWAYS
+  2561 AUTORADIOBUTTON "横向"         64 117 40 10 WS_GROUP WS_TABSTOP
+  2562 AUTORADIOBUTTON "纵向"         108 117 40 10
+  2963 PUSHBUTTON    "Add"            7 130 36 14
+  2964 PUSHBUTTON    "Remove"         46 130 36 14
+  1    DEFPUSHBUTTON "确定"           86 130 36 14
+  2    PUSHBUTTON    "取消"           126 130 36 14
 END
 
 DIALOG 2237 "   普通滑块(行位)定义" 0 0 365 217
@@ -324,32 +334,218 @@ BEGIN
   ITEM 2774 "12"
 END
 
-DIALOG 2275 "   添加耐磨板" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2275 "   添加耐磨板" 0 0 297 196
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT         "规格(宽x长)"    7 7 60 8
+  2800 TREEVIEW      ""               7 17 80 92 TVS_SHOWSELALWAYS
+  2801 EDITTEXT      ""               7 112 80 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT         "W"              7 130 9 8
+  2791 EDITTEXT      ""               17 128 26 12 ES_AUTOHSCROLL
+  -1   LTEXT         "L"              47 130 9 8
+  2419 EDITTEXT      ""               57 128 30 12 ES_AUTOHSCROLL
+  -1   LTEXT         "R1"             7 148 10 8
+  2793 COMBOBOX      ""               17 146 26 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "R2"             47 148 10 8
+  2794 COMBOBOX      ""               57 146 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "安装"           7 163 18 8
+  -1   LTEXT         "方向"           7 172 18 8
+  2795 COMBOBOX      ""               27 166 60 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "安装位置"       93 7 40 8
+  2805 LISTVIEW      ""               93 17 110 72 LVS_REPORT LVS_SHOWSELALWAYS
+  -1   LTEXT         "厚度"           93 95 18 8
+  2399 EDITTEXT      ""               113 93 30 12 ES_AUTOHSCROLL
+  -1   LTEXT         "螺丝直径"       148 95 34 8
+  3032 COMBOBOX      ""               183 93 20 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  3027 AUTORADIOBUTTON "杯头螺丝"     93 111 50 10 WS_GROUP WS_TABSTOP
+  3028 AUTORADIOBUTTON "平头螺丝"     148 111 50 10
+  -1   GROUPBOX      "角位避空方式"   93 126 110 44
+  -1   LTEXT         "角位1"          96 140 22 8
+  2796 COMBOBOX      ""               119 138 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位2"          150 140 22 8
+  2797 COMBOBOX      ""               173 138 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位3"          96 155 22 8
+  2798 COMBOBOX      ""               119 153 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位4"          150 155 22 8
+  2799 COMBOBOX      ""               173 153 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  3053 LTEXT         ""               209 7 81 163 SS_BLACKFRAME
+  2963 PUSHBUTTON    "Add"            93 176 46 14
+  2964 PUSHBUTTON    "Remove"         143 176 46 14
+  1    DEFPUSHBUTTON "OK"             194 176 46 14
+  2    PUSHBUTTON    "取消"           244 176 46 14
+  ITEM 2793 "5"
+  ITEM 2793 "6"
+  ITEM 2793 "7"
+  ITEM 2793 "8"
+  ITEM 2793 "10"
+  ITEM 2793 "13"
+  ITEM 2794 "5"
+  ITEM 2794 "6"
+  ITEM 2794 "7"
+  ITEM 2794 "8"
+  ITEM 2794 "10"
+  ITEM 2794 "13"
+  ITEM 2795 "纵向"
+  ITEM 2795 "横向"
+  ITEM 3032 "5"
+  ITEM 3032 "6"
+  ITEM 2796 "尖角"
+  ITEM 2796 "R位"
+  ITEM 2796 "凸耳"
+  ITEM 2797 "尖角"
+  ITEM 2797 "R位"
+  ITEM 2797 "凸耳"
+  ITEM 2798 "尖角"
+  ITEM 2798 "R位"
+  ITEM 2798 "凸耳"
+  ITEM 2799 "尖角"
+  ITEM 2799 "R位"
+  ITEM 2799 "凸耳"
 END
 
-DIALOG 2277 "   耐磨板重定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2277 "   耐磨板重定义" 0 0 300 182
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT         "规格(宽x长)"    7 7 60 8
+  2812 TREEVIEW      ""               7 17 80 158 TVS_SHOWSELALWAYS
+  -1   LTEXT         "W"              93 9 9 8
+  2791 EDITTEXT      ""               104 7 32 12 ES_AUTOHSCROLL
+  -1   LTEXT         "L"              142 9 9 8
+  2419 EDITTEXT      ""               153 7 32 12 ES_AUTOHSCROLL
+  -1   LTEXT         "安装"           93 23 18 8
+  -1   LTEXT         "方向"           93 32 18 8
+  2795 COMBOBOX      ""               113 26 72 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "R1"             93 48 10 8
+  2793 COMBOBOX      ""               104 46 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "R2"             142 48 10 8
+  2794 COMBOBOX      ""               153 46 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   GROUPBOX      "角位避空方式"   93 62 107 44
+  -1   LTEXT         "角位1"          96 76 22 8
+  2796 COMBOBOX      ""               119 74 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位2"          149 76 22 8
+  2797 COMBOBOX      ""               171 74 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位3"          96 91 22 8
+  2798 COMBOBOX      ""               119 89 29 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位4"          149 91 22 8
+  2799 COMBOBOX      ""               171 89 28 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   GROUPBOX      "静态"           93 110 107 65
+  -1   LTEXT         "a1"             98 123 10 8
+  2821 EDITTEXT      ""               110 121 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "b1"             150 123 10 8
+  2825 EDITTEXT      ""               162 121 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "a2"             98 136 10 8
+  2822 EDITTEXT      ""               110 134 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "b2"             150 136 10 8
+  2826 EDITTEXT      ""               162 134 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "a3"             98 149 10 8
+  2823 EDITTEXT      ""               110 147 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "b3"             150 149 10 8
+  2827 EDITTEXT      ""               162 147 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "a4"             98 162 10 8
+  2824 EDITTEXT      ""               110 160 34 12 ES_AUTOHSCROLL
+  -1   LTEXT         "b4"             150 162 10 8
+  2828 EDITTEXT      ""               162 160 34 12 ES_AUTOHSCROLL
+  2333 LTEXT         ""               206 7 88 148 SS_BLACKFRAME
+  1    DEFPUSHBUTTON "确定"           206 161 42 14
+  2    PUSHBUTTON    "取消"           252 161 42 14
+  ITEM 2795 "纵向"
+  ITEM 2795 "横向"
+  ITEM 2793 "5"
+  ITEM 2793 "6"
+  ITEM 2793 "7"
+  ITEM 2793 "8"
+  ITEM 2793 "10"
+  ITEM 2793 "13"
+  ITEM 2794 "5"
+  ITEM 2794 "6"
+  ITEM 2794 "7"
+  ITEM 2794 "8"
+  ITEM 2794 "10"
+  ITEM 2794 "13"
+  ITEM 2796 "尖角"
+  ITEM 2796 "R位"
+  ITEM 2796 "凸耳"
+  ITEM 2797 "尖角"
+  ITEM 2797 "R位"
+  ITEM 2797 "凸耳"
+  ITEM 2798 "尖角"
+  ITEM 2798 "R位"
+  ITEM 2798 "凸耳"
+  ITEM 2799 "尖角"
+  ITEM 2799 "R位"
+  ITEM 2799 "凸耳"
 END
 
-DIALOG 2279 "   添加调整板" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2279 "   添加调整板" 0 0 320 170
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT         "规格(宽x长)"    7 7 60 8
+  2830 TREEVIEW      ""               7 17 80 128 TVS_SHOWSELALWAYS WS_HSCROLL
+  2801 EDITTEXT      ""               7 149 80 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT         "安装位置"       93 7 40 8
+  2834 LISTVIEW      ""               93 17 115 126 LVS_REPORT LVS_SHOWSELALWAYS
+  2963 PUSHBUTTON    "Add"            93 148 40 14
+  2964 PUSHBUTTON    "Remove"         137 148 40 14
+  -1   LTEXT         "W"              214 9 9 8
+  2791 EDITTEXT      ""               226 7 30 12 ES_AUTOHSCROLL
+  -1   LTEXT         "L"              262 9 9 8
+  2419 EDITTEXT      ""               274 7 30 12 ES_AUTOHSCROLL
+  -1   LTEXT         "厚度"           214 25 18 8
+  3036 EDITTEXT      ""               240 23 30 12 ES_AUTOHSCROLL
+  -1   LTEXT         "螺丝直径"       214 41 36 8
+  3032 COMBOBOX      ""               252 39 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  3027 AUTORADIOBUTTON "杯头螺丝"     214 55 50 10 WS_GROUP WS_TABSTOP
+  3028 AUTORADIOBUTTON "平头螺丝"     266 55 50 10
+  -1   LTEXT         "安装方向"       214 72 36 8
+  2795 COMBOBOX      ""               252 70 52 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "角位避空方式"   214 88 52 8
+  2832 COMBOBOX      ""               268 86 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "R"              214 104 9 8
+  2833 COMBOBOX      ""               226 102 30 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "调整板在行位侧" 214 120 56 8
+  3040 COMBOBOX      ""               272 118 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  1    DEFPUSHBUTTON "确定"           214 148 44 14
+  2    PUSHBUTTON    "取消"           262 148 44 14
+  ITEM 2795 "纵向"
+  ITEM 2795 "横向"
+  ITEM 2832 "尖角"
+  ITEM 2832 "R位"
+  ITEM 2833 "5"
+  ITEM 2833 "6"
+  ITEM 2833 "7"
+  ITEM 2833 "8"
+  ITEM 2833 "10"
+  ITEM 2833 "13"
+  ITEM 3032 "5"
+  ITEM 3032 "6"
+  ITEM 3040 "YES"
+  ITEM 3040 "NO"
 END
 
-DIALOG 2281 "   中心导轨" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2281 "   中心导轨" 0 0 167 158
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   LTEXT         "规格(宽x长)"    7 7 52 8
+  2837 TREEVIEW      ""               7 17 52 116 TVS_SHOWSELALWAYS
+  2838 EDITTEXT      ""               7 137 52 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT         "安装位置"       62 7 40 8
+  2839 LISTVIEW      ""               62 17 100 80 LVS_REPORT LVS_SHOWSELALWAYS
+  -1   LTEXT         "前端角位避空方式" 62 103 68 8
+  2796 COMBOBOX      ""               130 101 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  -1   LTEXT         "后端角位避空方式" 62 119 68 8
+  2797 COMBOBOX      ""               130 117 32 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  1    DEFPUSHBUTTON "确定"           62 137 48 14
+  2    PUSHBUTTON    "取消"           114 137 48 14
+  ITEM 2796 "尖角"
+  ITEM 2796 "R位"
+  ITEM 2796 "凸耳"
+  ITEM 2797 "尖角"
+  ITEM 2797 "R位"
+  ITEM 2797 "凸耳"
 END
 )TEMPLATES", __FILE__);
 

@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/model_renames.h"
+#include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/picks.h"
 #include "common/screw_data.h"
@@ -152,20 +153,12 @@ std::vector<bool> WantedMembers(const Run& run) {
 }
 
 // The component path from `top` through the components of `ids`.
-bool InitPath(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path) {
-  ProIdTable table;
-  int n = 0;
-  for (int id : ids) table[n++] = id;
-  table[n] = -1;
-  return ProAsmcomppathInit(top, table, n, path) == PRO_TK_NO_ERROR;
-}
-
 // A selection of the first quilt of the model's feature "CUT_QUILT..." in the path from the
 // slider to the component; null when there is none.
 ProSelection MemberQuilt(ProMdl model, const char* feature, ProMdl slider, std::initializer_list<int> ids) {
   ProAsmcomppath path;
-  if (!InitPath(slider, ids, &path)) return nullptr;
-  return FeatureQuiltSelection(model, feature, &path);
+  if (!InitComponentPath(slider, ids, &path)) return nullptr;
+  return SelectFeatureQuilt(model, feature, &path);
 }
 
 // Merges the member's cut quilt (its assembly's "CUT_QUILT") into the slider's.
@@ -195,8 +188,8 @@ void Complete(Run& run) {
   using namespace slider_build;
   const SliderDialogValues& v = run.v;
   const SliderBuildInput& in = run.in;
-  if (Member& body = run.members[kBody]; body && run.pin_count > 0) SetDims(body.model, {{"p23", run.pin_count}});
-  SetParams(run.slider, {{"DIA_AGP", v.DIA_AGP},
+  if (Member& body = run.members[kBody]; body && run.pin_count > 0) SetDimensionsBySymbol(body.model, {{"p23", run.pin_count}});
+  SetModelParameters(run.slider, {{"DIA_AGP", v.DIA_AGP},
                          {"LOCKING_BLOCK", v.LOCKING_BLOCK},
                          {"QTY_AGP", v.QTY_AGP},
                          {"AGP_HOLDER", v.AGP_HOLDER},
@@ -204,7 +197,7 @@ void Complete(Run& run) {
                          {"GUIDERAIL_L", v.GUIDERAIL_L},
                          {"SL_INDEX", in.slider_number},
                          {"GR_H", v.GR_H}});
-  SetDims(run.slider, {{"STROKE", Num(v.STROKE)}, {"d11", Num(v.SL_SAP_H)}});
+  SetDimensionsBySymbol(run.slider, {{"STROKE", Num(v.STROKE)}, {"d11", Num(v.SL_SAP_H)}});
   SetRailFastenerParams(run.slider, run.a);
   SetSliderAccessoryParams(run.slider, run.a);
   if (run.is_new) WritePartPrefix(run.slider, false);
@@ -269,9 +262,6 @@ void OpenInOwnWindow(ProMdl assembly) {
   ProWindowActivate(window);
 }
 
-bool PathTo(ProMdl top, std::initializer_list<int> ids, ProAsmcomppath* path, ProMdl* model) {
-  return InitPath(top, ids, path) && ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
-}
 
 // A new slider placed on the coordinate system the designer picks in the top assembly's
 // slider host, and the two plates cut with its quilt.
@@ -281,7 +271,7 @@ void Place(Run& run, SliderBuildResult* result) {
   const bool top_assembly = ModelRole(top) == "Top_Assembly";
   ProAsmcomppath host_path;
   ProMdl host = nullptr;
-  if (!PathTo(top, {kTopSliderHostId}, &host_path, &host)) return;
+  if (!ComponentPathTo(top, {kTopSliderHostId}, &host_path, &host)) return;
   ShowMessage(kPickCsysMessage);
   ProSelection picked = PickOne("csys");
   if (!picked) return;
@@ -311,7 +301,7 @@ void Place(Run& run, SliderBuildResult* result) {
   for (auto ids : {std::initializer_list<int>{46, 41, 50}, std::initializer_list<int>{47, 46, 64}}) {
     ProAsmcomppath path;
     ProMdl plate = nullptr;
-    if (PathTo(top, ids, &path, &plate) && PlaceUdfCutQuilt(plate, path, quilt) == PRO_TK_NO_ERROR) ++result->cuts;
+    if (ComponentPathTo(top, ids, &path, &plate) && PlaceUdfCutQuilt(plate, path, quilt) == PRO_TK_NO_ERROR) ++result->cuts;
   }
   ProSelectionFree(&quilt);
 }

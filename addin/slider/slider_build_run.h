@@ -92,11 +92,6 @@ void BuildRails(Run& run);
 void BuildPins(Run& run);
 void BuildHolder(Run& run);
 
-// Sets dimensions by symbol (a symbol the model lacks is passed over) or by position in
-// the list CollectDimensions gives (a position past its end is passed over).
-void SetDims(ProMdl model, const std::vector<std::pair<const char*, double>>& rows);
-void SetDimsAt(ProMdl model, const std::vector<std::pair<int, double>>& rows);
-void SetParams(ProMdl model, const std::vector<std::pair<const char*, CString>>& rows);
 double Num(const CString& text);
 
 }  // namespace slider_build

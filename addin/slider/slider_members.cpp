@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/dimensions.h"
+#include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/series.h"
 #include "framework/project_settings.h"
@@ -15,29 +16,6 @@
 namespace slider_build {
 
 double Num(const CString& text) { return std::atof(text); }
-
-void SetDims(ProMdl model, const std::vector<std::pair<const char*, double>>& rows) {
-  ProDimension* dims = nullptr;
-  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
-  for (const auto& row : rows) SetDimValueBySymbol(dims, row.first, row.second);
-  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
-}
-
-void SetDimsAt(ProMdl model, const std::vector<std::pair<int, double>>& rows) {
-  ProDimension* dims = nullptr;
-  if (CollectDimensions(model, &dims) != PRO_TK_NO_ERROR && !dims) return;
-  int count = 0;
-  ProArraySizeGet(dims, &count);
-  for (const auto& row : rows)
-    if (row.first < count) ProDimensionValueSet(&dims[row.first], row.second);
-  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
-}
-
-void SetParams(ProMdl model, const std::vector<std::pair<const char*, CString>>& rows) {
-  ProModelitem item;
-  if (ProMdlToModelitem(model, &item) != PRO_TK_NO_ERROR) return;
-  for (const auto& row : rows) SetParamValue(row.first, row.second, &item);
-}
 
 namespace {
 
@@ -56,9 +34,9 @@ double Data(const CStringArray& row, int k) { return Num(row[k - 1]); }
 // The screw of a rail or of the holder: size M at 2, the length at 3, the screw data's
 // values 2, 3, 4, 5 and 8 at 6, 5, 4, 11 and 0; its order code "M" + size + "x" + length.
 void SizeScrew(ProMdl screw, const CString& size, const CString& length, const CStringArray& data) {
-  SetDimsAt(screw, {{2, Num(size)}, {3, Num(length)}, {6, Data(data, 2)}, {5, Data(data, 3)}, {4, Data(data, 4)},
+  SetDimensionsAtPositions(screw, {{2, Num(size)}, {3, Num(length)}, {6, Data(data, 2)}, {5, Data(data, 3)}, {4, Data(data, 4)},
                     {11, Data(data, 5)}, {0, Data(data, 8)}});
-  SetParams(screw, {{"ORD_NUMBER", "M" + size + "x" + length}});
+  SetModelParameters(screw, {{"ORD_NUMBER", "M" + size + "x" + length}});
 }
 
 // Removes a member switched off: the feature of its stored id (with its dependants) and
@@ -90,7 +68,7 @@ void BuildBody(Run& run) {
   const double dia = Num(v.DIA_AGP), angle = Num(v.AGP_ANGLE), mount = std::fabs(Num(v.GR_H));
   const double left = std::fabs(Num(a.GRL_H)) + mount - (a.GRL_TYPE == "H" ? 0.0 : Num(a.GRL_H1));
   const double right = std::fabs(Num(a.GRR_H)) + mount - (a.GRR_TYPE == "H" ? 0.0 : Num(a.GRR_H1));
-  SetDims(body.model, {{"d0", Num(v.QTY_AGP) / 10},
+  SetDimensionsBySymbol(body.model, {{"d0", Num(v.QTY_AGP) / 10},
                        {"d2", Num(v.SL_W)},
                        {"d3", Num(v.SL_L)},
                        {"d4", Num(v.SL_H1)},
@@ -134,7 +112,7 @@ void BuildLockBlock(Run& run) {
       if (type == c) return true;
     return false;
   };
-  if (Member& block = run.members[kLockAsm]) SetParams(block.model, {{"TYP", typ ? "YES" : "NO"}});
+  if (Member& block = run.members[kLockAsm]) SetModelParameters(block.model, {{"TYP", typ ? "YES" : "NO"}});
   if (Member& part = run.members[kLockPart]) {
     const double w = Num(a.LB_W), w1 = Num(a.LB_W1), f = Num(a.LB_F), m = Num(a.LB_M), h = Num(a.LB_H);
     const double c1 = Num(a.LB_C1), c2 = Num(a.LB_C2), c3 = Num(a.LB_C3), c4 = Num(a.LB_C4);
@@ -163,12 +141,12 @@ void BuildLockBlock(Run& run) {
     rows.insert(rows.end(), {{"d57", c1}, {"d58", c2}, {"d59", c3}, {"d60", c4}, {"d68", c3}, {"d69", c4},
                              {"d74", c1}, {"d75", c2}, {"d61", c1}, {"d62", c2}, {"d63", c3}, {"d64", c4},
                              {"d71", c3}, {"d72", c4}, {"d76", c1}, {"d77", c2}});
-    SetDims(part.model, rows);
+    SetDimensionsBySymbol(part.model, rows);
   }
   if (Member& screw = run.members[kLockScrew]) {
     const CString chosen = PickSeriesValue(ScrewLengthSeriesPath(a.LB_M), required);
     const CStringArray& data = run.ScrewData(a.LB_M);
-    SetDimsAt(screw.model, {{2, Num(a.LB_M)}, {6, Data(data, 2)}, {5, Data(data, 3)}, {4, Data(data, 4)},
+    SetDimensionsAtPositions(screw.model, {{2, Num(a.LB_M)}, {6, Data(data, 2)}, {5, Data(data, 3)}, {4, Data(data, 4)},
                             {11, Data(data, 5)}, {14, Data(data, 6)}, {15, Data(data, 7)}, {0, Data(data, 8)},
                             {18, Data(data, 9)}, {19, Data(data, 10)}, {3, Num(chosen)}});
   }
@@ -224,17 +202,17 @@ void BuildRail(Run& run, const RailFields& r) {
                              {"d9", r.back == "R位" ? r1 : 1.0},
                              {"d39", r2},
                              {"d42", r2}});
-    SetDims(part.model, rows);
+    SetDimensionsBySymbol(part.model, rows);
     std::vector<std::pair<const char*, CString>> params = {{"DIA_SCREW", r.m}};
     if (r.drw == "NO") params.push_back({"DRW", "no"});
     if (r.drw == "YES") params.push_back({"DRW", "3"});
     params.insert(params.end(), {{"TYPE", r.type}, {"H1", r.h1}, {"K", r.k}});
-    SetParams(part.model, params);
+    SetModelParameters(part.model, params);
   }
   if (Member& screw = run.members[r.screw]) SizeScrew(screw.model, r.m, r.screw_l, run.ScrewData(r.m));
   // A dowel pin switched off stays in the rail assembly: it is renamed with the rail, not sized.
   if (Member& dowel = run.members[r.dowel_pin]; dowel && r.dowel == "YES")
-    SetDimsAt(dowel.model, {{1, Num(r.l2)}, {0, Num(r.d)}});
+    SetDimensionsAtPositions(dowel.model, {{1, Num(r.l2)}, {0, Num(r.d)}});
   if (Member& rail = run.members[r.assembly]) ProSolidRegenerate(rail.model, 0);
 }
 
@@ -273,12 +251,12 @@ void BuildPins(Run& run) {
     else if (Num(run.a.AGPH_H) > 0)
       rows.push_back({"d4", Num(run.a.AGPH_H)});
     rows.insert(rows.end(), {{"d7", Num(v.STROKE) - 0.5}, {"d0", v.AGPIN_TYPE == "带托(H)" ? 0.0 : 0.1}});
-    SetDims(pin.model, rows);
+    SetDimensionsBySymbol(pin.model, rows);
     CString shoulder, screw_hole;
     if (v.AGPIN_TYPE == "直身") shoulder = "NO", screw_hole = "NO";
     if (v.AGPIN_TYPE == "直身带丝") shoulder = "NO", screw_hole = "YES";
     if (v.AGPIN_TYPE == "带托(H)" || v.AGPIN_TYPE == "带托(Z)") shoulder = "YES", screw_hole = "NO";
-    SetParams(pin.model, {{"SHOULDER", shoulder}, {"SCREW_HOLE", screw_hole}});
+    SetModelParameters(pin.model, {{"SHOULDER", shoulder}, {"SCREW_HOLE", screw_hole}});
     ProSolidRegenerate(pin.model, 0);
     if (at_open > run.pin_count && run.Stored("AGPIN2_ID") >= 1) {
       run.Delete(run.Stored("AGPIN2_ID"));
@@ -322,8 +300,8 @@ void BuildHolder(Run& run) {
       rows.insert(rows.end(), {{kChamfer[i][0], c}, {kChamfer[i][1], c}, {kChamfer[i][2], c > 2.0 ? 0.1 : 0.0}});
     }
     rows.insert(rows.end(), {{"d6", Num(a.AGPH_ANG1)}, {"d7", Num(a.AGPH_ANG2)}});
-    SetDims(part.model, rows);
-    SetParams(part.model, {{"AGP_TYPE", v.AGPIN_TYPE == "带托(H)" ? "H" : "Z"}, {"LOCK", a.AGPH_TYP},
+    SetDimensionsBySymbol(part.model, rows);
+    SetModelParameters(part.model, {{"AGP_TYPE", v.AGPIN_TYPE == "带托(H)" ? "H" : "Z"}, {"LOCK", a.AGPH_TYP},
                            {"TYPE", a.AGPH_TYPE}});
   }
   const double m = Num(a.AGPH_M), h = Num(a.AGPH_H);

@@ -127,6 +127,23 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
   }
 }
 
+// The references as a rule sees them: each plane its offsets name moved along its normal by
+// the value of the offset's variable dimension (a negative value moves it against the normal).
+std::vector<Resolved> MovedByOffsets(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved,
+                                     const UdfTemplate& udf, const std::vector<double>& values) {
+  std::vector<Resolved> moved = resolved;
+  for (const auto& [prompt, symbol] : rule.offsets) {
+    const UdfTemplateDimension* d = udf.FindDimension(symbol);
+    for (auto& r : moved) {
+      Vec3 n = r.geometry.direction;
+      if (r.prompt != prompt || !d || r.geometry.type != ItemType::Surface || !Unit(&n)) continue;
+      const double value = values[static_cast<size_t>(d - udf.dimensions.data())];
+      for (size_t i = 0; i < 3; ++i) r.geometry.origin[i] += value * n[i];
+    }
+  }
+  return moved;
+}
+
 // The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
 // A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647";
 // a number beyond even those is no symbol a new one could meet.
@@ -327,7 +344,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       GeomItem item = ti.geometry;
       item.id = target->NewId();
       item.name = ExpandUdfName(ti.name, names);
-      ApplyRule(ti.rule, resolved, &item);
+      ApplyRule(ti.rule, MovedByOffsets(ti.rule, resolved, udf, values), &item);
       if (!ti.diameter_symbol.empty()) {
         const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
@@ -341,7 +358,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       Model* model = component_models[component_index++];
       GeomItem frame;
       frame.type = ItemType::Csys;
-      ApplyRule(tf.rule, resolved, &frame);
+      ApplyRule(tf.rule, MovedByOffsets(tf.rule, resolved, udf, values), &frame);
       f->component = std::make_unique<Component>();
       f->component->model = model;
       f->component->model_name = model->FileName();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 
 #include "host/json_reader.h"
@@ -45,6 +46,16 @@ class TemplateReader : public JsonReader {
     }
     if (rule->at.size() > 3)
       return Fail(at, "\"at\" names one reference, a point or line and a plane, or three planes");
+    if (auto o = j.find("offsets"); o != j.end()) {
+      if (!o->is_object()) return Fail(at, "\"offsets\" must map prompts of \"at\" to variable dimensions");
+      for (const auto& [prompt, symbol] : o->items()) {
+        if (std::find(rule->at.begin(), rule->at.end(), prompt) == rule->at.end())
+          return Fail(at, "\"offsets\" names \"" + prompt + "\", which is not a reference of \"at\"");
+        if (!symbol.is_string() || !udf.FindDimension(symbol.get<std::string>()))
+          return Fail(at, "the offset of \"" + prompt + "\" is not the symbol of a variable dimension");
+        rule->offsets.emplace_back(prompt, symbol.get<std::string>());
+      }
+    }
     std::vector<std::string> prompts = rule->at;
     if (!rule->along.empty()) prompts.push_back(rule->along);
     if (!rule->frame.empty()) prompts.push_back(rule->frame);
@@ -66,8 +77,8 @@ class TemplateReader : public JsonReader {
   }
 
   bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
-    if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "origin", "direction", "x", "y",
-                      "diameter", "outline"}))
+    if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
+                      "x", "y", "diameter", "outline"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -94,7 +105,8 @@ class TemplateReader : public JsonReader {
   }
 
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
-    if (!Keys(j, at, {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame"})) return false;
+    if (!Keys(j, at, {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets"}))
+      return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &f->name, false) ||
         !Texts(j, "dimensions", at, &f->dimensions) || !Text(j, "model", at, &f->model, false) ||

@@ -36,6 +36,9 @@ struct UdfPlacementRule {
   std::string along;               // a prompt whose plane normal, axis or edge gives the direction
   bool reverse = false;            // the direction turned round
   std::string frame;               // a coordinate system whose frame is copied
+  // Planes of `at` moved along their normals before the point is found: the prompt of the
+  // plane and the symbol of the variable dimension whose value moves it.
+  std::vector<std::pair<std::string, std::string>> offsets;
 };
 
 struct UdfTemplateItem {

@@ -56,7 +56,9 @@ void CheckField(const FixedWidthRecords& file, const std::string& bytes, int rec
     return;
   }
   const std::string held = bytes.substr(static_cast<size_t>(start), static_cast<size_t>(width));
-  if (win32::IsValidUtf8(held)) {
+  // The file's encoding decides, not the field's: in a GBK file, bytes that happen to
+  // make UTF-8 (0xCA 0xBE) are a GBK character all the same.
+  if (file.Encoding() == RecordEncoding::Utf8 && win32::IsValidUtf8(held)) {
     // UTF-8 text is taken as it stands: the field is the start of the bytes held.
     FUZZ_CHECK(held.compare(0, text.size(), text) == 0, where + ": a UTF-8 field is the text the file holds");
   } else {

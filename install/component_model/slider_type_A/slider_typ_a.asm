@@ -978,6 +978,66 @@
           ]
         }
       }
+    },
+    {
+      "id": 144,
+      "type": "component",
+      "name": "SAP_SEAT",
+      "component": {
+        "model": "sap_seat.asm",
+        "placement": {
+          "origin": [
+            0,
+            30,
+            80
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
+    },
+    {
+      "id": 145,
+      "type": "component",
+      "name": "SAP",
+      "component": {
+        "model": "sap.asm",
+        "placement": {
+          "origin": [
+            0,
+            30,
+            80
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
     }
   ],
   "dimensions": [
@@ -1057,6 +1117,19 @@
       "id": 33,
       "symbol": "STROKE",
       "value": 15.0,
+      "feature": 19
+    },
+    {
+      "id": 34,
+      "symbol": "d13",
+      "value": 0.0,
+      "feature": 17,
+      "kind": "angular"
+    },
+    {
+      "id": 35,
+      "symbol": "d32",
+      "value": 0.0,
       "feature": 19
     }
   ],

@@ -137,6 +137,36 @@
           }
         ]
       }
+    },
+    {
+      "id": 21,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "placement": {
+          "origin": [
+            12,
+            0,
+            8
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
+      }
     }
   ],
   "box": {

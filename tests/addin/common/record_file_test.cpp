@@ -72,6 +72,12 @@ TEST(RecordFileWriter, FieldsAreWrittenInTheFilesOwnEncoding) {
   gbk.Take(Record("25.5", " " + Gbk("注释")));
   EXPECT_EQ(gbk.Encoding(), RecordEncoding::Gbk);
   EXPECT_EQ(gbk.Field(0, 21, 29).str(), "注释");
+  // The file's encoding decides, field by field: GBK "示" is 0xCA 0xBE, which also makes
+  // one UTF-8 character, and a GBK file's field of those bytes is "示" all the same.
+  FixedWidthRecords mixed;
+  mixed.Take(Record(Gbk("示"), " " + Gbk("注释")));
+  ASSERT_EQ(mixed.Encoding(), RecordEncoding::Gbk);
+  EXPECT_EQ(mixed.Field(0, 0, 20).str(), "示");
 
   struct Case {
     FixedWidthRecords* file;

@@ -45,6 +45,9 @@ const char kCylinder[] = "component_model/cylinder/国产油缸/HOB-FA";
 const char kGear[] = "component_model/Gear";
 const char kPillar[] = "component_model/support_pillar";
 const char kPartingLock[] = "component_model/parting_lock";
+const char kSap[] = "component_model/slider/sap";
+const char kCenterRail[] = "component_model/slider/CenterRail";
+const char kBalance[] = "component_model/balance_plt";
 
 std::string Folder(const std::string& where, const std::string& customer) {
   return where == kEachCustomer ? "mold_model/" + customer : where;
@@ -98,6 +101,17 @@ const Role kRoles[] = {
     {kSlider, "slider_typ_a.asm", "Slider_TypeA"},
     {kSlider, "wear_plate.asm", "Wear Plate"},
     {kSlider, "wear_plate.prt", "Wear Plate"},
+    {kSlider, "sap.asm", "SAP"},
+    {kSlider, "sap.prt", "SAP"},
+    {kSap, "wear_plate.asm", "Wear Plate"},
+    {kSap, "wear_plate.prt", "Wear Plate"},
+    {kSap, "sap.asm", "SAP"},
+    {kSap, "sap.prt", "SAP"},
+    {kCenterRail, "center_rail.asm", "Center_Rail"},
+    {kCenterRail, "center_rail.prt", "Center_Rail"},
+    {kBalance, "balance_plate.asm", "Balance_Plate"},
+    {kBalance, "balance_plate.prt", "Balance_Plate"},
+    {kBalance, "screw_balance.prt", "Screw"},
     {kEjectors, "ejpin.prt", "ejpin"},
     {kEjectors, "ejpshd.prt", "ShoulderEJP"},
     {kEjectors, "flat_ejp.prt", "FlatEJP"},
@@ -149,6 +163,24 @@ const ComponentRow kComponents[] = {
     {kSlider, "agp_holder.asm", 20, "agp_holder.prt"},
     {kSlider, "agp_holder.asm", 21, "screw_agph.prt"},
     {kSlider, "agp_holder.asm", 22, "screw_agph1.prt"},
+    // The adjustment plate's seat (its recess d8) and the "sap" member the adjustment plate
+    // placer names; the plate assemblies hold the screw the placers prepare, by its
+    // placement name (cap screws with the wear plate of slider_type_A and the adjustment
+    // plate of slider\sap, flat screws the other way round; the slider's own "sap" none).
+    {kSlider, "slider_typ_a.asm", 144, "sap_seat.asm"},
+    {kSlider, "slider_typ_a.asm", 145, "sap.asm"},
+    {kSlider, "sap_seat.asm", 41, "sap_seat.prt"},
+    {kSlider, "sap.asm", 20, "sap.prt"},
+    {kSlider, "wear_plate.asm", 20, "wear_plate.prt"},
+    {kSlider, "wear_plate.asm", 21, "screw.prt"},
+    {kSap, "wear_plate.asm", 20, "wear_plate.prt"},
+    {kSap, "wear_plate.asm", 21, "flat_screw.prt"},
+    {kSap, "sap.asm", 20, "sap.prt"},
+    {kSap, "sap.asm", 21, "screw.prt"},
+    {kCenterRail, "center_rail.asm", 20, "center_rail.prt"},
+    {kCenterRail, "center_rail.asm", 21, "screw.prt"},
+    {kBalance, "balance_plate.asm", 20, "balance_plate.prt"},
+    {kBalance, "balance_plate.asm", 21, "screw_balance.prt"},
 };
 
 // The eleven parts of the latch lock's assembly.
@@ -174,7 +206,7 @@ const DatumRow kDatums[] = {
     {kEachCustomer, "sprue_sys.asm", ItemType::Surface, {"front"}},
     {kEachCustomer, "core.asm", ItemType::Surface, {"FRONT", "front", "ADTM1", "ADTM2", "TOP", "top", "side"}},
     {kEachCustomer, "core.asm", ItemType::Point, Numbered("PNT", 10)},
-    {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top"}, kPocketSurfaces})},
+    {kEachCustomer, "b_plate.prt", ItemType::Surface, Join({{"BOTTOM", "top", "PARTING_FACE"}, kPocketSurfaces})},
     {kEachCustomer, "b_plate.prt", ItemType::Edge, Numbered("POCKET_EDGE", 4)},
     {kEachCustomer, "erp.prt", ItemType::Surface, {"BOTTOM"}},
     {kEachCustomer, "ep.prt", ItemType::Surface, {"BOTTOM"}},
@@ -203,6 +235,13 @@ const DatumRow kDatums[] = {
     {kSlider, "slider_typ_a.prt", ItemType::Surface,
      {"TOP_SURFACE", "RIGHT_SIDE_SURFACE", "LEFT_SIDE_SURFACE", "DTM2", "BOTTOM"}},
     {kSlider, "slider_typ_a.prt", ItemType::Point, {"PNT3", "PNT4", "pnt2"}},
+    // Faces of the solid the accessory placers' picks land on.
+    {kSlider, "slider_typ_a.prt", ItemType::Surface, {"SLIDER_BOTTOM_FACE", "SLIDER_BACK_FACE", "SLIDER_TOP_FACE"}},
+    {kSlider, "wear_plate.asm", ItemType::Surface, {"TOP", "SIDE", "FRONT"}},
+    {kSlider, "wear_plate.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kSap, "wear_plate.asm", ItemType::Surface, {"TOP", "SIDE", "FRONT"}},
+    {kSap, "wear_plate.asm", ItemType::Quilt, {"CUT_QUILT"}},
+    {kCenterRail, "center_rail.asm", ItemType::Quilt, {"CUT_QUILT"}},
     {kSlider, "slider_typ_a.prt", ItemType::Axis, {"A_2", "A_3"}},
     {kSlider, "lockblock.asm", ItemType::Surface, {"TOP", "SIDE"}},
     {kSlider, "lockblock.asm", ItemType::Point, {"APNT0"}},
@@ -338,6 +377,8 @@ const ParamRow kParams[] = {
     {kGear, "cylinder_gear.prt", 0, {"Z"}, ParamType::Integer, nullptr},
     {kGear, "conic_gear.prt", 0, {"M", "ALPHA", "B", "HAX", "CX", "X", "DIA"}, ParamType::Real, nullptr},
     {kGear, "conic_gear.prt", 0, {"Z", "Z_ASM"}, ParamType::Integer, nullptr},
+    {kCenterRail, "center_rail.prt", 0, {"STORE", "DRW"}, ParamType::String, nullptr},
+    {kBalance, "screw_balance.prt", 0, {"ORD_NUMBER"}, ParamType::String, nullptr},
 };
 
 // The plates and the entry of "text\model_name_config.txt" that names each.
@@ -349,6 +390,9 @@ const char* const kSparePlateFiles[] = {"cushion_plate.prt", "hot_runner_plt1.pr
 // Dimension symbols set by symbol. The screws share one scheme, the guide pins and bushes
 // another.
 const std::vector<std::string> kScrewSymbols = {"d0", "d2", "d3", "d4", "d5", "d6", "d17"};
+const std::vector<std::string> kAccessoryPlateSymbols =
+    Join({Symbols(0, 12), {"d14", "d15", "d16", "d17", "d19", "d20", "d22", "d23", "d25", "d27", "d28", "d30", "d32",
+                           "d33", "d35", "d37", "d42"}});
 const std::vector<std::string> kGuideSymbols = {"d0", "d1", "d2", "d6", "d7", "d8", "d10", "d11", "d13",
                                                 "d14", "d15", "d16", "d19", "d20", "d28"};
 struct SymbolRow {
@@ -410,9 +454,16 @@ const SymbolRow kSymbols[] = {
     {kEjectors, "ejsl.prt",
      {"d1", "d3", "d4", "d5", "d6", "d7", "d10", "d12", "d13", "d17", "d18", "d19", "d20", "d22", "d23", "d24"}},
     {kEjectors, "pinsl.prt", {"d0", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16"}},
-    {kSlider, "slider_typ_a.asm", {"STROKE", "d11"}},
+    {kSlider, "slider_typ_a.asm", {"STROKE", "d11", "d13", "d32"}},
     {kSlider, "slider_typ_a.prt",
-     Join({Symbols(0, 12), {"d14", "d18", "d20", "d21", "d22", "p23", "d26", "d28", "d42", "d45", "d46", "d47"}})},
+     Join({Symbols(0, 12), {"d14", "d15", "d18", "d20", "d21", "d22", "p23", "d26", "d28", "d42", "d45", "d46", "d47"}})},
+    {kSlider, "sap_seat.prt", {"d8"}},
+    // The plates of the accessory placers and of the wear plate redefinition.
+    {kSlider, "wear_plate.prt", kAccessoryPlateSymbols},
+    {kSlider, "sap.prt", kAccessoryPlateSymbols},
+    {kSap, "wear_plate.prt", kAccessoryPlateSymbols},
+    {kSap, "sap.prt", kAccessoryPlateSymbols},
+    {kBalance, "screw_balance.prt", kScrewSymbols},
     {kSlider, "lockblock.prt",
      Join({{"d0"}, Symbols(3, 7), {"d11", "d12", "d14", "d15", "p18", "d16", "d17", "d26", "d27", "d29", "d32", "d33",
                                    "d34", "d39", "d42", "d47"},
@@ -455,6 +506,8 @@ const PositionRow kPositions[] = {
     {kLatch, "dowelpin_d1.prt", 8},       {kLatch, "dowelpin_d2.prt", 8},        {kLatch, "screw_latch1.prt", 16},
     {kLatch, "screw_latch2.prt", 16},     {kCylinder, "cylinder.prt", 41},       {kPillar, "sp_pillar.prt", 9},
     {kPartingLock, "parting_lock.prt", 22},
+    // The center rail sets positions 0 to 21, the balance plate 0 to 10 and its screw 0 to 11.
+    {kCenterRail, "center_rail.prt", 22}, {kBalance, "balance_plate.prt", 11}, {kBalance, "screw_balance.prt", 12},
 };
 
 // The names the build renames by bare name once the top assembly is in session: its
@@ -525,8 +578,8 @@ class MoldTemplates : public testing_support::SessionTest {
 // role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
-  std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", "component_model/slider_type_A", kEjectors,
-                                      kLatch, kCylinder, kGear,    kPillar,                          kPartingLock};
+  std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", kSlider, kEjectors,   kLatch,
+                                      kCylinder, kGear, kPillar, kPartingLock, kSap, kCenterRail, kBalance};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");

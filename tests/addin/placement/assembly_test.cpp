@@ -7,7 +7,9 @@
 #include "common/wide_text.h"
 #include "placement/assembly.h"
 #include "support/session_fixture.h"
+#include "host/model_file.h"
 #include "toolkit/handles.h"
+#include "win32/encoding.h"
 
 namespace {
 
@@ -85,6 +87,11 @@ class Assembling : public testing_support::SessionTest {
       WriteModel(file, text);
     slider_ = Template("slider_typ_a.asm", PRO_MDL_ASSEMBLY);
     lock_block_ = Template("lockblock.asm", PRO_MDL_ASSEMBLY);
+    // The wear plate assembly brings the screw the wear plate placer prepares first.
+    ProMdl screw = nullptr;
+    ASSERT_EQ(ProMdlRetrieve(ToWide(testing_support::InstallDir() + "/component_model/screw/screw.prt").c_str(),
+                             PRO_MDL_PART, &screw),
+              PRO_TK_NO_ERROR);
     wear_plate_ = Template("wear_plate.asm", PRO_MDL_ASSEMBLY);
   }
   void TearDown() override {
@@ -306,6 +313,38 @@ TEST_F(Assembling, TheWearPlateIsPlacedOrHandedToTheDesigner) {
   auto texts = host::TheJournal().TextsOf(host::JournalKind::Selection);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[1].find("done"), std::string::npos);
+}
+
+TEST_F(Assembling, OneWearPlateAssemblyStandsAtSeveralPointsOfOneSlider) {
+  const double offsets[][2] = {{-20, 10}, {0, 10}, {20, 35}};
+  std::vector<int> ids;
+  for (const auto& o : offsets) {
+    ProAsmcomp out{};
+    ASSERT_EQ(AssembleWearPlateByDatums(slider_, wear_plate_, o[0], o[1], &out), 0);
+    ids.push_back(out.id);
+  }
+  auto check = [&](const char* when) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const host::Feature* f = Component(slider_, ids[i]);
+      ASSERT_NE(f, nullptr) << when;
+      EXPECT_EQ(f->component->model, toolkit::ModelOf(wear_plate_)) << when;
+      EXPECT_TRUE(f->component->placed) << when;
+      EXPECT_TRUE(Near(f->component->placement.origin, {offsets[i][0], 5, -offsets[i][1]})) << when << " " << i;
+    }
+  };
+  check("assembled");
+  // Each instance keeps its own constraints when the slider is regenerated.
+  ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(slider_), 0), PRO_TK_NO_ERROR);
+  check("regenerated");
+  // Saved and read again, the slider holds the one model three times.
+  ASSERT_EQ(ProMdlSave(slider_), PRO_TK_NO_ERROR);
+  std::unique_ptr<host::Model> copy;
+  std::string error;
+  ASSERT_TRUE(host::LoadModelFile(work().Path("slider_typ_a.asm"), &copy, &error)) << error;
+  int instances = 0;
+  for (const auto& f : copy->features)
+    if (f->component && win32::EqualsNoCase(f->component->model_name, "wear_plate.asm")) ++instances;
+  EXPECT_EQ(instances, 3);
 }
 
 TEST_F(Assembling, PickedReferencesAndTheDefaultPlacement) {

@@ -54,7 +54,10 @@ const char* kMold = R"({"format": "tarnis-model 1", "name": "mold", "type": "ass
   {"id": 41, "type": "component", "component": {"model": "plate.prt",
    "placement": {"origin": [0, 0, 200], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})";
 
+// The assemblies the interlock, center rail and balance plate templates bring in.
 const char* kTaperedLock = R"({"format": "tarnis-model 1", "name": "tapered_lock", "type": "assembly"})";
+const char* kCenterRail = R"({"format": "tarnis-model 1", "name": "center_rail", "type": "assembly"})";
+const char* kBalancePlate = R"({"format": "tarnis-model 1", "name": "balance_plate", "type": "assembly"})";
 
 class UdfPlacers : public testing_support::SessionTest {
  protected:
@@ -65,10 +68,14 @@ class UdfPlacers : public testing_support::SessionTest {
     WriteModel("plate.prt", kPlate);
     WriteModel("mold.asm", kMold);
     WriteModel("tapered_lock.asm", kTaperedLock);
+    WriteModel("center_rail.asm", kCenterRail);
+    WriteModel("balance_plate.asm", kBalancePlate);
     ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
     ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
-    ProMdl lock = nullptr;
-    ASSERT_EQ(ProMdlRetrieve(L"tapered_lock.asm", PRO_MDL_ASSEMBLY, &lock), PRO_TK_NO_ERROR);
+    for (const wchar_t* assembly : {L"tapered_lock.asm", L"center_rail.asm", L"balance_plate.asm"}) {
+      ProMdl model = nullptr;
+      ASSERT_EQ(ProMdlRetrieve(assembly, PRO_MDL_ASSEMBLY, &model), PRO_TK_NO_ERROR);
+    }
     // The ejector, screw, pillar and parting lock templates bring the parts their placements
     // prepare first.
     for (const char* name : {"ejector_pins/ejpin", "ejector_pins/ejpshd", "ejector_pins/flat_ejp", "ejector_pins/ejsl",

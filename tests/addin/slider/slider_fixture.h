@@ -93,7 +93,6 @@ class SliderTest : public ejection_testing::LifterTest {
   std::unique_ptr<CDlgSliderA> dialog_;
   host::Model* top_ = nullptr;
 
- private:
   static void CopyTree(const std::string& from, const std::string& to) {
     win32::CreateFolders(to);
     for (const auto& e : win32::ListFolder(from)) {

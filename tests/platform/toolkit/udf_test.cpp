@@ -57,6 +57,15 @@ const char* kBrings = R"({"format": "tarnis-udf 1", "name": "brings",
   "features": [{"type": "csys", "name": "BRINGS_CSYS"},
                {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"]}]})";
 
+// The same component moved off two of the planes by the values handed over.
+const char* kBringsAt = R"({"format": "tarnis-udf 1", "name": "brings_at",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "dimensions": [{"symbol": "d0", "value": 0}, {"symbol": "d1", "value": 0}],
+  "features": [{"type": "csys", "name": "BRINGS_CSYS", "dimensions": ["d0", "d1"]},
+               {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"],
+                "offsets": {"side": "d0", "front": "d1"}}]})";
+
 // A datum point where a line meets a face, or square below a point on it (a fitting's point
 // on a waterline's end face).
 const char* kOntoFace = R"({"format": "tarnis-udf 1", "name": "onto_face",
@@ -73,6 +82,7 @@ class UdfPlacement : public testing_support::SessionTest {
     WriteModel("insert.prt", R"({"format": "tarnis-model 1", "name": "insert", "type": "part"})");
     WriteModel("udf/probe.udf", kProbe);
     WriteModel("udf/brings.udf", kBrings);
+    WriteModel("udf/brings_at.udf", kBringsAt);
     WriteModel("udf/onto_face.udf", kOntoFace);
     WriteModel("udf/broken.udf", "{\"format\": \"tarnis-udf 1\", ");
     WriteModel("udf/renamed.udf", kProbe);  // holds the template "probe"
@@ -449,6 +459,49 @@ TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {
   r.context = &plate_path_;
   r.refs[0].external = r.refs[1].external = r.refs[2].external = true;
   EXPECT_EQ(Create(r, &group), PRO_TK_BAD_CONTEXT);
+}
+
+TEST_F(UdfPlacement, OffsetsMoveThePlanesAComponentStandsAt) {
+  ProMdl insert = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"insert.prt", PRO_MDL_PART, &insert), PRO_TK_NO_ERROR);
+  Request r;
+  r.path = TemplatePath("brings_at");
+  r.target = mold_;
+  r.refs = {{L"top", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false},
+            {L"front", Select(mold_, PRO_SURFACE, L"MOLD_FRONT", &mold_root_), false},
+            {L"side", Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), false}};
+  r.context = &mold_root_;
+  // SIDE (x 40, normal +x) moved by 15, FRONT (y -30, normal -y) moved by -12: x 55, y -18.
+  r.dims = {{L"d0", 15}, {L"d1", -12}};
+  ProGroup group{};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Mold()->FindGroup(group.id);
+  const host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
+  EXPECT_EQ(component->component->placement.origin, (host::Vec3{55, -18, 50}));
+  // Without values the template's own (0) leave the planes where they are.
+  r.dims.clear();
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  record = Mold()->FindGroup(group.id);
+  EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{40, -30, 50}));
+}
+
+TEST(UdfTemplateOffsets, NameAPlaneOfAtAndAVariableDimension) {
+  const std::string head = R"({"format": "tarnis-udf 1", "name": "t",
+    "references": [{"prompt": "a", "kind": "surface"}, {"prompt": "b", "kind": "surface"}, {"prompt": "c", "kind": "surface"}],
+    "dimensions": [{"symbol": "d0", "value": 0}],
+    "features": [{"type": "cut", "name": "K", "dimensions": ["d0"]},
+                 {"type": "component", "name": "C", "model": "x.prt", "at": ["a", "b", "c"], "offsets": )";
+  struct Case {
+    const char* offsets;
+    bool good;
+  };
+  const Case cases[] = {{R"({"a": "d0"})", true}, {R"({"a": "D0", "b": "d0"})", true}, {R"({"q": "d0"})", false},
+                        {R"({"a": "d9"})", false}, {R"({"a": 3})", false}, {R"(["a", "d0"])", false}};
+  for (const Case& c : cases) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_EQ(host::ParseUdfTemplate(head + c.offsets + "}]}", &udf, &error), c.good) << c.offsets << ": " << error;
+  }
 }
 
 TEST_F(UdfPlacement, TheGroupRecordSurvivesTheModelFile) {
