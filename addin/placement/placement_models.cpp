@@ -11,7 +11,7 @@ const char* Extension(ProMdlType type) { return type == PRO_MDL_ASSEMBLY ? ".asm
 bool HasName(ProMdl model, const char* name) {
   ProName current;
   if (ProMdlNameGet(model, current) != PRO_TK_NO_ERROR) return false;
-  return FromWide(current) == CString(name).MakeUpper().str() || CString(FromWide(current).c_str()).CompareNoCase(name) == 0;
+  return CString(FromWide(current).c_str()).CompareNoCase(name) == 0;
 }
 
 }  // namespace

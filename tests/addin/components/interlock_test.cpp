@@ -97,9 +97,7 @@ TEST(InterlockSizeFile, AShortFileIsRefusedForTheMissingRecord) {
     EXPECT_EQ(ParseInterlockSize(file, type, &size), InterlockSizeRead::Short);
     EXPECT_EQ(size.records[0], "kept");
   }
-  // The records a type skips may be missing from the middle? No: a file holds every record
-  // before the last one read, so a file ending before the skipped record is short too. The
-  // taper pin's last record is 8 and its skipped one 6, a value without its note is enough.
+  // The last record needs its value, not its note.
   InterlockSizeRead read;
   std::string bytes = SizeBytes(Records(9));
   bytes.resize(50 * 8 + 20);
