@@ -36,11 +36,12 @@ struct InterlockChoice {
 };
 
 enum class InterlockPlaced {
-  Placed,         // placed (with its pocket, or without one and said so)
-  NoReferences,   // no current model, a member or datum missing: nothing said, nothing changed
-  Refused,        // refused with a message: nothing changed
-  ScrewsNotChosen,  // the taper pin screw dialog was cancelled
-  Stopped,        // a template missing or the host refused the placement: said, nothing left
+  Placed,           // placed (with its pocket, or without one and said so)
+  NoReferences,     // no current model, a member or datum missing: nothing said, nothing changed
+  Refused,          // refused with a message: nothing changed
+  ScrewsNotChosen,  // the taper pin screw dialog was cancelled: nothing changed
+  Stopped,          // a template missing or the placement refused by the host: said; no model
+                    // stays under a placement name (copies still in use keep their project names)
 };
 
 // The screw data values 1 to 7 of a diameter (lines 3 to 9 of its column); false when the
