@@ -531,14 +531,24 @@ TEST_F(Interlocks, TheTaperPinAsksForItsScrewsOnce) {
   EXPECT_TRUE(Groups(Host(), "TAPERLOCK_A").empty());
   EXPECT_FALSE(InterlockValues.TaperPinScrewsChosen);
   ExpectNoPlacementNames();
-  // Then accepted: a short fixed-side screw warns, the depth moves L1.
+  // Then accepted: OK wants both lengths; the depth moves L1; a short screw warns.
+  Click(1);
+  Probe([](HWND d) {
+    EXPECT_EQ(Text(d, kDp1), "0");
+    EXPECT_EQ(Text(d, 2544), "33.0 mm");  // the B plate's 60 less the same
+    EXPECT_EQ(Text(d, 2981), "螺丝直径: M8");
+    auto* list = static_cast<CListBox*>(CWnd::FromHandle(Control(d, kFixedList)));
+    EXPECT_EQ(list->GetCount(), 14);
+    EXPECT_EQ(list->GetCurSel(), LB_ERR);
+  });
+  Select(kFixedList, "16");
   Click(1);
   Set(kDp1, "5");
-  Select(kFixedList, "16");
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kL1), "18.0 mm"); });
   Select(kMovingList, "30");
   Click(1);
   Work();
-  EXPECT_EQ(Boxes().back(), kScrewTooShortMessage);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{kScrewTooShortMessage, kChooseScrewLengthMessage, kScrewTooShortMessage}));
   EXPECT_TRUE(InterlockValues.TaperPinScrewsChosen);
   EXPECT_EQ(InterlockValues.TaperPinFixedSideDepth, "5");
   ASSERT_EQ(Groups(Host(), "TAPERLOCK_A").size(), 1u);
