@@ -397,12 +397,7 @@ TEST_F(Interlocks, AnOpeningThatRefusesLeavesNoWindow) {
     ProjectSettings.PartPrefix = c.prefix;
     if (*c.model) OpenTemplate(c.model);
     EXPECT_FALSE(Open());
-    if (c.box) {
-      ASSERT_FALSE(Boxes().empty());
-      EXPECT_EQ(Boxes().back(), c.message);
-    } else {
-      EXPECT_EQ(Messages().back(), c.message);
-    }
+    ExpectLastSaid(c.message, c.box);
   }
 }
 
