@@ -102,9 +102,9 @@ InterlockPlaced PlaceInterlock(const InterlockChoice& c, const std::function<boo
 
   // Only the taper pin uses the distances: it refuses to guess them.
   double fixed_distance = 50.0, moving_distance = 50.0;
-  const bool measured =
-      Measure(host_top, fixed_bottom, &fixed_distance) & Measure(host_top, moving_bottom, &moving_distance);
-  if (c.type == kTaperPin && !measured) {
+  const bool fixed_measured = Measure(host_top, fixed_bottom, &fixed_distance);
+  const bool moving_measured = Measure(host_top, moving_bottom, &moving_distance);
+  if (c.type == kTaperPin && !(fixed_measured && moving_measured)) {
     AfxMessageBox(kPlateDistanceMessage, MB_OK);
     return InterlockPlaced::Refused;
   }
