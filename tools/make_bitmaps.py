@@ -702,6 +702,54 @@ def locating_ring_picture(kind, horn):
     return cv.rows()
 
 
+def sprue_bushing_picture(kind):
+    """A sprue bushing of a type seated in the top clamping plate, in section: the recess φF
+    and the depth E above it, the head φD by H (type B a stepped head φD1 by H1 under it,
+    type A two screws on the circle φP, types B and C the anti-rotation pin), the shank φd
+    by L with the sprue φd1 tapering by A°, the nozzle seat SR with T and β°, the fillet R."""
+    cv = Canvas(170, 250)
+    cx, plate_top, plate_bottom = 85, 40, 120
+    head_top = plate_top + 10
+    head = 24 if kind == "B" else 30
+    band(cv, 6, 164, plate_top, plate_bottom, "")
+    cv.fill(cx - 22, plate_top, cx + 22, head_top, WHITE)            # the recess φF
+    cv.hdim(cx - 22, cx + 22, plate_top - 12, "φF")
+    cv.vdim(14, plate_top, head_top, "E")
+    cv.fill(cx - 30, head_top, cx + 30, head_top + head, DARK)        # the head φD by H
+    cv.hdim(cx - 30, cx + 30, 22, "φD")
+    cv.vdim(148, head_top, head_top + head, "H")
+    bottom_of_head = head_top + head
+    if kind == "B":                                                   # the stepped head φD1 by H1
+        cv.fill(cx - 40, bottom_of_head, cx + 40, bottom_of_head + 12, DARK)
+        cv.vdim(154, bottom_of_head, bottom_of_head + 12, "H1")
+        cv.hdim(cx - 40, cx + 40, 136, "φD1")
+        bottom_of_head += 12
+    shank_bottom = 216
+    cv.fill(cx - 14, bottom_of_head, cx + 14, shank_bottom, DARK)     # the shank φd by L
+    cv.hdim(cx - 14, cx + 14, 232, "φd")
+    cv.vdim(28, head_top, shank_bottom, "L")
+    for y in range(head_top + 8, shank_bottom):                       # the sprue, opening by A°
+        half = 2 + (y - head_top) // 30
+        cv.fill(cx - half, y, cx + half, y, WHITE)
+    cv.label(cx + 8, 190, "A°", RED)
+    cv.hdim(cx - 6, cx + 6, 244, "φd1")
+    cv.circle(cx, head_top - 8, 16, RED)                              # the nozzle seat SR
+    cv.fill(cx - 20, head_top - 30, cx + 20, head_top - 1, WHITE)
+    cv.label(cx + 18, head_top - 2, "SR", RED)
+    cv.label(cx - 34, head_top + 2, "T", BLUE)
+    cv.label(cx + 32, head_top + 12, "β°", BLUE)
+    cv.label(cx + 16, bottom_of_head + 2, "R", BLUE)
+    if kind == "A":                                                   # two screws on φP
+        for x in (cx - 24, cx + 24):
+            cv.fill(x - 3, head_top + 4, x + 3, head_top + head + 24, BLUE)
+        cv.hdim(cx - 24, cx + 24, 100, "φP")
+        cv.label(cx + 30, 110, "M", BLUE)
+    else:                                                             # the anti-rotation pin
+        cv.fill(cx + 20, bottom_of_head - 6, cx + 24, bottom_of_head + 10, RED)
+    frame(cv, cx - 30, head_top, cx + 30, head_top + head, BLACK)
+    return cv.rows()
+
+
 def horn_sketch(conical):
     """The two bore shapes, straight and conical, side by side; the one in force red."""
     cv = Canvas(162, 31)
@@ -1315,6 +1363,9 @@ BITMAPS = [
     ("2172_locating_ring_spigot.bmp", locating_ring_picture("D", False), IDENTITY, 8),
     ("2173_locating_ring_spigot_horn.bmp", locating_ring_picture("D", True), IDENTITY, 8),
     ("2174_bore_straight.bmp", horn_sketch(False), IDENTITY, 8),
+    ("2178_sprue_bushing_a.bmp", sprue_bushing_picture("A"), IDENTITY, 8),
+    ("2179_sprue_bushing_b.bmp", sprue_bushing_picture("B"), IDENTITY, 8),
+    ("2180_sprue_bushing_c.bmp", sprue_bushing_picture("C"), IDENTITY, 8),
     ("2175_bore_conical.bmp", horn_sketch(True), IDENTITY, 8),
     ("2238_slider_holder_block.bmp", slider_preview(True, True), IDENTITY, 8),
     ("2239_slider.bmp", slider_preview(False, False), IDENTITY, 8),
@@ -1405,6 +1456,7 @@ EXPECTED_SIZES.update({"2300_latch_lock.bmp": (250, 180), "2174_bore_straight.bm
                        "2175_bore_conical.bmp": (162, 31)})
 EXPECTED_SIZES.update({"2312_interlock_plate.bmp": (154, 222), "2315_taper_pin_screws.bmp": (162, 248)})
 EXPECTED_SIZES.update({name: (179, 276) for name, *_ in BITMAPS if "_locating_ring_" in name})
+EXPECTED_SIZES.update({name: (170, 250) for name, *_ in BITMAPS if "_sprue_bushing_" in name})
 
 
 def image_of(rows, colours, bits):

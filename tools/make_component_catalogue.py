@@ -25,6 +25,11 @@ Python 3 standard library only. Writes, below the installation folder, component
                                    the nylon parting locks: the diameters, and 10 values of
                                    each
   Gear/ModulusSeries.txt           the gear modules
+  sprue_bushing/<supplier>/<A型|B型|C型>/<d>.txt
+                                   a sprue bushing of a type and shank diameter d (12 lines:
+                                   type letter, ten times the template's d0, the
+                                   anti-rotation pin flag "0" for a pin, φd, φD, H, φD1, H1,
+                                   φP, the number and size of the screws, the fillet R)
 
 The return spring models of the mold templates (make_mold_templates.py) carry the supplier,
 load series, diameter and length of one spring of this catalogue (RETURN_SPRING below), the
@@ -81,6 +86,9 @@ SPRING_LENGTHS = [15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 10
 # and life.
 RETURN_SPRING = {"supplier": "MISUMI", "series": "SWM", "diameter": 30, "length": 60, "preload": 10,
                  "life": "30万次"}
+# The die spring template (component_model\spring\spring.prt) is this spring of the catalogue.
+DIE_SPRING = {"supplier": "MISUMI", "series": "SWL", "diameter": 20, "length": 50, "preload": 10,
+              "life": "50万次"}
 
 LIMIT_PINS = {  # diameter: (thread length, thread size, chamfer, relief diameter)
     12: (8, 6, 3, 5),
@@ -320,6 +328,51 @@ def gear_files(info):
     write_series(os.path.join(info, "Gear", "ModulusSeries.txt"), GEAR_MODULES)
 
 
+# ---------------------------------------------------------------------------
+# Sprue bushings: supplier -> type letter -> rows (φd, φD, H, φD1, H1, φP, n, xM, R, ten
+# times d0, anti-rotation pin). Type A is held by screws on a pitch circle, types B (a
+# stepped head) and C (a plain head) by an anti-rotation pin; HASCO's heads are lower and
+# its C type has no pin. The values a type does not show stay those of a plain head (φD1 =
+# φD, H1 = H) and of the smallest screws, since the bushing takes every value whatever its
+# type and its screw part is sized by xM and H.
+# ---------------------------------------------------------------------------
+
+SPRUE_BUSHING_LINES = ["type (A, B, C)", "ten times the bushing model's d0", "anti-rotation pin (0: with a pin)",
+                       "shank diameter d", "head diameter D", "head height H", "stepped head diameter D1",
+                       "stepped head height H1", "screw pitch circle P", "number of screws n", "screw size M",
+                       "fillet radius R"]
+
+SPRUE_BUSHINGS = {
+    "LKM": {
+        "A": [(12, 35, 10, 35, 10, 28, 2, 5, 1, 5, False), (16, 40, 12, 40, 12, 32, 2, 5, 1, 5, False),
+              (20, 50, 15, 50, 15, 40, 4, 6, 1.5, 6, False), (25, 60, 20, 60, 20, 48, 4, 8, 1.5, 8, False)],
+        "B": [(12, 30, 10, 40, 8, 24, 2, 5, 1, 5, True), (16, 35, 12, 45, 10, 28, 2, 5, 1, 5, True),
+              (20, 40, 15, 50, 10, 32, 2, 6, 1.5, 6, True)],
+        "C": [(12, 25, 15, 25, 15, 20, 2, 5, 1, 5, True), (16, 30, 20, 30, 20, 24, 2, 5, 1, 5, True),
+              (20, 35, 20, 35, 20, 28, 2, 6, 1.5, 6, True)],
+    },
+    "HASCO": {
+        "A": [(12, 36, 8, 36, 8, 28, 2, 6, 0.8, 4, False), (18, 46, 10, 46, 10, 36, 4, 6, 1, 5, False),
+              (24, 56, 12, 56, 12, 44, 4, 8, 1, 6, False)],
+        "B": [(12, 32, 8, 42, 6, 26, 2, 5, 0.8, 4, True), (18, 40, 10, 52, 8, 32, 2, 6, 1, 5, True)],
+        "C": [(12, 26, 12, 26, 12, 20, 2, 5, 0.8, 4, False), (18, 32, 16, 32, 16, 26, 2, 6, 1, 5, False)],
+    },
+}
+
+
+def sprue_bushing_lines(kind, row):
+    d, big, h, d1, h1, p, n, m, r, tenth, pin = row
+    return [kind, tenth, 0 if pin else 1, d, big, h, d1, h1, p, n, m, r]
+
+
+def sprue_bushing_files(info):
+    for supplier, types in SPRUE_BUSHINGS.items():
+        for kind, rows in types.items():
+            for row in rows:
+                write_values(os.path.join(info, "sprue_bushing", supplier, kind + "型", "%s.txt" % num(row[0])),
+                             zip(sprue_bushing_lines(kind, row), SPRUE_BUSHING_LINES))
+
+
 def main():
     install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
     info = os.path.join(install, "component_info")
@@ -330,7 +383,9 @@ def main():
     cylinder_files(info)
     parting_lock_files(info)
     gear_files(info)
-    for folder in ("spring", "limited_pin", "latch_locking", "locating_ring", "cylinder", "parting_lock", "Gear"):
+    sprue_bushing_files(info)
+    for folder in ("spring", "limited_pin", "latch_locking", "locating_ring", "cylinder", "parting_lock", "Gear",
+                   "sprue_bushing"):
         clean(os.path.join(info, folder))
     print("wrote %d files" % len(written))
 

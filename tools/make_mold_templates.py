@@ -32,6 +32,7 @@ Python 3 standard library only. Writes, below the installation folder:
                                  (make_cooling_catalogue.py's tables)
   component_model/tapered_block/ the interlocks: each type's halves, assembly (with
                                  CUT_QUILT) and second screw (make_interlock_catalogue.py)
+  component_model/spring/        the die spring (spring.prt), one spring of the spring catalogue
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
   Template/                      the drawing templates a3.drw.1, a3.drw.2, a4.drw.1, a4.drw.2
                                  and a2.drw (sheets of A3 420 x 297, A4 297 x 210, A2 594 x 420
@@ -1229,15 +1230,23 @@ def return_spring(name):
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
     RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
     supplier, load series and diameter in the spring tree."""
-    spring = components.RETURN_SPRING
+    return catalogue_spring(name, "Return_Spring", components.RETURN_SPRING)
+
+
+LIFE_LINES = {"30万次": 0, "50万次": 1, "100万次": 2}
+
+
+def catalogue_spring(name, description, spring):
+    """A spring of the spring catalogue: its ten parameters and its six dimensions."""
     supplier, series, outer, length = spring["supplier"], spring["series"], spring["diameter"], spring["length"]
     outer, inner, pitch, wire, hole, load = components.spring_data(supplier, series, outer)
-    r30, _, _, limit, _ = components.SPRING_SERIES[supplier][series]
+    ratios = components.SPRING_SERIES[supplier][series]
+    rated, limit = ratios[LIFE_LINES[spring["life"]]], ratios[3]
     preload = spring["preload"]
-    m = part(name, "Return_Spring")
+    m = part(name, description)
     values = {"SUPPLIER": supplier, "LOADSERIES": series, "DIAMETER": components.num(outer),
               "LENGTH": components.num(length), "PITCH": components.num(pitch), "LIFETIME": spring["life"],
-              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(r30),
+              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(rated),
               "MAXRATIO": components.num(limit),
               "ORD_NUMBER": series + components.folder_name(outer) + "x" + components.num(length)}
     for p in ["SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH", "PITCH", "LIFETIME", "FORCE", "COMRATIO", "MAXRATIO",
@@ -2702,9 +2711,10 @@ def main():
                            (os.path.join("cylinder", components.CYLINDER_SUPPLIER, components.CYLINDER_TYPE),
                             [cylinder_model()]),
                            ("Gear", gear_models()), ("support_pillar", [support_pillar()]),
-                           ("parting_lock", [parting_lock()])]:
+                           ("parting_lock", [parting_lock()]),
+                           ("spring", [catalogue_spring("spring", "Spring", components.DIE_SPRING)])]:
         write_models(os.path.join(component_model, folder), models)
-    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock"):
+    for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock", "spring"):
         owned.append(os.path.join(component_model, folder))
 
     tapered_block = os.path.join(component_model, "tapered_block")

@@ -314,6 +314,18 @@ def draw_lock_block(kind):
     return polygon_icon([[(x * 40 / 130 + 2, y * 40 / 110 + 4) for x, y in LOCK_BLOCKS[kind]]])
 
 
+def outlined(px):
+    """The pixels of a square icon with every filled pixel at its shape's edge drawn as outline."""
+    size = len(px)
+    for y in range(size):
+        for x in range(size):
+            if px[y][x] is not None and any(
+                    not (0 <= x + dx < size and 0 <= y + dy < size) or
+                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = OUTLINE
+    return px
+
+
 def polygon_icon(polygons):
     """A 48 x 48 icon of filled polygons with an outline, the rest transparent."""
     px = [[None] * LOCK_BLOCK_SIZE for _ in range(LOCK_BLOCK_SIZE)]
@@ -332,13 +344,7 @@ def polygon_icon(polygons):
         for x in range(LOCK_BLOCK_SIZE):
             if any(inside(pts, x + 0.5, y + 0.5) for pts in polygons):
                 px[y][x] = LOCK_BLOCK
-    for y in range(LOCK_BLOCK_SIZE):
-        for x in range(LOCK_BLOCK_SIZE):
-            if px[y][x] is not None and any(
-                    not (0 <= x + dx < LOCK_BLOCK_SIZE and 0 <= y + dy < LOCK_BLOCK_SIZE) or
-                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                px[y][x] = OUTLINE
-    return px
+    return outlined(px)
 
 
 # The interlock types in the tapered-lock dialog's type list: each pair of halves in side
@@ -357,6 +363,33 @@ INTERLOCK_ICONS = [
     (2311, "oilless_side_lock", [[(8, 6), (40, 6), (40, 20), (8, 20)], [(14, 22), (34, 22), (34, 26), (14, 26)],
                                  [(8, 28), (40, 28), (40, 42), (8, 42)]]),
 ]
+# The sprue bushing's types, 48 x 48: the bushing's outline seen from the side, its head on
+# top (A wide with two screw holes, B with a stepped head, C a plain head), the sprue white.
+SPRUE_BUSHING_ICONS = [(2006, "A"), (2007, "B"), (2008, "C")]
+SPRUE_BUSHING = (200, 120, 40)
+
+
+def draw_sprue_bushing(kind):
+    size = LOCK_BLOCK_SIZE
+    px = [[None] * size for _ in range(size)]
+
+    def box(x0, y0, x1, y1, c):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                px[y][x] = c
+
+    box(6 if kind == "A" else 12, 4, 42 if kind == "A" else 36, 14, SPRUE_BUSHING)
+    if kind == "B":
+        box(8, 14, 40, 20, SPRUE_BUSHING)
+    box(17, 14 if kind != "B" else 20, 31, 46, SPRUE_BUSHING)
+    if kind == "A":
+        for x in (10, 36):
+            box(x, 4, x + 3, 14, None)
+    for y in range(4, 46):
+        half = 1 + (y - 4) // 14
+        for x in range(24 - half, 24 + half):
+            px[y][x] = None
+    return outlined(px)
 
 
 def write_icon(folder, name, rows):
@@ -377,6 +410,8 @@ def main():
     icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
     icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
     icons += [("%d_%s.ico" % (icon, kind), polygon_icon(shapes)) for icon, kind, shapes in INTERLOCK_ICONS]
+    icons += [("%d_sprue_bushing_%s.ico" % (icon, kind.lower()), draw_sprue_bushing(kind))
+              for icon, kind in SPRUE_BUSHING_ICONS]
     wanted = set()
     for name, rows in icons:
         wanted.add(name)

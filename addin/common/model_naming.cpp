@@ -106,13 +106,6 @@ bool HasModelNameCharacters(const CString& text) {
 
 bool IsModelNameText(const CString& name) { return HasModelNameCharacters(name) && name.GetLength() <= 31; }
 
-bool IsPlainModelName(const CString& name) {
-  if (!IsModelNameText(name)) return false;
-  for (const unsigned char c : name.str())
-    if (c >= 0x80) return false;
-  return true;
-}
-
 ProError RenameModel(const CString& new_name, ProMdl model) {
   ProName name;
   if (!ToWideBuffer(new_name.str(), name, PRO_NAME_SIZE)) return PRO_TK_LINE_TOO_LONG;
@@ -123,6 +116,13 @@ bool IsModelName(const CString& name) {
   if (name.IsEmpty() || !FitsName(name) || name[0] == '-') return false;
   for (unsigned char c : name.str())
     if (c < 0x80 && !std::isalnum(c) && c != '_' && c != '-') return false;
+  return true;
+}
+
+bool IsPlainModelName(const CString& name) {
+  if (!IsModelName(name)) return false;
+  for (unsigned char c : name.str())
+    if (c >= 0x80) return false;
   return true;
 }
 

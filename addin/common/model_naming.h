@@ -18,10 +18,6 @@ bool HasModelNameCharacters(const CString& text);
 // A name the host takes for a model: those characters, 1 to 31 bytes.
 bool IsModelNameText(const CString& name);
 
-// A name made of catalogue values or typed texts: a model name (IsModelNameText) of ASCII
-// letters, digits, "_" and "-" only, so that it reads the same in every code page.
-bool IsPlainModelName(const CString& name);
-
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
 
@@ -29,6 +25,10 @@ ProError RenameModel(const CString& new_name, ProMdl model);
 // digits, "_" and "-" (and any non-ASCII character), not starting with "-". A name built
 // from what the designer typed ("M10x30.5") is checked before anything is renamed to it.
 bool IsModelName(const CString& name);
+
+// A name made of catalogue values or typed texts: ASCII letters, digits, "_" and "-" only,
+// not starting with "-", 1 to 31 characters.
+bool IsPlainModelName(const CString& name);
 
 // Renames the model to base + "_" + n with the first n = 1, 2, 3 ... for which no part
 // base_n.prt can be retrieved ("_1" ... "_9", "_10"). Parts that the probe retrieves stay

@@ -11,13 +11,11 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
-#include "common/series.h"
 #include "common/wide_text.h"
 #include "framework/project_params.h"
 #include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/record_numbers.h"
-#include "win32/file_system.h"
 
 namespace {
 
@@ -98,7 +96,13 @@ BEGIN_MESSAGE_MAP(CDlgReturnSpring, CDialog)
   ON_CBN_SELCHANGE(kLife, &CDlgReturnSpring::OnCbnSelchangeLife)
 END_MESSAGE_MAP()
 
-CDlgReturnSpring::CDlgReturnSpring(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgReturnSpring::CDlgReturnSpring(CWnd* parent)
+    : CDialog(IDD, parent),
+      choice_({this, &m_strSupplier, &m_strLoadSeries, &m_strDiameter, &m_strLength, &m_strPreload, &m_strLife,
+               &m_strInnerDia, &m_strPitch, &m_strSpringDim4, &m_strHoleDia, &m_strLoad, &m_strRatedRatio,
+               &m_strLimitRatio, &m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter, &m_listLength, &m_comboLife,
+               &m_strForceText, &m_strMaxCompText, &m_strLimitCompText, &m_strRatioText, &m_strRatedRatioText,
+               SpringForceText, &m_strEjectStroke}) {}
 
 void CDlgReturnSpring::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -132,40 +136,15 @@ void CDlgReturnSpring::DoDataExchange(CDataExchange* pDX) {
 
 CString CDlgReturnSpring::ProjectModel(const char* ending) { return ProjectSettings.PartPrefix + ending; }
 
-SpringNumbers CDlgReturnSpring::Numbers() const {
-  SpringNumbers n;
-  n.length = RecordNumber(m_strLength);
-  n.preload = RecordNumber(m_strPreload);
-  n.stroke = RecordNumber(m_strEjectStroke);
-  n.load = RecordNumber(m_strLoad);
-  n.rated = RecordNumber(m_strRatedRatio);
-  n.limit = RecordNumber(m_strLimitRatio);
-  return n;
-}
+SpringNumbers CDlgReturnSpring::Numbers() const { return choice_.Numbers(); }
 
 int CDlgReturnSpring::ReadSpringData() {
-  SpringData data;
-  if (ReadSpringDataFile(SpringDataFile(m_strSupplier, m_strLoadSeries, m_strDiameter), &data)) {
-    m_strDiameter = data.diameter;
-    m_strInnerDia = data.inner;
-    m_strPitch = data.pitch;
-    m_strSpringDim4 = data.dim4;
-    m_strHoleDia = data.hole;
-    m_strLoad = data.load;
-  }
+  choice_.ReadData();
   return 0;
 }
 
 int CDlgReturnSpring::ReadCompressRatio() {
-  CompressRatios ratios;
-  if (!ReadCompressRatioFile(CompressRatioFile(m_strSupplier, m_strLoadSeries), &ratios)) return 0;
-  m_strLimitRatio = ratios.limit;
-  // The sorted list's entry decides by its text, whatever place the collation gives it.
-  const int chosen = m_comboLife.GetCurSel();
-  if (chosen < 0) return 0;
-  CString life;
-  m_comboLife.GetLBText(chosen, life);
-  if (const CString* rated = RatedRatioOfLife(ratios, life)) m_strRatedRatio = *rated;
+  choice_.ReadRatios();
   return 0;
 }
 
@@ -180,26 +159,12 @@ int CDlgReturnSpring::ReadLimitedPinData() {
   return 0;
 }
 
-void CDlgReturnSpring::FormTexts(bool force, bool max_comp, bool limit_comp, bool ratio, bool rated) {
-  const SpringNumbers n = Numbers();
-  if (force) m_strForceText = SpringForceText(n);
-  if (max_comp) m_strMaxCompText = MaxCompressionText(n);
-  if (limit_comp) m_strLimitCompText = LimitCompressionText(n);
-  if (ratio) m_strRatioText = CompressionRatioText(n, false);
-  if (rated) m_strRatedRatioText = RatedRatioText(n);
-}
-
 void CDlgReturnSpring::FormStackTexts() {
   m_strReturnPinText = "回针直径: " + m_strReturnPinDia + " mm";
   m_dEjectorSpace = RecordNumber(m_strHEp) - RecordNumber(m_strThicknessErp) - RecordNumber(m_strHSb);
   CString stroke;
   stroke.Format("%0.0f", m_dEjectorSpace - 10);
   m_strMaxStrokeText = "最大顶出行程: " + stroke + " mm";
-}
-
-void CDlgReturnSpring::FillFolders(CTreeCtrl* tree, const CString& folder) {
-  EmptyTree(tree);
-  if (!folder.IsEmpty()) FillTreeWithFolders(tree, folder + "*.*", TVI_ROOT);
 }
 
 BOOL CDlgReturnSpring::Stop() {
@@ -244,16 +209,10 @@ BOOL CDlgReturnSpring::OnInitDialog() {
   }
   m_strOpenLimitPinDia = m_strLimitPinDia;
   ReadSpringData();
-  FormTexts(true, true, true, true, true);
+  choice_.FormTexts({true, true, true, true, true});
 
-  for (CTreeCtrl* tree : {&m_treeSupplier, &m_treeLoadSeries, &m_treeDiameter, &m_treeLimitPin}) tree->SetItemHeight(18);
-  FillTreeWithFolders(&m_treeSupplier, AddInRootFolder + "component_info\\spring\\*.*", TVI_ROOT);
-  const CString supplier_folder = win32::IsSafePathComponent(m_strSupplier.str())
-                                      ? AddInRootFolder + "component_info\\spring\\" + m_strSupplier + "\\"
-                                      : CString();
-  FillFolders(&m_treeLoadSeries, supplier_folder);
-  FillFolders(&m_treeDiameter, SpringSeriesFolder(m_strSupplier, m_strLoadSeries));
-  FillListWithSeries(&m_listLength, SpringLengthSeriesFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
+  choice_.FillLists();
+  m_treeLimitPin.SetItemHeight(18);
   FillTreeWithCatalogueFiles(&m_treeLimitPin, AddInRootFolder + "component_info\\limited_pin", TVI_ROOT);
 
   m_strReturnPinDia = "25";
@@ -275,54 +234,22 @@ BOOL CDlgReturnSpring::OnInitDialog() {
 
 void CDlgReturnSpring::OnTvnSelchangedSupplierTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeSupplier.GetSelectedItem()) return;  // the list emptied: nothing chosen
-  UpdateData(TRUE);
-  m_strSupplier = ItemText(m_treeSupplier);
-  FillFolders(&m_treeLoadSeries, win32::IsSafePathComponent(m_strSupplier.str())
-                                     ? AddInRootFolder + "component_info\\spring\\" + m_strSupplier + "\\"
-                                     : CString());
-  UpdateData(FALSE);
+  choice_.OnSupplier();
 }
 
 void CDlgReturnSpring::OnTvnSelchangedLoadSeriesTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeLoadSeries.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  m_strLoadSeries = ItemText(m_treeLoadSeries);
-  ReadSpringData();
-  ReadCompressRatio();
-  FormTexts(true, true, true, true, true);
-  FillFolders(&m_treeDiameter, SpringSeriesFolder(m_strSupplier, m_strLoadSeries));
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
+  choice_.OnSeries();
 }
 
 void CDlgReturnSpring::OnTvnSelchangedDiameterTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_treeDiameter.GetSelectedItem()) return;
-  UpdateData(TRUE);
-  m_strDiameter = ItemText(m_treeDiameter);
-  ReadSpringData();
-  FormTexts(true, false, false, false, false);
-  FillListWithSeries(&m_listLength, SpringLengthSeriesFile(m_strSupplier, m_strLoadSeries, m_strDiameter));
-  UpdateData(FALSE);
+  choice_.OnDiameter();
 }
 
-void CDlgReturnSpring::OnLbnSelchangeLengthList() {
-  UpdateData(TRUE);
-  const int chosen = m_listLength.GetCurSel();
-  if (chosen >= 0) m_listLength.GetText(chosen, m_strLength);
-  FormTexts(true, true, true, true, false);
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
-
-void CDlgReturnSpring::OnEnChangePreload() {
-  UpdateData(TRUE);
-  FormTexts(true, false, false, true, false);
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
+void CDlgReturnSpring::OnLbnSelchangeLengthList() { choice_.OnLength(); }
+void CDlgReturnSpring::OnEnChangePreload() { choice_.OnPreload(); }
+void CDlgReturnSpring::OnCbnSelchangeLife() { choice_.OnLife({false, true, true, true, true}); }
 
 void CDlgReturnSpring::OnEnChangeEjectStroke() {
   m_editEjectStroke.GetWindowText(m_strEjectStroke);
@@ -331,15 +258,6 @@ void CDlgReturnSpring::OnEnChangeEjectStroke() {
   UpdateData(FALSE);
 }
 
-void CDlgReturnSpring::OnCbnSelchangeLife() {
-  UpdateData(TRUE);
-  const int chosen = m_comboLife.GetCurSel();
-  if (chosen >= 0) m_comboLife.GetLBText(chosen, m_strLife);
-  ReadCompressRatio();
-  FormTexts(false, true, true, true, true);
-  CheckSpringCompression(Numbers());
-  UpdateData(FALSE);
-}
 
 void CDlgReturnSpring::OnTvnSelchangedLimitPinTree(NMHDR*, LRESULT* result) {
   *result = 0;

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "common/ok_cancel_bitmaps.h"
-#include "components/spring_catalogue.h"
+#include "components/spring_choice.h"
 #include "mfc/mfc.h"
 
 class CDlgReturnSpring : public CDialog {
@@ -58,12 +58,10 @@ class CDlgReturnSpring : public CDialog {
 
  private:
   BOOL Stop();
-  // The texts of force, largest rated compression, limit compression, ratio, rated ratio.
-  void FormTexts(bool force, bool max_comp, bool limit_comp, bool ratio, bool rated);
   void FormStackTexts();
-  void FillFolders(CTreeCtrl* tree, const CString& folder);
   // The names of the project's models.
   static CString ProjectModel(const char* ending);
 
+  SpringChoice choice_;
   OkCancelBitmaps ok_cancel_;
 };

@@ -31,6 +31,10 @@ CString SpringDiameterFolder(const CString& diameter) {
   return folder;
 }
 
+CString SpringSupplierFolder(const CString& supplier) {
+  return Safe(supplier) ? AddInRootFolder + "component_info\\spring\\" + supplier + "\\" : CString();
+}
+
 CString SpringSeriesFolder(const CString& supplier, const CString& series) {
   if (!Safe(supplier) || !Safe(series)) return CString();
   return AddInRootFolder + "component_info\\spring\\" + supplier + "\\" + series + "\\";
@@ -76,6 +80,18 @@ const CString* RatedRatioOfLife(const CompressRatios& ratios, const CString& lif
   return nullptr;
 }
 
+void ReadSpringRatios(const CString& supplier, const CString& series, CComboBox* life, CString* rated,
+                      CString* limit) {
+  CompressRatios ratios;
+  if (!ReadCompressRatioFile(CompressRatioFile(supplier, series), &ratios)) return;
+  *limit = ratios.limit;
+  const int chosen = life->GetCurSel();
+  if (chosen < 0) return;
+  CString entry;
+  life->GetLBText(chosen, entry);
+  if (const CString* ratio = RatedRatioOfLife(ratios, entry)) *rated = *ratio;
+}
+
 bool ReadLimitPinFile(const CString& size, LimitPinData* pin) {
   const CString file = size + ".txt";
   if (!Safe(file)) return false;
@@ -90,6 +106,10 @@ double SpringNumbers::Force() const { return load * preload / (0.4 * length); }
 
 CString SpringForceText(const SpringNumbers& n) {
   return "每支弹簧推力：" + (n.HasLength() ? Formatted("%0.0f", n.Force()) : CString("-")) + "N";
+}
+
+CString DieSpringForceText(const SpringNumbers& n) {
+  return "弹簧的推力：" + (n.HasLength() ? Formatted("%0.0f", n.Force()) : CString("-")) + " (N)";
 }
 
 CString MaxCompressionText(const SpringNumbers& n) {

@@ -20,6 +20,7 @@
 CString SpringDiameterFolder(const CString& diameter);
 // The files of a supplier and load series (and outer diameter), below the add-in's root
 // folder; "" when a text is no single folder name.
+CString SpringSupplierFolder(const CString& supplier);
 CString SpringSeriesFolder(const CString& supplier, const CString& series);
 CString SpringDataFile(const CString& supplier, const CString& series, const CString& diameter);
 CString SpringLengthSeriesFile(const CString& supplier, const CString& series, const CString& diameter);
@@ -47,6 +48,13 @@ bool ReadCompressRatioFile(const CString& path, CompressRatios* ratios);
 // text; null for any other text.
 const CString* RatedRatioOfLife(const CompressRatios& ratios, const CString& life);
 
+// The ratios of the spring dialogs' life combo: the limit ratio, and the rated ratio of the
+// entry chosen in the combo (by its text, whatever place the sorted list gives it), from the
+// compression ratio file of the supplier and load series. A missing or empty file, or no
+// entry chosen (a typed life), leaves the values it would set.
+void ReadSpringRatios(const CString& supplier, const CString& series, CComboBox* life, CString* rated,
+                      CString* limit);
+
 // A limit pin of "component_info\limited_pin\<size>.txt": its diameter (line 1) and the
 // four values of its model (lines 2 to 5). False, unchanged, when the size is no single
 // file name or the file is missing or empty.
@@ -64,6 +72,7 @@ struct SpringNumbers {
 };
 
 CString SpringForceText(const SpringNumbers& n);                    // "每支弹簧推力：" + "%0.0f" + "N"
+CString DieSpringForceText(const SpringNumbers& n);                 // "弹簧的推力：" + "%0.0f" + " (N)"
 CString MaxCompressionText(const SpringNumbers& n);                  // "最大压缩长度: " + "%0.1f" + " mm"
 CString LimitCompressionText(const SpringNumbers& n);                // "极限压缩长度: " + "%0.1f" + " mm"
 CString CompressionRatioText(const SpringNumbers& n, bool whole);    // "压缩率: " + "%0.1f" (or "%0.0f") + "%"

@@ -54,11 +54,65 @@ BEGIN
   ITEM 2409 "NO"
 END
 
-DIALOG 2177 "   浇口套定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2177 "   浇口套定义" 0 0 353 201
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "取消" 183 139 50 14
+  2410 LISTVIEW        ""             7 7 104 62 LVS_ICON LVS_SHOWSELALWAYS LVS_SINGLESEL
+  -1   LTEXT           "供应商"       7 74 50 8
+  2411 TREEVIEW        ""             7 84 50 62 TVS_SHOWSELALWAYS
+  2338 EDITTEXT        ""             7 148 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "类型"         7 163 50 8
+  2416 EDITTEXT        ""             7 173 50 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "直径"         61 74 50 8
+  2413 TREEVIEW        ""             61 84 50 62 TVS_SHOWSELALWAYS
+  2414 EDITTEXT        ""             61 148 50 12 ES_AUTOHSCROLL
+  -1   GROUPBOX        "设计参数"     117 7 134 170
+  -1   LTEXT           "φd"           123 22 20 8
+  2398 EDITTEXT        ""             145 20 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "φD"           187 22 20 8
+  2418 EDITTEXT        ""             209 20 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "L"            123 38 20 8
+  2419 EDITTEXT        ""             145 36 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "H"            187 38 20 8
+  2427 EDITTEXT        ""             209 36 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "SR"           123 54 20 8
+  2420 EDITTEXT        ""             145 52 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "T"            187 54 20 8
+  2399 EDITTEXT        ""             209 52 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "A°"           123 70 20 8
+  2421 EDITTEXT        ""             145 68 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "φd1"          187 70 20 8
+  2429 EDITTEXT        ""             209 68 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "E"            123 86 20 8
+  2403 EDITTEXT        ""             145 84 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "β°"           187 86 20 8
+  2430 EDITTEXT        ""             209 84 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "φF"           123 102 20 8
+  2432 EDITTEXT        ""             145 100 36 12 ES_AUTOHSCROLL
+  -1   LTEXT           "R"            187 102 20 8
+  2426 EDITTEXT        ""             209 100 36 12 ES_AUTOHSCROLL
+  2531 LTEXT           "φD1"          123 118 20 8
+  2423 EDITTEXT        ""             145 116 36 12 ES_AUTOHSCROLL
+  3019 LTEXT           "H1"           187 118 20 8
+  2431 EDITTEXT        ""             209 116 36 12 ES_AUTOHSCROLL
+  3020 LTEXT           "n"            123 134 20 8
+  2406 COMBOBOX        ""             145 132 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  3021 LTEXT           "xM"           187 134 20 8
+  2407 COMBOBOX        ""             209 132 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2890 LTEXT           "φP"           123 150 20 8
+  2424 EDITTEXT        ""             145 148 36 12 ES_AUTOHSCROLL
+  3022 LTEXT           "止转销"       179 150 29 8
+  2434 COMBOBOX        ""             209 148 36 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2415 LTEXT           ""             257 7 89 170 SS_BLACKFRAME
+  1    DEFPUSHBUTTON   "确定"         145 181 40 14 BS_BITMAP
+  2    PUSHBUTTON      "取消"         205 181 40 14 BS_BITMAP
+  ITEM 2406 "2"
+  ITEM 2406 "4"
+  ITEM 2407 "5"
+  ITEM 2407 "6"
+  ITEM 2407 "8"
+  ITEM 2434 "NO"
+  ITEM 2434 "YES"
 END
 
 DIALOG 2223 "   复位弹簧参数" 0 0 319 145
@@ -213,11 +267,40 @@ BEGIN
   2    PUSHBUTTON      "关闭"         62 100 46 14
 END
 
-DIALOG 2225 "   弹簧定义" 0 0 240 160
-FONT 9 "宋体"
+DIALOG 2225 "   弹簧定义" 0 0 277 137
+FONT 10 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "确定" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  -1   CTEXT           "供货商"       7 7 40 8
+  2593 TREEVIEW        ""             7 17 40 62 TVS_SHOWSELALWAYS
+  2594 EDITTEXT        ""             7 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "负荷系列"     51 7 40 8
+  2595 TREEVIEW        ""             51 17 40 62 TVS_SHOWSELALWAYS
+  2596 EDITTEXT        ""             51 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "外径系列"     95 7 40 8
+  2597 TREEVIEW        ""             95 17 40 62 TVS_SHOWSELALWAYS
+  2598 EDITTEXT        ""             95 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   CTEXT           "长度系列"     139 7 40 8
+  2539 LISTBOX         ""             139 17 40 62 LBS_SORT WS_VSCROLL
+  2540 EDITTEXT        ""             139 81 40 12 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "预压长度"     185 7 40 8
+  2582 EDITTEXT        ""             229 5 40 12 ES_AUTOHSCROLL
+  -1   LTEXT           "预期寿命"     185 22 40 8
+  2583 COMBOBOX        ""             229 20 40 60 CBS_DROPDOWN CBS_SORT WS_VSCROLL
+  2586 LTEXT           "压缩率"       185 38 86 8
+  2587 LTEXT           "额定压缩率"   185 49 86 8
+  2588 LTEXT           "最大压缩长度" 185 60 86 8
+  2589 LTEXT           "密集长度"     185 71 86 8
+  2590 LTEXT           "弹簧推力:   (N)" 185 82 86 8
+  -1   LTEXT           "安装:"        7 101 22 8
+  3042 AUTOCHECKBOX    "轴线+面"      31 100 42 10
+  3043 AUTOCHECKBOX    "点+面"        77 100 36 10
+  -1   LTEXT           "孔径"         119 101 18 8
+  3048 EDITTEXT        ""             139 99 40 12 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON   "确定"         185 116 40 14 BS_BITMAP
+  2    PUSHBUTTON      "取消"         229 116 40 14 BS_BITMAP
+  ITEM 2583 "30万次"
+  ITEM 2583 "50万次"
+  ITEM 2583 "100万次"
 END
 
 DIALOG 2296 "   油缸定义" 0 0 257 154

@@ -46,6 +46,14 @@ class ModelNaming : public testing_support::SessionTest {
   CString saved_new_prefix_;
 };
 
+TEST(PlainModelNames, HoldOnlyAsciiLettersDigitsUnderscoresAndDashes) {
+  EXPECT_TRUE(IsPlainModelName("PIL_Spring_SWL20x50_1"));
+  EXPECT_TRUE(IsPlainModelName("a-b_C9"));
+  EXPECT_TRUE(IsPlainModelName(CString(std::string(31, 'a').c_str())));
+  for (const char* bad : {"", "-a", "a b", "a.b", "弹簧", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainModelName(bad)) << bad;
+  EXPECT_FALSE(IsPlainModelName(CString(std::string(32, 'a').c_str())));
+}
+
 TEST_F(ModelNaming, RenameModelKeepsTheHostsRefusals) {
   WriteModel("a.prt", Part("a"));
   WriteModel("b.prt", Part("b"));
@@ -130,17 +138,6 @@ TEST_F(ModelNaming, FreeNumberTextHasTwoDigitsBelowTen) {
   WriteModel("abc_lifter_01.asm", R"({"format": "tarnis-model 1", "type": "assembly", "name": "abc_lifter_01"})");
   EXPECT_EQ(GetFreeNumberText("ABC_LIFTER", PRO_MDL_ASSEMBLY), "02");
   EXPECT_EQ(GetFreeNumberText("ABC_LIFTER", 3), "02");
-}
-
-TEST(PlainModelNames, AsciiLettersDigitsUnderscoreAndDashUpToTheHostsLength) {
-  const struct {
-    const char* name;
-    bool plain;
-  } cases[] = {{"PIL_Screw_M8x25", true}, {"STB_Z083_16-2", true}, {"", false},       {"-PIL", false},
-               {"PIL_M8x25.5", false},    {"PIL_TB/20", false},     {"PIL_规格", false}, {"PIL Screw", false},
-               {"A234567890123456789012345678901", true},
-               {"A2345678901234567890123456789012", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsPlainModelName(c.name), c.plain) << c.name;
 }
 
 TEST_F(ModelNaming, MakeRootPathPutsTheRootFolderInFront) {

@@ -45,6 +45,7 @@ const char kCylinder[] = "component_model/cylinder/国产油缸/HOB-FA";
 const char kGear[] = "component_model/Gear";
 const char kPillar[] = "component_model/support_pillar";
 const char kPartingLock[] = "component_model/parting_lock";
+const char kDieSpring[] = "component_model/spring";
 const char kSap[] = "component_model/slider/sap";
 const char kCenterRail[] = "component_model/slider/CenterRail";
 const char kBalance[] = "component_model/balance_plt";
@@ -334,6 +335,7 @@ const ParamRow kParams[] = {
     {kEachCustomer, "b_plate.prt", 0, {"POCKET_R", "POCKET_LUG"}, ParamType::String, "NO"},
     {kEachCustomer, "spring_rt1.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "spring_rt2.prt", 0, kSpringParams, ParamType::String, nullptr},
+    {kDieSpring, "spring.prt", 0, kSpringParams, ParamType::String, nullptr},
     {kEachCustomer, "locating_ring.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
     {kEachCustomer, "sprue_bush.prt", 0, {"TYPE", "STANDARD"}, ParamType::String, nullptr},
     {kEachCustomer, "screw_sprue.prt", 0, {"LL"}, ParamType::String, nullptr},
@@ -505,7 +507,7 @@ const PositionRow kPositions[] = {
     {kSlider, "screw_agph1.prt", 12},     {kSlider, "dowelpin_grr.prt", 2},    {kSlider, "dowelpin_grl.prt", 2},
     {kLatch, "dowelpin_d1.prt", 8},       {kLatch, "dowelpin_d2.prt", 8},        {kLatch, "screw_latch1.prt", 16},
     {kLatch, "screw_latch2.prt", 16},     {kCylinder, "cylinder.prt", 41},       {kPillar, "sp_pillar.prt", 9},
-    {kPartingLock, "parting_lock.prt", 22},
+    {kPartingLock, "parting_lock.prt", 22}, {kDieSpring, "spring.prt", 6},
     // The center rail sets positions 0 to 21, the balance plate 0 to 10 and its screw 0 to 11.
     {kCenterRail, "center_rail.prt", 22}, {kBalance, "balance_plate.prt", 11}, {kBalance, "screw_balance.prt", 12},
 };
@@ -578,8 +580,8 @@ class MoldTemplates : public testing_support::SessionTest {
 // role, and no two datums of one model have names that differ in letter case only (the host compares
 // datum names without case, so the second would never be found).
 TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
-  std::vector<std::string> folders = {kSpare,  "mold_1",  "mold_2", kSlider, kEjectors,   kLatch,
-                                      kCylinder, kGear, kPillar, kPartingLock, kSap, kCenterRail, kBalance};
+  std::vector<std::string> folders = {kSpare,    "mold_1", "mold_2",  kSlider,      kEjectors, kLatch,     kCylinder,
+                                      kGear,     kPillar,  kPartingLock, kSap,      kCenterRail, kBalance, kDieSpring};
   for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
   for (const auto& folder : folders) {
     auto entries = win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*");

@@ -1,0 +1,61 @@
+#include "components/sprue_bushing_spec.h"
+
+#include "common/catalogue_text.h"
+#include "common/parameters.h"
+#include "framework/project_settings.h"
+#include "moldbase/record/record_numbers.h"
+#include "win32/file_system.h"
+
+const char* const kSprueBushingSymbols[19] = {"d0",  "d1",  "d3",  "d4",  "d5",  "d6",  "d7",
+                                              "d8",  "d9",  "d10", "d12", "d13", "d16", "d17",
+                                              "d23", "d25", "p34", "d47", "d53"};
+
+namespace {
+
+CString Formatted(const char* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+
+bool Safe(const CString& name) { return win32::IsSafePathComponent(name.str()); }
+
+}  // namespace
+
+CString SprueBushingSpecFile(const CString& supplier, const CString& type_text, const CString& diameter) {
+  const CString file = diameter + ".txt";
+  if (!Safe(supplier) || !Safe(type_text) || diameter.IsEmpty() || !Safe(file)) return CString();
+  return AddInRootFolder + "component_info\\sprue_bushing\\" + supplier + "\\" + type_text + "\\" + file;
+}
+
+bool ReadSprueBushingSpec(const CString& path, SprueBushingSpec* spec) {
+  const CString text = path.IsEmpty() ? CString() : ReadFileAll(path);
+  if (text.IsEmpty()) return false;
+  spec->type = GetItem(text, 1, 1);
+  spec->tenth_d0 = GetItem(text, 2, 1);
+  spec->pin = GetItem(text, 3, 1) == "0" ? "YES" : "NO";
+  CString* lines[] = {&spec->d, &spec->big_d, &spec->h, &spec->big_d1, &spec->h1,
+                      &spec->p, &spec->n,     &spec->m, &spec->r};
+  for (int line = 4; line <= 12; ++line) *lines[line - 4] = GetItem(text, line, 1);
+  return true;
+}
+
+CString SprueBushingFieldText(const CString& symbol, double value) {
+  if (symbol == "d0") return Formatted("%0.0f", value * 10);
+  if (symbol == "d1") return value <= 0.05 ? "YES" : "NO";
+  if (symbol == "d13" || symbol == "d23") return FormatNumber(value * 2, 2);
+  if (symbol == "d25" || symbol == "p34") return Formatted("%0.0f", value);
+  return FormatNumber(value, 2);
+}
+
+double SprueBushingModelValue(const CString& symbol, const CString& field) {
+  if (symbol == "d1") return field == "YES" ? 0.0 : 0.1;
+  const double value = RecordNumber(field);
+  if (symbol == "d0") return value / 10;
+  if (symbol == "d13" || symbol == "d23") return value * 0.5;
+  return value;
+}
+
+CString SprueBushingScrewLength(const CString& m, const CString& h) {
+  return Formatted("%0.0f", 0.65 * RecordNumber(m) + RecordNumber(h) - 1);
+}
