@@ -1346,6 +1346,45 @@ def wear_plate_preview(redefine):
 IDENTITY = {i: i for i in range(16)}
 
 # file name -> (rows, colours, bits per pixel)
+def interlock_plate_preview():
+    """The tapered-lock dialog's picture: a mold plate seen from above with its two centre
+    lines and the four mounting positions a to d round it, 154 x 222."""
+    cv = Canvas(154, 222)
+    cv.fill(14, 14, 139, 207, GREY)
+    frame(cv, 14, 14, 139, 207, BLACK)
+    for y in range(14, 208):
+        if y // 6 % 2 == 0:
+            cv.set(77, y, RED)
+    for x in range(14, 140):
+        if x // 6 % 2 == 0:
+            cv.set(x, 110, RED)
+    for x0, y0, x1, y1, letter, lx, ly in [(130, 98, 139, 122, "A", 143, 104), (65, 14, 89, 23, "B", 74, 2),
+                                           (14, 98, 23, 122, "C", 4, 104), (65, 198, 89, 207, "D", 74, 210)]:
+        cv.fill(x0, y0, x1, y1, BLUE)
+        cv.label(lx, ly, letter, BLACK)
+    return cv.rows()
+
+
+def taper_pin_screw_preview():
+    """The taper pin screw dialog's picture: the pin between the A plate (fixed side, above)
+    and the B plate (moving side, below), each screw's head sunk by Dp1 or Dp2 below the
+    outer face, L1 and L2 from each head's seat to the pin; 162 x 248."""
+    cv = Canvas(162, 248)
+    plate_band(cv, 10, 150, 10, 118, "A")
+    plate_band(cv, 10, 150, 122, 238, "B")
+    cv.fill(66, 84, 94, 156, YELLOW)  # the pin across the parting line
+    frame(cv, 66, 84, 94, 156, BLACK)
+    cv.fill(72, 24, 88, 34, BLUE)  # the fixed-side screw head, sunk below the face
+    cv.fill(76, 34, 84, 84, BLUE)
+    cv.fill(72, 216, 88, 226, BLUE)  # the moving-side screw head
+    cv.fill(76, 156, 84, 216, BLUE)
+    cv.vdim(100, 10, 24, "DP1")
+    cv.vdim(100, 34, 84, "L1")
+    cv.vdim(100, 156, 216, "L2")
+    cv.vdim(100, 226, 238, "DP2")
+    return cv.rows()
+
+
 BITMAPS = [
     ("2002_caption_logo.bmp", LOGO, LOGO_COLOURS, 8),
     ("2324_ok.bmp", OK, OK_COLOURS, 24),
@@ -1453,7 +1492,9 @@ BITMAPS = [
     ("2273_wear_plate_redefine.bmp", wear_plate_preview(True), IDENTITY, 8),
     ("2345_blank.bmp", BLANK, BLANK_COLOURS, 24),
     ("2350_plus.bmp", PLUS, PLUS_COLOURS, 24),
-    ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24)]
+    ("2352_minus.bmp", MINUS, MINUS_COLOURS, 24),
+    ("2312_interlock_plate.bmp", interlock_plate_preview(), IDENTITY, 8),
+    ("2315_taper_pin_screws.bmp", taper_pin_screw_preview(), IDENTITY, 8)]
 
 EXPECTED_SIZES = {"2002_caption_logo.bmp": (20, 18), "2324_ok.bmp": (17, 13), "2326_cancel.bmp": (16, 14)}
 EXPECTED_SIZES.update({name: (PREVIEW_W, PREVIEW_H) for name, *_ in BITMAPS if name[:4] in
@@ -1479,6 +1520,7 @@ EXPECTED_SIZES.update({name: (LOCK_PIN_W, LOCK_PIN_H) for name, *_ in BITMAPS if
 EXPECTED_SIZES.update({"2345_blank.bmp": (26, 22), "2350_plus.bmp": (16, 16), "2352_minus.bmp": (16, 16)})
 EXPECTED_SIZES.update({"2300_latch_lock.bmp": (250, 180), "2174_bore_straight.bmp": (162, 31),
                        "2175_bore_conical.bmp": (162, 31)})
+EXPECTED_SIZES.update({"2312_interlock_plate.bmp": (154, 222), "2315_taper_pin_screws.bmp": (162, 248)})
 EXPECTED_SIZES.update({name: (179, 276) for name, *_ in BITMAPS if "_locating_ring_" in name})
 EXPECTED_SIZES.update({name: (170, 250) for name, *_ in BITMAPS if "_sprue_bushing_" in name})
 

@@ -32,6 +32,8 @@ Python 3 standard library only. Writes, below the installation folder:
   component_model/balance_plt/   the balance plate, its assembly and its screw
   component_model/Cooling_comp/  the waterline fittings of the cooling catalogue
                                  (make_cooling_catalogue.py's tables)
+  component_model/tapered_block/ the interlocks: each type's halves, assembly (with
+                                 CUT_QUILT) and second screw (make_interlock_catalogue.py)
   component_model/spring/        the die spring (spring.prt), one spring of the spring catalogue
   examples/screws_and_cooling/   the cavity inserts of the screws and cooling example
   examples/standard_components_b/ the cavity insert with gate points of the wedge and runner lock
@@ -69,6 +71,7 @@ sys.path.insert(0, HERE)
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
+import make_interlock_catalogue as interlocks  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -2650,6 +2653,69 @@ def set_screw_part():
     return m
 
 
+# ---------------------------------------------------------------------------
+# component_model\tapered_block\: the interlocks. Each type folder holds the halves (or the
+# one lock part), the assembly and, for the types with two screws, screw1.prt; the first
+# screw is component_model\screw\screw.prt. The interlock command sets dimensions by
+# position among the dimensions no relation drives, so each model holds d0, d1 ... in that
+# order, as many as the command sets (the highest position + 1). The assembly takes its
+# members by the names the command gives them while it places ("screw", "screw1", the
+# halves' own names) and carries CUT_QUILT, the pocket both plates are cut with. Origins lie
+# on the parting plane, the fixed half above it (+z), the moving half below.
+# ---------------------------------------------------------------------------
+
+# type folder: (assembly, [(part, dimension count, "fixed"|"moving"|"both")], assembly
+# dimension count, second screw)
+INTERLOCK_TEMPLATES = {
+    "Tapered_Lock": ("tapered_lock", [("tapered_lock", 13, "both")], 8, False),
+    "Taper_Block": ("taper_block", [("taper_block_m", 22, "moving"), ("taper_block_f", 20, "fixed")], 1, True),
+    "Side_Lock": ("side_lock", [("pl_m", 14, "moving"), ("pl_f", 13, "fixed")], 1, False),
+    "Top_Lock": ("top_lock", [("top_lock_m", 24, "moving"), ("top_lock_f", 24, "fixed")], 1, True),
+    "Taper_Pin_TypeA": ("taper_pin_type_a", [("taper_pin_m", 14, "moving"), ("taper_pin_f", 11, "fixed")], 12,
+                        True),
+    "Oilless_Side_Lock": ("oilless_side_lock", [("oilless_side_lock_m", 16, "moving"),
+                                                ("oilless_side_lock_f", 12, "fixed")], 15, False),
+}
+# Parameters of the halves that the command sets (the moving half's, or the fixed half's).
+INTERLOCK_PARAMS = ["ORD_NUMBER", "SUPPLIER", "BUY"]
+
+
+def interlock_models(folder):
+    supplier, size = interlocks.TEMPLATE_SIZES[folder]
+    values = interlocks.records(folder, supplier, size)
+    width = float(values[1] if folder == "Tapered_Lock" else values[0])
+    length = width * 1.5
+    height = 25.0
+    asm_name, parts, asm_count, second_screw = INTERLOCK_TEMPLATES[folder]
+    models = []
+    for name, count, side in parts:
+        m = part(name, "Interlock")
+        for p in INTERLOCK_PARAMS:
+            m.param(p, "")
+        lo = {"fixed": 0, "moving": -height, "both": -height}[side]
+        hi = {"fixed": height, "moving": 0, "both": height}[side]
+        m.solid("BODY", (-width / 2, -length / 2, lo), (width / 2, length / 2, hi))
+        m.dims([("d%d" % n, 5 + n, "BODY") for n in range(count)])
+        models.append(m)
+    if second_screw:
+        screw1 = screw_model("screw", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"])
+        screw1.name = "screw1"
+        models.append(screw1)
+    a = assembly(asm_name, "Interlock")
+    a.param("ROUND_CORNER", "YES")
+    a.plane("TOP", ORIGIN, Z)
+    a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT", "box": {
+        "min": vec((-width / 2 - 1, -length / 2 - 1, -height - 1)),
+        "max": vec((width / 2 + 1, length / 2 + 1, height + 1))}}])
+    a.csys("INTERLOCK_CSYS")
+    members = [name + ".prt" for name, _, _ in parts] + ["screw.prt"] + (["screw1.prt"] if second_screw else [])
+    for fid, member in enumerate(members, 100):
+        a.component(fid, member)
+    a.dims([("d%d" % n, 5 + n, "INTERLOCK_CSYS") for n in range(asm_count)])
+    a.box = {"min": vec((-width / 2, -length / 2, -height)), "max": vec((width / 2, length / 2, height))}
+    return [a] + models
+
+
 def write_models(folder, models):
     names = [m.file_name for m in models]
     assert len(set(names)) == len(names), "a model appears twice in %s" % folder
@@ -2726,6 +2792,11 @@ def main():
     for folder in ("latch_locking", "cylinder", "Gear", "support_pillar", "parting_lock", "spring", "wedge",
                    "lock_pin"):
         owned.append(os.path.join(component_model, folder))
+
+    tapered_block = os.path.join(component_model, "tapered_block")
+    for folder in INTERLOCK_TEMPLATES:
+        write_models(os.path.join(tapered_block, folder), interlock_models(folder))
+    owned.append(tapered_block)
 
     inserts = os.path.join(install, "examples", "screws_and_cooling")
     write_models(inserts, example_inserts())

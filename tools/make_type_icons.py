@@ -311,10 +311,26 @@ LOCK_BLOCK = (40, 90, 220)
 
 def draw_lock_block(kind):
     from make_bitmaps import LOCK_BLOCKS
-    pts = [(x * 40 / 130 + 2, y * 40 / 110 + 4) for x, y in LOCK_BLOCKS[kind]]
+    return polygon_icon([[(x * 40 / 130 + 2, y * 40 / 110 + 4) for x, y in LOCK_BLOCKS[kind]]])
+
+
+def outlined(px):
+    """The pixels of a square icon with every filled pixel at its shape's edge drawn as outline."""
+    size = len(px)
+    for y in range(size):
+        for x in range(size):
+            if px[y][x] is not None and any(
+                    not (0 <= x + dx < size and 0 <= y + dy < size) or
+                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = OUTLINE
+    return px
+
+
+def polygon_icon(polygons):
+    """A 48 x 48 icon of filled polygons with an outline, the rest transparent."""
     px = [[None] * LOCK_BLOCK_SIZE for _ in range(LOCK_BLOCK_SIZE)]
 
-    def inside(x, y):
+    def inside(pts, x, y):
         hit = False
         j = len(pts) - 1
         for i in range(len(pts)):
@@ -326,17 +342,27 @@ def draw_lock_block(kind):
 
     for y in range(LOCK_BLOCK_SIZE):
         for x in range(LOCK_BLOCK_SIZE):
-            if inside(x + 0.5, y + 0.5):
+            if any(inside(pts, x + 0.5, y + 0.5) for pts in polygons):
                 px[y][x] = LOCK_BLOCK
-    for y in range(LOCK_BLOCK_SIZE):
-        for x in range(LOCK_BLOCK_SIZE):
-            if px[y][x] is not None and any(
-                    not (0 <= x + dx < LOCK_BLOCK_SIZE and 0 <= y + dy < LOCK_BLOCK_SIZE) or
-                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                px[y][x] = OUTLINE
-    return px
+    return outlined(px)
 
 
+# The interlock types in the tapered-lock dialog's type list: each pair of halves in side
+# view, the fixed half above, the moving half below, a gap between them.
+INTERLOCK_ICONS = [
+    (2304, "tapered_lock", [[(6, 10), (42, 10), (42, 20), (30, 20), (26, 28), (22, 28), (18, 20), (6, 20)],
+                            [(6, 30), (42, 30), (42, 40), (6, 40)]]),
+    (2305, "taper_block", [[(8, 6), (40, 6), (40, 22), (30, 22), (26, 14), (22, 14), (18, 22), (8, 22)],
+                           [(8, 26), (18, 26), (22, 18), (26, 18), (30, 26), (40, 26), (40, 42), (8, 42)]]),
+    (2307, "side_lock", [[(10, 6), (38, 6), (38, 24), (30, 24), (30, 16), (10, 16)],
+                         [(10, 20), (26, 20), (26, 28), (38, 28), (38, 42), (10, 42)]]),
+    (2308, "top_lock", [[(6, 8), (42, 8), (42, 16), (32, 16), (28, 24), (20, 24), (16, 16), (6, 16)],
+                        [(6, 26), (18, 26), (20, 20), (28, 20), (30, 26), (42, 26), (42, 36), (6, 36)]]),
+    (2309, "taper_pin", [[(18, 4), (30, 4), (30, 16), (27, 26), (21, 26), (18, 16)],
+                         [(10, 30), (38, 30), (38, 44), (10, 44)]]),
+    (2311, "oilless_side_lock", [[(8, 6), (40, 6), (40, 20), (8, 20)], [(14, 22), (34, 22), (34, 26), (14, 26)],
+                                 [(8, 28), (40, 28), (40, 42), (8, 42)]]),
+]
 # The sprue bushing's types, 48 x 48: the bushing's outline seen from the side, its head on
 # top (A wide with two screw holes, B with a stepped head, C a plain head), the sprue white.
 SPRUE_BUSHING_ICONS = [(2006, "A"), (2007, "B"), (2008, "C")]
@@ -363,13 +389,7 @@ def draw_sprue_bushing(kind):
         half = 1 + (y - 4) // 14
         for x in range(24 - half, 24 + half):
             px[y][x] = None
-    for y in range(size):
-        for x in range(size):
-            if px[y][x] is not None and any(
-                    not (0 <= x + dx < size and 0 <= y + dy < size) or
-                    px[y + dy][x + dx] is None for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                px[y][x] = OUTLINE
-    return px
+    return outlined(px)
 
 
 def write_icon(folder, name, rows):
@@ -389,6 +409,7 @@ def main():
     icons = [("%d_%s.ico" % (icon, code), draw(family, code)) for family, code, icon in types()]
     icons += [("%d_lock_block_%s.ico" % (icon, kind.lower()), draw_lock_block(kind)) for icon, kind in LOCK_BLOCK_ICONS]
     icons += [("%d_%s.ico" % (icon, kind), tree_rows(art)) for icon, kind, art in TREE_ICONS]
+    icons += [("%d_%s.ico" % (icon, kind), polygon_icon(shapes)) for icon, kind, shapes in INTERLOCK_ICONS]
     icons += [("%d_sprue_bushing_%s.ico" % (icon, kind.lower()), draw_sprue_bushing(kind))
               for icon, kind in SPRUE_BUSHING_ICONS]
     wanted = set()

@@ -2,6 +2,9 @@
 
 #include "common/wide_text.h"
 
+const char* const kNoModelFileMessage = "没找到相关的3D文件";
+const char* const kImproperArgumentMessage = "遇到不适当的参数。";
+
 ProError ShowMessage(const char* text) {
   wchar_t line[kMessageAreaChars + 1];
   ToWideBuffer(text ? text : "", line, kMessageAreaChars + 1);

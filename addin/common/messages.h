@@ -9,6 +9,10 @@
 // cut there rather than written past it.
 constexpr int kMessageAreaChars = 41;
 
+// Texts several commands show.
+extern const char* const kNoModelFileMessage;       // "没找到相关的3D文件": a model or template is missing
+extern const char* const kImproperArgumentMessage;  // "遇到不适当的参数。": a catalogue value does not fit
+
 ProError ShowMessage(const char* text);
 ProError ShowMessageStr(const CString& text);
 ProError ActivateCurrentWindow();

@@ -53,10 +53,6 @@ enum : int {
 constexpr int kTypeIconSize = 48;
 constexpr const char* kCatalogue = "component_info\\sprue_bushing";
 constexpr const char* kPinTemplate = "mold_model\\common\\dowel_pin5x12.prt";
-// The texts of a refusal: a model the command needs is missing, or a model lacks what the
-// command must set.
-constexpr const char* kNoModelFileMessage = "没找到相关的3D文件";
-constexpr const char* kImproperArgumentMessage = "遇到不适当的参数。";
 
 struct TypeRow {
   const char* letter;

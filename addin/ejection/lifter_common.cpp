@@ -14,7 +14,6 @@
 
 const char* const kNoModelNameFileMessage = "没找到模型名称配置文件";
 const char* const kNoPrefixMessage = "没能找到零件或组件的前缀名";
-const char* const kNoModelFileMessage = "没找到相关的3D文件";
 const char* const kNumberedMessage = "组件的自动编号已完成";
 const char* const kNumberTakenMessage = "该编号的斜顶在当前目录中已存在，请选择另外的编号";
 const char* const kNumberFreeMessage = "目前的编号可以使用";

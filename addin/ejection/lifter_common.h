@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/model_renames.h"
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
 extern const char* const kNoModelNameFileMessage;  // "没找到模型名称配置文件"
 extern const char* const kNoPrefixMessage;         // "没能找到零件或组件的前缀名"
-extern const char* const kNoModelFileMessage;      // "没找到相关的3D文件"
 extern const char* const kNumberedMessage;         // "组件的自动编号已完成"
 extern const char* const kNumberTakenMessage;      // "该编号的斜顶在当前目录中已存在，请选择另外的编号"
 extern const char* const kNumberFreeMessage;       // "目前的编号可以使用"

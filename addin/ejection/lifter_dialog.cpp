@@ -21,7 +21,6 @@
 const char* const kLifterAnglesMessage = "当前的角度不能计算斜顶行程，请修改角度";
 const char* const kLifterScrewSizeMessage = "螺钉数据中没有该规格的螺钉，请选择其它规格M";
 const char* const kEditedLifterGoneMessage = "打开对话框时编辑的斜顶组件已不存在或已改变，请重新打开对话框";
-const char* const kImproperArgumentMessage = "遇到不适当的参数。";
 
 namespace {
 

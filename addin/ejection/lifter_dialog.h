@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/custom_button.h"
+#include "common/messages.h"
 #include "common/modeless_dialog.h"
 #include "common/ok_cancel_bitmaps.h"
 #include "toolkit/toolkit.h"
@@ -20,7 +21,6 @@
 extern const char* const kLifterAnglesMessage;     // the angles give no finite stroke
 extern const char* const kLifterScrewSizeMessage;  // the screw size M has no screw data
 extern const char* const kEditedLifterGoneMessage; // the edited lifter is not what the dialog opened
-extern const char* const kImproperArgumentMessage; // "遇到不适当的参数。"
 
 // What differs between the types, besides the fields.
 struct LifterType {

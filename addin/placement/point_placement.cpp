@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kNoModelFileMessage = "没找到相关的3D文件";
 
 ProError NameAxis(ProGeomitem* axis, ProError, ProAppData data) {
   ProModelitemNameSet(axis, static_cast<const wchar_t*>(data));

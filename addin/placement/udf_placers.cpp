@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/wide_text.h"
-#include "components/interlock_position.h"
+#include "components/interlock_values.h"
 #include "framework/project_settings.h"
 
 namespace {
@@ -218,7 +218,7 @@ std::string TemplateName(const PlacerRow& row, const Call& call) {
   switch (row.name_kind) {
     case Name::Fixed: return row.name;
     case Name::Caller: return call.name ? call.name : "";
-    case Name::Interlock: return std::string(row.name) + InterlockPosition.GetString();
+    case Name::Interlock: return std::string(row.name) + InterlockValues.InterlockPosition.GetString();
   }
   return row.name;
 }

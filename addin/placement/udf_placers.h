@@ -111,7 +111,7 @@ ProError PlaceUdfLockPin(ProSolid target, ProAsmcomppath path, ProSelection bott
 ProError PlaceUdfRlpSetScrew(ProSolid target, ProAsmcomppath path, ProSelection bottom, ProSelection front,
                              ProSelection location, double d0);
 ProError PlaceUdfCutQuilt(ProSolid target, ProAsmcomppath path, ProSelection quilt);
-// The template "taperlock_" followed by InterlockPosition.
+// The template "taperlock_" followed by InterlockValues.InterlockPosition.
 int PlaceUdfTaperLock(ProSolid target, ProAsmcomppath path, ProSelection top, ProSelection front, ProSelection side,
                       double d4, double d5);
 ProError PlaceUdfQuiltCopy(ProSolid target, ProAsmcomppath path, ProSelection quilt);

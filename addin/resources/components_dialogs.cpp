@@ -229,11 +229,52 @@ BEGIN
   ITEM 2716 "形式2"
 END
 
-DIALOG 2303 "   定位锁定义" 0 0 240 160
+DIALOG 2303 "   定位锁定义" 0 0 225 212
 FONT 9 "宋体"
 BEGIN
-  1    DEFPUSHBUTTON "应用" 129 139 50 14
-  2    PUSHBUTTON    "关闭" 183 139 50 14
+  2966 LISTVIEW        ""                 7 7 211 60 LVS_ICON LVS_ALIGNLEFT LVS_SINGLESEL LVS_SHOWSELALWAYS WS_BORDER
+  -1   LTEXT           "类型"             7 68 48 13
+  2967 EDITTEXT        ""                 7 83 48 14 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "供应商"           7 99 48 13
+  2411 TREEVIEW        ""                 7 114 48 40 TVS_SHOWSELALWAYS
+  -1   LTEXT           "边距"             7 156 48 13
+  2975 EDITTEXT        ""                 7 171 48 14 ES_AUTOHSCROLL
+  -1   LTEXT           "规格"             61 68 48 13
+  2563 TREEVIEW        ""                 61 83 48 46 TVS_SHOWSELALWAYS
+  2605 EDITTEXT        ""                 61 133 48 14 ES_AUTOHSCROLL ES_READONLY
+  -1   LTEXT           "与模具中心的距离" 60 148 48 21
+  2976 EDITTEXT        ""                 61 171 48 14 ES_AUTOHSCROLL
+  -1   LTEXT           "安装位置"         115 71 31 8
+  3057 LTEXT           ""                 127 82 77 111 SS_BLACKFRAME
+  2968 AUTOCHECKBOX    ""                 207 122 11 23
+  2970 AUTOCHECKBOX    ""                 157 70 19 10
+  2971 AUTOCHECKBOX    ""                 115 124 12 20
+  2972 AUTOCHECKBOX    ""                 157 195 23 10
+  1    DEFPUSHBUTTON   "应用"             7 191 48 14
+  2    PUSHBUTTON      "关闭"             74 191 35 14
+END
+
+DIALOG 2314 "   定位柱螺丝" 0 0 249 138
+STYLE DS_MODALFRAME WS_POPUP WS_CAPTION WS_SYSMENU WS_VISIBLE
+FONT 9 "宋体"
+BEGIN
+  3056 LTEXT           ""                 7 7 81 124 SS_BLACKFRAME
+  -1   LTEXT           "Dp1"              93 10 13 8
+  2979 EDITTEXT        ""                 108 7 40 14 ES_AUTOHSCROLL
+  -1   LTEXT           "Dp2"              93 31 13 8
+  2980 EDITTEXT        ""                 108 28 40 14 ES_AUTOHSCROLL
+  2542 LTEXT           "L1"               93 49 54 8
+  2544 LTEXT           "L2"               93 64 53 8
+  2981 LTEXT           "螺丝直径"         93 79 54 8
+  -1   GROUPBOX        "螺丝长度"         153 7 89 106
+  -1   LTEXT           "定模侧"           156 18 38 14
+  2982 LISTBOX         ""                 156 36 38 57 LBS_NOTIFY WS_VSCROLL
+  -1   LTEXT           "动模侧"           200 18 38 14
+  2238 LISTBOX         ""                 200 36 38 57 LBS_NOTIFY WS_VSCROLL
+  2984 EDITTEXT        ""                 156 96 38 14 ES_AUTOHSCROLL
+  2985 EDITTEXT        ""                 200 96 38 14 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON   "确定"             93 117 50 14 BS_BITMAP
+  2    PUSHBUTTON      "取消"             204 117 38 14 BS_BITMAP
 END
 
 DIALOG 2218 "   镶件挤紧块定义" 0 0 327 193

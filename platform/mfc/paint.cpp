@@ -9,6 +9,7 @@
 
 #include "mfc/common_controls.h"
 #include "mfc/dialog_window.h"
+#include "mfc/image_list.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
 #include "mfc/window_manager.h"
@@ -302,7 +303,20 @@ void ListViewLook(Painter& p) {
   };
   const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   if ((style & LVS_TYPEMASK) != LVS_REPORT) {
+    // Icon view draws each item's icon from the normal image list above its label.
+    const HIMAGELIST icons = (style & LVS_TYPEMASK) == LVS_ICON
+                                 ? reinterpret_cast<HIMAGELIST>(::SendMessage(p.hwnd_, LVM_GETIMAGELIST, LVSIL_NORMAL, 0))
+                                 : nullptr;
     for (int i = 0; i < count; ++i) {
+      LVITEM item{};
+      item.mask = LVIF_IMAGE;
+      item.iItem = i;
+      RECT icon{LVIR_ICON, 0, 0, 0};
+      mfc::ImageSource source;
+      if (icons && ::SendMessage(p.hwnd_, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) &&
+          ::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&icon)) &&
+          mfc::GetImageSource(icons, item.iImage, &source) && source.icon)
+        win32::gdi::DrawIconOn(p.dc_, icon.left, icon.top, source.icon, RGB(255, 255, 255));
       RECT label{LVIR_LABEL, 0, 0, 0};
       if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&label))) continue;
       if (selected(i)) p.Fill(CRect(label), kHighlight);

@@ -157,6 +157,9 @@ size_t LiveDcsSince(std::uint64_t mark);
 std::shared_ptr<const Image> BitmapImage(HBITMAP bitmap);
 // Records a blit of a bitmap that is not selected anywhere (a control showing its image).
 bool DrawBitmap(HDC dc, int x, int y, int width, int height, HBITMAP bitmap);
+// Records a blit of an icon at its own size, its transparent pixels (white in its mask)
+// showing the background colour (a control drawing an item's icon on its face).
+bool DrawIconOn(HDC dc, int x, int y, HICON icon, COLORREF background);
 
 // Regions owned by a window (SetWindowRgn): DeleteObject refuses them until the owner lets
 // go (ReleaseOwnedRegion frees them).

@@ -32,6 +32,7 @@ GENERATORS = [
     ("make_slider_catalogue.py", "", sys.executable),
     ("make_cooling_catalogue.py", "", sys.executable),
     ("make_component_catalogue.py", "", sys.executable),
+    ("make_interlock_catalogue.py", "", sys.executable),
     ("make_bom_catalogue.py", "", sys.executable),
     ("make_udf_templates.py", os.path.join("udf", "udf_for_system"), sys.executable),
     ("make_icons.py", os.path.join("text", "resource"), DEBIAN_PYTHON),

@@ -37,6 +37,15 @@ class ComponentsTest : public command_testing::CommandTest {
   static void CloseModeless(const std::unique_ptr<Dialog>& dialog) {
     if (dialog && dialog->GetSafeHwnd()) dialog->DestroyWindow();
   }
+  // What a refusal said last: a message box, or the message area.
+  void ExpectLastSaid(const std::string& message, bool box) {
+    if (box) {
+      ASSERT_FALSE(Boxes().empty());
+      EXPECT_EQ(Boxes().back(), message);
+    } else {
+      EXPECT_EQ(Messages().back(), message);
+    }
+  }
   // The designer presses the dialog's button 1 and the dialog acts.
   void Ok() {
     Step("click", {"1"});

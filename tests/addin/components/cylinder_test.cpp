@@ -213,12 +213,7 @@ TEST_F(Cylinders, OpeningRefusals) {
     if (*c.model) OpenTemplate(c.model);
     if (c.pick) Pick(c.pick);
     EXPECT_FALSE(Open(c.define));
-    if (c.box) {
-      ASSERT_FALSE(Boxes().empty());
-      EXPECT_EQ(Boxes().back(), c.message);
-    } else {
-      EXPECT_EQ(Messages().back(), c.message);
-    }
+    ExpectLastSaid(c.message, c.box);
   }
 }
 

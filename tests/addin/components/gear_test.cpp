@@ -166,12 +166,7 @@ TEST_F(Gears, OpeningRefusals) {
       OpenTemplate(c.model);
     if (c.pick) Pick(c.pick);
     EXPECT_FALSE(Open(c.define));
-    if (c.box) {
-      ASSERT_FALSE(Boxes().empty());
-      EXPECT_EQ(Boxes().back(), c.message);
-    } else {
-      EXPECT_EQ(Messages().back(), c.message);
-    }
+    ExpectLastSaid(c.message, c.box);
   }
   // No template to define from.
   session().Reset();

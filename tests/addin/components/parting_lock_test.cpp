@@ -71,12 +71,7 @@ TEST_F(PartingLocks, AnOpeningThatRefusesLeavesNoWindow) {
     }
     if (*c.model) OpenTemplate(c.model);
     EXPECT_FALSE(Open(c.point ? c.point : "cancel"));
-    if (c.box) {
-      ASSERT_FALSE(Boxes().empty());
-      EXPECT_EQ(Boxes().back(), c.message);
-    } else {
-      EXPECT_EQ(Messages().back(), c.message);
-    }
+    ExpectLastSaid(c.message, c.box);
     EXPECT_TRUE(Contains(DialogEvents().back(), "destroyed 2219")) << DialogEvents().back();
     EXPECT_EQ(dialog_->m_pickedPoint, nullptr);
   }

@@ -71,12 +71,7 @@ TEST_F(Pillars, AnOpeningThatRefusesLeavesNoWindow) {
       WriteInjector("PIL", {{"SPACEBLOCK", c.injector_space_block}});
     if (*c.model) OpenTemplate(c.model);
     EXPECT_FALSE(Open());
-    if (c.box) {
-      ASSERT_FALSE(Boxes().empty());
-      EXPECT_EQ(Boxes().back(), c.message);
-    } else {
-      EXPECT_EQ(Messages().back(), c.message);
-    }
+    ExpectLastSaid(c.message, c.box);
     EXPECT_TRUE(Contains(DialogEvents().back(), "destroyed 2222")) << DialogEvents().back();
   }
 }

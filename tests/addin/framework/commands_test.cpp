@@ -69,7 +69,7 @@ const CommandCase kDialogCommands[] = {
     {"DFSprueBushing", 2177, true, true},    {"RunnerLockPin", 2182, false, true, "没找到当前模型"},
     {"NewEjPin", 2188, false, true, "没找到当前模型"},   {"RedfEjector", 2200, false, false, "没找到当前模型"},
     {"CoolingDF", 2201, false, false, "没找到当前模型"}, {"CavScrew", 2215, false, false, "没找到当前模型"},
-    {"PtScrew", 2217, false, false, "没找到当前模型"},   {"TaperedLock", 2303, false, false},
+    {"PtScrew", 2217, false, false, "没找到当前模型"},   {"TaperedLock", 2303, false, false, "没找到当前模型"},
     {"Wedge_H", 2218, false, false, "没找到当前模型"}, {"Wedge_V", 2218, false, false, "没找到当前模型"},
     {"PartingLock", 2219, false, false, "没找到当前模型"},     {"BalancePlt", 2221, false, false, "没找到当前模型"},
     {"NewPillar", 2222, false, false, "没找到当前模型"},       {"NewRTSpring", 2223, true, true},

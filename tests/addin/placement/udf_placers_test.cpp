@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/wide_text.h"
-#include "components/interlock_position.h"
+#include "components/interlock_values.h"
 #include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 #include "support/session_fixture.h"
@@ -64,7 +64,7 @@ class UdfPlacers : public testing_support::SessionTest {
   void SetUp() override {
     SessionTest::SetUp();
     AddInRootFolder = (testing_support::InstallDir() + "\\").c_str();
-    InterlockPosition = "a";
+    InterlockValues.InterlockPosition = "a";
     WriteModel("plate.prt", kPlate);
     WriteModel("mold.asm", kMold);
     WriteModel("tapered_lock.asm", kTaperedLock);
@@ -95,7 +95,7 @@ class UdfPlacers : public testing_support::SessionTest {
   void TearDown() override {
     for (ProSelection& s : selections_) ProSelectionFree(&s);
     AddInRootFolder = "";
-    InterlockPosition = "a";
+    InterlockValues.InterlockPosition = "a";
     SessionTest::TearDown();
   }
 
@@ -323,7 +323,7 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        "cut_quilt", {{"cutquilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfTaperLock",
        [&] {
-         InterlockPosition = "c";
+         InterlockValues.InterlockPosition = "c";
          return PlaceUdfTaperLock(mold_, root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                   M(PRO_SURFACE, L"MOLD_SIDE"), 21, 22);
        },
@@ -436,7 +436,7 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
 }
 
 TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
-  InterlockPosition = "d";
+  InterlockValues.InterlockPosition = "d";
   int id = PlaceUdfTaperLock(mold_, mold_root_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                              M(PRO_SURFACE, L"MOLD_SIDE"), 20, 100);
   ASSERT_GT(id, 0);

@@ -649,6 +649,21 @@ TEST_F(GdiTest, ModuleIconsAreSharedPicturesWithAMask) {
     ASSERT_EQ(mask.pixels.size(), 24u);
     for (size_t i = 0; i < 24; ++i) EXPECT_EQ(mask.pixels[i], clear[i] ? 0xFFFFFFu : 0u) << i;
 
+    // Drawn on a control's face, its transparent places show the face's colour.
+    HDC dc = SurfaceDc();
+    ASSERT_TRUE(win32::gdi::DrawIconOn(dc, 5, 7, first, RGB(0x12, 0x34, 0x56)));
+    Release(dc);
+    const Call* found = nullptr;
+    for (const auto& call : surface_->calls)
+      if (call.image) found = &call;
+    ASSERT_NE(found, nullptr);
+    const Call& blit = *found;
+    EXPECT_EQ(blit.image->width, 6);
+    EXPECT_EQ(blit.image->pixels[0], 0x123456u);
+    EXPECT_EQ(blit.image->pixels[23], 0x123456u);
+    EXPECT_EQ(blit.image->pixels[1], picture.pixels[1]);
+    EXPECT_FALSE(win32::gdi::DrawIconOn(dc, 0, 0, first, 0));  // a released DC draws nothing
+
     EXPECT_TRUE(DestroyIcon(first));
     EXPECT_EQ(win32::gdi::IconResourceId(first), 2058);  // a shared icon stays
     EXPECT_FALSE(DeleteObject(first));                    // and is no GDI object

@@ -1,0 +1,3 @@
+#include "components/interlock_values.h"
+
+InterlockValuesRecord InterlockValues;

@@ -1,0 +1,35 @@
+// The example session of the second share of standard components, run in the command-line
+// host with the built module on the shipped installation folder (which it only reads).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "example_session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) {
+  testing_support::TempDir work;
+  const std::string output = testing_support::RunExampleSession("standard_components_b", work);
+  auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
+  for (const char* line : {
+           // The top lock: its models under their project names, its pocket in both plates.
+           "UDF TAPERLOCK_A placed in STB_MOLD_COMP.ASM", "[model] renamed TOP_LOCK_M.PRT to STB_TPL38M.PRT",
+           "[model] renamed TAPERED_LOCK.ASM to STB_TPL38.ASM", "[model] renamed SCREW1.PRT to STB_SCREW_M8X30.PRT",
+           "UDF CUT_QUILT placed in STB_A_PLATE.PRT", "UDF CUT_QUILT placed in STB_B_PLATE.PRT",
+           "  d0 = 0.1\n",  // chamfered
+           // The taper pin after its screw dialog, its screws sunk and sized.
+           "[dialog] closed 2314 \"   定位柱螺丝\": IDOK", "UDF TAPERLOCK_C placed in STB_MOLD_COMP.ASM",
+           "[model] renamed TAPER_PIN_M.PRT to STB_Z083_16M.PRT", "[model] renamed SCREW.PRT to STB_SCREW_M8X35.PRT",
+           "  d5 = 48\n"})  // the A plate's 50 less the head's depth 2
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  // The second interlock took the project's M8 x 25 screw as it was.
+  EXPECT_TRUE(printed("[model] renamed STB_SCREW_M8X25.PRT to SCREW1.PRT")) << output;
+  EXPECT_FALSE(printed("refused")) << output;
+  ASSERT_TRUE(work.Exists("tapered_lock.svg"));
+  ASSERT_TRUE(work.Exists("taper_pin_screws.svg"));
+  EXPECT_NE(work.ReadFile("tapered_lock.svg").find("<image"), std::string::npos);  // the type icons
+}
+
+}  // namespace
