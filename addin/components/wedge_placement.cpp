@@ -8,8 +8,6 @@
 #include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "ejection/lifter_common.h"
-#include "ejection/lifter_dialog.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
 
