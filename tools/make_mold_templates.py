@@ -796,13 +796,25 @@ def cavity_plate_asm():
     m = assembly("cavity_plate", "Cavity_Plate",
                  params=[parameter(n, "0") for n in CAVITY_PLATE_IDS])
     z = cavity_stack()
+    a_face = PLATE["a_plate"][3]  # the A plate's outer face
+    # The top clamp plate's seat, TOP_PLT_SEAT, stands d7 above the A plate's outer face: the
+    # runner stripper plate's thickness when the build puts one between them, else 0. The
+    # runner stripper plate is assembled on RSP_CSYS, lying on the A plate's outer face.
     for name, fid, stored in CAVITY_PLATES:
-        m.component(fid, name + ".prt", plate_position(name, z[name]))
+        f = m.component(fid, name + ".prt", plate_position(name, z[name]))
         if stored:
             set_stored(m, stored, fid)
+        if name == "top_plate":
+            f["component"]["constraints"] = [
+                {"type": "mate", "asm_ref": "TOP_PLT_SEAT", "comp_ref": "BOTTOM"},
+                {"type": "align", "asm_ref": "ASM_RIGHT", "comp_ref": "RIGHT"},
+                {"type": "align", "asm_ref": "ASM_TOP", "comp_ref": "FRONT"}]
     m.csys("MOLD_CSYS")
+    m.plane("TOP_PLT_SEAT", (0, 0, a_face))
+    m.csys("RSP_CSYS", (0, 0, a_face + PLATE["runner_str_plate"][3]))
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
-    m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
+    m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS"),
+            ("d7", 0, "TOP_PLT_SEAT", None, drive("TOP_PLT_SEAT", "+z", base=a_face))])
     return m
 
 

@@ -228,6 +228,23 @@ int AssembleDefault(ProAssembly assembly, ProSolid component, int* out_id) {
   return Constrain(nullptr, &own, {{PRO_ASM_DEF_PLACEMENT, nullptr, kNone, nullptr, kNone, false, 0.0}});
 }
 
+int AssembleByNamedCsys(ProAssembly assembly, ProSolid component, const char* asm_csys, const char* comp_csys,
+                        int* out_id) {
+  if (out_id) *out_id = 0;
+  ProModelitem items[2];
+  if (!FindDatum(assembly, PRO_CSYS, asm_csys, &items[0]) || !FindDatum(component, PRO_CSYS, comp_csys, &items[1]))
+    return kMissing;
+  ProAsmcomp own;
+  if (ProError status = AssembleAtIdentity(assembly, component, &own); status != PRO_TK_NO_ERROR) return status;
+  if (out_id) *out_id = own.id;
+  ProAsmcomppath root;
+  const bool rooted = RootPath(assembly, &root);
+  Selections selections;
+  return Constrain(nullptr, &own,
+                   {{PRO_ASM_CSYS, selections.Make(rooted, &items[0], &root), kNone,
+                     selections.Make(true, &items[1], nullptr), kNone, false, 0.0}});
+}
+
 int AssembleSliderLockBlock(ProAssembly slider, ProSolid component, int* out_id) {
   static const SliderConstraint kPlan[3] = {
       {PRO_ASM_ALIGN_OFF, {Where::Body, PRO_SURFACE, "TOP_SURFACE"}, {Where::Component, PRO_SURFACE, "TOP"}, kYellow,

@@ -31,6 +31,10 @@ int AssembleByAlignAlignEdge(ProAssembly assembly, ProSolid component, ProSelect
                              ProSelection comp_ref3, ProAsmcomp* out, ProAsmcomppath path);
 // The default placement; *out_id is the new component's id (0 when the host refused it).
 int AssembleDefault(ProAssembly assembly, ProSolid component, int* out_id);
+// The component's coordinate system `comp_csys` on the assembly's `asm_csys`, both found by
+// name; *out_id as for AssembleDefault.
+int AssembleByNamedCsys(ProAssembly assembly, ProSolid component, const char* asm_csys, const char* comp_csys,
+                        int* out_id);
 
 // The slider members. *out_id is 0 until the component is assembled.
 int AssembleSliderLockBlock(ProAssembly slider, ProSolid component, int* out_id);

@@ -14,7 +14,7 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndTheLockPinsRefusalWithoutRoom) {
+TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndLockPinsBetweenTheStackedPlates) {
   testing_support::TempDir work;
   const std::string output = testing_support::RunExampleSession("standard_components_b", work);
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
@@ -25,14 +25,23 @@ TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndTheLockPinsRefusalWithoutRoom
            // Vertical wedges in the core with spring washers.
            "[model] renamed WEDGE_W.ASM to WDG_WEDGE_W16X20X40.ASM",
            "[model] renamed SPRING_WASHER.PRT to WDG_SPRING_WASHER6.PRT",
-           // The lock pin's catalogue values and D after the picks; no room for a pin.
-           "  2441 = m16x14", "highlighted point G2 of WDG_GATE_INSERT.PRT",
-           "钩针长度 -21.00 不是正数，请检查面板、水口推板和A板的位置与尺寸"})
+           // The lock pin's catalogue values and D after the picks; the pin in the 25 of the
+           // runner stripper plate stacked between the A plate and the top clamp plate, and its
+           // set screw; then the HASCO values of the pin 8.
+           "  2441 = m16x14", "highlighted point G2 of WDG_GATE_INSERT.PRT", "  2454 = 6.17 mm",
+           "[model] renamed RLP.PRT to WDG_RLP8X4.PRT", "[model] renamed SETSCREW.PRT to WDG_SETSCREW_M16X14.PRT",
+           "  2441 = m16x16"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  // One set at each of the two gate points: the set screw's hole in the top clamp plate, the
+  // pin's hole in the runner stripper plate, the gate and the sprue hole.
+  for (const char* udf : {"UDF RLP_SCREWHOLE placed in WDG_TOP_PLATE.PRT", "UDF RLP_SETSCREW placed in WDG_SPRUE_SYS.ASM",
+                          "UDF RLP_HOLE1_RSP placed in WDG_RUNNER_STR_PLATE.PRT",
+                          "UDF POINT_GATE placed in WDG_GATE_INSERT.PRT", "UDF SPRUE_HOLE placed in WDG_A_PLATE.PRT"})
+    EXPECT_EQ(Count(output, udf), 2u) << udf << "\n" << output;
+  EXPECT_FALSE(printed("不是正数")) << output;
   // Three rows after Add and Reduce: three pockets in the cavity; two in the core.
   EXPECT_EQ(Count(output, "UDF WEDGE_CV_X placed in WDG_CAVITY.ASM"), 3u) << output;
   EXPECT_EQ(Count(output, "UDF WEDGE_WCR_Y placed in WDG_CORE.ASM"), 2u) << output;
-  EXPECT_FALSE(printed("renamed RLP.PRT")) << output;  // no lock pin part was made
   EXPECT_TRUE(work.Exists("wedge_preview.svg"));
   const std::string svg = work.ReadFile("wedge_preview.svg");
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);  // the dash-dot centre lines

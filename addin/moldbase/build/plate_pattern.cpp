@@ -46,6 +46,11 @@ StoredIdAssembly* HolderOf(MoldBaseBuild& b, PlateHolder holder) {
   }
 }
 
+// The runner stripper plate's place in the cavity plates (on the A plate's outer face) and
+// the plates' own coordinate system, in the middle of their upper face.
+constexpr const char* kRunnerStripperSeat = "RSP_CSYS";
+constexpr const char* kPartCsys = "PRT_CSYS_DEF";
+
 bool IsRunnerStripper(PlateKind kind) {
   return kind == PlateKind::RunnerStripperPlate || kind == PlateKind::HotRunnerStripperPlate;
 }
@@ -172,7 +177,8 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
   // assembled again while the id is stored.
   switch (FindStoredComponent(*holder, holder->ids[d.storedId], models)) {
     case StoredComponent::Absent:
-      if (AssembleAndStore(b, holder, plate.model, d.storedId)) b.plateChanges[kind] = PlateChange::Added;
+      if (AssembleAndStore(b, holder, plate.model, d.storedId, IsRunnerStripper(kind) ? kRunnerStripperSeat : nullptr))
+        b.plateChanges[kind] = PlateChange::Added;
       break;
     case StoredComponent::Gone:
       b.log.Fail("元件已不在装配中，未重新装配：" + StoredIdText(*holder, d.storedId));
@@ -261,14 +267,18 @@ StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CStrin
   return StoredComponent::Other;
 }
 
-bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name) {
+bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name,
+                      const char* seat) {
   if (!holder || !holder->assembly.ok()) return false;
   if (!holder->carrier) {
     b.log.FailOnce("元件号参数所在的特征7缺失，未装配：" + BuildLog::DisplayName(holder->assembly.model));
     return false;
   }
   int id = 0;
-  if (AssembleDefault(holder->assembly.model, component, &id) != PRO_TK_NO_ERROR || id == 0) {
+  int status = seat ? AssembleByNamedCsys(holder->assembly.model, component, seat, kPartCsys, &id) : PRO_TK_E_NOT_FOUND;
+  // A sub-assembly without the seat (a project made before it had one) keeps the default place.
+  if (status == PRO_TK_E_NOT_FOUND && id == 0) status = AssembleDefault(holder->assembly.model, component, &id);
+  if (status != PRO_TK_NO_ERROR || id == 0) {
     b.log.Fail("装配失败：" + BuildLog::DisplayName(component) + " → " + BuildLog::DisplayName(holder->assembly.model));
     if (id == 0) return false;
   }

@@ -48,6 +48,12 @@ PlateContent ContentOf(MoldBaseBuild& b, PlateKind kind, const PlateInputs& in,
   return content;
 }
 
+// A runner stripper plate is built for every gate but the large one while it does not open
+// with the A plate.
+bool BuildsRunnerStripper(const MoldBaseBuild& b) {
+  return b.GateType() != kLargeGate && MoldBaseRecord.RSP_OPEN == "NO";
+}
+
 }  // namespace
 
 void PrepareCavityPlates(MoldBaseBuild& b) {
@@ -60,6 +66,9 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
     // The mold base's place on the machine: a position, on the side its sign gives.
     rows.Set("d5", RecordNumber(r.MBOFFSET_X));
     rows.Set("d6", RecordNumber(r.MBOFFSET_Y));
+    // The top clamp plate's seat above the A plate's outer face: the runner stripper plate
+    // stands there between them (its thickness), else nothing.
+    rows.Set("d7", BuildsRunnerStripper(b) ? b.stack.rspThickness : 0.0);
   }
   ReadStoredIds(&plates, StoredIdsOf(PlateHolder::CavityPlates));
   if (!plates.assembly.ok()) return;
@@ -75,7 +84,7 @@ void BuildCavitySidePlates(MoldBaseBuild& b) {
   BuildAlwaysPlate(b, PlateKind::APlate, ContentOf(b, PlateKind::APlate, in, &corners));
   BuildOptionalPlate(b, PlateKind::TopClampPlate, b.in.Choices.HasTopClampPlate,
                      ContentOf(b, PlateKind::TopClampPlate, in));
-  BuildOptionalPlate(b, PlateKind::RunnerStripperPlate, gate != kLargeGate && r.RSP_OPEN == "NO",
+  BuildOptionalPlate(b, PlateKind::RunnerStripperPlate, BuildsRunnerStripper(b),
                      ContentOf(b, PlateKind::RunnerStripperPlate, in));
   BuildOptionalPlate(b, PlateKind::CushionPlate, Yes(r.CAV_ADDITION_PLT1), ContentOf(b, PlateKind::CushionPlate, in));
   BuildOptionalPlate(b, PlateKind::HotRunnerPlate, Yes(r.CAV_ADDITION_PLT2) && gate == kHotRunnerGate,

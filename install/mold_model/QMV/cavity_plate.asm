@@ -190,7 +190,24 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "TOP_PLT_SEAT",
+            "comp_ref": "BOTTOM"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -219,26 +236,87 @@
           ]
         }
       ]
+    },
+    {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "TOP_PLT_SEAT",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "TOP_PLT_SEAT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            50
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "csys",
+      "name": "RSP_CSYS",
+      "items": [
+        {
+          "id": 14,
+          "type": "csys",
+          "name": "RSP_CSYS",
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 11,
+      "id": 15,
       "symbol": "d3",
       "value": 0.075,
       "feature": 9
     },
     {
-      "id": 12,
+      "id": 16,
       "symbol": "d5",
       "value": 0.0,
       "feature": 9
     },
     {
-      "id": 13,
+      "id": 17,
       "symbol": "d6",
       "value": 0.0,
       "feature": 9
+    },
+    {
+      "id": 18,
+      "symbol": "d7",
+      "value": 0.0,
+      "feature": 11,
+      "drives": {
+        "datum": "TOP_PLT_SEAT",
+        "along": "+z",
+        "base": 50
+      }
     }
   ]
 }

@@ -210,5 +210,61 @@ TEST_F(OptionalPlates, TheRunnerStripperPlateTakesTheNameOfItsGateType) {
   EXPECT_EQ(large.Removed[0].model, "T1_RUNNER_STR_PLATE");
 }
 
+// The cavity side stacks as a mold does: a pin-point build lays the runner stripper plate on
+// the A plate's outer face (Z 50, the plate models' origin on their upper face) and seats the
+// top clamp plate its record thickness higher; back to the large gate, the top clamp plate
+// sits on the A plate again.
+TEST_F(OptionalPlates, TheRunnerStripperPlateStandsBetweenTheAPlateAndTheTopClampPlate) {
+  auto originZ = [](host::Model* plates, int id) {
+    const host::Feature* f = plates->FindFeature(id);
+    return f && f->component ? f->component->placement.origin[2] : -1.0;
+  };
+  const MoldBaseBuildResult pinPoint = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.MBTYPE = kPinPointGate;
+    MoldBaseRecord.RSP_OPEN = "NO";
+    MoldBaseRecord.THICKNESS_RSP = "30";
+    TakeChoices(in);
+  });
+  ASSERT_EQ(pinPoint.Outcome, MoldBaseBuildOutcome::Built);
+  EXPECT_TRUE(pinPoint.Failures.empty()) << Texts(pinPoint.Failures).front();
+  host::Model* plates = Asm("T1_CAVITY_PLATE");
+  ASSERT_NE(plates, nullptr);
+  const int rsp = std::atoi(StoredId(plates, "RSP_ID").c_str());
+  ASSERT_GT(rsp, 0);
+  EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, 30);
+  EXPECT_DOUBLE_EQ(originZ(plates, rsp), 75);  // 25 thick in the template, on the A plate
+  EXPECT_DOUBLE_EQ(originZ(plates, 51), 50 + 30 + 25);
+
+  const MoldBaseBuildResult large = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.MBTYPE = kLargeGate;
+    TakeChoices(in);
+  });
+  EXPECT_TRUE(large.Failures.empty());
+  EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, 0);
+  EXPECT_DOUBLE_EQ(originZ(plates, 51), 75);
+}
+
+// A project whose cavity plates have no seat for it (made before they had one) takes the
+// runner stripper plate at the sub-assembly's origin, as it always did, without a failure.
+TEST_F(OptionalPlates, WithoutItsSeatTheRunnerStripperPlateTakesTheDefaultPlace) {
+  BuildNewProject();
+  host::Model* plates = Asm("T1_CAVITY_PLATE");
+  ASSERT_NE(plates, nullptr);
+  int seat = 0;
+  for (const auto& f : plates->features)
+    if (f->name == "RSP_CSYS") seat = f->id;
+  ASSERT_TRUE(seat != 0 && plates->RemoveFeature(seat));
+  const MoldBaseBuildResult pinPoint = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.MBTYPE = kPinPointGate;
+    MoldBaseRecord.RSP_OPEN = "NO";
+    TakeChoices(in);
+  });
+  EXPECT_TRUE(pinPoint.Failures.empty()) << Texts(pinPoint.Failures).front();
+  const host::Feature* rsp = plates->FindFeature(std::atoi(StoredId(plates, "RSP_ID").c_str()));
+  ASSERT_TRUE(rsp && rsp->component);
+  EXPECT_TRUE(rsp->component->placed);
+  EXPECT_DOUBLE_EQ(rsp->component->placement.origin[2], 0);
+}
+
 }  // namespace
 }  // namespace moldbase_testing
