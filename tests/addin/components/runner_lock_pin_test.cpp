@@ -12,6 +12,7 @@
 #include "addin/components/components_fixture.h"
 #include "components/runner_lock_pin_dialog.h"
 #include "components/runner_lock_pin_placement.h"
+#include "host/regeneration.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     host::Model* plates = Model("cavity_plate", host::ModelType::Assembly);
     ASSERT_NE(plates, nullptr);
     plates->FindFeature(7)->FindParameter("RSP_ID")->value.text = rsp_id;
-    // The top clamp plate sits on the A plate in the template; lifted by 70 it leaves room
-    // for a runner stripper plate and its opening, as in a pin-point mold base.
-    plates->FindFeature(51)->component->placement.origin[2] += 70;
+    // The top clamp plate sits on the A plate in the template; its seat raised by 70, as the
+    // build raises it by the runner stripper plate's thickness, it leaves room for the pin.
+    plates->FindDimensionBySymbol("d7")->value = 70;
+    host::RegenerateSolid(plates);
+    ASSERT_DOUBLE_EQ(plates->FindFeature(51)->component->placement.origin[2], 75 + 70);
     AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, -50}}, {"G2", {0, -20, -50}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.
