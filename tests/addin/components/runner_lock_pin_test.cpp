@@ -51,6 +51,13 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     for (const auto& g : model->groups) n += g.name == name ? 1 : 0;
     return n;
   }
+  // The components of the sprue system that are the model.
+  int Assembled(const host::Model* model) {
+    int n = 0;
+    for (const auto& f : Model("sprue_sys", host::ModelType::Assembly)->features)
+      n += f->component && f->component->model == model ? 1 : 0;
+    return n;
+  }
   std::unique_ptr<CDlgRunnerLockPin> dialog_;
 };
 
@@ -170,6 +177,9 @@ TEST_F(RunnerLockPins, OkPlacesTheSetAtEveryPointOfThePickedPointsFeature) {
   EXPECT_NE(Model("PIL_SETSCREW_M16X14"), nullptr);
   EXPECT_EQ(Model("rlp"), nullptr);
   EXPECT_EQ(Model("setscrew"), nullptr);
+  // The pin and its set screw stand in the sprue system at each point, under their project names.
+  EXPECT_EQ(Assembled(pin), 2);
+  EXPECT_EQ(Assembled(Model("PIL_SETSCREW_M16X14")), 2);
 }
 
 TEST_F(RunnerLockPins, TwoPicksOfOneFeaturePlaceTheSetTwiceAtEachPoint) {
@@ -187,6 +197,13 @@ TEST_F(RunnerLockPins, TwoPicksOfOneFeaturePlaceTheSetTwiceAtEachPoint) {
   host::Model* top = Model("top_plate");
   EXPECT_EQ(Placed(top, "RLP_HOLE"), 4);
   EXPECT_EQ(Placed(Model("sprue_sys", host::ModelType::Assembly), "LOCKPIN"), 4);
+  // A pin at each placement, no set screw.
+  const double length = LockPinLength(dialog_->m_values, dialog_->m_refs.top_plate_distance,
+                                      dialog_->m_refs.plate_thickness, false);
+  host::Model* pin = Model("PIL_RLP8X" + LockPinLengthText(length).str());
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(Assembled(pin), 4);
+  EXPECT_EQ(Model("PIL_SETSCREW_M16X14"), nullptr);
   EXPECT_EQ(Placed(Model("a_plate"), "POINT_GATE"), 4);
   EXPECT_EQ(Placed(Model("a_plate"), "SPRUE_HOLE"), 0);  // the gate lies in the plate
 }
