@@ -14,8 +14,9 @@ is its fourth). The ejector templates bring the part prepared from the ejector's
 template model as a component (by the model's name), standing at the locating point; the
 screw bodies bring the screw and spring washer parts the screw placement prepared in
 session, the wedge pockets the wedge assembly and the lock pin groups the pin and its set
-screw that their placements prepared. Families (wedge pockets, balance plates, adjustment plates, screw bodies, datum
-symbols, taper locks a to d, the 42 waterlines) are written from one description each.
+screw that their placements prepared. Families (wedge pockets, balance plates, adjustment
+plates, screw bodies, datum symbols, taper locks a to d, the 42 waterlines) are written from
+one description each.
 
 The script writes every file anew and removes .udf files of the folder that the
 table no longer names, so the folder always equals the table.
