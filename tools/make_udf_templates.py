@@ -13,8 +13,10 @@ feature that does the work, whose id the id placers report (the ejector sleeve's
 is its fourth). The ejector templates bring the part prepared from the ejector's
 template model as a component (by the model's name), standing at the locating point; the
 screw bodies bring the screw and spring washer parts the screw placement prepared in
-session. Families (wedge pockets, balance plates, adjustment plates, screw bodies, datum
-symbols, taper locks a to d, the 42 waterlines) are written from one description each.
+session, the wedge pockets the wedge assembly and the lock pin groups the pin and its set
+screw that their placements prepared. Families (wedge pockets, balance plates, adjustment
+plates, screw bodies, datum symbols, taper locks a to d, the 42 waterlines) are written from
+one description each.
 
 The script writes every file anew and removes .udf files of the folder that the
 table no longer names, so the folder always equals the table.
@@ -96,13 +98,22 @@ def add(t):
     TEMPLATES.append(t)
 
 
-# Wedge pockets: one description, eight names.
+# Wedge pockets: one description, eight names. Each group brings the wedge assembly the wedge
+# placement prepared in session ("wedge.asm", or "wedge_w.asm" with spring washers: the "w"
+# variants) as its 2nd feature, standing on the mounting face where the pocket is: d1 (the
+# fixed coordinate) and d2 (the row's coordinate) from the mold's centre planes, d2 along x
+# in the "_x" variants and along y in the "_y" ones; then its pocket.
 for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_y"):
+    along_x = variant.endswith("_x")
     add(template(
         "wedge_" + variant,
         [ref("surface_top", "surface"), ref("surface_front", "surface"), ref("surface_side", "surface")],
         [dim("d0", 40.0), dim("d1", 30.0), dim("d2", 20.0)],
         [point_feature("WEDGE_PNT", ["surface_top", "surface_front", "surface_side"]),
+         feature("component", "WEDGE", model=("wedge_w" if variant.startswith("w") else "wedge") + ".asm",
+                 at=["surface_top", "surface_front", "surface_side"],
+                 offsets={"surface_side": "d2", "surface_front": "d1"} if along_x
+                 else {"surface_front": "d2", "surface_side": "d1"}),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top")])]))
 
@@ -302,14 +313,26 @@ add(template(
     [dim("d3", 12.0), dim("d4", 20.0), dim("d5", 30.0)],
     [axis_feature("SPRUE_AXIS", "location_point", "bottom_surface"),
      hole("SPRUE_HOLE", ["d3", "d4", "d5"], "location_point", "bottom_surface")]))
+# The lock pin groups bring the pin part the lock pin placement prepared in session ("rlp.prt"),
+# and the set screw ("setscrew.prt") where the set holds one, as components standing where the
+# pin's axis meets the top clamp plate's bottom face, along its normal.
 LOCKPIN_REFS = [ref("bottom_surface", "surface"), ref("location_point", "point"), ref("front", "surface")]
+
+
+def lockpin_part(name, model):
+    return feature("component", name, model=model, at=["location_point", "bottom_surface"], along="bottom_surface")
+
+
 add(template(
     "lockpin", LOCKPIN_REFS, [dim("d0", 40.0)],
     [axis_feature("LOCK_PIN_AXIS", "location_point", "bottom_surface"),
+     lockpin_part("RLP", "rlp.prt"),
      feature("protrusion", "LOCK_PIN", ["d0"])]))
 add(template(
     "rlp_setscrew", LOCKPIN_REFS, [dim("d0", 45.0)],
     [axis_feature("SET_SCREW_AXIS", "location_point", "bottom_surface"),
+     lockpin_part("RLP", "rlp.prt"),
+     lockpin_part("SETSCREW", "setscrew.prt"),
      feature("protrusion", "RLP_SET_SCREW", ["d0"])]))
 
 # Quilts.

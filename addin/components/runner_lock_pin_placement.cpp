@@ -180,10 +180,11 @@ LockPinRun PlaceRunnerLockPins(ProMdl cavity, const LockPinValues& v, const Lock
         PlaceUdfRlpScrewHole(top, top_path, refs.top_bottom, refs.top_top, at, screw_hole);
       else
         PlaceUdfRlpHole(top, top_path, refs.top_bottom, refs.top_top, at, plain_hole);
-      if (set_screw)
+      // The set-screw group brings the set screw: without it the pin comes alone, as deep.
+      if (have_screw)
         PlaceUdfRlpSetScrew(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, H + s3);
       else
-        PlaceUdfLockPin(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, H);
+        PlaceUdfLockPin(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, set_screw ? H + s3 : H);
       if (v.undercut_form2)
         PlaceUdfRlpHoleRsp(rsp, rsp_path, refs.rsp_bottom, refs.rsp_top, at, rsp_hole);
       else

@@ -4,7 +4,8 @@
 // runner stripper plate, the point gate (in the gate plate itself, or in the picked insert
 // with a sprue hole through the gate plate down to it). The lock-pin part and the set-screw
 // part are prepared under their placement names "rlp" and "setscrew" (the pin groups bring
-// them) and take their project names again whatever way the placement ends.
+// them into the sprue system as components, one set per point) and take their project names
+// again whatever way the placement ends.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,13 @@ class RunnerLockPins : public components_testing::ComponentsTest {
   static int Placed(const host::Model* model, const std::string& name) {
     int n = 0;
     for (const auto& g : model->groups) n += g.name == name ? 1 : 0;
+    return n;
+  }
+  // The components of the sprue system that are the model.
+  int Assembled(const host::Model* model) {
+    int n = 0;
+    for (const auto& f : Model("sprue_sys", host::ModelType::Assembly)->features)
+      n += f->component && f->component->model == model ? 1 : 0;
     return n;
   }
   std::unique_ptr<CDlgRunnerLockPin> dialog_;
@@ -173,6 +182,9 @@ TEST_F(RunnerLockPins, OkPlacesTheSetAtEveryPointOfThePickedPointsFeature) {
   EXPECT_NE(Model("PIL_SETSCREW_M16X14"), nullptr);
   EXPECT_EQ(Model("rlp"), nullptr);
   EXPECT_EQ(Model("setscrew"), nullptr);
+  // The pin and its set screw stand in the sprue system at each point, under their project names.
+  EXPECT_EQ(Assembled(pin), 2);
+  EXPECT_EQ(Assembled(Model("PIL_SETSCREW_M16X14")), 2);
 }
 
 TEST_F(RunnerLockPins, TwoPicksOfOneFeaturePlaceTheSetTwiceAtEachPoint) {
@@ -190,8 +202,53 @@ TEST_F(RunnerLockPins, TwoPicksOfOneFeaturePlaceTheSetTwiceAtEachPoint) {
   host::Model* top = Model("top_plate");
   EXPECT_EQ(Placed(top, "RLP_HOLE"), 4);
   EXPECT_EQ(Placed(Model("sprue_sys", host::ModelType::Assembly), "LOCKPIN"), 4);
+  // A pin at each placement, no set screw.
+  const double length = LockPinLength(dialog_->m_values, dialog_->m_refs.top_plate_distance,
+                                      dialog_->m_refs.plate_thickness, false);
+  host::Model* pin = Model("PIL_RLP8X" + LockPinLengthText(length).str());
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(Assembled(pin), 4);
+  EXPECT_EQ(Model("PIL_SETSCREW_M16X14"), nullptr);
   EXPECT_EQ(Placed(Model("a_plate"), "POINT_GATE"), 4);
   EXPECT_EQ(Placed(Model("a_plate"), "SPRUE_HOLE"), 0);  // the gate lies in the plate
+}
+
+// An installation without the set screw's template: the pin comes alone into the sprue
+// system, in the plain pin's group as deep as the set would have gone, at each point.
+TEST_F(RunnerLockPins, WithoutTheSetScrewTemplateThePinComesAlone) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir root;
+  const fs::path shipped = fs::u8path(testing_support::InstallDir()), own = fs::u8path(root.path());
+  // The shipped folders by links, component_model/screw without setscrew.prt.
+  auto link_all_but = [](const fs::path& from, const fs::path& to, const std::string& skip) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != skip) fs::create_symlink(entry.path(), to / entry.path().filename());
+  };
+  link_all_but(shipped, own, "component_model");
+  link_all_but(shipped / "component_model", own / "component_model", "screw");
+  link_all_but(shipped / "component_model" / "screw", own / "component_model" / "screw", "setscrew.prt");
+  AddInRootFolder = ejection_testing::RootOf(root.path());
+  OpenCavity();
+  ASSERT_TRUE(Open());
+  SelectReferences();
+  const double length = LockPinLength(dialog_->m_values, dialog_->m_refs.top_plate_distance,
+                                      dialog_->m_refs.plate_thickness, true);
+  Ok();
+  host::Model* sprue = Model("sprue_sys", host::ModelType::Assembly);
+  EXPECT_EQ(Placed(sprue, "RLP_SETSCREW"), 0);
+  EXPECT_EQ(Placed(sprue, "LOCKPIN"), 2);
+  const double depth = std::atof(dialog_->m_values.h) + std::atof(dialog_->m_values.screw_length);
+  for (const auto& g : sprue->groups) {
+    if (g.name != "LOCKPIN") continue;
+    ASSERT_EQ(g.values.size(), 1u);
+    EXPECT_EQ(g.values[0].value, depth) << "H and the set screw's length";
+  }
+  host::Model* pin = Model("PIL_RLP8X" + LockPinLengthText(length).str());
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(Assembled(pin), 2);
+  EXPECT_EQ(Model("PIL_SETSCREW_M16X14"), nullptr);
+  EXPECT_EQ(Model("setscrew"), nullptr);
 }
 
 // With the gate plate's TOP as far from the top clamp plate's BOTTOM as the plate is thick

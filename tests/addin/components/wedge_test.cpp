@@ -250,6 +250,25 @@ TEST_F(Wedges, OkPlacesOnePocketPerRowAndNamesTheModels) {
     EXPECT_EQ(Param(part, "DRW"), "no");
     EXPECT_NE(Model("PIL_SCREW_M8X25"), nullptr);
     EXPECT_EQ(Model("PIL_SPRING_WASHER8") != nullptr, c.washers);
+    // Each pocket's group brings the wedge assembly, under its project name, where its row is.
+    for (size_t i = 0; i < 3; ++i) {
+      ASSERT_GE(groups[i]->feature_ids.size(), 2u);
+      const host::Feature* brought = Cavity()->FindFeature(groups[i]->feature_ids[1]);
+      ASSERT_TRUE(brought->component);
+      EXPECT_EQ(brought->component->model, assembly) << i;
+      EXPECT_EQ(brought->component->placement.origin[c.horizontal ? 0 : 1], rows[i]) << i;
+      EXPECT_EQ(brought->component->placement.origin[c.horizontal ? 1 : 0], c.horizontal ? 100 : 80) << i;
+    }
+    int wedges = 0;
+    for (const auto& f : Cavity()->features) wedges += f->component && f->component->model == assembly;
+    EXPECT_EQ(wedges, 3);
+    // The assembly holds the wedge, its screw and (with washers) its washer, all named.
+    std::vector<std::string> members;
+    for (const auto& f : assembly->features)
+      if (f->component) members.push_back(f->component->model->DisplayName());
+    std::vector<std::string> expected = {std::string(c.name) + ".PRT", "PIL_SCREW_M8X25.PRT"};
+    if (c.washers) expected.push_back("PIL_SPRING_WASHER8.PRT");
+    EXPECT_EQ(members, expected);
     // No model is left under a placement name.
     for (const char* left : {"wedge", "screw", "spring_washer"}) EXPECT_EQ(Model(left), nullptr) << left;
     EXPECT_EQ(Model("wedge", host::ModelType::Assembly), nullptr);

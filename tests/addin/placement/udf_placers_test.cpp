@@ -54,10 +54,12 @@ const char* kMold = R"({"format": "tarnis-model 1", "name": "mold", "type": "ass
   {"id": 41, "type": "component", "component": {"model": "plate.prt",
    "placement": {"origin": [0, 0, 200], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})";
 
-// The assemblies the interlock, center rail and balance plate templates bring in.
+// The assemblies the interlock, center rail, balance plate and wedge templates bring in.
 const char* kTaperedLock = R"({"format": "tarnis-model 1", "name": "tapered_lock", "type": "assembly"})";
 const char* kCenterRail = R"({"format": "tarnis-model 1", "name": "center_rail", "type": "assembly"})";
 const char* kBalancePlate = R"({"format": "tarnis-model 1", "name": "balance_plate", "type": "assembly"})";
+const char* kWedge = R"({"format": "tarnis-model 1", "name": "wedge", "type": "assembly"})";
+const char* kWedgeWithWashers = R"({"format": "tarnis-model 1", "name": "wedge_w", "type": "assembly"})";
 
 class UdfPlacers : public testing_support::SessionTest {
  protected:
@@ -70,17 +72,20 @@ class UdfPlacers : public testing_support::SessionTest {
     WriteModel("tapered_lock.asm", kTaperedLock);
     WriteModel("center_rail.asm", kCenterRail);
     WriteModel("balance_plate.asm", kBalancePlate);
+    WriteModel("wedge.asm", kWedge);
+    WriteModel("wedge_w.asm", kWedgeWithWashers);
     ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
     ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
-    for (const wchar_t* assembly : {L"tapered_lock.asm", L"center_rail.asm", L"balance_plate.asm"}) {
+    for (const wchar_t* assembly :
+         {L"tapered_lock.asm", L"center_rail.asm", L"balance_plate.asm", L"wedge.asm", L"wedge_w.asm"}) {
       ProMdl model = nullptr;
       ASSERT_EQ(ProMdlRetrieve(assembly, PRO_MDL_ASSEMBLY, &model), PRO_TK_NO_ERROR);
     }
-    // The ejector, screw, pillar and parting lock templates bring the parts their placements
-    // prepare first.
+    // The ejector, screw, pillar, parting lock and lock pin templates bring the parts their
+    // placements prepare first.
     for (const char* name : {"ejector_pins/ejpin", "ejector_pins/ejpshd", "ejector_pins/flat_ejp", "ejector_pins/ejsl",
                              "ejector_pins/pinsl", "screw/screw", "screw/spring_washer", "support_pillar/sp_pillar",
-                             "parting_lock/parting_lock"}) {
+                             "parting_lock/parting_lock", "lock_pin/rlp", "screw/setscrew"}) {
       ProMdl part = nullptr;
       const std::string path = testing_support::InstallDir() + "/component_model/" + name + ".prt";
       ASSERT_EQ(ProMdlRetrieve(ToWide(path).c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR) << name;
@@ -305,20 +310,21 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        [&] { return PlaceUdfSprueHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), d); },
        false, "sprue_hole", {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}}, true, c40, none, true, 0},
+      // The lock pin groups bring parts, so their target is an assembly (the sprue system).
       {"PlaceUdfLockPin",
-       [&] { return PlaceUdfLockPin(plate_, path, M(PRO_SURFACE, L"MOLD_TOP"), P(PRO_SURFACE, L"FRONT"),
+       [&] { return PlaceUdfLockPin(mold_, root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                     M(PRO_POINT, L"MOLD_PNT"), 21); },
-       false, "lockpin",
-       {{"bottom_surface", "MOLD.ASM:MOLD_TOP", true}, {"location_point", mold_pnt, true},
-        {"front", "PLATE.PRT:FRONT", false}},
-       {{"d0", 21}}, true, c40, none, true, 0},
+       true, "lockpin",
+       {{"bottom_surface", "PLATE.PRT:BOTTOM", true}, {"location_point", mold_pnt, true},
+        {"front", "MOLD.ASM:MOLD_FRONT", false}},
+       {{"d0", 21}}, true, {}, none, true, 0},
       {"PlaceUdfRlpSetScrew",
-       [&] { return PlaceUdfRlpSetScrew(plate_, path, M(PRO_SURFACE, L"MOLD_TOP"), P(PRO_SURFACE, L"FRONT"),
+       [&] { return PlaceUdfRlpSetScrew(mold_, root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                         M(PRO_POINT, L"MOLD_PNT"), 21); },
-       false, "rlp_setscrew",
-       {{"bottom_surface", "MOLD.ASM:MOLD_TOP", true}, {"location_point", mold_pnt, true},
-        {"front", "PLATE.PRT:FRONT", false}},
-       {{"d0", 21}}, true, c40, none, false, 0},
+       true, "rlp_setscrew",
+       {{"bottom_surface", "PLATE.PRT:BOTTOM", true}, {"location_point", mold_pnt, true},
+        {"front", "MOLD.ASM:MOLD_FRONT", false}},
+       {{"d0", 21}}, true, {}, none, false, 0},
       {"PlaceUdfCutQuilt", [&] { return PlaceUdfCutQuilt(plate_, path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
        "cut_quilt", {{"cutquilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfTaperLock",
@@ -446,6 +452,51 @@ TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
   EXPECT_EQ(Mold()->groups.back().name, "TAPERLOCK_D");
   // Where the three planes meet.
   EXPECT_EQ(component->component->placement.origin, (host::Vec3{40, -30, 50}));
+}
+
+// The wedge pockets bring the wedge assembly (with spring washers in the "w" variants), d2
+// along x from the side plane in the "_x" variants and along y from the front plane in the
+// "_y" ones, d1 across; the lock pin groups bring the pin and, with a set screw, the screw,
+// where the pin's axis meets the bottom face.
+TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
+  struct Case {
+    const char* udf;
+    const char* model;
+    host::Vec3 origin;
+  };
+  const double d[] = {2, 12, 13};
+  for (const Case& c : {Case{"wedge_cv_x", "WEDGE.ASM", {53, -42, 120}},
+                        Case{"wedge_wcr_y", "WEDGE_W.ASM", {52, -43, 120}}}) {
+    SCOPED_TRACE(c.udf);
+    ASSERT_EQ(PlaceUdfWedgePocket(mold_, plate_path_, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                                  M(PRO_SURFACE, L"MOLD_SIDE"), d, c.udf),
+              PRO_TK_NO_ERROR);
+    const host::UdfGroup& group = Mold()->groups.back();
+    ASSERT_GE(group.feature_ids.size(), 2u);
+    host::Feature* component = Mold()->FindFeature(group.feature_ids[1]);
+    ASSERT_TRUE(component->component);
+    EXPECT_EQ(component->component->model->DisplayName(), c.model);
+    EXPECT_EQ(component->component->placement.origin, c.origin);
+  }
+
+  ASSERT_EQ(PlaceUdfRlpSetScrew(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                                M(PRO_POINT, L"MOLD_PNT"), 21),
+            PRO_TK_NO_ERROR);
+  ASSERT_EQ(PlaceUdfLockPin(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                            M(PRO_POINT, L"MOLD_PNT"), 21),
+            PRO_TK_NO_ERROR);
+  const size_t n = Mold()->groups.size();
+  const std::vector<std::vector<std::string>> brought = {{"RLP.PRT", "SETSCREW.PRT"}, {"RLP.PRT"}};
+  for (size_t i = 0; i < 2; ++i) {
+    std::vector<std::string> models;
+    for (int id : Mold()->groups[n - 2 + i].feature_ids) {
+      host::Feature* f = Mold()->FindFeature(id);
+      if (!f->component) continue;
+      models.push_back(f->component->model->DisplayName());
+      EXPECT_EQ(f->component->placement.origin, (host::Vec3{10, 20, 100}));  // the point on the plate's bottom
+    }
+    EXPECT_EQ(models, brought[i]) << i;
+  }
 }
 
 TEST_F(UdfPlacers, ARefusedCreationIsNeverAnId) {
