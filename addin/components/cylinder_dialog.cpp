@@ -280,7 +280,7 @@ void CDlgCylinder::OnBnClickedOk() {
             0 ||
         !win32::IsSafePathComponent(m_strSupplier.str()) ||
         ProMdlRetrieve(path, PRO_MDL_PART, &cylinder) != PRO_TK_NO_ERROR) {
-      ShowMessage("没找到相关的3D文件");
+      ShowMessage(kNoModelFileMessage);
       return;
     }
     if (!MayWrite(cylinder)) return;

@@ -176,7 +176,7 @@ BOOL CDlgCylinderGear::OnInitDialog() {
     m_nGearType = 1;
     GearModel = RetrieveTemplate(kSpurTemplate);
     if (!GearModel) {
-      ShowMessage("没找到相关的3D文件");
+      ShowMessage(kNoModelFileMessage);
       return Refuse();
     }
   }
@@ -204,7 +204,7 @@ void CDlgCylinderGear::OnCbnSelchangeGearType() {
   m_nGearType = bevel ? 2 : 1;
   GearModel = RetrieveTemplate(bevel ? kBevelTemplate : kSpurTemplate);
   if (!GearModel) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     DestroyWindow();
     return;
   }

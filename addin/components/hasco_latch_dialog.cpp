@@ -88,7 +88,7 @@ BOOL CDlgHASCOLatch::OnInitDialog() {
     ProPath path;
     ProMdl assembly = nullptr;
     if (MakeRootPath(path, kLatchTemplate) != 0 || ProMdlRetrieve(path, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR) {
-      ShowMessage("没找到相关的3D文件");
+      ShowMessage(kNoModelFileMessage);
       return Stop();
     }
     LatchAssembly = assembly;

@@ -127,7 +127,7 @@ BOOL CDlgLocatingRing::OnInitDialog() {
   ProMdlCurrentGet(&current);
   if (!KnowPartPrefix(current)) return Stop();
   if (!RetrieveModel(ProjectSettings.PartPrefix + "_sprue_sys.asm", PRO_MDL_ASSEMBLY)) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return Stop();
   }
   if (ProMdl ring = InSession(ProjectSettings.PartPrefix + "_locating_ring", PRO_MDL_PART)) {

@@ -182,7 +182,7 @@ BOOL CDlgReturnSpring::OnInitDialog() {
   ProMdl second = RetrieveModel(ProjectModel("_spring_rt2.prt"), PRO_MDL_PART);
   ProMdl spring = first ? first : second;
   if (!spring) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return Stop();
   }
   ProModelitem self;

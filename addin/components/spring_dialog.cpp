@@ -177,7 +177,7 @@ BOOL CDlgSpring::OnInitDialog() {
     ProPath path;
     ProMdl spring = nullptr;
     if (MakeRootPath(path, kTemplate) != 0 || ProMdlRetrieve(path, PRO_MDL_PART, &spring) != PRO_TK_NO_ERROR) {
-      ShowMessage("没找到相关的3D文件");
+      ShowMessage(kNoModelFileMessage);
       SpringModel = nullptr;
       return Refuse();
     }
@@ -297,7 +297,7 @@ void CDlgSpring::PlaceSprings(ProMdl target) {
 void CDlgSpring::OnBnClickedOk() {
   UpdateData(TRUE);
   if (!SpringModel) {  // the spring went while the window stood open
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return;
   }
   const SpringNumbers n = Numbers();

@@ -93,7 +93,7 @@ ProMdl FittingModel(const WaterlineRequest& r, const CString& project_name) {
   const CString library = FittingLibraryPath(r.kind, r.supplier, r.standard, r.diameter, r.name_infix, r.fitting_model);
   ProPath path;
   if (library.IsEmpty() || MakeRootPath(path, library) != 0 || ProMdlRetrieve(path, PRO_MDL_PART, &model) != PRO_TK_NO_ERROR) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return nullptr;
   }
   if (r.kind == CoolingKind::ORing) {

@@ -73,7 +73,7 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
   const CString prefix = ProjectSettings.PartPrefix + "_";
   ProMdl body = InSession(prefix + names.Body + "_" + index);
   if (!body) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return false;
   }
   ReadDims(body, {{"d2", &f.SL_W, Form::kNumber},          {"d3", &f.SL_L, Form::kNumber},
@@ -92,7 +92,7 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
     if (!pin) pin = RetrieveModel(CString(kSliderTemplateFolder) + "agp_pin.prt", PRO_MDL_PART, true);
   }
   if (!pin) {
-    ShowMessage("没找到相关的3D文件");
+    ShowMessage(kNoModelFileMessage);
     return false;
   }
   ProModelitem pin_item;

@@ -16,10 +16,6 @@ const char* const kClearanceSplit = "间隙平分";
 const char* const kClearanceAtBPlate = "间隙在B板";
 const char* const kClearanceAtStripperPlate = "间隙在推板";
 
-namespace {
-const char* const kNo3dFileMessage = "没找到相关的3D文件";
-}  // namespace
-
 CString ClearanceTypeOfText(const CString& text) {
   return text == kClearanceAtBPlate || text == kClearanceAtStripperPlate ? "1" : "0";
 }
@@ -70,7 +66,7 @@ void CPlateDialog::FillDefaultThickness(int line) {
 bool CPlateDialog::OpenPlateModel() {
   ProMdl model = RetrievePlateModel(plate_);
   if (!model) {
-    ShowMessage(kNo3dFileMessage);
+    ShowMessage(kNoModelFileMessage);
     EndDialog(IDOK);
     return false;
   }

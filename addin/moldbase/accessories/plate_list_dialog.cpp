@@ -19,7 +19,6 @@
 const char* const kPlateListHint = "双击列表中的行以对相关的模型进行编辑";
 
 namespace {
-const char* const kNo3dFileMessage = "没找到相关的3D文件";
 const char* const kNormal = "正常";
 const char* const kSuppressed = "被压缩";
 // The first four rows' models must be there for the list to be filled.
@@ -103,7 +102,7 @@ void CDlgPlateParam::FillPlateList() {
   for (const PlateListRow& row : rows) {
     ProMdl model = RetrievePlateModel(row.model);
     if (!model && row.kind <= kRequiredRows) {
-      ShowMessage(kNo3dFileMessage);
+      ShowMessage(kNoModelFileMessage);
       return;
     }
     materials.push_back(model ? ReadPlateMaterial(model) : CString());
