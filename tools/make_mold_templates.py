@@ -307,7 +307,7 @@ def check_drives(m, doc):
     origins = {}
     for f in doc.get("features", []):
         for i in f.get("items", []):
-            if i["type"] in ("axis", "surface") and "name" in i:
+            if i["type"] in ("axis", "csys", "surface") and "name" in i:
                 origins.setdefault(i["name"].upper(), list(i.get("origin", [0, 0, 0])))
     for d in doc.get("dimensions", []):
         target = d.get("drives")
@@ -797,9 +797,14 @@ def cavity_plate_asm():
                  params=[parameter(n, "0") for n in CAVITY_PLATE_IDS])
     z = cavity_stack()
     a_face = PLATE["a_plate"][3]  # the A plate's outer face
-    # The top clamp plate's seat, TOP_PLT_SEAT, stands d7 above the A plate's outer face: the
-    # runner stripper plate's thickness when the build puts one between them, else 0. The
-    # runner stripper plate is assembled on RSP_CSYS, lying on the A plate's outer face.
+    t = {p[0]: p[3] for p in PLATES}
+    # The optional plates the build puts on the A plate's outer face stand there in the order
+    # of a mold, each assembled by its PRT_CSYS_DEF (the middle of its upper face) on its own
+    # coordinate system: the cushion plate on CUSHION_CSYS, on the A plate; the runner
+    # stripper plate on RSP_CSYS, d8 higher (the cushion plate's thickness when the build
+    # puts one under it, else 0); the hot-runner plate on HRP_CSYS, d9 higher (the plates
+    # under it). The top clamp plate's seat, TOP_PLT_SEAT, stands d7 above the A plate's
+    # outer face: the thicknesses of the plates the build puts between them, else 0.
     for name, fid, stored in CAVITY_PLATES:
         f = m.component(fid, name + ".prt", plate_position(name, z[name]))
         if stored:
@@ -811,10 +816,14 @@ def cavity_plate_asm():
                 {"type": "align", "asm_ref": "ASM_TOP", "comp_ref": "FRONT"}]
     m.csys("MOLD_CSYS")
     m.plane("TOP_PLT_SEAT", (0, 0, a_face))
-    m.csys("RSP_CSYS", (0, 0, a_face + PLATE["runner_str_plate"][3]))
+    m.csys("RSP_CSYS", (0, 0, a_face + t["runner_str_plate"]))
+    m.csys("CUSHION_CSYS", (0, 0, a_face + t["cushion_plate"]))
+    m.csys("HRP_CSYS", (0, 0, a_face + t["hot_runner_plt1"]))
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS"),
-            ("d7", 0, "TOP_PLT_SEAT", None, drive("TOP_PLT_SEAT", "+z", base=a_face))])
+            ("d7", 0, "TOP_PLT_SEAT", None, drive("TOP_PLT_SEAT", "+z", base=a_face)),
+            ("d8", 0, "RSP_CSYS", None, drive("RSP_CSYS", "+z", base=a_face + t["runner_str_plate"])),
+            ("d9", 0, "HRP_CSYS", None, drive("HRP_CSYS", "+z", base=a_face + t["hot_runner_plt1"]))])
     return m
 
 

@@ -381,6 +381,7 @@ namespace host {
 
 GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
   if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  if (GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
   Feature* owner = nullptr;
   GeomItem* plane = model.FindItemByName(name, ItemType::Surface, &owner);
   return plane && owner->type == feature_type::kDatumPlane ? plane : nullptr;

@@ -200,10 +200,10 @@ enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
-// One coordinate of a datum that a dimension drives: the axis or datum plane item named
-// `datum` stands, along `axis` (0 to 2 for x, y, z), at `base`, plus the coordinate along
-// that axis of the datum `from` when one is named, plus the dimension's value in the
-// direction `positive` gives (turned round while the dimension is flipped).
+// One coordinate of a datum that a dimension drives: the axis, coordinate system or datum
+// plane item named `datum` stands, along `axis` (0 to 2 for x, y, z), at `base`, plus the
+// coordinate along that axis of the datum `from` when one is named, plus the dimension's
+// value in the direction `positive` gives (turned round while the dimension is flipped).
 struct DatumDrive {
   std::string datum;  // empty: the dimension drives no datum
   int axis = 0;
@@ -228,8 +228,8 @@ struct Dimension {
   DatumDrive datum_drive;
 };
 
-// An axis or a datum plane's surface of the model by its name (without regard to letter
-// case): what a dimension may drive or measure from; null when there is none.
+// An axis, a coordinate system or a datum plane's surface of the model by its name (without
+// regard to letter case): what a dimension may drive or measure from; null when there is none.
 GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.

@@ -316,7 +316,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, const 
     return reader.Fail(where, "a datum is driven along \"+x\" ... \"-z\", not \"" + along + "\"");
   for (const std::string* name : {&drive.datum, &drive.from})
     if ((name == &drive.datum || !name->empty()) && !FindDrivenDatum(model, *name))
-      return reader.Fail(where, "no axis or datum plane \"" + *name + "\"");
+      return reader.Fail(where, "no axis, coordinate system or datum plane \"" + *name + "\"");
   d->datum_drive = drive;
   return true;
 }

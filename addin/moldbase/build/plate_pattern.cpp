@@ -46,10 +46,21 @@ StoredIdAssembly* HolderOf(MoldBaseBuild& b, PlateHolder holder) {
   }
 }
 
-// The runner stripper plate's place in the cavity plates (on the A plate's outer face) and
-// the plates' own coordinate system, in the middle of their upper face.
-constexpr const char* kRunnerStripperSeat = "RSP_CSYS";
+// The plates' own coordinate system, in the middle of their upper face.
 constexpr const char* kPartCsys = "PRT_CSYS_DEF";
+
+// The places of the optional plates that stand on the A plate's outer face in the cavity
+// plates (the sub-assembly's dimensions lift each by the plates built under it); null for a
+// plate that keeps the default place.
+const char* SeatOf(PlateKind kind) {
+  switch (kind) {
+    case PlateKind::RunnerStripperPlate:
+    case PlateKind::HotRunnerStripperPlate: return "RSP_CSYS";
+    case PlateKind::CushionPlate: return "CUSHION_CSYS";
+    case PlateKind::HotRunnerPlate: return "HRP_CSYS";
+    default: return nullptr;
+  }
+}
 
 bool IsRunnerStripper(PlateKind kind) {
   return kind == PlateKind::RunnerStripperPlate || kind == PlateKind::HotRunnerStripperPlate;
@@ -177,7 +188,7 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
   // assembled again while the id is stored.
   switch (FindStoredComponent(*holder, holder->ids[d.storedId], models)) {
     case StoredComponent::Absent:
-      if (AssembleAndStore(b, holder, plate.model, d.storedId, IsRunnerStripper(kind) ? kRunnerStripperSeat : nullptr))
+      if (AssembleAndStore(b, holder, plate.model, d.storedId, SeatOf(kind)))
         b.plateChanges[kind] = PlateChange::Added;
       break;
     case StoredComponent::Gone:

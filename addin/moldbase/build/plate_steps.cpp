@@ -54,6 +54,12 @@ bool BuildsRunnerStripper(const MoldBaseBuild& b) {
   return b.GateType() != kLargeGate && MoldBaseRecord.RSP_OPEN == "NO";
 }
 
+bool BuildsCushionPlate() { return Yes(MoldBaseRecord.CAV_ADDITION_PLT1); }
+
+bool BuildsHotRunnerPlate(const MoldBaseBuild& b) {
+  return Yes(MoldBaseRecord.CAV_ADDITION_PLT2) && b.GateType() == kHotRunnerGate;
+}
+
 }  // namespace
 
 void PrepareCavityPlates(MoldBaseBuild& b) {
@@ -66,9 +72,15 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
     // The mold base's place on the machine: a position, on the side its sign gives.
     rows.Set("d5", RecordNumber(r.MBOFFSET_X));
     rows.Set("d6", RecordNumber(r.MBOFFSET_Y));
-    // The top clamp plate's seat above the A plate's outer face: the runner stripper plate
-    // stands there between them (its thickness), else nothing.
-    rows.Set("d7", BuildsRunnerStripper(b) ? b.stack.rspThickness : 0.0);
+    // The plates built on the A plate's outer face, upwards: the cushion plate, the runner
+    // stripper plate, the hot-runner plate, then the top clamp plate; each stands on the
+    // record thicknesses of those built under it, and one not built takes no room.
+    const double cushion = BuildsCushionPlate() ? b.stack.cavityAddPlate1Thickness : 0.0;
+    const double stripper = BuildsRunnerStripper(b) ? b.stack.rspThickness : 0.0;
+    const double hotRunner = BuildsHotRunnerPlate(b) ? b.stack.cavityAddPlate2Thickness : 0.0;
+    rows.Set("d8", cushion);
+    rows.Set("d9", cushion + stripper);
+    rows.Set("d7", cushion + stripper + hotRunner);
   }
   ReadStoredIds(&plates, StoredIdsOf(PlateHolder::CavityPlates));
   if (!plates.assembly.ok()) return;
@@ -78,7 +90,6 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
 
 void BuildCavitySidePlates(MoldBaseBuild& b) {
   const MoldBaseRecordType& r = MoldBaseRecord;
-  const CString& gate = b.GateType();
   const PlateInputs in = InputsOf(b);
   const PocketCornerChoice corners{r.POCKETA, b.in.State.PocketCornerStyleA, b.in.State.PocketCornerRadiusA};
   BuildAlwaysPlate(b, PlateKind::APlate, ContentOf(b, PlateKind::APlate, in, &corners));
@@ -86,9 +97,8 @@ void BuildCavitySidePlates(MoldBaseBuild& b) {
                      ContentOf(b, PlateKind::TopClampPlate, in));
   BuildOptionalPlate(b, PlateKind::RunnerStripperPlate, BuildsRunnerStripper(b),
                      ContentOf(b, PlateKind::RunnerStripperPlate, in));
-  BuildOptionalPlate(b, PlateKind::CushionPlate, Yes(r.CAV_ADDITION_PLT1), ContentOf(b, PlateKind::CushionPlate, in));
-  BuildOptionalPlate(b, PlateKind::HotRunnerPlate, Yes(r.CAV_ADDITION_PLT2) && gate == kHotRunnerGate,
-                     ContentOf(b, PlateKind::HotRunnerPlate, in));
+  BuildOptionalPlate(b, PlateKind::CushionPlate, BuildsCushionPlate(), ContentOf(b, PlateKind::CushionPlate, in));
+  BuildOptionalPlate(b, PlateKind::HotRunnerPlate, BuildsHotRunnerPlate(b), ContentOf(b, PlateKind::HotRunnerPlate, in));
 }
 
 void PrepareCorePlates(MoldBaseBuild& b) {

@@ -286,29 +286,83 @@
           ]
         }
       ]
+    },
+    {
+      "id": 15,
+      "type": "csys",
+      "name": "CUSHION_CSYS",
+      "items": [
+        {
+          "id": 16,
+          "type": "csys",
+          "name": "CUSHION_CSYS",
+          "origin": [
+            0,
+            0,
+            70
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 17,
+      "type": "csys",
+      "name": "HRP_CSYS",
+      "items": [
+        {
+          "id": 18,
+          "type": "csys",
+          "name": "HRP_CSYS",
+          "origin": [
+            0,
+            0,
+            80
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 19,
       "symbol": "d3",
       "value": 0.075,
       "feature": 9
     },
     {
-      "id": 16,
+      "id": 20,
       "symbol": "d5",
       "value": 0.0,
       "feature": 9
     },
     {
-      "id": 17,
+      "id": 21,
       "symbol": "d6",
       "value": 0.0,
       "feature": 9
     },
     {
-      "id": 18,
+      "id": 22,
       "symbol": "d7",
       "value": 0.0,
       "feature": 11,
@@ -316,6 +370,28 @@
         "datum": "TOP_PLT_SEAT",
         "along": "+z",
         "base": 50
+      }
+    },
+    {
+      "id": 23,
+      "symbol": "d8",
+      "value": 0.0,
+      "feature": 13,
+      "drives": {
+        "datum": "RSP_CSYS",
+        "along": "+z",
+        "base": 75
+      }
+    },
+    {
+      "id": 24,
+      "symbol": "d9",
+      "value": 0.0,
+      "feature": 17,
+      "drives": {
+        "datum": "HRP_CSYS",
+        "along": "+z",
+        "base": 80
       }
     }
   ]

@@ -244,26 +244,103 @@ TEST_F(OptionalPlates, TheRunnerStripperPlateStandsBetweenTheAPlateAndTheTopClam
   EXPECT_DOUBLE_EQ(originZ(plates, 51), 75);
 }
 
-// A project whose cavity plates have no seat for it (made before they had one) takes the
-// runner stripper plate at the sub-assembly's origin, as it always did, without a failure.
-TEST_F(OptionalPlates, WithoutItsSeatTheRunnerStripperPlateTakesTheDefaultPlace) {
+// The Z of a component's origin in its sub-assembly (the plate models' origin is on their
+// upper face); -1 when the feature is not a component.
+double OriginZ(const host::Model* plates, int id) {
+  const host::Feature* f = plates->FindFeature(id);
+  return f && f->component ? f->component->placement.origin[2] : -1.0;
+}
+
+// The plates a build puts on the A plate's outer face (Z 50) stand in a mold's order, each on
+// the record thicknesses of those built under it: the cushion plate, the runner stripper
+// plate, the hot-runner plate, then the top clamp plate (25 thick in the template), whose
+// seat d7 is their sum. A plate not built takes no room, also after it was removed; the
+// template thicknesses are 20 (cushion), 25 (runner stripper) and 30 (hot-runner plate).
+TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
+  struct Row {
+    const char* what;
+    const char* gate;
+    const char* rspOpen;
+    const char* cushion;    // CAV_ADDITION_PLT1
+    const char* hotRunner;  // CAV_ADDITION_PLT2
+    // Expected: d7, and each plate's origin Z (0: not built).
+    double d7, cushionZ, rspZ, hotRunnerZ;
+  };
+  // Record thicknesses: cushion 18, runner stripper 30, hot-runner plate 35.
+  const Row rows[] = {
+      {"large gate, no optional plate", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 0},
+      {"large gate, cushion plate", kLargeGate, "NO", "YES", "NO", 18, 50 + 20, 0, 0},
+      {"large gate, the hot-runner plate is not built", kLargeGate, "NO", "NO", "YES", 0, 0, 0, 0},
+      {"pin-point gate", kPinPointGate, "NO", "NO", "NO", 30, 0, 50 + 25, 0},
+      {"pin-point gate on a cushion plate", kPinPointGate, "NO", "YES", "NO", 18 + 30, 50 + 20, 50 + 18 + 25, 0},
+      {"pin-point gate opened with the A plate, cushion plate", kPinPointGate, "YES", "YES", "NO", 18, 50 + 20, 0,
+       0},
+      {"hot runner, every plate", kHotRunnerGate, "NO", "YES", "YES", 18 + 30 + 35, 50 + 20, 50 + 18 + 25,
+       50 + 18 + 30 + 30},
+      {"hot runner without the cushion plate", kHotRunnerGate, "NO", "NO", "YES", 30 + 35, 0, 50 + 25,
+       50 + 30 + 30},
+      {"hot runner, only the hot-runner plate", kHotRunnerGate, "YES", "NO", "YES", 35, 0, 0, 50 + 30},
+      {"back to the large gate without optional plates", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 0},
+  };
   BuildNewProject();
   host::Model* plates = Asm("T1_CAVITY_PLATE");
   ASSERT_NE(plates, nullptr);
-  int seat = 0;
-  for (const auto& f : plates->features)
-    if (f->name == "RSP_CSYS") seat = f->id;
-  ASSERT_TRUE(seat != 0 && plates->RemoveFeature(seat));
-  const MoldBaseBuildResult pinPoint = Build([](MoldBaseBuildInput& in) {
-    MoldBaseRecord.MBTYPE = kPinPointGate;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const MoldBaseBuildResult result = Build([&row](MoldBaseBuildInput& in) {
+      MoldBaseRecord.MBTYPE = row.gate;
+      MoldBaseRecord.RSP_OPEN = row.rspOpen;
+      MoldBaseRecord.THICKNESS_RSP = "30";
+      MoldBaseRecord.CAV_ADDITION_PLT1 = row.cushion;
+      MoldBaseRecord.CAV_ADDPLT1_THICK = "18";
+      MoldBaseRecord.CAV_ADDITION_PLT2 = row.hotRunner;
+      MoldBaseRecord.CAV_ADDPLT2_THICK = "35";
+      TakeChoices(in);
+    });
+    ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
+    EXPECT_TRUE(result.Failures.empty()) << Texts(result.Failures).front();
+    EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, row.d7);
+    EXPECT_DOUBLE_EQ(OriginZ(plates, 51), 50 + row.d7 + 25);
+    EXPECT_DOUBLE_EQ(OriginZ(plates, 50), 50);
+    const std::pair<const char*, double> built[] = {
+        {"CAV_ADDPLT1_ID", row.cushionZ}, {"RSP_ID", row.rspZ}, {"CAV_ADDPLT2_ID", row.hotRunnerZ}};
+    for (const auto& [stored, z] : built) {
+      const int id = std::atoi(StoredId(plates, stored).c_str());
+      EXPECT_EQ(id != 0, z != 0) << stored;
+      if (id != 0) {
+        EXPECT_DOUBLE_EQ(OriginZ(plates, id), z) << stored;
+      }
+    }
+  }
+}
+
+// A project whose cavity plates have no seats for them (made before they had them) takes the
+// runner stripper, cushion and hot-runner plates at the sub-assembly's origin, as it always
+// did, without a failure.
+TEST_F(OptionalPlates, WithoutTheirSeatsTheCavitySidePlatesTakeTheDefaultPlace) {
+  BuildNewProject();
+  host::Model* plates = Asm("T1_CAVITY_PLATE");
+  ASSERT_NE(plates, nullptr);
+  for (const char* name : {"RSP_CSYS", "CUSHION_CSYS", "HRP_CSYS"}) {
+    int seat = 0;
+    for (const auto& f : plates->features)
+      if (f->name == name) seat = f->id;
+    ASSERT_TRUE(seat != 0 && plates->RemoveFeature(seat)) << name;
+  }
+  const MoldBaseBuildResult hotRunner = Build([](MoldBaseBuildInput& in) {
+    MoldBaseRecord.MBTYPE = kHotRunnerGate;
     MoldBaseRecord.RSP_OPEN = "NO";
+    MoldBaseRecord.CAV_ADDITION_PLT1 = "YES";
+    MoldBaseRecord.CAV_ADDITION_PLT2 = "YES";
     TakeChoices(in);
   });
-  EXPECT_TRUE(pinPoint.Failures.empty()) << Texts(pinPoint.Failures).front();
-  const host::Feature* rsp = plates->FindFeature(std::atoi(StoredId(plates, "RSP_ID").c_str()));
-  ASSERT_TRUE(rsp && rsp->component);
-  EXPECT_TRUE(rsp->component->placed);
-  EXPECT_DOUBLE_EQ(rsp->component->placement.origin[2], 0);
+  EXPECT_TRUE(hotRunner.Failures.empty()) << Texts(hotRunner.Failures).front();
+  for (const char* stored : {"RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID"}) {
+    const host::Feature* plate = plates->FindFeature(std::atoi(StoredId(plates, stored).c_str()));
+    ASSERT_TRUE(plate && plate->component) << stored;
+    EXPECT_TRUE(plate->component->placed) << stored;
+    EXPECT_DOUBLE_EQ(plate->component->placement.origin[2], 0) << stored;
+  }
 }
 
 }  // namespace

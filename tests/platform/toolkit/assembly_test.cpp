@@ -368,7 +368,8 @@ TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
 // a component of top.asm at 1000 along x, placed by its position alone.
 // comp.asm: a plane DTM_Z (d0 along +z) and the edge plane EDGE_Y (d1 along +y), an axis
 // AX_1 placed by d2 (x) and by d3 (y, measured from EDGE_Y towards -y), an axis AX_2 by d4
-// along -x; a dimension d5 that drives nothing. Its datums stand where the values put them.
+// along -x; a dimension d5 that drives nothing; a coordinate system CS_1 placed by d6 above
+// DTM_Z. Its datums stand where the values put them.
 const char* kComp = R"({"format": "tarnis-model 1", "name": "comp", "type": "assembly", "features": [
   {"id": 1, "type": "datum_plane", "name": "DTM_Z",
    "items": [{"id": 2, "type": "surface", "name": "DTM_Z", "surface": "plane", "origin": [0, 0, 20], "direction": [0, 0, 1]}]},
@@ -377,14 +378,17 @@ const char* kComp = R"({"format": "tarnis-model 1", "name": "comp", "type": "ass
   {"id": 5, "type": "datum_axis", "name": "AX_1",
    "items": [{"id": 6, "type": "axis", "name": "AX_1", "origin": [100, 125, 0], "direction": [0, 0, 1]}]},
   {"id": 7, "type": "datum_axis", "name": "AX_2",
-   "items": [{"id": 8, "type": "axis", "name": "AX_2", "origin": [-60, 0, 0], "direction": [0, 0, 1]}]}],
+   "items": [{"id": 8, "type": "axis", "name": "AX_2", "origin": [-60, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 17, "type": "csys", "name": "CS_1",
+   "items": [{"id": 18, "type": "csys", "name": "CS_1", "origin": [0, 0, 30], "x": [1, 0, 0], "y": [0, 1, 0]}]}],
   "dimensions": [
    {"id": 10, "symbol": "d0", "value": 20, "feature": 1, "drives": {"datum": "DTM_Z", "along": "+z"}},
    {"id": 11, "symbol": "d1", "value": 150, "feature": 3, "drives": {"datum": "EDGE_Y", "along": "+y"}},
    {"id": 12, "symbol": "d2", "value": 100, "feature": 5, "drives": {"datum": "AX_1", "along": "+x"}},
    {"id": 13, "symbol": "d3", "value": 25, "feature": 5, "drives": {"datum": "AX_1", "along": "-y", "from": "EDGE_Y"}},
    {"id": 14, "symbol": "d4", "value": 60, "feature": 7, "drives": {"datum": "AX_2", "along": "-x", "base": 0}},
-   {"id": 15, "symbol": "d5", "value": 1, "feature": 7}]})";
+   {"id": 15, "symbol": "d5", "value": 1, "feature": 7},
+   {"id": 19, "symbol": "d6", "value": 10, "feature": 17, "drives": {"datum": "CS_1", "along": "+z", "from": "DTM_Z"}}]})";
 
 class Regeneration : public AssemblyConstraints {
  protected:
@@ -439,6 +443,7 @@ TEST_F(Regeneration, ADimensionMovesItsDatumAlongItsDirection) {
   EXPECT_EQ(Origin("EDGE_Y"), (host::Vec3{0, 200, 0}));
   EXPECT_EQ(Origin("AX_2"), (host::Vec3{45, 0, 0}));
   EXPECT_EQ(Origin("DTM_Z"), (host::Vec3{0, 0, 35}));
+  EXPECT_EQ(Origin("CS_1"), (host::Vec3{0, 0, 45}));  // a coordinate system too
   // Written the other way round, the side comes back; regenerating again changes nothing.
   Set("d4", -45);
   ASSERT_EQ(ProSolidRegenerate(comp_, 0), PRO_TK_NO_ERROR);
