@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "host/model_file.h"
+#include "host/relations.h"
 #include "host/status.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
@@ -173,6 +174,8 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   if (status != kOk) return status;
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
+  // The dimensions its relations drive refuse a direct write from now on.
+  MarkRelationTargets(first);
   journal().Add(JournalKind::Model, "retrieved " + first->DisplayName());
   if (out) *out = first;
   return kOk;

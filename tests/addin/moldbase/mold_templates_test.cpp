@@ -912,11 +912,11 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
       for (const auto& d : m->dimensions) {
         auto it = drives->find(d.symbol);
         if (it == drives->end()) {
-          EXPECT_TRUE(d.datum_drive.datum.empty()) << d.symbol;
+          EXPECT_NE(d.drive.kind, host::DriveKind::Datum) << d.symbol;
           continue;
         }
-        EXPECT_EQ(d.datum_drive.datum, it->second.first) << d.symbol;
-        EXPECT_EQ(d.datum_drive.axis, it->second.second) << d.symbol;
+        EXPECT_EQ(d.drive.datum, it->second.first) << d.symbol;
+        EXPECT_EQ(d.drive.axis, it->second.second) << d.symbol;
       }
       auto copy = std::make_unique<host::Model>();
       std::string error;
@@ -986,7 +986,9 @@ TEST_F(MoldTemplates, EjectorPartsCarryTheirQuiltAndTheirLength) {
       EXPECT_EQ(quilt->items[0].type, ItemType::Quilt);
     }
     for (const auto& d : m->dimensions)
-      EXPECT_EQ(d.drives, d.symbol == p.length ? "-z" : "") << p.file << " " << d.symbol;
+      EXPECT_EQ(d.drive.kind == host::DriveKind::Face && d.drive.face_axis == 2 && !d.drive.face_max,
+                d.symbol == p.length)
+          << p.file << " " << d.symbol;
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), nullptr) << p.file;
     EXPECT_EQ(m->box.max[2], 0.0) << p.file;  // the pin's top is its origin
   }
