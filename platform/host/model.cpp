@@ -406,7 +406,8 @@ GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
 bool Drive::operator==(const Drive& o) const {
   return kind == o.kind && face_axis == o.face_axis && face_max == o.face_max && size_axes == o.size_axes &&
          datum == o.datum && axis == o.axis && positive == o.positive && base == o.base && from == o.from &&
-         turned == o.turned && components == o.components && about == o.about;
+         turned == o.turned && components == o.components && stored_components == o.stored_components &&
+         about == o.about;
 }
 
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {

@@ -244,10 +244,12 @@ struct Drive {
   bool positive = true;
   double base = 0.0;
   std::string from;
-  // Turn: the datums (by name) and components (by feature id) turned about the axis `about`
-  // of the same model, by the angle in degrees, counter-clockwise looking against the axis.
+  // Turn: the datums (by name) and components (by feature id, or by the parameters of the
+  // model that hold their ids, as stored ids do) turned about the axis `about` of the same
+  // model, by the angle in degrees, counter-clockwise looking against the axis.
   std::vector<std::string> turned;
   std::vector<int> components;
+  std::vector<std::string> stored_components;
   std::string about;
 
   bool operator==(const Drive& other) const;

@@ -355,9 +355,11 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
     return true;
   }
   if (!j.is_object()) return reader.Fail(where, "a dimension drives a face, a size, a datum or a turn");
-  if (j.find("turn") != j.end() || j.find("components") != j.end() || j.find("about") != j.end()) {
+  if (j.find("turn") != j.end() || j.find("components") != j.end() || j.find("stored_components") != j.end() ||
+      j.find("about") != j.end()) {
     if (!angle) return reader.Fail(where, "only an angle dimension turns datums or components");
-    if (!reader.Keys(j, where, {"turn", "components", "about"}) || !reader.Text(j, "about", where, &drive.about, true))
+    if (!reader.Keys(j, where, {"turn", "components", "stored_components", "about"}) ||
+        !reader.Text(j, "about", where, &drive.about, true))
       return false;
     drive.kind = DriveKind::Turn;
     if (!model.FindItemByName(drive.about, ItemType::Axis))
@@ -389,6 +391,14 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
           f->component->rest = f->component->placement;
         }
         drive.components.push_back(id.get<int>());
+      }
+    }
+    if (auto names = j.find("stored_components"); names != j.end()) {
+      if (!names->is_array()) return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
+      for (const auto& name : *names) {
+        if (!name.is_string() || name.get<std::string>().empty())
+          return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
+        drive.stored_components.push_back(name.get<std::string>());
       }
     }
     return true;
@@ -444,6 +454,7 @@ json DriveJson(const Drive& drive) {
       json j;
       if (!drive.turned.empty()) j["turn"] = drive.turned;
       if (!drive.components.empty()) j["components"] = drive.components;
+      if (!drive.stored_components.empty()) j["stored_components"] = drive.stored_components;
       j["about"] = drive.about;
       return j;
     }

@@ -97,20 +97,37 @@ Placing PlaceAgain(Model* assembly, Feature* feature, ItemNameIndex* index, std:
   return Placing::Placed;
 }
 
+// Whether an angle dimension names the component: by its id, or through a parameter of the
+// assembly that holds its id (a stored id, which follows a component the build adds again).
+bool Turns(const Model& assembly, const Drive& drive, int id) {
+  for (int listed : drive.components)
+    if (listed == id) return true;
+  for (const std::string& name : drive.stored_components) {
+    const Parameter* p = assembly.FindParameter(name);
+    for (size_t i = 0; !p && i < assembly.features.size(); ++i) p = assembly.features[i]->FindParameter(name);
+    if (!p) continue;
+    const ParamValue& v = p->value;
+    if ((v.type == ParamType::Integer && v.integer == id) ||
+        (v.type == ParamType::String && !v.text.empty() && v.text == std::to_string(id)))
+      return true;
+  }
+  return false;
+}
+
 // The angle dimensions of the assembly that turn the component, applied to where it stands
 // unturned.
 void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
   Component& c = *feature->component;
-  if (!c.turned) return;
-  if (placed_now) c.rest = c.placement;
+  std::vector<const Dimension*> turns;
+  for (const Dimension& d : assembly->dimensions)
+    if (d.drive.kind == DriveKind::Turn && Turns(*assembly, d.drive, feature->id)) turns.push_back(&d);
+  if (turns.empty() && !c.turned) return;
+  if (placed_now || !c.turned) c.rest = c.placement;
+  c.turned = true;
   Transform placement = c.rest;
-  for (const Dimension& d : assembly->dimensions) {
-    if (d.drive.kind != DriveKind::Turn) continue;
-    bool listed = false;
-    for (int id : d.drive.components) listed = listed || id == feature->id;
-    const GeomItem* axis = listed ? assembly->FindItemByName(d.drive.about, ItemType::Axis) : nullptr;
-    if (axis) placement = placement.Then(TurnAbout(axis->origin, axis->direction, d.value));
-  }
+  for (const Dimension* d : turns)
+    if (const GeomItem* axis = assembly->FindItemByName(d->drive.about, ItemType::Axis))
+      placement = placement.Then(TurnAbout(axis->origin, axis->direction, d->value));
   if (!SamePlacement(placement, c.placement)) {
     c.placement = placement;
     assembly->modified = true;

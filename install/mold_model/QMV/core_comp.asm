@@ -612,7 +612,7 @@
           "origin": [
             0,
             0,
-            -90
+            -60
           ],
           "direction": [
             0,
@@ -635,7 +635,7 @@
           "origin": [
             0,
             0,
-            -170
+            -140
           ],
           "direction": [
             0,
@@ -658,7 +658,7 @@
           "origin": [
             0,
             0,
-            -145
+            -115
           ],
           "direction": [
             0,
@@ -681,7 +681,7 @@
           "origin": [
             0,
             0,
-            -165
+            -135
           ],
           "direction": [
             0,
@@ -704,7 +704,7 @@
           "origin": [
             0,
             0,
-            -195
+            -165
           ],
           "direction": [
             0,
@@ -2266,7 +2266,7 @@
     {
       "id": 223,
       "symbol": "d2",
-      "value": 90.0,
+      "value": 60.0,
       "feature": 13,
       "drives": {
         "datum": "ADTM3",
@@ -2276,7 +2276,7 @@
     {
       "id": 224,
       "symbol": "d3",
-      "value": 170.0,
+      "value": 140.0,
       "feature": 15,
       "drives": {
         "datum": "ADTM4",
@@ -2286,7 +2286,7 @@
     {
       "id": 225,
       "symbol": "d4",
-      "value": 145.0,
+      "value": 115.0,
       "feature": 17,
       "drives": {
         "datum": "ADTM5",
@@ -2296,7 +2296,7 @@
     {
       "id": 226,
       "symbol": "d5",
-      "value": 165.0,
+      "value": 135.0,
       "feature": 19,
       "drives": {
         "datum": "ADTM6",
@@ -2306,7 +2306,7 @@
     {
       "id": 227,
       "symbol": "d6",
-      "value": 195.0,
+      "value": 165.0,
       "feature": 21,
       "drives": {
         "datum": "ADTM7",

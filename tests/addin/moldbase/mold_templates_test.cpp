@@ -405,7 +405,7 @@ struct SymbolRow {
 const SymbolRow kSymbols[] = {
     {kEachCustomer, "moldbase.asm", {"d0", "d1"}},
     {kEachCustomer, "mold_comp.asm", {"d0", "d1", "d2", "d3"}},
-    {kEachCustomer, "cavity_plate.asm", {"d3", "d5", "d6", "d7", "d8", "d9"}},
+    {kEachCustomer, "cavity_plate.asm", {"d3", "d5", "d6"}},
     {kEachCustomer, "core_plate.asm", {"d7"}},
     {kEachCustomer, "workpiece.prt", Symbols(0, 5)},
     {kEachCustomer, "a_plate.prt", {"d0", "d5"}},
