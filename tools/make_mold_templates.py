@@ -1034,11 +1034,11 @@ def sprue_bush():
 
 
 def screw_part(name, description, size, length):
-    """A socket head screw: its axis A_1 and the head's seat plane DTM1."""
+    """A socket head screw: its axis A_1 and DTM1, the head's outer end, where it sits flush
+    with the face of the plate that holds it (its outline: STANDARD_GEOMETRY)."""
     m = part(name, description)
     m.axis("A_1")
     m.plane("DTM1", ORIGIN, Z)
-    m.solid("SCREW", (-size, -size, -length), (size, size, 0.8 * size))
     return m
 
 
@@ -1197,6 +1197,10 @@ def core_asm(customer):
     m.plane("SIDE", ORIGIN, X)
     m.plane("ADTM1", (0, 0, z["ep"]), Z)
     m.plane("ADTM2", (0, 0, z["bottom_plate"] - PLATE["bottom_plate"][3]), Z)
+    # Their depths below the parting plane follow the stack: the top assembly's relations
+    # set them from the injector model's stack (H_EP, H_BP).
+    m.dims([("d101", -z["ep"], "ADTM1", None, drive("ADTM1", "-z")),
+            ("d102", -(z["bottom_plate"] - PLATE["bottom_plate"][3]), "ADTM2", None, drive("ADTM2", "-z"))])
     # The locating points of ejectors on the core's molding face, in the B plate's pocket:
     # one datum-point feature per group of ejectors (a pick of one point places an ejector
     # at every point of its feature). Z is the height above TOP.
@@ -1217,8 +1221,11 @@ def core_asm(customer):
 
 def lifter_asm(customer):
     m = assembly("lifter", "Lifter_Host")
-    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand.
-    m.plane("ADTM2", (0, 0, core_stack(customer)["erp"]), Z)
+    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand; its
+    # depth (d101) follows the stack through the top assembly's relations.
+    erp = core_stack(customer)["erp"]
+    m.plane("ADTM2", (0, 0, erp), Z)
+    m.dims([("d101", -erp, "ADTM2", None, drive("ADTM2", "-z"))])
     m.component(100, "lifter_insert.asm")
     m.component(101, "lifter_quilt.prt")
     return m
@@ -1239,6 +1246,17 @@ def top_asm():
     m.component(101, "safety_strap.asm")
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
+    # The datums later commands measure the core side from follow the stack the build writes
+    # on the injector model: the ejector plate's upper face, the mold's bottom face and the
+    # ejector retainer plate's upper face; until a build has written it, the template's stack.
+    z = core_stack("common")
+    ep, bottom, erp = -z["ep"], -(z["bottom_plate"] - PLATE["bottom_plate"][3]), -z["erp"]
+    m.relations += [
+        "d101:47 = num(H_EP:102, %s)" % num(ep),
+        "d102:47 = num(H_BP:102, %s)" % num(bottom),
+        "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
+            num(ep), num(ep - erp)),
+    ]
     return m
 
 
@@ -1544,13 +1562,75 @@ STANDARD_PARTS = [
 ]
 
 
+# How a standard part's outline runs from the plane it is placed by (its TOP, or DTM1 for a
+# screw, at z = 0), in its own frame; the build aligns or mates that plane with a plane of its
+# component assembly, so that the outline runs into the plates the part belongs to:
+#   ("up", length): from the plane up by the length (return pins from the ejector plate's
+#       upper face to the parting face, collars and bushings from their plane into their plate);
+#   ("down", length): from the plane down (support pins from the top clamp plate's face);
+#   ("screw", head, shank): a socket head screw sunk by its head's height: the head from the
+#       plane (the face of the plate that holds it) up by its height, the shank on from there;
+#   ("stepped", step, rest): a pin whose step (in the plate that holds it) runs up from the
+#       plane and the rest beyond the step's end (ejector guide pins from the mold's bottom);
+#   ("guide", mount, shank): the guide pins and bushes, one scheme for both roles: the mount
+#       (the pin's step, or the bush) down from the plane, the pin's shank up from it; a relation
+#       gives the shank 0 when the part is a bush (its d0 is not 0).
+STANDARD_GEOMETRY = {
+    "guide_bush01": ("guide", "d8", "d14"), "guide_bush02": ("guide", "d8", "d14"),
+    "guide_pin01": ("guide", "d8", "d14"), "guide_pin02": ("guide", "d8", "d14"),
+    "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
+    "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
+    "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"), "sp_bushing": ("down", "d3"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("down", "d3"), "pullerbolt_b": ("down", "d2"),
+    "center_sleeve1": ("down", "d2"), "center_sleeve2": ("down", "d2"), "guide_pin_hr": ("down", "d8"),
+    "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
+    "egp": ("stepped", "d7", "d10"), "egp_bush": ("up", "d3"), "sp_bushing1": ("down", "d3"),
+    "gp_str_bushing": ("down", "d2"),
+}
+# The symbol of the guides' shank as a relation gives it (the build writes d14 in both roles).
+GUIDE_SHANK = "d90"
+
+
+def standard_geometry(m, name, r, rows, body="BODY"):
+    """The outline of a standard part, its solid feature named `body`, and the drives of its
+    rows (symbol -> drive); `rows` gives the template's values."""
+    value = dict(rows)
+    kind, a, *rest = STANDARD_GEOMETRY[name]
+    drives = {}
+    if kind == "up":
+        lo, hi = 0, value[a]
+        drives[a] = "+z"
+    elif kind == "down":
+        lo, hi = -value[a], 0
+        drives[a] = "-z"
+    elif kind == "screw":
+        m.plane("HEAD", (0, 0, value[a]), Z)
+        lo, hi = 0, value[a] + value[rest[0]]
+        drives[a] = drive("HEAD", "+z")
+        drives[rest[0]] = {"face": "+z", "along": "+z", "from": "HEAD"}
+    elif kind == "stepped":
+        m.plane("STEP", (0, 0, value[a]), Z)
+        lo, hi = 0, value[a] + value[rest[0]]
+        drives[a] = drive("STEP", "+z")
+        drives[rest[0]] = {"face": "+z", "along": "+z", "from": "STEP"}
+    else:  # guide
+        shank = value[rest[0]] if value["d0"] == 0 else 0
+        lo, hi = -value[a], shank
+        drives[a] = "-z"
+        m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
+    m.solid(body, (-r, -r, lo), (r, r, hi))
+    return drives
+
+
 def standard_part(name, description, axis_name, plane, r, length):
     m = part(name, description)
     m.axis(axis_name)
     if plane:
         m.plane(plane, ORIGIN, Z)
-    m.solid("BODY", (-r, -r, -length), (r, r, 0))
     return m
+
+
+STANDARD_RADIUS = {s[0]: s[4] for s in STANDARD_PARTS}
 
 
 def spare_models():
@@ -2471,9 +2551,9 @@ DIMENSION_ROWS = {}
 
 
 def part_rows(owner, values, length=None):
-    """The rows of a standard part: (symbol, value) pairs owned by its body; the length
-    symbol drives the lower face of the part's outline."""
-    return [(sym, v, owner) + ((None, "-z") if sym == length else ()) for sym, v in values]
+    """The rows of a standard part: (symbol, value) pairs owned by its body (what they drive
+    is STANDARD_GEOMETRY's)."""
+    return [(sym, v, owner) for sym, v in values]
 
 
 # The guide pins and bushes share one scheme (their dimensions switch with the guide pin's
@@ -2519,7 +2599,7 @@ STANDARD_PART_ROWS = {
                                           ("d11", 6), ("d12", 8)], "d4"),
     "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
                                           ("d11", 6), ("d12", 8)], "d4"),
-    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d10", 130), ("d7", 25), ("d9", 20), ("d11", 6),
+    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d7", 25), ("d10", 130), ("d9", 20), ("d11", 6),
                                   ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
     "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
                                        ("d7", 5), ("d8", 0)], "d3"),
@@ -2825,7 +2905,15 @@ def write_models(folder, models):
     names = [m.file_name for m in models]
     assert len(set(names)) == len(names), "a model appears twice in %s" % folder
     for m in models:
-        m.dims(DIMENSION_ROWS.get(m.file_name, []))
+        rows = DIMENSION_ROWS.get(m.file_name, [])
+        if m.type == "part" and m.name in STANDARD_GEOMETRY:
+            values = [(row[0], row[1]) for row in rows]
+            drives = standard_geometry(m, m.name, STANDARD_RADIUS.get(m.name, 6), values, rows[0][2])
+            rows = [tuple(row) + ((None, drives[row[0]]) if len(row) == 3 else (drives[row[0]],))
+                    if row[0] in drives else row for row in rows]
+            if m.relations:  # the guides' shank, after every row the build writes
+                rows.append((GUIDE_SHANK, m.box["max"][2], rows[0][2], None, "+z"))
+        m.dims(rows)
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))

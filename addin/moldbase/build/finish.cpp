@@ -52,9 +52,12 @@ void SaveMoldComponentAssembly(MoldBaseBuild& b) {
 }
 
 void NameAndSaveTopAssembly(MoldBaseBuild& b) {
-  if (!b.NewOrPrefixChange() || !b.topAssembly.ok()) return;
+  if (!b.topAssembly.ok()) return;
   const ProMdl top = b.topAssembly.model;
+  // Every build: the datums the later commands measure from follow the stack it wrote (the
+  // top assembly's relations read it from the injector model).
   b.log.Regenerate(top, 0);
+  if (!b.NewOrPrefixChange()) return;
   RenamePartsWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   RenameSubassembliesWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   NameAndSave(b, b.topAssembly, b.targetPrefix);
