@@ -36,7 +36,8 @@ std::optional<Axis> AxisByName(std::string_view name);  // "x", "y", "z"
 
 // A section plane square to `axis` at `offset`: the material on the viewer's side of the
 // plane is taken away (the side of larger coordinates when the view looks across the axis,
-// as the front view does for a section along x), and the faces the plane cuts are hatched.
+// as the front view does for a section along x), and the faces the plane cuts are hatched
+// (none when the view looks across the axis and sees them edge-on).
 struct Section {
   Axis axis = Axis::Y;
   double offset = 0;
