@@ -93,8 +93,8 @@ void CheckFrame(const Frame& frame, const std::string& what) {
 }
 
 void CheckAngle(double degrees, const std::string& what) {
-  if (!std::isfinite(degrees) || degrees <= 0 || degrees >= 180)
-    Fail(what + " must lie between 0 and 180 degrees (it is " + Number(degrees) + ")");
+  if (!std::isfinite(degrees) || degrees < 1 || degrees > 179)
+    Fail(what + " must lie between 1 and 179 degrees (it is " + Number(degrees) + ")");
 }
 
 // How far from `start` along `direction` the box reaches (its farthest corner), or less
@@ -223,6 +223,7 @@ CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
       CheckAngle(h.countersink_angle, "the countersink's angle");
       if (h.countersink_diameter <= diameter) Fail("the countersink is not wider than the hole");
       entry = (h.countersink_diameter - diameter) / 2 / std::tan(h.countersink_angle * M_PI / 360);
+      if (entry > kMaxLength) Fail("the countersink is too deep to cut");
       break;
   }
   const size_t count = h.at.size();
@@ -254,8 +255,10 @@ CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
       profile.push_back({r, 0});
     }
     profile.push_back({r, length});
-    if (!h.through && h.tip_angle > 0)
-      profile.push_back({0, length + r / std::tan(h.tip_angle * M_PI / 360)});
+    const double tip = !h.through && h.tip_angle > 0 ? r / std::tan(h.tip_angle * M_PI / 360) : 0;
+    if (tip > kMaxLength) Fail("the hole's drill point is too long to cut");
+    if (tip > 0)
+      profile.push_back({0, length + tip});
     else
       profile.push_back({0, length});
     tools.positions.push_back({occt::Revolved(p, direction, profile)});

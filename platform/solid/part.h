@@ -66,10 +66,11 @@ enum class HoleForm { Simple, Counterbored, Countersunk };
 // counterbore_depth first. Countersunk: a cone from countersink_diameter at the face down
 // to `diameter`, of countersink_angle (the cone's full angle). Through everything, or blind
 // `depth` deep (the depth of the full diameter, counterbore included) with a flat bottom or
-// a drill point of `tip_angle` (full angle; 0 is flat). A tapped hole (thread_diameter
-// above 0, the thread's nominal diameter) is cut at the tap drill diameter of that thread
-// (TapDrillDiameter), whatever `diameter` says, and records its thread (thread_depth deep,
-// 0 for as deep as the hole) in the build's threads; the thread itself is not modelled.
+// a drill point of `tip_angle` (full angle; 0 is flat); angles lie between 1 and 179
+// degrees. A tapped hole (thread_diameter above 0, the thread's nominal diameter) is cut at
+// the tap drill diameter of that thread (TapDrillDiameter), whatever `diameter` says, and
+// records its thread (thread_depth deep, 0 for as deep as the hole) in the build's
+// threads; the thread itself is not modelled.
 struct Hole {
   std::vector<Vec3> at;
   Vec3 direction{0, 0, -1};
