@@ -131,3 +131,21 @@ std::string BooleanReport(const BRepAlgoAPI_BuilderAlgo& algorithm) {
 
 }  // namespace occt
 }  // namespace solid
+
+// In leak-checking builds (the sanitizer and fuzz builds): Open CASCADE's exchange libraries
+// keep one-time allocations to the end of the process (the STEP controllers and their
+// settings, the document application, default placements of the STEP writer). Its
+// allocator's frames carry no frame pointers, so the quick stacks the leak checker takes
+// end in Open CASCADE's own libraries: those are named here, and leaks of our code still
+// show.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libTKernel.so\n"
+         "leak:libTKXSBase.so\n"
+         "leak:libTKSTEP.so\n"
+         "leak:libTKSTEPBase.so\n"
+         "leak:libTKXDESTEP.so\n"
+         "leak:libTKXCAF.so\n"
+         "leak:libTKVCAF.so\n"
+         "leak:libTKLCAF.so\n";
+}

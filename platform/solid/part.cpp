@@ -426,18 +426,19 @@ std::vector<TopoDS_Edge> SelectEdges(const TopoDS_Shape& solid, const EdgeSet& s
   return edges;
 }
 
-// A solid checked after a change: one valid solid with volume left.
-void CheckResult(const TopoDS_Shape& result, double volume_before, const std::string& what) {
+// A solid checked after a change: one valid solid with volume left; returns its volume.
+double CheckResult(const TopoDS_Shape& result, double volume_before, const std::string& what) {
   const int solids = occt::SolidsIn(result);
   if (solids == 0) Fail(what + " leaves nothing");
   if (solids > 1) Fail(what + " splits the solid into " + std::to_string(solids) + " pieces");
   const double volume = occt::VolumeOf(result);
   if (!(volume > 1e-9 * std::max(1.0, volume_before))) Fail(what + " leaves nothing");
+  return volume;
 }
 
 template <class Maker>
-TopoDS_Shape Edged(const TopoDS_Shape& solid, const EdgeSet& set, double size, const std::string& size_name,
-                   const char* kind) {
+TopoDS_Shape Edged(const TopoDS_Shape& solid, double* volume, const EdgeSet& set, double size,
+                   const std::string& size_name, const char* kind) {
   CheckLength(size, size_name);
   std::string what;
   const std::vector<TopoDS_Edge> edges = SelectEdges(solid, set, &what);
@@ -449,7 +450,7 @@ TopoDS_Shape Edged(const TopoDS_Shape& solid, const EdgeSet& set, double size, c
   if (!maker.IsDone()) Fail(fails);
   const TopoDS_Shape result = maker.Shape();
   if (!BRepCheck_Analyzer(result).IsValid()) Fail(fails);
-  CheckResult(result, occt::VolumeOf(solid), std::string("the ") + kind);
+  *volume = CheckResult(result, *volume, std::string("the ") + kind);
   return result;
 }
 
@@ -513,12 +514,13 @@ class Builder {
     const FeatureKind& kind = features_[i].kind;
     if (const Round* r = std::get_if<Round>(&kind)) {
       if (solid_.IsNull()) Fail("there is no solid to round");
-      solid_ = Edged<BRepFilletAPI_MakeFillet>(solid_, r->edges, r->radius, "the round's radius", "round");
+      solid_ = Edged<BRepFilletAPI_MakeFillet>(solid_, &volume_, r->edges, r->radius, "the round's radius", "round");
       return;
     }
     if (const Chamfer* c = std::get_if<Chamfer>(&kind)) {
       if (solid_.IsNull()) Fail("there is no solid to chamfer");
-      solid_ = Edged<BRepFilletAPI_MakeChamfer>(solid_, c->edges, c->distance, "the chamfer's distance", "chamfer");
+      solid_ = Edged<BRepFilletAPI_MakeChamfer>(solid_, &volume_, c->edges, c->distance, "the chamfer's distance",
+                                                "chamfer");
       return;
     }
     const TopoDS_Shape shape = std::visit(
@@ -533,6 +535,7 @@ class Builder {
         kind);
     if (solid_.IsNull()) {
       solid_ = shape;
+      volume_ = occt::VolumeOf(solid_);
       return;
     }
     // A later base feature is joined to the solid, and must touch it.
@@ -550,6 +553,7 @@ class Builder {
     ShapeUpgrade_UnifySameDomain unify(joined, Standard_True, Standard_True, Standard_False);
     unify.Build();
     solid_ = unify.Shape();
+    volume_ = occt::VolumeOf(solid_);
   }
 
   struct Prepared {
@@ -626,7 +630,7 @@ class Builder {
         return false;
       }
       const TopoDS_Shape result = cut.Shape();
-      CheckResult(result, occt::VolumeOf(solid_), what);
+      const double volume = CheckResult(result, volume_, what);
       // Which positions removed something: a tool that cut material left faces in the result.
       for (Prepared& p : prepared) {
         std::string missed;
@@ -649,6 +653,7 @@ class Builder {
         }
       }
       solid_ = result;
+      volume_ = volume;
       return true;
     } catch (const FeatureError&) {
       if (single) throw;
@@ -662,6 +667,7 @@ class Builder {
   const std::vector<Feature>& features_;
   BuiltPart result_;
   TopoDS_Shape solid_;
+  double volume_ = 0;  // of solid_
 };
 
 }  // namespace
