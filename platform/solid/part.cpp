@@ -114,13 +114,6 @@ double Margin(const Box& box) {
   return std::max(1.0, 0.01 * std::max({size[0], size[1], size[2]}));
 }
 
-bool BoxesMeet(const Box& a, const Box& b) {
-  if (a.empty || b.empty) return false;
-  for (int k = 0; k < 3; ++k)
-    if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
-  return true;
-}
-
 // ---- Base features
 
 TopoDS_Shape BaseShape(const Block& b) {
@@ -580,17 +573,7 @@ class Builder {
                           features_[i].kind)};
         for (size_t k = 0; k < p.tools.positions.size(); ++k) {
           Box tool_box;
-          for (const TopoDS_Shape& s : p.tools.positions[k]) {
-            const Box b = occt::BoxOf(s, false);
-            if (tool_box.empty) {
-              tool_box = b;
-            } else {
-              for (int a = 0; a < 3; ++a) {
-                tool_box.min[a] = std::min(tool_box.min[a], b.min[a]);
-                tool_box.max[a] = std::max(tool_box.max[a], b.max[a]);
-              }
-            }
-          }
+          for (const TopoDS_Shape& s : p.tools.positions[k]) tool_box = Union(tool_box, occt::BoxOf(s, false));
           if (!BoxesMeet(tool_box, box)) Fail(p.tools.position_names[k] + " misses the solid");
         }
         prepared.push_back(std::move(p));

@@ -137,18 +137,6 @@ struct Drawn {
   std::vector<TopoDS_Face> hatched;  // the faces the section cut
 };
 
-void ExtendBox(Box* box, const Vec3& p) {
-  if (box->empty) {
-    box->min = box->max = p;
-    box->empty = false;
-    return;
-  }
-  for (int k = 0; k < 3; ++k) {
-    box->min[k] = std::min(box->min[k], p[k]);
-    box->max[k] = std::max(box->max[k], p[k]);
-  }
-}
-
 // Cuts away the material on the viewer's side of the section plane; keeps the faces the plane
 // cut, when the view sees them.
 bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, const Box& all) {
@@ -289,8 +277,7 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
     Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}};
     const Box box = occt::BoxOf(d.shape, false);
     if (box.empty) continue;
-    ExtendBox(&all, box.min);
-    ExtendBox(&all, box.max);
+    all = Union(all, box);
     drawn.push_back(std::move(d));
   }
   try {
@@ -323,12 +310,7 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
       l.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
       if (options.hidden_edges) l.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
       for (const auto* group : {&l.visible, &l.hidden})
-        for (const TopoDS_Shape& s : *group) {
-          const Box b = occt::BoxOf(s, false);
-          if (b.empty) continue;
-          ExtendBox(&extent, b.min);
-          ExtendBox(&extent, b.max);
-        }
+        for (const TopoDS_Shape& s : *group) extent = Union(extent, occt::BoxOf(s, false));
       per_item.push_back(std::move(l));
     }
 

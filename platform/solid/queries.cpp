@@ -14,13 +14,6 @@
 namespace solid {
 namespace {
 
-bool Meet(const Box& a, const Box& b) {
-  if (a.empty || b.empty) return false;
-  for (int k = 0; k < 3; ++k)
-    if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
-  return true;
-}
-
 // Why two placed solids cannot be measured, or "".
 std::string Unmeasurable(const Placed& a, const Placed& b) {
   if (a.shape.IsNull() || b.shape.IsNull()) return "a solid is missing";
@@ -29,6 +22,24 @@ std::string Unmeasurable(const Placed& a, const Placed& b) {
 }
 
 }  // namespace
+
+bool BoxesMeet(const Box& a, const Box& b) {
+  if (a.empty || b.empty) return false;
+  for (int k = 0; k < 3; ++k)
+    if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
+  return true;
+}
+
+Box Union(const Box& a, const Box& b) {
+  if (a.empty) return b;
+  if (b.empty) return a;
+  Box u = a;
+  for (int k = 0; k < 3; ++k) {
+    u.min[k] = std::min(a.min[k], b.min[k]);
+    u.max[k] = std::max(a.max[k], b.max[k]);
+  }
+  return u;
+}
 
 double Volume(const Shape& shape) {
   occt::RouteMessages();
@@ -64,7 +75,7 @@ Overlap CommonVolume(const Placed& a, const Placed& b) {
   if (!overlap.failure.empty()) return overlap;
   const TopoDS_Shape sa = occt::Located(occt::Unwrap(a.shape), a.frame);
   const TopoDS_Shape sb = occt::Located(occt::Unwrap(b.shape), b.frame);
-  overlap.boxes_meet = Meet(occt::BoxOf(sa, false), occt::BoxOf(sb, false));
+  overlap.boxes_meet = BoxesMeet(occt::BoxOf(sa, false), occt::BoxOf(sb, false));
   if (!overlap.boxes_meet) return overlap;
   try {
     BRepAlgoAPI_Common common;

@@ -32,6 +32,10 @@ struct Box {
   Vec3 Size() const { return {max[0] - min[0], max[1] - min[1], max[2] - min[2]}; }
 };
 
+// Whether two boxes share a point (touching counts); the smallest box holding both.
+bool BoxesMeet(const Box& a, const Box& b);
+Box Union(const Box& a, const Box& b);
+
 // A solid standing in its parent at `frame` (the frame of the solid's own coordinates).
 struct Placed {
   Shape shape;
