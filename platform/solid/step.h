@@ -45,6 +45,9 @@ struct StepContents {
   std::string failure;
   std::vector<StepSolid> solids;
 };
+// Reads back a STEP file this library wrote, to check it. It is no reader of outside files:
+// Open CASCADE's STEP reader dereferences what a damaged file leaves out (one changed byte
+// can crash the process), so a file from elsewhere must be read in a process of its own.
 StepContents ReadStep(const std::string& path);
 
 }  // namespace solid
