@@ -144,7 +144,7 @@ void CDlgQuiltClassify::OnLbnSelchangeQuiltList() {
   CString name;
   m_listQuilts.GetText(m_nSelected, name);
   // The window is drawn afresh first, so that only the chosen quilt stays highlighted.
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProSelection quilt = nullptr;
   if (!OwnQuilt(name, &quilt)) return;
   ProSelectionHighlight(quilt, PRO_COLOR_EDGE_HIGHLIGHT);

@@ -200,7 +200,7 @@ InterlockPlaced PlaceInterlock(const InterlockChoice& c, const std::function<boo
   }
   Ungroup(host, id);
   models.Finish();
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(top);
   return InterlockPlaced::Placed;
 }

@@ -274,7 +274,7 @@ void CDlgLocatingRing::OnBnClickedOk() {
   }
   if (ProMdl sprue = InSession(prefix + "_sprue_sys", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(sprue, 0);
   if (ProMdl cavity = RetrieveModel(prefix + "_cavity.asm", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   m_drawing.DeleteObject();
   m_sketch.DeleteObject();
   UpdateData(FALSE);

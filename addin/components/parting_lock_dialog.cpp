@@ -196,7 +196,7 @@ bool CDlgPartingLock::PlaceLocks() {
     ShowMessageStr(text);
   }
   lock.Release();
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(m.host);
   ActivateCurrentWindow();
   return true;

@@ -173,7 +173,7 @@ PillarOutcome PlacePillars(ProMdl core, const PillarValues& v) {
     text.Format("%d 个放置点的支撑柱未能全部放置", outcome.failed);
     ShowMessageStr(text);
   }
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   pillar.Release();
   screw.Release();
   ProTreetoolRefresh(m.host);

@@ -236,8 +236,7 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     text.Format("%d 个放置点的螺丝未能全部放置", outcome.failed);
     ShowMessageStr(text);
   }
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(site.target);
   return outcome;
 }

@@ -391,8 +391,7 @@ EjectorBuildOutcome BuildEjectors(ProMdl assembly, const EjectorCatalogueValues&
       if (going) going = build.PlaceAt(point);
   if (going) build.Finish();
   build.outcome.ended_early = !going;
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(assembly);
   return build.outcome;
 }

@@ -319,7 +319,7 @@ void CLifterDialog::Build(ProMdl assembly, bool assemble, bool cut) {
   SetModelParameters(assembly, assembly_params);
   SetDimensionsBySymbol(assembly, assembly_dims);
   ProSolidRegenerate(assembly, 0);
-  ProWindowRepaint(-1);
+  RepaintCurrentWindow();
   if (!named) return;  // said so; nothing is saved under a template name
 
   if (m_bNewLifter) {
