@@ -5,9 +5,9 @@
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
 

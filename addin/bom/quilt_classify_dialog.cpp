@@ -3,9 +3,9 @@
 #include "common/current_model.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 
 ProMdl QuiltClassifyAssembly = nullptr;

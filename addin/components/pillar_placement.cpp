@@ -6,11 +6,11 @@
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 #include "win32/file_system.h"
 

@@ -7,9 +7,9 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 CommonScrewReferencesRecord CommonScrewReferences;
 

@@ -5,10 +5,10 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "common/visits.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 ProSelection MountingFaceSelection = nullptr;
 ProSelection InsertBottomFaceSelection = nullptr;

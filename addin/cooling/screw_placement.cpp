@@ -8,11 +8,11 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
 

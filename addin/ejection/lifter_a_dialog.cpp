@@ -5,10 +5,10 @@
 
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_settings.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
-#include "moldbase/record/injector_model_params.h"
 #include "ejection/lifter_placement.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "moldbase/record/injector_model_params.h"
 
 const char* const kLifterAnglesMessage = "当前的角度不能计算斜顶行程，请修改角度";
 const char* const kLifterScrewSizeMessage = "螺钉数据中没有该规格的螺钉，请选择其它规格M";

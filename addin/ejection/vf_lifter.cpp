@@ -11,16 +11,16 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/record_file.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
-#include "moldbase/record/injector_model_params.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/injector_model_params.h"
 
 const char* const kVfAlphaMessage = "角度α不可大于30°";
 const char* const kVfBetaMessage = "角度β的取值范围在60°~ 120°之间";

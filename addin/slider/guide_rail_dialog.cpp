@@ -5,7 +5,7 @@
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_record.h"
 #include "slider/spec_file.h"
 #include "win32/file_system.h"

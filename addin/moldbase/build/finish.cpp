@@ -3,8 +3,8 @@
 // project settings the next command expects.
 #include "common/messages.h"
 #include "common/model_naming.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
