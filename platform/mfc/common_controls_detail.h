@@ -15,6 +15,17 @@ namespace mfc::detail {
 // code page (GBK), so 12 for a Chinese character.
 int TextWidth(const std::string& text);
 
+// An item's text as a list view or a tree view takes it in: a text callback
+// (LPSTR_TEXTCALLBACK), which the controls here do not support, is recorded as a fault of
+// the control ("list view", "tree view") and taken as "".
+std::string ItemTextIn(LPCSTR text, const char* control);
+
+// The whole text of a list view item's column (0: the item's own) and of a tree view item,
+// however long, read through the control's messages (so a subclass sees them); "" for an
+// item that is not there.
+std::string ListViewItemText(HWND list, int index, int column);
+std::string TreeViewItemText(HWND tree, HTREEITEM item);
+
 // Sends WM_NOTIFY from a child control to its parent, with the header's hwndFrom, idFrom
 // and code filled in; the parent's answer. 0 when the control is not a child window.
 LRESULT SendNotify(HWND control, UINT code, NMHDR* header);

@@ -500,15 +500,7 @@ void DeselectAll(HWND hwnd) {
 
 // ---- items ----
 
-bool IsCallbackText(LPCSTR text) { return text == LPSTR_TEXTCALLBACK; }
-
-std::string TextIn(LPCSTR text) {
-  if (IsCallbackText(text)) {
-    RecordFault("list view: text callbacks (LPSTR_TEXTCALLBACK) are not supported; the text is left empty");
-    return "";
-  }
-  return text ? text : "";
-}
+std::string TextIn(LPCSTR text) { return ItemTextIn(text, "list view"); }
 
 int InsertItem(HWND hwnd, const LVITEM* in) {
   ListViewState* s = StateOf(hwnd);
@@ -522,15 +514,10 @@ int InsertItem(HWND hwnd, const LVITEM* in) {
   if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   int at = std::min(in->iItem, s->Count());
   const DWORD style = StyleOf(hwnd);
-  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
-    const bool descending = (style & LVS_SORTDESCENDING) != 0;
-    at = s->Count();
-    while (at > 0) {
-      const int c = win32::CompareGbkNoCase(s->At(at - 1).Cell(0), item.Cell(0));
-      if (descending ? c >= 0 : c <= 0) break;
-      --at;
-    }
-  }
+  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
+    at = SortedInsertPosition(
+        s->Count(), item.Cell(0), [s](int i) -> const std::string& { return s->At(i).Cell(0); },
+        (style & LVS_SORTDESCENDING) != 0);
   const LvItem copy = item;
   s->items.insert(s->items.begin() + at, std::move(item));
   if (s->mark >= at) ++s->mark;

@@ -384,13 +384,7 @@ void DeleteAll(HWND hwnd) {
   if ((s = StateOf(hwnd)) != nullptr) s->top = 0;
 }
 
-std::string TextIn(LPCSTR text) {
-  if (text == LPSTR_TEXTCALLBACK) {
-    RecordFault("tree view: text callbacks (LPSTR_TEXTCALLBACK) are not supported; the text is left empty");
-    return "";
-  }
-  return text ? text : "";
-}
+std::string TextIn(LPCSTR text) { return ItemTextIn(text, "tree view"); }
 
 HTREEITEM Insert(HWND hwnd, const TVINSERTSTRUCT* in) {
   TreeViewState* s = StateOf(hwnd);
