@@ -29,6 +29,15 @@ std::string WholeText(Copy copy) {
 
 int TextWidth(const std::string& text) { return CodePageLength(text) * kPixelsPerCodePageByte; }
 
+DWORD StyleOf(HWND control) {
+  Window* w = Find(control);
+  return w ? w->style : 0;
+}
+
+void Invalidate(HWND control) {
+  if (Window* w = Find(control)) w->invalid = true;
+}
+
 std::string ItemTextIn(LPCSTR text, const char* control) {
   if (text == LPSTR_TEXTCALLBACK) {
     RecordFault(std::string(control) + ": text callbacks (LPSTR_TEXTCALLBACK) are not supported; the text is left empty");
