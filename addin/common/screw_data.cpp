@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 const char* const kScrewDiameterSeries = "component_info\\screw\\Screw_DiaSeries.txt";
 const char* const kFlatScrewDiameterSeries = "component_info\\screw\\flat_screw\\Screw_DiaSeries.txt";

@@ -2,7 +2,7 @@
 
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 CString GetCaretField(const CString& text, int n) {
   if (text.Find('^') < 0) return text;

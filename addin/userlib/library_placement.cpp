@@ -10,9 +10,9 @@
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/quilt_cut.h"
 #include "win32/file_system.h"
 

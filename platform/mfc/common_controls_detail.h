@@ -15,13 +15,28 @@ namespace mfc::detail {
 // code page (GBK), so 12 for a Chinese character.
 int TextWidth(const std::string& text);
 
+// The control's style (0 for a window that is not there), and its mark to be painted again.
+DWORD StyleOf(HWND control);
+void Invalidate(HWND control);
+
+// An item's text as a list view or a tree view takes it in: a text callback
+// (LPSTR_TEXTCALLBACK), which the controls here do not support, is recorded as a fault of
+// the control ("list view", "tree view") and taken as "".
+std::string ItemTextIn(LPCSTR text, const char* control);
+
+// The whole text of a list view item's column (0: the item's own) and of a tree view item,
+// however long, read through the control's messages (so a subclass sees them); "" for an
+// item that is not there.
+std::string ListViewItemText(HWND list, int index, int column);
+std::string TreeViewItemText(HWND tree, HTREEITEM item);
+
 // Sends WM_NOTIFY from a child control to its parent, with the header's hwndFrom, idFrom
 // and code filled in; the parent's answer. 0 when the control is not a child window.
 LRESULT SendNotify(HWND control, UINT code, NMHDR* header);
 
-// The image size of a list that is still there; false otherwise, so a control that shows
+// The image size of a list that is still there; 0 by 0 otherwise, so a control that shows
 // a destroyed list shows no pictures.
-bool ImageListSize(HIMAGELIST list, int* cx, int* cy);
+CSize ImageListSize(HIMAGELIST list);
 
 void RegisterListViewClass();
 void RegisterTreeViewClass();

@@ -53,24 +53,12 @@ std::string ClickRect(HWND control, const CRect& r, bool double_click, const std
 
 // ---- list views ----
 
-std::string ListText(HWND list, int index, int column) {
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    LVITEM item;
-    item.iSubItem = column;
-    item.pszText = buffer.data();
-    item.cchTextMax = size;
-    const LRESULT n = ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    if (n < size - 4) return buffer.data();
-  }
-}
-
 int FindListItem(HWND list, const std::string& item) {
   const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT));
   int index = -1;
   if (ParseIndex(item, &index)) return index < count ? index : -1;
   for (int i = 0; i < count; ++i)
-    if (ListText(list, i, 0) == item) return i;
+    if (ListViewItemText(list, i, 0) == item) return i;
   return -1;
 }
 
@@ -128,20 +116,6 @@ CRect ShownListRect(HWND list, int index, int column, int code) {
 
 // ---- tree views ----
 
-std::string TreeText(HWND tree, HTREEITEM item) {
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    TVITEM tv;
-    tv.mask = TVIF_TEXT;
-    tv.hItem = item;
-    tv.pszText = buffer.data();
-    tv.cchTextMax = size;
-    if (!::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv))) return "";
-    const std::string text = buffer.data();
-    if (text.size() < static_cast<size_t>(size - 4)) return text;
-  }
-}
-
 std::vector<HTREEITEM> Children(HWND tree, HTREEITEM parent) {
   std::vector<HTREEITEM> children;
   for (HTREEITEM c = TreeView_GetNextItem(tree, parent ? parent : TVI_ROOT, TVGN_CHILD); c;
@@ -194,7 +168,7 @@ bool MatchPath(HWND tree, HTREEITEM parent, const std::vector<std::string>& step
     return false;
   }
   for (HTREEITEM child : children) {
-    const std::string text = TreeText(tree, child);
+    const std::string text = TreeViewItemText(tree, child);
     for (size_t count = 1; from + count <= steps.size(); ++count) {
       if (text != Join(steps, from, count)) continue;
       chain->push_back(child);
@@ -236,7 +210,7 @@ HTREEITEM ReachTreeItem(HWND tree, const std::string& path, const std::string& n
   if (!::IsWindow(tree)) return nullptr;
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
     if (!(TreeState(tree, chain[i], TVIS_EXPANDED))) {
-      *error = name + ": item " + Quote(TreeText(tree, chain[i])) + " did not open, so " + Quote(path) +
+      *error = name + ": item " + Quote(TreeViewItemText(tree, chain[i])) + " did not open, so " + Quote(path) +
                " cannot be reached";
       return nullptr;
     }

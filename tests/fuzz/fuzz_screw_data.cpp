@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "toolkit/types.h"
 #include "win32/file_system.h"

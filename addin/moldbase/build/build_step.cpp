@@ -1,6 +1,6 @@
 #include "moldbase/build/build_step.h"
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/build/stack_picture.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_opening.h"

@@ -2,7 +2,7 @@
 
 #include "common/messages.h"
 #include "common/model_naming.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"

@@ -4,8 +4,8 @@
 
 #include "common/parameter_file.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
 #include "placement/assembly.h"

@@ -3,8 +3,8 @@
 // number and dimension rows of its table (plate_rows.h), and for the A and B plates the
 // pocket corners.
 #include "common/parameters.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"
 #include "moldbase/build/plate_rows.h"

@@ -3,9 +3,9 @@
 // switches, the prefix renames and the parting set.
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/prefix_rename.h"

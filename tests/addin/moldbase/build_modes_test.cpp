@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "build_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
