@@ -163,6 +163,7 @@ struct Constraint {
 };
 
 struct Model;
+struct SolidCache;  // host/solids.cpp
 
 struct Component {
   Model* model = nullptr;         // the component model, in session
@@ -209,6 +210,10 @@ struct Feature {
   // this one too, or is refused (host/dependencies.h).
   std::vector<int> parents;
   std::vector<FeatureReference> references;
+  // The solid the feature makes, as the model file describes it (MODEL_FORMAT.md, "Solids"):
+  // the JSON text of its "solid" object, checked when read; empty for a feature that makes
+  // no solid of its own.
+  std::string solid;
 
   Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
@@ -392,6 +397,8 @@ struct Model {
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h).
   std::vector<std::string> relations;
+  // The part's solid as last built and what it was built from (host/solids.h).
+  std::shared_ptr<SolidCache> solid_cache;
   int next_id = 1;
   bool modified = false;
   int regenerations = 0;

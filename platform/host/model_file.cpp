@@ -10,6 +10,7 @@
 #include "host/assembly.h"
 #include "host/json_reader.h"
 #include "host/relations.h"
+#include "host/solids.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -164,7 +165,7 @@ class Reader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, Feature* f) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
-                      "parents", "references"}))
+                      "parents", "references", "solid"}))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -209,6 +210,10 @@ class Reader : public JsonReader {
         }
         f->references.push_back(std::move(r));
       }
+    }
+    if (auto solid = j.find("solid"); solid != j.end()) {
+      if (!CheckSolidDescription(*this, *solid, at + ".solid")) return false;
+      f->solid = solid->dump();
     }
     auto component = j.find("component");
     if ((component != j.end()) != (f->type == feature_type::kComponent))
@@ -723,6 +728,7 @@ std::string SerializeModel(const Model& model) {
       j["items"] = std::move(items);
     }
     if (!f->parents.empty()) j["parents"] = f->parents;
+    if (!f->solid.empty()) j["solid"] = json::parse(f->solid);
     if (!f->references.empty()) {
       json refs = json::array();
       for (const auto& r : f->references) {

@@ -811,6 +811,30 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   return true;
 }
 
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
+  Entry entry;
+  entry.model = model;
+  // An expression is the right-hand side of a relation that sets nothing.
+  if (!ParseCached("_ = " + text, &entry.parsed, why)) return false;
+  Evaluator evaluator;
+  for (const RelationName& name : entry.parsed.reads) {
+    Slot slot;
+    if (!evaluator.Find(model, name, &slot, why)) return false;
+    entry.reads.push_back(slot);
+  }
+  Value v;
+  if (!evaluator.Evaluate(entry, *entry.parsed.expression, &v, why)) return false;
+  switch (v.type) {
+    case Value::Type::Number: *number = v.number; return true;
+    case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
+    case Value::Type::Text:
+      if (TextNumber(v.text, number)) return true;
+      *why = Quoted(v) + " is not a number";
+      return false;
+  }
+  return false;
+}
+
 void MarkRelationTargets(Model* root) {
   std::vector<Model*> models;
   std::set<const Model*> seen;

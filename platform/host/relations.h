@@ -49,6 +49,12 @@ struct RelationFailure {
 // they set, each changed model marked modified, and every target marked relation-driven.
 bool EvaluateRelations(Model* root, RelationFailure* failure);
 
+// Works out an expression of the relation language in a model (its names found there or below
+// it) as a number: a number as it is, true and false as 1 and 0, a text that holds a number as
+// that number. False with the reason when it does not parse, names what is not there or has no
+// number.
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why);
+
 // Marks the dimensions the relations of `root` and the models below it set, so that a direct
 // write is refused before the first regeneration; names that cannot be found are left for the
 // regeneration to report.
