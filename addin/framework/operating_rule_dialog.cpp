@@ -22,6 +22,13 @@ BEGIN_MESSAGE_MAP(CDlgOperatingRule, CDialog)
   ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
 END_MESSAGE_MAP()
 
+CString HelpViewerText(const CString& text) {
+  const int lines = CountSubString(text, "^");
+  CString shown;
+  for (int line = 1; line <= lines; ++line) shown += GetCaretField(text, line) + "\r\n";
+  return shown;
+}
+
 CDlgOperatingRule::CDlgOperatingRule(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDlgOperatingRule::DoDataExchange(CDataExchange* pDX) {
@@ -34,13 +41,7 @@ void CDlgOperatingRule::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgOperatingRule::OnInitDialog() {
   CDialog::OnInitDialog();
   UpdateData(TRUE);
-  if (!HelpFilePath.IsEmpty()) {
-    const CString text = ReadFileAll(HelpFilePath);
-    const int lines = CountSubString(text, "^");
-    CString shown;
-    for (int line = 1; line <= lines; ++line) shown += GetCaretField(text, line) + "\r\n";
-    m_editText.SetWindowText(shown);
-  }
+  if (!HelpFilePath.IsEmpty()) m_editText.SetWindowText(HelpViewerText(ReadFileAll(HelpFilePath)));
   UpdateData(FALSE);
   HelpFilePath.Empty();
   return TRUE;
