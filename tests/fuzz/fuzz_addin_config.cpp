@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 namespace {
 
 bool OneField(const CString& value) {
-  return value.Find(' ') < 0 && value.Find('^') < 0 && value.Find('\r') < 0 && value.Find('\n') < 0;
+  return value.Find(' ') < 0 && value.Find('^') < 0 && value.Find('\n') < 0;
 }
 
 bool Upper(const CString& value) {

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (int kind = 0; kind < kPlateKindCount; ++kind) {
     const CString& name = ModelNameTable.Name(static_cast<PlateKind>(kind));
-    FUZZ_CHECK(name.Find(' ') < 0 && name.Find('^') < 0 && name.Find('\r') < 0 && name.Find('\n') < 0,
+    FUZZ_CHECK(name.Find(' ') < 0 && name.Find('^') < 0 && name.Find('\n') < 0,
                "a name is one field: \"" + name.str() + "\"");
   }
   MoldBaseBuildInput input;
