@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       PlaceSupportPins(e, sizes, true, true);
       PlaceReturnPins(e, sizes, true);
       PlaceEjectorGuidePins(e, sizes, true);
+      if (mode != ParamLines::All) continue;
+      // The screw patterns from what the whole file gave (they look every field up by name).
       SetAllScrewPatterns();
       SpaceCoreScrewRows();
       SpaceCavityScrewRows();
