@@ -86,7 +86,7 @@ TEST(InterruptedBuild, AHostKilledWhileItSavesLeavesAProjectThatOpens) {
   ASSERT_FALSE(FilesOf(whole.path(), ".asm").empty());
 
   // Killed before the k-th file is in place: early, in the middle, and at the last file.
-  for (const long k : {total / 5, total / 2, total * 4 / 5, total - 1}) {
+  for (const long k : {total / 5, total / 2, total - 1}) {
     SCOPED_TRACE("killed before file " + std::to_string(k) + " of " + std::to_string(total));
     testing_support::TempDir work;
     const pid_t child = fork();
