@@ -37,11 +37,11 @@ int AccessOf(const host::MenuAction& action) {
 SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
   host::Session& session = host::TheSession();
   session.Reset();
-  session.set_text_path(options_.install_dir);
-  session.set_working_dir(options_.work_dir);
   session.journal().SetListener([this](const host::JournalEntry& entry) {
     out_ << "[" << host::JournalKindName(entry.kind) << "] " << entry.text << "\n";
   });
+  session.set_text_path(options_.install_dir);
+  session.set_working_dir(options_.work_dir);  // says what it cleans up there
   // "svg FILE": the picture of the dialog the designer acts on, into the working folder.
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
     return SaveSvg(dialog, step.Arg(0), error);

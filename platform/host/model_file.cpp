@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <set>
 #include <sstream>
@@ -908,7 +910,7 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
   std::string text;
   if (!win32::ReadFileBytes(system_path, text)) {
-    if (error) *error = system_path + ": cannot be read";
+    if (error) *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
   auto loaded = std::make_unique<Model>();
@@ -940,7 +942,8 @@ bool SaveModelFile(const Model& model, const std::string& system_folder, std::st
     return false;
   }
   if (!win32::WriteFileBytes(path, text)) {
-    if (error) *error = path + ": cannot be written";
+    // The system's reason: a full disk, a read-only folder, a folder in the file's place.
+    if (error) *error = path + ": cannot be written (" + std::strerror(errno) + ")";
     return false;
   }
   return true;

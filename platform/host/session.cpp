@@ -16,18 +16,30 @@ namespace {
 bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
 // Splits "folder\name.ext" into its folder and the model name, checking the extension
-// against the type asked for.
-int SplitModelReference(const std::string& reference, ModelType type, std::string* folder, std::string* name) {
+// against the type asked for; *why says what is wrong with a reference refused.
+int SplitModelReference(const std::string& reference, ModelType type, std::string* folder, std::string* name,
+                        std::string* why) {
   std::string leaf = win32::PathLeaf(reference);
   *folder = leaf.size() == reference.size() ? std::string() : win32::PathParent(reference);
   auto dot = leaf.rfind('.');
   if (dot != std::string::npos) {
     ModelType given;
-    if (!ModelTypeFromExtension(leaf.substr(dot), &given)) return kBadInputs;
-    if (given != type) return kNotFound;  // there is no part called "x.asm"
+    if (!ModelTypeFromExtension(leaf.substr(dot), &given)) {
+      *why = leaf + " has no model file's extension (.prt, .asm, .drw, .mfg, .frm)";
+      return kBadInputs;
+    }
+    if (given != type) {  // there is no part called "x.asm"
+      *why = leaf + " is the file of " + (given == ModelType::Assembly ? "an " : "a ") + ModelTypeName(given) +
+             ", not of " + (type == ModelType::Assembly ? "an " : "a ") + ModelTypeName(type) + " (" +
+             ModelTypeName(type) + " files end in " + ModelTypeExtension(type) + ")";
+      return kNotFound;
+    }
     leaf = leaf.substr(0, dot);
   }
-  if (!IsValidModelName(leaf)) return kBadInputs;
+  if (!IsValidModelName(leaf)) {
+    *why = "\"" + leaf + "\" is no model name (1 to 31 letters, digits, \"_\" or \"-\")";
+    return kBadInputs;
+  }
   *name = leaf;
   return kOk;
 }
@@ -41,8 +53,31 @@ bool SplitComponentName(const std::string& file_name, std::string* name, ModelTy
 
 }  // namespace
 
-Session::Session() { Reset(); }
-Session::~Session() = default;
+Session::Session() {
+  Reset();
+  // A file of the installation folder that a reader asked for and did not get is named once
+  // a session: the reader itself may only say that something is missing, or nothing.
+  win32::SetReadObserver([this](const std::string& path, win32::ReadTrouble trouble, const std::string& reason) {
+    if (text_path_.empty()) return;
+    std::string os = win32::ToOsPath(path), root = win32::ToOsPath(text_path_);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (os.size() <= root.size() + 1 || os.compare(0, root.size(), root) != 0 || os[root.size()] != '/') return;
+    const std::string relative = os.substr(root.size() + 1);
+    if (!noted_files_.insert(relative).second) return;
+    Note("the installation file " + relative +
+         (trouble == win32::ReadTrouble::kMissing ? std::string(" is missing")
+          : trouble == win32::ReadTrouble::kEmpty ? std::string(" is empty")
+                                                  : " cannot be read (" + reason + ")"));
+  });
+}
+
+Session::~Session() { win32::SetReadObserver(nullptr); }
+
+void Session::set_working_dir(const std::string& path) {
+  working_dir_ = path;
+  for (const std::string& name : win32::RemoveAbandonedWriteFiles(path))
+    journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
+}
 
 void Session::Reset() {
   for (const auto& hook : reset_hooks_) hook();
@@ -50,6 +85,7 @@ void Session::Reset() {
   script().ClearError();
   journal().Clear();
   messages_.Clear();
+  noted_files_.clear();
   menu_bar_.Reset();
   windows_.clear();
   models_.clear();
@@ -118,7 +154,8 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   std::string error;
   if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
   if (!LoadModelFile(file_path, &model, &error)) {
-    journal().Add(JournalKind::Model, "cannot retrieve: " + error);
+    retrieve_error_ = error;
+    Note("cannot retrieve " + error);
     return kGeneralError;
   }
   model->source_folder = folder;
@@ -132,25 +169,26 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
-    if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;
+    const char* const kind = raw->type == ModelType::Drawing ? "model " : "component ";
+    if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
     if (*target) continue;
     // A component comes from the assembly's own folder, else from the working folder.
-    int status = kNotFound;
+    std::string path;
     for (const std::string& from : {folder, working_dir_}) {
-      std::string path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
+      path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
       if (path.empty()) continue;
-      status = LoadWithComponents(path, from, loaded);
+      // What is wrong below it was noted where it was found.
+      if (int status = LoadWithComponents(path, from, loaded); status != kOk) return status;
       break;
     }
-    if (status != kOk) {
-      if (status == kNotFound)
-        journal().Add(JournalKind::Model, "cannot retrieve " + raw->DisplayName() + ": its " +
-                                              (raw->type == ModelType::Drawing ? "model " : "component ") +
-                                              NormalizeName(model_name) + " is missing");
-      return status;
+    if (path.empty()) {
+      retrieve_error_ = raw->DisplayName() + ": its " + kind + NormalizeName(model_name) + " is missing (looked for in " +
+                        folder + (folder == working_dir_ ? "" : " and " + working_dir_) + ")";
+      Note("cannot retrieve " + retrieve_error_);
+      return kNotFound;
     }
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
@@ -160,8 +198,10 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
 
 int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Model** out) {
   if (out) *out = nullptr;
+  retrieve_error_.clear();
   std::string folder, name;
-  if (int status = SplitModelReference(name_or_path, type, &folder, &name); status != kOk) return status;
+  if (int status = SplitModelReference(name_or_path, type, &folder, &name, &retrieve_error_); status != kOk)
+    return status;
   if (Model* existing = FindModel(name, type)) {
     if (out) *out = existing;
     return kOk;
@@ -169,6 +209,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
   std::string path = FindModelFile(folder, win32::AsciiLower(name) + ModelTypeExtension(type));
+  if (path.empty()) retrieve_error_ = "no file " + win32::AsciiLower(name) + ModelTypeExtension(type) + " in " + folder;
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;
@@ -214,7 +255,8 @@ Model* Session::OpenModel(const std::string& path, ModelType type) {
   Model* model = nullptr;
   int status = RetrieveModel(path, type, &model);
   if (status != kOk) {
-    journal().Add(JournalKind::Model, "cannot open " + path + " (status " + std::to_string(status) + ")");
+    journal().Add(JournalKind::Model, "cannot open " + path + ": " +
+                                          (retrieve_error_.empty() ? "status " + std::to_string(status) : retrieve_error_));
     return nullptr;
   }
   ShowModel(model);
@@ -224,24 +266,34 @@ Model* Session::OpenModel(const std::string& path, ModelType type) {
 int Session::BackupModel(Model* model, const std::string& folder) {
   if (!model) return kBadInputs;
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
-  std::vector<Model*> done;
-  std::function<int(Model*)> save = [&](Model* m) -> int {
-    if (std::find(done.begin(), done.end(), m) != done.end()) return kOk;
-    done.push_back(m);
-    std::string error;
-    if (!SaveModelFile(*m, folder, &error)) {
-      journal().Add(JournalKind::Model, "cannot save: " + error);
-      return kCantWrite;
-    }
+  // Each model after the models it holds (an assembly's components, a drawing's models), so
+  // that a save stopped at any file (a full disk, a killed process) leaves on disk only
+  // models whose components are there: the project that was saved still opens.
+  std::vector<Model*> order;
+  std::vector<const Model*> entered;
+  std::function<void(Model*)> collect = [&](Model* m) {
+    if (std::find(entered.begin(), entered.end(), m) != entered.end()) return;
+    entered.push_back(m);
     for (const auto& f : m->features)
-      if (f->component && f->component->model)
-        if (int status = save(f->component->model); status != kOk) return status;
+      if (f->component && f->component->model) collect(f->component->model);
     for (const auto& shown : m->drawing_models)
-      if (shown.model)
-        if (int status = save(shown.model); status != kOk) return status;
-    return kOk;
+      if (shown.model) collect(shown.model);
+    order.push_back(m);
   };
-  return save(model);
+  collect(model);
+  for (size_t i = 0; i < order.size(); ++i) {
+    std::string error;
+    if (SaveModelFile(*order[i], folder, &error)) continue;
+    auto names = [&](size_t from, size_t to) {
+      std::string list;
+      for (size_t k = from; k < to; ++k) list += (list.empty() ? "" : ", ") + order[k]->DisplayName();
+      return list.empty() ? std::string("none") : list;
+    };
+    Note("cannot save " + model->DisplayName() + ": " + error + "; saved: " + names(0, i) +
+                   "; not saved: " + names(i, order.size()));
+    return kCantWrite;
+  }
+  return kOk;
 }
 
 int Session::SaveModel(Model* model) {

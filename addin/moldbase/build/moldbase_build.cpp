@@ -36,8 +36,9 @@ std::vector<CString> NamesFormedWith(const CString& prefix, const ModelNameTable
   return formed;
 }
 
-// Why the build must not start, or "": checked before any model is touched.
-CString RefusalReason(const MoldBaseBuildInput& in) {
+}  // namespace
+
+CString MoldBaseBuildRefusal(const MoldBaseBuildInput& in) {
   const ProjectSettingsRecord& p = ProjectSettings;
   if (!GateTypeCode(in.Choices.GateType, nullptr))
     return "浇口类型“" + in.Choices.GateType + "”不是大水口、细水口、简化型细水口或热流道" + kNotBuilt;
@@ -57,6 +58,8 @@ CString RefusalReason(const MoldBaseBuildInput& in) {
                kNotBuilt;
   return CString();
 }
+
+namespace {
 
 // The failures of the build, once, at its end.
 void ShowSummary(const MoldBaseBuildResult& result) {
@@ -114,7 +117,7 @@ MoldBaseBuildInput MakeMoldBaseBuildInput(const MoldBaseChoices& choices) {
 
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   MoldBaseBuildResult result;
-  result.Reason = RefusalReason(input);
+  result.Reason = MoldBaseBuildRefusal(input);
   if (!result.Reason.IsEmpty()) {
     result.Outcome = MoldBaseBuildOutcome::Refused;
     AfxMessageBox(result.Reason, MB_OK | MB_ICONSTOP);

@@ -123,5 +123,10 @@ const MoldBaseBuildResult* LastBuiltMoldBase();
 // the caller's.
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input);
 
+// Why the build must not start, or "": checked before any model is touched (the gate type,
+// the customer folder, the part prefix, and every model name the prefix and the model-name
+// table form: a name that is no model name would name a file outside the working folder).
+CString MoldBaseBuildRefusal(const MoldBaseBuildInput& input);
+
 // The message-area text of the missing mold-base assembly.
 extern const char* const kMoldBaseAssemblyMissingMessage;  // "没找到相关的3D文件"

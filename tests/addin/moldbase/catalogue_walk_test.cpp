@@ -205,7 +205,11 @@ TEST_F(CatalogueWalk, NoHoleBreaksThroughAPlateEdgeOrIntoAnother) {
       }
   }
   EXPECT_GT(sizes, 250);
-  EXPECT_TRUE(MessageAreaTexts().empty());
+  // Nothing but the host's notes of the gate types a supplier's catalogue has no sizes for.
+  for (const std::string& text : MessageAreaTexts())
+    EXPECT_TRUE(text.rfind("the installation file moldbase/moldbase_info/", 0) == 0 &&
+                text.find("/WidthSeries.txt is missing") != std::string::npos)
+        << text;
 }
 
 // The walk finds what it is there to find: a guide bush head pushed into the plate edge and
