@@ -92,8 +92,8 @@ def table(columns, rows):
     return {width: dict(zip(columns, values)) for width, values in rows.items()}
 
 
-# LKM: the full range of gate types, sizes in fine steps up to 450 x 600, metric pins of
-# 12 to 35, plates in 5 mm steps.
+# LKM: sizes in fine steps up to 450 x 600, metric pins of 12 to 35, plates in 5 mm steps;
+# its guide components serve every gate type.
 LKM = Supplier(
     "LKM", True,
     lengths={150: [150, 180, 200, 230, 250, 270, 300], 180: [180, 200, 230, 250, 270, 300, 350],
