@@ -4,7 +4,7 @@
 // file sets every option from field 2 of its line, each one field, the switches upper-cased,
 // the drawing switches on exactly for "YES".
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/moldbase_dialog_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "host/model_file.h"
 #include "host/session.h"

@@ -6,7 +6,7 @@
 // project and after a prefix change.
 #include "common/catalogue_text.h"
 #include "common/model_naming.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/dialog/moldbase_config.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/record/component_catalogue.h"
 #include "toolkit/types.h"
