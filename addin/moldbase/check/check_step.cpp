@@ -6,20 +6,27 @@
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
 
-// The module-wide values the check sets up for a record of its own, put back when it ends.
+// The module-wide values the check sets up for a record of its own (the configuration file's
+// reader also sets the dialog state's plate-drawing switch), put back when it ends.
 class HeldModuleValues {
  public:
   HeldModuleValues()
-      : record_(MoldBaseRecord), catalogue_(ComponentCatalogueData), names_(ModelNameTable), config_(ConfigOptions) {}
+      : record_(MoldBaseRecord),
+        catalogue_(ComponentCatalogueData),
+        names_(ModelNameTable),
+        config_(ConfigOptions),
+        state_(MoldBaseDialogState) {}
   ~HeldModuleValues() {
     MoldBaseRecord = record_;
     ComponentCatalogueData = catalogue_;
     ModelNameTable = names_;
     ConfigOptions = config_;
+    MoldBaseDialogState = state_;
   }
   HeldModuleValues(const HeldModuleValues&) = delete;
   HeldModuleValues& operator=(const HeldModuleValues&) = delete;
@@ -29,6 +36,7 @@ class HeldModuleValues {
   ComponentCatalogueDataType catalogue_;
   ModelNameTableType names_;
   ConfigOptionsType config_;
+  MoldBaseDialogStateType state_;
 };
 
 }  // namespace

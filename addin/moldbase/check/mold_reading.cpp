@@ -87,9 +87,11 @@ bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* fram
   return false;
 }
 
-void ReadSub(ProMdl root, const char* suffix, ReadSubassembly* sub) {
+void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubassembly* sub) {
+  // Named by the prefix until it is found.
+  sub->name = (prefix.IsEmpty() ? CString() : prefix + "_") + suffix + ".asm";
+  sub->name.MakeUpper();
   Frame frame;
-  sub->name = CString(suffix).MakeUpper() + ".ASM";
   if (!FindSubassembly(root, suffix, &sub->model, &frame)) return;
   sub->name = BuildLog::DisplayName(sub->model);
   VisitComponents(sub->model, [&](ProAsmcomp& component, ProMdl model, ProMdlType) {
@@ -150,10 +152,10 @@ CString ReadSubassembly::Stored(const CString& parameter) const {
 void ReadMoldParts(ProMdl assembly, MoldReading* reading) {
   reading->assembly = BuildLog::DisplayName(assembly);
   reading->prefix = PartPrefixOf(assembly);
-  ReadSub(assembly, "cavity_plate", &reading->cavityPlates);
-  ReadSub(assembly, "core_plate", &reading->corePlates);
-  ReadSub(assembly, "cavity_comp", &reading->cavityParts);
-  ReadSub(assembly, "core_comp", &reading->coreParts);
+  ReadSub(assembly, reading->prefix, "cavity_plate", &reading->cavityPlates);
+  ReadSub(assembly, reading->prefix, "core_plate", &reading->corePlates);
+  ReadSub(assembly, reading->prefix, "cavity_comp", &reading->cavityParts);
+  ReadSub(assembly, reading->prefix, "core_comp", &reading->coreParts);
 }
 
 bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error) {

@@ -42,7 +42,7 @@ struct ReadComponent {
 // and its active components in their order.
 struct ReadSubassembly {
   ProMdl model = nullptr;
-  CString name;  // the host's name with its extension ("T1_CORE_COMP.ASM"); the suffix's until found
+  CString name;  // the host's name with its extension ("T1_CORE_COMP.ASM"), also when it is not found
   std::vector<ReadComponent> components;
 
   bool found() const { return model != nullptr; }
