@@ -108,6 +108,10 @@ std::string StackPictureSvg(const MoldBaseBuildResult& result) {
     return result.Stack[a].top + result.Stack[a].bottom > result.Stack[b].top + result.Stack[b].bottom;
   });
   const double labels = kMargin + kStackWidth + kLabelGap + 30;
+  double width = labels + kLabelWidth;  // widened for the longer texts, at 6.5 pixels a character
+  auto fit = [&](double x, const std::string& text) {
+    width = std::max(width, x + 6.5 * static_cast<double>(text.size()) + kMargin);
+  };
   double next = top;
   for (size_t i : order) {
     const StackedPlate* p = &result.Stack[i];
@@ -122,6 +126,7 @@ std::string StackPictureSvg(const MoldBaseBuildResult& result) {
     body += "<line x1=\"" + Num(X(p->right)) + "\" y1=\"" + Num(at) + "\" x2=\"" + Num(labels - 4) + "\" y2=\"" +
             Num(y - 4) + "\" stroke=\"#999999\"/>\n";
     body += Text(labels, y, label, " font-size=\"12\"");
+    fit(labels, label);
   }
   // The removed plates, then where the stack as built differs from the record.
   double bottom = std::max(Y(low), next) + 2 * kLine;
@@ -138,12 +143,10 @@ std::string StackPictureSvg(const MoldBaseBuildResult& result) {
     bottom += kLine;
     for (const std::string& finding : result.StackFindings) {
       body += Text(kMargin + 10, bottom, finding, " font-size=\"12\" fill=\"#CC0000\"");
+      fit(kMargin + 10, finding);
       bottom += kLine;
     }
   }
-  double width = labels + kLabelWidth;
-  for (const std::string& finding : result.StackFindings)
-    width = std::max(width, kMargin + 10 + 6.5 * static_cast<double>(finding.size()) + kMargin);
   const double total = bottom + kMargin;
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
          Num(width) + "\" height=\"" + Num(total) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(total) +

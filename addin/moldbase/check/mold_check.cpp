@@ -43,10 +43,11 @@ const ReadComponent* FindPlate(const ReadSubassembly& sub, const StackedPlate& p
     const CString text = sub.Stored(d.storedId);
     return StoredIdPresent(text) ? sub.Find(std::atoi(text)) : nullptr;
   }
+  // Its project name or its template's, else its configured name after another prefix.
   for (const ReadComponent& c : sub.components)
-    if (Upper(c.model) == Upper(plate.model) || NamedAs(c.model, names.Name(plate.kind)) ||
-        NamedAs(c.model, TemplateBase(plate.kind)))
-      return &c;
+    if (Upper(c.model) == Upper(plate.model) || Upper(c.model) == Upper(TemplateBase(plate.kind))) return &c;
+  for (const ReadComponent& c : sub.components)
+    if (NamedAs(c.model, names.Name(plate.kind))) return &c;
   return nullptr;
 }
 

@@ -62,15 +62,16 @@ PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kUnderParting, 
 PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {"d3"}); }
 PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripper, {"d2"}); }
 
-// Puller bolt A: its head on the A plate's outer face (or the cushion plate's), its end in
-// the core side's plate that holds it. Puller bolt B: between the top clamp plate and the
-// runner stripper plate it holds back.
+// Puller bolt A: its head in the A plate's outer face (or the cushion plate's), its end in
+// the core side's plate that holds it; its length is its head (d5) and its length under the
+// head (d3), as the holes the build cuts for it count them. Puller bolt B: in the top clamp
+// plate and the runner stripper plate it holds back, its head (d8) and its length (d2).
 PartPlaces PullerBoltA(const MoldCheckContext&) {
-  return From(kUnderParting, {K::APlate, K::CushionPlate}, {"d3"});
+  return From(kUnderParting, {K::APlate, K::CushionPlate}, {"d5", "d3"});
 }
 PartPlaces PullerBoltB(const MoldCheckContext&) {
-  return From({K::RunnerStripperPlate, K::CushionPlate, K::APlate}, {K::TopClampPlate, K::RunnerStripperPlate},
-              {"d2"});
+  const std::vector<K> plates = {K::TopClampPlate, K::RunnerStripperPlate};
+  return In(plates, {"d8", "d2"});
 }
 
 // The hot runner's centring parts: the cavity centre sleeves from the top clamp plate into
