@@ -19,17 +19,6 @@ bool Differ(double a, double b) { return std::fabs(a - b) > kTol; }
 
 std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
 
-CString Upper(CString text) {
-  text.MakeUpper();
-  return text;
-}
-
-// A model's name is a plate's: the name itself, or after a prefix and "_".
-bool NamedAs(const CString& model, const CString& name) {
-  const CString a = Upper(model), b = Upper(name);
-  return !b.IsEmpty() && (a == b || (a.GetLength() > b.GetLength() + 1 && a.Right(b.GetLength() + 1) == "_" + b));
-}
-
 CString TemplateBase(PlateKind kind) {
   CString base = DescribePlate(kind).templateModel;
   return base.Left(base.ReverseFind('.'));
@@ -45,9 +34,9 @@ const ReadComponent* FindPlate(const ReadSubassembly& sub, const StackedPlate& p
   }
   // Its project name or its template's, else its configured name after another prefix.
   for (const ReadComponent& c : sub.components)
-    if (Upper(c.model) == Upper(plate.model) || Upper(c.model) == Upper(TemplateBase(plate.kind))) return &c;
+    if (c.model.CompareNoCase(plate.model) == 0 || c.model.CompareNoCase(TemplateBase(plate.kind)) == 0) return &c;
   for (const ReadComponent& c : sub.components)
-    if (NamedAs(c.model, names.Name(plate.kind))) return &c;
+    if (ModelNamedAs(c.model, names.Name(plate.kind))) return &c;
   return nullptr;
 }
 

@@ -50,13 +50,6 @@ void VisitComponents(ProMdl assembly, const std::function<void(ProAsmcomp&, ProM
   ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &data);
 }
 
-bool NamedAs(const CString& model, const char* suffix) {
-  CString name = model, wanted = suffix;
-  name.MakeLower();
-  wanted.MakeLower();
-  return name == wanted || (name.GetLength() > wanted.GetLength() + 1 && name.Right(wanted.GetLength() + 1) == "_" + wanted);
-}
-
 // The sub-assembly of that suffix nearest the root, and the frame it stands in.
 bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* frame) {
   struct Level {
@@ -74,7 +67,7 @@ bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* fram
       ProMatrix placement;
       if (ProAsmcompPositionGet(&component, placement) != PRO_TK_NO_ERROR) return;
       const Frame at = Compose(placement, level.frame);
-      if (NamedAs(ModelNameOf(model), suffix)) {
+      if (ModelNamedAs(ModelNameOf(model), suffix)) {
         *found = model;
         *frame = at;
         done = true;
@@ -136,6 +129,13 @@ CString PartPrefixOf(ProMdl model) {
 }
 
 }  // namespace
+
+bool ModelNamedAs(const CString& model, const CString& name) {
+  const int extra = model.GetLength() - name.GetLength();
+  if (name.IsEmpty() || extra < 0) return false;
+  if (extra == 0) return model.CompareNoCase(name) == 0;
+  return extra > 1 && model.Right(name.GetLength() + 1).CompareNoCase("_" + name) == 0;
+}
 
 const ReadComponent* ReadSubassembly::Find(int id) const {
   for (const ReadComponent& c : components)

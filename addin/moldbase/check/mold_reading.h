@@ -61,6 +61,10 @@ struct MoldReading {
   ReadSubassembly cavityPlates, corePlates, cavityParts, coreParts;
 };
 
+// Whether a model's name (as the host gives it, without extension) is `name` alone or
+// after a prefix and "_" ("T1_A_PLATE" is named "a_plate"), letter case aside.
+bool ModelNamedAs(const CString& model, const CString& name);
+
 // Reads the mold base of an assembly. False, with the reason, when the handle is no
 // assembly; a sub-assembly or a record that is not there is left unfound (the check says so).
 bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error);

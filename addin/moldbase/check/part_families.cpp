@@ -140,18 +140,6 @@ PartPlaces SupportPlateBushing(const MoldCheckContext& x) {
 PartPlaces StripperPlateBushing(const MoldCheckContext&) { return In({K::StripperPlate}, {"d2"}); }
 PartPlaces CoreCentreSleeve(const MoldCheckContext&) { return From({K::BottomClampPlate}, kSpaceBlocks, {"d2"}); }
 
-CString Upper(CString text) {
-  text.MakeUpper();
-  return text;
-}
-
-// A standard part's model: the family's base name alone or after a prefix and "_".
-bool OfFamily(const CString& model, const char* base) {
-  const CString name = Upper(model), wanted = Upper(base);
-  return name == wanted ||
-         (name.GetLength() > wanted.GetLength() + 1 && name.Right(wanted.GetLength() + 1) == "_" + wanted);
-}
-
 // The standard parts of the build's tables: the copies the record wants, found by their
 // stored ids in the component assembly of their side.
 std::vector<PartCopy> StandardParts(const MoldCheckContext& x, const PartFamilyRule& rule) {
@@ -160,7 +148,7 @@ std::vector<PartCopy> StandardParts(const MoldCheckContext& x, const PartFamilyR
   for (const auto& [families, side] : {std::make_pair(&x.cavityFamilies, &x.reading.cavityParts),
                                        std::make_pair(&x.coreFamilies, &x.reading.coreParts)})
     for (const StandardPartFamily& f : *families)
-      if (!family && Upper(f.base) == Upper(rule.model)) {
+      if (!family && CString(f.base).CompareNoCase(rule.model) == 0) {
         family = &f;
         sub = side;
       }
@@ -170,7 +158,8 @@ std::vector<PartCopy> StandardParts(const MoldCheckContext& x, const PartFamilyR
   for (const char* symbol : rule.places(x).length)
     for (const DimensionRow& row : family->rows)
       if (row.symbol == symbol && row.set) written += row.value;
-  const CString model = Upper(x.reading.prefix.IsEmpty() ? CString(family->base) : x.reading.prefix + "_" + family->base);
+  CString model = x.reading.prefix.IsEmpty() ? CString(family->base) : x.reading.prefix + "_" + family->base;
+  model.MakeUpper();  // as the host names it
   for (const StandardCopies& c : family->copies) {
     for (int n = c.QuantityDriven() ? 1 : c.first; n <= c.LastStored(); ++n) {
       const CString id = StoredCopyIdName(c.kind, n);
@@ -181,7 +170,7 @@ std::vector<PartCopy> StandardParts(const MoldCheckContext& x, const PartFamilyR
       const ReadComponent* component = StoredIdPresent(text) ? sub->Find(std::atoi(text)) : nullptr;
       if (component) x.claimed->insert({sub->name.str(), component->id});
       const CString name = (component ? component->model : model) + " on " + axis;
-      if (component && !OfFamily(component->model, family->base)) {
+      if (component && !ModelNamedAs(component->model, family->base)) {
         x.findings->push_back((sub->name + " " + id + " = " + text + ": names " + component->model + ", not a " +
                                rule.what + " (" + model + ")")
                                   .str());
@@ -237,6 +226,6 @@ const std::vector<PartFamilyRule>& PartFamilyRules() { return kRules; }
 
 const PartFamilyRule* FindPartFamilyRule(const CString& model) {
   for (const PartFamilyRule& rule : kRules)
-    if (Upper(rule.model) == Upper(model)) return &rule;
+    if (model.CompareNoCase(rule.model) == 0) return &rule;
   return nullptr;
 }
