@@ -266,7 +266,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
     return true;
   }
-  if (verb == "moldbase-build") {
+  if (verb == "moldbase-build" || verb == "check-mold") {
     std::string error;
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
     return true;

@@ -6,6 +6,7 @@
 #include "moldbase/build/build_names.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"
+#include "moldbase/check/mold_check.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_locations.h"
@@ -162,7 +163,11 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   DisplayResult(b);               // 34
   EndBuild(b);                    // 35
   result.Outcome = MoldBaseBuildOutcome::Built;
-  result.Stack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  // The stack as the mold-base assembly holds it now, against the record's.
+  result.RecordStack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  MoldReading built;
+  ReadMoldParts(b.moldBase.model, &built);
+  result.Stack = CompareStack(built, result.RecordStack, input.ModelNames, &result.StackFindings);
   MarkPlateChanges(b, &result);
   LastBuilt() = result;
   ShowSummary(result);

@@ -201,7 +201,9 @@ void MarkPlateChanges(const MoldBaseBuild& b, MoldBaseBuildResult* result) {
     if (change != PlateChange::Removed) continue;
     CString model = b.TargetName(PlateNamesOf(b, kind).found);
     model.MakeUpper();  // as the host reports it
-    result->Removed.push_back({kind, model, 0, 0, 0, 0, 0, PlateChange::Removed});
+    StackedPlate removed{kind, model};
+    removed.change = PlateChange::Removed;
+    result->Removed.push_back(removed);
   }
 }
 
