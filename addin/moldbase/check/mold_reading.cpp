@@ -8,7 +8,7 @@
 #include "common/parameters.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
+#include "common/project_params.h"
 #include "moldbase/build/build_context.h"
 #include "moldbase/record/moldbase_params.h"
 
