@@ -1078,7 +1078,10 @@ def core_plate_asm(customer):
         if stored:
             set_stored(m, stored, fid)
     m.csys("LAYOUT_CSYS")
-    m.axis("MOLD_AXIS")
+    # The axis points down into the moving half, so that 90 turns the plates a quarter
+    # clockwise seen from the fixed half: the right space block comes to the
+    # front, as the shoulder bolts' holes move on by one in the crosswise layout.
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
     m.dims([("d7", 0, "LAYOUT_CSYS", "angular",
              {"turn": ["LAYOUT_CSYS"], "stored_components": ["SBR_ID", "SBL_ID", "ERP_ID", "EP_ID"],
               "about": "MOLD_AXIS"})])
@@ -1117,9 +1120,9 @@ def core_comp_asm(customer):
             m.plane(plane, (0, 0, -depth), Z)
             rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
     m.csys("LAYOUT_CSYS")
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
     m.plane("HALF_SPAN", (0, L / 2, 0), Y)
-    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"),
-             ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
+    rows += [("d11", 0, "LAYOUT_CSYS"), ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
     rows += axis_family(m, "GP_", 4, 13, (100, 125))
     rows += axis_family(m, "SP_", 4, 21, (90, 110))
     rows += axis_family(m, "RP_", 6, 29, (60, 120))
@@ -1137,6 +1140,14 @@ def core_comp_asm(customer):
                  ("d%d" % (s + 1), 25 + 25 * (k - 1), name, None, drive(name, "-y", start="HALF_SPAN"))]
     rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, "HALF_SPAN", pitch=20)
     rows += axis_family(m, "SBSCREW_", 4, 133, ((W - SB_WIDTH) / 2, 130))
+    # d10, the layout (0 lengthwise, 90 across), turns what stands between the space blocks
+    # with them, as core_plate.asm turns the blocks: the positions of the return pins, the
+    # ejector guide pins and the core, space-block and ejector-plate screws are those of the
+    # plan seen with the blocks left and right. Guide and support pins keep the mold's plan.
+    turned = (["LAYOUT_CSYS", "HALF_SPAN"] + numbered("RP_", 6) + numbered("EGP_", 6)
+              + numbered("SCREWR_", 10) + numbered("SCREWL_", 10) + numbered("EPSCREW_", 20)
+              + numbered("SBSCREW_", 4))
+    rows.append(("d10", 0, "LAYOUT_CSYS", "angular", {"turn": turned, "about": "MOLD_AXIS"}))
     m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
     return m
 
@@ -1580,29 +1591,41 @@ STANDARD_GEOMETRY = {
     "guide_pin01": ("guide", "d8", "d14"), "guide_pin02": ("guide", "d8", "d14"),
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
-    "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"), "sp_bushing": ("down", "d3"),
+    "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"),
     "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("down", "d3"), "pullerbolt_b": ("down", "d2"),
     "center_sleeve1": ("down", "d2"), "center_sleeve2": ("down", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
-    "egp": ("stepped", "d7", "d10"), "egp_bush": ("up", "d3"), "sp_bushing1": ("down", "d3"),
+    "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("down", "d3"),
+    "sp_bushing": ("flip", "d3", "d1"),
     "gp_str_bushing": ("down", "d2"),
 }
 # The symbol of the guides' shank as a relation gives it (the build writes d14 in both roles).
 GUIDE_SHANK = "d90"
 
 
+# The symbols of the faces that relations set from the rows the build writes.
+RELATION_FACES = ("d90", "d91")
+
+
 def standard_geometry(m, name, r, rows, body="BODY"):
-    """The outline of a standard part, its solid feature named `body`, and the drives of its
-    rows (symbol -> drive); `rows` gives the template's values."""
+    """The outline of a standard part, its solid feature named `body`, the drives of its rows
+    (symbol -> drive) and the rows its relations drive, after the build's rows: (symbol,
+    value, drive). `rows` gives the template's values."""
     value = dict(rows)
     kind, a, *rest = STANDARD_GEOMETRY[name]
     drives = {}
+    driven = []
     if kind == "up":
         lo, hi = 0, value[a]
         drives[a] = "+z"
     elif kind == "down":
         lo, hi = -value[a], 0
         drives[a] = "-z"
+    elif kind == "span":
+        # Through two plates from a face between them: d3 above the plane, d4 below.
+        lo, hi = -value[rest[0]], value[a]
+        drives[a] = "+z"
+        drives[rest[0]] = "-z"
     elif kind == "screw":
         m.plane("HEAD", (0, 0, value[a]), Z)
         lo, hi = 0, value[a] + value[rest[0]]
@@ -1613,13 +1636,21 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         lo, hi = 0, value[a] + value[rest[0]]
         drives[a] = drive("STEP", "+z")
         drives[rest[0]] = {"face": "+z", "along": "+z", "from": "STEP"}
+    elif kind == "flip":
+        # Up from its plane, or down from it when the angle (rest[0]) turns it over.
+        up, down = RELATION_FACES
+        flipped = value[rest[0]] == 180
+        lo, hi = (-value[a], 0) if flipped else (0, value[a])
+        m.relations += ["%s = if(%s == 180, 0, %s)" % (up, rest[0], a), "%s = if(%s == 180, %s, 0)" % (down, rest[0], a)]
+        driven += [(up, hi, "+z"), (down, -lo, "-z")]
     else:  # guide
         shank = value[rest[0]] if value["d0"] == 0 else 0
         lo, hi = -value[a], shank
         drives[a] = "-z"
         m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
+        driven.append((GUIDE_SHANK, hi, "+z"))
     m.solid(body, (-r, -r, lo), (r, r, hi))
-    return drives
+    return drives, driven
 
 
 def standard_part(name, description, axis_name, plane, r, length):
@@ -2908,11 +2939,11 @@ def write_models(folder, models):
         rows = DIMENSION_ROWS.get(m.file_name, [])
         if m.type == "part" and m.name in STANDARD_GEOMETRY:
             values = [(row[0], row[1]) for row in rows]
-            drives = standard_geometry(m, m.name, STANDARD_RADIUS.get(m.name, 6), values, rows[0][2])
+            drives, driven = standard_geometry(m, m.name, STANDARD_RADIUS.get(m.name, 6), values, rows[0][2])
             rows = [tuple(row) + ((None, drives[row[0]]) if len(row) == 3 else (drives[row[0]],))
                     if row[0] in drives else row for row in rows]
-            if m.relations:  # the guides' shank, after every row the build writes
-                rows.append((GUIDE_SHANK, m.box["max"][2], rows[0][2], None, "+z"))
+            # The faces relations set come after every row the build writes.
+            rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),

@@ -449,6 +449,12 @@ def return_pin_file(supplier, folder, d):
     ])
 
 
+# An ejector guide bush sits with its head in a counterbore of the ejector plate's upper face,
+# held there by the retainer plate, and runs through both plates: its length above the head
+# and below the head's upper face, each short of the thinnest plate it serves.
+EGP_BUSH_BORE = {12: (10, 15), 16: (10, 15), 20: (12, 20), 24: (18, 25), 25: (16, 25), 30: (16, 25)}
+
+
 def egp_files(supplier, folder, d):
     wall, head_t = supplier.egps[d]
     write_values(os.path.join(folder, "%dEGPBushData.txt" % d), [
@@ -460,8 +466,8 @@ def egp_files(supplier, folder, d):
         (wall, "ejector guide bush wall thickness"),
         (egp_bush_head(supplier, d), "ejector guide bush head diameter"),
         (1, "chamfer of the bush"),
-        (d + 2 * wall, "ejector guide bush outer diameter"),
-        (round(1.5 * d), "ejector guide bush length"),
+        (EGP_BUSH_BORE[d][0], "ejector guide bush length above its head, in the ejector retainer plate"),
+        (EGP_BUSH_BORE[d][1], "ejector guide bush length from its head's upper face down through the ejector plate"),
         (1.5, "lead-in chamfer of the pin"),
         (round(0.8 * d), "fitted length under the pin head"),
         (1, "oil groove depth"),

@@ -78,7 +78,7 @@ TEST(MoldCheckSession, TheStepRefusesWhatItCannotTake) {
 }
 
 // Once the templates are parametric.
-TEST(MoldCheckSession, DISABLED_TheSampleBaseIsConsistent) {
+TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) + "check-mold t1\n", work);
   EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;

@@ -181,6 +181,15 @@ struct EndCheck {
         outside.push_back(beyond);
       }
     }
+    // A face at the parting plane where the plates stand apart by the record's clearance.
+    if (end.parting && beyond) {
+      const bool gap = upper ? beyond->top <= kTol && z >= beyond->top - kTol && z <= kTol
+                             : beyond->bottom >= -kTol && z <= beyond->bottom + kTol && z >= -kTol;
+      if (gap) {
+        if (InPlan(*beyond)) return "";
+        outside.push_back(beyond);
+      }
+    }
     const std::string which = upper ? "upper end" : "lower end";
     if (!outside.empty()) {
       std::string plates;

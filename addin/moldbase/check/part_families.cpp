@@ -41,13 +41,19 @@ PartPlaces In(const std::vector<K>& plates, std::vector<const char*> length) {
 // the other half's bush; the same two models serve both sides, sized as a pin on the pins'
 // side and as a bush on the other. A pin's length is its guiding length and its fixing
 // length S2 (d14 and d8); a bush's is its own (d8).
+// A bush's face may stand at the parting plane where the A and B plates stand apart by the
+// record's clearance.
 PartPlaces CavityGuide(const MoldCheckContext& x) {
-  if (CoreSidePins(x)) return In({K::APlate}, {"d8"});
-  return From({K::StripperPlate, K::BPlate}, {K::APlate}, {"d14", "d8"});
+  if (!CoreSidePins(x)) return From({K::StripperPlate, K::BPlate}, {K::APlate}, {"d14", "d8"});
+  PartPlaces bush = In({K::APlate}, {"d8"});
+  bush.lower.parting = true;
+  return bush;
 }
 PartPlaces CoreGuide(const MoldCheckContext& x) {
   if (CoreSidePins(x)) return From({K::BPlate, K::PalletPlate, K::SupportPlate}, {K::APlate}, {"d14", "d8"});
-  return In({K::BPlate}, {"d8"});
+  PartPlaces bush = In({K::BPlate}, {"d8"});
+  bush.upper.parting = true;
+  return bush;
 }
 
 // The cavity screws: the head in the top clamp plate, the thread in the A plate.
@@ -104,13 +110,14 @@ PartPlaces ReturnPin(const MoldCheckContext&) {
 }
 
 // Ejector guide pins from the bottom clamp plate up through the ejector plates into the
-// plate over the space blocks; their bushes in the ejector plates. The pin's length is its
-// guiding length and its fixing length S2 (d10 and d7).
+// plate over the space blocks; their bushes from the ejector plate, where their heads sit,
+// into the retainer plate. The pin's length is its guiding length and its fixing length S2
+// (d10 and d7); the bush's its lengths above and below its head's upper face (d3 and d4).
 PartPlaces EjectorGuidePin(const MoldCheckContext&) {
   return From({K::BottomClampPlate}, {K::BPlate, K::PalletPlate, K::SupportPlate}, {"d10", "d7"});
 }
 PartPlaces EjectorGuideBush(const MoldCheckContext&) {
-  return In({K::EjectorPlate, K::EjectorRetainerPlate}, {"d3"});
+  return From({K::EjectorPlate}, {K::EjectorRetainerPlate}, {"d3", "d4"});
 }
 
 // The core side's screws, each with its head in the plate it fastens and its thread in the

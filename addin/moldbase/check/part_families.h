@@ -30,6 +30,7 @@ struct PartEnd {
   std::vector<PlateKind> plates;    // in one of these
   std::optional<PlateKind> upTo;    // or above them, up to this plate's lower face
   std::optional<PlateKind> downTo;  // or below them, down to this plate's upper face
+  bool parting = false;             // or past them into the open gap to the parting plane
 };
 
 // Where a family's parts belong and what makes their length: the sum of these written

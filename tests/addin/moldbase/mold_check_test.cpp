@@ -18,6 +18,7 @@
 #include "build_fixture.h"
 #include "common/wide_text.h"
 #include "moldbase/build/standard_part_tables.h"
+#include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/mold_reading.h"
@@ -551,12 +552,19 @@ TEST_F(BuildTest, TheResultIsTheStackAsBuilt) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << Joined(lines);
 }
 
-// Once the templates are parametric: the crosswise space-block layout of the sample base,
-// and a type without a top clamp plate after the sample base, are consistent.
-TEST_F(BuildTest, DISABLED_TheCrosswiseLayoutAndATypeWithoutTopClampPlateAreConsistent) {
+// The crosswise space-block layout of the sample base (chosen as the space-block dialog does,
+// which lays the ejector side out anew), and a type without a top clamp plate after the sample
+// base, are consistent.
+TEST_F(BuildTest, TheCrosswiseLayoutAndATypeWithoutTopClampPlateAreConsistent) {
   BuildNewProject();
   for (const auto& change : std::vector<std::function<void(MoldBaseBuildInput&)>>{
-           [](MoldBaseBuildInput&) { MoldBaseRecord.SBLAYOUT = "横向"; },
+           [](MoldBaseBuildInput&) {
+             // The size the designer chose names the component parameter file the layout reads.
+             MoldBaseDialogState.StandardWidth = MoldBaseRecord.MBWIDTH;
+             MoldBaseDialogState.StandardLength = MoldBaseRecord.MBLENGTH;
+             MoldBaseRecord.SBLAYOUT = "横向";
+             PlaceForSpaceBlocks(false);
+           },
            [](MoldBaseBuildInput& in) {
              MoldBaseRecord.MOLDBASETYPE = "AH";
              TakeChoices(in);
