@@ -9,6 +9,7 @@
 #include "moldbase/build/plate_pattern.h"
 #include "moldbase/build/standard_part_tables.h"
 #include "moldbase/check/part_families.h"
+#include "moldbase/check/placed_parts.h"
 #include "moldbase/record/component_catalogue.h"
 
 namespace {
@@ -235,6 +236,10 @@ void JudgePart(const PartCopy& part, const PartPlaces& places, const std::vector
 
 }  // namespace
 
+std::string JudgePartEnd(const std::vector<StackedPlate>& plates, const MoldBox& box, const PartEnd& end, bool upper) {
+  return EndCheck{plates, box}.Judge(end, upper);
+}
+
 std::string FormatLength(double value) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(value) ? value : 0.0);
@@ -353,5 +358,6 @@ std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRec
       if (!claimed.count({sub->name.str(), c.id}))
         findings.push_back(c.model.str() + ": in " + sub->name.str() + " as component " + std::to_string(c.id) +
                            " (the record: no part of its families there)");
+  CheckPlacedParts(reading, plates, &findings);
   return findings;
 }

@@ -20,6 +20,8 @@
 //     component of a component assembly that no family claims;
 //   - a part that does not stand along the mold's axis, of another length than written, or
 //     with an end outside the plates it belongs to.
+// The placed parts: every part outside the mold base's sub-assemblies, judged by the checks
+// of their families (placed_parts.h).
 #pragma once
 
 #include <string>
@@ -44,6 +46,13 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
 // components. Empty when the mold base is consistent.
 std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRecordType& record,
                                    const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue);
+
+struct PartEnd;
+
+// "" when one end of a part with this outline (its lower face, or its upper face when
+// `upper`) stands where `end` says among the plates as they stand; else what is wrong with it
+// ("upper end at 12, not in T1_A_PLATE (0 .. 50)").
+std::string JudgePartEnd(const std::vector<StackedPlate>& plates, const MoldBox& box, const PartEnd& end, bool upper);
 
 // A length as the findings write it: at most two decimals, no trailing zeros ("50", "-62.5").
 std::string FormatLength(double value);

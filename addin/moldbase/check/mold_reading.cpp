@@ -80,6 +80,11 @@ bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* fram
   return false;
 }
 
+void Unit(const double* from, double* to) {
+  const double length = std::sqrt(from[0] * from[0] + from[1] * from[1] + from[2] * from[2]);
+  for (int i = 0; i < 3; ++i) to[i] = length > 0 ? from[i] / length : 0;
+}
+
 void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubassembly* sub) {
   // Named by the prefix until it is found.
   sub->name = (prefix.IsEmpty() ? CString() : prefix + "_") + suffix + ".asm";
@@ -94,8 +99,7 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
     ProMatrix placement;
     if (ProAsmcompPositionGet(&component, placement) == PRO_TK_NO_ERROR) {
       Frame at = Compose(placement, frame);
-      const double length = std::sqrt(at.m[2][0] * at.m[2][0] + at.m[2][1] * at.m[2][1] + at.m[2][2] * at.m[2][2]);
-      for (int i = 0; i < 3; ++i) c.axis[i] = length > 0 ? at.m[2][i] / length : 0;
+      Unit(at.m[2], c.axis);
       ProPoint3d outline[2];
       if (ProSolidOutlineCompute(model, at.m, nullptr, 0, outline) == PRO_TK_NO_ERROR) {
         c.hasBox = true;
@@ -106,6 +110,45 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
       }
     }
     sub->components.push_back(c);
+  });
+}
+
+// Every part below `model` (standing at `frame`) in the tree's order, except what the four
+// mold-base sub-assemblies hold.
+void ReadPlaced(ProMdl model, const Frame& frame, std::vector<int>& path, int depth,
+                std::vector<PlacedComponent>* placed) {
+  VisitComponents(model, [&](ProAsmcomp& component, ProMdl child, ProMdlType type) {
+    ProMatrix placement;
+    if (ProAsmcompPositionGet(&component, placement) != PRO_TK_NO_ERROR) return;
+    Frame at = Compose(placement, frame);
+    path.push_back(component.id);
+    if (type == PRO_MDL_ASSEMBLY) {
+      const CString name = ModelNameOf(child);
+      bool moldBasePart = false;
+      for (const char* suffix : {"cavity_plate", "core_plate", "cavity_comp", "core_comp"})
+        moldBasePart = moldBasePart || ModelNamedAs(name, suffix);
+      if (!moldBasePart && depth < PRO_MAX_ASSEM_LEVEL) ReadPlaced(child, at, path, depth + 1, placed);
+    } else if (type == PRO_MDL_PART) {
+      PlacedComponent c;
+      c.path = path;
+      c.parent = BuildLog::DisplayName(model);
+      c.model = ModelNameOf(child);
+      c.handle = child;
+      for (int i = 0; i < 3; ++i) c.origin[i] = at.m[3][i];
+      Unit(at.m[0], c.x);
+      Unit(at.m[1], c.y);
+      Unit(at.m[2], c.z);
+      ProPoint3d outline[2];
+      if (ProSolidOutlineCompute(child, at.m, nullptr, 0, outline) == PRO_TK_NO_ERROR) {
+        c.hasBox = true;
+        for (int i = 0; i < 3; ++i) {
+          c.box.min[i] = outline[0][i];
+          c.box.max[i] = outline[1][i];
+        }
+      }
+      placed->push_back(c);
+    }
+    path.pop_back();
   });
 }
 
@@ -156,6 +199,9 @@ void ReadMoldParts(ProMdl assembly, MoldReading* reading) {
   ReadSub(assembly, reading->prefix, "core_plate", &reading->corePlates);
   ReadSub(assembly, reading->prefix, "cavity_comp", &reading->cavityParts);
   ReadSub(assembly, reading->prefix, "core_comp", &reading->coreParts);
+  std::vector<int> path;
+  reading->placed.clear();
+  ReadPlaced(assembly, Frame(), path, 0, &reading->placed);
 }
 
 bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error) {

@@ -52,6 +52,20 @@ struct ReadSubassembly {
   CString Stored(const CString& parameter) const;
 };
 
+// A part placed anywhere in the assembly read outside the mold base's four sub-assemblies
+// (an ejector, a slider's member, a screw, a waterline's part, a library component): where
+// it stands and how it is turned, in the mold's frame.
+struct PlacedComponent {
+  std::vector<int> path;  // the feature ids from the assembly read down to it
+  CString parent;         // the host's name of the assembly that holds it, with extension
+  CString model;          // the host's name of its model, without extension
+  ProMdl handle = nullptr;
+  bool hasBox = false;
+  MoldBox box;                      // its outline, in the mold's frame
+  double origin[3] = {0, 0, 0};     // its own origin, in the mold's frame
+  double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};  // its own axes
+};
+
 struct MoldReading {
   CString assembly;  // the host's name of the assembly read ("T1.ASM")
   CString prefix;    // its PARTPREFIX
@@ -59,6 +73,7 @@ struct MoldReading {
   CString recordModel;  // the mold-base assembly the record was read from ("T1_MOLDBASE.ASM")
   MoldBaseRecordType record;
   ReadSubassembly cavityPlates, corePlates, cavityParts, coreParts;
+  std::vector<PlacedComponent> placed;  // every part outside the four, in the tree's order
 };
 
 // Whether a model's name (as the host gives it, without extension) is `name` alone or
