@@ -1064,6 +1064,12 @@ def cavity_asm(customer):
 # ---------------------------------------------------------------------------
 
 
+# The core component assembly's BTOP follows the B plate's upper face (its d14, the depth
+# below the parting plane), in both assemblies that hold the two: the mold base (which every
+# build regenerates) and the core.
+B_PLATE_TOP_RELATION = "d141:48 = d14:46:64"
+
+
 def core_plate_asm(customer):
     """The core side's plates, each at the assembly's default place (its own rows put it in
     the stack). d7, the space blocks' layout (0 lengthwise, 90 across, as the build writes
@@ -1110,12 +1116,20 @@ def core_comp_asm(customer):
     # The planes' depths below the parting plane (d0-d6, d8, d9); ADTM8 (d7, the opened
     # support plate) below the B plate's lower face ADTM2.
     depths = [25, b, d2, d3, d3 - STOP_PIN - PLATE["ep"][3], d3 - STOP_PIN, d3 + PLATE["bottom_plate"][3], 0, 0, 0]
+    # BTOP, the B plate's upper face, at the depth core.asm's relation reads from the B plate
+    # (d141); the guides' plane ADTM10 lies d9 below it: the pins' shoulder on the B plate's
+    # face (d9 0), or a bush's face the bush's length above the B plate's back.
+    m.plane("BTOP", ORIGIN, Z)
+    first = [("d141", 0, "BTOP", None, drive("BTOP", "-z"))]
     rows = []
     for n, depth in enumerate(depths, 1):
         plane = "ADTM%d" % n
         if n == 8:
             m.plane(plane, (0, 0, -b - depth), Z)
             rows.append(("d7", depth, plane, None, drive(plane, "-z", start="ADTM2")))
+        elif n == 10:
+            m.plane(plane, (0, 0, -depth), Z)
+            rows.append(("d9", depth, plane, None, drive(plane, "-z", start="BTOP")))
         else:
             m.plane(plane, (0, 0, -depth), Z)
             rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
@@ -1148,7 +1162,8 @@ def core_comp_asm(customer):
               + numbered("SCREWR_", 10) + numbered("SCREWL_", 10) + numbered("EPSCREW_", 20)
               + numbered("SBSCREW_", 4))
     rows.append(("d10", 0, "LAYOUT_CSYS", "angular", {"turn": turned, "about": "MOLD_AXIS"}))
-    m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
+    # BTOP's depth first: the planes measured from it take it where it stands.
+    m.dims(first + sorted(rows, key=lambda r: int(r[0][1:])))
     return m
 
 
@@ -1220,6 +1235,7 @@ def core_asm(customer):
                                                  for name, at in points])
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
+    m.relations.append(B_PLATE_TOP_RELATION)
     m.component(49, "core_screw.asm")
     m.component(50, "core_else.asm")
     m.component(54, "lifter.asm")
@@ -1305,6 +1321,7 @@ def moldbase_asm(customer, fields):
     m.component(42, "cavity_comp.asm")
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
+    m.relations.append(B_PLATE_TOP_RELATION)
     m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
     return m
 
@@ -1592,12 +1609,12 @@ STANDARD_GEOMETRY = {
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
     "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"),
-    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("down", "d3"), "pullerbolt_b": ("down", "d2"),
-    "center_sleeve1": ("down", "d2"), "center_sleeve2": ("down", "d2"), "guide_pin_hr": ("down", "d8"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("hang", "d5", "d3"), "pullerbolt_b": ("screw", "d2", "d8"),
+    "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("down", "d3"),
     "sp_bushing": ("flip", "d3", "d1"),
-    "gp_str_bushing": ("down", "d2"),
+    "gp_str_bushing": ("up", "d2"),
 }
 # The symbol of the guides' shank as a relation gives it (the build writes d14 in both roles).
 GUIDE_SHANK = "d90"
@@ -1631,6 +1648,12 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         lo, hi = 0, value[a] + value[rest[0]]
         drives[a] = drive("HEAD", "+z")
         drives[rest[0]] = {"face": "+z", "along": "+z", "from": "HEAD"}
+    elif kind == "hang":
+        # Down from its plane: the head (a), then the shank (rest[0]) from the head's face.
+        m.plane("HEAD", (0, 0, -value[a]), Z)
+        lo, hi = -(value[a] + value[rest[0]]), 0
+        drives[a] = drive("HEAD", "-z")
+        drives[rest[0]] = {"face": "-z", "along": "-z", "from": "HEAD"}
     elif kind == "stepped":
         m.plane("STEP", (0, 0, value[a]), Z)
         lo, hi = 0, value[a] + value[rest[0]]
@@ -2615,7 +2638,8 @@ STANDARD_PART_ROWS = {
     "sp_bushing.prt": part_rows("BODY", [("d1", 0), ("d2", 25), ("d3", 50), ("d4", 4), ("d5", 35), ("d6", 30)],
                                 "d3"),
     "sp_str_bushing.prt": part_rows("BODY", [("d1", 25), ("d2", 25), ("d3", 4), ("d4", 45)], "d2"),
-    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d3", 100), ("d4", 18), ("d5", 8), ("d7", 16),
+    # The head (d5) before the shank measured from it (d3).
+    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d5", 8), ("d3", 100), ("d4", 18), ("d7", 16),
                                            ("d8", 10), ("d11", 20), ("d13", 12), ("d14", 15), ("d16", 12),
                                            ("d17", 8), ("d26", 10)], "d3"),
     "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),

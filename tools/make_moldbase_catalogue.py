@@ -452,7 +452,7 @@ def return_pin_file(supplier, folder, d):
 # An ejector guide bush sits with its head in a counterbore of the ejector plate's upper face,
 # held there by the retainer plate, and runs through both plates: its length above the head
 # and below the head's upper face, each short of the thinnest plate it serves.
-EGP_BUSH_BORE = {12: (10, 15), 16: (10, 15), 20: (12, 20), 24: (18, 25), 25: (16, 25), 30: (16, 25)}
+EGP_BUSH_BORE = {12: (10, 15), 16: (10, 15), 20: (12, 20), 24: (16, 20), 25: (16, 20), 30: (16, 20)}
 
 
 def egp_files(supplier, folder, d):

@@ -2,10 +2,8 @@
 // on the shipped templates: the step "check-mold" on the project's top assembly and on its
 // mold-base assembly, the stack as built the build prints, and what the step refuses.
 //
-// The tests named DISABLED_ are the ones that must hold once the templates are parametric
-// (the plates sized and stacked by the record, every standard part in its plates): the
-// sample base, a pin-point base of another size and a HASCO hot-runner base found
-// consistent. Run them with --gtest_also_run_disabled_tests.
+// The sample base, a pin-point base of another size and a HASCO hot-runner base, each built
+// by the definition dialog, are found consistent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,14 +75,13 @@ TEST(MoldCheckSession, TheStepRefusesWhatItCannotTake) {
   }
 }
 
-// Once the templates are parametric.
 TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) + "check-mold t1\n", work);
   EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;
 }
 
-TEST(MoldCheckSession, DISABLED_APinPointBaseOf350By400IsConsistent) {
+TEST(MoldCheckSession, APinPointBaseOf350By400IsConsistent) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
@@ -93,7 +90,7 @@ TEST(MoldCheckSession, DISABLED_APinPointBaseOf350By400IsConsistent) {
   EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;
 }
 
-TEST(MoldCheckSession, DISABLED_AHascoHotRunnerBaseIsConsistent) {
+TEST(MoldCheckSession, AHascoHotRunnerBaseIsConsistent) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\n"

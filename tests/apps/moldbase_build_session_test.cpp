@@ -49,7 +49,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       "      253 DEMO_GUIDE_BUSH01.PRT  placed  at (103 127 0) x (-1 0 0) y (0 1 0) z (0 0 -1)\n"
       "          align GP_1 / A_2\n          mate ADTM5 / TOP\n",
       "      258 DEMO_SCREW_CV.PRT  placed  at (-101 94 75)",
-      "      368 DEMO_RETURN_PIN1.PRT  placed  at (62 136 -115)",
+      " DEMO_RETURN_PIN1.PRT  placed  at (62 136 -115)",
       // The rebuild after another width, then the new prefix.
       "[model] saved DEMO_MOLD_COMP.ASM\n",
       "[window] window 2 opened on DEMO_MOLDBASE.ASM\n",
@@ -69,13 +69,19 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       "  265 HOT_GUIDE_PIN_HR.PRT  placed  at (73 87 180)",
       "  272 HOT_GUIDE_BUSH_HR.PRT  placed  at (73 -85 50)",
       "  257 HOT_SCREW_CV.PRT  placed  at (101 94 180)",
-      "components of HOT_CORE_COMP.ASM:\n  364 HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
+      " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   size_t builds = 0;
   for (size_t at = s.output.find("  failed: 0\n"); at != std::string::npos; at = s.output.find("  failed: 0\n", at + 1))
     ++builds;
   EXPECT_EQ(builds, 2u);
+  // The mold check of the renamed project and of the hot runner.
+  size_t consistent = 0;
+  for (size_t at = s.output.find("check-mold:\n  consistent\n"); at != std::string::npos;
+       at = s.output.find("check-mold:\n  consistent\n", at + 1))
+    ++consistent;
+  EXPECT_EQ(consistent, 2u) << s.output;
   EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
   for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
     EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;

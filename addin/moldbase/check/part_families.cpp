@@ -56,8 +56,12 @@ PartPlaces CoreGuide(const MoldCheckContext& x) {
   return bush;
 }
 
-// The cavity screws: the head in the top clamp plate, the thread in the A plate.
-PartPlaces CavityScrew(const MoldCheckContext&) { return From({K::APlate}, {K::TopClampPlate}, {"d0", "d3"}); }
+// The cavity screws: the head in the top clamp plate, the thread in the plate under it (the A
+// plate, or the hot runner's plates over it).
+PartPlaces CavityScrew(const MoldCheckContext&) {
+  return From({K::APlate, K::CushionPlate, K::RunnerStripperPlate, K::HotRunnerStripperPlate, K::HotRunnerPlate},
+              {K::TopClampPlate}, {"d0", "d3"});
+}
 
 // Support pins: from the cavity side's outer plate (their head) through the cavity plates
 // into the core side, as deep as their length takes them.
@@ -145,7 +149,13 @@ PartPlaces SupportPlateBushing(const MoldCheckContext& x) {
   return In({K::PalletPlate, K::SupportPlate}, {"d3"});
 }
 PartPlaces StripperPlateBushing(const MoldCheckContext&) { return In({K::StripperPlate}, {"d2"}); }
-PartPlaces CoreCentreSleeve(const MoldCheckContext&) { return From({K::BottomClampPlate}, kSpaceBlocks, {"d2"}); }
+// A core centre sleeve reaches from the bottom clamp plate into the space blocks, or through
+// them into a support plate that is not open.
+PartPlaces CoreCentreSleeve(const MoldCheckContext& x) {
+  if (x.record.SUPPORT_PLT == "YES" && x.record.OPEN_SP == "NO")
+    return From({K::BottomClampPlate}, {K::SupportPlate}, {"d2"});
+  return From({K::BottomClampPlate}, kSpaceBlocks, {"d2"});
+}
 
 // The standard parts of the build's tables: the copies the record wants, found by their
 // stored ids in the component assembly of their side.

@@ -556,10 +556,33 @@
     {
       "id": 9,
       "type": "datum_plane",
-      "name": "ADTM1",
+      "name": "BTOP",
       "items": [
         {
           "id": 10,
+          "type": "surface",
+          "name": "BTOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "ADTM1",
+      "items": [
+        {
+          "id": 12,
           "type": "surface",
           "name": "ADTM1",
           "surface": "plane",
@@ -577,12 +600,12 @@
       ]
     },
     {
-      "id": 11,
+      "id": 13,
       "type": "datum_plane",
       "name": "ADTM2",
       "items": [
         {
-          "id": 12,
+          "id": 14,
           "type": "surface",
           "name": "ADTM2",
           "surface": "plane",
@@ -600,12 +623,12 @@
       ]
     },
     {
-      "id": 13,
+      "id": 15,
       "type": "datum_plane",
       "name": "ADTM3",
       "items": [
         {
-          "id": 14,
+          "id": 16,
           "type": "surface",
           "name": "ADTM3",
           "surface": "plane",
@@ -623,12 +646,12 @@
       ]
     },
     {
-      "id": 15,
+      "id": 17,
       "type": "datum_plane",
       "name": "ADTM4",
       "items": [
         {
-          "id": 16,
+          "id": 18,
           "type": "surface",
           "name": "ADTM4",
           "surface": "plane",
@@ -646,12 +669,12 @@
       ]
     },
     {
-      "id": 17,
+      "id": 19,
       "type": "datum_plane",
       "name": "ADTM5",
       "items": [
         {
-          "id": 18,
+          "id": 20,
           "type": "surface",
           "name": "ADTM5",
           "surface": "plane",
@@ -669,12 +692,12 @@
       ]
     },
     {
-      "id": 19,
+      "id": 21,
       "type": "datum_plane",
       "name": "ADTM6",
       "items": [
         {
-          "id": 20,
+          "id": 22,
           "type": "surface",
           "name": "ADTM6",
           "surface": "plane",
@@ -692,12 +715,12 @@
       ]
     },
     {
-      "id": 21,
+      "id": 23,
       "type": "datum_plane",
       "name": "ADTM7",
       "items": [
         {
-          "id": 22,
+          "id": 24,
           "type": "surface",
           "name": "ADTM7",
           "surface": "plane",
@@ -715,12 +738,12 @@
       ]
     },
     {
-      "id": 23,
+      "id": 25,
       "type": "datum_plane",
       "name": "ADTM8",
       "items": [
         {
-          "id": 24,
+          "id": 26,
           "type": "surface",
           "name": "ADTM8",
           "surface": "plane",
@@ -738,12 +761,12 @@
       ]
     },
     {
-      "id": 25,
+      "id": 27,
       "type": "datum_plane",
       "name": "ADTM9",
       "items": [
         {
-          "id": 26,
+          "id": 28,
           "type": "surface",
           "name": "ADTM9",
           "surface": "plane",
@@ -761,12 +784,12 @@
       ]
     },
     {
-      "id": 27,
+      "id": 29,
       "type": "datum_plane",
       "name": "ADTM10",
       "items": [
         {
-          "id": 28,
+          "id": 30,
           "type": "surface",
           "name": "ADTM10",
           "surface": "plane",
@@ -784,12 +807,12 @@
       ]
     },
     {
-      "id": 29,
+      "id": 31,
       "type": "csys",
       "name": "LAYOUT_CSYS",
       "items": [
         {
-          "id": 30,
+          "id": 32,
           "type": "csys",
           "name": "LAYOUT_CSYS",
           "origin": [
@@ -811,12 +834,12 @@
       ]
     },
     {
-      "id": 31,
+      "id": 33,
       "type": "datum_axis",
       "name": "MOLD_AXIS",
       "items": [
         {
-          "id": 32,
+          "id": 34,
           "type": "axis",
           "name": "MOLD_AXIS",
           "origin": [
@@ -833,12 +856,12 @@
       ]
     },
     {
-      "id": 33,
+      "id": 35,
       "type": "datum_plane",
       "name": "HALF_SPAN",
       "items": [
         {
-          "id": 34,
+          "id": 36,
           "type": "surface",
           "name": "HALF_SPAN",
           "surface": "plane",
@@ -856,12 +879,12 @@
       ]
     },
     {
-      "id": 35,
+      "id": 37,
       "type": "datum_axis",
       "name": "GP_1",
       "items": [
         {
-          "id": 36,
+          "id": 38,
           "type": "axis",
           "name": "GP_1",
           "origin": [
@@ -878,12 +901,12 @@
       ]
     },
     {
-      "id": 37,
+      "id": 39,
       "type": "datum_axis",
       "name": "GP_2",
       "items": [
         {
-          "id": 38,
+          "id": 100,
           "type": "axis",
           "name": "GP_2",
           "origin": [
@@ -900,12 +923,12 @@
       ]
     },
     {
-      "id": 39,
+      "id": 101,
       "type": "datum_axis",
       "name": "GP_3",
       "items": [
         {
-          "id": 100,
+          "id": 102,
           "type": "axis",
           "name": "GP_3",
           "origin": [
@@ -922,12 +945,12 @@
       ]
     },
     {
-      "id": 101,
+      "id": 103,
       "type": "datum_axis",
       "name": "GP_4",
       "items": [
         {
-          "id": 102,
+          "id": 104,
           "type": "axis",
           "name": "GP_4",
           "origin": [
@@ -944,12 +967,12 @@
       ]
     },
     {
-      "id": 103,
+      "id": 105,
       "type": "datum_axis",
       "name": "SP_1",
       "items": [
         {
-          "id": 104,
+          "id": 106,
           "type": "axis",
           "name": "SP_1",
           "origin": [
@@ -966,12 +989,12 @@
       ]
     },
     {
-      "id": 105,
+      "id": 107,
       "type": "datum_axis",
       "name": "SP_2",
       "items": [
         {
-          "id": 106,
+          "id": 108,
           "type": "axis",
           "name": "SP_2",
           "origin": [
@@ -988,12 +1011,12 @@
       ]
     },
     {
-      "id": 107,
+      "id": 109,
       "type": "datum_axis",
       "name": "SP_3",
       "items": [
         {
-          "id": 108,
+          "id": 110,
           "type": "axis",
           "name": "SP_3",
           "origin": [
@@ -1010,12 +1033,12 @@
       ]
     },
     {
-      "id": 109,
+      "id": 111,
       "type": "datum_axis",
       "name": "SP_4",
       "items": [
         {
-          "id": 110,
+          "id": 112,
           "type": "axis",
           "name": "SP_4",
           "origin": [
@@ -1032,12 +1055,12 @@
       ]
     },
     {
-      "id": 111,
+      "id": 113,
       "type": "datum_axis",
       "name": "RP_1",
       "items": [
         {
-          "id": 112,
+          "id": 114,
           "type": "axis",
           "name": "RP_1",
           "origin": [
@@ -1054,12 +1077,12 @@
       ]
     },
     {
-      "id": 113,
+      "id": 115,
       "type": "datum_axis",
       "name": "RP_2",
       "items": [
         {
-          "id": 114,
+          "id": 116,
           "type": "axis",
           "name": "RP_2",
           "origin": [
@@ -1076,12 +1099,12 @@
       ]
     },
     {
-      "id": 115,
+      "id": 117,
       "type": "datum_axis",
       "name": "RP_3",
       "items": [
         {
-          "id": 116,
+          "id": 118,
           "type": "axis",
           "name": "RP_3",
           "origin": [
@@ -1098,12 +1121,12 @@
       ]
     },
     {
-      "id": 117,
+      "id": 119,
       "type": "datum_axis",
       "name": "RP_4",
       "items": [
         {
-          "id": 118,
+          "id": 120,
           "type": "axis",
           "name": "RP_4",
           "origin": [
@@ -1120,12 +1143,12 @@
       ]
     },
     {
-      "id": 119,
+      "id": 121,
       "type": "datum_axis",
       "name": "RP_5",
       "items": [
         {
-          "id": 120,
+          "id": 122,
           "type": "axis",
           "name": "RP_5",
           "origin": [
@@ -1142,12 +1165,12 @@
       ]
     },
     {
-      "id": 121,
+      "id": 123,
       "type": "datum_axis",
       "name": "RP_6",
       "items": [
         {
-          "id": 122,
+          "id": 124,
           "type": "axis",
           "name": "RP_6",
           "origin": [
@@ -1164,12 +1187,12 @@
       ]
     },
     {
-      "id": 123,
+      "id": 125,
       "type": "datum_axis",
       "name": "EGP_1",
       "items": [
         {
-          "id": 124,
+          "id": 126,
           "type": "axis",
           "name": "EGP_1",
           "origin": [
@@ -1186,12 +1209,12 @@
       ]
     },
     {
-      "id": 125,
+      "id": 127,
       "type": "datum_axis",
       "name": "EGP_2",
       "items": [
         {
-          "id": 126,
+          "id": 128,
           "type": "axis",
           "name": "EGP_2",
           "origin": [
@@ -1208,12 +1231,12 @@
       ]
     },
     {
-      "id": 127,
+      "id": 129,
       "type": "datum_axis",
       "name": "EGP_3",
       "items": [
         {
-          "id": 128,
+          "id": 130,
           "type": "axis",
           "name": "EGP_3",
           "origin": [
@@ -1230,12 +1253,12 @@
       ]
     },
     {
-      "id": 129,
+      "id": 131,
       "type": "datum_axis",
       "name": "EGP_4",
       "items": [
         {
-          "id": 130,
+          "id": 132,
           "type": "axis",
           "name": "EGP_4",
           "origin": [
@@ -1252,12 +1275,12 @@
       ]
     },
     {
-      "id": 131,
+      "id": 133,
       "type": "datum_axis",
       "name": "EGP_5",
       "items": [
         {
-          "id": 132,
+          "id": 134,
           "type": "axis",
           "name": "EGP_5",
           "origin": [
@@ -1274,12 +1297,12 @@
       ]
     },
     {
-      "id": 133,
+      "id": 135,
       "type": "datum_axis",
       "name": "EGP_6",
       "items": [
         {
-          "id": 134,
+          "id": 136,
           "type": "axis",
           "name": "EGP_6",
           "origin": [
@@ -1296,12 +1319,12 @@
       ]
     },
     {
-      "id": 135,
+      "id": 137,
       "type": "datum_axis",
       "name": "SCREWR_1",
       "items": [
         {
-          "id": 136,
+          "id": 138,
           "type": "axis",
           "name": "SCREWR_1",
           "origin": [
@@ -1318,12 +1341,12 @@
       ]
     },
     {
-      "id": 137,
+      "id": 139,
       "type": "datum_axis",
       "name": "SCREWR_2",
       "items": [
         {
-          "id": 138,
+          "id": 140,
           "type": "axis",
           "name": "SCREWR_2",
           "origin": [
@@ -1340,12 +1363,12 @@
       ]
     },
     {
-      "id": 139,
+      "id": 141,
       "type": "datum_axis",
       "name": "SCREWR_3",
       "items": [
         {
-          "id": 140,
+          "id": 142,
           "type": "axis",
           "name": "SCREWR_3",
           "origin": [
@@ -1362,12 +1385,12 @@
       ]
     },
     {
-      "id": 141,
+      "id": 143,
       "type": "datum_axis",
       "name": "SCREWR_4",
       "items": [
         {
-          "id": 142,
+          "id": 144,
           "type": "axis",
           "name": "SCREWR_4",
           "origin": [
@@ -1384,12 +1407,12 @@
       ]
     },
     {
-      "id": 143,
+      "id": 145,
       "type": "datum_axis",
       "name": "SCREWR_5",
       "items": [
         {
-          "id": 144,
+          "id": 146,
           "type": "axis",
           "name": "SCREWR_5",
           "origin": [
@@ -1406,12 +1429,12 @@
       ]
     },
     {
-      "id": 145,
+      "id": 147,
       "type": "datum_axis",
       "name": "SCREWR_6",
       "items": [
         {
-          "id": 146,
+          "id": 148,
           "type": "axis",
           "name": "SCREWR_6",
           "origin": [
@@ -1428,12 +1451,12 @@
       ]
     },
     {
-      "id": 147,
+      "id": 149,
       "type": "datum_axis",
       "name": "SCREWR_7",
       "items": [
         {
-          "id": 148,
+          "id": 150,
           "type": "axis",
           "name": "SCREWR_7",
           "origin": [
@@ -1450,12 +1473,12 @@
       ]
     },
     {
-      "id": 149,
+      "id": 151,
       "type": "datum_axis",
       "name": "SCREWR_8",
       "items": [
         {
-          "id": 150,
+          "id": 152,
           "type": "axis",
           "name": "SCREWR_8",
           "origin": [
@@ -1472,12 +1495,12 @@
       ]
     },
     {
-      "id": 151,
+      "id": 153,
       "type": "datum_axis",
       "name": "SCREWR_9",
       "items": [
         {
-          "id": 152,
+          "id": 154,
           "type": "axis",
           "name": "SCREWR_9",
           "origin": [
@@ -1494,12 +1517,12 @@
       ]
     },
     {
-      "id": 153,
+      "id": 155,
       "type": "datum_axis",
       "name": "SCREWR_10",
       "items": [
         {
-          "id": 154,
+          "id": 156,
           "type": "axis",
           "name": "SCREWR_10",
           "origin": [
@@ -1516,12 +1539,12 @@
       ]
     },
     {
-      "id": 155,
+      "id": 157,
       "type": "datum_axis",
       "name": "SCREWL_1",
       "items": [
         {
-          "id": 156,
+          "id": 158,
           "type": "axis",
           "name": "SCREWL_1",
           "origin": [
@@ -1538,12 +1561,12 @@
       ]
     },
     {
-      "id": 157,
+      "id": 159,
       "type": "datum_axis",
       "name": "SCREWL_2",
       "items": [
         {
-          "id": 158,
+          "id": 160,
           "type": "axis",
           "name": "SCREWL_2",
           "origin": [
@@ -1560,12 +1583,12 @@
       ]
     },
     {
-      "id": 159,
+      "id": 161,
       "type": "datum_axis",
       "name": "SCREWL_3",
       "items": [
         {
-          "id": 160,
+          "id": 162,
           "type": "axis",
           "name": "SCREWL_3",
           "origin": [
@@ -1582,12 +1605,12 @@
       ]
     },
     {
-      "id": 161,
+      "id": 163,
       "type": "datum_axis",
       "name": "SCREWL_4",
       "items": [
         {
-          "id": 162,
+          "id": 164,
           "type": "axis",
           "name": "SCREWL_4",
           "origin": [
@@ -1604,12 +1627,12 @@
       ]
     },
     {
-      "id": 163,
+      "id": 165,
       "type": "datum_axis",
       "name": "SCREWL_5",
       "items": [
         {
-          "id": 164,
+          "id": 166,
           "type": "axis",
           "name": "SCREWL_5",
           "origin": [
@@ -1626,12 +1649,12 @@
       ]
     },
     {
-      "id": 165,
+      "id": 167,
       "type": "datum_axis",
       "name": "SCREWL_6",
       "items": [
         {
-          "id": 166,
+          "id": 168,
           "type": "axis",
           "name": "SCREWL_6",
           "origin": [
@@ -1648,12 +1671,12 @@
       ]
     },
     {
-      "id": 167,
+      "id": 169,
       "type": "datum_axis",
       "name": "SCREWL_7",
       "items": [
         {
-          "id": 168,
+          "id": 170,
           "type": "axis",
           "name": "SCREWL_7",
           "origin": [
@@ -1670,12 +1693,12 @@
       ]
     },
     {
-      "id": 169,
+      "id": 171,
       "type": "datum_axis",
       "name": "SCREWL_8",
       "items": [
         {
-          "id": 170,
+          "id": 172,
           "type": "axis",
           "name": "SCREWL_8",
           "origin": [
@@ -1692,12 +1715,12 @@
       ]
     },
     {
-      "id": 171,
+      "id": 173,
       "type": "datum_axis",
       "name": "SCREWL_9",
       "items": [
         {
-          "id": 172,
+          "id": 174,
           "type": "axis",
           "name": "SCREWL_9",
           "origin": [
@@ -1714,12 +1737,12 @@
       ]
     },
     {
-      "id": 173,
+      "id": 175,
       "type": "datum_axis",
       "name": "SCREWL_10",
       "items": [
         {
-          "id": 174,
+          "id": 176,
           "type": "axis",
           "name": "SCREWL_10",
           "origin": [
@@ -1736,12 +1759,12 @@
       ]
     },
     {
-      "id": 175,
+      "id": 177,
       "type": "datum_axis",
       "name": "EPSCREW_1",
       "items": [
         {
-          "id": 176,
+          "id": 178,
           "type": "axis",
           "name": "EPSCREW_1",
           "origin": [
@@ -1758,12 +1781,12 @@
       ]
     },
     {
-      "id": 177,
+      "id": 179,
       "type": "datum_axis",
       "name": "EPSCREW_2",
       "items": [
         {
-          "id": 178,
+          "id": 180,
           "type": "axis",
           "name": "EPSCREW_2",
           "origin": [
@@ -1780,12 +1803,12 @@
       ]
     },
     {
-      "id": 179,
+      "id": 181,
       "type": "datum_axis",
       "name": "EPSCREW_3",
       "items": [
         {
-          "id": 180,
+          "id": 182,
           "type": "axis",
           "name": "EPSCREW_3",
           "origin": [
@@ -1802,12 +1825,12 @@
       ]
     },
     {
-      "id": 181,
+      "id": 183,
       "type": "datum_axis",
       "name": "EPSCREW_4",
       "items": [
         {
-          "id": 182,
+          "id": 184,
           "type": "axis",
           "name": "EPSCREW_4",
           "origin": [
@@ -1824,12 +1847,12 @@
       ]
     },
     {
-      "id": 183,
+      "id": 185,
       "type": "datum_axis",
       "name": "EPSCREW_5",
       "items": [
         {
-          "id": 184,
+          "id": 186,
           "type": "axis",
           "name": "EPSCREW_5",
           "origin": [
@@ -1846,12 +1869,12 @@
       ]
     },
     {
-      "id": 185,
+      "id": 187,
       "type": "datum_axis",
       "name": "EPSCREW_6",
       "items": [
         {
-          "id": 186,
+          "id": 188,
           "type": "axis",
           "name": "EPSCREW_6",
           "origin": [
@@ -1868,12 +1891,12 @@
       ]
     },
     {
-      "id": 187,
+      "id": 189,
       "type": "datum_axis",
       "name": "EPSCREW_7",
       "items": [
         {
-          "id": 188,
+          "id": 190,
           "type": "axis",
           "name": "EPSCREW_7",
           "origin": [
@@ -1890,12 +1913,12 @@
       ]
     },
     {
-      "id": 189,
+      "id": 191,
       "type": "datum_axis",
       "name": "EPSCREW_8",
       "items": [
         {
-          "id": 190,
+          "id": 192,
           "type": "axis",
           "name": "EPSCREW_8",
           "origin": [
@@ -1912,12 +1935,12 @@
       ]
     },
     {
-      "id": 191,
+      "id": 193,
       "type": "datum_axis",
       "name": "EPSCREW_9",
       "items": [
         {
-          "id": 192,
+          "id": 194,
           "type": "axis",
           "name": "EPSCREW_9",
           "origin": [
@@ -1934,12 +1957,12 @@
       ]
     },
     {
-      "id": 193,
+      "id": 195,
       "type": "datum_axis",
       "name": "EPSCREW_10",
       "items": [
         {
-          "id": 194,
+          "id": 196,
           "type": "axis",
           "name": "EPSCREW_10",
           "origin": [
@@ -1956,12 +1979,12 @@
       ]
     },
     {
-      "id": 195,
+      "id": 197,
       "type": "datum_axis",
       "name": "EPSCREW_11",
       "items": [
         {
-          "id": 196,
+          "id": 198,
           "type": "axis",
           "name": "EPSCREW_11",
           "origin": [
@@ -1978,12 +2001,12 @@
       ]
     },
     {
-      "id": 197,
+      "id": 199,
       "type": "datum_axis",
       "name": "EPSCREW_12",
       "items": [
         {
-          "id": 198,
+          "id": 200,
           "type": "axis",
           "name": "EPSCREW_12",
           "origin": [
@@ -2000,12 +2023,12 @@
       ]
     },
     {
-      "id": 199,
+      "id": 201,
       "type": "datum_axis",
       "name": "EPSCREW_13",
       "items": [
         {
-          "id": 200,
+          "id": 202,
           "type": "axis",
           "name": "EPSCREW_13",
           "origin": [
@@ -2022,12 +2045,12 @@
       ]
     },
     {
-      "id": 201,
+      "id": 203,
       "type": "datum_axis",
       "name": "EPSCREW_14",
       "items": [
         {
-          "id": 202,
+          "id": 204,
           "type": "axis",
           "name": "EPSCREW_14",
           "origin": [
@@ -2044,12 +2067,12 @@
       ]
     },
     {
-      "id": 203,
+      "id": 205,
       "type": "datum_axis",
       "name": "EPSCREW_15",
       "items": [
         {
-          "id": 204,
+          "id": 206,
           "type": "axis",
           "name": "EPSCREW_15",
           "origin": [
@@ -2066,12 +2089,12 @@
       ]
     },
     {
-      "id": 205,
+      "id": 207,
       "type": "datum_axis",
       "name": "EPSCREW_16",
       "items": [
         {
-          "id": 206,
+          "id": 208,
           "type": "axis",
           "name": "EPSCREW_16",
           "origin": [
@@ -2088,12 +2111,12 @@
       ]
     },
     {
-      "id": 207,
+      "id": 209,
       "type": "datum_axis",
       "name": "EPSCREW_17",
       "items": [
         {
-          "id": 208,
+          "id": 210,
           "type": "axis",
           "name": "EPSCREW_17",
           "origin": [
@@ -2110,12 +2133,12 @@
       ]
     },
     {
-      "id": 209,
+      "id": 211,
       "type": "datum_axis",
       "name": "EPSCREW_18",
       "items": [
         {
-          "id": 210,
+          "id": 212,
           "type": "axis",
           "name": "EPSCREW_18",
           "origin": [
@@ -2132,12 +2155,12 @@
       ]
     },
     {
-      "id": 211,
+      "id": 213,
       "type": "datum_axis",
       "name": "EPSCREW_19",
       "items": [
         {
-          "id": 212,
+          "id": 214,
           "type": "axis",
           "name": "EPSCREW_19",
           "origin": [
@@ -2154,12 +2177,12 @@
       ]
     },
     {
-      "id": 213,
+      "id": 215,
       "type": "datum_axis",
       "name": "EPSCREW_20",
       "items": [
         {
-          "id": 214,
+          "id": 216,
           "type": "axis",
           "name": "EPSCREW_20",
           "origin": [
@@ -2176,12 +2199,12 @@
       ]
     },
     {
-      "id": 215,
+      "id": 217,
       "type": "datum_axis",
       "name": "SBSCREW_1",
       "items": [
         {
-          "id": 216,
+          "id": 218,
           "type": "axis",
           "name": "SBSCREW_1",
           "origin": [
@@ -2198,12 +2221,12 @@
       ]
     },
     {
-      "id": 217,
+      "id": 219,
       "type": "datum_axis",
       "name": "SBSCREW_2",
       "items": [
         {
-          "id": 218,
+          "id": 220,
           "type": "axis",
           "name": "SBSCREW_2",
           "origin": [
@@ -2220,12 +2243,12 @@
       ]
     },
     {
-      "id": 219,
+      "id": 221,
       "type": "datum_axis",
       "name": "SBSCREW_3",
       "items": [
         {
-          "id": 220,
+          "id": 222,
           "type": "axis",
           "name": "SBSCREW_3",
           "origin": [
@@ -2242,12 +2265,12 @@
       ]
     },
     {
-      "id": 221,
+      "id": 223,
       "type": "datum_axis",
       "name": "SBSCREW_4",
       "items": [
         {
-          "id": 222,
+          "id": 224,
           "type": "axis",
           "name": "SBSCREW_4",
           "origin": [
@@ -2266,80 +2289,90 @@
   ],
   "dimensions": [
     {
-      "id": 223,
+      "id": 225,
+      "symbol": "d141",
+      "value": 0.0,
+      "feature": 9,
+      "drives": {
+        "datum": "BTOP",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 226,
       "symbol": "d0",
       "value": 25.0,
-      "feature": 9,
+      "feature": 11,
       "drives": {
         "datum": "ADTM1",
         "along": "-z"
       }
     },
     {
-      "id": 224,
+      "id": 227,
       "symbol": "d1",
       "value": 60.0,
-      "feature": 11,
+      "feature": 13,
       "drives": {
         "datum": "ADTM2",
         "along": "-z"
       }
     },
     {
-      "id": 225,
+      "id": 228,
       "symbol": "d2",
       "value": 60.0,
-      "feature": 13,
+      "feature": 15,
       "drives": {
         "datum": "ADTM3",
         "along": "-z"
       }
     },
     {
-      "id": 226,
+      "id": 229,
       "symbol": "d3",
       "value": 140.0,
-      "feature": 15,
+      "feature": 17,
       "drives": {
         "datum": "ADTM4",
         "along": "-z"
       }
     },
     {
-      "id": 227,
+      "id": 230,
       "symbol": "d4",
       "value": 115.0,
-      "feature": 17,
+      "feature": 19,
       "drives": {
         "datum": "ADTM5",
         "along": "-z"
       }
     },
     {
-      "id": 228,
+      "id": 231,
       "symbol": "d5",
       "value": 135.0,
-      "feature": 19,
+      "feature": 21,
       "drives": {
         "datum": "ADTM6",
         "along": "-z"
       }
     },
     {
-      "id": 229,
+      "id": 232,
       "symbol": "d6",
       "value": 165.0,
-      "feature": 21,
+      "feature": 23,
       "drives": {
         "datum": "ADTM7",
         "along": "-z"
       }
     },
     {
-      "id": 230,
+      "id": 233,
       "symbol": "d7",
       "value": 0.0,
-      "feature": 23,
+      "feature": 25,
       "drives": {
         "datum": "ADTM8",
         "along": "-z",
@@ -2347,30 +2380,31 @@
       }
     },
     {
-      "id": 231,
+      "id": 234,
       "symbol": "d8",
       "value": 0.0,
-      "feature": 25,
+      "feature": 27,
       "drives": {
         "datum": "ADTM9",
         "along": "-z"
       }
     },
     {
-      "id": 232,
+      "id": 235,
       "symbol": "d9",
       "value": 0.0,
-      "feature": 27,
+      "feature": 29,
       "drives": {
         "datum": "ADTM10",
-        "along": "-z"
+        "along": "-z",
+        "from": "BTOP"
       }
     },
     {
-      "id": 233,
+      "id": 236,
       "symbol": "d10",
       "value": 0.0,
-      "feature": 29,
+      "feature": 31,
       "kind": "angular",
       "drives": {
         "turn": [
@@ -2437,436 +2471,436 @@
       }
     },
     {
-      "id": 234,
+      "id": 237,
       "symbol": "d11",
       "value": 0.0,
-      "feature": 29
+      "feature": 31
     },
     {
-      "id": 235,
+      "id": 238,
       "symbol": "d12",
       "value": 150.0,
-      "feature": 33,
+      "feature": 35,
       "drives": {
         "datum": "HALF_SPAN",
         "along": "+y"
       }
     },
     {
-      "id": 236,
+      "id": 239,
       "symbol": "d13",
       "value": 100.0,
-      "feature": 35,
+      "feature": 37,
       "drives": {
         "datum": "GP_1",
         "along": "+x"
-      }
-    },
-    {
-      "id": 237,
-      "symbol": "d14",
-      "value": 125.0,
-      "feature": 35,
-      "drives": {
-        "datum": "GP_1",
-        "along": "+y"
-      }
-    },
-    {
-      "id": 238,
-      "symbol": "d15",
-      "value": 100.0,
-      "feature": 37,
-      "drives": {
-        "datum": "GP_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 239,
-      "symbol": "d16",
-      "value": 125.0,
-      "feature": 37,
-      "drives": {
-        "datum": "GP_2",
-        "along": "+y"
       }
     },
     {
       "id": 240,
-      "symbol": "d17",
-      "value": 100.0,
-      "feature": 39,
+      "symbol": "d14",
+      "value": 125.0,
+      "feature": 37,
       "drives": {
-        "datum": "GP_3",
-        "along": "-x"
+        "datum": "GP_1",
+        "along": "+y"
       }
     },
     {
       "id": 241,
-      "symbol": "d18",
+      "symbol": "d15",
+      "value": 100.0,
+      "feature": 39,
+      "drives": {
+        "datum": "GP_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 242,
+      "symbol": "d16",
       "value": 125.0,
       "feature": 39,
+      "drives": {
+        "datum": "GP_2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 243,
+      "symbol": "d17",
+      "value": 100.0,
+      "feature": 101,
+      "drives": {
+        "datum": "GP_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 244,
+      "symbol": "d18",
+      "value": 125.0,
+      "feature": 101,
       "drives": {
         "datum": "GP_3",
         "along": "-y"
       }
     },
     {
-      "id": 242,
+      "id": 245,
       "symbol": "d19",
       "value": 100.0,
-      "feature": 101,
+      "feature": 103,
       "drives": {
         "datum": "GP_4",
         "along": "+x"
-      }
-    },
-    {
-      "id": 243,
-      "symbol": "d20",
-      "value": 125.0,
-      "feature": 101,
-      "drives": {
-        "datum": "GP_4",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 244,
-      "symbol": "d21",
-      "value": 90.0,
-      "feature": 103,
-      "drives": {
-        "datum": "SP_1",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 245,
-      "symbol": "d22",
-      "value": 110.0,
-      "feature": 103,
-      "drives": {
-        "datum": "SP_1",
-        "along": "+y"
       }
     },
     {
       "id": 246,
-      "symbol": "d23",
-      "value": 90.0,
-      "feature": 105,
+      "symbol": "d20",
+      "value": 125.0,
+      "feature": 103,
       "drives": {
-        "datum": "SP_2",
-        "along": "-x"
+        "datum": "GP_4",
+        "along": "-y"
       }
     },
     {
       "id": 247,
-      "symbol": "d24",
+      "symbol": "d21",
+      "value": 90.0,
+      "feature": 105,
+      "drives": {
+        "datum": "SP_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 248,
+      "symbol": "d22",
       "value": 110.0,
       "feature": 105,
+      "drives": {
+        "datum": "SP_1",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 249,
+      "symbol": "d23",
+      "value": 90.0,
+      "feature": 107,
+      "drives": {
+        "datum": "SP_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 250,
+      "symbol": "d24",
+      "value": 110.0,
+      "feature": 107,
       "drives": {
         "datum": "SP_2",
         "along": "+y"
       }
     },
     {
-      "id": 248,
+      "id": 251,
       "symbol": "d25",
       "value": 90.0,
-      "feature": 107,
+      "feature": 109,
       "drives": {
         "datum": "SP_3",
         "along": "-x"
-      }
-    },
-    {
-      "id": 249,
-      "symbol": "d26",
-      "value": 110.0,
-      "feature": 107,
-      "drives": {
-        "datum": "SP_3",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 250,
-      "symbol": "d27",
-      "value": 90.0,
-      "feature": 109,
-      "drives": {
-        "datum": "SP_4",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 251,
-      "symbol": "d28",
-      "value": 110.0,
-      "feature": 109,
-      "drives": {
-        "datum": "SP_4",
-        "along": "-y"
       }
     },
     {
       "id": 252,
-      "symbol": "d29",
-      "value": 60.0,
-      "feature": 111,
+      "symbol": "d26",
+      "value": 110.0,
+      "feature": 109,
       "drives": {
-        "datum": "RP_1",
-        "along": "+x"
+        "datum": "SP_3",
+        "along": "-y"
       }
     },
     {
       "id": 253,
+      "symbol": "d27",
+      "value": 90.0,
+      "feature": 111,
+      "drives": {
+        "datum": "SP_4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 254,
+      "symbol": "d28",
+      "value": 110.0,
+      "feature": 111,
+      "drives": {
+        "datum": "SP_4",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 255,
+      "symbol": "d29",
+      "value": 60.0,
+      "feature": 113,
+      "drives": {
+        "datum": "RP_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 256,
       "symbol": "d30",
       "value": 120.0,
-      "feature": 111,
+      "feature": 113,
       "drives": {
         "datum": "RP_1",
         "along": "+y"
       }
     },
     {
-      "id": 254,
+      "id": 257,
       "symbol": "d31",
       "value": 60.0,
-      "feature": 113,
+      "feature": 115,
       "drives": {
         "datum": "RP_2",
         "along": "-x"
-      }
-    },
-    {
-      "id": 255,
-      "symbol": "d32",
-      "value": 120.0,
-      "feature": 113,
-      "drives": {
-        "datum": "RP_2",
-        "along": "+y"
-      }
-    },
-    {
-      "id": 256,
-      "symbol": "d33",
-      "value": 60.0,
-      "feature": 115,
-      "drives": {
-        "datum": "RP_3",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 257,
-      "symbol": "d34",
-      "value": 120.0,
-      "feature": 115,
-      "drives": {
-        "datum": "RP_3",
-        "along": "-y"
       }
     },
     {
       "id": 258,
-      "symbol": "d35",
-      "value": 60.0,
-      "feature": 117,
+      "symbol": "d32",
+      "value": 120.0,
+      "feature": 115,
       "drives": {
-        "datum": "RP_4",
-        "along": "+x"
+        "datum": "RP_2",
+        "along": "+y"
       }
     },
     {
       "id": 259,
-      "symbol": "d36",
+      "symbol": "d33",
+      "value": 60.0,
+      "feature": 117,
+      "drives": {
+        "datum": "RP_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 260,
+      "symbol": "d34",
       "value": 120.0,
       "feature": 117,
+      "drives": {
+        "datum": "RP_3",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 261,
+      "symbol": "d35",
+      "value": 60.0,
+      "feature": 119,
+      "drives": {
+        "datum": "RP_4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 262,
+      "symbol": "d36",
+      "value": 120.0,
+      "feature": 119,
       "drives": {
         "datum": "RP_4",
         "along": "-y"
       }
     },
     {
-      "id": 260,
+      "id": 263,
       "symbol": "d37",
       "value": 60.0,
-      "feature": 119,
+      "feature": 121,
       "drives": {
         "datum": "RP_5",
         "along": "+x"
-      }
-    },
-    {
-      "id": 261,
-      "symbol": "d38",
-      "value": 0.0,
-      "feature": 119,
-      "drives": {
-        "datum": "RP_5",
-        "along": "+y"
-      }
-    },
-    {
-      "id": 262,
-      "symbol": "d39",
-      "value": 60.0,
-      "feature": 121,
-      "drives": {
-        "datum": "RP_6",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 263,
-      "symbol": "d40",
-      "value": 0.0,
-      "feature": 121,
-      "drives": {
-        "datum": "RP_6",
-        "along": "-y"
       }
     },
     {
       "id": 264,
-      "symbol": "d41",
-      "value": 40.0,
-      "feature": 123,
+      "symbol": "d38",
+      "value": 0.0,
+      "feature": 121,
       "drives": {
-        "datum": "EGP_1",
-        "along": "+x"
+        "datum": "RP_5",
+        "along": "+y"
       }
     },
     {
       "id": 265,
+      "symbol": "d39",
+      "value": 60.0,
+      "feature": 123,
+      "drives": {
+        "datum": "RP_6",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 266,
+      "symbol": "d40",
+      "value": 0.0,
+      "feature": 123,
+      "drives": {
+        "datum": "RP_6",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 267,
+      "symbol": "d41",
+      "value": 40.0,
+      "feature": 125,
+      "drives": {
+        "datum": "EGP_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 268,
       "symbol": "d42",
       "value": 100.0,
-      "feature": 123,
+      "feature": 125,
       "drives": {
         "datum": "EGP_1",
         "along": "+y"
       }
     },
     {
-      "id": 266,
+      "id": 269,
       "symbol": "d43",
       "value": 40.0,
-      "feature": 127,
+      "feature": 129,
       "drives": {
         "datum": "EGP_3",
         "along": "-x"
-      }
-    },
-    {
-      "id": 267,
-      "symbol": "d44",
-      "value": 100.0,
-      "feature": 127,
-      "drives": {
-        "datum": "EGP_3",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 268,
-      "symbol": "d45",
-      "value": 40.0,
-      "feature": 125,
-      "drives": {
-        "datum": "EGP_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 269,
-      "symbol": "d46",
-      "value": 100.0,
-      "feature": 125,
-      "drives": {
-        "datum": "EGP_2",
-        "along": "+y"
       }
     },
     {
       "id": 270,
-      "symbol": "d47",
-      "value": 40.0,
+      "symbol": "d44",
+      "value": 100.0,
       "feature": 129,
       "drives": {
-        "datum": "EGP_4",
-        "along": "+x"
+        "datum": "EGP_3",
+        "along": "-y"
       }
     },
     {
       "id": 271,
+      "symbol": "d45",
+      "value": 40.0,
+      "feature": 127,
+      "drives": {
+        "datum": "EGP_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 272,
+      "symbol": "d46",
+      "value": 100.0,
+      "feature": 127,
+      "drives": {
+        "datum": "EGP_2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 273,
+      "symbol": "d47",
+      "value": 40.0,
+      "feature": 131,
+      "drives": {
+        "datum": "EGP_4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 274,
       "symbol": "d48",
       "value": 100.0,
-      "feature": 129,
+      "feature": 131,
       "drives": {
         "datum": "EGP_4",
         "along": "-y"
       }
     },
     {
-      "id": 272,
+      "id": 275,
       "symbol": "d49",
       "value": 40.0,
-      "feature": 131,
+      "feature": 133,
       "drives": {
         "datum": "EGP_5",
         "along": "+x"
-      }
-    },
-    {
-      "id": 273,
-      "symbol": "d50",
-      "value": 0.0,
-      "feature": 131,
-      "drives": {
-        "datum": "EGP_5",
-        "along": "+y"
-      }
-    },
-    {
-      "id": 274,
-      "symbol": "d51",
-      "value": 40.0,
-      "feature": 133,
-      "drives": {
-        "datum": "EGP_6",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 275,
-      "symbol": "d52",
-      "value": 0.0,
-      "feature": 133,
-      "drives": {
-        "datum": "EGP_6",
-        "along": "-y"
       }
     },
     {
       "id": 276,
-      "symbol": "d53",
-      "value": 85.0,
-      "feature": 135,
+      "symbol": "d50",
+      "value": 0.0,
+      "feature": 133,
       "drives": {
-        "datum": "SCREWR_1",
-        "along": "+x"
+        "datum": "EGP_5",
+        "along": "+y"
       }
     },
     {
       "id": 277,
+      "symbol": "d51",
+      "value": 40.0,
+      "feature": 135,
+      "drives": {
+        "datum": "EGP_6",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 278,
+      "symbol": "d52",
+      "value": 0.0,
+      "feature": 135,
+      "drives": {
+        "datum": "EGP_6",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 279,
+      "symbol": "d53",
+      "value": 85.0,
+      "feature": 137,
+      "drives": {
+        "datum": "SCREWR_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 280,
       "symbol": "d54",
       "value": 25.0,
-      "feature": 135,
+      "feature": 137,
       "drives": {
         "datum": "SCREWR_1",
         "along": "-y",
@@ -2874,62 +2908,62 @@
       }
     },
     {
-      "id": 278,
+      "id": 281,
       "symbol": "d55",
       "value": 85.0,
-      "feature": 155,
+      "feature": 157,
       "drives": {
         "datum": "SCREWL_1",
         "along": "-x"
-      }
-    },
-    {
-      "id": 279,
-      "symbol": "d56",
-      "value": 25.0,
-      "feature": 155,
-      "drives": {
-        "datum": "SCREWL_1",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 280,
-      "symbol": "d57",
-      "value": 85.0,
-      "feature": 157,
-      "drives": {
-        "datum": "SCREWL_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 281,
-      "symbol": "d58",
-      "value": 50.0,
-      "feature": 157,
-      "drives": {
-        "datum": "SCREWL_2",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 282,
-      "symbol": "d59",
-      "value": 85.0,
-      "feature": 137,
+      "symbol": "d56",
+      "value": 25.0,
+      "feature": 157,
       "drives": {
-        "datum": "SCREWR_2",
-        "along": "+x"
+        "datum": "SCREWL_1",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 283,
+      "symbol": "d57",
+      "value": 85.0,
+      "feature": 159,
+      "drives": {
+        "datum": "SCREWL_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 284,
+      "symbol": "d58",
+      "value": 50.0,
+      "feature": 159,
+      "drives": {
+        "datum": "SCREWL_2",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 285,
+      "symbol": "d59",
+      "value": 85.0,
+      "feature": 139,
+      "drives": {
+        "datum": "SCREWR_2",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 286,
       "symbol": "d60",
       "value": 50.0,
-      "feature": 137,
+      "feature": 139,
       "drives": {
         "datum": "SCREWR_2",
         "along": "-y",
@@ -2937,62 +2971,62 @@
       }
     },
     {
-      "id": 284,
+      "id": 287,
       "symbol": "d61",
       "value": 85.0,
-      "feature": 139,
+      "feature": 141,
       "drives": {
         "datum": "SCREWR_3",
         "along": "+x"
-      }
-    },
-    {
-      "id": 285,
-      "symbol": "d62",
-      "value": 75.0,
-      "feature": 139,
-      "drives": {
-        "datum": "SCREWR_3",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 286,
-      "symbol": "d63",
-      "value": 85.0,
-      "feature": 159,
-      "drives": {
-        "datum": "SCREWL_3",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 287,
-      "symbol": "d64",
-      "value": 75.0,
-      "feature": 159,
-      "drives": {
-        "datum": "SCREWL_3",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 288,
-      "symbol": "d65",
-      "value": 85.0,
+      "symbol": "d62",
+      "value": 75.0,
       "feature": 141,
       "drives": {
-        "datum": "SCREWR_4",
-        "along": "+x"
+        "datum": "SCREWR_3",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 289,
+      "symbol": "d63",
+      "value": 85.0,
+      "feature": 161,
+      "drives": {
+        "datum": "SCREWL_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 290,
+      "symbol": "d64",
+      "value": 75.0,
+      "feature": 161,
+      "drives": {
+        "datum": "SCREWL_3",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 291,
+      "symbol": "d65",
+      "value": 85.0,
+      "feature": 143,
+      "drives": {
+        "datum": "SCREWR_4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 292,
       "symbol": "d66",
       "value": 100.0,
-      "feature": 141,
+      "feature": 143,
       "drives": {
         "datum": "SCREWR_4",
         "along": "-y",
@@ -3000,62 +3034,62 @@
       }
     },
     {
-      "id": 290,
+      "id": 293,
       "symbol": "d67",
       "value": 85.0,
-      "feature": 161,
+      "feature": 163,
       "drives": {
         "datum": "SCREWL_4",
         "along": "-x"
-      }
-    },
-    {
-      "id": 291,
-      "symbol": "d68",
-      "value": 100.0,
-      "feature": 161,
-      "drives": {
-        "datum": "SCREWL_4",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 292,
-      "symbol": "d69",
-      "value": 85.0,
-      "feature": 143,
-      "drives": {
-        "datum": "SCREWR_5",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 293,
-      "symbol": "d70",
-      "value": 125.0,
-      "feature": 143,
-      "drives": {
-        "datum": "SCREWR_5",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 294,
-      "symbol": "d71",
-      "value": 85.0,
+      "symbol": "d68",
+      "value": 100.0,
       "feature": 163,
       "drives": {
-        "datum": "SCREWL_5",
-        "along": "-x"
+        "datum": "SCREWL_4",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 295,
+      "symbol": "d69",
+      "value": 85.0,
+      "feature": 145,
+      "drives": {
+        "datum": "SCREWR_5",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 296,
+      "symbol": "d70",
+      "value": 125.0,
+      "feature": 145,
+      "drives": {
+        "datum": "SCREWR_5",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 297,
+      "symbol": "d71",
+      "value": 85.0,
+      "feature": 165,
+      "drives": {
+        "datum": "SCREWL_5",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 298,
       "symbol": "d72",
       "value": 125.0,
-      "feature": 163,
+      "feature": 165,
       "drives": {
         "datum": "SCREWL_5",
         "along": "-y",
@@ -3063,62 +3097,62 @@
       }
     },
     {
-      "id": 296,
+      "id": 299,
       "symbol": "d73",
       "value": 85.0,
-      "feature": 145,
+      "feature": 147,
       "drives": {
         "datum": "SCREWR_6",
         "along": "+x"
-      }
-    },
-    {
-      "id": 297,
-      "symbol": "d74",
-      "value": 150.0,
-      "feature": 145,
-      "drives": {
-        "datum": "SCREWR_6",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 298,
-      "symbol": "d75",
-      "value": 85.0,
-      "feature": 165,
-      "drives": {
-        "datum": "SCREWL_6",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 299,
-      "symbol": "d76",
-      "value": 150.0,
-      "feature": 165,
-      "drives": {
-        "datum": "SCREWL_6",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 300,
-      "symbol": "d77",
-      "value": 85.0,
+      "symbol": "d74",
+      "value": 150.0,
       "feature": 147,
       "drives": {
-        "datum": "SCREWR_7",
-        "along": "+x"
+        "datum": "SCREWR_6",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 301,
+      "symbol": "d75",
+      "value": 85.0,
+      "feature": 167,
+      "drives": {
+        "datum": "SCREWL_6",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 302,
+      "symbol": "d76",
+      "value": 150.0,
+      "feature": 167,
+      "drives": {
+        "datum": "SCREWL_6",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 303,
+      "symbol": "d77",
+      "value": 85.0,
+      "feature": 149,
+      "drives": {
+        "datum": "SCREWR_7",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 304,
       "symbol": "d78",
       "value": 175.0,
-      "feature": 147,
+      "feature": 149,
       "drives": {
         "datum": "SCREWR_7",
         "along": "-y",
@@ -3126,62 +3160,62 @@
       }
     },
     {
-      "id": 302,
+      "id": 305,
       "symbol": "d79",
       "value": 85.0,
-      "feature": 167,
+      "feature": 169,
       "drives": {
         "datum": "SCREWL_7",
         "along": "-x"
-      }
-    },
-    {
-      "id": 303,
-      "symbol": "d80",
-      "value": 175.0,
-      "feature": 167,
-      "drives": {
-        "datum": "SCREWL_7",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 304,
-      "symbol": "d81",
-      "value": 85.0,
-      "feature": 149,
-      "drives": {
-        "datum": "SCREWR_8",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 305,
-      "symbol": "d82",
-      "value": 200.0,
-      "feature": 149,
-      "drives": {
-        "datum": "SCREWR_8",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 306,
-      "symbol": "d83",
-      "value": 85.0,
+      "symbol": "d80",
+      "value": 175.0,
       "feature": 169,
       "drives": {
-        "datum": "SCREWL_8",
-        "along": "-x"
+        "datum": "SCREWL_7",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 307,
+      "symbol": "d81",
+      "value": 85.0,
+      "feature": 151,
+      "drives": {
+        "datum": "SCREWR_8",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 308,
+      "symbol": "d82",
+      "value": 200.0,
+      "feature": 151,
+      "drives": {
+        "datum": "SCREWR_8",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 309,
+      "symbol": "d83",
+      "value": 85.0,
+      "feature": 171,
+      "drives": {
+        "datum": "SCREWL_8",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 310,
       "symbol": "d84",
       "value": 200.0,
-      "feature": 169,
+      "feature": 171,
       "drives": {
         "datum": "SCREWL_8",
         "along": "-y",
@@ -3189,62 +3223,62 @@
       }
     },
     {
-      "id": 308,
+      "id": 311,
       "symbol": "d85",
       "value": 85.0,
-      "feature": 151,
+      "feature": 153,
       "drives": {
         "datum": "SCREWR_9",
         "along": "+x"
-      }
-    },
-    {
-      "id": 309,
-      "symbol": "d86",
-      "value": 225.0,
-      "feature": 151,
-      "drives": {
-        "datum": "SCREWR_9",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 310,
-      "symbol": "d87",
-      "value": 85.0,
-      "feature": 171,
-      "drives": {
-        "datum": "SCREWL_9",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 311,
-      "symbol": "d88",
-      "value": 225.0,
-      "feature": 171,
-      "drives": {
-        "datum": "SCREWL_9",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 312,
-      "symbol": "d89",
-      "value": 85.0,
+      "symbol": "d86",
+      "value": 225.0,
       "feature": 153,
       "drives": {
-        "datum": "SCREWR_10",
-        "along": "+x"
+        "datum": "SCREWR_9",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 313,
+      "symbol": "d87",
+      "value": 85.0,
+      "feature": 173,
+      "drives": {
+        "datum": "SCREWL_9",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 314,
+      "symbol": "d88",
+      "value": 225.0,
+      "feature": 173,
+      "drives": {
+        "datum": "SCREWL_9",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 315,
+      "symbol": "d89",
+      "value": 85.0,
+      "feature": 155,
+      "drives": {
+        "datum": "SCREWR_10",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 316,
       "symbol": "d90",
       "value": 250.0,
-      "feature": 153,
+      "feature": 155,
       "drives": {
         "datum": "SCREWR_10",
         "along": "-y",
@@ -3252,62 +3286,62 @@
       }
     },
     {
-      "id": 314,
+      "id": 317,
       "symbol": "d91",
       "value": 85.0,
-      "feature": 173,
+      "feature": 175,
       "drives": {
         "datum": "SCREWL_10",
         "along": "-x"
-      }
-    },
-    {
-      "id": 315,
-      "symbol": "d92",
-      "value": 250.0,
-      "feature": 173,
-      "drives": {
-        "datum": "SCREWL_10",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 316,
-      "symbol": "d93",
-      "value": 50.0,
-      "feature": 175,
-      "drives": {
-        "datum": "EPSCREW_1",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 317,
-      "symbol": "d94",
-      "value": 25.0,
-      "feature": 175,
-      "drives": {
-        "datum": "EPSCREW_1",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 318,
-      "symbol": "d95",
-      "value": 50.0,
-      "feature": 177,
+      "symbol": "d92",
+      "value": 250.0,
+      "feature": 175,
       "drives": {
-        "datum": "EPSCREW_2",
-        "along": "-x"
+        "datum": "SCREWL_10",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 319,
-      "symbol": "d96",
+      "symbol": "d93",
+      "value": 50.0,
+      "feature": 177,
+      "drives": {
+        "datum": "EPSCREW_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 320,
+      "symbol": "d94",
       "value": 25.0,
       "feature": 177,
+      "drives": {
+        "datum": "EPSCREW_1",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 321,
+      "symbol": "d95",
+      "value": 50.0,
+      "feature": 179,
+      "drives": {
+        "datum": "EPSCREW_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 322,
+      "symbol": "d96",
+      "value": 25.0,
+      "feature": 179,
       "drives": {
         "datum": "EPSCREW_2",
         "along": "-y",
@@ -3315,62 +3349,62 @@
       }
     },
     {
-      "id": 320,
+      "id": 323,
       "symbol": "d97",
       "value": 50.0,
-      "feature": 179,
+      "feature": 181,
       "drives": {
         "datum": "EPSCREW_3",
         "along": "-x"
-      }
-    },
-    {
-      "id": 321,
-      "symbol": "d98",
-      "value": 45.0,
-      "feature": 179,
-      "drives": {
-        "datum": "EPSCREW_3",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 322,
-      "symbol": "d99",
-      "value": 50.0,
-      "feature": 181,
-      "drives": {
-        "datum": "EPSCREW_4",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 323,
-      "symbol": "d100",
-      "value": 45.0,
-      "feature": 181,
-      "drives": {
-        "datum": "EPSCREW_4",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 324,
-      "symbol": "d101",
-      "value": 50.0,
-      "feature": 183,
+      "symbol": "d98",
+      "value": 45.0,
+      "feature": 181,
       "drives": {
-        "datum": "EPSCREW_5",
-        "along": "+x"
+        "datum": "EPSCREW_3",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 325,
+      "symbol": "d99",
+      "value": 50.0,
+      "feature": 183,
+      "drives": {
+        "datum": "EPSCREW_4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 326,
+      "symbol": "d100",
+      "value": 45.0,
+      "feature": 183,
+      "drives": {
+        "datum": "EPSCREW_4",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 327,
+      "symbol": "d101",
+      "value": 50.0,
+      "feature": 185,
+      "drives": {
+        "datum": "EPSCREW_5",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 328,
       "symbol": "d102",
       "value": 65.0,
-      "feature": 183,
+      "feature": 185,
       "drives": {
         "datum": "EPSCREW_5",
         "along": "-y",
@@ -3378,62 +3412,62 @@
       }
     },
     {
-      "id": 326,
+      "id": 329,
       "symbol": "d103",
       "value": 50.0,
-      "feature": 185,
+      "feature": 187,
       "drives": {
         "datum": "EPSCREW_6",
         "along": "-x"
-      }
-    },
-    {
-      "id": 327,
-      "symbol": "d104",
-      "value": 65.0,
-      "feature": 185,
-      "drives": {
-        "datum": "EPSCREW_6",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 328,
-      "symbol": "d105",
-      "value": 50.0,
-      "feature": 187,
-      "drives": {
-        "datum": "EPSCREW_7",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 329,
-      "symbol": "d106",
-      "value": 85.0,
-      "feature": 187,
-      "drives": {
-        "datum": "EPSCREW_7",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 330,
-      "symbol": "d107",
-      "value": 50.0,
-      "feature": 189,
+      "symbol": "d104",
+      "value": 65.0,
+      "feature": 187,
       "drives": {
-        "datum": "EPSCREW_8",
-        "along": "-x"
+        "datum": "EPSCREW_6",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 331,
-      "symbol": "d108",
+      "symbol": "d105",
+      "value": 50.0,
+      "feature": 189,
+      "drives": {
+        "datum": "EPSCREW_7",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 332,
+      "symbol": "d106",
       "value": 85.0,
       "feature": 189,
+      "drives": {
+        "datum": "EPSCREW_7",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 333,
+      "symbol": "d107",
+      "value": 50.0,
+      "feature": 191,
+      "drives": {
+        "datum": "EPSCREW_8",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 334,
+      "symbol": "d108",
+      "value": 85.0,
+      "feature": 191,
       "drives": {
         "datum": "EPSCREW_8",
         "along": "-y",
@@ -3441,62 +3475,62 @@
       }
     },
     {
-      "id": 332,
+      "id": 335,
       "symbol": "d109",
       "value": 50.0,
-      "feature": 191,
+      "feature": 193,
       "drives": {
         "datum": "EPSCREW_9",
         "along": "+x"
-      }
-    },
-    {
-      "id": 333,
-      "symbol": "d110",
-      "value": 105.0,
-      "feature": 191,
-      "drives": {
-        "datum": "EPSCREW_9",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 334,
-      "symbol": "d111",
-      "value": 50.0,
-      "feature": 193,
-      "drives": {
-        "datum": "EPSCREW_10",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 335,
-      "symbol": "d112",
-      "value": 105.0,
-      "feature": 193,
-      "drives": {
-        "datum": "EPSCREW_10",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 336,
-      "symbol": "d113",
-      "value": 50.0,
-      "feature": 195,
+      "symbol": "d110",
+      "value": 105.0,
+      "feature": 193,
       "drives": {
-        "datum": "EPSCREW_11",
-        "along": "+x"
+        "datum": "EPSCREW_9",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 337,
+      "symbol": "d111",
+      "value": 50.0,
+      "feature": 195,
+      "drives": {
+        "datum": "EPSCREW_10",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 338,
+      "symbol": "d112",
+      "value": 105.0,
+      "feature": 195,
+      "drives": {
+        "datum": "EPSCREW_10",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 339,
+      "symbol": "d113",
+      "value": 50.0,
+      "feature": 197,
+      "drives": {
+        "datum": "EPSCREW_11",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 340,
       "symbol": "d114",
       "value": 125.0,
-      "feature": 195,
+      "feature": 197,
       "drives": {
         "datum": "EPSCREW_11",
         "along": "-y",
@@ -3504,62 +3538,62 @@
       }
     },
     {
-      "id": 338,
+      "id": 341,
       "symbol": "d115",
       "value": 50.0,
-      "feature": 197,
+      "feature": 199,
       "drives": {
         "datum": "EPSCREW_12",
         "along": "-x"
-      }
-    },
-    {
-      "id": 339,
-      "symbol": "d116",
-      "value": 125.0,
-      "feature": 197,
-      "drives": {
-        "datum": "EPSCREW_12",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 340,
-      "symbol": "d117",
-      "value": 50.0,
-      "feature": 199,
-      "drives": {
-        "datum": "EPSCREW_13",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 341,
-      "symbol": "d118",
-      "value": 145.0,
-      "feature": 199,
-      "drives": {
-        "datum": "EPSCREW_13",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 342,
-      "symbol": "d119",
-      "value": 50.0,
-      "feature": 201,
+      "symbol": "d116",
+      "value": 125.0,
+      "feature": 199,
       "drives": {
-        "datum": "EPSCREW_14",
-        "along": "-x"
+        "datum": "EPSCREW_12",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 343,
-      "symbol": "d120",
+      "symbol": "d117",
+      "value": 50.0,
+      "feature": 201,
+      "drives": {
+        "datum": "EPSCREW_13",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 344,
+      "symbol": "d118",
       "value": 145.0,
       "feature": 201,
+      "drives": {
+        "datum": "EPSCREW_13",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 345,
+      "symbol": "d119",
+      "value": 50.0,
+      "feature": 203,
+      "drives": {
+        "datum": "EPSCREW_14",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 346,
+      "symbol": "d120",
+      "value": 145.0,
+      "feature": 203,
       "drives": {
         "datum": "EPSCREW_14",
         "along": "-y",
@@ -3567,62 +3601,62 @@
       }
     },
     {
-      "id": 344,
+      "id": 347,
       "symbol": "d121",
       "value": 50.0,
-      "feature": 203,
+      "feature": 205,
       "drives": {
         "datum": "EPSCREW_15",
         "along": "+x"
-      }
-    },
-    {
-      "id": 345,
-      "symbol": "d122",
-      "value": 165.0,
-      "feature": 203,
-      "drives": {
-        "datum": "EPSCREW_15",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 346,
-      "symbol": "d123",
-      "value": 50.0,
-      "feature": 205,
-      "drives": {
-        "datum": "EPSCREW_16",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 347,
-      "symbol": "d124",
-      "value": 165.0,
-      "feature": 205,
-      "drives": {
-        "datum": "EPSCREW_16",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 348,
-      "symbol": "d125",
-      "value": 50.0,
-      "feature": 207,
+      "symbol": "d122",
+      "value": 165.0,
+      "feature": 205,
       "drives": {
-        "datum": "EPSCREW_17",
-        "along": "+x"
+        "datum": "EPSCREW_15",
+        "along": "-y",
+        "from": "HALF_SPAN"
       }
     },
     {
       "id": 349,
+      "symbol": "d123",
+      "value": 50.0,
+      "feature": 207,
+      "drives": {
+        "datum": "EPSCREW_16",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 350,
+      "symbol": "d124",
+      "value": 165.0,
+      "feature": 207,
+      "drives": {
+        "datum": "EPSCREW_16",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 351,
+      "symbol": "d125",
+      "value": 50.0,
+      "feature": 209,
+      "drives": {
+        "datum": "EPSCREW_17",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 352,
       "symbol": "d126",
       "value": 185.0,
-      "feature": 207,
+      "feature": 209,
       "drives": {
         "datum": "EPSCREW_17",
         "along": "-y",
@@ -3630,62 +3664,62 @@
       }
     },
     {
-      "id": 350,
+      "id": 353,
       "symbol": "d127",
       "value": 50.0,
-      "feature": 209,
+      "feature": 211,
       "drives": {
         "datum": "EPSCREW_18",
         "along": "-x"
-      }
-    },
-    {
-      "id": 351,
-      "symbol": "d128",
-      "value": 185.0,
-      "feature": 209,
-      "drives": {
-        "datum": "EPSCREW_18",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 352,
-      "symbol": "d129",
-      "value": 50.0,
-      "feature": 211,
-      "drives": {
-        "datum": "EPSCREW_19",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 353,
-      "symbol": "d130",
-      "value": 205.0,
-      "feature": 211,
-      "drives": {
-        "datum": "EPSCREW_19",
-        "along": "-y",
-        "from": "HALF_SPAN"
       }
     },
     {
       "id": 354,
-      "symbol": "d131",
+      "symbol": "d128",
+      "value": 185.0,
+      "feature": 211,
+      "drives": {
+        "datum": "EPSCREW_18",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 355,
+      "symbol": "d129",
       "value": 50.0,
       "feature": 213,
+      "drives": {
+        "datum": "EPSCREW_19",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 356,
+      "symbol": "d130",
+      "value": 205.0,
+      "feature": 213,
+      "drives": {
+        "datum": "EPSCREW_19",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 357,
+      "symbol": "d131",
+      "value": 50.0,
+      "feature": 215,
       "drives": {
         "datum": "EPSCREW_20",
         "along": "-x"
       }
     },
     {
-      "id": 355,
+      "id": 358,
       "symbol": "d132",
       "value": 205.0,
-      "feature": 213,
+      "feature": 215,
       "drives": {
         "datum": "EPSCREW_20",
         "along": "-y",
@@ -3693,80 +3727,80 @@
       }
     },
     {
-      "id": 356,
+      "id": 359,
       "symbol": "d133",
       "value": 101.5,
-      "feature": 215,
+      "feature": 217,
       "drives": {
         "datum": "SBSCREW_1",
         "along": "+x"
       }
     },
     {
-      "id": 357,
+      "id": 360,
       "symbol": "d134",
       "value": 130.0,
-      "feature": 215,
+      "feature": 217,
       "drives": {
         "datum": "SBSCREW_1",
         "along": "+y"
       }
     },
     {
-      "id": 358,
+      "id": 361,
       "symbol": "d135",
       "value": 101.5,
-      "feature": 217,
+      "feature": 219,
       "drives": {
         "datum": "SBSCREW_2",
         "along": "-x"
       }
     },
     {
-      "id": 359,
+      "id": 362,
       "symbol": "d136",
       "value": 130.0,
-      "feature": 217,
+      "feature": 219,
       "drives": {
         "datum": "SBSCREW_2",
         "along": "+y"
       }
     },
     {
-      "id": 360,
+      "id": 363,
       "symbol": "d137",
       "value": 101.5,
-      "feature": 219,
+      "feature": 221,
       "drives": {
         "datum": "SBSCREW_3",
         "along": "-x"
       }
     },
     {
-      "id": 361,
+      "id": 364,
       "symbol": "d138",
       "value": 130.0,
-      "feature": 219,
+      "feature": 221,
       "drives": {
         "datum": "SBSCREW_3",
         "along": "-y"
       }
     },
     {
-      "id": 362,
+      "id": 365,
       "symbol": "d139",
       "value": 101.5,
-      "feature": 221,
+      "feature": 223,
       "drives": {
         "datum": "SBSCREW_4",
         "along": "+x"
       }
     },
     {
-      "id": 363,
+      "id": 366,
       "symbol": "d140",
       "value": 130.0,
-      "feature": 221,
+      "feature": 223,
       "drives": {
         "datum": "SBSCREW_4",
         "along": "-y"

@@ -22,6 +22,7 @@
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/record/moldbase_record.h"
+#include "toolkit/toolkit.h"
 
 namespace moldbase_testing {
 
@@ -54,6 +55,13 @@ inline MoldBaseChoices Choices(const char* gate, bool topClampPlate = true, cons
   c.Width = width;
   c.Length = length;
   return c;
+}
+
+// An assembly in session by its name, or null.
+inline ProMdl AssemblyNamed(const char* name) {
+  ProMdl model = nullptr;
+  ProMdlInit(ToWide(name).c_str(), PRO_MDL_ASSEMBLY, &model);
+  return model;
 }
 
 class BuildTest : public DefinitionBase {

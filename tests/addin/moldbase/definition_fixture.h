@@ -97,6 +97,26 @@ class DefinitionBase : public RecordTest {
   }
 };
 
+// The shipped supplier lists, so that the dialog offers what the installation offers.
+inline void UseShippedSupplierLists(const std::string& root) {
+  namespace fs = std::filesystem;
+  const fs::path shipped = fs::u8path(testing_support::InstallDir()) / "moldbase" / "moldbase_info";
+  for (const char* list : {"moldbase_supplier.txt", "moldbase_supplier1.txt"})
+    fs::copy_file(shipped / list, fs::u8path(root) / "moldbase" / "moldbase_info" / list,
+                  fs::copy_options::overwrite_existing);
+}
+
+// The open definition dialog, and the labels of its type list in list order.
+inline CDlgMoldbase& DefinitionDialog(HWND hwnd) {
+  return *static_cast<CDlgMoldbase*>(CWnd::FromHandlePermanent(hwnd));
+}
+inline std::vector<std::string> TypeListLabels(HWND dialog) {
+  std::vector<std::string> labels;
+  CListCtrl& list = DefinitionDialog(dialog).m_listType;
+  for (int i = 0; i < list.GetItemCount(); ++i) labels.push_back(list.GetItemText(i, 0).str());
+  return labels;
+}
+
 class DefinitionTest : public dialog_test::DialogTestOn<DefinitionBase> {
  protected:
   // Runs the dialog with the steps queued so far; its end code.
@@ -104,14 +124,8 @@ class DefinitionTest : public dialog_test::DialogTestOn<DefinitionBase> {
     CDlgMoldbase dialog;
     return dialog.DoModal();
   }
-  static CDlgMoldbase& Dialog(HWND hwnd) { return *static_cast<CDlgMoldbase*>(CWnd::FromHandlePermanent(hwnd)); }
-  // The labels of the type list, in list order.
-  static std::vector<std::string> TypeLabels(HWND dialog) {
-    std::vector<std::string> labels;
-    CListCtrl& list = Dialog(dialog).m_listType;
-    for (int i = 0; i < list.GetItemCount(); ++i) labels.push_back(list.GetItemText(i, 0).str());
-    return labels;
-  }
+  static CDlgMoldbase& Dialog(HWND hwnd) { return DefinitionDialog(hwnd); }
+  static std::vector<std::string> TypeLabels(HWND dialog) { return TypeListLabels(dialog); }
   static bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(Control(dialog, id)) != FALSE; }
   static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
   // Field 1 of a line of a file of the shipped catalogue (moldbase_info/relative).

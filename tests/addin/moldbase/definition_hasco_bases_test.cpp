@@ -20,6 +20,7 @@
 namespace {
 
 using moldbase_testing::DefinitionTest;
+using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
@@ -40,15 +41,6 @@ CString Position(const std::string& size, const CString& edge) {
   CString text;
   text.Format("%0.0f", std::atof(size.c_str()) / 2 - std::atof(edge));
   return text;
-}
-
-// The shipped supplier lists, so that the dialog offers what the installation offers.
-void UseShippedSupplierLists(const std::string& root) {
-  namespace fs = std::filesystem;
-  const fs::path shipped = fs::u8path(testing_support::InstallDir()) / "moldbase" / "moldbase_info";
-  for (const char* list : {"moldbase_supplier.txt", "moldbase_supplier1.txt"})
-    fs::copy_file(shipped / list, fs::u8path(root) / "moldbase" / "moldbase_info" / list,
-                  fs::copy_options::overwrite_existing);
 }
 
 class HascoBases : public DefinitionTest {

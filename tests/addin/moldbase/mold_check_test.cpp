@@ -495,12 +495,6 @@ TEST_F(MoldCheckFixture, AnAssemblyWithoutItsMoldBaseSaysSo) {
 
 // ---- a mold base the build made on the templates ----
 
-ProMdl AssemblyNamed(const char* name) {
-  ProMdl model = nullptr;
-  ProMdlInit(ToWide(name).c_str(), PRO_MDL_ASSEMBLY, &model);
-  return model;
-}
-
 // The check of a built project reads the record the mold base carries, sets up what the
 // build reads besides it and gives one answer from the top assembly and from the mold-base
 // assembly; the record, catalogue values, model names and configuration the module holds

@@ -1,0 +1,283 @@
+// A walk through the shipped catalogue as a designer would build it: every plate supplier,
+// gate type and guide supplier the definition dialog offers, with types and sizes from its
+// lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
+// project (from the sample base each time); after each build the mold check must find nothing
+// and the build nothing failed.
+// Then the rebuild transitions: types that remove and add plates, space blocks off and on,
+// quantities down and up, a new part prefix.
+//
+// The walks build every type of every list at least once, on sizes spread over the lists;
+// with TARNIS_MOLD_WALK=all in the environment every type on every size instead
+// (scripts/run-mold-walk.sh runs the whole catalogue's walk; it takes several minutes).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "build_fixture.h"
+#include "common/catalogue_text.h"
+#include "definition_fixture.h"
+#include "moldbase/accessories/space_block_dialog.h"
+#include "moldbase/build/build_step.h"
+#include "moldbase/check/check_step.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_locations.h"
+#include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/standard_lengths.h"
+
+namespace {
+
+using moldbase_testing::UseShippedSupplierLists;
+
+MoldBaseRecordType& R() { return MoldBaseRecord; }
+
+bool WholeWalk() {
+  const char* walk = std::getenv("TARNIS_MOLD_WALK");
+  return walk && std::string(walk) == "all";
+}
+
+std::vector<std::string> SeriesOf(const std::string& relative) {
+  std::vector<std::string> entries;
+  const CString text =
+      ReadFileAll(CString(testing_support::InstallDir() + "/moldbase/moldbase_info/" + relative));
+  for (int i = 1; i <= CountSubString(text, "#"); ++i) entries.push_back(GetItem(text, i, 2).str());
+  return entries;
+}
+
+// One base as the designer picks it in the dialog.
+struct Base {
+  std::string supplier, gate, guides, width, length, type;
+  bool crosswise = false;
+  std::string Describe() const {
+    return supplier + " " + gate + " " + type + " " + width + " x " + length + ", guides " + guides +
+           (crosswise ? ", crosswise" : "");
+  }
+};
+
+class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
+ protected:
+  void SetUp() override {
+    DialogTestOn::SetUp();
+    UseShippedSupplierLists(root().path());
+    // The saved sample base each base of the walk starts from.
+    namespace fs = std::filesystem;
+    const fs::path saved = fs::u8path(root().path()) / "moldbase" / "UserDFMoldBase";
+    fs::remove_all(saved);
+    fs::create_directory_symlink(fs::u8path(testing_support::InstallDir()) / "moldbase" / "UserDFMoldBase", saved);
+    BuildNewProject();
+  }
+
+
+  // The guide suppliers and the types the dialog offers for a plate supplier and gate type
+  // (read with the first guide supplier's types when `guides` is empty); the dialog is
+  // cancelled.
+  void Offers(const std::string& supplier, const std::string& gate, const std::string& guides,
+              std::vector<std::string>* guideList, std::vector<std::string>* types) {
+    Step("select", {"2013", supplier});
+    Step("select", {"2012", gate});
+    if (!guides.empty()) Step("select", {"2014", guides});
+    Probe([&](HWND d) {
+      *guideList = ComboItems(d, 2014);
+      *types = moldbase_testing::TypeListLabels(d);
+    });
+    Step("click", {"IDCANCEL"});
+    CDlgMoldbase dialog;
+    dialog.DoModal();
+  }
+
+  // Builds a base by the dialog's OK, as the designer picks it in the project of the sample
+  // base (built again first, so that what an earlier base of the walk left in the record,
+  // such as a pin length of another size, plays no part); the findings of the check and the
+  // build's failures, each line led by the base.
+  std::vector<std::string> BuildAndCheck(const Base& b) {
+    std::string error;
+    if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
+      return {b.Describe() + ": the sample base was not built again: " + error};
+    session().journal().Clear();
+    Step("select", {"2013", b.supplier});
+    Step("select", {"2012", b.gate});
+    Step("select", {"2014", b.guides});
+    Step("select", {"2015", b.width});
+    Step("select", {"2016", b.length});
+    Step("select", {"2017", b.type});
+    if (b.crosswise != (R().SBLAYOUT != "纵向"))
+      Probe([&b](HWND) {
+        // What the space-block dialog's layout radio and OK do.
+        R().SBLAYOUT = b.crosswise ? "横向" : "纵向";
+        PlaceForSpaceBlocks(false);
+      });
+    Step("click", {"IDOK"});
+    CDlgMoldbase dialog;
+    std::vector<std::string> lines;
+    if (dialog.DoModal() != IDOK) {
+      lines.push_back(b.Describe() + ": the dialog did not build (" + Texts(Boxes()) + ")");
+      return lines;
+    }
+    const MoldBaseBuildResult* built = LastBuiltMoldBase();
+    for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
+    std::vector<std::string> findings;
+    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
+                           &error))
+      findings.push_back(error);
+    for (const std::string& f : findings) lines.push_back(b.Describe() + ": " + f);
+    session().journal().Clear();
+    session().messages().Clear();
+    return lines;
+  }
+
+  static std::string Texts(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+    return text;
+  }
+  static std::string Joined(const std::vector<std::string>& lines, size_t most = 60) {
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < most; ++i) text += lines[i] + "\n";
+    if (lines.size() > most) text += "... and " + std::to_string(lines.size() - most) + " more\n";
+    return text;
+  }
+
+  // Every plate supplier and guide supplier with the gate types given and every type of
+  // their lists; the sizes of the lists spread over the types (every size with every type in
+  // the whole walk); every third base crosswise. Bases whose record has an opened support
+  // plate are skipped when `openSupportPlates` is false. The findings, and how many were built.
+  std::vector<std::string> Walk(const std::vector<const char*>& gates, bool openSupportPlates, size_t* built) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> findings;
+    *built = 0;
+    for (const std::string supplier : {"LKM", "HASCO"})
+      for (const char* gate : gates) {
+        std::vector<std::string> guideList, types;
+        Offers(supplier, gate, "", &guideList, &types);
+        std::vector<std::pair<std::string, std::string>> sizes;
+        for (const std::string& w : SeriesOf(supplier + "/" + gate + "/WidthSeries.txt"))
+          for (const std::string& l : SeriesOf(supplier + "/" + gate + "/" + w + "LSeries.txt"))
+            sizes.emplace_back(w, l);
+        EXPECT_FALSE(sizes.empty()) << supplier << " " << gate;
+        if (sizes.empty()) continue;
+        for (const std::string& guides : guideList) {
+          std::vector<std::string> again;
+          Offers(supplier, gate, guides, &again, &types);
+          for (size_t t = 0; t < types.size(); ++t) {
+            std::vector<size_t> picks;
+            if (WholeWalk()) {
+              for (size_t s = 0; s < sizes.size(); ++s) picks.push_back(s);
+            } else {
+              picks.push_back((t * 7 + guides.size()) % sizes.size());
+            }
+            for (size_t s : picks) {
+              const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (*built % 3) == 1};
+              const std::vector<std::string> lines = BuildAndCheck(b);
+              ++*built;
+              if (!openSupportPlates && R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES") continue;
+              findings.insert(findings.end(), lines.begin(), lines.end());
+            }
+          }
+        }
+      }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("mold walk: %zu bases built in %.1f s, %.1f builds a second\n", *built, seconds, *built / seconds);
+    return findings;
+  }
+};
+
+// The large gate's bases, of both plate suppliers and every guide supplier and type, except
+// those with an opened support plate (whose guide pins, support-plate bushings and centre
+// sleeves do not yet stand in their plates).
+TEST_F(MoldWalk, TheLargeGatesBasesAreMolds) {
+  size_t built = 0;
+  const std::vector<std::string> findings = Walk({kLargeGate}, false, &built);
+  EXPECT_GT(built, 20u);
+  EXPECT_EQ(Joined(findings), "");
+}
+
+// Every base of the catalogue: every gate type. Not yet clean (the pin-point gates' support
+// pin collars and bushings on small sizes, the opened support plates, the hot-runner spacer
+// plate after another gate type); scripts/run-mold-walk.sh runs it and lists what it finds.
+TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
+  size_t built = 0;
+  const std::vector<std::string> findings =
+      Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, true, &built);
+  EXPECT_GT(built, 60u);
+  EXPECT_EQ(Joined(findings), "");
+}
+
+// Rebuilds of one project: a type without a top clamp plate and back, space blocks off and
+// on, ejector guide pins and screws fewer and more, a support plate added and removed, and a
+// new part prefix; the mold is a mold after each.
+TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
+  struct Transition {
+    const char* what;
+    std::function<void()> change;  // on the record, in the open dialog before OK
+    const char* type;              // the type picked, "" to keep it
+  };
+  const Transition transitions[] = {
+      {"without a top clamp plate", [] {}, "AH型"},
+      {"the top clamp plate again", [] {}, "AI型"},
+      {"with a support plate", [] {}, "BI型"},
+      // As the space-block dialog's radios and OK: the core screws' length follows the choice.
+      {"space blocks off",
+       [] {
+         R().SPACEBLOCK = "NO";
+         ComputeCoreScrewLength();
+       },
+       ""},
+      {"space blocks on",
+       [] {
+         R().SPACEBLOCK = "YES";
+         ComputeCoreScrewLength();
+       },
+       ""},
+      {"two ejector guide pins, four screws",
+       [] {
+         R().QTY_EGP = "2";
+         R().QTY_EPSCREW = "4";
+         R().QTY_CVSCREW = "4";
+       },
+       ""},
+      {"four ejector guide pins, eight screws",
+       [] {
+         R().QTY_EGP = "4";
+         R().QTY_EPSCREW = "8";
+         R().QTY_CVSCREW = "8";
+       },
+       ""},
+      {"crosswise", [] {
+         R().SBLAYOUT = "横向";
+         PlaceForSpaceBlocks(false);
+       },
+       "AI型"},
+  };
+  std::vector<std::string> findings;
+  for (const Transition& t : transitions) {
+    SCOPED_TRACE(t.what);
+    if (*t.type) Step("select", {"2017", t.type});
+    Probe([&t](HWND) { t.change(); });
+    Step("click", {"IDOK"});
+    CDlgMoldbase dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK) << Texts(Boxes());
+    std::vector<std::string> found;
+    std::string error;
+    ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
+    for (const std::string& f : found) findings.push_back(std::string(t.what) + ": " + f);
+    for (const CString& failure : LastBuiltMoldBase()->Failures)
+      findings.push_back(std::string(t.what) + ": failed " + failure.str());
+  }
+  // A new part prefix: the project's models are renamed and the mold stays a mold.
+  ProjectSettings.NewPartPrefix = "T2";
+  Step("click", {"IDOK"});
+  CDlgMoldbase dialog;
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  std::vector<std::string> found;
+  std::string error;
+  ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
+  for (const std::string& f : found) findings.push_back("prefix T2: " + f);
+  EXPECT_EQ(Joined(findings), "");
+}
+
+}  // namespace
