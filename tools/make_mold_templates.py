@@ -611,6 +611,8 @@ def pocket(m, z, side):
 # the template's directions: a corner family's copies 1 to 4 in the quadrants +X+Y, -X+Y,
 # -X-Y, +X-Y (5 and 6 on the X axis, on the sides of 1 and 3); a screw row's X is its
 # signed dimension and its Y the distance from the half length (or span) row towards -Y.
+# A tapped hole is cut at the screw's nominal diameter, as deep as the build's thread and
+# drill rows: the thread is no material, so that a screw stands in it without a clash.
 # ---------------------------------------------------------------------------
 
 PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (large 0.1, hot runner 0.4)
@@ -679,7 +681,7 @@ def a_plate_solid(top, bottom):
         hole("GP_HOLES", corners([25, 27, 29, 31], top), "d24", down, form="counterbored",
              counterbore_diameter="d34", counterbore_depth="d33"),
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top), "d45", down, count=count_of(2),
-             through=False, depth="d38 + d39", thread_diameter="d45", thread_depth="d38"),
+             through=False, depth="d38 + d39"),
         hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013",
              form="counterbored", counterbore_diameter="d171", counterbore_depth="d170"),
         hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
@@ -702,9 +704,9 @@ def b_plate_solid(top, bottom):
         hole("EGP_HOLES", corners(egp_by_copy, bottom, 6), "d62", up, count=count_of(5), when="d4 == 0",
              through=False, depth="d57"),
         hole("CR_SCREW_HOLES_R", screw_rows_at(right, 89, bottom), "d96", up, count=count_of(7), through=False,
-             depth="d58 + d90", thread_diameter="d96", thread_depth="d58"),
+             depth="d58 + d90"),
         hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom), "d96", up, count=count_of(8), through=False,
-             depth="d58 + d90", thread_diameter="d96", thread_depth="d58"),
+             depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
@@ -722,7 +724,21 @@ def top_plate_solid(top, bottom):
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=PIN_POINT),
-    ]
+    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11"))
+
+
+def clamp_edges(flag, face, thickness, clamp, width, length, overhangs):
+    """A clamp plate's overhangs beyond the plates (its faces +x, -x, +y, -y at `overhangs`
+    from the centre, the plates `width` x `length`) thinned to the clamp thickness from the
+    face towards the plates, each while the flag row is 0 and the overhang is there."""
+    edges = []
+    for side, at, size in zip(("+x", "-x", "+y", "-y"), overhangs, (width, width, length, length)):
+        reach = "%s - %s / 2" % (at, size)
+        edges.append(("CLAMP_EDGE_%s" % side[1].upper() + ("P" if side[0] == "+" else "N"),
+                      {"kind": "clamp_edge", "when": "%s == 0 & %s > 0.01 & %s - %s > 0.01" % (
+                          flag, reach, thickness, clamp),
+                       "side": side, "face": face, "width": reach, "depth": "%s - %s" % (thickness, clamp)}))
+    return edges
 
 
 def erp_solid(top, bottom):
@@ -736,7 +752,7 @@ def erp_solid(top, bottom):
         hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6), "d48", up, count=count_of(2),
              when="d1 == 0"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom), "d71", up, count=count_of(3), through=False,
-             depth="d65", thread_diameter="d71", thread_depth="d64"),
+             depth="d65"),
     ]
 
 
@@ -766,7 +782,7 @@ def bottom_plate_solid(top, bottom):
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
         hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom), "d52", up, count=count_of(4),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-    ]
+    ] + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
 
 PLATE_HOLE_IDS = 9000
@@ -795,7 +811,8 @@ def plate_solid(m, name):
         if feature == "POCKET":
             m.find("POCKET")["solid"] = desc
         else:
-            m.feature("hole", feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
+            kind = "hole" if desc["kind"] == "hole" else "cut"
+            m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
 
 
 # ---------------------------------------------------------------------------
@@ -2343,6 +2360,13 @@ def unprefixed_part(name, description):
     return m
 
 
+# The real outline of the round ejector pin: its head (d6 across, d5 high) at the foot of its
+# length d4 below its top, its shank (d3) up to the top; its cut quilt closes off this solid.
+EJECTOR_SOLIDS = {
+    "ejpin": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1], "steps": [["d6", "d5"], ["d3", "d4 - d5"]]},
+}
+
+
 def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
     """An ejector part. The system creates these without the part prefix, so the part has no
     PARTPREFIX; its default coordinate system is feature 7 all the same."""
@@ -2351,6 +2375,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
         m.param(p, "")
     m.axis("A_1")
     m.solid("BODY", (-radius, -radius, -length), (radius, radius, 0))
+    if name in EJECTOR_SOLIDS:
+        m.find("BODY")["solid"] = EJECTOR_SOLIDS[name]
     if quilt:
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())

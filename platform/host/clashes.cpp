@@ -49,7 +49,11 @@ ClashReport FindClashes(Model* top, double tolerance) {
     solid::Box box;
   };
   std::vector<Entry> entries;
-  for (PartOccurrence& o : PartsBelow(top)) {
+  std::vector<PartOccurrence> parts = PartsBelow(top);
+  std::vector<Model*> models;
+  for (const PartOccurrence& o : parts) models.push_back(o.part);
+  BuildSolids(models);
+  for (PartOccurrence& o : parts) {
     Entry e;
     if (!PlacedSolidOf(o.path, &e.placed)) continue;
     e.box = solid::BoundingBox(e.placed.shape, e.placed.frame);
