@@ -637,9 +637,19 @@ def corners(symbols, z, count=4):
     return points
 
 
-def screw_rows_at(pairs, half, z):
-    """The points of a screw row: (X symbol, Y symbol) pairs, Y from the half row."""
-    return [[d(x), "%s - %s" % (d(half), d(y)), z] for x, y in pairs]
+# The screws whose X the build writes negated (cavity and ejector-plate screws 2, 3, 6, 8 ...
+# 20): their dimensions point to -X.
+MIRRORED_SCREWS = {2, 3} | set(range(6, 21, 2))
+
+
+def screw_rows_at(pairs, half, z, mirrored=()):
+    """The points of a screw row: (X symbol, Y symbol) pairs, Y from the half row; the X of
+    the screws numbered in `mirrored` (from 1) towards -X."""
+    return [["-" + d(x) if n in mirrored else d(x), "%s - %s" % (d(half), d(y)), z]
+            for n, (x, y) in enumerate(pairs, 1)]
+
+
+LEFT_ROW = set(range(1, 11))  # the left core-screw row stands on the -X side
 
 
 def hole(name, at, diameter, direction, count=None, when=None, **keys):
@@ -680,7 +690,7 @@ def a_plate_solid(top, bottom):
     return [
         hole("GP_HOLES", corners([25, 27, 29, 31], top), "d24", down, form="counterbored",
              counterbore_diameter="d34", counterbore_depth="d33"),
-        hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top), "d45", down, count=count_of(2),
+        hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
              through=False, depth="d38 + d39"),
         hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013",
              form="counterbored", counterbore_diameter="d171", counterbore_depth="d170"),
@@ -705,7 +715,7 @@ def b_plate_solid(top, bottom):
              through=False, depth="d57"),
         hole("CR_SCREW_HOLES_R", screw_rows_at(right, 89, bottom), "d96", up, count=count_of(7), through=False,
              depth="d58 + d90"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom), "d96", up, count=count_of(8), through=False,
+        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom, LEFT_ROW), "d96", up, count=count_of(8), through=False,
              depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
@@ -719,7 +729,7 @@ def top_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(27, 28), (33, 34)] + [(22 + 5 * i, 24 + 5 * i) for i in range(3, 21)]
     return [
-        hole("CV_SCREW_HOLES", screw_rows_at(screws, 25, top), "d30", down, count=count_of(1),
+        hole("CV_SCREW_HOLES", screw_rows_at(screws, 25, top, MIRRORED_SCREWS), "d30", down, count=count_of(1),
              form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
@@ -751,7 +761,7 @@ def erp_solid(top, bottom):
              form="counterbored", counterbore_diameter="d46", counterbore_depth="d45"),
         hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6), "d48", up, count=count_of(2),
              when="d1 == 0"),
-        hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom), "d71", up, count=count_of(3), through=False,
+        hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65"),
     ]
 
@@ -762,7 +772,7 @@ def ep_solid(top, bottom):
     return [
         hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], bottom, 6), "d28", up, count=count_of(1),
              when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
-        hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom), "d51", up, count=count_of(2),
+        hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
     ]
 
@@ -780,13 +790,40 @@ def bottom_plate_solid(top, bottom):
              when="d1 == 0", form="counterbored", counterbore_diameter="d44", counterbore_depth="d43"),
         hole("CR_SCREW_HOLES_R", screw_rows_at(right, 47, bottom), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom), "d52", up, count=count_of(4),
+        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom, LEFT_ROW), "d52", up, count=count_of(4),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
     ] + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
 
+def sb_points(symbols, right, z):
+    """The two space-block screws of a block, their X and Y rows from `symbols`: the right
+    block's screws 1 and 4 at +X+Y and +X-Y, the left block's 2 and 3 at -X+Y and -X-Y."""
+    (x1, x2), sx = symbols, "" if right else "-"
+    return [[sx + d(x1), d(x1 + 1), z], [sx + d(x2), "-" + d(x2 + 1), z]]
+
+
+def space_block_solid(right):
+    """A space block: the core screws' clearance holes through it (its row's count), the
+    space-block screws' holes from its foot (their drilled depth)."""
+    def solid(top, bottom):
+        up = (0, 0, 1)
+        first, half, diameter = (27, 24, 26) if right else (22, 19, 21)
+        screws = [(first + 3 * k, first + 3 * k + 1) for k in range(10)]
+        sb = (57, 65) if right else (52, 60)
+        return [
+            hole("CR_SCREW_HOLES", screw_rows_at(screws, half, bottom, () if right else LEFT_ROW), d(diameter),
+                 up, count=count_of(1)),
+            # Space-block screws 1 and 4 (right: +X+Y, +X-Y) or 2 and 3 (left: -X+Y, -X-Y).
+            hole("SB_SCREW_HOLES", sb_points(sb, right, bottom), d(sb[0] + 6), up, through=False,
+                 depth=d(sb[0] + 3)),
+        ]
+    return solid
+
+
 PLATE_HOLE_IDS = 9000
 PLATE_SOLIDS = {
+    "space_block_r": space_block_solid(True),
+    "space_block_l": space_block_solid(False),
     "a_plate": a_plate_solid,
     "b_plate": b_plate_solid,
     "top_plate": top_plate_solid,
