@@ -688,7 +688,8 @@ def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
     return [
-        hole("GP_HOLES", corners([25, 27, 29, 31], top), "d24", down, form="counterbored",
+        # The guide bushes stand with their flanges at the parting face.
+        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
              counterbore_diameter="d34", counterbore_depth="d33"),
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
              through=False, depth="d38 + d39"),
@@ -792,6 +793,8 @@ def bottom_plate_solid(top, bottom):
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
         hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom, LEFT_ROW), "d52", up, count=count_of(4),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
+        hole("SB_SCREW_HOLES", corners([150, 156, 161, 166], bottom), "d153", up, form="counterbored",
+             counterbore_diameter="d154", counterbore_depth="d152"),
     ] + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
 
@@ -1916,12 +1919,15 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #   return pins: the head (d6, d5 high) from the plane up, the shank (d3) on to d4;
 #   support pins: the head (d6, d5 high) from the plane down, the shank (d3) on to d4;
 #   ejector guide pins: the head (d14, d13 high) from the plane up, the step (d6) on to d7,
-#       the shank (d9) on by d10.
+#       the shank (d9) on by d10;
+#   ejector guide bushes: the head (d6, d5 thick) at the foot d4 below the plane, the body
+#       (d1 + 2 d2 across) up to d3 above it, the bore (d1) through.
 # The other parts are the blocks of their outlines.
 STANDARD_SOLID_KIND = {
     "guide": "guide", "screw": "screw", "stepped": "egp",
 }
-STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin", "support_pin": "support_pin"}
+STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin", "support_pin": "support_pin",
+                        "egp_bush": "egp_bush"}
 
 
 def standard_solid(m, name, body):
@@ -1943,6 +1949,12 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
     elif kind == "support_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
+    elif kind == "egp_bush":
+        # Its head (d6 across, d5 thick) at the foot of its length below the plane (d4), its
+        # body (the bore d1 and the wall d2) on to d3 above the plane, its bore through.
+        solid = {"kind": "stepped", "base": [0, 0, "-d4"], "axis": up,
+                 "steps": [["d6", "d5"], ["d1 + 2 * d2", "d4 - d5 + d3"]]}
+        extra = [("BORE", "hole", {"kind": "hole", "at": [[0, 0, "d3"]], "direction": down, "diameter": "d1"})]
     elif kind == "egp":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up,
                  "steps": [["d14", "d13"], ["d6", "d7 - d13"], ["d9", "d10"]]}
@@ -2940,7 +2952,7 @@ STANDARD_PART_ROWS = {
     "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
                                           ("d11", 6), ("d12", 8)], "d4"),
     "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d7", 25), ("d10", 130), ("d9", 20), ("d11", 6),
-                                  ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
+                                  ("d13", 6), ("d14", 25), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
     "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
                                        ("d7", 5), ("d8", 0)], "d3"),
     "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],

@@ -38,6 +38,11 @@ host::Model* Plate() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Plate();  // read once, before the inputs
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::Model* plate = Plate();
   const std::vector<host::Dimension> kept = plate->dimensions;

@@ -9,6 +9,7 @@
 #include "host/clashes.h"
 #include "host/quilt_feature.h"
 #include "host/solids.h"
+#include "host/status.h"
 #include "support/session_fixture.h"
 
 namespace {
