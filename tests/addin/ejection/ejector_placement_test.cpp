@@ -122,14 +122,21 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
       R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 3})";
   Pick({"point", "P0"});
   Step("select", {"2458", "3"});
+  Step("set", {"2466", "1.5"});  // L1
+  Step("set", {"2468", "1.5"});  // T1
+  Step("check", {"3126", "off"});  // a part a point, each as long as its point's height asks
   Step("click", {"1"});
   Run();
   const std::vector<std::vector<int>> inTheHole = {{12}, {46, 65}};
   EXPECT_EQ(Cuts(), (std::vector<std::vector<std::vector<int>>>{inTheHole, kCrossed, kCrossed}));
-  for (const host::Clash& c : host::FindClashes(core_, 1e-3).clashes)
-    for (const std::string& name : {c.first.name, c.second.name})
-      EXPECT_TRUE(name.rfind("B_PLATE.PRT", 0) != 0 && name.rfind("ERP.PRT", 0) != 0)
-          << c.first.name << " and " << c.second.name << ": " << c.volume;
+  // No pin clashes with a plate (the guide and the stop of the fixture stand in steel of
+  // their own, which no pin concerns).
+  for (const host::Clash& c : host::FindClashes(core_, 1e-3).clashes) {
+    const bool pin = c.first.name.rfind("P1_EJP", 0) == 0 || c.second.name.rfind("P1_EJP", 0) == 0;
+    const bool plate = c.first.name.rfind("B_PLATE.PRT", 0) == 0 || c.first.name.rfind("ERP.PRT", 0) == 0 ||
+                       c.second.name.rfind("B_PLATE.PRT", 0) == 0 || c.second.name.rfind("ERP.PRT", 0) == 0;
+    EXPECT_FALSE(pin && plate) << c.first.name << " and " << c.second.name << ": " << c.volume;
+  }
 }
 
 TEST_F(EjectorPlacement, SameModelPlacesOnePartAtEveryPoint) {
