@@ -344,7 +344,7 @@ def check_drives(m, doc):
 
 
 def order_feature(f):
-    keys = ["id", "type", "name", "parameters", "items", "component"]
+    keys = ["id", "type", "name", "parameters", "items", "component", "solid"]
     return {k: f[k] for k in keys if k in f}
 
 
@@ -579,6 +579,7 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    plate_solid(m, name)
     return m
 
 
@@ -599,6 +600,259 @@ def pocket(m, z, side):
         items.append({"type": "edge", "name": "POCKET_EDGE%d" % n, "origin": vec((cx, cy, z)),
                       "direction": vec((cx, cy, bottom))})
     m.feature("cut", "POCKET", items=items)
+
+
+# ---------------------------------------------------------------------------
+# The plates' solids: the body is the plate's outline (its rows size and place it); holes
+# and the pocket are cut by features whose every size and position is an expression of the
+# rows the build writes (MODEL_FORMAT.md, "Solids"), so that a built plate has the holes
+# of its record. Faces are the outline's: a cavity-side plate runs from its place d12 up by
+# its thickness, a core-side plate from its place down (PLATE_GEOMETRY). Positions follow
+# the template's directions: a corner family's copies 1 to 4 in the quadrants +X+Y, -X+Y,
+# -X-Y, +X-Y (5 and 6 on the X axis, on the sides of 1 and 3); a screw row's X is its
+# signed dimension and its Y the distance from the half length (or span) row towards -Y.
+# A tapped hole is cut at the screw's nominal diameter, as deep as the build's thread and
+# drill rows: the thread is no material, so that a screw stands in it without a clash.
+# ---------------------------------------------------------------------------
+
+PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (large 0.1, hot runner 0.4)
+
+
+def plate_faces(name):
+    """The expressions of a plate's outer (+z) and lower (-z) faces."""
+    side, place, thickness = PLATE_GEOMETRY[name][:3]
+    if side == "up":
+        return "%s + %s" % (place, thickness), place
+    return "-%s" % place, "-%s - %s" % (place, thickness)
+
+
+def corners(symbols, z, count=4):
+    """The points of a corner family: copy n at symbols[n - 1] (its X; its Y the next)."""
+    signs = QUADRANTS + [(1, 1), (-1, -1)]
+    points = []
+    for n, s in enumerate(symbols[:count]):
+        sx, sy = signs[n]
+        x, y = d(s), d(s + 1)
+        points.append([x if sx > 0 else "-" + x, y if sy > 0 else "-" + y, z])
+    return points
+
+
+# The screws whose X the build writes negated (cavity and ejector-plate screws 2, 3, 6, 8 ...
+# 20): their dimensions point to -X.
+MIRRORED_SCREWS = {2, 3} | set(range(6, 21, 2))
+
+
+def screw_rows_at(pairs, half, z, mirrored=()):
+    """The points of a screw row: (X symbol, Y symbol) pairs, Y from the half row; the X of
+    the screws numbered in `mirrored` (from 1) towards -X."""
+    return [["-" + d(x) if n in mirrored else d(x), "%s - %s" % (d(half), d(y)), z]
+            for n, (x, y) in enumerate(pairs, 1)]
+
+
+LEFT_ROW = set(range(1, 11))  # the left core-screw row stands on the -X side
+
+
+def hole(name, at, diameter, direction, count=None, when=None, **keys):
+    """A hole feature's solid description."""
+    desc = {"kind": "hole", "at": at, "direction": list(direction), "diameter": diameter}
+    if count is not None:
+        desc["count"] = count
+    if when is not None:
+        desc["when"] = when
+    desc.update(keys)
+    return name, desc
+
+
+def count_of(flag, first=0, most=None):
+    """The count a flag row holds (count / 10), less `first`, at most `most`."""
+    n = "round(%s * 10)" % d(flag)
+    if first:
+        n = "%s - %d" % (n, first)
+    return "min(%s, %d)" % (n, most) if most else n
+
+
+def core_screw_pairs(first, packed_first, step):
+    """The core screws' (X, Y) symbol pairs per row (right, left), in each row's order."""
+    rows = {"R": [], "L": []}
+    for i, (side, k) in enumerate(core_screw_order()):
+        if i == 0:
+            x, y = first, first + 1
+        else:
+            x = packed_first + step * (i - 1)
+            y = x + 2
+        rows[side].append((k, x, y))
+    return [[(x, y) for _, x, y in sorted(rows[side])] for side in ("R", "L")]
+
+
+def a_plate_solid(top, bottom):
+    down = (0, 0, -1)
+    screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
+    return [
+        # The guide bushes stand with their flanges at the parting face.
+        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
+             counterbore_diameter="d34", counterbore_depth="d33"),
+        hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
+             through=False, depth="d38 + d39"),
+        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013",
+             form="counterbored", counterbore_diameter="d171", counterbore_depth="d170"),
+        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
+             through=False, depth="d185"),
+        ("POCKET", {"kind": "pocket", "when": "d3 == 0",
+                    "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
+                    "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187"}),
+    ]
+
+
+def b_plate_solid(top, bottom):
+    up, down = (0, 0, 1), (0, 0, -1)
+    right, left = core_screw_pairs(92, 97, 6)
+    egp_by_copy = [60, 70, 65, 75, 80, 85]  # the pins' X symbols by copy (the table runs 1, 3, 2, 4)
+    return [
+        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, form="counterbored",
+             counterbore_diameter="d36", counterbore_depth="d35"),
+        hole("RP_HOLES", corners([43, 45, 47, 49], top), "d42", down, count=count_of(3, most=4)),
+        hole("RP56_HOLES", corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d52", down, count=count_of(3, first=4)),
+        hole("EGP_HOLES", corners(egp_by_copy, bottom, 6), "d62", up, count=count_of(5), when="d4 == 0",
+             through=False, depth="d57"),
+        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 89, bottom), "d96", up, count=count_of(7), through=False,
+             depth="d58 + d90"),
+        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom, LEFT_ROW), "d96", up, count=count_of(8), through=False,
+             depth="d58 + d90"),
+        hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
+             depth="d215"),
+        ("POCKET", {"kind": "pocket", "when": "d9 == 0",
+                    "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
+                    "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261"}),
+    ]
+
+
+def top_plate_solid(top, bottom):
+    down = (0, 0, -1)
+    screws = [(27, 28), (33, 34)] + [(22 + 5 * i, 24 + 5 * i) for i in range(3, 21)]
+    return [
+        hole("CV_SCREW_HOLES", screw_rows_at(screws, 25, top, MIRRORED_SCREWS), "d30", down, count=count_of(1),
+             form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
+        hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
+             form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
+        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=PIN_POINT),
+    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11"))
+
+
+def clamp_edges(flag, face, thickness, clamp, width, length, overhangs):
+    """A clamp plate's overhangs beyond the plates (its faces +x, -x, +y, -y at `overhangs`
+    from the centre, the plates `width` x `length`) thinned to the clamp thickness from the
+    face towards the plates, each while the flag row is 0 and the overhang is there."""
+    edges = []
+    for side, at, size in zip(("+x", "-x", "+y", "-y"), overhangs, (width, width, length, length)):
+        reach = "%s - %s / 2" % (at, size)
+        edges.append(("CLAMP_EDGE_%s" % side[1].upper() + ("P" if side[0] == "+" else "N"),
+                      {"kind": "clamp_edge", "when": "%s == 0 & %s > 0.01 & %s - %s > 0.01" % (
+                          flag, reach, thickness, clamp),
+                       "side": side, "face": face, "width": reach, "depth": "%s - %s" % (thickness, clamp)}))
+    return edges
+
+
+def erp_solid(top, bottom):
+    up = (0, 0, 1)
+    screws = [(66 + 6 * i, 68 + 6 * i) for i in range(20)]
+    return [
+        hole("RP_HOLES", corners([29, 31, 33, 35], bottom), "d28", up, count=count_of(0, most=4),
+             form="counterbored", counterbore_diameter="d38", counterbore_depth="d37"),
+        hole("RP56_HOLES", corners([29, 31, 33, 35, 41, 43], bottom, 6)[4:], "d40", up, count=count_of(0, first=4),
+             form="counterbored", counterbore_diameter="d46", counterbore_depth="d45"),
+        hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6), "d48", up, count=count_of(2),
+             when="d1 == 0"),
+        hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
+             depth="d65"),
+    ]
+
+
+def ep_solid(top, bottom):
+    up = (0, 0, 1)
+    screws = [(48, 50)] + [(54 + 5 * i, 56 + 5 * i) for i in range(19)]
+    return [
+        hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], bottom, 6), "d28", up, count=count_of(1),
+             when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
+        hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
+             form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
+    ]
+
+
+def bottom_plate_solid(top, bottom):
+    up = (0, 0, 1)
+    order = core_screw_order()
+    symbols = [(49, 50), (55, 56)] + [(59 + 5 * (i - 2), 61 + 5 * (i - 2)) for i in range(2, len(order))]
+    rows = {"R": [], "L": []}
+    for (side, k), pair in zip(order, symbols):
+        rows[side].append((k, pair))
+    right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
+    return [
+        hole("EGP_HOLES", corners([29, 34, 31, 36, 39, 41], bottom, 6), "d28", up, count=count_of(2),
+             when="d1 == 0", form="counterbored", counterbore_diameter="d44", counterbore_depth="d43"),
+        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 47, bottom), "d52", up, count=count_of(3),
+             form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
+        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom, LEFT_ROW), "d52", up, count=count_of(4),
+             form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
+        hole("SB_SCREW_HOLES", corners([150, 156, 161, 166], bottom), "d153", up, form="counterbored",
+             counterbore_diameter="d154", counterbore_depth="d152"),
+    ] + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
+
+
+def sb_points(symbols, right, z):
+    """The two space-block screws of a block, their X and Y rows from `symbols`: the right
+    block's screws 1 and 4 at +X+Y and +X-Y, the left block's 2 and 3 at -X+Y and -X-Y."""
+    (x1, x2), sx = symbols, "" if right else "-"
+    return [[sx + d(x1), d(x1 + 1), z], [sx + d(x2), "-" + d(x2 + 1), z]]
+
+
+def space_block_solid(right):
+    """A space block: the core screws' clearance holes through it (its row's count), the
+    space-block screws' holes from its foot (their drilled depth)."""
+    def solid(top, bottom):
+        up = (0, 0, 1)
+        first, half, diameter = (27, 24, 26) if right else (22, 19, 21)
+        screws = [(first + 3 * k, first + 3 * k + 1) for k in range(10)]
+        sb = (57, 65) if right else (52, 60)
+        return [
+            hole("CR_SCREW_HOLES", screw_rows_at(screws, half, bottom, () if right else LEFT_ROW), d(diameter),
+                 up, count=count_of(1)),
+            # Space-block screws 1 and 4 (right: +X+Y, +X-Y) or 2 and 3 (left: -X+Y, -X-Y).
+            hole("SB_SCREW_HOLES", sb_points(sb, right, bottom), d(sb[0] + 6), up, through=False,
+                 depth=d(sb[0] + 3)),
+        ]
+    return solid
+
+
+PLATE_HOLE_IDS = 9000
+PLATE_SOLIDS = {
+    "space_block_r": space_block_solid(True),
+    "space_block_l": space_block_solid(False),
+    "a_plate": a_plate_solid,
+    "b_plate": b_plate_solid,
+    "top_plate": top_plate_solid,
+    "erp": erp_solid,
+    "ep": ep_solid,
+    "bottom_plate": bottom_plate_solid,
+}
+
+
+def plate_solid(m, name):
+    """The plate's body from its outline, then the holes and pocket of its rows."""
+    m.find("PLATE")["solid"] = {"kind": "block"}
+    if name not in PLATE_SOLIDS:
+        return
+    top, bottom = plate_faces(name)
+    rows = {r["symbol"] for r in m.dimensions}
+    # Fixed ids above the template's own, so that adding a hole moves no other id.
+    for n, (feature, desc) in enumerate(PLATE_SOLIDS[name](top, bottom)):
+        used = set(re.findall(r"\bd[0-9]+\b", json.dumps(desc)))
+        assert used <= rows | {"d013"}, "%s: %s reads %s, which the plate does not have" % (
+            name, feature, sorted(used - rows))
+        if feature == "POCKET":
+            m.find("POCKET")["solid"] = desc
+        else:
+            kind = "hole" if desc["kind"] == "hole" else "cut"
+            m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
 
 
 # ---------------------------------------------------------------------------
@@ -1673,7 +1927,65 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
         driven.append((GUIDE_SHANK, hi, "+z"))
     m.solid(body, (-r, -r, lo), (r, r, hi))
+    standard_solid(m, name, body)
     return drives, driven
+
+
+# The real outline of the standard parts, beside their boxes (which the mold check judges
+# them by): heads, flanges, shanks and bores as stepped cylinders along the part's axis from
+# the plane it is placed by, every size a row the build writes (its tables say which):
+#   guide pins (d0 0): the head (d11 across, d10 high) at the mount's far end d8 below the
+#       plane, the mount (d6) up to the plane, the shank (d13) on by d90;
+#   guide bushes (d0 not 0): the flange (d11, d10 thick) down from the plane, the body (d6)
+#       on to d8, the bore (d13) through;
+#   screws: the head (d4 across) from the plane up by its height d0, the shank (d2) on by d3;
+#   return pins: the head (d6, d5 high) from the plane up, the shank (d3) on to d4;
+#   support pins: the head (d6, d5 high) from the plane down, the shank (d3) on to d4;
+#   ejector guide pins: the head (d14, d13 high) from the plane up, the step (d6) on to d7,
+#       the shank (d9) on by d10;
+#   ejector guide bushes: the head (d6, d5 thick) at the foot d4 below the plane, the body
+#       (d1 + 2 d2 across) up to d3 above it, the bore (d1) through.
+# The other parts are the blocks of their outlines.
+STANDARD_SOLID_KIND = {
+    "guide": "guide", "screw": "screw", "stepped": "egp",
+}
+STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin", "support_pin": "support_pin",
+                        "egp_bush": "egp_bush"}
+
+
+def standard_solid(m, name, body):
+    kind = STANDARD_SOLID_PARTS.get(name) or STANDARD_SOLID_KIND.get(STANDARD_GEOMETRY[name][0])
+    up, down = [0, 0, 1], [0, 0, -1]
+    extra = []
+    if kind == "guide":
+        solid = {"kind": "stepped", "when": "d0 == 0", "base": [0, 0, "-d8"], "axis": up,
+                 "steps": [["d11", "d10"], ["d6", "d8 - d10"]]}
+        extra = [("SHANK", "protrusion", {"kind": "cylinder", "when": "d0 == 0 & d90 > 0", "base": [0, 0, 0],
+                                          "axis": up, "diameter": "d13", "length": "d90"}),
+                 ("BUSH", "protrusion", {"kind": "stepped", "when": "d0 != 0", "base": [0, 0, 0], "axis": down,
+                                         "steps": [["d11", "d10"], ["d6", "d8 - d10"]]}),
+                 ("BORE", "hole", {"kind": "hole", "when": "d0 != 0", "at": [[0, 0, 0]], "direction": down,
+                                   "diameter": "d13"})]
+    elif kind == "screw":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d4", "d0"], ["d2", "d3"]]}
+    elif kind == "return_pin":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
+    elif kind == "support_pin":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
+    elif kind == "egp_bush":
+        # Its head (d6 across, d5 thick) at the foot of its length below the plane (d4), its
+        # body (the bore d1 and the wall d2) on to d3 above the plane, its bore through.
+        solid = {"kind": "stepped", "base": [0, 0, "-d4"], "axis": up,
+                 "steps": [["d6", "d5"], ["d1 + 2 * d2", "d4 - d5 + d3"]]}
+        extra = [("BORE", "hole", {"kind": "hole", "at": [[0, 0, "d3"]], "direction": down, "diameter": "d1"})]
+    elif kind == "egp":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up,
+                 "steps": [["d14", "d13"], ["d6", "d7 - d13"], ["d9", "d10"]]}
+    else:
+        solid = {"kind": "block"}
+    m.find(body)["solid"] = solid
+    for n, (feature, type_, desc) in enumerate(extra):
+        m.feature(type_, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
 
 
 def standard_part(name, description, axis_name, plane, r, length):
@@ -2120,6 +2432,13 @@ def unprefixed_part(name, description):
     return m
 
 
+# The real outline of the round ejector pin: its head (d6 across, d5 high) at the foot of its
+# length d4 below its top, its shank (d3) up to the top; its cut quilt closes off this solid.
+EJECTOR_SOLIDS = {
+    "ejpin": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1], "steps": [["d6", "d5"], ["d3", "d4 - d5"]]},
+}
+
+
 def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
     """An ejector part. The system creates these without the part prefix, so the part has no
     PARTPREFIX; its default coordinate system is feature 7 all the same."""
@@ -2128,6 +2447,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
         m.param(p, "")
     m.axis("A_1")
     m.solid("BODY", (-radius, -radius, -length), (radius, radius, 0))
+    if name in EJECTOR_SOLIDS:
+        m.find("BODY")["solid"] = EJECTOR_SOLIDS[name]
     if quilt:
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())
@@ -2655,7 +2976,7 @@ STANDARD_PART_ROWS = {
     "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
                                           ("d11", 6), ("d12", 8)], "d4"),
     "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d7", 25), ("d10", 130), ("d9", 20), ("d11", 6),
-                                  ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
+                                  ("d13", 6), ("d14", 25), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
     "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
                                        ("d7", 5), ("d8", 0)], "d3"),
     "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],

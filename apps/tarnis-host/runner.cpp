@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "clashes_step.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "mfc/mfc.h"
@@ -264,6 +265,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   if (verb == "components") {
     std::string error;
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
+    return true;
+  }
+  if (verb == "clashes") {
+    std::string error;
+    if (!PrintClashes(step.args, out_, &error)) return Fail(step, error);
     return true;
   }
   if (verb == "moldbase-build" || verb == "check-mold") {

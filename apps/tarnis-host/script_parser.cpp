@@ -33,6 +33,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
+      {"clashes", {K::Command, 1, 2}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
       {"select", {K::Dialog, 2, 2}},

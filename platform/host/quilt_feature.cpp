@@ -1,8 +1,7 @@
 #include "host/quilt_feature.h"
 
-#include <cstdio>
-
 #include "host/designer.h"
+#include "host/solids.h"
 #include "host/status.h"
 
 namespace host {
@@ -51,17 +50,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
       FollowPath(request.quilt.path, nullptr, &quilt_at);
       FollowPath(request.part, nullptr, &part_at);
     }
-    const Transform placement = quilt_at.Then(Inverse(part_at));
-    char text[600];
-    std::snprintf(text, sizeof text,
-                  "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],"
-                  "\"placement\":{\"origin\":[%.17g,%.17g,%.17g],\"x\":[%.17g,%.17g,%.17g],"
-                  "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}}",
-                  item->extent.min[0], item->extent.min[1], item->extent.min[2], item->extent.max[0],
-                  item->extent.max[1], item->extent.max[2], placement.origin[0], placement.origin[1],
-                  placement.origin[2], placement.x[0], placement.x[1], placement.x[2], placement.y[0],
-                  placement.y[1], placement.y[2], placement.z[0], placement.z[1], placement.z[2]);
-    f->solid = text;
+    f->solid = QuiltCutDescription(item->extent, quilt_at.Then(Inverse(part_at)));
   }
   FeatureReference ref;
   ref.role = "quilt";

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "host/designer.h"
 #include "host/geometry.h"
@@ -484,21 +487,19 @@ solid::Frame FrameOf(const Transform& placement) {
   return f;
 }
 
-const PartSolid& SolidOfPart(Model* part) {
-  static const PartSolid kNone;
-  if (!part || part->type != ModelType::Part) return kNone;
-  Plan plan = PlanOf(part);
-  if (part->solid_cache && part->solid_cache->key == plan.key) return part->solid_cache->solid;
+namespace {
+
+// Keeps what a part's build gave: its features' statuses, the journal's lines, the cache.
+const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* built) {
   auto cache = std::make_shared<SolidCache>();
   cache->key = plan.key;
   PartSolid& out = cache->solid;
   for (const auto& [f, why] : plan.unworkable) out.failures.push_back(FeatureLabel(*f) + ": " + why);
-  if (!plan.features.empty()) {
-    const solid::BuiltPart built = solid::BuildPart(plan.features);
-    out.shape = built.solid;
-    for (size_t i = 0; i < built.features.size() && i < plan.owners.size(); ++i) {
+  if (built) {
+    out.shape = built->solid;
+    for (size_t i = 0; i < built->features.size() && i < plan.owners.size(); ++i) {
       Feature* owner = plan.owners[i];
-      const solid::FeatureResult& r = built.features[i];
+      const solid::FeatureResult& r = built->features[i];
       if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
       if (owner) owner->status = r.applied ? FeatureStatus::Active : FeatureStatus::Failed;
     }
@@ -508,6 +509,60 @@ const PartSolid& SolidOfPart(Model* part) {
     TheJournal().Add(JournalKind::Model, "solid of " + part->DisplayName() + ": " + failure);
   part->solid_cache = std::move(cache);
   return part->solid_cache->solid;
+}
+
+bool Current(const Model* part, const Plan& plan) {
+  return part->solid_cache && part->solid_cache->key == plan.key;
+}
+
+}  // namespace
+
+const PartSolid& SolidOfPart(Model* part) {
+  static const PartSolid kNone;
+  if (!part || part->type != ModelType::Part) return kNone;
+  const Plan plan = PlanOf(part);
+  if (Current(part, plan)) return part->solid_cache->solid;
+  if (plan.features.empty()) return Keep(part, plan, nullptr);
+  const solid::BuiltPart built = solid::BuildPart(plan.features);
+  return Keep(part, plan, &built);
+}
+
+void BuildSolids(const std::vector<Model*>& parts) {
+  // What each part is made of is worked out here (the relation language's caches are this
+  // thread's); only the modeller's builds, which share nothing, run side by side.
+  std::vector<std::pair<Model*, Plan>> stale;
+  std::set<const Model*> seen;
+  for (Model* part : parts) {
+    if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
+    Plan plan = PlanOf(part);
+    if (!Current(part, plan)) stale.emplace_back(part, std::move(plan));
+  }
+  std::vector<solid::BuiltPart> built(stale.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < stale.size(); i = next++)
+      if (!stale[i].second.features.empty()) built[i] = solid::BuildPart(stale[i].second.features);
+  };
+  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), stale.size());
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (size_t i = 0; i < stale.size(); ++i)
+    Keep(stale[i].first, stale[i].second, stale[i].second.features.empty() ? nullptr : &built[i]);
+}
+
+std::string QuiltCutDescription(const Box& extent, const Transform& placement) {
+  char text[600];
+  std::snprintf(text, sizeof text,
+                "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],"
+                "\"placement\":{\"origin\":[%.17g,%.17g,%.17g],\"x\":[%.17g,%.17g,%.17g],"
+                "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}}",
+                extent.min[0], extent.min[1], extent.min[2], extent.max[0], extent.max[1], extent.max[2],
+                placement.origin[0], placement.origin[1], placement.origin[2], placement.x[0], placement.x[1],
+                placement.x[2], placement.y[0], placement.y[1], placement.y[2], placement.z[0], placement.z[1],
+                placement.z[2]);
+  return text;
 }
 
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {

@@ -25,12 +25,20 @@ struct PartSolid {
 // journalled with why, once per change; the rest of the part is built.
 const PartSolid& SolidOfPart(Model* part);
 
+// Builds the solids of the parts that are not current, side by side on the machine's cores,
+// as SolidOfPart would one by one (a clash check or a mass report of a whole mold asks them all).
+void BuildSolids(const std::vector<Model*>& parts);
+
 // The solid of the part at the end of a component path, placed in the frame of the path's
 // top. False when the path does not lead to a part or the part has no solid.
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
 
 // A placement of the host as a frame of the modeller.
 solid::Frame FrameOf(const Transform& placement);
+
+// The description of a cut that removes the space a quilt closes off (its box in its owner's
+// frame) from a part, `placement` placing the quilt's owner in the part's frame.
+std::string QuiltCutDescription(const Box& extent, const Transform& placement);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

@@ -9,6 +9,7 @@
 #include "host/designer.h"
 #include "host/geometry.h"
 #include "host/session.h"
+#include "host/solids.h"
 #include "host/status.h"
 #include "host/udf_template.h"
 #include "win32/encoding.h"
@@ -166,6 +167,24 @@ bool IsUnder(const ModelPath& path, const Model* target, Model** end) {
     Model* at = nullptr;
     FollowPath(ModelPath{path.top, std::vector<int>(path.ids.begin(), path.ids.begin() + level)}, &at);
     if (at == target) return true;
+  }
+  return false;
+}
+
+// Where the end of a path stands in the frame of `target`, a model the path passes through
+// (or starts at).
+bool PlacementIn(const ModelPath& path, const Model* target, Transform* out) {
+  Transform end_at;
+  if (!FollowPath(path, nullptr, &end_at)) return false;
+  for (size_t level = 0; level <= path.ids.size(); ++level) {
+    Model* at = nullptr;
+    Transform t;
+    if (!FollowPath(ModelPath{path.top, std::vector<int>(path.ids.begin(), path.ids.begin() + level)}, &at, &t))
+      return false;
+    if (at == target) {
+      *out = end_at.Then(Inverse(t));
+      return true;
+    }
   }
   return false;
 }
@@ -410,6 +429,48 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     v.dimension_id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
   }
   group.values = std::move(value_records);
+
+  // A group that cuts removes the space its quilt closes off from every part it intersects:
+  // a quilt of its own that closes off a component's outline (in the target's frame), or the
+  // quilt it was handed to cut with (in its owner's frame).
+  const UdfTemplateFeature* cut = nullptr;
+  for (const auto& tf : udf.features)
+    if (tf.type == feature_type::kCut && !cut) cut = &tf;
+  if (cut && !group.intersections.empty()) {
+    std::vector<std::pair<Box, Transform>> spaces;  // a box, and its frame in the target's
+    for (int id : group.feature_ids)
+      for (const GeomItem& item : target->FindFeature(id)->items)
+        if (item.type == ItemType::Quilt && item.extent.valid) spaces.push_back({item.extent, Transform()});
+    if (spaces.empty()) {
+      for (const auto& ref : request.references) {
+        GeomItem* quilt = nullptr;
+        Transform at;
+        if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
+        // A quilt that says no space closes off its part's solid (an ejector pin's cut quilt).
+        Box space = quilt->extent;
+        if (!space.valid) {
+          const PartSolid& owner = SolidOfPart(ref.item.owner);
+          const solid::Box b = owner.shape.IsNull() ? solid::Box{} : solid::BoundingBox(owner.shape);
+          space.valid = !b.empty;
+          space.min = b.min;
+          space.max = b.max;
+        }
+        if (!space.valid) continue;
+        if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at)))
+          spaces.push_back({space, at});
+      }
+    }
+    for (const auto& x : request.intersections) {
+      Model* part = nullptr;
+      Transform part_at;
+      if (!FollowPath(x.path, &part) || !part || !PlacementIn(x.path, target, &part_at)) continue;
+      for (const auto& [box, at] : spaces) {
+        Feature* f = part->AddFeature(feature_type::kCut, ExpandUdfName(cut->name, names));
+        f->solid = QuiltCutDescription(box, at.Then(Inverse(part_at)));
+        part->modified = true;
+      }
+    }
+  }
 
   std::string list;
   for (int id : group.feature_ids) list += (list.empty() ? "" : ", ") + std::to_string(id);

@@ -13,6 +13,7 @@
 #include "addin/ejection/ejector_fixture.h"
 #include "ejection/ejector_pin_dialog.h"
 #include "ejection/ejector_placement.h"
+#include "host/clashes.h"
 #include "host/session.h"
 #include "win32/file_system.h"
 
@@ -107,6 +108,35 @@ TEST_F(EjectorPlacement, RoundPinsOnePartAPoint) {
   // Each pin cuts the insert, the B plate and the retainer plate it crosses; the guide (48)
   // and the stop (50) in its way are never cut, nor the ejector plate its head sits on.
   EXPECT_EQ(Cuts(), (std::vector<std::vector<std::vector<int>>>{kCrossed, kCrossed, kCrossed}));
+}
+
+// The cut list comes from the interference of the pins' solids: where the B plate already
+// has a hole of the pin's size the pin passes freely and the plate is not cut; where it is
+// steel, it is cut, and afterwards no pin clashes with a plate it was cut from.
+TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) {
+  WriteCore();
+  host::Model* plate = PartNamed("B_PLATE");
+  ASSERT_NE(plate, nullptr);
+  plate->features.front()->solid = R"({"kind": "block"})";
+  plate->AddFeature(host::feature_type::kHole, "EJ_HOLE")->solid =
+      R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 3})";
+  Pick({"point", "P0"});
+  Step("select", {"2458", "3"});
+  Step("set", {"2466", "1.5"});  // L1
+  Step("set", {"2468", "1.5"});  // T1
+  Step("check", {"3126", "off"});  // a part a point, each as long as its point's height asks
+  Step("click", {"1"});
+  Run();
+  const std::vector<std::vector<int>> inTheHole = {{12}, {46, 65}};
+  EXPECT_EQ(Cuts(), (std::vector<std::vector<std::vector<int>>>{inTheHole, kCrossed, kCrossed}));
+  // No pin clashes with a plate (the guide and the stop of the fixture stand in steel of
+  // their own, which no pin concerns).
+  for (const host::Clash& c : host::FindClashes(core_, 1e-3).clashes) {
+    const bool pin = c.first.name.rfind("P1_EJP", 0) == 0 || c.second.name.rfind("P1_EJP", 0) == 0;
+    const bool plate = c.first.name.rfind("B_PLATE.PRT", 0) == 0 || c.first.name.rfind("ERP.PRT", 0) == 0 ||
+                       c.second.name.rfind("B_PLATE.PRT", 0) == 0 || c.second.name.rfind("ERP.PRT", 0) == 0;
+    EXPECT_FALSE(pin && plate) << c.first.name << " and " << c.second.name << ": " << c.volume;
+  }
 }
 
 TEST_F(EjectorPlacement, SameModelPlacesOnePartAtEveryPoint) {

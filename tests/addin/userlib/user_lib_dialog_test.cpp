@@ -205,8 +205,10 @@ TEST_F(UserLibDialog, OkPlacesThePinSizedByItsInstanceAndTheTypedLengthAndCutsTh
   ASSERT_TRUE(Do("click-cell", {"3105", "d7", "1"}));
   ASSERT_TRUE(Do("set", {"1001", "50"}));
   ASSERT_TRUE(Do("check", {"3009", "on"}));
+  // On a support pin's axis, in the A plate's steel (a large-gate plate has no support-pin
+  // holes; on a guide pin's axis the pin would stand in the guide bush's hole and cut nothing).
   Pick("surface TOP 46/41/50");
-  Pick("axis GP_1 46/42");
+  Pick("axis SP_1 46/42");
   ASSERT_TRUE(Do("click", {"1"})) << host::TheScript().Error();
 
   host::Model* pin = Find("T27_PIN_A12");

@@ -1,0 +1,14 @@
+// The step "clashes ASSEMBLY [TOLERANCE]" of a session script (SCRIPT_FORMAT.md).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarnis_host {
+
+// Prints the clashes and designed fits of the parts of an assembly in session; false with
+// why when there is no such assembly or the tolerance is no number above 0.
+bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::string* error);
+
+}  // namespace tarnis_host

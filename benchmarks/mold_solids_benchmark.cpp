@@ -1,0 +1,86 @@
+// The solids of a complete built mold base (the default mold base, a new project built on the
+// shipped installation folder): every part's solid built from its features with every hole,
+// pocket and clamp edge cut, from nothing (each part's kept solid dropped first), against
+// 2 s; the full clash check of the mold (a box test first, the solids intersected only where
+// boxes meet) with the solids built, against 2 s; and the peak memory of the run against
+// 500 MB. It prints the machine's cores and the build type.
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "benchmark_support.h"
+#include "host/clashes.h"
+#include "host/solids.h"
+#include "moldbase/build/build_step.h"
+#include "moldbase/build/moldbase_build.h"
+
+namespace {
+
+constexpr double kTargetMs = 2000.0;
+constexpr double kTargetMb = 500.0;
+
+const std::string& ProjectFolder() {
+  static const std::string folder = benchmark_support::MemoryFolder("solids");
+  return folder;
+}
+
+// The top assembly of a new project "S1", built once.
+host::Model* Mold() {
+  static host::Model* top = [] {
+    benchmark_support::FreshSession("S1");
+    host::TheSession().set_working_dir(ProjectFolder());
+    ProjectSettings.IsNewProject = true;
+    ProjectSettings.ProjectName = "bench";
+    std::string error;
+    if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
+    const MoldBaseBuildResult result = BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
+    if (result.Outcome != MoldBaseBuildOutcome::Built) std::fprintf(stderr, "the build did not complete\n");
+    return host::TheSession().FindModel("S1", host::ModelType::Assembly);
+  }();
+  return top;
+}
+
+void BM_SolidsOfTheMold(benchmark::State& state) {
+  host::Model* top = Mold();
+  if (!top) return state.SkipWithError("no mold");
+  const std::vector<host::PartOccurrence> parts = host::PartsBelow(top);
+  size_t failures = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const host::PartOccurrence& p : parts) p.part->solid_cache.reset();
+    state.ResumeTiming();
+    failures = 0;
+    for (const host::PartOccurrence& p : parts) failures += host::SolidOfPart(p.part).failures.size();
+  }
+  state.counters["parts"] = static_cast<double>(parts.size());
+  state.counters["failed_features"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_SolidsOfTheMold)->Unit(benchmark::kMillisecond);
+
+void BM_ClashCheckOfTheMold(benchmark::State& state) {
+  host::Model* top = Mold();
+  if (!top) return state.SkipWithError("no mold");
+  host::ClashReport report;
+  for (auto _ : state) report = host::FindClashes(top, 1e-3);
+  state.counters["parts"] = static_cast<double>(report.parts);
+  state.counters["pairs_measured"] = static_cast<double>(report.pairs_measured);
+  state.counters["clashes"] = static_cast<double>(report.clashes.size());
+}
+BENCHMARK(BM_ClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
+  benchmark_support::TargetReporter reporter("mold", [](const std::string&) { return kTargetMs; });
+  const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+  std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, kTargetMb, mb <= kTargetMb ? "met" : "MISSED");
+  std::filesystem::remove_all(ProjectFolder());
+  return status;
+}

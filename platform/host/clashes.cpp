@@ -1,0 +1,103 @@
+#include "host/clashes.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "host/solids.h"
+#include "solid/shape.h"
+
+namespace host {
+
+bool IsPressFit(const Model& part) {
+  const Parameter* p = part.FindParameter("PRESS_FIT");
+  if (!p) return false;
+  switch (p->value.type) {
+    case ParamType::Boolean: return p->value.boolean;
+    case ParamType::String: return p->value.text == "YES" || p->value.text == "yes";
+    default: return false;
+  }
+}
+
+std::vector<PartOccurrence> PartsBelow(Model* top) {
+  std::vector<PartOccurrence> parts;
+  if (!top) return parts;
+  std::function<void(Model*, std::vector<int>&, int)> walk = [&](Model* m, std::vector<int>& ids, int depth) {
+        if (m->type == ModelType::Part) {
+          std::string name = m->DisplayName();
+          for (size_t i = 0; i < ids.size(); ++i) name += (i ? "/" : " (") + std::to_string(ids[i]);
+          parts.push_back({ModelPath{top, ids}, m, ids.empty() ? name : name + ")"});
+          return;
+        }
+        if (m->type != ModelType::Assembly || depth > 64) return;
+        for (const auto& f : m->features) {
+          if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+          ids.push_back(f->id);
+          walk(f->component->model, ids, depth + 1);
+          ids.pop_back();
+        }
+      };
+  std::vector<int> ids;
+  walk(top, ids, 0);
+  return parts;
+}
+
+ClashReport FindClashes(Model* top, double tolerance) {
+  ClashReport report;
+  struct Entry {
+    PartOccurrence occurrence;
+    solid::Placed placed;
+    solid::Box box;
+  };
+  std::vector<Entry> entries;
+  std::vector<PartOccurrence> parts = PartsBelow(top);
+  std::vector<Model*> models;
+  for (const PartOccurrence& o : parts) models.push_back(o.part);
+  BuildSolids(models);
+  for (PartOccurrence& o : parts) {
+    Entry e;
+    if (!PlacedSolidOf(o.path, &e.placed)) continue;
+    e.box = solid::BoundingBox(e.placed.shape, e.placed.frame);
+    if (e.box.empty) continue;
+    e.occurrence = std::move(o);
+    entries.push_back(std::move(e));
+  }
+  report.parts = entries.size();
+  // Sweep along x: a pair is measured only when its boxes meet.
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return entries[a].box.min[0] < entries[b].box.min[0]; });
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Entry& a = entries[order[i]];
+    for (size_t j = i + 1; j < order.size(); ++j) {
+      const Entry& b = entries[order[j]];
+      if (b.box.min[0] > a.box.max[0]) break;
+      if (solid::BoxesMeet(a.box, b.box)) pairs.push_back(std::minmax(order[i], order[j]));
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  for (const auto& [i, j] : pairs) {
+    const Entry& a = entries[i];
+    const Entry& b = entries[j];
+    ++report.pairs_measured;
+    const solid::Overlap overlap = solid::CommonVolume(a.placed, b.placed);
+    if (!overlap.failure.empty()) {
+      report.unmeasured.push_back(a.occurrence.name + " and " + b.occurrence.name + ": " + overlap.failure);
+      continue;
+    }
+    if (!(overlap.volume > tolerance)) continue;
+    Clash c;
+    c.first = a.occurrence;
+    c.second = b.occurrence;
+    c.volume = overlap.volume;
+    c.where.valid = !overlap.where.empty;
+    c.where.min = overlap.where.min;
+    c.where.max = overlap.where.max;
+    c.fit = IsPressFit(*a.occurrence.part) || IsPressFit(*b.occurrence.part);
+    report.clashes.push_back(std::move(c));
+  }
+  return report;
+}
+
+}  // namespace host

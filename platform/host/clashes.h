@@ -1,0 +1,44 @@
+// The clash check of an assembly: every two parts below it whose placed solids share volume,
+// as a designer checks a mold. Boxes first (a sweep along x over the solids' placed boxes),
+// the solids' common volume only where two boxes meet. A part that carries PRESS_FIT (a bush
+// in its bore, a dowel) is meant to overlap its neighbour: its overlaps are fits, not clashes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/model.h"
+
+namespace host {
+
+struct PartOccurrence {
+  ModelPath path;       // from the checked assembly
+  Model* part = nullptr;
+  std::string name;     // the part and its path's component ids: "A_PLATE.PRT (41/50)"
+};
+
+struct Clash {
+  PartOccurrence first, second;
+  double volume = 0;  // cubic millimetres
+  Box where;          // the shared material's box in the assembly's frame
+  bool fit = false;   // a designed press fit
+};
+
+struct ClashReport {
+  std::vector<Clash> clashes;           // clashes and fits, in the parts' order
+  size_t parts = 0;                     // the parts with a solid
+  size_t pairs_measured = 0;            // pairs whose boxes met
+  std::vector<std::string> unmeasured;  // pairs the modeller could not measure, with why
+};
+
+// Whether a part is a designed press fit: its parameter PRESS_FIT is YES (or true).
+bool IsPressFit(const Model& part);
+
+// The active parts below an assembly (or the part itself), each with its path.
+std::vector<PartOccurrence> PartsBelow(Model* top);
+
+// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres.
+ClashReport FindClashes(Model* top, double tolerance);
+
+}  // namespace host

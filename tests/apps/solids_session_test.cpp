@@ -1,0 +1,88 @@
+// The solids of a built mold base, as a designer checks them in the command-line host: the
+// plates' holes and pockets follow the record, a plate weighs what its solid does, and the
+// clash check runs over the whole mold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+#include "host/session.h"
+#include "host/solids.h"
+#include "solid/shape.h"
+#include "toolkit/geometry.h"
+#include "toolkit/handles.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const char* const kNewProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+
+double Round(double diameter, double length) { return kPi / 4 * diameter * diameter * length; }
+
+// Every plate of a built mold is a solid of one piece, none of its features failed.
+void ExpectWholePlates(const std::vector<const char*>& plates) {
+  for (const char* name : plates) {
+    host::Model* plate = host::TheSession().FindModel(name, host::ModelType::Part);
+    ASSERT_NE(plate, nullptr) << name;
+    const host::PartSolid& s = host::SolidOfPart(plate);
+    ASSERT_FALSE(s.shape.IsNull()) << name;
+    EXPECT_EQ(solid::SolidCount(s.shape), 1) << name;
+    for (const std::string& failure : s.failures) ADD_FAILURE() << name << ": " << failure;
+  }
+}
+
+// The sample base, LKM CI 250 x 300: the A plate (50 thick) holds four shouldered guide bushes
+// of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (the
+// screw's 25.5 of thread and 6 of drill beyond it) and the insert pocket 160 x 200 x 30.
+TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(std::string(kNewProject) + "clashes t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  host::Model* a = host::TheSession().FindModel("T1_A_PLATE", host::ModelType::Part);
+  ASSERT_NE(a, nullptr) << output;
+  const double block = 250.0 * 300 * 50;
+  const double bushes = 4 * (Round(30, 50 - 6) + Round(35.5, 6));
+  const double screws = 8 * Round(12, 25.5 + 6);
+  const double pocket = 160.0 * 200 * 30;
+  const host::PartSolid& s = host::SolidOfPart(a);
+  ASSERT_FALSE(s.shape.IsNull());
+  EXPECT_NEAR(solid::Volume(s.shape), block - bushes - screws - pocket, 1e-2);
+
+  // The bill of materials weighs the plate by its mass properties: the solid's volume at the
+  // default density.
+  ProMassProperty mass{};
+  ASSERT_EQ(ProSolidMassPropertyGet(toolkit::HandleOf(a), nullptr, &mass),
+            PRO_TK_NO_ERROR);
+  EXPECT_NEAR(mass.volume, solid::Volume(s.shape), 1e-6);
+  EXPECT_NEAR(mass.mass, solid::Volume(s.shape) * mass.density, 1e-6);
+
+  ExpectWholePlates({"T1_A_PLATE", "T1_B_PLATE", "T1_TOP_PLATE", "T1_ERP", "T1_EP", "T1_BOTTOM_PLATE"});
+  EXPECT_NE(output.find("\nclashes of T1.ASM ("), std::string::npos) << output;
+}
+
+// A pin-point base of another size, DAI 350 x 400 chosen in the definition dialog: every
+// plate builds whole with its holes, support pins and pocket.
+TEST(SolidsSession, APinPointBaseOf350By400HasWholePlates) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+      "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  ExpectWholePlates({"T1_A_PLATE", "T1_B_PLATE", "T1_TOP_PLATE", "T1_ERP", "T1_EP", "T1_BOTTOM_PLATE"});
+  host::Model* a = host::TheSession().FindModel("T1_A_PLATE", host::ModelType::Part);
+  ASSERT_NE(a, nullptr);
+  // Less than its block: the support pins' and guide bushes' holes and the pocket are cut.
+  const host::Box box = a->box;
+  const double block = (box.max[0] - box.min[0]) * (box.max[1] - box.min[1]) * (box.max[2] - box.min[2]);
+  EXPECT_NEAR(box.max[0] - box.min[0], 350, 1e-9);
+  EXPECT_LT(solid::Volume(host::SolidOfPart(a).shape), block - 4 * Round(30, 40));
+}
+
+}  // namespace

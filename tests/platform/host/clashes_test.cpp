@@ -1,0 +1,97 @@
+// The clash check of an assembly on the parts' solids: an ejector pin through a plate clashes
+// until the pin's quilt cuts the plate, a pin in a hole of its own size does not, and a
+// designed press fit is reported apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/clashes.h"
+#include "host/quilt_feature.h"
+#include "host/solids.h"
+#include "host/status.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A B plate 200 x 300 x 60 below the parting plane with a hole of 8 at (50, 0); an ejector
+// pin of 8 (its cut quilt a box round it, 10 across) standing at (x, 0); a bush of 30 in a
+// bore of 29.9 at (-60, 100), marked a press fit.
+class ClashesTest : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    WriteModel("b_plate.prt", R"({"format": "tarnis-model 1", "name": "b_plate", "type": "part",
+      "box": {"min": [-100, -150, -60], "max": [100, 150, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+        {"id": 2, "type": "hole", "name": "EJ_HOLE", "solid": {"kind": "hole", "at": [[50, 0, 0]], "diameter": 8}},
+        {"id": 3, "type": "hole", "name": "BUSH_BORE", "solid": {"kind": "hole", "at": [[-60, 100, 0]], "diameter": 29.9}}]})");
+    WriteModel("ejpin.prt", R"({"format": "tarnis-model 1", "name": "ejpin", "type": "part",
+      "box": {"min": [-4, -4, -100], "max": [4, 4, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PIN",
+                    "solid": {"kind": "cylinder", "base": [0, 0, -100], "diameter": 8, "length": 100}},
+        {"id": 2, "type": "datum_quilt", "name": "CUT_QUILT",
+         "items": [{"id": 3, "type": "quilt", "name": "CUT_QUILT", "box": {"min": [-5, -5, -100], "max": [5, 5, 0]}}]}]})");
+    WriteModel("bush.prt", R"({"format": "tarnis-model 1", "name": "bush", "type": "part",
+      "parameters": [{"name": "PRESS_FIT", "type": "string", "value": "YES"}],
+      "box": {"min": [-15, -15, -30], "max": [15, 15, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BUSH",
+                    "solid": {"kind": "cylinder", "base": [0, 0, -30], "diameter": 30, "length": 30}}]})");
+    WriteModel("core.asm", R"({"format": "tarnis-model 1", "name": "core", "type": "assembly",
+      "features": [
+        {"id": 40, "type": "component", "name": "B_PLATE", "component": {"model": "b_plate.prt"}},
+        {"id": 41, "type": "component", "name": "IN_HOLE", "component": {"model": "ejpin.prt",
+          "placement": {"origin": [50, 0, 20], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+        {"id": 42, "type": "component", "name": "IN_STEEL", "component": {"model": "ejpin.prt",
+          "placement": {"origin": [-20, 0, 20], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+        {"id": 43, "type": "component", "name": "BUSH", "component": {"model": "bush.prt",
+          "placement": {"origin": [-60, 100, 0], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})");
+    ASSERT_EQ(session().RetrieveModel("core", host::ModelType::Assembly, &core_), host::kOk);
+  }
+
+  host::Model* core_ = nullptr;
+};
+
+TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
+  host::ClashReport report = host::FindClashes(core_, 1e-3);
+  EXPECT_EQ(report.parts, 4u);
+  ASSERT_EQ(report.clashes.size(), 2u);
+  // The pin in steel: its 60 mm in the plate.
+  const host::Clash& steel = report.clashes[0];
+  EXPECT_EQ(steel.first.name, "B_PLATE.PRT (40)");
+  EXPECT_EQ(steel.second.name, "EJPIN.PRT (42)");
+  EXPECT_FALSE(steel.fit);
+  EXPECT_NEAR(steel.volume, kPi * 16 * 60, 1e-3);
+  EXPECT_NEAR(steel.where.min[0], -24, 1e-6);
+  EXPECT_NEAR(steel.where.max[2], 0, 1e-6);
+  EXPECT_NEAR(steel.where.min[2], -60, 1e-6);
+  // The bush in its bore: a fit of its interference.
+  const host::Clash& fit = report.clashes[1];
+  EXPECT_EQ(fit.second.name, "BUSH.PRT (43)");
+  EXPECT_TRUE(fit.fit);
+  EXPECT_NEAR(fit.volume, kPi / 4 * (30 * 30 - 29.9 * 29.9) * 30, 1e-2);
+
+  // The pin's quilt cuts the plate where the pin stands in steel: no clash is left.
+  host::Model* plate = session().FindModel("b_plate", host::ModelType::Part);
+  host::Model* pin = session().FindModel("ejpin", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  host::QuiltFeatureRequest cut;
+  cut.part = {core_, {40}};
+  cut.quilt.owner = pin;
+  cut.quilt.item_id = 3;
+  cut.quilt.has_path = true;
+  cut.quilt.path = {core_, {42}};
+  cut.name = "EJ_CUT";
+  host::Feature* created = nullptr;
+  ASSERT_EQ(host::CreateQuiltFeature(cut, &created), host::kOk);
+  report = host::FindClashes(core_, 1e-3);
+  ASSERT_EQ(report.clashes.size(), 1u);
+  EXPECT_TRUE(report.clashes[0].fit);
+  // The plate lost the quilt's box where it crosses: 10 x 10 x 60.
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape),
+              200.0 * 300 * 60 - kPi * 16 * 60 - kPi / 4 * 29.9 * 29.9 * 60 - 10 * 10 * 60, 1e-2);
+}
+
+}  // namespace

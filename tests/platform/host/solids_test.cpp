@@ -1,0 +1,163 @@
+// A part's solid as its model file describes it: the reader's refusals, a plate's holes and
+// pocket worked out from its dimensions, a failed feature, and the outline block of a part
+// that describes no solid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/designer.h"
+#include "host/model_file.h"
+#include "host/solids.h"
+#include "solid/shape.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string PartWith(const std::string& features, const std::string& dimensions = "[]") {
+  return R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+             "box": {"min": [-100, -150, 0], "max": [100, 150, 50]},
+             "features": )" +
+         features + R"(, "dimensions": )" + dimensions + "}";
+}
+
+TEST(PartSolids, TheReaderRefusesADescriptionWithThePlaceAndTheReason) {
+  const struct {
+    const char* feature;
+    const char* reason;
+  } cases[] = {
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "sphere"}})", "unknown solid kind \"sphere\""},
+      {R"({"id": 1, "type": "protrusion", "solid": {"min": [0, 0, 0]}})", "a solid's \"kind\" is missing"},
+      {R"({"id": 1, "type": "protrusion", "solid": [1, 2]})", "a solid is described by an object"},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": 10, "radius": 5}})",
+       "features[0].solid: unknown key \"radius\""},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "diameter": 10}})", "a hole needs \"at\""},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0]], "diameter": 10}})",
+       "features[0].solid.at: must be three numbers or expressions"},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [], "diameter": 10}})",
+       "must be a list of 1 to 2000 points"},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": "d3 +"}})",
+       "features[0].solid.diameter: the value \"d3 +\" does not work out"},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": 5, "form": "tapered"}})",
+       "must be \"simple\", \"counterbored\" or \"countersunk\""},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "pocket", "width": 10, "length": 10, "through": "yes!"}})",
+       "features[0].solid.through"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "clamp_edge", "side": "+w", "face": "+z", "width": 5, "depth": 5}})",
+       "features[0].solid.side: must be a side"},
+      {R"({"id": 1, "type": "round", "solid": {"kind": "round", "edges": {"side": "+z", "along": "x"}, "radius": 2}})",
+       "{\"side\"} alone"},
+      {R"({"id": 1, "type": "round", "solid": {"kind": "round", "edges": {"along": "x", "all": true}, "radius": 2}})",
+       "unknown key \"all\""},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "stepped", "steps": [[10, 5, 1]]}})",
+       "a list of [diameter, length] steps"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "min": [0, 0, 0], "max": [1, 1, 1],
+           "placement": {"origin": ["d0", 0, 0], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}})",
+       "\"origin\" must be three numbers"},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "block", "when": [1]}})",
+       "features[0].solid.when: must be true, false or an expression"},
+  };
+  for (const auto& c : cases) {
+    host::Model m;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(PartWith(std::string("[") + c.feature + "]"), &m, &error)) << c.feature;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.feature << "\ngot: " << error;
+  }
+}
+
+// A plate 200 x 300 x 50 (its box), four guide holes of d3 at +-d1, +-d2, the first two of
+// them counterbored, a pocket of d4 x d5, d6 deep with corner radii, and a family of holes
+// switched off by d7. A regeneration's new values change the solid.
+const char* const kPlateFeatures = R"([
+  {"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+  {"id": 2, "type": "hole", "name": "GP_HOLES",
+   "solid": {"kind": "hole", "at": [["d1", "d2", 50], ["-d1", "d2", 50], ["-d1", "-d2", 50], ["d1", "-d2", 50]],
+             "diameter": "d3"}},
+  {"id": 3, "type": "hole", "name": "SCREW_HOLES",
+   "solid": {"kind": "hole", "when": "d7", "at": [[0, 120, 50]], "diameter": 10}},
+  {"id": 4, "type": "cut", "name": "POCKET",
+   "solid": {"kind": "pocket", "origin": [0, 0, 50], "z": [0, 0, -1], "width": "d4", "length": "d5",
+             "depth": "d6", "corner_radius": 5}}
+])";
+const char* const kPlateDimensions = R"([
+  {"id": 10, "symbol": "d1", "value": 80, "feature": 2}, {"id": 11, "symbol": "d2", "value": 125, "feature": 2},
+  {"id": 12, "symbol": "d3", "value": 20, "feature": 2}, {"id": 13, "symbol": "d4", "value": 100, "feature": 4},
+  {"id": 14, "symbol": "d5", "value": 150, "feature": 4}, {"id": 15, "symbol": "d6", "value": 30, "feature": 4},
+  {"id": 16, "symbol": "d7", "value": 0, "feature": 3}
+])";
+
+double Hole(double d, double depth) { return kPi * d * d / 4 * depth; }
+double Pocket(double w, double l, double depth, double r) { return (w * l - (4 - kPi) * r * r) * depth; }
+
+TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &m, &error)) << error;
+  const double block = 200.0 * 300 * 50;
+  const host::PartSolid& first = host::SolidOfPart(&m);
+  ASSERT_FALSE(first.shape.IsNull());
+  EXPECT_TRUE(first.failures.empty());
+  EXPECT_NEAR(solid::Volume(first.shape), block - 4 * Hole(20, 50) - Pocket(100, 150, 30, 5), 1e-3);
+
+  // New values: wider holes, a deeper pocket, the screw hole switched on.
+  for (auto& dimension : m.dimensions) {
+    if (dimension.symbol == "d3") dimension.value = 25;
+    if (dimension.symbol == "d6") dimension.value = 40;
+    if (dimension.symbol == "d7") dimension.value = 1;
+  }
+  const solid::Shape second = host::SolidOfPart(&m).shape;
+  EXPECT_NEAR(solid::Volume(second),
+              block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
+  // Asked again with nothing changed, the same solid.
+  EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(second));
+}
+
+TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &m, &error)) << error;
+  // Guide holes beyond the plate's sides; a pocket deeper than the plate, which cuts through.
+  for (auto& dimension : m.dimensions) {
+    if (dimension.symbol == "d1") dimension.value = 120;
+    if (dimension.symbol == "d6") dimension.value = 80;
+  }
+  host::TheJournal().Clear();
+  const host::PartSolid& s = host::SolidOfPart(&m);
+  ASSERT_FALSE(s.shape.IsNull());
+  ASSERT_FALSE(s.failures.empty());
+  EXPECT_EQ(s.failures[0].rfind("feature 2 (GP_HOLES): ", 0), 0u) << s.failures[0];
+  EXPECT_EQ(m.FindFeature(2)->status, host::FeatureStatus::Failed);
+  EXPECT_EQ(m.FindFeature(4)->status, host::FeatureStatus::Active);
+  bool journalled = false;
+  for (const std::string& line : host::TheJournal().TextsOf(host::JournalKind::Model))
+    journalled = journalled || line.find("solid of PLATE.PRT: feature 2 (GP_HOLES)") != std::string::npos;
+  EXPECT_TRUE(journalled);
+  // The pocket went through: 100 x 150 with its corners, all 50 of the plate.
+  EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - Pocket(100, 150, 50, 5), 1e-3);
+
+  // Back in the plate, the holes build again and the feature is active.
+  for (auto& dimension : m.dimensions)
+    if (dimension.symbol == "d1") dimension.value = 80;
+  EXPECT_TRUE(host::SolidOfPart(&m).failures.empty());
+  EXPECT_EQ(m.FindFeature(2)->status, host::FeatureStatus::Active);
+
+  // A name the part does not have fails the feature that reads it.
+  host::Model unknown;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block"}},
+      {"id": 2, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": "d99"}}])"),
+                               &unknown, &error))
+      << error;
+  const host::PartSolid& u = host::SolidOfPart(&unknown);
+  ASSERT_EQ(u.failures.size(), 1u);
+  EXPECT_NE(u.failures[0].find("d99"), std::string::npos) << u.failures[0];
+  EXPECT_NEAR(solid::Volume(u.shape), 200.0 * 300 * 50, 1e-3);
+}
+
+TEST(PartSolids, APartThatDescribesNoSolidIsItsOutline) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &m, &error)) << error;
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 200.0 * 300 * 50, 1e-6);
+}
+
+}  // namespace
