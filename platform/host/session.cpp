@@ -1,6 +1,8 @@
 #include "host/session.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "host/model_file.h"
@@ -111,6 +113,20 @@ void Session::EraseModel(Model* model) {
                 models_.end());
 }
 
+void Session::NoteMiss(const std::string& model, const std::string& folder, const std::string& file_name,
+                       const std::string& found_path, const std::string& error) {
+  RetrievalMiss miss;
+  miss.model = model;
+  miss.path = found_path.empty() ? folder + "/" + file_name : found_path;
+  miss.reason = error;
+  if (miss.reason.empty()) {
+    // What the system says of the file looked for (the folder may be missing, or closed).
+    std::string bytes;
+    miss.reason = win32::ReadFileBytes(miss.path, bytes) ? "not found" : std::strerror(errno);
+  }
+  retrieval_misses_.push_back(std::move(miss));
+}
+
 int Session::LoadWithComponents(const std::string& file_path, const std::string& folder,
                                 std::vector<std::unique_ptr<Model>>* loaded) {
   std::unique_ptr<Model> model;
@@ -118,6 +134,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
   if (!LoadModelFile(file_path, &model, &error)) {
     journal().Add(JournalKind::Model, "cannot retrieve: " + error);
+    NoteMiss(win32::AsciiUpper(win32::PathLeaf(file_path)), "", "", file_path, error);
     return kGeneralError;
   }
   model->source_folder = folder;
@@ -139,8 +156,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     // A component comes from the assembly's own folder, else from the working folder.
     int status = kNotFound;
     for (const std::string& from : {folder, working_dir_}) {
-      std::string path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
-      if (path.empty()) continue;
+      const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
+      std::string path = FindModelFile(from, file_name);
+      if (path.empty()) {
+        NoteMiss(NormalizeName(model_name), from, file_name, "", "");
+        continue;
+      }
       status = LoadWithComponents(path, from, loaded);
       break;
     }
@@ -159,6 +180,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
 
 int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Model** out) {
   if (out) *out = nullptr;
+  retrieval_misses_.clear();
   std::string folder, name;
   if (int status = SplitModelReference(name_or_path, type, &folder, &name); status != kOk) return status;
   if (Model* existing = FindModel(name, type)) {
@@ -167,7 +189,9 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   }
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
-  std::string path = FindModelFile(folder, win32::AsciiLower(name) + ModelTypeExtension(type));
+  const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
+  std::string path = FindModelFile(folder, file_name);
+  if (path.empty()) NoteMiss(NormalizeName(name) + win32::AsciiUpper(ModelTypeExtension(type)), folder, file_name, "", "");
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;

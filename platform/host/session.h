@@ -19,6 +19,15 @@
 
 namespace host {
 
+// A model file a retrieval looked for and did not get: the model it wanted, the file it
+// looked for and the system's reason ("No such file or directory", or what the file
+// lacked).
+struct RetrievalMiss {
+  std::string model;   // "DEMO_CORE.ASM"
+  std::string path;    // the file in the folder looked in
+  std::string reason;
+};
+
 struct Window {
   int id = 0;
   Model* model = nullptr;  // the model shown in the window (null for an empty window)
@@ -81,6 +90,9 @@ class Session {
   // Returns kOk, kBadInputs (not a valid name), kNotFound, or kGeneralError (a malformed
   // file, journalled with the reason).
   int RetrieveModel(const std::string& name_or_path, ModelType type, Model** out);
+  // Every file the last retrieval looked for and did not get, in the order it looked; empty
+  // when it got every file it looked for.
+  const std::vector<RetrievalMiss>& retrieval_misses() const { return retrieval_misses_; }
 
   // Windows. The host's base window (id 0) always exists; it shows no model until one
   // is opened. The current model is the model of the current window.
@@ -110,6 +122,9 @@ class Session {
   std::string text_path_;
   std::string working_dir_;
   std::vector<std::unique_ptr<Model>> models_;
+  std::vector<RetrievalMiss> retrieval_misses_;
+  void NoteMiss(const std::string& model, const std::string& folder, const std::string& file_name,
+                const std::string& found_path, const std::string& error);
   std::unordered_set<const Model*> live_;  // the models of models_, for Holds
   void Keep(std::unique_ptr<Model> model);
   int LoadWithComponents(const std::string& file_path, const std::string& folder,

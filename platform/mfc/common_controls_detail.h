@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mfc/common_controls.h"
 #include "mfc/geometry.h"
@@ -43,6 +44,15 @@ bool ExpandTreeItemAsDesigner(HWND tree, HTREEITEM item, UINT code);
 // WM_LBUTTONUP), through the control's procedure (or the window holding the capture, as
 // SendMouse has it), so that a subclass sees them first.
 void ClickAt(HWND control, POINT point, bool double_click);
+
+// Reading the controls as the designer sees them: a list view cell's text (column 0 the
+// item's label), its columns and their titles ("" past the last), a tree item's text and
+// the children of an item (the top items for null) as the tree holds them now.
+std::string ListViewCellText(HWND list, int index, int column);
+int ListViewColumnCount(HWND list);
+std::string ListViewColumnTitle(HWND list, int column);
+std::string TreeItemText(HWND tree, HTREEITEM item);
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent);
 
 // The designer's verbs on the common controls; designer.cpp dispatches to them. Each one
 // returns "" when it was carried out, else the reason it was not (nothing else happened
