@@ -609,7 +609,7 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
             } else {
               line += " from " + Vector(seen.origin) + " to " + Vector(seen.direction);
             }
-            if (f->type == host::feature_type::kDatumPlane || item.name != f->name) line += "  (feature " + std::to_string(f->id) + (f->name.empty() ? "" : " " + f->name) + ")";
+            if (item.name != f->name) line += "  (feature " + std::to_string(f->id) + (f->name.empty() ? "" : " " + f->name) + ")";
             if (off) line += "  (suppressed: cannot be picked)";
             items.push_back(line);
           }
@@ -651,8 +651,9 @@ bool SessionRunner::MakeDatumPoint(const host::Step& step, std::string* error) {
     request.at[static_cast<size_t>(i)] = value;
   }
   if (words.size() == 7) request.surface = words[6];
-  if (host::CreateDatumPoint(model, request, nullptr) != host::kOk) {
-    *error = "the host made no datum point " + request.name + " in " + model->DisplayName() + " (its note says why)";
+  std::string why;
+  if (host::CreateDatumPoint(model, request, nullptr, &why) != host::kOk) {
+    *error = "the host made no datum point " + request.name + ": " + why;
     return false;
   }
   return true;

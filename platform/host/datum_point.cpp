@@ -10,8 +10,9 @@ namespace host {
 
 namespace {
 
-int Refuse(int status, const std::string& why) {
-  TheJournal().Add(JournalKind::Note, "datum point refused (" + std::to_string(status) + "): " + why);
+int Refuse(int status, const std::string& reason, std::string* why) {
+  TheJournal().Add(JournalKind::Note, "datum point refused (" + std::to_string(status) + "): " + reason);
+  if (why) *why = reason;
   return status;
 }
 
@@ -37,25 +38,25 @@ std::string Coordinates(const Vec3& p) {
 
 }  // namespace
 
-int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created) {
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
   if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
-    return Refuse(kBadInputs, "a datum point goes into a part or an assembly");
+    return Refuse(kBadInputs, "a datum point goes into a part or an assembly", why);
   if (!IsValidModelName(request.name))
     return Refuse(kBadInputs, "\"" + request.name +
-                                  "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"");
+                                  "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"", why);
   for (const double c : request.at)
-    if (!std::isfinite(c)) return Refuse(kBadInputs, "a datum point needs finite coordinates");
+    if (!std::isfinite(c)) return Refuse(kBadInputs, "a datum point needs finite coordinates", why);
   if (model->FindItemByName(request.name, ItemType::Point))
-    return Refuse(kFound, model->DisplayName() + " has a datum point " + request.name + " already");
+    return Refuse(kFound, model->DisplayName() + " has a datum point " + request.name + " already", why);
   Vec3 at = request.at;
   int parent = 0;
   std::string where;
   if (!request.surface.empty()) {
     Feature* owner = nullptr;
     const GeomItem* surface = model->FindItemByName(request.surface, ItemType::Surface, &owner);
-    if (!surface) return Refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface);
+    if (!surface) return Refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface, why);
     if (owner && owner->status != FeatureStatus::Active)
-      return Refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active");
+      return Refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active", why);
     Vec3 axis;
     if (surface->surface == SurfaceKind::Plane && Unit(surface->direction, &axis)) {
       const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
@@ -65,10 +66,10 @@ int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** c
       const Vec3 foot = Along(surface->origin, axis, Dot(offset, axis));
       Vec3 radial;
       if (!Unit({at[0] - foot[0], at[1] - foot[1], at[2] - foot[2]}, &radial))
-        return Refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it");
+        return Refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it", why);
       at = Along(foot, radial, surface->diameter / 2);
     } else {
-      return Refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder");
+      return Refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder", why);
     }
     if (owner) parent = owner->id;
     where = " on " + request.surface;

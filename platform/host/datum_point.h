@@ -17,7 +17,7 @@ struct DatumPointRequest {
 };
 
 // Appends the feature to the model; kOk and the feature, or, with nothing changed (the
-// journal says why):
+// journal notes why, and *why says it when given):
 //   kBadInputs    not a part or an assembly, or a name the host does not take
 //   kFound        the model has a datum point of that name already
 //   kNotFound     the model has no surface of that name
@@ -25,6 +25,6 @@ struct DatumPointRequest {
 // On a plane the point goes to the foot of the perpendicular from `at`, on a cylinder to
 // the nearest point of its side; the feature is built on the surface's feature, so that
 // deleting that one takes the point with it.
-int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created);
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
 
 }  // namespace host

@@ -48,7 +48,7 @@ std::vector<std::string> NearestWords(const std::string& word, const std::vector
   std::vector<std::pair<size_t, std::string>> near;
   for (const std::string& candidate : known) {
     const std::vector<std::string> letters = Characters(candidate);
-    if (letters == typed) continue;
+    if (candidate == word) continue;
     size_t distance = Distance(typed, letters);
     // A word that begins with what was typed is as near as the first letter it adds.
     if (typed.size() >= 2 && letters.size() > typed.size() && std::equal(typed.begin(), typed.end(), letters.begin()))
@@ -56,6 +56,9 @@ std::vector<std::string> NearestWords(const std::string& word, const std::vector
     if (distance <= allowed) near.emplace_back(distance, candidate);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A word that differs only in letter case is the one meant.
+  if (!near.empty() && near.front().first == 0)
+    near.erase(std::find_if(near.begin(), near.end(), [](const auto& entry) { return entry.first > 0; }), near.end());
   std::vector<std::string> nearest;
   for (const auto& entry : near) {
     if (nearest.size() == most) break;
@@ -64,10 +67,10 @@ std::vector<std::string> NearestWords(const std::string& word, const std::vector
   return nearest;
 }
 
-std::string QuotedChoices(const std::vector<std::string>& words) {
+std::string QuotedChoices(const std::vector<std::string>& words, const char* last) {
   std::string text;
   for (size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    if (i > 0) text += i + 1 == words.size() ? " " + std::string(last) + " " : ", ";
     text += "\"" + words[i] + "\"";
   }
   return text;

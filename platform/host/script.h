@@ -39,8 +39,9 @@ struct Step {
 // Chinese word count one each), and those that begin with it. Empty when none is near.
 std::vector<std::string> NearestWords(const std::string& word, const std::vector<std::string>& known, size_t most = 3);
 
-// "\"a\", \"b\" or \"c\"": words quoted and joined as a sentence lists choices.
-std::string QuotedChoices(const std::vector<std::string>& words);
+// "\"a\", \"b\" or \"c\"": words quoted and joined as a sentence lists them, `last` before
+// the last one ("or" for choices, "and" for what there is).
+std::string QuotedChoices(const std::vector<std::string>& words, const char* last = "or");
 
 class Script {
  public:

@@ -304,7 +304,7 @@ std::string DesignerClickListViewCell(HWND list, const std::string& row, const s
     std::vector<std::string> titles;
     for (int c = 0; c < ListViewColumnCount(list); ++c) titles.push_back(ListViewColumnTitle(list, c));
     return name + " has no column " + Quote(column) +
-           (titles.empty() ? "; it has no columns" : "; its columns are " + host::QuotedChoices(titles));
+           (titles.empty() ? "; it has no columns" : "; its columns are " + host::QuotedChoices(titles, "and"));
   }
   const CRect cell = ShownListRect(list, index, col, LVIR_LABEL);
   return ClickRect(list, cell, false, "cell " + Quote(row) + ", " + Quote(column), name);

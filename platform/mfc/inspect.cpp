@@ -177,19 +177,18 @@ void ControlLines(HWND parent, const std::string& indent, std::vector<std::strin
     if (HasItems(c)) line += "  " + ItemCount(c);
     if (const std::string state = StateOf(c); !state.empty()) line += "  (" + state + ")";
     lines->push_back(line);
-    if (IsPage(c)) {
-      ControlLines(c, indent + "  ", lines);
-    } else if (HasItems(c)) {
-      ItemLines(c, false, indent + "         ", lines);
-    }
+    if (HasItems(c)) ItemLines(c, false, indent + "         ", lines);
+    // The pages a tab control shows, and anything else inside a control, below it.
+    ControlLines(c, indent + "  ", lines);
   }
 }
 
-// Every control of the dialog and of the pages inside it, in tab order.
+// Every control of the dialog and of the windows inside it (the pages of a tab control ...),
+// in tab order.
 void CollectControls(HWND parent, std::vector<HWND>* controls) {
   for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
     controls->push_back(c);
-    if (IsPage(c)) CollectControls(c, controls);
+    CollectControls(c, controls);
   }
 }
 
@@ -258,8 +257,8 @@ std::vector<std::string> DescribeControls(HWND dialog) {
 bool DescribeItems(HWND control, std::vector<std::string>* lines, std::string* error) {
   lines->clear();
   if (!HasItems(control)) {
-    *error = "control " + std::to_string(::GetDlgCtrlID(control)) + " is a " + ControlKind(control) +
-             ", which holds no items (a list box, combo box, list view, tree view or tab control does)";
+    *error = "control " + std::to_string(::GetDlgCtrlID(control)) + " (" + ControlKind(control) +
+             ") holds no items: a list box, combo box, list view, tree view or tab control does";
     return false;
   }
   if (HasClass(control, WC_LISTVIEW) && (StyleOf(control) & LVS_TYPEMASK) == LVS_REPORT) {
@@ -314,7 +313,7 @@ std::vector<std::string> ItemNames(HWND control, void* parent) {
 std::string ItemsHint(const std::string& wanted, const std::vector<std::string>& items, const std::string& listing) {
   constexpr size_t kFew = 12;
   if (items.empty()) return "; it holds no items";
-  if (items.size() <= kFew) return "; it holds " + host::QuotedChoices(items);
+  if (items.size() <= kFew) return "; it holds " + host::QuotedChoices(items, "and");
   const std::vector<std::string> nearest = host::NearestWords(wanted, items);
   std::string hint = "; it holds " + std::to_string(items.size()) + " items";
   if (!nearest.empty()) hint += ", the nearest " + host::QuotedChoices(nearest);

@@ -661,8 +661,8 @@ void IdTagsLayer(HWND hwnd, const RECT& screen, std::vector<win32::gdi::SvgLayer
       ::GetWindowRect(c, &r);
       const std::string text = std::to_string(id);
       const int left = r.left - screen.left, top = r.top - screen.top;
-      // The font's fixed metrics: a digit is half the height wide.
-      const CRect tag(left, top, left + 5 * static_cast<int>(text.size()) + 4, top + 11);
+      // The pictures' fixed metrics make a digit half the font's height wide; the tag leaves room.
+      const CRect tag(left, top, left + 6 * static_cast<int>(text.size()) + 4, top + 12);
       p.Fill(tag, RGB(200, 0, 0));
       p.Text(text, tag, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
