@@ -579,7 +579,9 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
     }
   }
   out_ << "datum items of " << top->DisplayName() << " (in its frame; PATH as `pick` takes it):\n";
-  std::function<void(host::Model*, const std::string&, const host::Transform&, bool, int)> print =
+  // The lines of a model and the components below it; a component shows when it or one
+  // below it holds an item of the kinds asked for.
+  std::function<std::vector<std::string>(host::Model*, const std::string&, const host::Transform&, bool, int)> lines =
       [&](host::Model* model, const std::string& path, const host::Transform& frame, bool inactive, int depth) {
         const std::string indent(static_cast<size_t>(depth) * 2 + 2, ' ');
         std::vector<std::string> items;
@@ -614,16 +616,19 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
             items.push_back(line);
           }
         }
-        out_ << indent << (path.empty() ? "-" : path) << "  " << model->DisplayName() << (items.empty() ? "  (none)" : "")
-             << "\n";
-        for (const std::string& line : items) out_ << line << "\n";
         for (const auto& f : model->features) {
           if (!f->component || !f->component->model) continue;
-          print(f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
-                f->component->placement.Then(frame), inactive || f->status != host::FeatureStatus::Active, depth + 1);
+          const std::vector<std::string> below =
+              lines(f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
+                    f->component->placement.Then(frame), inactive || f->status != host::FeatureStatus::Active, depth + 1);
+          items.insert(items.end(), below.begin(), below.end());
         }
+        if (!items.empty() || depth == 0)
+          items.insert(items.begin(), indent + (path.empty() ? "-" : path) + "  " + model->DisplayName() +
+                                          (items.empty() ? "  (none)" : ""));
+        return items;
       };
-  print(top, "", host::Transform(), false, 0);
+  for (const std::string& line : lines(top, "", host::Transform(), false, 0)) out_ << line << "\n";
   return true;
 }
 

@@ -58,14 +58,17 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
             0)
       << Output();
   for (const char* line : {"datum items of CORE.ASM (in its frame; PATH as `pick` takes it):\n",
-                           "    point PNT4 at (40 -60 -5)  (feature 19 EJ_PNT1)\n", "      46/64  B_PLATE.PRT  (none)\n",
-                           "    50  CORE_ELSE.ASM\n", "      point SPP1 at (55 45 -140)  (feature 17 PILLAR_PNTS)\n",
+                           "    point PNT4 at (40 -60 -5)  (feature 19 EJ_PNT1)\n",
+                           // Only the components that hold points, with their paths.
+                           "    point PNT10 at (-20 0 0)  (feature 30 EJ_PNT4)\n    50  CORE_ELSE.ASM\n"
+                           "      point PLP1 at (100 120 0)  (feature 13 PL_PNTS)\n",
                            // The point goes onto the plane TOP (z = 0), built on its feature.
                            " MY_PIN made in CORE.ASM at (30 25 0) on TOP\n",
                            "    point MY_PIN at (30 25 0)\n", "[selection] picked point MY_PIN of CORE.ASM in - at (30, 25, 0)",
                            "datum items of CORE_ELSE.ASM", "    csys ASM_DEF_CSYS at (0 0 0) x (1 0 0) y (0 1 0)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   EXPECT_TRUE(Printed("[model] renamed")) << "the ejector pin was made\n" << Output();
+  EXPECT_FALSE(Printed("64  B_PLATE.PRT")) << "no plate holds a point\n" << Output();
 
   struct Refusal {
     const char* step;
