@@ -83,6 +83,27 @@ TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
   EXPECT_TRUE(Printed("[message] 已成功清除项目信息"));
 }
 
+// The session the README gives for one's own first steps, as it stands there.
+TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/README.md");
+  std::string line, script;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line == "## Your own session") inside = true;
+    if (!inside) continue;
+    if (line.compare(0, 4, "    ") == 0 && line.size() > 4 && (script.empty() ? line == "    start" : true)) {
+      script += line.substr(4) + "\n";
+    } else if (!script.empty()) {
+      break;
+    }
+  }
+  ASSERT_EQ(script.substr(0, 6), "start\n");
+  ASSERT_EQ(Run(script), 0) << script << Output();
+  EXPECT_TRUE(Printed("[dialog] closed 2003 \"   模架定义\": IDOK")) << Output();
+  EXPECT_TRUE(Printed("[model] saved MY.ASM")) << Output();
+  EXPECT_TRUE(work_.Exists("my_a_plate.prt"));
+}
+
 TEST_F(HostRun, AScriptErrorNamesItsLineAndFails) {
   EXPECT_EQ(Run("start\n\nrun NoSuchCommand\nmenu\n"), 1);
   EXPECT_TRUE(Printed("script error: line 3: no command \"NoSuchCommand\" in the menu")) << Output();
