@@ -65,7 +65,8 @@ bool RefusedWorkingFolder(const std::string& work, const std::string& repository
   }
   if (anywhere || repository.empty() || !Inside(work, repository, &rest)) return false;
   if (rest.compare(0, 5, "build") == 0 && rest.find('/') != std::string::npos) return false;
-  *why = "the working folder " + work + " is " + (rest.empty() ? "the repository itself" : "a folder of the repository") +
+  *why = "the working folder " + work + " is " +
+         (rest.empty() ? "the repository itself" : "a folder of the repository") +
          ", where a session would leave its models and files; give --work a folder of your own (or one below build/, "
          "as build/my-session), or --allow-work-in-repository to use it all the same";
   return true;
@@ -97,7 +98,8 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
     return SaveSvg(dialog, step.Arg(0), options_.svg_ids || flag == "ids", error);
   });
   // "controls" and "list ID": what the dialog holds.
-  mfc::SetDialogVerb("controls", [this](HWND dialog, const host::Step&, std::string*) { return PrintControls(dialog); });
+  mfc::SetDialogVerb("controls",
+                     [this](HWND dialog, const host::Step&, std::string*) { return PrintControls(dialog); });
   mfc::SetDialogVerb("list", [this](HWND dialog, const host::Step& step, std::string* error) {
     return PrintList(dialog, step, error);
   });
@@ -276,9 +278,10 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
       // Every file the host looked for and did not get, with the system's reason.
       std::string looked;
       const auto& misses = session.retrieval_misses();
-      for (size_t i = 0; i < misses.size(); ++i)
-        looked += std::string(i == 0 ? "" : i + 1 == misses.size() ? " and " : ", ") + misses[i].model + " as " +
-                  misses[i].path + " (" + misses[i].reason + ")";
+      for (size_t i = 0; i < misses.size(); ++i) {
+        looked += i == 0 ? "" : i + 1 == misses.size() ? " and " : ", ";
+        looked += misses[i].model + " as " + misses[i].path + " (" + misses[i].reason + ")";
+      }
       return Fail(step, "cannot open " + path + (looked.empty() ? "" : "; the host looked for " + looked));
     }
     return true;
@@ -462,8 +465,10 @@ bool SessionRunner::PrintTree(const std::vector<std::string>& words, std::string
         const std::string type_name = value.substr(start, comma - start);
         int type = 0;
         if (!host::FeatureTypeFromName(type_name, &type)) {
-          *error = "tree kind takes feature types joined by \",\", written as the tree prints them (datum_point, "
-                   "component ...): \"" + type_name + "\" is none";
+          *error =
+              "tree kind takes feature types joined by \",\", written as the tree prints them (datum_point, "
+              "component ...): \"" +
+              type_name + "\" is none";
           return false;
         }
         kinds.push_back(type);
@@ -563,7 +568,8 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
   host::Session& session = host::TheSession();
   host::Model* top = words.empty() ? session.CurrentModel() : ModelNamed(words[0]);
   if (!top) {
-    *error = words.empty() ? "points needs a model: no model is open" : "no model " + words[0] + " in session (the step `models` lists them)";
+    *error = words.empty() ? "points needs a model: no model is open"
+                           : "no model " + words[0] + " in session (the step `models` lists them)";
     return false;
   }
   // Edges only when asked for: a solid has many.
@@ -591,7 +597,8 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
             const std::string kind = PickKindOf(item);
             if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
             const host::GeomItem seen = host::ItemSeenFrom(item, frame);
-            std::string line = indent + "  " + kind + " " + (item.name.empty() ? "#" + std::to_string(item.id) : item.name);
+            std::string line =
+                indent + "  " + kind + " " + (item.name.empty() ? "#" + std::to_string(item.id) : item.name);
             if (item.type == host::ItemType::Point) {
               line += " at " + Vector(seen.origin);
             } else if (item.type == host::ItemType::Axis) {
@@ -599,28 +606,30 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
             } else if (item.type == host::ItemType::Csys) {
               line += " at " + Vector(seen.origin) + " x " + Vector(seen.x_axis) + " y " + Vector(seen.y_axis);
             } else if (item.type == host::ItemType::Surface) {
-              line += item.surface == host::SurfaceKind::Plane ? " (plane) through " + Vector(seen.origin) + " normal " +
-                                                                     Vector(seen.direction)
+              line += item.surface == host::SurfaceKind::Plane
+                          ? " (plane) through " + Vector(seen.origin) + " normal " + Vector(seen.direction)
                       : item.surface == host::SurfaceKind::Cylinder
                           ? " (cylinder, diameter " + Number(item.diameter) + ") axis through " + Vector(seen.origin) +
                                 " along " + Vector(seen.direction)
                           : " at " + Vector(seen.origin);
             } else if (item.type == host::ItemType::Quilt) {
               if (item.extent.valid)
-                line += " closing off " + Vector(frame.Apply(item.extent.min)) + " to " + Vector(frame.Apply(item.extent.max));
+                line += " closing off " + Vector(frame.Apply(item.extent.min)) + " to " +
+                        Vector(frame.Apply(item.extent.max));
             } else {
               line += " from " + Vector(seen.origin) + " to " + Vector(seen.direction);
             }
-            if (item.name != f->name) line += "  (feature " + std::to_string(f->id) + (f->name.empty() ? "" : " " + f->name) + ")";
+            if (item.name != f->name)
+              line += "  (feature " + std::to_string(f->id) + (f->name.empty() ? "" : " " + f->name) + ")";
             if (off) line += "  (suppressed: cannot be picked)";
             items.push_back(line);
           }
         }
         for (const auto& f : model->features) {
           if (!f->component || !f->component->model) continue;
-          const std::vector<std::string> below =
-              lines(f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
-                    f->component->placement.Then(frame), inactive || f->status != host::FeatureStatus::Active, depth + 1);
+          const std::vector<std::string> below = lines(
+              f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
+              f->component->placement.Then(frame), inactive || f->status != host::FeatureStatus::Active, depth + 1);
           items.insert(items.end(), below.begin(), below.end());
         }
         if (!items.empty() || depth == 0)

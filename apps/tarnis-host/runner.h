@@ -84,13 +84,13 @@ class SessionRunner {
   // The last command run: its name and what it showed while it ran, to say why a dialog
   // step after it finds no dialog.
   struct CommandTrace {
-    std::string name;          // "" before any command
+    std::string name;  // "" before any command
     int line = 0;
     bool running = false;
-    bool not_run = false;      // unavailable: the host did not run it
+    bool not_run = false;  // unavailable: the host did not run it
     int dialogs_opened = 0;
-    std::string last_words;    // the last message or message box it showed
-    std::string last_dialog;   // the last "[dialog] closed ..." entry
+    std::string last_words;   // the last message or message box it showed
+    std::string last_dialog;  // the last "[dialog] closed ..." entry
   };
   CommandTrace last_command_;
 };

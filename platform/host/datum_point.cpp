@@ -42,8 +42,10 @@ int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** c
   if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
     return Refuse(kBadInputs, "a datum point goes into a part or an assembly", why);
   if (!IsValidModelName(request.name))
-    return Refuse(kBadInputs, "\"" + request.name +
-                                  "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"", why);
+    return Refuse(
+        kBadInputs,
+        "\"" + request.name + "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"",
+        why);
   for (const double c : request.at)
     if (!std::isfinite(c)) return Refuse(kBadInputs, "a datum point needs finite coordinates", why);
   if (model->FindItemByName(request.name, ItemType::Point))
@@ -66,7 +68,8 @@ int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** c
       const Vec3 foot = Along(surface->origin, axis, Dot(offset, axis));
       Vec3 radial;
       if (!Unit({at[0] - foot[0], at[1] - foot[1], at[2] - foot[2]}, &radial))
-        return Refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it", why);
+        return Refuse(kBadInputs,
+                      "a point on the axis of the cylinder " + request.surface + " has no nearest point on it", why);
       at = Along(foot, radial, surface->diameter / 2);
     } else {
       return Refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder", why);

@@ -11,9 +11,9 @@
 namespace host {
 
 struct DatumPointRequest {
-  std::string name;       // the point's (and its feature's) name: letters, digits, "_" and "-"
-  Vec3 at{0, 0, 0};       // where it goes, in the model's own frame
-  std::string surface;    // a surface of the model to put it on (empty: free in space)
+  std::string name;     // the point's (and its feature's) name: letters, digits, "_" and "-"
+  Vec3 at{0, 0, 0};     // where it goes, in the model's own frame
+  std::string surface;  // a surface of the model to put it on (empty: free in space)
 };
 
 // Appends the feature to the model; kOk and the feature, or, with nothing changed (the

@@ -191,7 +191,8 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
   const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
   std::string path = FindModelFile(folder, file_name);
-  if (path.empty()) NoteMiss(NormalizeName(name) + win32::AsciiUpper(ModelTypeExtension(type)), folder, file_name, "", "");
+  if (path.empty())
+    NoteMiss(NormalizeName(name) + win32::AsciiUpper(ModelTypeExtension(type)), folder, file_name, "", "");
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;

@@ -23,8 +23,8 @@ namespace host {
 // looked for and the system's reason ("No such file or directory", or what the file
 // lacked).
 struct RetrievalMiss {
-  std::string model;   // "DEMO_CORE.ASM"
-  std::string path;    // the file in the folder looked in
+  std::string model;  // "DEMO_CORE.ASM"
+  std::string path;   // the file in the folder looked in
   std::string reason;
 };
 

@@ -526,7 +526,6 @@ void CheckTypedText(HWND control, bool done) {
   if (done || shown != it->second) typed.erase(it);
 }
 
-
 void ResetUi() {
   detail::DestroyAllWindows();
   D().modal.clear();

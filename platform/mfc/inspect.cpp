@@ -78,8 +78,7 @@ void ListLines(HWND control, const std::string& indent, std::vector<std::string>
   const bool multiple = !combo && (StyleOf(control) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
   const int current = static_cast<int>(::SendMessage(control, combo ? CB_GETCURSEL : LB_GETCURSEL));
   for (int i = 0; i < count; ++i) {
-    const bool selected =
-        multiple ? ::SendMessage(control, LB_GETSEL, static_cast<WPARAM>(i)) > 0 : i == current;
+    const bool selected = multiple ? ::SendMessage(control, LB_GETSEL, static_cast<WPARAM>(i)) > 0 : i == current;
     lines->push_back(indent + "#" + std::to_string(i) + " " + Quote(detail::ListItemText(control, combo, i)) +
                      Marks(selected, -1));
   }
@@ -96,8 +95,8 @@ void ListViewLines(HWND list, bool all_columns, const std::string& indent, std::
       const std::string cell = detail::ListViewCellText(list, i, c);
       row += (c ? " | " : "") + (all_columns ? cell : Quote(cell));
     }
-    const UINT state = static_cast<UINT>(::SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i),
-                                                       LVIS_SELECTED | LVIS_STATEIMAGEMASK));
+    const UINT state = static_cast<UINT>(
+        ::SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED | LVIS_STATEIMAGEMASK));
     const int checked = checks ? (((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? 1 : 0) : -1;
     lines->push_back(row + Marks((state & LVIS_SELECTED) != 0, checked));
   }
@@ -145,7 +144,8 @@ std::string ItemCount(HWND control) {
   auto count = [](long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
   };
-  if (HasClass(control, "ListBox")) return count(static_cast<long>(::SendMessage(control, LB_GETCOUNT)), "item", "items");
+  if (HasClass(control, "ListBox"))
+    return count(static_cast<long>(::SendMessage(control, LB_GETCOUNT)), "item", "items");
   if (HasClass(control, "ComboBox"))
     return count(static_cast<long>(::SendMessage(control, CB_GETCOUNT)), "item", "items");
   if (HasClass(control, WC_LISTVIEW)) {
@@ -217,8 +217,7 @@ std::string ControlKind(HWND control) {
     return "label";
   }
   if (HasClass(control, "ListBox")) return "list box";
-  if (HasClass(control, "ComboBox"))
-    return (style & CBS_TYPEMASK) == CBS_DROPDOWNLIST ? "drop-down list" : "combo box";
+  if (HasClass(control, "ComboBox")) return (style & CBS_TYPEMASK) == CBS_DROPDOWNLIST ? "drop-down list" : "combo box";
   if (HasClass(control, WC_LISTVIEW)) return "list view";
   if (HasClass(control, WC_TREEVIEW)) return "tree view";
   if (HasClass(control, WC_TABCONTROL)) return "tab control";
@@ -343,7 +342,8 @@ std::string ControlsHint(HWND dialog, int wanted) {
   }
   std::string list;
   for (size_t i = 0; i < named.size(); ++i) list += (i ? ", " : "") + named[i].second;
-  if (total > kFew) return "; of its " + std::to_string(total) + " controls the nearest are " + list + " (`controls` lists them all)";
+  if (total > kFew)
+    return "; of its " + std::to_string(total) + " controls the nearest are " + list + " (`controls` lists them all)";
   return "; its controls are " + list;
 }
 

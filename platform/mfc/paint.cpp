@@ -654,7 +654,8 @@ void IdTagsLayer(HWND hwnd, const RECT& screen, std::vector<win32::gdi::SvgLayer
     for (size_t i = 0; i < queue.size(); ++i) {
       const HWND c = queue[i];
       if (!::IsWindowVisible(c)) continue;
-      for (HWND inner = ::GetWindow(c, GW_CHILD); inner; inner = ::GetWindow(inner, GW_HWNDNEXT)) queue.push_back(inner);
+      for (HWND inner = ::GetWindow(c, GW_CHILD); inner; inner = ::GetWindow(inner, GW_HWNDNEXT))
+        queue.push_back(inner);
       const int id = ::GetDlgCtrlID(c);
       if (id <= 0 || id == 0xFFFF) continue;
       RECT r;

@@ -24,11 +24,11 @@ TEST_F(HostRun, ControlsListTheOpenDialogAndListPrintsEveryRowOfTheBomList) {
             0)
       << Output();
   // The definition dialog: its kinds, texts, states and the items of its lists.
-  for (const char* line : {"controls of dialog 2003 \"   模架定义\" (id, kind, text, items):\n",
-                           "  1      default button  \"确定\"\n", "  -1     label  \"水口型式\"\n",
-                           "  2012   combo box  \"大水口\"  4 items\n", "           #3 \"细水口\"\n",
-                           "  2015   combo box  \"250\"  10 items\n", "  2017   list view (icons)  16 rows\n",
-                           "           #1 \"BI型\"\n", "  2032   push button  \"大拉杆\"  (disabled)\n"})
+  for (const char* line :
+       {"controls of dialog 2003 \"   模架定义\" (id, kind, text, items):\n", "  1      default button  \"确定\"\n",
+        "  -1     label  \"水口型式\"\n", "  2012   combo box  \"大水口\"  4 items\n", "           #3 \"细水口\"\n",
+        "  2015   combo box  \"250\"  10 items\n", "  2017   list view (icons)  16 rows\n", "           #1 \"BI型\"\n",
+        "  2032   push button  \"大拉杆\"  (disabled)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   // The bill of materials of the cavity side: every row with every column, the one filled in
   // and the last one as well.
@@ -41,8 +41,9 @@ TEST_F(HostRun, ControlsListTheOpenDialogAndListPrintsEveryRowOfTheBomList) {
   // A list step on a control that holds no rows says which controls do.
   out_.str("");
   EXPECT_EQ(Run("start\nrun NewProJect\nlist 2000\n"), 1);
-  EXPECT_TRUE(Printed("script error: line 3: control 2000 (edit) holds no items: a list box, combo box, list view, "
-                      "tree view or tab control does"))
+  EXPECT_TRUE(
+      Printed("script error: line 3: control 2000 (edit) holds no items: a list box, combo box, list view, "
+              "tree view or tab control does"))
       << Output();
 }
 
@@ -63,8 +64,8 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
                            "    point PNT10 at (-20 0 0)  (feature 30 EJ_PNT4)\n    50  CORE_ELSE.ASM\n"
                            "      point PLP1 at (100 120 0)  (feature 13 PL_PNTS)\n",
                            // The point goes onto the plane TOP (z = 0), built on its feature.
-                           " MY_PIN made in CORE.ASM at (30 25 0) on TOP\n",
-                           "    point MY_PIN at (30 25 0)\n", "[selection] picked point MY_PIN of CORE.ASM in - at (30, 25, 0)",
+                           " MY_PIN made in CORE.ASM at (30 25 0) on TOP\n", "    point MY_PIN at (30 25 0)\n",
+                           "[selection] picked point MY_PIN of CORE.ASM in - at (30, 25, 0)",
                            "datum items of CORE_ELSE.ASM", "    csys ASM_DEF_CSYS at (0 0 0) x (1 0 0) y (0 1 0)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   EXPECT_TRUE(Printed("[model] renamed")) << "the ejector pin was made\n" << Output();
@@ -82,7 +83,8 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
       {"datum-point core \"a b\" 0 0 0", "the host made no datum point a b: \"a b\" is no datum name"},
       {"datum-point core P 0 0 0 at TOP", "datum-point takes MODEL NAME X Y Z [on SURFACE]"},
       {"datum-point nothing P 0 0 0", "no model nothing in session (the step `models` lists them)"},
-      {"points core corner", "points shows the kinds point, axis, surface, csys, quilt, curve and edge, not \"corner\""},
+      {"points core corner",
+       "points shows the kinds point, axis, surface, csys, quilt, curve and edge, not \"corner\""},
   };
   for (const Refusal& r : refusals) {
     out_.str("");
@@ -95,10 +97,11 @@ TEST_F(HostRun, TheTreeGoesToADepthShowsKindsAndIsPrintedAtTheEndOnlyWhenAsked) 
   ASSERT_EQ(Run("start\nopen $install/mold_model/common/core.asm\ntree depth 1\ntree core depth 2 kind datum_point\n"),
             0)
       << Output();
-  for (const char* line : {"  30 datum_point EJ_PNT4\n", "  46 component CORE_PLATE CORE_PLATE.ASM (11 features below)\n",
-                           "model tree of CORE.ASM:\n  19 datum_point EJ_PNT1\n",
-                           "  50 component CORE_ELSE CORE_ELSE.ASM\n    13 datum_point PL_PNTS\n",
-                           "current model: CORE.ASM (the step `tree` or the host's --tree prints its model tree)\n"})
+  for (const char* line :
+       {"  30 datum_point EJ_PNT4\n", "  46 component CORE_PLATE CORE_PLATE.ASM (11 features below)\n",
+        "model tree of CORE.ASM:\n  19 datum_point EJ_PNT1\n",
+        "  50 component CORE_ELSE CORE_ELSE.ASM\n    13 datum_point PL_PNTS\n",
+        "current model: CORE.ASM (the step `tree` or the host's --tree prints its model tree)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   // Only components that lead to a point: not the plates.
   const std::string kinds = Output().substr(Output().rfind("model tree of CORE.ASM"));
@@ -109,14 +112,18 @@ TEST_F(HostRun, TheTreeGoesToADepthShowsKindsAndIsPrintedAtTheEndOnlyWhenAsked) 
   out_.str("");
   options_.tree_at_end = true;
   ASSERT_EQ(Run("start\nopen $install/mold_model/common/core.asm\n"), 0);
-  EXPECT_TRUE(Printed("session ended; message area:\nmodel tree of CORE.ASM:\n  1 datum_plane ASM_RIGHT\n")) << Output();
+  EXPECT_TRUE(Printed("session ended; message area:\nmodel tree of CORE.ASM:\n  1 datum_plane ASM_RIGHT\n"))
+      << Output();
 
-  for (const auto& [step, error] : {std::pair<const char*, const char*>{"tree depth 0", "tree depth takes a whole number "
-                                                                                        "from 1"},
-                                    {"tree kind bolt", "tree kind takes feature types joined by \",\", written as the tree "
-                                                      "prints them (datum_point, component ...): \"bolt\" is none"},
-                                    {"tree core depth", "tree takes [MODEL] [depth N] [kind TYPE[,TYPE...]], found "
-                                                        "\"depth\""},
+  for (const auto& [step, error] : {std::pair<const char*, const char*>{"tree depth 0",
+                                                                        "tree depth takes a whole number "
+                                                                        "from 1"},
+                                    {"tree kind bolt",
+                                     "tree kind takes feature types joined by \",\", written as the tree "
+                                     "prints them (datum_point, component ...): \"bolt\" is none"},
+                                    {"tree core depth",
+                                     "tree takes [MODEL] [depth N] [kind TYPE[,TYPE...]], found "
+                                     "\"depth\""},
                                     {"tree nothing", "no model nothing in session"}}) {
     out_.str("");
     EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/core.asm\n") + step + "\n"), 1) << step;
@@ -148,18 +155,20 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
   const std::string work = work_.path();
   const Case cases[] = {
       {"start\nrun NewProjekt\n", "line 2: no command \"NewProjekt\" in the menu; did you mean \"NewProJect\"?"},
-      {"run NewProJect\n", "line 1: no command \"NewProJect\" in the menu; the menu is empty: is the add-in started "
-                           "(`start`)?"},
+      {"run NewProJect\n",
+       "line 1: no command \"NewProJect\" in the menu; the menu is empty: is the add-in started "
+       "(`start`)?"},
       {"start\nrun NewProJect\nclick 2051\n",
        "line 3: dialog 2332 has no control 2051; of its 15 controls the nearest are 2000 (edit), 2001 (edit), 2002 "
        "(edit), 2011 (edit \"common\"), 3010 (list box) (`controls` lists them all)"},
       {std::string(kProject) + "run MoldBaseDF\nselect 2012 小水口\n",
-       "line 7: combo box 2012 of dialog 2003 has no item \"小水口\"; it holds \"大水口\", \"简化型细水口\", \"热流道\" and "
+       "line 7: combo box 2012 of dialog 2003 has no item \"小水口\"; it holds \"大水口\", \"简化型细水口\", "
+       "\"热流道\" and "
        "\"细水口\""},
       // A file that is not there: the system's reason and every place the host looked.
-      {"open nc_cor.asm\n",
-       "line 1: cannot open nc_cor.asm; the host looked for NC_COR.ASM as " + work + "/nc_cor.asm (No such file or "
-       "directory)"},
+      {"open nc_cor.asm\n", "line 1: cannot open nc_cor.asm; the host looked for NC_COR.ASM as " + work +
+                                "/nc_cor.asm (No such file or "
+                                "directory)"},
       {"open parts/mold.asm\n", "line 1: cannot open parts/mold.asm; the host looked for PLATE.PRT as " + work +
                                     "/parts/plate.prt (No such file or directory) and PLATE.PRT as " + work +
                                     "/plate.prt (No such file or directory)"},
@@ -169,13 +178,16 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
       {"start\nrun MoldBaseDF\nclick 1\n",
        "line 3: no dialog is open for \"click\": the command MoldBaseDF (PushButtonAct5) of line 2 has ended; its "
        "dialog closed 2003 \"   模架定义\": IDCANCEL; the last it showed: [message] 没找到当前模型"},
-      {"start\nrun ChangeProJect\nset 2000 x\n", "line 3: no dialog is open for \"set\": the command ChangeProJect "
-                                                 "(PushButtonAct3) of line 2 has ended without opening a dialog; the "
-                                                 "last it showed: [message] 已成功清除项目信息"},
-      {"start\nrun EditProJect\nclick 1\n", "line 3: no dialog is open for \"click\": the command EditProJect "
-                                            "(PushButtonAct2) of line 2 was not run, as it is unavailable now"},
-      {"start\nclick 1\n", "line 2: no dialog is open for \"click\": a dialog opens when a command runs (`run NAME`; "
-                           "`menu` lists the commands)"},
+      {"start\nrun ChangeProJect\nset 2000 x\n",
+       "line 3: no dialog is open for \"set\": the command ChangeProJect "
+       "(PushButtonAct3) of line 2 has ended without opening a dialog; the "
+       "last it showed: [message] 已成功清除项目信息"},
+      {"start\nrun EditProJect\nclick 1\n",
+       "line 3: no dialog is open for \"click\": the command EditProJect "
+       "(PushButtonAct2) of line 2 was not run, as it is unavailable now"},
+      {"start\nclick 1\n",
+       "line 2: no dialog is open for \"click\": a dialog opens when a command runs (`run NAME`; "
+       "`menu` lists the commands)"},
   };
   for (const Case& c : cases) {
     out_.str("");
@@ -185,13 +197,14 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
 }
 
 TEST_F(HostRun, AWidthTheDefinitionPutsBackIsNotedAndOneItTakesIsNot) {
-  ASSERT_EQ(Run(std::string(kProject) + "run MoldBaseDF\nset 2015 abc\nselect 2012 细水口\nset 2015 0\nset 2016 -50\n"
-                                        "select 2012 大水口\nset 2015 260\nselect 2012 细水口\ntext 2015 2016\nclick 2\n"),
-            0)
+  ASSERT_EQ(
+      Run(std::string(kProject) + "run MoldBaseDF\nset 2015 abc\nselect 2012 细水口\nset 2015 0\nset 2016 -50\n"
+                                  "select 2012 大水口\nset 2015 260\nselect 2012 细水口\ntext 2015 2016\nclick 2\n"),
+      0)
       << Output();
-  for (const char* line : {"[note] 2015 holds \"250\", not the typed \"abc\"\n",
-                           "[note] 2015 holds \"250\", not the typed \"0\"\n",
-                           "[note] 2016 holds \"300\", not the typed \"-50\"\n", "  2015 = 260\n"})
+  for (const char* line :
+       {"[note] 2015 holds \"250\", not the typed \"abc\"\n", "[note] 2015 holds \"250\", not the typed \"0\"\n",
+        "[note] 2016 holds \"300\", not the typed \"-50\"\n", "  2015 = 260\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   EXPECT_FALSE(Printed("not the typed \"260\"")) << Output();
 }
@@ -204,11 +217,16 @@ TEST(WorkingFolder, TheRepositoryAndTheInstallationAreRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {"/src/tarnis", false, true},          {"/src/tarnis/examples", false, true},
-      {"/src/tarnis/build", false, true},    {"/src/tarnis/build/my-session", false, false},
-      {"/src/tarnis/build-x/a", false, false}, {"/src/tarnis/install/text", true, true},
-      {"/src/tarnis/examples", true, false}, {"/home/me/molds", false, false},
-      {"/src/tarnis-work", false, false},    {"/src/tarnis/./examples/..", false, true},
+      {"/src/tarnis", false, true},
+      {"/src/tarnis/examples", false, true},
+      {"/src/tarnis/build", false, true},
+      {"/src/tarnis/build/my-session", false, false},
+      {"/src/tarnis/build-x/a", false, false},
+      {"/src/tarnis/install/text", true, true},
+      {"/src/tarnis/examples", true, false},
+      {"/home/me/molds", false, false},
+      {"/src/tarnis-work", false, false},
+      {"/src/tarnis/./examples/..", false, true},
   };
   for (const Case& c : cases) {
     std::string why;

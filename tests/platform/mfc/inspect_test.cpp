@@ -1,10 +1,11 @@
 // What a dialog holds, written out for a script writer: the controls with their kinds, texts,
 // states and items, every row and column of a list, the errors that name what does exist,
 // and the note when a dialog changes back a value the designer typed.
+#include "mfc/inspect.h"
+
 #include <string>
 #include <vector>
 
-#include "mfc/inspect.h"
 #include "platform/mfc/mfc_fixture.h"
 
 namespace {
@@ -74,8 +75,8 @@ class CInspectDlg : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(CInspectDlg, CDialog)
-  ON_EN_KILLFOCUS(2005, &CInspectDlg::OnKillWidth)
-  ON_EN_CHANGE(2012, &CInspectDlg::OnChangeShort)
+ON_EN_KILLFOCUS(2005, &CInspectDlg::OnKillWidth)
+ON_EN_CHANGE(2012, &CInspectDlg::OnChangeShort)
 END_MESSAGE_MAP()
 
 class InspectTest : public mfc_test::UiTest {
@@ -125,8 +126,9 @@ TEST_F(InspectTest, AListShowsEveryRowAndColumnAndOtherControlsHoldNone) {
   ASSERT_TRUE(mfc::DescribeItems(Control(2011), &lines, &error)) << error;
   EXPECT_EQ(lines.size(), 3u);
   EXPECT_FALSE(mfc::DescribeItems(Control(2005), &lines, &error));
-  EXPECT_EQ(error, "control 2005 (edit) holds no items: a list box, combo box, list view, tree view or tab control "
-                   "does");
+  EXPECT_EQ(error,
+            "control 2005 (edit) holds no items: a list box, combo box, list view, tree view or tab control "
+            "does");
   // Reading changed nothing: the tree was not expanded, nothing was chosen.
   EXPECT_TRUE(DialogJournal().empty());
 }
@@ -139,18 +141,28 @@ TEST_F(InspectTest, ErrorsNameTheControlsAndItemsThatExist) {
     const char* error;
   };
   const Case cases[] = {
-      {"click", {"2051"}, "dialog 9371 has no control 2051; its controls are 2005 (edit \"250\"), 2006 (edit \"只读\"), "
-                          "2007 (check box \"选中\"), 2008 (push button \"禁用\"), 2009 (drop-down list \"细水口\"), "
-                          "2010 (list view), 2011 (tree view), 2012 (edit), 1 (default button \"确定\"), 2 (push button "
-                          "\"取消\")"},
-      {"select", {"2009", "细水"}, "combo box 2009 of dialog 9371 has no item \"细水\"; it holds \"大水口\", \"细水口\" and "
-                                   "\"热流道\""},
-      {"select", {"2010", "C_PLATE"}, "list view 2010 of dialog 9371 has no item \"C_PLATE\"; it holds \"A_PLATE\" and "
-                                      "\"B_PLATE\""},
-      {"click-cell", {"2010", "#0", "供应商"}, "list view 2010 of dialog 9371 has no column \"供应商\"; its columns are "
-                                               "\"模型名称\" and \"材质\""},
-      {"select", {"2011", "HASCO/细水口"}, "tree view 2011 of dialog 9371 has no item \"HASCO/细水口\"; under \"HASCO\" "
-                                           "it holds \"大水口\""},
+      {"click",
+       {"2051"},
+       "dialog 9371 has no control 2051; its controls are 2005 (edit \"250\"), 2006 (edit \"只读\"), "
+       "2007 (check box \"选中\"), 2008 (push button \"禁用\"), 2009 (drop-down list \"细水口\"), "
+       "2010 (list view), 2011 (tree view), 2012 (edit), 1 (default button \"确定\"), 2 (push button "
+       "\"取消\")"},
+      {"select",
+       {"2009", "细水"},
+       "combo box 2009 of dialog 9371 has no item \"细水\"; it holds \"大水口\", \"细水口\" and "
+       "\"热流道\""},
+      {"select",
+       {"2010", "C_PLATE"},
+       "list view 2010 of dialog 9371 has no item \"C_PLATE\"; it holds \"A_PLATE\" and "
+       "\"B_PLATE\""},
+      {"click-cell",
+       {"2010", "#0", "供应商"},
+       "list view 2010 of dialog 9371 has no column \"供应商\"; its columns are "
+       "\"模型名称\" and \"材质\""},
+      {"select",
+       {"2011", "HASCO/细水口"},
+       "tree view 2011 of dialog 9371 has no item \"HASCO/细水口\"; under \"HASCO\" "
+       "it holds \"大水口\""},
       {"select", {"2011", "DME"}, "tree view 2011 of dialog 9371 has no item \"DME\"; it holds \"HASCO\" and \"LKM\""},
   };
   for (const Case& c : cases) {
@@ -162,8 +174,9 @@ TEST_F(InspectTest, ErrorsNameTheControlsAndItemsThatExist) {
   CComboBox* combo = static_cast<CComboBox*>(dlg_.GetDlgItem(2009));
   for (int i = 0; i < 20; ++i) combo->AddString(("M" + std::to_string(i)).c_str());
   EXPECT_FALSE(Do("select", {"2009", "M21"}));
-  EXPECT_EQ(ScriptError(), "combo box 2009 of dialog 9371 has no item \"M21\"; it holds 23 items, the nearest \"M1\", "
-                           "\"M2\" or \"M11\" (`list 2009` prints them all)");
+  EXPECT_EQ(ScriptError(),
+            "combo box 2009 of dialog 9371 has no item \"M21\"; it holds 23 items, the nearest \"M1\", "
+            "\"M2\" or \"M11\" (`list 2009` prints them all)");
 }
 
 // The designer types a width the dialog does not take: when the edit loses the focus the
