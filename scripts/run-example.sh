@@ -37,7 +37,9 @@ show() { case "$1" in "$root"/*) echo "${1#"$root"/}" ;; *) echo "$1" ;; esac; }
 if [ -z "$host" ]; then
   "$root/scripts/install-deps.sh"
   build="$root/build/example-build"
-  "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release
+  # Optimised at -O1, which compiles a quarter faster than -O3: on a first run the build is
+  # what the designer waits for, not the sessions' few seconds.
+  "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   jobs=${JOBS:-$(nproc)}
   echo "building the host and the add-in in $(show "$build") with $jobs jobs (its output: $(show "$build")/build.log)"
   if ! ninja -C "$build" -j "$jobs" tarnis-host >"$build/build.log" 2>&1; then
