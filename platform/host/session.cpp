@@ -118,6 +118,9 @@ void Session::NoteMiss(const std::string& model, const std::string& folder, cons
   RetrievalMiss miss;
   miss.model = model;
   miss.path = found_path.empty() ? folder + "/" + file_name : found_path;
+  // The working folder may be the assembly's own: it was looked in once.
+  for (const RetrievalMiss& earlier : retrieval_misses_)
+    if (earlier.path == miss.path) return;
   miss.reason = error;
   if (miss.reason.empty()) {
     // What the system says of the file looked for (the folder may be missing, or closed).

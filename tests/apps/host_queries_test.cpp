@@ -146,8 +146,10 @@ TEST_F(HostRun, APictureTagsTheControlsWithTheirIdsWhenAsked) {
 
 // A step that cannot be carried out says what there is instead.
 TEST_F(HostRun, ErrorsSayWhatToDo) {
-  work_.WriteFile("parts/mold.asm", R"({"format": "tarnis-model 1", "type": "assembly", "name": "mold", "features": [
-    {"id": 10, "type": "component", "component": {"model": "plate.prt"}}]})");
+  const std::string assembly = R"({"format": "tarnis-model 1", "type": "assembly", "name": "mold", "features": [
+    {"id": 10, "type": "component", "component": {"model": "plate.prt"}}]})";
+  work_.WriteFile("parts/mold.asm", assembly);
+  work_.WriteFile("mold.asm", assembly);
   struct Case {
     std::string script;
     std::string error;
@@ -172,6 +174,9 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
       {"open parts/mold.asm\n", "line 1: cannot open parts/mold.asm; the host looked for PLATE.PRT as " + work +
                                     "/parts/plate.prt (No such file or directory) and PLATE.PRT as " + work +
                                     "/plate.prt (No such file or directory)"},
+      // The working folder is the assembly's own: looked in once.
+      {"open mold.asm\n", "line 1: cannot open mold.asm; the host looked for PLATE.PRT as " + work +
+                              "/plate.prt (No such file or directory)\n"},
       {"show none.txt\n", "line 1: cannot read " + work + "/none.txt: No such file or directory"},
       // A dialog step after a command that opened none, or whose dialog is closed, or that
       // did not run at all.
