@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/session.h"
 
 namespace benchmark_support {

@@ -6,7 +6,9 @@
 //     memory, nothing saved);
 //   - a rebuild with changed quantities (fewer cavity and ejector-plate screws, more ejector
 //     guide pins, six return pins: copies deleted and assembled by their stored ids);
-//   - a prefix change (every model found under the old prefix and renamed).
+//   - a prefix change (every model found under the old prefix and renamed);
+//   - the mold check of the new project's top assembly (its mold base read, every plate and
+//     standard part judged), against 20 ms.
 // A rebuild starts from the project's files as the new project saved them, in a fresh
 // session with the top assembly open, as a designer takes the project up another day.
 // The figures are wall time per build (the session, the files and the dialog's opening that
@@ -25,11 +27,13 @@
 #include "benchmark_support.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
+#include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
 
 constexpr double kTargetMs = 50.0;
+constexpr double kCheckTargetMs = 20.0;
 constexpr double kTargetMb = 50.0;
 
 // A folder of the run, on the memory file system where there is one; main removes it.
@@ -138,11 +142,25 @@ void BM_PrefixChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefixChange)->Unit(benchmark::kMillisecond);
 
+void BM_MoldCheck(benchmark::State& state) {
+  BuildMoldBase(NewProjectSession());
+  ProMdl top = nullptr;
+  ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
+  for (auto _ : state) {
+    std::vector<std::string> findings;
+    std::string error;
+    if (!CheckMoldAssembly(top, &findings, &error)) state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_MoldCheck)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::printf("project folder: %s\n", ProjectFolder().c_str());
-  benchmark_support::TargetReporter reporter("build", [](const std::string&) { return kTargetMs; });
+  benchmark_support::TargetReporter reporter("build", [](const std::string& name) {
+    return name.find("MoldCheck") != std::string::npos ? kCheckTargetMs : kTargetMs;
+  });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

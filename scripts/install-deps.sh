@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing: the compiler
 # and libraries of the build, clang with its sanitizer and libFuzzer runtimes for the fuzz
-# targets (scripts/run-fuzz.sh), Python for the generators of tools/ and PIL for those that
-# draw pictures.
+# targets (scripts/run-fuzz.sh), Python for the generators of tools/, PIL for those that
+# draw pictures, and Open CASCADE Technology for the solid modeller (platform/solid).
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev
-          python3-pil libbenchmark-dev)
+          python3-pil libbenchmark-dev
+          libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev libocct-ocaf-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -164,6 +164,7 @@ class Model:
         self.sheet = None  # a drawing: its sheet
         self.mass = None  # a solid: {"density", "mass"}
         self.version = None  # a file kept under a versioned name ("a3.drw.2")
+        self.relations = []  # "TARGET = EXPRESSION" texts, evaluated at each regeneration
         if description is not None:
             self.param("DESCRIPTION", description)
 
@@ -277,6 +278,8 @@ class Model:
             doc["features"] = [order_feature(f) for f in features]
         if dims:
             doc["dimensions"] = dims
+        if self.relations:
+            doc["relations"] = list(self.relations)
         if self.box:
             doc["box"] = self.box
         if self.shows:
@@ -302,29 +305,42 @@ def drive(datum, along, base=0, start=None):
 
 
 def check_drives(m, doc):
-    """Every face and datum a dimension drives stands where its dimension puts it, so that a
+    """Every face and datum a dimension drives stands where its dimension puts it (the host's
+    regeneration, MODEL_FORMAT.md, worked out here in the dimensions' order), so that a
     regeneration of the untouched template moves nothing."""
     origins = {}
     for f in doc.get("features", []):
         for i in f.get("items", []):
-            if i["type"] in ("axis", "csys", "surface") and "name" in i:
+            if i["type"] in ("axis", "csys", "surface", "point") and "name" in i:
                 origins.setdefault(i["name"].upper(), list(i.get("origin", [0, 0, 0])))
+    box = {k: list(v) for k, v in doc["box"].items()} if "box" in doc else None
+
+    def face(name):
+        return box["max" if name[0] == "+" else "min"]["xyz".index(name[1])]
+
+    def start_of(target, axis):
+        if "from" not in target:
+            return 0
+        return face(target["from"]) if target["from"][0] in "+-" else origins[target["from"].upper()][axis]
+
     for d in doc.get("dimensions", []):
         target = d.get("drives")
-        if isinstance(target, str):
-            axis = "xyz".index(target[1])
-            held = doc["box"]["max" if target[0] == "+" else "min"][axis]
-            assert held == (d["value"] if target[0] == "+" else -d["value"]), "%s: %s drives %s" % (
-                m.name, d["symbol"], target)
-        if not isinstance(target, dict):
+        value = -d["value"] if d.get("flipped") else d["value"]
+        if target is None or (isinstance(target, dict) and "about" in target):
             continue
+        if isinstance(target, str) and target[0] not in "+-":  # a centred size
+            for axis in ("xyz".index(c) for c in target):
+                assert box["min"][axis] == -d["value"] / 2 and box["max"][axis] == d["value"] / 2, \
+                    "%s: %s drives %s" % (m.name, d["symbol"], target)
+            continue
+        if isinstance(target, str):
+            target = {"face": target, "along": target}
         axis = "xyz".index(target["along"][1])
         sign = 1 if target["along"][0] == "+" else -1
-        start = origins[target["from"].upper()][axis] if "from" in target else 0
-        at = target.get("base", 0) + start + sign * d["value"]
-        held = origins[target["datum"].upper()][axis]
+        at = target.get("base", 0) + start_of(target, axis) + sign * value
+        held = face(target["face"]) if "face" in target else origins[target["datum"].upper()][axis]
         assert abs(held - at) < 1e-9, "%s: %s drives %s to %s, the template holds %s" % (
-            m.name, d["symbol"], target["datum"], at, held)
+            m.name, d["symbol"], target.get("face", target.get("datum")), at, held)
 
 
 def order_feature(f):
@@ -341,8 +357,13 @@ def string_params(names, values=None):
     return [parameter(n, values.get(n, "")) for n in names]
 
 
-def surface(name, origin, normal, kind="plane"):
-    return {"type": "surface", "name": name, "surface": kind, "origin": vec(origin), "direction": vec(normal)}
+def surface(name, origin, normal, kind="plane", on=None):
+    """A surface item; `on` names the face of the part's outline it lies on ("+z"), which a
+    regeneration keeps it on."""
+    s = {"type": "surface", "name": name, "surface": kind, "origin": vec(origin), "direction": vec(normal)}
+    if on:
+        s["on"] = on
+    return s
 
 
 def assembly(name, description, params=()):
@@ -355,12 +376,13 @@ def assembly(name, description, params=()):
     return m
 
 
-def part(name, description, top="TOP"):
+def part(name, description, top="TOP", top_at=0, top_on=None):
     """A part with its default planes (1 RIGHT, 3 the upper plane square to Z, named `top`,
-    5 FRONT) and its default coordinate system, feature 7, with PARTPREFIX."""
+    at the height top_at and on the face top_on of its outline when given, 5 FRONT) and its
+    default coordinate system, feature 7, with PARTPREFIX."""
     m = Model(name, "part", description)
     m.plane("RIGHT", ORIGIN, X, fid=1)
-    m.plane(top, ORIGIN, Z, fid=3)
+    m.feature("datum_plane", top, 3, [surface(top, (0, 0, top_at), Z, on=top_on)])
     m.plane("FRONT", ORIGIN, Y, fid=5)
     m.csys("PRT_CSYS_DEF", fid=7, params=[parameter("PARTPREFIX", "")])
     return m
@@ -373,7 +395,9 @@ def numbered(prefix, count, first=1, suffix=""):
 # ---------------------------------------------------------------------------
 # The template mold: a 250 x 300 large-gate mold base of type CI (the default mold base of
 # the catalogue), its plate stack along Z with the parting plane at Z = 0, the cavity side
-# above it. Every plate model has its origin in the middle of its upper face.
+# above it. Every plate model stands in the mold's frame: its body is sized and put in its
+# place by the rows the build writes on it (PLATE_GEOMETRY), so that a plate the build adds
+# at its sub-assembly's origin lands in the stack.
 # ---------------------------------------------------------------------------
 
 W, L = 250, 300
@@ -417,7 +441,8 @@ CORE_PLATE_IDS = ["ERP_ID", "EP_ID", "SBR_ID", "SBL_ID", "SUPPORT_PLT_ID", "STRI
 
 def has_support_plate(customer):
     """A "QMV" mold always has its support plate (the build keeps it), so its template
-    carries one."""
+    carries one: a plate of its own, under the core pocket in the B plate, not one between
+    the B plate and the space blocks."""
     return customer == "QMV"
 
 
@@ -426,9 +451,6 @@ def core_stack(customer):
     t = {p[0]: p[3] for p in PLATES}
     z = {"b_plate": 0}
     sb_top = -t["b_plate"]
-    if has_support_plate(customer):
-        z["support_plate"] = sb_top
-        sb_top -= t["support_plate"]
     z["space_block_r"] = z["space_block_l"] = sb_top
     z["bottom_plate"] = sb_top - t["space_block_r"]
     z["ep"] = z["bottom_plate"] + STOP_PIN + t["ep"]
@@ -441,26 +463,93 @@ def cavity_stack():
     return {"a_plate": t["a_plate"], "top_plate": t["a_plate"] + t["top_plate"]}
 
 
-def plate_position(name, z):
-    x = (W - SB_WIDTH) / 2
-    return ({"space_block_r": x, "space_block_l": -x}.get(name, 0), 0, z)
+# How each plate's rows size and place its body in the mold's frame:
+#   ("up", height, thickness): a cavity-side plate from `height` above the parting plane,
+#       `thickness` up from there;
+#   ("down", depth, thickness): a core-side plate from `depth` below the parting plane,
+#       `thickness` down from there;
+# then across X and along Y: ("size", s) centred, s wide; ("faces", p, n) from -n to +p (the
+# clamp and ejector plates reach out by their own widths on each side); ("span", a, b) from a
+# to b and ("span_neg", a, b) from -a to -b (the space blocks, right and left of the centre).
+PLATE_GEOMETRY = {
+    "a_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "top_plate": ("up", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "runner_str_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "cushion_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "hot_runner_plt1": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "b_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "support_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "pallet_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "stripper_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "erp": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "ep": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "bottom_plate": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "space_block_r": ("down", "d11", "d12", ("span", "d14", "d13"), ("faces", "d15", "d10")),
+    "space_block_l": ("down", "d11", "d12", ("span_neg", "d13", "d14"), ("faces", "d15", "d10")),
+}
+
+
+def plate_drives(name):
+    """The drive of each geometry row of a plate (symbol -> what it drives)."""
+    side, place, thickness, across, along = PLATE_GEOMETRY[name]
+    drives = {}
+    if side == "up":
+        drives[place] = {"face": "-z", "along": "+z"}
+        drives[thickness] = {"face": "+z", "along": "+z", "from": "-z"}
+    else:
+        drives[place] = {"face": "+z", "along": "-z"}
+        drives[thickness] = {"face": "-z", "along": "-z", "from": "+z"}
+    for axis, (kind, a, *b) in (("x", across), ("y", along)):
+        if kind == "size":
+            drives[a] = axis
+        elif kind == "faces":
+            drives[a], drives[b[0]] = "+" + axis, "-" + axis
+        elif kind == "span":
+            drives[a], drives[b[0]] = {"face": "-" + axis, "along": "+" + axis}, "+" + axis
+        else:  # span_neg
+            drives[a], drives[b[0]] = "-" + axis, {"face": "+" + axis, "along": "-" + axis}
+    return drives
+
+
+def plate_box(name, rows):
+    """The body a plate's rows give it: (lo, hi)."""
+    value = {d(symbol): v for symbol, v in rows}
+    side, place, thickness, across, along = PLATE_GEOMETRY[name]
+    if side == "up":
+        z = (value[place], value[place] + value[thickness])
+    else:
+        z = (-value[place] - value[thickness], -value[place])
+    extents = []
+    for kind, a, *b in (across, along):
+        if kind == "size":
+            extents.append((-value[a] / 2, value[a] / 2))
+        elif kind == "faces":
+            extents.append((-value[b[0]], value[a]))
+        elif kind == "span":
+            extents.append((value[a], value[b[0]]))
+        else:
+            extents.append((-value[a], -value[b[0]]))
+    return (extents[0][0], extents[1][0], z[0]), (extents[0][1], extents[1][1], z[1])
 
 
 def plate_model(name, customer):
     """A plate: its planes, its parameters (the plate parameters the build writes, MATERIAL,
     and on the A and B plates EYEBOLT_DIA and the pocket corners' guards POCKET_R and
-    POCKET_LUG), its body and the dimension rows of its table (PLATE_DIMENSIONS)."""
+    POCKET_LUG), its body and the dimension rows of its table (PLATE_DIMENSIONS), those of
+    its place and size driving its body (PLATE_GEOMETRY)."""
     _, entry, top, t, _, _, sx, sy = PLATE[name]
     description = MODEL_NAMES[entry - 1][1]
+    rows = plate_dimensions(name, customer)
+    lo, hi = plate_box(name, [(r[0], r[1]) for r in rows])
     if name == "a_plate":
         # The A plate is seen from the parting plane, as the commands that reach through it
         # measure it: its TOP is the parting face, its BOTTOM the outer face above it, where
         # the sprue, the interlock screws and the insert screws enter.
-        m = part(name, description, top="BOTTOM")
-        m.plane("TOP", (0, 0, -t), NEG_Z)
+        m = part(name, description, top="BOTTOM", top_at=hi[2], top_on="+z")
+        m.feature("datum_plane", "TOP", items=[surface("TOP", (0, 0, lo[2]), NEG_Z, on="-z")])
     else:
-        m = part(name, description, top=top)
-        m.plane("BOTTOM", (0, 0, -t), NEG_Z)
+        m = part(name, description, top=top, top_at=hi[2], top_on="+z")
+        m.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (0, 0, lo[2]), NEG_Z, on="-z")])
     ab = name in ("a_plate", "b_plate")
     material = MATERIALS[customer][0 if ab else 1]
     for p in ["MOLD_NO", "MODELED_BY", "PLATE_NO"]:
@@ -474,31 +563,37 @@ def plate_model(name, customer):
         m.param("POCKET_R", "NO")
     if name == "a_plate":
         # The parting face, where the parting lock's hole starts.
-        m.plane("top_plane", (0, 0, -t), NEG_Z)
-    m.solid("PLATE", (-sx / 2, -sy / 2, -t), (sx / 2, sy / 2, 0))
+        m.feature("datum_plane", "top_plane", items=[surface("top_plane", (0, 0, lo[2]), NEG_Z, on="-z")])
+    m.solid("PLATE", lo, hi)
     if name == "b_plate":
         # The parting face around the pocket, where the balance plates are picked.
-        m.find("PLATE")["items"] = [surface("PARTING_FACE", ORIGIN, Z)]
+        m.find("PLATE")["items"] = [surface("PARTING_FACE", (0, 0, hi[2]), Z, on="+z")]
     if ab:
         m.param("POCKET_LUG", "NO")
-        pocket(m, t, "A" if name == "a_plate" else "B")
+        pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
-    m.dims(plate_dimensions(name, customer))
+    drives = plate_drives(name)
+    if ab:
+        # The pocket's bottom, its depth from the parting face.
+        drives[d(187) if name == "a_plate" else d(261)] = (
+            {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
+            else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
+    m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
     return m
 
 
-def pocket(m, t, side):
-    """The insert pocket of the A or B plate, with the named surfaces and edges that the
-    pocket corner treatment picks."""
+def pocket(m, z, side):
+    """The insert pocket of the A or B plate, opening on the parting face at z, with the
+    named surfaces and edges that the pocket corner treatment picks."""
     depth = 30
     hx, hy = 80, 100
-    z = -t if side == "A" else 0  # the pocket opens on the parting face
     bottom = z + depth if side == "A" else z - depth
+    face = "-z" if side == "A" else "+z"  # the parting face the pocket opens on
     items = [surface("POCKET_BOTTOM_SUR", (0, 0, bottom), Z if side == "B" else NEG_Z),
-             surface("POCKET_BELOW_SUR", (0, -hy, z), Y),
-             surface("POCKET_RIGHT_SUR", (hx, 0, z), (-1, 0, 0)),
-             surface("POCKET_UP_SUR", (0, hy, z), (0, -1, 0)),
-             surface("POCKET_LEFT_SUR", (-hx, 0, z), X)]
+             surface("POCKET_BELOW_SUR", (0, -hy, z), Y, on=face),
+             surface("POCKET_RIGHT_SUR", (hx, 0, z), (-1, 0, 0), on=face),
+             surface("POCKET_UP_SUR", (0, hy, z), (0, -1, 0), on=face),
+             surface("POCKET_LEFT_SUR", (-hx, 0, z), X, on=face)]
     corners = [(hx, hy), (-hx, hy), (-hx, -hy), (hx, -hy)]
     for n, (cx, cy) in enumerate(corners, 1):
         items.append({"type": "edge", "name": "POCKET_EDGE%d" % n, "origin": vec((cx, cy, z)),
@@ -793,37 +888,19 @@ def plate_dimensions(name, customer):
 
 
 def cavity_plate_asm():
+    """The cavity side's plates. Every plate stands in the mold's frame and is placed at the
+    assembly's default place, as the build adds an optional plate: its own rows put it in the
+    stack."""
     m = assembly("cavity_plate", "Cavity_Plate",
                  params=[parameter(n, "0") for n in CAVITY_PLATE_IDS])
-    z = cavity_stack()
-    a_face = PLATE["a_plate"][3]  # the A plate's outer face
-    t = {p[0]: p[3] for p in PLATES}
-    # The optional plates the build puts on the A plate's outer face stand there in the order
-    # of a mold, each assembled by its PRT_CSYS_DEF (the middle of its upper face) on its own
-    # coordinate system: the cushion plate on CUSHION_CSYS, on the A plate; the runner
-    # stripper plate on RSP_CSYS, d8 higher (the cushion plate's thickness when the build
-    # puts one under it, else 0); the hot-runner plate on HRP_CSYS, d9 higher (the plates
-    # under it). The top clamp plate's seat, TOP_PLT_SEAT, stands d7 above the A plate's
-    # outer face: the thicknesses of the plates the build puts between them, else 0.
     for name, fid, stored in CAVITY_PLATES:
-        f = m.component(fid, name + ".prt", plate_position(name, z[name]))
+        f = m.component(fid, name + ".prt")
+        f["component"]["constraints"] = [{"type": "default"}]
         if stored:
             set_stored(m, stored, fid)
-        if name == "top_plate":
-            f["component"]["constraints"] = [
-                {"type": "mate", "asm_ref": "TOP_PLT_SEAT", "comp_ref": "BOTTOM"},
-                {"type": "align", "asm_ref": "ASM_RIGHT", "comp_ref": "RIGHT"},
-                {"type": "align", "asm_ref": "ASM_TOP", "comp_ref": "FRONT"}]
     m.csys("MOLD_CSYS")
-    m.plane("TOP_PLT_SEAT", (0, 0, a_face))
-    m.csys("RSP_CSYS", (0, 0, a_face + t["runner_str_plate"]))
-    m.csys("CUSHION_CSYS", (0, 0, a_face + t["cushion_plate"]))
-    m.csys("HRP_CSYS", (0, 0, a_face + t["hot_runner_plt1"]))
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
-    m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS"),
-            ("d7", 0, "TOP_PLT_SEAT", None, drive("TOP_PLT_SEAT", "+z", base=a_face)),
-            ("d8", 0, "RSP_CSYS", None, drive("RSP_CSYS", "+z", base=a_face + t["runner_str_plate"])),
-            ("d9", 0, "HRP_CSYS", None, drive("HRP_CSYS", "+z", base=a_face + t["hot_runner_plt1"]))])
+    m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
     return m
 
 
@@ -957,11 +1034,11 @@ def sprue_bush():
 
 
 def screw_part(name, description, size, length):
-    """A socket head screw: its axis A_1 and the head's seat plane DTM1."""
+    """A socket head screw: its axis A_1 and DTM1, the head's outer end, where it sits flush
+    with the face of the plate that holds it (its outline: STANDARD_GEOMETRY)."""
     m = part(name, description)
     m.axis("A_1")
     m.plane("DTM1", ORIGIN, Z)
-    m.solid("SCREW", (-size, -size, -length), (size, size, 0.8 * size))
     return m
 
 
@@ -988,16 +1065,26 @@ def cavity_asm(customer):
 
 
 def core_plate_asm(customer):
+    """The core side's plates, each at the assembly's default place (its own rows put it in
+    the stack). d7, the space blocks' layout (0 lengthwise, 90 across, as the build writes
+    it), turns the space blocks and the ejector plates a quarter about the mold's axis: the
+    components the stored ids name, so that a plate the build adds again turns too."""
     m = assembly("core_plate", "Core_Plate", params=[parameter(n, "0") for n in CORE_PLATE_IDS])
-    z = core_stack(customer)
     for name, fid, stored in CORE_PLATES:
-        if name not in z:
+        if name == "support_plate" and not has_support_plate(customer):
             continue
-        m.component(fid, name + ".prt", plate_position(name, z[name]))
+        f = m.component(fid, name + ".prt")
+        f["component"]["constraints"] = [{"type": "default"}]
         if stored:
             set_stored(m, stored, fid)
     m.csys("LAYOUT_CSYS")
-    m.dims([("d7", 0, "LAYOUT_CSYS", "angular")])  # the space blocks' layout: 0 lengthwise, 90 across
+    # The axis points down into the moving half, so that 90 turns the plates a quarter
+    # clockwise seen from the fixed half: the right space block comes to the
+    # front, as the shoulder bolts' holes move on by one in the crosswise layout.
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
+    m.dims([("d7", 0, "LAYOUT_CSYS", "angular",
+             {"turn": ["LAYOUT_CSYS"], "stored_components": ["SBR_ID", "SBL_ID", "ERP_ID", "EP_ID"],
+              "about": "MOLD_AXIS"})])
     return m
 
 
@@ -1033,9 +1120,9 @@ def core_comp_asm(customer):
             m.plane(plane, (0, 0, -depth), Z)
             rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
     m.csys("LAYOUT_CSYS")
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
     m.plane("HALF_SPAN", (0, L / 2, 0), Y)
-    rows += [("d10", 0, "LAYOUT_CSYS", "angular"), ("d11", 0, "LAYOUT_CSYS"),
-             ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
+    rows += [("d11", 0, "LAYOUT_CSYS"), ("d12", L / 2, "HALF_SPAN", None, drive("HALF_SPAN", "+y"))]
     rows += axis_family(m, "GP_", 4, 13, (100, 125))
     rows += axis_family(m, "SP_", 4, 21, (90, 110))
     rows += axis_family(m, "RP_", 6, 29, (60, 120))
@@ -1053,6 +1140,14 @@ def core_comp_asm(customer):
                  ("d%d" % (s + 1), 25 + 25 * (k - 1), name, None, drive(name, "-y", start="HALF_SPAN"))]
     rows += screw_family(m, "EPSCREW_", 20, 93, 50, L / 2, "HALF_SPAN", pitch=20)
     rows += axis_family(m, "SBSCREW_", 4, 133, ((W - SB_WIDTH) / 2, 130))
+    # d10, the layout (0 lengthwise, 90 across), turns what stands between the space blocks
+    # with them, as core_plate.asm turns the blocks: the positions of the return pins, the
+    # ejector guide pins and the core, space-block and ejector-plate screws are those of the
+    # plan seen with the blocks left and right. Guide and support pins keep the mold's plan.
+    turned = (["LAYOUT_CSYS", "HALF_SPAN"] + numbered("RP_", 6) + numbered("EGP_", 6)
+              + numbered("SCREWR_", 10) + numbered("SCREWL_", 10) + numbered("EPSCREW_", 20)
+              + numbered("SBSCREW_", 4))
+    rows.append(("d10", 0, "LAYOUT_CSYS", "angular", {"turn": turned, "about": "MOLD_AXIS"}))
     m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
     return m
 
@@ -1113,6 +1208,10 @@ def core_asm(customer):
     m.plane("SIDE", ORIGIN, X)
     m.plane("ADTM1", (0, 0, z["ep"]), Z)
     m.plane("ADTM2", (0, 0, z["bottom_plate"] - PLATE["bottom_plate"][3]), Z)
+    # Their depths below the parting plane follow the stack: the top assembly's relations
+    # set them from the injector model's stack (H_EP, H_BP).
+    m.dims([("d101", -z["ep"], "ADTM1", None, drive("ADTM1", "-z")),
+            ("d102", -(z["bottom_plate"] - PLATE["bottom_plate"][3]), "ADTM2", None, drive("ADTM2", "-z"))])
     # The locating points of ejectors on the core's molding face, in the B plate's pocket:
     # one datum-point feature per group of ejectors (a pick of one point places an ejector
     # at every point of its feature). Z is the height above TOP.
@@ -1133,8 +1232,11 @@ def core_asm(customer):
 
 def lifter_asm(customer):
     m = assembly("lifter", "Lifter_Host")
-    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand.
-    m.plane("ADTM2", (0, 0, core_stack(customer)["erp"]), Z)
+    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand; its
+    # depth (d101) follows the stack through the top assembly's relations.
+    erp = core_stack(customer)["erp"]
+    m.plane("ADTM2", (0, 0, erp), Z)
+    m.dims([("d101", -erp, "ADTM2", None, drive("ADTM2", "-z"))])
     m.component(100, "lifter_insert.asm")
     m.component(101, "lifter_quilt.prt")
     return m
@@ -1155,6 +1257,17 @@ def top_asm():
     m.component(101, "safety_strap.asm")
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
+    # The datums later commands measure the core side from follow the stack the build writes
+    # on the injector model: the ejector plate's upper face, the mold's bottom face and the
+    # ejector retainer plate's upper face; until a build has written it, the template's stack.
+    z = core_stack("common")
+    ep, bottom, erp = -z["ep"], -(z["bottom_plate"] - PLATE["bottom_plate"][3]), -z["erp"]
+    m.relations += [
+        "d101:47 = num(H_EP:102, %s)" % num(ep),
+        "d102:47 = num(H_BP:102, %s)" % num(bottom),
+        "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
+            num(ep), num(ep - erp)),
+    ]
     return m
 
 
@@ -1460,13 +1573,95 @@ STANDARD_PARTS = [
 ]
 
 
+# How a standard part's outline runs from the plane it is placed by (its TOP, or DTM1 for a
+# screw, at z = 0), in its own frame; the build aligns or mates that plane with a plane of its
+# component assembly, so that the outline runs into the plates the part belongs to:
+#   ("up", length): from the plane up by the length (return pins from the ejector plate's
+#       upper face to the parting face, collars and bushings from their plane into their plate);
+#   ("down", length): from the plane down (support pins from the top clamp plate's face);
+#   ("screw", head, shank): a socket head screw sunk by its head's height: the head from the
+#       plane (the face of the plate that holds it) up by its height, the shank on from there;
+#   ("stepped", step, rest): a pin whose step (in the plate that holds it) runs up from the
+#       plane and the rest beyond the step's end (ejector guide pins from the mold's bottom);
+#   ("guide", mount, shank): the guide pins and bushes, one scheme for both roles: the mount
+#       (the pin's step, or the bush) down from the plane, the pin's shank up from it; a relation
+#       gives the shank 0 when the part is a bush (its d0 is not 0).
+STANDARD_GEOMETRY = {
+    "guide_bush01": ("guide", "d8", "d14"), "guide_bush02": ("guide", "d8", "d14"),
+    "guide_pin01": ("guide", "d8", "d14"), "guide_pin02": ("guide", "d8", "d14"),
+    "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
+    "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
+    "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("down", "d3"), "pullerbolt_b": ("down", "d2"),
+    "center_sleeve1": ("down", "d2"), "center_sleeve2": ("down", "d2"), "guide_pin_hr": ("down", "d8"),
+    "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
+    "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("down", "d3"),
+    "sp_bushing": ("flip", "d3", "d1"),
+    "gp_str_bushing": ("down", "d2"),
+}
+# The symbol of the guides' shank as a relation gives it (the build writes d14 in both roles).
+GUIDE_SHANK = "d90"
+
+
+# The symbols of the faces that relations set from the rows the build writes.
+RELATION_FACES = ("d90", "d91")
+
+
+def standard_geometry(m, name, r, rows, body="BODY"):
+    """The outline of a standard part, its solid feature named `body`, the drives of its rows
+    (symbol -> drive) and the rows its relations drive, after the build's rows: (symbol,
+    value, drive). `rows` gives the template's values."""
+    value = dict(rows)
+    kind, a, *rest = STANDARD_GEOMETRY[name]
+    drives = {}
+    driven = []
+    if kind == "up":
+        lo, hi = 0, value[a]
+        drives[a] = "+z"
+    elif kind == "down":
+        lo, hi = -value[a], 0
+        drives[a] = "-z"
+    elif kind == "span":
+        # Through two plates from a face between them: d3 above the plane, d4 below.
+        lo, hi = -value[rest[0]], value[a]
+        drives[a] = "+z"
+        drives[rest[0]] = "-z"
+    elif kind == "screw":
+        m.plane("HEAD", (0, 0, value[a]), Z)
+        lo, hi = 0, value[a] + value[rest[0]]
+        drives[a] = drive("HEAD", "+z")
+        drives[rest[0]] = {"face": "+z", "along": "+z", "from": "HEAD"}
+    elif kind == "stepped":
+        m.plane("STEP", (0, 0, value[a]), Z)
+        lo, hi = 0, value[a] + value[rest[0]]
+        drives[a] = drive("STEP", "+z")
+        drives[rest[0]] = {"face": "+z", "along": "+z", "from": "STEP"}
+    elif kind == "flip":
+        # Up from its plane, or down from it when the angle (rest[0]) turns it over.
+        up, down = RELATION_FACES
+        flipped = value[rest[0]] == 180
+        lo, hi = (-value[a], 0) if flipped else (0, value[a])
+        m.relations += ["%s = if(%s == 180, 0, %s)" % (up, rest[0], a), "%s = if(%s == 180, %s, 0)" % (down, rest[0], a)]
+        driven += [(up, hi, "+z"), (down, -lo, "-z")]
+    else:  # guide
+        shank = value[rest[0]] if value["d0"] == 0 else 0
+        lo, hi = -value[a], shank
+        drives[a] = "-z"
+        m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
+        driven.append((GUIDE_SHANK, hi, "+z"))
+    m.solid(body, (-r, -r, lo), (r, r, hi))
+    return drives, driven
+
+
 def standard_part(name, description, axis_name, plane, r, length):
     m = part(name, description)
     m.axis(axis_name)
     if plane:
         m.plane(plane, ORIGIN, Z)
-    m.solid("BODY", (-r, -r, -length), (r, r, 0))
     return m
+
+
+STANDARD_RADIUS = {s[0]: s[4] for s in STANDARD_PARTS}
 
 
 def spare_models():
@@ -2387,9 +2582,9 @@ DIMENSION_ROWS = {}
 
 
 def part_rows(owner, values, length=None):
-    """The rows of a standard part: (symbol, value) pairs owned by its body; the length
-    symbol drives the lower face of the part's outline."""
-    return [(sym, v, owner) + ((None, "-z") if sym == length else ()) for sym, v in values]
+    """The rows of a standard part: (symbol, value) pairs owned by its body (what they drive
+    is STANDARD_GEOMETRY's)."""
+    return [(sym, v, owner) for sym, v in values]
 
 
 # The guide pins and bushes share one scheme (their dimensions switch with the guide pin's
@@ -2435,7 +2630,7 @@ STANDARD_PART_ROWS = {
                                           ("d11", 6), ("d12", 8)], "d4"),
     "return_pin2.prt": part_rows("BODY", [("d3", 15), ("d4", 130), ("d5", 1), ("d6", 20), ("d8", 10), ("d9", 2),
                                           ("d11", 6), ("d12", 8)], "d4"),
-    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d10", 130), ("d7", 25), ("d9", 20), ("d11", 6),
+    "egp.prt": part_rows("BODY", [("d0", 0), ("d6", 20), ("d7", 25), ("d10", 130), ("d9", 20), ("d11", 6),
                                   ("d13", 5), ("d14", 28), ("d16", 2), ("d17", 1), ("d19", 30), ("d20", 10)], "d10"),
     "egp_bush.prt": part_rows("BODY", [("d1", 20), ("d2", 4), ("d3", 35), ("d4", 28), ("d5", 6), ("d6", 30),
                                        ("d7", 5), ("d8", 0)], "d3"),
@@ -2741,7 +2936,15 @@ def write_models(folder, models):
     names = [m.file_name for m in models]
     assert len(set(names)) == len(names), "a model appears twice in %s" % folder
     for m in models:
-        m.dims(DIMENSION_ROWS.get(m.file_name, []))
+        rows = DIMENSION_ROWS.get(m.file_name, [])
+        if m.type == "part" and m.name in STANDARD_GEOMETRY:
+            values = [(row[0], row[1]) for row in rows]
+            drives, driven = standard_geometry(m, m.name, STANDARD_RADIUS.get(m.name, 6), values, rows[0][2])
+            rows = [tuple(row) + ((None, drives[row[0]]) if len(row) == 3 else (drives[row[0]],))
+                    if row[0] in drives else row for row in rows]
+            # The faces relations set come after every row the build writes.
+            rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
+        m.dims(rows)
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))

@@ -6,15 +6,15 @@ The default folder is install/ next to this tools/ folder.
 
 Python 3 standard library only. Writes, below the installation folder:
   moldbase/moldbase_info/            the catalogue of the suppliers HASCO and LKM: for each
-                                     gate type a supplier offers (HASCO: large gate and hot
-                                     runner; LKM: all four) the width and length series and the
-                                     component parameter file of every standard size; guide
+                                     of the four gate types the width and length series and
+                                     the component parameter file of every standard size; guide
                                      pins and bushes, return pins, ejector guide pins, support
                                      pins with their diameter and length series; the plate
                                      thickness files; the centre sleeves (HASCO only, the one
                                      centre-sleeve catalogue); the plate material lists; the
                                      supplier lists moldbase_supplier.txt (every supplier) and
-                                     moldbase_supplier1.txt (those with pin-point bases);
+                                     moldbase_supplier1.txt (those whose guide components the
+                                     pin-point types take: LKM);
                                      moldbase_info.txt, the default mold base of a new project
   moldbase/注塑机/                    injection machines of two suppliers (4000-byte files)
   moldbase/UserDFMoldBase/示例/       two saved mold bases: the default (LKM_CI2530) and the same
@@ -45,7 +45,6 @@ ROOT = os.path.dirname(HERE)
 FIELDS_HEADER = os.path.join(ROOT, "addin", "moldbase", "record", "moldbase_fields.h")
 
 GATE_TYPES = ["大水口", "细水口", "简化型细水口", "热流道"]
-PIN_POINT = ("细水口", "简化型细水口")
 
 
 class Supplier:
@@ -62,10 +61,13 @@ class Supplier:
     another (the catalogue walk of the tests checks what the dialog makes of them).
     """
 
-    def __init__(self, name, gates, lengths, sizes, plates, guide_pins, return_pins, egps, support_pins,
+    def __init__(self, name, pin_point_guides, lengths, sizes, plates, guide_pins, return_pins, egps, support_pins,
                  bush_head_extra, guide_wall, gy_extra, plate_series, block_series, long_base):
         self.name = name
-        self.gates = gates
+        # Whether the definition dialog offers the supplier's guide components for the
+        # pin-point gates (its type list has no pin-point type with HASCO guide components).
+        # Its plates serve every gate type either way.
+        self.pin_point_guides = pin_point_guides
         self.lengths = lengths
         self.widths = sorted(lengths)
         self.sizes = sizes
@@ -90,10 +92,10 @@ def table(columns, rows):
     return {width: dict(zip(columns, values)) for width, values in rows.items()}
 
 
-# LKM: the full range of gate types, sizes in fine steps up to 450 x 600, metric pins of
-# 12 to 35, plates in 5 mm steps.
+# LKM: sizes in fine steps up to 450 x 600, metric pins of 12 to 35, plates in 5 mm steps;
+# its guide components serve every gate type.
 LKM = Supplier(
-    "LKM", GATE_TYPES,
+    "LKM", True,
     lengths={150: [150, 180, 200, 230, 250, 270, 300], 180: [180, 200, 230, 250, 270, 300, 350],
              200: [200, 230, 250, 270, 300, 350, 400], 230: [230, 250, 270, 300, 350, 400],
              250: [250, 270, 300, 350, 400, 450], 270: [270, 300, 350, 400, 450],
@@ -132,11 +134,13 @@ LKM = Supplier(
     block_series=[50, 60, 70, 80, 90, 100, 110, 120, 130],
     long_base=100)
 
-# HASCO: large gate and hot runner only (no pin-point bases, so no pin-point type is
-# offered with HASCO guide components), coarser sizes, its own pin series (14 to 30), plates
-# of HASCO's thickness steps (17, 22, 27, 36, 46 ...), wider bush heads and edge walls.
+# HASCO: coarser sizes, its own pin series (14 to 30), plates of HASCO's thickness steps
+# (17, 22, 27, 36, 46 ...), wider bush heads and edge walls. Its plates serve every gate
+# type; the pin-point types take LKM's guide components with them (the type list offers no
+# pin-point type with HASCO's), yet the catalogue holds HASCO's pin-point component data as
+# well, so that the record follows the size when the gate type changes with HASCO guides.
 HASCO = Supplier(
-    "HASCO", ["大水口", "热流道"],
+    "HASCO", False,
     lengths={150: [150, 200, 250, 300], 200: [200, 250, 300, 350, 400], 250: [250, 300, 350, 400, 450],
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550], 400: [400, 450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
@@ -445,6 +449,12 @@ def return_pin_file(supplier, folder, d):
     ])
 
 
+# An ejector guide bush sits with its head in a counterbore of the ejector plate's upper face,
+# held there by the retainer plate, and runs through both plates: its length above the head
+# and below the head's upper face, each short of the thinnest plate it serves.
+EGP_BUSH_BORE = {12: (10, 15), 16: (10, 15), 20: (12, 20), 24: (18, 25), 25: (16, 25), 30: (16, 25)}
+
+
 def egp_files(supplier, folder, d):
     wall, head_t = supplier.egps[d]
     write_values(os.path.join(folder, "%dEGPBushData.txt" % d), [
@@ -456,8 +466,8 @@ def egp_files(supplier, folder, d):
         (wall, "ejector guide bush wall thickness"),
         (egp_bush_head(supplier, d), "ejector guide bush head diameter"),
         (1, "chamfer of the bush"),
-        (d + 2 * wall, "ejector guide bush outer diameter"),
-        (round(1.5 * d), "ejector guide bush length"),
+        (EGP_BUSH_BORE[d][0], "ejector guide bush length above its head, in the ejector retainer plate"),
+        (EGP_BUSH_BORE[d][1], "ejector guide bush length from its head's upper face down through the ejector plate"),
         (1.5, "lead-in chamfer of the pin"),
         (round(0.8 * d), "fitted length under the pin head"),
         (1, "oil groove depth"),
@@ -919,7 +929,7 @@ def main():
 
     for supplier in SUPPLIERS:
         base = os.path.join(info, supplier.name)
-        for gate in supplier.gates:
+        for gate in GATE_TYPES:
             folder = os.path.join(base, gate)
             write_series(os.path.join(folder, "WidthSeries.txt"), supplier.widths)
             for w in supplier.widths:
@@ -952,11 +962,11 @@ def main():
             for d in center_sleeve_diameters():
                 center_sleeve_files(os.path.join(base, "定位套"), d)
 
-    # The supplier lists of the definition dialog: every supplier, and those with pin-point
-    # bases for the guide components of the pin-point gates.
+    # The supplier lists of the definition dialog: every supplier, and those whose guide
+    # components the pin-point gates take.
     write_series(os.path.join(info, "moldbase_supplier.txt"), [s_.name for s_ in SUPPLIERS])
     write_series(os.path.join(info, "moldbase_supplier1.txt"),
-                 [s_.name for s_ in SUPPLIERS if all(g in s_.gates for g in PIN_POINT)])
+                 [s_.name for s_ in SUPPLIERS if s_.pin_point_guides])
 
     write_series(os.path.join(info, "MoldPlateMaterial.txt"), ["S50C", "S55C", "P20", "718H", "2738", "NAK80"])
     write_series(os.path.join(info, "ABPlateMaterial.txt"), ["S50C", "P20", "718H", "2738", "NAK80", "S136"])

@@ -10,7 +10,6 @@
 #include "common/parameters.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/commands.h"
 
 ProMdl BomListAssembly = nullptr;
 

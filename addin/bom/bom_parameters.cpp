@@ -5,7 +5,7 @@
 
 #include "common/parameter_file.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "win32/encoding.h"
 

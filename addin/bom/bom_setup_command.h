@@ -2,6 +2,6 @@
 // lacks them, one dialog after the other.
 #pragma once
 
-#include "framework/commands.h"
+#include "common/menu_command.h"
 
 TARNIS_COMMAND(RunBomParametersSetup);

@@ -3,6 +3,7 @@
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
 #include "common/wide_text.h"
 
 ProName BomSetupTarget = L"";
@@ -68,3 +69,5 @@ void CDlgBOMSetup::OnOK() {
 }
 
 void CDlgBOMSetup::OnBnClickedCancel() { OnCancel(); }
+
+void ShowBomSetupDialog() { RunModalDialog<CDlgBOMSetup>(); }

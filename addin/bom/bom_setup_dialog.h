@@ -34,3 +34,7 @@ class CDlgBOMSetup : public CBomValuesDialog {
   // Whether this run loaded a part: OK writes only onto the part it loaded.
   bool loaded_ = false;
 };
+
+// Runs the dialog on BomSetupTarget (common/modal_dialog.h); the focus is not given back to
+// the host's window, so that the BOM list or the next part's dialog keeps it.
+void ShowBomSetupDialog();

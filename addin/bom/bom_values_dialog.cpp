@@ -5,8 +5,8 @@
 
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 
 BEGIN_MESSAGE_MAP(CBomValuesDialog, CDialog)
   ON_SHARED_MESSAGE(WM_MOVE, OnMoveRefreshWindow)

@@ -3,8 +3,8 @@
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 
 ProPath DrawingTemplatePath = L"";
 

@@ -5,9 +5,9 @@
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
 
@@ -264,15 +264,7 @@ void CDlgInsertClassify::OnBnClickedOk() {
   if (picked_csys) ProSelectionFree(&picked_csys);
   if (target_csys) ProSelectionFree(&target_csys);
   if (!completed) return;
-  CString base = m_strTargetName;
-  base.Replace(".asm", "");
-  const std::wstring wide = ToWide(base.str());
-  int window = -1;
-  if (ProObjectwindowCreate(wide.c_str(), PRO_ASSEMBLY, &window) == PRO_TK_NO_ERROR) {
-    ProMdlDisplay(target);
-    ProWindowCurrentSet(window);
-    ProWindowActivate(window);
-  }
+  OpenInOwnWindow(target, PRO_ASSEMBLY);
   DestroyWindow();
   ActivateCurrentWindow();
 }

@@ -2,8 +2,8 @@
 
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 
 BEGIN_MESSAGE_MAP(CMoldToolDialog, CModelessDialog)
   ON_WM_CLOSE()

@@ -3,9 +3,9 @@
 #include "common/current_model.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 
 ProMdl QuiltClassifyAssembly = nullptr;
@@ -144,7 +144,7 @@ void CDlgQuiltClassify::OnLbnSelchangeQuiltList() {
   CString name;
   m_listQuilts.GetText(m_nSelected, name);
   // The window is drawn afresh first, so that only the chosen quilt stays highlighted.
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProSelection quilt = nullptr;
   if (!OwnQuilt(name, &quilt)) return;
   ProSelectionHighlight(quilt, PRO_COLOR_EDGE_HIGHLIGHT);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/types.h"
+#include "win32/encoding.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -47,9 +48,9 @@ int ReadInteger(const std::string& field) {
 
 }  // namespace
 
-CString ReadFileAll(const CString& path) {
-  std::string content;
-  if (!win32::ReadTextFile(path.str(), content)) return CString();
+namespace {
+
+CString CatalogueTextOf(const std::string& content) {
   std::string text;
   text.reserve(content.size() + 16);
   for (const std::string& line : win32::SplitLines(content)) {
@@ -57,6 +58,20 @@ CString ReadFileAll(const CString& path) {
     text += '^';
   }
   return CString(std::move(text));
+}
+
+}  // namespace
+
+CString ReadFileAll(const CString& path) {
+  std::string content;
+  if (!win32::ReadTextFile(path.str(), content)) return CString();
+  return CatalogueTextOf(content);
+}
+
+CString ReadGbkFileAll(const CString& path) {
+  std::string bytes;
+  if (!win32::ReadFileBytes(path.str(), bytes)) return CString();
+  return CatalogueTextOf(win32::DecodeGbkText(bytes));
 }
 
 CString GetItem(const CString& text, int line, int field) {

@@ -21,6 +21,9 @@
 // line without a line end still gets its "^"; an empty line counts. "" when the file
 // cannot be opened or is empty. A file that is not UTF-8 is read as GBK.
 CString ReadFileAll(const CString& path);
+// The same for a file that is written in GBK (the user library's data files): read as GBK
+// unless it starts with a UTF-8 byte-order mark or is not GBK (win32::DecodeGbkText).
+CString ReadGbkFileAll(const CString& path);
 
 // Field `field` of line `line` of a catalogue text, trimmed of white space. A text without
 // "^" is one line whatever the number; a line past the last gives ""; a field past the

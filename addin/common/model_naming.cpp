@@ -6,9 +6,9 @@
 
 #include "common/current_model.h"
 #include "common/parameter_file.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "win32/encoding.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "common/catalogue_text.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "mfc/file.h"
-#include "framework/project_settings.h"
 
 const char* const kParameterFileName = "text\\Parameter.txt";
 const char* const kNoParameterValue = "-";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 const char* const kScrewDiameterSeries = "component_info\\screw\\Screw_DiaSeries.txt";
 const char* const kFlatScrewDiameterSeries = "component_info\\screw\\flat_screw\\Screw_DiaSeries.txt";
@@ -11,13 +11,9 @@ const char* const kScrewDataFile = "component_info\\screw\\ScrewData.txt";
 const char* const kFlatScrewDataFile = "component_info\\screw\\flat_screw\\flatscrew_Data.txt";
 const char* const kSpringWasherDataFile = "component_info\\screw\\spring_washer\\springwasher_Data.txt";
 
-namespace {
-
-int ReadColumn(const char* series_file, const char* data_file, int last_line, const CString& size,
-               CStringArray& values) {
-  CString series = ReadFileAll(AddInRootFolder + series_file);
+int ReadScrewColumn(const CString& series, const CString& data, int last_line, const CString& size,
+                    CStringArray& values) {
   const int columns = series.IsEmpty() ? 0 : CountSubString(series, "#");
-  CString data = ReadFileAll(AddInRootFolder + data_file);
   if (data.IsEmpty() || columns == 0) return PRO_TK_E_NOT_FOUND;
 
   // Only the sizes line 1 really holds take part: past its last field GetItem would give
@@ -35,6 +31,14 @@ int ReadColumn(const char* series_file, const char* data_file, int last_line, co
     if (line > lines || CountItems(data, line) < column) return PRO_TK_INVALID_FILE;
   for (int line = 2; line <= last_line; ++line) values.Add(GetItem(data, line, column));
   return PRO_TK_NO_ERROR;
+}
+
+namespace {
+
+int ReadColumn(const char* series_file, const char* data_file, int last_line, const CString& size,
+               CStringArray& values) {
+  return ReadScrewColumn(ReadFileAll(AddInRootFolder + series_file), ReadFileAll(AddInRootFolder + data_file),
+                         last_line, size, values);
 }
 
 }  // namespace

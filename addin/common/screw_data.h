@@ -32,6 +32,9 @@
 constexpr int kScrewDataLastLine = 11;
 int ReadScrewDataRow(const CString& size, CStringArray& values, int lastLine = kScrewDataLastLine);
 int ReadFlatScrewDataRow(const CString& size, CStringArray& values);
+// The same on the texts of a diameter series file and a data file, as ReadFileAll gives them.
+int ReadScrewColumn(const CString& series, const CString& data, int lastLine, const CString& size,
+                    CStringArray& values);
 int ReadSpringWasherDataRow(const CString& size, CStringArray& values);
 
 // The series and data files, below the add-in's root folder.

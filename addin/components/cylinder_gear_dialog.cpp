@@ -8,10 +8,10 @@
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/command_modes.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "components/command_modes.h"
 
 ProMdl GearModel = nullptr;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "win32/file_system.h"
 
 const char* const kCylinderSpecType = "HOB-FA";

@@ -6,9 +6,9 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 ProMdl LatchAssembly = nullptr;
 

@@ -6,10 +6,10 @@
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/visits.h"
 #include "components/interlock_values.h"
-#include "framework/project_settings.h"
 #include "placement/placement_models.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
@@ -200,7 +200,7 @@ InterlockPlaced PlaceInterlock(const InterlockChoice& c, const std::function<boo
   }
   Ungroup(host, id);
   models.Finish();
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(top);
   return InterlockPlaced::Placed;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "win32/file_system.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "win32/file_system.h"
 
 const char* const kLatchTemplate = "component_model\\latch_locking\\z171.asm";

@@ -9,10 +9,10 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -274,7 +274,7 @@ void CDlgLocatingRing::OnBnClickedOk() {
   }
   if (ProMdl sprue = InSession(prefix + "_sprue_sys", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(sprue, 0);
   if (ProMdl cavity = RetrieveModel(prefix + "_cavity.asm", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   m_drawing.DeleteObject();
   m_sketch.DeleteObject();
   UpdateData(FALSE);

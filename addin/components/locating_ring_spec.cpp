@@ -4,7 +4,7 @@
 
 #include "common/catalogue_text.h"
 #include "common/messages.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "win32/file_system.h"
 
 const char* const kRingSpecDescriptions[16] = {

@@ -7,11 +7,11 @@
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
@@ -196,7 +196,7 @@ bool CDlgPartingLock::PlaceLocks() {
     ShowMessageStr(text);
   }
   lock.Release();
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(m.host);
   ActivateCurrentWindow();
   return true;

@@ -18,7 +18,7 @@ TARNIS_COMMAND(DeletePillars) {
   ProSelection point = PickOne("point");
   if (!point) return 0;
   DeletePillarsAtPoint(models, point);
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(core);
   ActivateCurrentWindow();
   return 0;

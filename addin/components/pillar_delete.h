@@ -4,6 +4,6 @@
 // already is passed over; the pillar and screw parts stay.
 #pragma once
 
-#include "framework/commands.h"
+#include "common/menu_command.h"
 
 TARNIS_COMMAND(DeletePillars);

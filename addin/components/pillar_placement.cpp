@@ -6,11 +6,11 @@
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 #include "win32/file_system.h"
 
@@ -173,7 +173,7 @@ PillarOutcome PlacePillars(ProMdl core, const PillarValues& v) {
     text.Format("%d 个放置点的支撑柱未能全部放置", outcome.failed);
     ShowMessageStr(text);
   }
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  RepaintCurrentWindow();
   pillar.Release();
   screw.Release();
   ProTreetoolRefresh(m.host);

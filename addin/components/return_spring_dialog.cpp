@@ -11,9 +11,9 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/record_numbers.h"
 

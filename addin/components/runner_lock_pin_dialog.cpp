@@ -10,10 +10,10 @@
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "placement/point_placement.h"
 

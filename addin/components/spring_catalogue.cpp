@@ -6,7 +6,7 @@
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"
 

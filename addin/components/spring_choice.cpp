@@ -1,8 +1,8 @@
 #include "components/spring_choice.h"
 
 #include "common/folder_lists.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {

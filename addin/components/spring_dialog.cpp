@@ -7,9 +7,9 @@
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/picks.h"
-#include "framework/command_modes.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
+#include "components/command_modes.h"
 #include "placement/udf_placers.h"
 
 ProMdl SpringModel = nullptr;

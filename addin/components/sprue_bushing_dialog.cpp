@@ -9,9 +9,9 @@
 #include "common/model_naming.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "win32/file_system.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/catalogue_text.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"
 

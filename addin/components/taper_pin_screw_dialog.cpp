@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "common/dialog_handlers.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "components/interlock_values.h"
-#include "framework/project_settings.h"
 #include "win32/file_system.h"
 
 const char* const kScrewTooLongMessage = "你选择的螺丝长度太长将与定位柱相干涉，请确认";

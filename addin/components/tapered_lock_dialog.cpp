@@ -6,11 +6,11 @@
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "components/interlock_placement.h"
 #include "components/interlock_values.h"
 #include "components/taper_pin_screw_dialog.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 const char* const kEnterInterlockDistanceMessage = "请输入定位锁的安装尺寸";
 const char* const kChooseInterlockSizeMessage = "请选择定位锁的规格";

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 #include "win32/file_system.h"
 

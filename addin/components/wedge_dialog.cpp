@@ -6,12 +6,12 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
+#include "components/command_modes.h"
 #include "components/wedge_placement.h"
 #include "components/wedge_preview.h"
 #include "ejection/lifter_common.h"
-#include "framework/command_modes.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "slider/accessory_points.h"
 
 namespace {

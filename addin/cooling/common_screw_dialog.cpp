@@ -7,9 +7,9 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 CommonScrewReferencesRecord CommonScrewReferences;
 
@@ -219,8 +219,7 @@ bool CDlgCommonScrewDF::PickFace(const char* prompt, const char* not_planar, boo
   ProSelectionAlloc(&path, &face, &kept);
   (mounting ? CommonScrewReferences.mounting_path : CommonScrewReferences.threaded_path) = path;
   (mounting ? CommonScrewReferences.mounting_part : CommonScrewReferences.threaded_part) = owner;
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "cooling/cooling_catalogue.h"
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 
 const char* const kCoolingSupplierFile = "component_info\\Cooling\\Cooling_supplier.txt";

@@ -6,10 +6,10 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 
 ProModelitem CoolingModelItem{};

@@ -1,15 +1,14 @@
 #include "cooling/insert_screw_dialog.h"
 
-#include <vector>
-
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/visits.h"
 
 ProSelection MountingFaceSelection = nullptr;
 ProSelection InsertBottomFaceSelection = nullptr;
@@ -32,19 +31,14 @@ enum : int {
 constexpr UINT kPreviewBitmap = 2216;
 constexpr const char* kWrongAssembly = "请打开Cavity.asm或Core.asm来进行操作。";
 
-// The component paths of the screw host and of the mounting model in the cavity and the core.
-struct InsertScrewPaths {
-  std::vector<int> host;
-  std::vector<int> mounting;
-};
-const InsertScrewPaths kCavityPaths{{44}, {41, 50}};
-const InsertScrewPaths kCorePaths{{49}, {46, 64}};
+// The screw host of the mold half's assembly, and the model below it whose bottom face the
+// screws go through, with their component paths.
+bool HostPath(bool cavity, ProMdl assembly, ProAsmcomppath* path, ProMdl* model) {
+  return cavity ? ComponentPathTo(assembly, {44}, path, model) : ComponentPathTo(assembly, {49}, path, model);
+}
 
-bool PathBelow(ProMdl assembly, const std::vector<int>& ids, ProAsmcomppath* path, ProMdl* model) {
-  ProIdTable table;
-  for (size_t i = 0; i < ids.size(); ++i) table[i] = ids[i];
-  return ProAsmcomppathInit(assembly, table, static_cast<int>(ids.size()), path) == PRO_TK_NO_ERROR &&
-         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR;
+bool MountingPath(bool cavity, ProMdl assembly, ProAsmcomppath* path, ProMdl* model) {
+  return cavity ? ComponentPathTo(assembly, {41, 50}, path, model) : ComponentPathTo(assembly, {46, 64}, path, model);
 }
 
 void FreeSelection(ProSelection* selection) {
@@ -90,7 +84,7 @@ ScrewChoice CDlgCvCrScrewDF::Choice() const {
 
 bool CDlgCvCrScrewDF::MountingFace(ProMdl assembly, ProAsmcomppath* path, ProMdl* model, ProSelection* face) const {
   ProModelitem bottom;
-  return PathBelow(assembly, (m_bIsCavity ? kCavityPaths : kCorePaths).mounting, path, model) &&
+  return MountingPath(m_bIsCavity, assembly, path, model) &&
          ProModelitemByNameInit(*model, PRO_SURFACE, L"BOTTOM", &bottom) == PRO_TK_NO_ERROR &&
          ProSelectionAlloc(path, &bottom, face) == PRO_TK_NO_ERROR;
 }
@@ -217,8 +211,7 @@ void CDlgCvCrScrewDF::OnBnClickedSelectBottomFace() {
   }
   FreeSelection(&InsertBottomFaceSelection);
   if (ProSelectionCopy(pick, &InsertBottomFaceSelection) != PRO_TK_NO_ERROR) return;
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   double l1 = 0.0;
   if (!MountingFaceSelection ||
       ProGeomitemDistanceEval(MountingFaceSelection, InsertBottomFaceSelection, &l1) != PRO_TK_NO_ERROR || l1 == 0.0) {
@@ -257,7 +250,7 @@ void CDlgCvCrScrewDF::OnBnClickedApply() {
   }
   ScrewSite site;
   ProSelection mounting_face = nullptr;
-  if (!PathBelow(assembly, (m_bIsCavity ? kCavityPaths : kCorePaths).host, &site.target_path, &site.target) ||
+  if (!HostPath(m_bIsCavity, assembly, &site.target_path, &site.target) ||
       !MountingFace(assembly, &site.mounting_path, &site.mounting, &mounting_face))
     return;
   site.mounting_face = mounting_face;

@@ -8,11 +8,11 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
 
@@ -236,8 +236,7 @@ ScrewOutcome PlaceScrews(const ScrewChoice& choice, double l1, const ScrewSite& 
     text.Format("%d 个放置点的螺丝未能全部放置", outcome.failed);
     ShowMessageStr(text);
   }
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(site.target);
   return outcome;
 }

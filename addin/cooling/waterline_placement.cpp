@@ -6,9 +6,9 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 
 namespace {

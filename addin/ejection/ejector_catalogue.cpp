@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "win32/file_system.h"
 

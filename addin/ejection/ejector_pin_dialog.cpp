@@ -8,10 +8,10 @@
 #include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/ejector_placement.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 
 const char* const kChooseSizeMessage = "请选择顶出件的规格";

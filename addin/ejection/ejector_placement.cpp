@@ -9,9 +9,9 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
 
@@ -391,8 +391,7 @@ EjectorBuildOutcome BuildEjectors(ProMdl assembly, const EjectorCatalogueValues&
       if (going) going = build.PlaceAt(point);
   if (going) build.Finish();
   build.outcome.ended_early = !going;
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(assembly);
   return build.outcome;
 }

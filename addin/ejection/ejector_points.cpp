@@ -109,8 +109,7 @@ EjectorPicking PickEjectorPoints(ProMdl assembly) {
     return result;
   }
   result.referenced = true;
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   for (;;) {
     ShowMessage(kPickPrompt);
     ProSelection* selections = nullptr;

@@ -395,8 +395,7 @@ void CDlgEjPinRedefine::OnBnClickedOk() {
     }
   }
   ProSolidRegenerate(EjRedefine.EjRedefineAssembly, 1);
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProTreetoolRefresh(EjRedefine.EjRedefineAssembly);
   UpdateData(FALSE);
   DestroyWindow();

@@ -5,10 +5,10 @@
 
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_settings.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ enum : int {
 };
 
 double Num(const CString& text) { return std::atof(text); }
-
-CString K2(double v) {
-  CString s;
-  s.Format("%0.2f", v);
-  return s;
-}
 
 }  // namespace
 
@@ -86,45 +80,26 @@ void CDlgLifterA::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CDlgLifterA::ReadDesign(ProMdl assembly, const CString& index) {
-  const bool templates = index.IsEmpty();
-  ProMdl body = RetrieveLifterModel(templates ? CString("lifter_a.prt") : PartName(m_strLifterModelName, "_" + index) + ".prt", PRO_MDL_PART);
-  ProMdl tblock = body ? RetrieveLifterModel(templates ? CString("Lifter_T_Block.prt")
-                                                       : PartName(m_strTBlockModelName, "_" + index) + ".prt",
-                                             PRO_MDL_PART)
-                       : nullptr;
-  ProMdl guide = tblock ? RetrieveLifterModel(templates ? CString("Lifter_GB_1.prt")
-                                                        : PartName(m_strGuideModelName, "1_" + index) + ".prt",
-                                              PRO_MDL_PART)
-                        : nullptr;
-  ProMdl screw = guide ? RetrieveLifterModel(templates ? CString("Screw_TB.prt") : PartName("Screw_TB", index) + ".prt",
-                                             PRO_MDL_PART)
-                       : nullptr;
+  ProMdl body = RetrieveDesignPart(index, "lifter_a.prt", m_strLifterModelName, "_");
+  ProMdl tblock = body ? RetrieveDesignPart(index, "Lifter_T_Block.prt", m_strTBlockModelName, "_") : nullptr;
+  ProMdl guide = tblock ? RetrieveDesignPart(index, "Lifter_GB_1.prt", m_strGuideModelName, "1_") : nullptr;
+  ProMdl screw = guide ? RetrieveDesignPart(index, "Screw_TB.prt", "Screw_TB", "") : nullptr;
   if (!screw) {
     ShowMessage(kNoModelFileMessage);
     return false;
   }
-  auto d = [](ProMdl model, const char* symbol, CString* out, double minus = 0.0) {
-    double v = 0.0;
-    if (DimensionBySymbol(model, symbol, &v)) *out = FormatNumber(v - minus, 2);  // a missing one keeps its text
-  };
-  ProModelitem self;
-  ProMdlToModelitem(assembly, &self);
-  m_strIntegralGuide = GetParamValue("INTEGER_GB", &self);
-  double k = 0.0;
-  if (DimensionBySymbol(assembly, "d3", &k)) m_strK = K2(k);
-  d(body, "d0", &m_strAlpha);
-  d(body, "d1", &m_strB);
-  d(body, "d2", &m_strT);
-  d(body, "d3", &m_strBeta);
-  d(body, "d10", &m_strT1);
-  d(body, "d11", &m_strT2, 0.5);
-  d(body, "d12", &m_strE);
-  d(tblock, "d1", &m_strL);
-  d(tblock, "d2", &m_strH);
-  d(tblock, "d0", &m_strW);
+  ReadAssemblyValues(assembly);
+  ReadDimensions(body, {{"d0", &m_strAlpha},
+                        {"d1", &m_strB},
+                        {"d2", &m_strT},
+                        {"d3", &m_strBeta},
+                        {"d10", &m_strT1},
+                        {"d11", &m_strT2, 0.5},
+                        {"d12", &m_strE}});
+  ReadDimensions(tblock, {{"d1", &m_strL}, {"d2", &m_strH}, {"d0", &m_strW}});
   double e = 0.0, d8 = 0.0;
   if (DimensionBySymbol(body, "d12", &e) && DimensionBySymbol(tblock, "d8", &d8)) m_strDelta = FormatNumber(e - d8, 2);
-  d(tblock, "d18", &m_strA);
+  ReadDimensions(tblock, {{"d18", &m_strA}});
   ReadGuideBlock(guide);
   double m = 0.0;
   if (DimensionBySymbol(screw, "d0", &m)) m_strM.Format("%0.0f", m);

@@ -5,10 +5,10 @@
 
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_settings.h"
 
 namespace {
 
@@ -126,20 +126,11 @@ bool CDlgLifterB::ReadScrewData(CString size) {
 }
 
 bool CDlgLifterB::ReadDesign(ProMdl assembly, const CString& index) {
-  const bool templates = index.IsEmpty();
-  ProMdl body = RetrieveLifterModel(templates ? CString("lifter_b.prt") : PartName(m_strLifterModelName, "_" + index) + ".prt", PRO_MDL_PART);
-  ProMdl slide = body ? RetrieveLifterModel(templates ? CString("lifter_sl_block.prt")
-                                                      : PartName(m_strSlideBlockModelName, "_" + index) + ".prt",
-                                            PRO_MDL_PART)
-                      : nullptr;
-  ProMdl guide = slide ? RetrieveLifterModel(templates ? CString("Lifter_GB_1.prt")
-                                                       : PartName(m_strGuideModelName, "1_" + index) + ".prt",
-                                             PRO_MDL_PART)
-                       : nullptr;
+  ProMdl body = RetrieveDesignPart(index, "lifter_b.prt", m_strLifterModelName, "_");
+  ProMdl slide = body ? RetrieveDesignPart(index, "lifter_sl_block.prt", m_strSlideBlockModelName, "_") : nullptr;
+  ProMdl guide = slide ? RetrieveDesignPart(index, "Lifter_GB_1.prt", m_strGuideModelName, "1_") : nullptr;
   if (guide) RetrieveLifterModel(CString(kType.folder) + "Lifter_GB_2.prt", PRO_MDL_PART, true);
-  ProMdl screw = guide ? RetrieveLifterModel(templates ? CString("Screw_SLB.prt") : PartName("Screw_SLB", index) + ".prt",
-                                             PRO_MDL_PART)
-                       : nullptr;
+  ProMdl screw = guide ? RetrieveDesignPart(index, "Screw_SLB.prt", "Screw_SLB", "") : nullptr;
   if (!screw) {
     ShowMessage(kNoModelFileMessage);
     return false;
@@ -149,25 +140,15 @@ bool CDlgLifterB::ReadDesign(ProMdl assembly, const CString& index) {
   if (DimensionBySymbol(screw, "d2", &m)) size.Format("%0.0f", m);
   if (!ReadScrewData(size)) return false;  // said so; no field changes
   m_strM = size;
-  auto d = [](ProMdl model, const char* symbol, CString* out) {
-    double v = 0.0;
-    if (DimensionBySymbol(model, symbol, &v)) *out = FormatNumber(v, 2);
-  };
-  ProModelitem self;
-  ProMdlToModelitem(assembly, &self);
-  m_strIntegralGuide = GetParamValue("INTEGER_GB", &self);
-  double k = 0.0;
-  if (DimensionBySymbol(assembly, "d2", &k)) m_strK.Format("%0.2f", k);
-  d(body, "d0", &m_strAlpha);
-  d(body, "d1", &m_strB);
-  d(body, "d2", &m_strT);
-  d(slide, "d0", &m_strL);
-  d(slide, "d1", &m_strH);
-  d(slide, "d2", &m_strW);
-  d(slide, "d3", &m_strF);
-  d(slide, "d4", &m_strE);
-  d(slide, "d8", &m_strG);
-  d(slide, "d9", &m_strJ);
+  ReadAssemblyValues(assembly);
+  ReadDimensions(body, {{"d0", &m_strAlpha}, {"d1", &m_strB}, {"d2", &m_strT}});
+  ReadDimensions(slide, {{"d0", &m_strL},
+                         {"d1", &m_strH},
+                         {"d2", &m_strW},
+                         {"d3", &m_strF},
+                         {"d4", &m_strE},
+                         {"d8", &m_strG},
+                         {"d9", &m_strJ}});
   ReadGuideBlock(guide);
   return true;
 }

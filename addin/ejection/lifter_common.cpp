@@ -8,8 +8,8 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/injector_model_params.h"
 
 const char* const kNoModelNameFileMessage = "没找到模型名称配置文件";

@@ -10,13 +10,13 @@
 #include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
-#include "moldbase/record/injector_model_params.h"
 #include "ejection/lifter_placement.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "moldbase/record/injector_model_params.h"
 
 const char* const kLifterAnglesMessage = "当前的角度不能计算斜顶行程，请修改角度";
 const char* const kLifterScrewSizeMessage = "螺钉数据中没有该规格的螺钉，请选择其它规格M";
@@ -55,14 +55,35 @@ std::vector<CString> CLifterDialog::LookupNames(const char* template_name, const
   return m_bNewLifter ? std::vector<CString>{template_name} : std::vector<CString>{numbered + ".prt"};
 }
 
-void CLifterDialog::ReadGuideBlock(ProMdl guide) {
-  const std::pair<const char*, CString*> rows[] = {{"d1", &m_strH1},  {"d2", &m_strL1},  {"d3", &m_strW1},
-                                                   {"d16", &m_strC1}, {"d13", &m_strC2}, {"d14", &m_strC3},
-                                                   {"d15", &m_strC4}};
-  for (const auto& row : rows) {
+ProMdl CLifterDialog::RetrieveDesignPart(const CString& index, const char* template_name, const CString& base,
+                                         const char* before_index) const {
+  return RetrieveLifterModel(index.IsEmpty() ? CString(template_name) : PartName(base, before_index + index) + ".prt",
+                             PRO_MDL_PART);
+}
+
+void CLifterDialog::ReadAssemblyValues(ProMdl assembly) {
+  ProModelitem self;
+  ProMdlToModelitem(assembly, &self);
+  m_strIntegralGuide = GetParamValue("INTEGER_GB", &self);
+  double k = 0.0;
+  if (DimensionBySymbol(assembly, type_.k_symbol, &k)) m_strK.Format("%0.2f", k);
+}
+
+void CLifterDialog::ReadDimensions(ProMdl model, std::initializer_list<DimensionField> fields) {
+  for (const DimensionField& f : fields) {
     double v = 0.0;
-    if (DimensionBySymbol(guide, row.first, &v)) *row.second = FormatNumber(v, 2);  // a missing one keeps its text
+    if (DimensionBySymbol(model, f.symbol, &v)) *f.field = FormatNumber(v - f.minus, 2);
   }
+}
+
+void CLifterDialog::ReadGuideBlock(ProMdl guide) {
+  ReadDimensions(guide, {{"d1", &m_strH1},
+                         {"d2", &m_strL1},
+                         {"d3", &m_strW1},
+                         {"d16", &m_strC1},
+                         {"d13", &m_strC2},
+                         {"d14", &m_strC3},
+                         {"d15", &m_strC4}});
 }
 
 void CLifterDialog::PlanGuideBlocks(double gb1_angle, std::vector<LifterPartJob>* jobs) const {
@@ -319,7 +340,7 @@ void CLifterDialog::Build(ProMdl assembly, bool assemble, bool cut) {
   SetModelParameters(assembly, assembly_params);
   SetDimensionsBySymbol(assembly, assembly_dims);
   ProSolidRegenerate(assembly, 0);
-  ProWindowRepaint(-1);
+  RepaintCurrentWindow();
   if (!named) return;  // said so; nothing is saved under a template name
 
   if (m_bNewLifter) {

@@ -9,6 +9,7 @@
 // does not make another assembly the edited one.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,21 @@ class CLifterDialog : public CModelessDialog {
   // The names a part is looked up by: its template name for a new lifter, else the name a
   // build gave it (with ".prt").
   std::vector<CString> LookupNames(const char* template_name, const CString& numbered) const;
+  // A part a design is read from (ReadDesign): the template part for index "", else the part
+  // a build numbered `index`, PartName(base, before_index + index) with ".prt". Null when it
+  // is not to be had.
+  ProMdl RetrieveDesignPart(const CString& index, const char* template_name, const CString& base,
+                            const char* before_index) const;
+  // INTEGER_GB and K (the type's k_symbol, two decimals) of a lifter assembly into the fields.
+  void ReadAssemblyValues(ProMdl assembly);
+  // A part's dimensions into fields: each value, less `minus`, in FormatNumber's two
+  // decimals; a dimension the part lacks leaves its field as it was.
+  struct DimensionField {
+    const char* symbol;
+    CString* field;
+    double minus = 0.0;
+  };
+  static void ReadDimensions(ProMdl model, std::initializer_list<DimensionField> fields);
   // Guide block 1's values into the fields.
   void ReadGuideBlock(ProMdl guide);
   // The two guide blocks (guide block 1's d5 is `gb1_angle`) and the guide-block screw.

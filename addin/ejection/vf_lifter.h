@@ -2,7 +2,9 @@
 // lifters, each set told by its table (VectorFormSeries): its template assembly, its
 // catalogue folder and the slots of its data file, the fields its dialog has, what the
 // opening reads of the set's models, and every model of the set with the name a build
-// gives it and the dimensions it sets by position.
+// gives it and the dimensions it sets by position. Each set's table is in the file of its
+// dialog (vf_js_dialog.cpp, vf_ss_dialog.cpp, vf_us_dialog.cpp), made of the rows the sets
+// share (vf_rows.h).
 //
 // The dialog is modal. Its opening decides between a new set (the template assembly is
 // retrieved) and a redefinition of the set that is current, reads the mold-base values of

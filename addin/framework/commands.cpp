@@ -1,10 +1,12 @@
 #include "framework/commands.h"
 
 #include "bom/bom_list_dialog.h"
-#include "bom/bom_setup_dialog.h"
 #include "bom/create_drawing_dialog.h"
 #include "bom/edit_data_dialog.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
+#include "components/command_modes.h"
 #include "components/hasco_latch_dialog.h"
 #include "components/locating_ring_dialog.h"
 #include "components/return_spring_dialog.h"
@@ -13,30 +15,23 @@
 #include "ejection/vf_ss_dialog.h"
 #include "ejection/vf_us_dialog.h"
 #include "framework/about_dialog.h"
-#include "framework/command_modes.h"
 #include "framework/modeless_dialogs.h"
 #include "framework/operating_rule_dialog.h"
 #include "framework/project_dialog.h"
-#include "framework/project_settings.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 
-CommandModeFlags CommandModes;
 ModelessDialogs ModelessDialogInstances;
 
 namespace {
 
 enum class Focus { KeepDialog, GiveBackToHost };
 
-// A modal command: the dialog lives on the command's stack and runs in the module's
-// state; the host's window gets the focus back when it has closed.
+// A modal command (common/modal_dialog.h): the host's window gets the focus back when the
+// dialog has closed.
 template <class Dialog>
-int RunModal(bool reactivate = true) {
-  {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    Dialog dialog;
-    dialog.DoModal();
-  }
-  if (reactivate) ActivateCurrentWindow();
+int RunModal() {
+  RunModalDialog<Dialog>();
+  ActivateCurrentWindow();
   return 0;
 }
 
@@ -205,5 +200,3 @@ TARNIS_COMMAND(RunCylinderGearRedefine) {
 TARNIS_COMMAND(RunLatchDefine) { return RunModal<CDlgHASCOLatch>(); }
 TARNIS_COMMAND(RunNewDrawings) { return RunModal<CDlgCreaceDrawing>(); }
 TARNIS_COMMAND(RunNoAction) { return 0; }
-
-void ShowBomSetupDialog() { RunModal<CDlgBOMSetup>(false); }

@@ -3,11 +3,7 @@
 // module-wide objects; some commands first tell their dialog a mode.
 #pragma once
 
-#include "toolkit/toolkit.h"
-
-#define TARNIS_COMMAND(name) \
-  int name([[maybe_unused]] uiCmdCmdId command, [[maybe_unused]] uiCmdValue* value, \
-           [[maybe_unused]] void* push_command_data)
+#include "common/menu_command.h"
 
 TARNIS_COMMAND(RunNewProject);
 TARNIS_COMMAND(RunEditProject);
@@ -57,7 +53,3 @@ TARNIS_COMMAND(RunLatchDefine);
 TARNIS_COMMAND(RunNewDrawings);
 // The separator button "jiange": chosen, it does nothing.
 TARNIS_COMMAND(RunNoAction);
-
-// Opens the bill-of-materials values of the model its callers named, modally, without
-// giving the focus back to the host's window.
-void ShowBomSetupDialog();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "moldbase/build/build_step.h"
+#include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
@@ -41,6 +42,7 @@ const Verb kVerbs[] = {
     {"record", &PrintRecordFields},
     {"moldbase-build", &RunMoldBaseBuildStep},
     {"moldbase-stack", &RunStackPictureStep},
+    {"check-mold", &RunMoldCheckStep},
 };
 
 void CopyError(const std::string& text, char* error, int size) {

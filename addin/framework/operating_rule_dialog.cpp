@@ -1,8 +1,10 @@
 #include "framework/operating_rule_dialog.h"
 
+#include <string>
+
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 CString GetCaretField(const CString& text, int n) {
   if (text.Find('^') < 0) return text;
@@ -22,6 +24,16 @@ BEGIN_MESSAGE_MAP(CDlgOperatingRule, CDialog)
   ON_SHARED_MESSAGE(WM_PAINT, PaintCaptionLogo)
 END_MESSAGE_MAP()
 
+CString HelpViewerText(const CString& text) {
+  // Line by line in one pass (a long help file would cost a search from the start per line).
+  const std::string& all = text.str();
+  std::string shown;
+  shown.reserve(all.size() + all.size() / 8);
+  for (size_t start = 0, mark = all.find('^'); mark != std::string::npos; start = mark + 1, mark = all.find('^', start))
+    shown.append(all, start, mark - start).append("\r\n");
+  return CString(std::move(shown));
+}
+
 CDlgOperatingRule::CDlgOperatingRule(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDlgOperatingRule::DoDataExchange(CDataExchange* pDX) {
@@ -34,13 +46,7 @@ void CDlgOperatingRule::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgOperatingRule::OnInitDialog() {
   CDialog::OnInitDialog();
   UpdateData(TRUE);
-  if (!HelpFilePath.IsEmpty()) {
-    const CString text = ReadFileAll(HelpFilePath);
-    const int lines = CountSubString(text, "^");
-    CString shown;
-    for (int line = 1; line <= lines; ++line) shown += GetCaretField(text, line) + "\r\n";
-    m_editText.SetWindowText(shown);
-  }
+  if (!HelpFilePath.IsEmpty()) m_editText.SetWindowText(HelpViewerText(ReadFileAll(HelpFilePath)));
   UpdateData(FALSE);
   HelpFilePath.Empty();
   return TRUE;

@@ -9,6 +9,10 @@
 // holds no "^"; "" past the last line.
 CString GetCaretField(const CString& text, int n);
 
+// What the viewer shows of a help file's text (as ReadFileAll gives it): each line followed
+// by CR LF.
+CString HelpViewerText(const CString& text);
+
 class CDlgOperatingRule : public CDialog {
  public:
   enum { IDD = 2235 };

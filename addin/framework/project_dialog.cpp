@@ -3,8 +3,8 @@
 #include "common/dialog_handlers.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 
 const char* const kProjectNameMissingMessage = "请输入项目名称和零件前缀。";
 const char* const kPartPrefixCharactersMessage =

@@ -5,7 +5,7 @@
 #include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/parameter_file.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 const char* const kParameterSavedMessage = "数据已经保存在相应的文件中";
 const char* const kParameterNotSavedMessage = "参数设置文件无法写入，数据没有保存";

@@ -2,9 +2,8 @@
 
 #include "common/current_model.h"
 #include "common/folder_lists.h"
-#include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 
 namespace {
 constexpr int kProjectNameEdit = 2000;
@@ -17,11 +16,6 @@ constexpr int kSingleCavityRadio = 3112;
 constexpr int kOneByNRadio = 3113;
 constexpr int kCavityCountLabel = 3114;
 }  // namespace
-
-ProError RetrieveMoldBaseAssembly(const CString& prefix, ProMdl* model) {
-  const std::wstring name = ToWide((prefix + "_moldbase.asm").str());
-  return ProMdlRetrieve(name.c_str(), PRO_MDL_ASSEMBLY, model);
-}
 
 BEGIN_MESSAGE_MAP(CDlgProject, CDialog)
   ON_LBN_SELCHANGE(kCustomerList, &CDlgProject::OnLbnSelchangeCustomerList)

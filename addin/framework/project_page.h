@@ -6,9 +6,6 @@
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
-// Retrieves the project's mold-base assembly, prefix + "_moldbase.asm".
-ProError RetrieveMoldBaseAssembly(const CString& prefix, ProMdl* model);
-
 class CDlgProject : public CDialog {
  public:
   enum { IDD = 5 };

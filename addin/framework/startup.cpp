@@ -2,10 +2,10 @@
 
 
 #include "bom/bom_setup_command.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "components/pillar_delete.h"
 #include "framework/commands.h"
-#include "framework/project_settings.h"
 #include "mfc/mfc.h"
 #include "placement/model_tools.h"
 #include "placement/quilt_cut.h"

@@ -9,7 +9,7 @@
 //   types.
 #pragma once
 
-#include "framework/commands.h"
+#include "common/menu_command.h"
 
 TARNIS_COMMAND(PurgeSuppressedComponents);
 TARNIS_COMMAND(MakeDatumSymbols);

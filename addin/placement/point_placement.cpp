@@ -5,9 +5,9 @@
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // ejector-pin placement uses as well, with a record of its own.
 #pragma once
 
-#include "framework/commands.h"
+#include "common/menu_command.h"
 
 // Cut with quilt: the designer picks the quilt in the current assembly.
 TARNIS_COMMAND(RunCutWithQuilt);

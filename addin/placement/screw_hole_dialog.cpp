@@ -1,9 +1,10 @@
 #include "placement/screw_hole_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 
 CString ScrewHoleDiameterChoice;
 
@@ -58,8 +59,4 @@ void CDlgScrewHoleDia::OnBnClickedCancel() {
   EndDialog(IDCANCEL);
 }
 
-void RunScrewHoleDiaDialog() {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CDlgScrewHoleDia dialog;
-  dialog.DoModal();
-}
+void RunScrewHoleDiaDialog() { RunModalDialog<CDlgScrewHoleDia>(); }

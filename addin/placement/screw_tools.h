@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "framework/commands.h"
+#include "common/menu_command.h"
 
 TARNIS_COMMAND(DeleteInsertScrew);
 TARNIS_COMMAND(DeleteCommonScrew);

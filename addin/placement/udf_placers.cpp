@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "components/interlock_values.h"
-#include "framework/project_settings.h"
 
 namespace {
 

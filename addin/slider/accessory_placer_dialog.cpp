@@ -4,9 +4,9 @@
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "slider/accessory_spec.h"
-#include "framework/project_settings.h"
 
 const char* const kOpenSliderMessage = "请打开行位装配";
 

@@ -9,10 +9,10 @@
 #include "common/messages.h"
 #include "common/model_values.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 
 const char* const kSliderDimensionsMessage = "行位组件的尺寸不全，不能计算调整板的位置";

@@ -4,9 +4,9 @@
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 
 namespace {
 enum : int {

@@ -3,7 +3,7 @@
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_record.h"
 #include "slider/spec_file.h"
 #include "win32/file_system.h"
@@ -96,24 +96,14 @@ void CDlgAGPHolder::OnTvnSelchangedSpecTree(NMHDR* /*pNMHDR*/, LRESULT* pResult)
   UpdateData(FALSE);
 }
 
+// Line 2, the angular pin's diameter, is the slider's.
 bool CDlgAGPHolder::ReadSpecText(const CString& text) {
-  if (text.IsEmpty()) return false;
   SliderAccessoryValues& a = SliderAccessoryRecord;
-  a.AGPH_TYPE = GetItem(text, 1, 1);
-  a.AGPH_TYP = GetItem(text, 3, 1);
-  m_strL = GetItem(text, 4, 1);
-  m_strW = GetItem(text, 5, 1);
-  m_strH = GetItem(text, 6, 1);
-  m_strE = GetItem(text, 7, 1);
-  m_strF = GetItem(text, 8, 1);
-  m_strA1 = m_strA2 = m_strA3 = m_strA4 = GetItem(text, 9, 1);
-  m_strB1 = m_strB2 = GetItem(text, 10, 1);
-  m_strB3 = m_strB4 = GetItem(text, 11, 1);
-  m_strN = GetItem(text, 12, 1);
-  m_strM = GetItem(text, 13, 1);
-  m_strC1 = m_strC2 = m_strC3 = m_strC4 = GetItem(text, 14, 1);
-  m_strH1 = GetItem(text, 15, 1);
-  return true;
+  return ::ReadSpecText(text, {{1, &a.AGPH_TYPE}, {3, &a.AGPH_TYP}, {4, &m_strL},   {5, &m_strW},   {6, &m_strH},
+                               {7, &m_strE},      {8, &m_strF},     {9, &m_strA1},  {9, &m_strA2},  {9, &m_strA3},
+                               {9, &m_strA4},     {10, &m_strB1},   {10, &m_strB2}, {11, &m_strB3}, {11, &m_strB4},
+                               {12, &m_strN},     {13, &m_strM},    {14, &m_strC1}, {14, &m_strC2}, {14, &m_strC3},
+                               {14, &m_strC4},    {15, &m_strH1}});
 }
 
 void CDlgAGPHolder::OnOK() {

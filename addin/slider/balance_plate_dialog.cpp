@@ -4,9 +4,9 @@
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "slider/accessory_spec.h"
 
 const char* const kOpenCoreMessage = "请打开动模装配图来进行加平衡板的操作。";

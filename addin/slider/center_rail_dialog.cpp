@@ -4,10 +4,10 @@
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 #include "slider/accessory_spec.h"
 

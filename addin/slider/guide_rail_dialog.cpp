@@ -5,7 +5,7 @@
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_record.h"
 #include "slider/spec_file.h"
 #include "win32/file_system.h"
@@ -157,23 +157,14 @@ void CDlgGuideRail::OnTvnSelchangedLengthTree(NMHDR* /*pNMHDR*/, LRESULT* pResul
 }
 
 bool CDlgGuideRail::ReadSpecText(const CString& text) {
-  if (text.IsEmpty()) return false;
-  m_strW = GetItem(text, 1, 1);
-  m_strH = GetItem(text, 2, 1);
-  m_strL = GetItem(text, 3, 1);
-  m_strN = GetItem(text, 4, 1);
-  m_strM = GetItem(text, 5, 1);
-  m_strL1 = GetItem(text, 6, 1);
-  m_strA1 = m_strA2 = m_strA3 = m_strE1 = m_strE2 = GetItem(text, 7, 1);
-  m_strB1 = m_strB2 = GetItem(text, 8, 1);
-  m_strF1 = m_strF2 = GetItem(text, 9, 1);
-  m_strD = GetItem(text, 10, 1);
-  m_strL2 = GetItem(text, 11, 1);
-  m_strR1 = GetItem(text, 12, 1);
-  m_strR2 = GetItem(text, 13, 1);
-  m_strK = GetItem(text, 14, 1);
-  m_strType = GetItem(text, 15, 1) == "H" ? kStraight : kTFoot;
-  m_strH1 = GetItem(text, 16, 1);
+  CString type;
+  if (!::ReadSpecText(text, {{1, &m_strW},   {2, &m_strH},   {3, &m_strL},   {4, &m_strN},   {5, &m_strM},
+                             {6, &m_strL1},  {7, &m_strA1},  {7, &m_strA2},  {7, &m_strA3},  {7, &m_strE1},
+                             {7, &m_strE2},  {8, &m_strB1},  {8, &m_strB2},  {9, &m_strF1},  {9, &m_strF2},
+                             {10, &m_strD},  {11, &m_strL2}, {12, &m_strR1}, {13, &m_strR2}, {14, &m_strK},
+                             {15, &type},    {16, &m_strH1}}))
+    return false;
+  m_strType = type == "H" ? kStraight : kTFoot;
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_record.h"
 #include "slider/spec_file.h"
 
@@ -128,20 +128,19 @@ void CDlgLockingBlock::OnNMClickTypeList(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
 
 void CDlgLockingBlock::ReadSpecFile() { ReadSpecText(ReadFileAll(TypeFolderPath() + "\\" + width_file_)); }
 
+// Line 1, the type, is the type the designer clicked.
 bool CDlgLockingBlock::ReadSpecText(const CString& text) {
-  if (text.IsEmpty()) return false;
-  m_strW = GetItem(text, 2, 1);
-  m_strW1 = GetItem(text, 3, 1);
-  m_strH1 = GetItem(text, 4, 1);
-  m_strH2 = GetItem(text, 5, 1);
-  m_strA = GetItem(text, 6, 1);
-  m_strB = GetItem(text, 7, 1);
-  m_strE = GetItem(text, 8, 1);
-  m_strM = GetItem(text, 9, 1);
-  m_strF = GetItem(text, 10, 1);
-  m_strJ = GetItem(text, 11, 1);
-  m_strK = GetItem(text, 12, 1);
-  return true;
+  return ::ReadSpecText(text, {{2, &m_strW},
+                               {3, &m_strW1},
+                               {4, &m_strH1},
+                               {5, &m_strH2},
+                               {6, &m_strA},
+                               {7, &m_strB},
+                               {8, &m_strE},
+                               {9, &m_strM},
+                               {10, &m_strF},
+                               {11, &m_strJ},
+                               {12, &m_strK}});
 }
 
 void CDlgLockingBlock::OnTvnSelchangedWidthTree(NMHDR* /*pNMHDR*/, LRESULT* pResult) {

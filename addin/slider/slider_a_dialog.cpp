@@ -7,15 +7,15 @@
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
 #include "common/model_naming.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_params.h"
-#include "moldbase/accessories/subdialog.h"
-#include "framework/project_settings.h"
 #include "slider/agp_holder_dialog.h"
 #include "slider/guide_rail_dialog.h"
 #include "slider/locking_block_dialog.h"
@@ -343,7 +343,7 @@ void CDlgSliderA::OnBnClickedCut() {
 template <class Dialog>
 void CDlgSliderA::RunAccessoryDialog() {
   UpdateData(TRUE);
-  RunSubDialog<Dialog>();
+  RunModalDialog<Dialog>();
   OnPaint();
   ActivateCurrentWindow();
 }
@@ -363,7 +363,7 @@ void CDlgSliderA::OnBnClickedLockingBlockData() { RunAccessoryDialog<CDlgLocking
 void CDlgSliderA::OnBnClickedHolderData() { RunAccessoryDialog<CDlgAGPHolder>(); }
 
 void CDlgSliderA::OnBnClickedLoadParams() {
-  RunSubDialog<CDlgLoadSLData>();
+  RunModalDialog<CDlgLoadSLData>();
   ActivateCurrentWindow();
   if (!SliderDesign.SliderLoadPath.IsEmpty()) {
     LoadSliderParamFile();
@@ -377,7 +377,7 @@ void CDlgSliderA::OnBnClickedLoadParams() {
 }
 
 void CDlgSliderA::OnBnClickedSaveParams() {
-  RunSubDialog<CDlgSaveSliderInfo>();
+  RunModalDialog<CDlgSaveSliderInfo>();
   UpdateData(TRUE);
   ReadListRows();
   if (!SliderDesign.SliderSavePath.IsEmpty()) SaveSliderParamFile(SliderDesign.SliderSavePath);

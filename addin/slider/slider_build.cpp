@@ -14,11 +14,11 @@
 #include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
 #include "slider/slider_build_run.h"
@@ -252,17 +252,6 @@ void Complete(Run& run) {
   }
 }
 
-void OpenInOwnWindow(ProMdl assembly) {
-  ProName name;
-  int window = -1;
-  if (ProMdlNameGet(assembly, name) != PRO_TK_NO_ERROR || ProObjectwindowCreate(name, PRO_ASSEMBLY, &window) != PRO_TK_NO_ERROR)
-    return;
-  ProMdlDisplay(assembly);
-  ProWindowCurrentSet(window);
-  ProWindowActivate(window);
-}
-
-
 // A new slider placed on the coordinate system the designer picks in the top assembly's
 // slider host, and the two plates cut with its quilt.
 void Place(Run& run, SliderBuildResult* result) {
@@ -437,7 +426,7 @@ SliderBuildResult BuildSlider(const SliderBuildInput& in) {
     AfxMessageBox(CString(kSliderTemplateNameMessage) + template_name, MB_OK);
     return result;
   }
-  if (!in.assemble) OpenInOwnWindow(run.slider);
+  if (!in.assemble) OpenInOwnWindow(run.slider, PRO_ASSEMBLY);
   if (ProMdlSave(run.slider) != PRO_TK_NO_ERROR) {
     AfxMessageBox(CString(kSliderNotSavedMessage) + SliderAssemblyName(in.slider_number), MB_OK);
     return result;

@@ -2,7 +2,7 @@
 
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_record.h"
 
 const char* const kChooseDesignMessage = "请选择行位的型号。";

@@ -8,8 +8,8 @@
 #include "common/dimensions.h"
 #include "common/model_values.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "slider/slider_build_run.h"
 

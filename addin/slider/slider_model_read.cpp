@@ -8,8 +8,8 @@
 #include "common/messages.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "slider/slider_params.h"
 
 namespace {

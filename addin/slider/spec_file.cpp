@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "mfc/mfc.h"
 #include "win32/file_system.h"
@@ -9,6 +10,12 @@
 const char* const kSpecSavedMessage = "当前的规格已保存";
 const char* const kSpecNotSavedMessage = "规格没有保存：";
 const char* const kNotWholeNumberMessage = "不支持非整数的规格。";
+
+bool ReadSpecText(const CString& text, std::initializer_list<SpecField> fields) {
+  if (text.IsEmpty()) return false;
+  for (const SpecField& f : fields) *f.field = GetItem(text, f.line, 1);
+  return true;
+}
 
 bool WriteSpecFile(const CString& path, const std::vector<SpecLine>& lines) {
   std::string text;

@@ -1,11 +1,12 @@
 // The component specification files of the slider's accessories (angular pin holders,
 // guide rails, locking blocks): per-line value files whose value N is the first word of
 // line N, written as the value, two blanks, a description and CR LF. The accessory dialogs
-// read them with ReadFileAll and GetItem, and save the values they show as a new or
-// replaced specification through WriteSpecFile, which writes only what reads back the same
-// and says what it could not write.
+// read a file's text (ReadFileAll) into their fields through ReadSpecText, and save the
+// values they show as a new or replaced specification through WriteSpecFile, which writes
+// only what reads back the same and says what it could not write.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -14,6 +15,16 @@
 extern const char* const kSpecSavedMessage;      // "当前的规格已保存"
 extern const char* const kSpecNotSavedMessage;   // followed by why
 extern const char* const kNotWholeNumberMessage; // "不支持非整数的规格。"
+
+// A field and the line whose value it takes (several fields may take one line's).
+struct SpecField {
+  int line;
+  CString* field;
+};
+
+// Each field takes the first word of its line of the text ("" for a line the text lacks).
+// False, every field as it was, for an empty text.
+bool ReadSpecText(const CString& text, std::initializer_list<SpecField> fields);
 
 struct SpecLine {
   CString value;

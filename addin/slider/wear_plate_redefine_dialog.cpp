@@ -13,7 +13,7 @@
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/picks.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/accessory_placements.h"
 #include "slider/accessory_placer_dialog.h"
 #include "slider/accessory_spec.h"

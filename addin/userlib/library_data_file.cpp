@@ -207,7 +207,7 @@ LibraryDataFile ParseLibraryDataFile(const CString& text, ReferenceMarker marker
 }
 
 bool ReadLibraryDataFile(const CString& path, LibraryDataFile* file, ReferenceMarker marker) {
-  const CString text = ReadFileAll(path);
+  const CString text = ReadGbkFileAll(path);
   if (text.IsEmpty()) return false;
   *file = ParseLibraryDataFile(text, marker);
   return true;

@@ -20,7 +20,9 @@
 // The file is an exchange file: it is edited by hand (the dimension values are written "-"
 // and filled in later) and copied between installations whose readers match its Chinese
 // selection-kind words byte for byte, so it is written in GBK, the one file of the system
-// that is not UTF-8. Reading takes UTF-8 first and GBK otherwise, as for every text file.
+// that is not UTF-8. Reading takes it as GBK, and as UTF-8 only when it starts with a UTF-8
+// byte-order mark or is not GBK: a GBK file whose bytes happen to make UTF-8 as well reads as
+// the GBK the definer wrote.
 //
 // Reading follows the catalogue-text rules (catalogue_text.h): the whole file with "^" after
 // each line; a section is what follows the first occurrence of its start marker up to the
@@ -164,7 +166,8 @@ enum class ReferenceMarker { kAlone, kWithSeparator };
 // rows, from the line of each instance (row s of section 5 for instance s), else from its
 // single row. A value past the end of a line reads as GetItem reads it.
 LibraryDataFile ParseLibraryDataFile(const CString& text, ReferenceMarker marker = ReferenceMarker::kAlone);
-// The file read from disk (UTF-8, or GBK converted); false when it cannot be read or is empty.
+// The file read from disk (GBK converted, or UTF-8 as above); false when it cannot be read or
+// is empty.
 bool ReadLibraryDataFile(const CString& path, LibraryDataFile* file,
                          ReferenceMarker marker = ReferenceMarker::kAlone);
 

@@ -10,9 +10,9 @@
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/picks.h"
+#include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "placement/quilt_cut.h"
 #include "win32/file_system.h"
 
@@ -234,6 +234,14 @@ LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid compone
   return LibraryAssembly::kPlaced;
 }
 
+bool ReadLibraryDataForPlacement(const CString& path, LibraryDataFile* file) {
+  const CString text = ReadGbkFileAll(path);
+  if (text.IsEmpty()) return false;
+  if (!LibrarySection(text, kLibraryReferenceStart, kLibraryReferenceEnd, true).Present()) return false;
+  *file = ParseLibraryDataFile(text, ReferenceMarker::kWithSeparator);
+  return true;
+}
+
 bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   if (request.component_path.IsEmpty()) {
     ShowMessage(kLibraryNothingChosenMessage);
@@ -253,11 +261,8 @@ bool PlaceLibraryComponent(const LibraryPlacementRequest& request) {
   if (!win32::IsSafePathComponent(name.str())) return false;
   const CString library_path = folder + "\\" + name;
 
-  const CString text = ReadFileAll(library_path + ".dat");
-  if (text.IsEmpty()) return false;
-  const LibrarySection reference_section(text, kLibraryReferenceStart, kLibraryReferenceEnd, true);
-  if (!reference_section.Present()) return false;
-  const LibraryDataFile file = ParseLibraryDataFile(text, ReferenceMarker::kWithSeparator);
+  LibraryDataFile file;
+  if (!ReadLibraryDataForPlacement(library_path + ".dat", &file)) return false;
   const bool assembly_component = !file.references.empty() && file.references[0].symbol.Left(1) == "0";
   const ProMdlType type = assembly_component ? PRO_MDL_ASSEMBLY : PRO_MDL_PART;
   const char* extension = assembly_component ? ".asm" : ".prt";

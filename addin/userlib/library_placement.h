@@ -36,6 +36,11 @@ enum class LibraryAssembly {
 LibraryAssembly AssembleByLibraryReferences(ProAssembly target, ProSolid component, bool assembly_component,
                                             const std::vector<LibraryReference>& references, ProAsmcomp* placed);
 
+// The data file as the placement reads it: its reference marker searched with the "^" of its
+// line (ReferenceMarker::kWithSeparator); false, with nothing read, for a file that cannot be
+// read, is empty or has no reference section.
+bool ReadLibraryDataForPlacement(const CString& path, LibraryDataFile* file);
+
 // What the dialog hands over.
 struct LibraryPlacementRequest {
   CString component_path;            // chosen folder + "\" + name, without extension ("": none)

@@ -105,8 +105,7 @@ void CDlgUserLibDefine::OnOK() {
     AfxMessageBox(CString(kLibraryDataFileNotWrittenMessage) + problem, MB_OK);
     return;
   }
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   Close();
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/current_model.h"
 #include "common/messages.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "userlib/library_placement.h"
 
 const char* const kLibraryNoPartPrefixMessage = "没能找到零件或组件的前缀名";

@@ -69,8 +69,7 @@ BOOL CDlgUserLibDim::OnInitDialog() {
 }
 
 void CDlgUserLibDim::OnBnClickedShowDims() {
-  int window = 0;
-  if (ProWindowCurrentGet(&window) == PRO_TK_NO_ERROR) ProWindowRepaint(window);
+  RepaintCurrentWindow();
   ProMdl current = nullptr;
   if (ProMdlCurrentGet(&current) != PRO_TK_NO_ERROR) return;
   ProDisplaymodeSet(PRO_DISP_SYMBOLIC);

@@ -1,7 +1,7 @@
 #include "userlib/user_lib_view_page.h"
 
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "win32/file_api.h"
 #include "win32/file_system.h"
 

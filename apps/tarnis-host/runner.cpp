@@ -75,8 +75,6 @@ bool RefusedWorkingFolder(const std::string& work, const std::string& repository
 SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
   host::Session& session = host::TheSession();
   session.Reset();
-  session.set_text_path(options_.install_dir);
-  session.set_working_dir(options_.work_dir);
   session.journal().SetListener([this](const host::JournalEntry& entry) {
     out_ << "[" << host::JournalKindName(entry.kind) << "] " << entry.text << "\n";
     const std::string line = "[" + std::string(host::JournalKindName(entry.kind)) + "] " + entry.text;
@@ -88,6 +86,8 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
     if (entry.kind == host::JournalKind::Dialog && entry.text.compare(0, 7, "opened ") == 0)
       ++last_command_.dialogs_opened;
   });
+  session.set_text_path(options_.install_dir);
+  session.set_working_dir(options_.work_dir);  // says what it cleans up there
   // "svg FILE [ids]": the picture of the dialog the designer acts on, into the working folder.
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
     const std::string flag = step.Arg(1);
@@ -274,16 +274,8 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     } else if (!host::ModelTypeFromName(type_name, &type)) {
       return Fail(step, "unknown model type \"" + type_name + "\"");
     }
-    if (!session.OpenModel(path, type)) {
-      // Every file the host looked for and did not get, with the system's reason.
-      std::string looked;
-      const auto& misses = session.retrieval_misses();
-      for (size_t i = 0; i < misses.size(); ++i) {
-        looked += i == 0 ? "" : i + 1 == misses.size() ? " and " : ", ";
-        looked += misses[i].model + " as " + misses[i].path + " (" + misses[i].reason + ")";
-      }
-      return Fail(step, "cannot open " + path + (looked.empty() ? "" : "; the host looked for " + looked));
-    }
+    // The reason: the system's text and every place the host looked.
+    if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path + ": " + session.retrieve_error());
     return true;
   }
   if (verb == "run") {
@@ -345,7 +337,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
     return true;
   }
-  if (verb == "moldbase-build") {
+  if (verb == "moldbase-build" || verb == "check-mold") {
     std::string error;
     if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
     return true;

@@ -102,6 +102,11 @@ bool IsPlane(const GeomItem& item) {
          (item.surface == SurfaceKind::Plane || item.surface == SurfaceKind::None);
 }
 bool IsLine(const GeomItem& item) { return item.type == ItemType::Axis || item.type == ItemType::Edge; }
+// What an insert takes: an axis, or a round surface by its axis (origin and direction).
+bool IsRound(const GeomItem& item) {
+  return item.type == ItemType::Surface && (item.surface == SurfaceKind::Cylinder || item.surface == SurfaceKind::Cone);
+}
+bool IsInsertable(const GeomItem& item) { return item.type == ItemType::Axis || IsRound(item); }
 
 // A plane's normal as its datum side presents it.
 bool PlaneNormal(const GeomItem& item, int side, Vec3* normal) {
@@ -162,6 +167,12 @@ bool CollectDirections(const ConstraintGeometry& k, std::vector<DirectionPair>* 
       }
       if (a.type == ItemType::Point && c.type == ItemType::Point && k.kind != ConstraintKind::Orient) return true;
       return false;  // surfaces that are not planes: beyond this host's geometry
+    }
+    case ConstraintKind::Insert: {
+      Vec3 da, dc;
+      if (!IsInsertable(a) || !IsInsertable(c) || !LineDirection(a, &da) || !LineDirection(c, &dc)) return false;
+      pairs->push_back({dc, da, 0, true});
+      return true;
     }
     case ConstraintKind::PointOnSurface:
     case ConstraintKind::EdgeOnSurface:
@@ -303,6 +314,12 @@ bool CollectRows(const ConstraintGeometry& k, const Matrix& r, std::vector<Row>*
         return true;
       }
       return false;
+    }
+    case ConstraintKind::Insert: {
+      Vec3 da;
+      if (!IsInsertable(a) || !IsInsertable(c) || !LineDirection(a, &da)) return false;
+      on_line(da, a.origin, pc);
+      return true;
     }
     case ConstraintKind::PointOnSurface:
     case ConstraintKind::EdgeOnSurface: {
@@ -501,7 +518,7 @@ std::string DescribeItem(const ItemLocation& where) {
   return text;
 }
 
-std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text) {
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index) {
   std::vector<GeomItem> found;
   ItemLocation where;
   where.has_path = true;
@@ -528,7 +545,15 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text) {
       name.resize(name.size() - tail.size());
     }
   }
-  if (!root || name.empty() || !FollowPath(where.path, &where.owner)) return found;
+  Transform placement;
+  if (!root || name.empty() || !FollowPath(where.path, &where.owner, &placement)) return found;
+  if (index && name[0] != '#') {
+    // The path leads from root: its items seen from root's frame.
+    for (const GeomItem* item : index->Find(where.owner, name))
+      if (where.edge_end == EdgeEnd::None || HasEndPoint(*item))
+        found.push_back(AsLocated(ItemSeenFrom(*item, placement), where.edge_end));
+    return found;
+  }
   std::vector<int> ids;
   if (name[0] == '#') {
     if (name.size() > 10 || name.find_first_not_of("0123456789", 1) != std::string::npos || name.size() == 1)
@@ -547,6 +572,25 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text) {
   return found;
 }
 
+const std::vector<GeomItem*>& ItemNameIndex::Find(const Model* owner, const std::string& name) {
+  // A model of a few features is searched as it is: cheaper than indexing it.
+  if (owner->features.size() <= kSmallModel) {
+    scratch_.clear();
+    for (const auto& f : owner->features)
+      for (auto& item : f->items)
+        if (win32::EqualsNoCase(item.name, name)) scratch_.push_back(&item);
+    return scratch_;
+  }
+  auto [it, fresh] = names_.try_emplace(owner);
+  if (fresh)
+    for (const auto& f : owner->features)
+      for (auto& item : f->items)
+        if (!item.name.empty()) it->second[win32::AsciiUpper(item.name)].push_back(&item);
+  static const std::vector<GeomItem*> kNone;
+  auto hit = it->second.find(win32::AsciiUpper(name));
+  return hit == it->second.end() ? kNone : hit->second;
+}
+
 // ---------------------------------------------------------------------------------------
 // Constraints.
 
@@ -560,6 +604,7 @@ const KindName kKindNames[] = {
     {ConstraintKind::MateOffset, "mate_offset"},
     {ConstraintKind::Align, "align"},
     {ConstraintKind::AlignOffset, "align_offset"},
+    {ConstraintKind::Insert, "insert"},
     {ConstraintKind::Orient, "orient"},
     {ConstraintKind::Csys, "csys"},
     {ConstraintKind::PointOnSurface, "point_on_surface"},
@@ -607,6 +652,8 @@ bool ConstraintFits(ConstraintKind kind, ItemType a, ItemType c) {
              (a == ItemType::Point && c == ItemType::Point);
     case ConstraintKind::Orient:
       return (a == ItemType::Surface && c == ItemType::Surface) || (line(a) && line(c));
+    case ConstraintKind::Insert:
+      return (a == ItemType::Axis || a == ItemType::Surface) && (c == ItemType::Axis || c == ItemType::Surface);
     case ConstraintKind::Csys:
       return a == ItemType::Csys && c == ItemType::Csys;
     case ConstraintKind::PointOnSurface:

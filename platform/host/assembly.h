@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/model.h"
@@ -64,7 +65,21 @@ std::string DescribeItem(const ItemLocation& where);
 // its path's ids leading down from root. Every item the name fits (an item's name is
 // unique only within its type), each located in root's frame; empty when the path leads
 // nowhere or nothing there carries the name.
-std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text);
+//
+// With an index, the names are looked up in it (one regeneration looks up many references in
+// the same models).
+class ItemNameIndex {
+ public:
+  // The items of the model that carry the name (without regard to letter case), in the order
+  // of the features and their items.
+  const std::vector<GeomItem*>& Find(const Model* owner, const std::string& name);
+
+ private:
+  static constexpr size_t kSmallModel = 32;
+  std::unordered_map<const Model*, std::unordered_map<std::string, std::vector<GeomItem*>>> names_;
+  std::vector<GeomItem*> scratch_;
+};
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index = nullptr);
 
 // ---------------------------------------------------------------------------------------
 // Constraints.
@@ -74,6 +89,7 @@ enum class ConstraintKind {
   MateOffset = 1,
   Align = 2,
   AlignOffset = 3,
+  Insert = 4,  // an axis (or a round surface's axis) onto an axis
   Orient = 5,
   Csys = 6,
   PointOnSurface = 8,

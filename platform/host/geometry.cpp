@@ -164,26 +164,133 @@ double Volume(const Box& box) {
 
 Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
 
+namespace {
+
+// The coordinate along `axis` of what a drive measures from: a face of the outline ("+z",
+// along its own axis) or a datum; 0 when there is nothing to measure from.
+bool FromCoordinate(const Model& model, const std::string& from, int axis, double* coordinate) {
+  *coordinate = 0.0;
+  if (from.empty()) return true;
+  int face_axis = 0;
+  bool max_side = false;
+  if (BoxFaceFromName(from, &face_axis, &max_side)) {
+    if (!model.box.valid || face_axis != axis) return false;
+    *coordinate = max_side ? model.box.max[static_cast<size_t>(axis)] : model.box.min[static_cast<size_t>(axis)];
+    return true;
+  }
+  const GeomItem* datum = FindDrivenDatum(model, from);
+  if (!datum) return false;
+  *coordinate = datum->origin[static_cast<size_t>(axis)];
+  return true;
+}
+
+// Items that lie on a face of the outline follow it.
+void FollowFaces(Model* model) {
+  if (!model->box.valid) return;
+  for (auto& f : model->features)
+    for (auto& item : f->items) {
+      int axis = 0;
+      bool max_side = false;
+      if (item.on.empty() || !BoxFaceFromName(item.on, &axis, &max_side)) continue;
+      const size_t i = static_cast<size_t>(axis);
+      const double at = max_side ? model->box.max[i] : model->box.min[i];
+      item.origin[i] = at;
+      if (HasEndPoint(item)) item.direction[i] = at;
+    }
+}
+
+void Restore(GeomItem* item) {
+  item->origin = item->rest_origin;
+  item->direction = item->rest_direction;
+  item->x_axis = item->rest_x;
+  item->y_axis = item->rest_y;
+}
+
+void KeepRest(GeomItem* item) {
+  item->rest_origin = item->origin;
+  item->rest_direction = item->direction;
+  item->rest_x = item->x_axis;
+  item->rest_y = item->y_axis;
+}
+
+}  // namespace
+
+Vec3 TurnVector(const Vec3& v, const Vec3& axis, double degrees) {
+  Vec3 u = axis;
+  if (!Unit(&u)) return v;
+  const double a = degrees * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(a), s = std::sin(a);
+  const Vec3 cross = Cross(u, v);
+  const double along = Dot(u, v) * (1 - c);
+  Vec3 turned;
+  for (size_t i = 0; i < 3; ++i) turned[i] = v[i] * c + cross[i] * s + u[i] * along;
+  return turned;
+}
+
+Transform TurnAbout(const Vec3& point, const Vec3& axis, double degrees) {
+  Transform t;
+  t.x = TurnVector({1, 0, 0}, axis, degrees);
+  t.y = TurnVector({0, 1, 0}, axis, degrees);
+  t.z = TurnVector({0, 0, 1}, axis, degrees);
+  const Vec3 moved = t.ApplyVector(point);
+  t.origin = {point[0] - moved[0], point[1] - moved[1], point[2] - moved[2]};
+  return t;
+}
+
 void RegenerateGeometry(Model* model) {
   if (!model) return;
-  // In the order of the dimensions: a datum measured from another takes that datum where
-  // the dimensions before it left it.
+  // Turned items start from where they stand unturned; their linear drives move them there.
+  for (auto& f : model->features)
+    for (auto& item : f->items)
+      if (item.turned) Restore(&item);
+  FollowFaces(model);
+  // In the order of the dimensions: a face or datum measured from another takes that one
+  // where the dimensions before it left it.
   for (const Dimension& d : model->dimensions) {
-    if (const DatumDrive& drive = d.datum_drive; !drive.datum.empty()) {
-      GeomItem* datum = FindDrivenDatum(*model, drive.datum);
-      const GeomItem* from = drive.from.empty() ? nullptr : FindDrivenDatum(*model, drive.from);
-      if (!datum || (!drive.from.empty() && !from)) continue;
-      const size_t i = static_cast<size_t>(drive.axis);
-      const double value = d.flipped ? -d.value : d.value;
-      datum->origin[i] = drive.base + (from ? from->origin[i] : 0.0) + (drive.positive ? value : -value);
-      continue;
+    const Drive& drive = d.drive;
+    const size_t i = static_cast<size_t>(drive.axis);
+    double from = 0.0;
+    switch (drive.kind) {
+      case DriveKind::None:
+      case DriveKind::Turn:
+        break;
+      case DriveKind::Face: {
+        if (!model->box.valid || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
+        const double at = drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
+        (drive.face_max ? model->box.max : model->box.min)[static_cast<size_t>(drive.face_axis)] = at;
+        FollowFaces(model);
+        break;
+      }
+      case DriveKind::Size:
+        if (!model->box.valid) break;
+        for (size_t axis = 0; axis < 3; ++axis)
+          if (drive.size_axes[axis]) {
+            model->box.min[axis] = drive.base - d.value / 2;
+            model->box.max[axis] = drive.base + d.value / 2;
+          }
+        FollowFaces(model);
+        break;
+      case DriveKind::Datum: {
+        GeomItem* datum = FindDrivenDatum(*model, drive.datum);
+        if (!datum || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
+        datum->origin[i] = drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
+        break;
+      }
     }
-    int axis = 0;
-    bool max_side = false;
-    if (!model->box.valid || !BoxFaceFromName(d.drives, &axis, &max_side)) continue;
-    const size_t i = static_cast<size_t>(axis);
-    if (max_side) model->box.max[i] = d.value;
-    else model->box.min[i] = -d.value;
+  }
+  // Then the turns, from the unturned places just worked out.
+  for (auto& f : model->features)
+    for (auto& item : f->items)
+      if (item.turned) KeepRest(&item);
+  for (const Dimension& d : model->dimensions) {
+    if (d.drive.kind != DriveKind::Turn || d.drive.turned.empty()) continue;
+    const GeomItem* axis = model->FindItemByName(d.drive.about, ItemType::Axis);
+    if (!axis) continue;
+    const Transform turn = TurnAbout(axis->origin, axis->direction, d.value);
+    for (const std::string& name : d.drive.turned) {
+      GeomItem* item = FindDrivenDatum(*model, name);
+      if (item && item != axis) *item = ItemSeenFrom(*item, turn);
+    }
   }
 }
 

@@ -31,10 +31,17 @@ Box BoxSeenFrom(const Box& box, const Transform& placement);
 Box Overlap(const Box& a, const Box& b);
 double Volume(const Box& box);
 
-// A regeneration's geometry: every dimension that drives a face of the solid's box moves
-// that face to its value, and every dimension that drives a datum moves that datum's
-// coordinate (MODEL_FORMAT.md), in the order of the dimensions. The faces of a model without
-// a box stay as they are.
+// A vector turned about an axis direction by an angle in degrees (counter-clockwise looking
+// against the axis), and the placement that turns everything about the axis through a point.
+Vec3 TurnVector(const Vec3& v, const Vec3& axis, double degrees);
+Transform TurnAbout(const Vec3& point, const Vec3& axis, double degrees);
+
+// A regeneration's geometry (MODEL_FORMAT.md, "Dimensions"), in the order of the dimensions:
+// every dimension that drives a face or a centred size of the solid's outline moves those
+// faces (and the items that lie on them), every dimension that drives a datum moves that
+// datum's coordinate; then the angle dimensions turn their datums. The faces of a model
+// without an outline stay as they are. Components are turned by the assembly's
+// regeneration (host/regeneration.h).
 void RegenerateGeometry(Model* model);
 
 // The outline of a solid in its own frame: a part's box; for an assembly its own box

@@ -1,5 +1,6 @@
-// Interference between solids placed in one assembly, judged by their boxes in the frame of
-// the assembly at the top of their component paths.
+// Interference between solids placed in one assembly, in the frame of the assembly at the top
+// of their component paths: their boxes first, then, where the boxes meet, the common volume
+// of their solids (host/solids.h); solids that are not parts (assemblies) by their boxes.
 #pragma once
 
 #include <vector>
@@ -24,8 +25,8 @@ struct Occurrence {
 };
 
 // The interference of the solids at the ends of two component paths from the same top.
-// kOk with one entry when their boxes share some volume, none when they do not (or a solid
-// has no outline); kBadInputs when a path does not lead to a part or an assembly;
+// kOk with one entry when they share some volume (above the modeller's clash volume), none
+// when they do not (or a solid has no outline); kBadInputs when a path does not lead to a part or an assembly;
 // kBadContext when the paths start from different tops.
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found);
 

@@ -241,9 +241,14 @@ std::string Model::FileName() const { return win32::AsciiLower(name) + ModelType
 std::string Model::DisplayName() const { return NormalizeName(name) + NormalizeName(ModelTypeExtension(type)); }
 
 Feature* Model::FindFeature(int id) const {
-  for (const auto& f : features)
-    if (f->id == id) return f.get();
-  return nullptr;
+  // Features are added and removed only through AddFeature and RemoveFeature, or appended by
+  // the file reader: an index of the same size as the list is the list's.
+  auto hit = feature_index_.find(id);
+  if (feature_index_.size() == features.size()) return hit == feature_index_.end() ? nullptr : hit->second;
+  feature_index_.clear();
+  for (const auto& f : features) feature_index_.emplace(f->id, f.get());
+  hit = feature_index_.find(id);
+  return hit == feature_index_.end() ? nullptr : hit->second;
 }
 
 Feature* Model::FindFeatureByName(const std::string& feature_name) const {
@@ -258,6 +263,7 @@ Feature* Model::AddFeature(int type, const std::string& feature_name) {
   feature->type = type;
   feature->name = feature_name;
   features.push_back(std::move(feature));
+  if (feature_index_.size() + 1 == features.size()) feature_index_.emplace(features.back()->id, features.back().get());
   modified = true;
   return features.back().get();
 }
@@ -277,6 +283,7 @@ bool Model::RemoveFeature(int id) {
                                         }),
                          layer.item_ids.end());
   features.erase(it);
+  feature_index_.erase(id);
   for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   for (auto& group : groups)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
@@ -382,9 +389,25 @@ namespace host {
 GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
   if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
   if (GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
-  Feature* owner = nullptr;
-  GeomItem* plane = model.FindItemByName(name, ItemType::Surface, &owner);
-  return plane && owner->type == feature_type::kDatumPlane ? plane : nullptr;
+  // A datum plane before a face of the same name.
+  GeomItem* face = nullptr;
+  for (const auto& f : model.features)
+    for (auto& item : f->items)
+      if (item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder &&
+          item.surface != SurfaceKind::Cone && item.surface != SurfaceKind::Other &&
+          win32::EqualsNoCase(item.name, name)) {
+        if (f->type == feature_type::kDatumPlane) return &item;
+        if (!face) face = &item;
+      }
+  if (face) return face;
+  return model.FindItemByName(name, ItemType::Point);
+}
+
+bool Drive::operator==(const Drive& o) const {
+  return kind == o.kind && face_axis == o.face_axis && face_max == o.face_max && size_axes == o.size_axes &&
+         datum == o.datum && axis == o.axis && positive == o.positive && base == o.base && from == o.from &&
+         turned == o.turned && components == o.components && stored_components == o.stored_components &&
+         about == o.about;
 }
 
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -133,6 +134,17 @@ struct GeomItem {
   CurveKind curve = CurveKind::None;        // curves only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
+  // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
+  // along that axis where the face is. Empty for an item that stands on its own.
+  std::string on;
+  // An item that an angle dimension turns keeps its unturned geometry here: a regeneration
+  // moves the unturned item by its linear drives, then turns it from there, so that turning
+  // never piles up.
+  bool turned = false;
+  Vec3 rest_origin{0, 0, 0};
+  Vec3 rest_direction{0, 0, 1};
+  Vec3 rest_x{1, 0, 0};
+  Vec3 rest_y{0, 1, 0};
 };
 
 struct Constraint {
@@ -141,6 +153,9 @@ struct Constraint {
                             // empty while the constraint lacks it
   std::string comp_ref;     // the component-side reference
   double offset = 0.0;
+  // A dimension of the assembly (its symbol) whose value is the offset at every regeneration,
+  // as a CAD host makes one for an offset constraint; empty when the offset is a number.
+  std::string offset_dimension;
   std::string attributes;   // anything further the caller set (flip, force ...)
   int asm_side = 0;         // the datum side of each reference: 1, 0 or -1
   int comp_side = 0;
@@ -148,6 +163,7 @@ struct Constraint {
 };
 
 struct Model;
+struct SolidCache;  // host/solids.cpp
 
 struct Component {
   Model* model = nullptr;         // the component model, in session
@@ -155,6 +171,10 @@ struct Component {
   Transform placement;
   bool placed = true;             // false while the constraints leave it unplaced ("packaged")
   std::vector<Constraint> constraints;
+  // A component that an angle dimension turns keeps its unturned placement here (see
+  // GeomItem::turned).
+  bool turned = false;
+  Transform rest;
 };
 
 // A component path as it was handed over: the top model and the component ids below it.
@@ -190,6 +210,10 @@ struct Feature {
   // this one too, or is refused (host/dependencies.h).
   std::vector<int> parents;
   std::vector<FeatureReference> references;
+  // The solid the feature makes, as the model file describes it (MODEL_FORMAT.md, "Solids"):
+  // the JSON text of its "solid" object, checked when read; empty for a feature that makes
+  // no solid of its own.
+  std::string solid;
 
   Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
@@ -200,16 +224,41 @@ enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
-// One coordinate of a datum that a dimension drives: the axis, coordinate system or datum
-// plane item named `datum` stands, along `axis` (0 to 2 for x, y, z), at `base`, plus the
-// coordinate along that axis of the datum `from` when one is named, plus the dimension's
-// value in the direction `positive` gives (turned round while the dimension is flipped).
-struct DatumDrive {
-  std::string datum;  // empty: the dimension drives no datum
+// What a dimension moves when its model regenerates (MODEL_FORMAT.md, "Dimensions").
+enum class DriveKind {
+  None,
+  Face,   // a face of the part's outline
+  Size,   // both faces of the outline along one or more axes: a centred width, length or diameter
+  Datum,  // one coordinate of a datum (an axis, coordinate system, plane or point)
+  Turn,   // an angle: datums and components turned about an axis
+};
+
+struct Drive {
+  DriveKind kind = DriveKind::None;
+  // Face: the face (axis 0 to 2, max or min side). Size: the axes the size spans, centred on
+  // `base`.
+  int face_axis = 0;
+  bool face_max = false;
+  std::array<bool, 3> size_axes{false, false, false};
+  // Datum: the datum moved.
+  std::string datum;
+  // Face and Datum: the coordinate along `axis` becomes `base`, plus the coordinate along that
+  // axis of `from` (a datum's name or a face, "+z") when one is named, plus the value in the
+  // direction `positive` gives (turned round while the dimension is flipped).
   int axis = 0;
   bool positive = true;
   double base = 0.0;
   std::string from;
+  // Turn: the datums (by name) and components (by feature id, or by the parameters of the
+  // model that hold their ids, as stored ids do) turned about the axis `about` of the same
+  // model, by the angle in degrees, counter-clockwise looking against the axis.
+  std::vector<std::string> turned;
+  std::vector<int> components;
+  std::vector<std::string> stored_components;
+  std::string about;
+
+  bool operator==(const Drive& other) const;
+  bool operator!=(const Drive& other) const { return !(*this == other); }
 };
 
 struct Dimension {
@@ -220,16 +269,20 @@ struct Dimension {
   DimensionKind kind = DimensionKind::Linear;
   bool reldriven = false;       // driven by a relation: cannot be set
   bool flipped = false;         // set to a negative length: the direction was flipped
-  // What a regeneration moves to the dimension's value: a face of the solid's box ("+z":
-  // the box's max z is the value, "-z": its min z is minus the value; likewise x and y),
-  // or one coordinate of a datum (datum_drive). At most one of them; empty when it drives
-  // nothing.
-  std::string drives;
-  DatumDrive datum_drive;
+  // Set while a relation of a model in session drives the dimension (not kept in the file:
+  // the relation's model marks it when it is retrieved and at every regeneration). Like
+  // `reldriven`, it refuses a direct write.
+  bool relation_target = false;
+  Drive drive;                  // what a regeneration moves to the dimension's value
+
+  bool IsRelationDriven() const { return reldriven || relation_target; }
+  // The value with its side: negative while the dimension is flipped.
+  double Signed() const { return flipped ? -value : value; }
 };
 
-// An axis, a coordinate system or a datum plane's surface of the model by its name (without
-// regard to letter case): what a dimension may drive or measure from; null when there is none.
+// An axis, a coordinate system, a plane (a datum plane or a flat face) or a point of the
+// model by its name (without regard to letter case): what a dimension may drive, turn or
+// measure from; null when there is none.
 GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
@@ -341,6 +394,11 @@ struct Model {
   DrawingSheet sheet;            // drawings only
   Box box;                       // the solid's outline in its own frame
   MassData mass;                 // parts and assemblies
+  // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
+  // model they belong to or stand above (host/relations.h).
+  std::vector<std::string> relations;
+  // The part's solid as last built and what it was built from (host/solids.h).
+  std::shared_ptr<SolidCache> solid_cache;
   int next_id = 1;
   bool modified = false;
   int regenerations = 0;
@@ -366,6 +424,12 @@ struct Model {
   Layer* FindLayerById(int id);
   // The ids in use must stay below next_id; call after building a model by hand.
   void FixNextId();
+
+ private:
+  // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
+  // fallen out of step, so that following a component path costs the same in an assembly of
+  // ten components as in one of ten thousand.
+  mutable std::unordered_map<int, Feature*> feature_index_;
 };
 
 }  // namespace host

@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <set>
 #include <sstream>
 
+#include "host/assembly.h"
 #include "host/json_reader.h"
+#include "host/relations.h"
+#include "host/solids.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -68,7 +73,8 @@ class Reader : public JsonReader {
   }
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
-    if (!Keys(j, at, {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box"}))
+    if (!Keys(j, at,
+              {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "on", "rest"}))
       return false;
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -88,6 +94,23 @@ class Reader : public JsonReader {
         return false;
       item->extent.valid = true;
     }
+    if (!Text(j, "on", at, &item->on, false)) return false;
+    int axis = 0;
+    bool max_side = false;
+    if (j.find("on") != j.end() && !BoxFaceFromName(item->on, &axis, &max_side))
+      return Fail(at, "an item lies on a face \"+x\" ... \"-z\", not \"" + item->on + "\"");
+    if (auto rest = j.find("rest"); rest != j.end()) {
+      const std::string rat = at + ".rest";
+      item->rest_origin = item->origin;
+      item->rest_direction = item->direction;
+      item->rest_x = item->x_axis;
+      item->rest_y = item->y_axis;
+      if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}) || !Vector(*rest, "origin", rat, &item->rest_origin) ||
+          !Vector(*rest, "direction", rat, &item->rest_direction) || !Vector(*rest, "x", rat, &item->rest_x) ||
+          !Vector(*rest, "y", rat, &item->rest_y))
+        return false;
+      item->turned = true;
+    }
     return true;
   }
 
@@ -98,7 +121,7 @@ class Reader : public JsonReader {
   }
 
   bool ComponentOf(const json& j, const std::string& at, Component* c) {
-    if (!Keys(j, at, {"model", "placement", "placed", "constraints"})) return false;
+    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest"})) return false;
     if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
     std::string stem = c->model_name;
     auto dot = stem.rfind('.');
@@ -107,22 +130,33 @@ class Reader : public JsonReader {
         (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(stem.substr(0, dot)))
       return Fail(at, "a component model is a part or assembly name with its extension, not \"" + c->model_name + "\"");
     if (auto p = j.find("placement"); p != j.end() && !Placement(*p, at + ".placement", &c->placement)) return false;
+    if (auto r = j.find("rest"); r != j.end()) {
+      if (!Placement(*r, at + ".rest", &c->rest)) return false;
+      c->turned = true;
+    }
     if (auto cs = j.find("constraints"); cs != j.end()) {
       if (!cs->is_array()) return Fail(at, "\"constraints\" must be a list");
       for (size_t i = 0; i < cs->size(); ++i) {
         std::string cat = at + ".constraints[" + std::to_string(i) + "]";
         const json& cj = (*cs)[i];
-        if (!Keys(cj, cat, {"type", "asm_ref", "comp_ref", "offset", "attributes", "asm_side", "comp_side"}))
+        if (!Keys(cj, cat,
+                  {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side"}))
           return false;
         Constraint constraint;
         if (!Text(cj, "type", cat, &constraint.type, true) || !Text(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
             !Text(cj, "comp_ref", cat, &constraint.comp_ref, false) ||
             !Number(cj, "offset", cat, &constraint.offset, false) ||
+            !Text(cj, "offset_dimension", cat, &constraint.offset_dimension, false) ||
             !Text(cj, "attributes", cat, &constraint.attributes, false) ||
             !Int(cj, "asm_side", cat, &constraint.asm_side, false) ||
             !Int(cj, "comp_side", cat, &constraint.comp_side, false))
           return false;
         constraint.offset_set = cj.find("offset") != cj.end();
+        ConstraintKind kind;
+        if (!ConstraintKindFromName(constraint.type, &kind))
+          return Fail(cat, "unknown constraint type \"" + constraint.type + "\"");
+        if (cj.find("offset_dimension") != cj.end() && constraint.offset_dimension.empty())
+          return Fail(cat, "an offset dimension is named by its symbol");
         if (constraint.asm_side < -1 || constraint.asm_side > 1 || constraint.comp_side < -1 || constraint.comp_side > 1)
           return Fail(cat, "a datum side is 1, 0 or -1");
         c->constraints.push_back(std::move(constraint));
@@ -133,7 +167,7 @@ class Reader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, Feature* f) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
-                      "parents", "references"}))
+                      "parents", "references", "solid"}))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -178,6 +212,10 @@ class Reader : public JsonReader {
         }
         f->references.push_back(std::move(r));
       }
+    }
+    if (auto solid = j.find("solid"); solid != j.end()) {
+      if (!CheckSolidDescription(*this, *solid, at + ".solid")) return false;
+      f->solid = solid->dump();
     }
     auto component = j.find("component");
     if ((component != j.end()) != (f->type == feature_type::kComponent))
@@ -294,31 +332,147 @@ json ParametersJson(const std::vector<Parameter>& params) {
   return list;
 }
 
-// What a linear dimension drives: a face of the box ("+z"), or a coordinate of a datum of
-// the model ({"datum", "along", "base", "from"}), whose datums must be there.
-bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, const Model& model, Dimension* d) {
-  int axis = 0;
-  bool positive = false;
+// What a dimension drives (MODEL_FORMAT.md, "Dimensions"): a face of the outline ("+z"), a
+// centred size ("x", "xy" ...), a coordinate of a datum or a face measured from a base and a
+// datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
+// components turned about an axis ({"turn", "components", "about"}). What it names must be
+// in the model.
+bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model& model, Dimension* d) {
+  const std::string where = at + ".drives";
+  Drive& drive = d->drive;
+  const bool angle = d->kind == DimensionKind::Angular;
   if (j.is_string()) {
-    d->drives = j.get<std::string>();
-    if (!BoxFaceFromName(d->drives, &axis, &positive))
-      return reader.Fail(at, "a dimension drives a face \"+x\" ... \"-z\", not \"" + d->drives + "\"");
+    const std::string name = j.get<std::string>();
+    if (angle) return reader.Fail(where, "an angle turns datums or components: {\"turn\", \"about\"}");
+    if (BoxFaceFromName(name, &drive.face_axis, &drive.face_max)) {
+      drive.kind = DriveKind::Face;
+      drive.axis = drive.face_axis;
+      drive.positive = drive.face_max;
+      return true;
+    }
+    bool valid = !name.empty() && name.size() <= 3;
+    for (char c : name) {
+      if (c < 'x' || c > 'z' || drive.size_axes[static_cast<size_t>(c - 'x')]) valid = false;
+      else drive.size_axes[static_cast<size_t>(c - 'x')] = true;
+    }
+    if (!valid)
+      return reader.Fail(where, "a dimension drives a face \"+x\" ... \"-z\" or a centred size \"x\", \"xy\" ..., not \"" +
+                                    name + "\"");
+    drive.kind = DriveKind::Size;
     return true;
   }
-  const std::string where = at + ".drives";
-  DatumDrive drive;
-  std::string along;
-  if (!reader.Keys(j, where, {"datum", "along", "base", "from"}) || !reader.Text(j, "datum", where, &drive.datum, true) ||
-      !reader.Text(j, "along", where, &along, true) || !reader.Number(j, "base", where, &drive.base, false) ||
-      !reader.Text(j, "from", where, &drive.from, false))
+  if (!j.is_object()) return reader.Fail(where, "a dimension drives a face, a size, a datum or a turn");
+  if (j.find("turn") != j.end() || j.find("components") != j.end() || j.find("stored_components") != j.end() ||
+      j.find("about") != j.end()) {
+    if (!angle) return reader.Fail(where, "only an angle dimension turns datums or components");
+    if (!reader.Keys(j, where, {"turn", "components", "stored_components", "about"}) ||
+        !reader.Text(j, "about", where, &drive.about, true))
+      return false;
+    drive.kind = DriveKind::Turn;
+    if (!model.FindItemByName(drive.about, ItemType::Axis))
+      return reader.Fail(where, "no axis \"" + drive.about + "\" to turn about");
+    if (auto names = j.find("turn"); names != j.end()) {
+      if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
+      for (const auto& name : *names) {
+        GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
+        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + name.dump());
+        if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
+          return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
+        if (!item->turned) {
+          item->turned = true;
+          item->rest_origin = item->origin;
+          item->rest_direction = item->direction;
+          item->rest_x = item->x_axis;
+          item->rest_y = item->y_axis;
+        }
+        drive.turned.push_back(name.get<std::string>());
+      }
+    }
+    if (auto ids = j.find("components"); ids != j.end()) {
+      if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
+      for (const auto& id : *ids) {
+        Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
+        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + id.dump());
+        if (!f->component->turned) {
+          f->component->turned = true;
+          f->component->rest = f->component->placement;
+        }
+        drive.components.push_back(id.get<int>());
+      }
+    }
+    if (auto names = j.find("stored_components"); names != j.end()) {
+      if (!names->is_array()) return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
+      for (const auto& name : *names) {
+        if (!name.is_string() || name.get<std::string>().empty())
+          return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
+        drive.stored_components.push_back(name.get<std::string>());
+      }
+    }
+    return true;
+  }
+  if (angle) return reader.Fail(where, "an angle turns datums or components: {\"turn\", \"about\"}");
+  const bool face = j.find("face") != j.end();
+  std::string along, target;
+  if (!reader.Keys(j, where, {face ? "face" : "datum", "along", "base", "from"}) ||
+      !reader.Text(j, face ? "face" : "datum", where, &target, true) || !reader.Text(j, "along", where, &along, true) ||
+      !reader.Number(j, "base", where, &drive.base, false) || !reader.Text(j, "from", where, &drive.from, false))
     return false;
   if (!BoxFaceFromName(along, &drive.axis, &drive.positive))
-    return reader.Fail(where, "a datum is driven along \"+x\" ... \"-z\", not \"" + along + "\"");
-  for (const std::string* name : {&drive.datum, &drive.from})
-    if ((name == &drive.datum || !name->empty()) && !FindDrivenDatum(model, *name))
-      return reader.Fail(where, "no axis, coordinate system or datum plane \"" + *name + "\"");
-  d->datum_drive = drive;
+    return reader.Fail(where, "a dimension drives along \"+x\" ... \"-z\", not \"" + along + "\"");
+  if (face) {
+    if (!BoxFaceFromName(target, &drive.face_axis, &drive.face_max))
+      return reader.Fail(where, "a face is \"+x\" ... \"-z\", not \"" + target + "\"");
+    if (drive.face_axis != drive.axis) return reader.Fail(where, "a face moves along its own axis");
+    drive.kind = DriveKind::Face;
+  } else {
+    if (!FindDrivenDatum(model, target))
+      return reader.Fail(where, "no axis, coordinate system, plane or point \"" + target + "\"");
+    drive.kind = DriveKind::Datum;
+    drive.datum = target;
+  }
+  int from_axis = 0;
+  bool from_max = false;
+  if (!drive.from.empty()) {
+    if (BoxFaceFromName(drive.from, &from_axis, &from_max)) {
+      if (from_axis != drive.axis) return reader.Fail(where, "a face is measured from along its own axis");
+    } else if (!FindDrivenDatum(model, drive.from)) {
+      return reader.Fail(where, "no axis, coordinate system, plane or point \"" + drive.from + "\"");
+    }
+  }
   return true;
+}
+
+json DriveJson(const Drive& drive) {
+  auto along = [](int axis, bool positive) { return std::string(positive ? "+" : "-") + static_cast<char>('x' + axis); };
+  switch (drive.kind) {
+    case DriveKind::None: return nullptr;
+    case DriveKind::Face:
+      if (drive.base == 0.0 && drive.from.empty() && drive.positive == drive.face_max)
+        return along(drive.face_axis, drive.face_max);
+      break;
+    case DriveKind::Size: {
+      std::string axes;
+      for (size_t i = 0; i < 3; ++i)
+        if (drive.size_axes[i]) axes += static_cast<char>('x' + i);
+      return axes;
+    }
+    case DriveKind::Datum: break;
+    case DriveKind::Turn: {
+      json j;
+      if (!drive.turned.empty()) j["turn"] = drive.turned;
+      if (!drive.components.empty()) j["components"] = drive.components;
+      if (!drive.stored_components.empty()) j["stored_components"] = drive.stored_components;
+      j["about"] = drive.about;
+      return j;
+    }
+  }
+  json j;
+  if (drive.kind == DriveKind::Face) j["face"] = along(drive.face_axis, drive.face_max);
+  else j["datum"] = drive.datum;
+  j["along"] = along(drive.axis, drive.positive);
+  if (drive.base != 0.0) j["base"] = drive.base;
+  if (!drive.from.empty()) j["from"] = drive.from;
+  return j;
 }
 
 }  // namespace
@@ -329,8 +483,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
-                   {"format", "name", "type", "parameters", "features", "dimensions", "layers", "groups", "box",
-                    "models", "mass", "sheet"}))
+                   {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
+                    "box", "models", "mass", "sheet"}))
     return false;
   std::string format, type_name;
   if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
@@ -382,13 +536,29 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           !reader.Bool(j, "flipped", at, &d.flipped))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
-      if (auto drives = j.find("drives"); drives != j.end()) {
-        if (d.kind != DimensionKind::Linear) return reader.Fail(at, "only a linear dimension drives geometry");
-        if (!ReadDrives(reader, *drives, at, *model, &d)) return false;
-      }
+      if (auto drives = j.find("drives"); drives != j.end() && !ReadDrives(reader, *drives, at, *model, &d))
+        return false;
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
       model->dimensions.push_back(d);
+    }
+  }
+  for (const auto& f : model->features)
+    if (f->component)
+      for (const auto& k : f->component->constraints)
+        if (!k.offset_dimension.empty() && !model->FindDimensionBySymbol(k.offset_dimension))
+          return reader.Fail("feature " + std::to_string(f->id),
+                             "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
+  if (auto relations = doc.find("relations"); relations != doc.end()) {
+    if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
+    for (size_t i = 0; i < relations->size(); ++i) {
+      const std::string at = "relations[" + std::to_string(i) + "]";
+      const json& r = (*relations)[i];
+      if (!r.is_string()) return reader.Fail(at, "a relation is a text");
+      ParsedRelation parsed;
+      std::string why;
+      if (!ParseRelation(r.get<std::string>(), &parsed, &why)) return reader.Fail(at, why);
+      model->relations.push_back(r.get<std::string>());
     }
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
@@ -497,6 +667,11 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       return false;
     model->box.valid = true;
   }
+  for (const auto& f : model->features)
+    for (const auto& item : f->items)
+      if (!item.on.empty() && !model->box.valid)
+        return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
+                                                                      " lies on a face of an outline the model does not have");
   model->FixNextId();
   // A layer written without an id takes one now, above every id of the file.
   for (auto& layer : model->layers)
@@ -544,11 +719,18 @@ std::string SerializeModel(const Model& model) {
         if (item.diameter != 0.0) i["diameter"] = item.diameter;
         if (item.extent.valid)
           i["box"] = {{"min", VectorJson(item.extent.min)}, {"max", VectorJson(item.extent.max)}};
+        if (!item.on.empty()) i["on"] = item.on;
+        if (item.turned)
+          i["rest"] = {{"origin", VectorJson(item.rest_origin)},
+                       {"direction", VectorJson(item.rest_direction)},
+                       {"x", VectorJson(item.rest_x)},
+                       {"y", VectorJson(item.rest_y)}};
         items.push_back(std::move(i));
       }
       j["items"] = std::move(items);
     }
     if (!f->parents.empty()) j["parents"] = f->parents;
+    if (!f->solid.empty()) j["solid"] = json::parse(f->solid);
     if (!f->references.empty()) {
       json refs = json::array();
       for (const auto& r : f->references) {
@@ -573,6 +755,11 @@ std::string SerializeModel(const Model& model) {
                            {"y", VectorJson(c.placement.y)},
                            {"z", VectorJson(c.placement.z)}};
       if (!c.placed) cj["placed"] = false;
+      if (c.turned)
+        cj["rest"] = {{"origin", VectorJson(c.rest.origin)},
+                      {"x", VectorJson(c.rest.x)},
+                      {"y", VectorJson(c.rest.y)},
+                      {"z", VectorJson(c.rest.z)}};
       if (!c.constraints.empty()) {
         json cs = json::array();
         for (const auto& k : c.constraints) {
@@ -581,6 +768,7 @@ std::string SerializeModel(const Model& model) {
           if (!k.asm_ref.empty()) kj["asm_ref"] = k.asm_ref;
           if (!k.comp_ref.empty()) kj["comp_ref"] = k.comp_ref;
           if (k.offset_set || k.offset != 0.0) kj["offset"] = k.offset;
+          if (!k.offset_dimension.empty()) kj["offset_dimension"] = k.offset_dimension;
           if (!k.attributes.empty()) kj["attributes"] = k.attributes;
           if (k.asm_side != 0) kj["asm_side"] = k.asm_side;
           if (k.comp_side != 0) kj["comp_side"] = k.comp_side;
@@ -593,6 +781,7 @@ std::string SerializeModel(const Model& model) {
     features.push_back(std::move(j));
   }
   doc["features"] = std::move(features);
+  if (!model.relations.empty()) doc["relations"] = model.relations;
   if (!model.dimensions.empty()) {
     json dims = json::array();
     for (const auto& d : model.dimensions) {
@@ -604,16 +793,7 @@ std::string SerializeModel(const Model& model) {
       if (d.kind != DimensionKind::Linear) j["kind"] = DimensionKindName(d.kind);
       if (d.reldriven) j["reldriven"] = true;
       if (d.flipped) j["flipped"] = true;
-      if (!d.drives.empty()) j["drives"] = d.drives;
-      if (!d.datum_drive.datum.empty()) {
-        const DatumDrive& drive = d.datum_drive;
-        json dj;
-        dj["datum"] = drive.datum;
-        dj["along"] = std::string(drive.positive ? "+" : "-") + static_cast<char>('x' + drive.axis);
-        if (drive.base != 0.0) dj["base"] = drive.base;
-        if (!drive.from.empty()) dj["from"] = drive.from;
-        j["drives"] = std::move(dj);
-      }
+      if (d.drive.kind != DriveKind::None) j["drives"] = DriveJson(d.drive);
       dims.push_back(std::move(j));
     }
     doc["dimensions"] = std::move(dims);
@@ -730,7 +910,7 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
   std::string text;
   if (!win32::ReadFileBytes(system_path, text)) {
-    if (error) *error = system_path + ": cannot be read";
+    if (error) *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
   auto loaded = std::make_unique<Model>();
@@ -762,7 +942,8 @@ bool SaveModelFile(const Model& model, const std::string& system_folder, std::st
     return false;
   }
   if (!win32::WriteFileBytes(path, text)) {
-    if (error) *error = path + ": cannot be written";
+    // The system's reason: a full disk, a read-only folder, a folder in the file's place.
+    if (error) *error = path + ": cannot be written (" + std::strerror(errno) + ")";
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "host/quilt_feature.h"
 
+#include <cstdio>
+
 #include "host/designer.h"
 #include "host/status.h"
 
@@ -42,6 +44,25 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
 
   Feature* f = part->AddFeature(request.feature_type, request.name);
   if (own) f->parents.push_back(quilt_feature->id);
+  if (f->type == feature_type::kCut && item->extent.valid) {
+    // The cut removes the space the quilt closes off, where it stands now in the part's frame.
+    Transform quilt_at, part_at;
+    if (!own) {
+      FollowPath(request.quilt.path, nullptr, &quilt_at);
+      FollowPath(request.part, nullptr, &part_at);
+    }
+    const Transform placement = quilt_at.Then(Inverse(part_at));
+    char text[600];
+    std::snprintf(text, sizeof text,
+                  "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],"
+                  "\"placement\":{\"origin\":[%.17g,%.17g,%.17g],\"x\":[%.17g,%.17g,%.17g],"
+                  "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}}",
+                  item->extent.min[0], item->extent.min[1], item->extent.min[2], item->extent.max[0],
+                  item->extent.max[1], item->extent.max[2], placement.origin[0], placement.origin[1],
+                  placement.origin[2], placement.x[0], placement.x[1], placement.x[2], placement.y[0],
+                  placement.y[1], placement.y[2], placement.z[0], placement.z[1], placement.z[2]);
+    f->solid = text;
+  }
   FeatureReference ref;
   ref.role = "quilt";
   ref.model = request.quilt.owner->DisplayName();

@@ -1,13 +1,17 @@
 #include "host/regeneration.h"
 
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/assembly.h"
 #include "host/geometry.h"
+#include "host/designer.h"
+#include "host/journal.h"
+#include "host/relations.h"
+#include "host/status.h"
 
 namespace host {
 
@@ -23,19 +27,28 @@ bool HasWord(const std::string& text, const std::string& word) {
   return false;
 }
 
+// What became of a component's placement.
+enum class Placing { Placed, Kept, Failed };
+
 // The geometry of a recorded constraint, its references found again below the assembly and
 // in the component's model; false when one cannot be found or none of the items found fits
 // the constraint.
-bool GeometryOf(Model* assembly, Model* component, const Constraint& record, ConstraintGeometry* g) {
+bool GeometryOf(Model* assembly, Model* component, const Constraint& record, ItemNameIndex* index,
+                ConstraintGeometry* g) {
   if (!ConstraintKindFromName(record.type, &g->kind)) return false;
   g->offset = record.offset;
+  if (!record.offset_dimension.empty()) {
+    const Dimension* d = assembly->FindDimensionBySymbol(record.offset_dimension);
+    if (!d) return false;
+    g->offset = d->Signed();
+  }
   g->asm_side = record.asm_side;
   g->comp_side = record.comp_side;
   g->ignored = HasWord(record.attributes, "ignore");
   if (g->ignored || !ConstraintTakesReferences(g->kind)) return true;
   if (record.asm_ref.empty() || record.comp_ref.empty()) return false;
-  for (const GeomItem& a : ItemsOfReference(assembly, record.asm_ref))
-    for (const GeomItem& c : ItemsOfReference(component, record.comp_ref))
+  for (const GeomItem& a : ItemsOfReference(assembly, record.asm_ref, index))
+    for (const GeomItem& c : ItemsOfReference(component, record.comp_ref, index))
       if (ConstraintFits(g->kind, a.type, c.type)) {
         g->asm_item = a;
         g->comp_item = c;
@@ -49,42 +62,124 @@ bool SamePlacement(const Transform& a, const Transform& b) {
   return a.origin == b.origin && a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-void PlaceAgain(Model* assembly, Feature* feature) {
+// A constraint the designer completed in the interactive redefinition lacks a reference on
+// purpose: such a component stands where the designer left it.
+bool CompletedByDesigner(const Component& c) {
+  for (const Constraint& k : c.constraints)
+    if ((k.asm_ref.empty() || k.comp_ref.empty()) && HasWord(k.attributes, "designer")) return true;
+  return false;
+}
+
+Placing PlaceAgain(Model* assembly, Feature* feature, ItemNameIndex* index, std::string* why) {
   Component& c = *feature->component;
-  if (!c.model || c.constraints.empty()) return;
+  if (!c.model || c.constraints.empty() || CompletedByDesigner(c)) return Placing::Kept;
   std::vector<ConstraintGeometry> geometry;
+  geometry.reserve(c.constraints.size());
   for (const Constraint& record : c.constraints) {
     ConstraintGeometry g;
-    if (!GeometryOf(assembly, c.model, record, &g)) return;
+    if (!GeometryOf(assembly, c.model, record, index, &g)) {
+      *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +
+             "\" finds no reference that fits";
+      return Placing::Failed;
+    }
     geometry.push_back(g);
   }
   Transform placement;
-  if (!SolvePlacement(geometry, &placement)) return;
-  if (c.placed && SamePlacement(placement, c.placement)) return;
-  c.placement = placement;
-  c.placed = true;
-  assembly->modified = true;
+  if (!SolvePlacement(geometry, &placement)) {
+    *why = "its constraints no longer determine a placement";
+    return Placing::Failed;
+  }
+  if (!(c.placed && SamePlacement(placement, c.placement))) {
+    c.placement = placement;
+    c.placed = true;
+    assembly->modified = true;
+  }
+  return Placing::Placed;
 }
 
-void Regenerate(Model* model, std::set<const Model*>* done, int depth) {
-  if (!model || depth > kMaxDepth || !done->insert(model).second) return;
+// Whether an angle dimension names the component: by its id, or through a parameter of the
+// assembly that holds its id (a stored id, which follows a component the build adds again).
+bool Turns(const Model& assembly, const Drive& drive, int id) {
+  for (int listed : drive.components)
+    if (listed == id) return true;
+  for (const std::string& name : drive.stored_components) {
+    const Parameter* p = assembly.FindParameter(name);
+    for (size_t i = 0; !p && i < assembly.features.size(); ++i) p = assembly.features[i]->FindParameter(name);
+    if (!p) continue;
+    const ParamValue& v = p->value;
+    if ((v.type == ParamType::Integer && v.integer == id) ||
+        (v.type == ParamType::String && !v.text.empty() && v.text == std::to_string(id)))
+      return true;
+  }
+  return false;
+}
+
+// The angle dimensions of the assembly that turn the component, applied to where it stands
+// unturned.
+void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
+  Component& c = *feature->component;
+  std::vector<const Dimension*> turns;
+  for (const Dimension& d : assembly->dimensions)
+    if (d.drive.kind == DriveKind::Turn && Turns(*assembly, d.drive, feature->id)) turns.push_back(&d);
+  if (turns.empty() && !c.turned) return;
+  if (placed_now || !c.turned) c.rest = c.placement;
+  c.turned = true;
+  Transform placement = c.rest;
+  for (const Dimension* d : turns)
+    if (const GeomItem* axis = assembly->FindItemByName(d->drive.about, ItemType::Axis))
+      placement = placement.Then(TurnAbout(axis->origin, axis->direction, d->value));
+  if (!SamePlacement(placement, c.placement)) {
+    c.placement = placement;
+    assembly->modified = true;
+  }
+}
+
+struct Run {
+  std::unordered_set<const Model*> done;
+  std::vector<std::string> failures;
+  ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
+};
+
+void Regenerate(Model* model, Run* run, int depth) {
+  if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   auto active = [](const std::unique_ptr<Feature>& f) {
     return f->component && f->component->model && f->status == FeatureStatus::Active;
   };
   if (model->type == ModelType::Assembly)
     for (const auto& f : model->features)
-      if (active(f)) Regenerate(f->component->model, done, depth + 1);
+      if (active(f)) Regenerate(f->component->model, run, depth + 1);
   RegenerateGeometry(model);
-  if (model->type == ModelType::Assembly)
-    for (const auto& f : model->features)
-      if (active(f)) PlaceAgain(model, f.get());
+  if (model->type != ModelType::Assembly) return;
+  // In the assembly's order: a component placed on another's face takes that one where it
+  // stands now.
+  for (const auto& f : model->features) {
+    if (!active(f)) continue;
+    std::string why;
+    const Placing placing = PlaceAgain(model, f.get(), &run->names, &why);
+    if (placing == Placing::Failed)
+      run->failures.push_back("component " + std::to_string(f->id) + " (" + f->component->model->DisplayName() +
+                              ") of " + model->DisplayName() + " stays where it stands: " + why);
+    TurnComponent(model, f.get(), placing == Placing::Placed);
+  }
 }
 
 }  // namespace
 
-void RegenerateSolid(Model* solid) {
-  std::set<const Model*> done;
-  Regenerate(solid, &done, 0);
+int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
+  if (failures) failures->clear();
+  RelationFailure refused;
+  if (!EvaluateRelations(solid, &refused)) {
+    const std::string text = "regeneration of " + (solid ? solid->DisplayName() : std::string("?")) +
+                             " refused: " + refused.Text();
+    TheJournal().Add(JournalKind::Model, text);
+    if (failures) failures->push_back(text);
+    return kGeneralError;
+  }
+  Run run;
+  Regenerate(solid, &run, 0);
+  for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
+  if (failures) *failures = run.failures;
+  return run.failures.empty() ? kOk : kGeneralError;
 }
 
 }  // namespace host

@@ -1,19 +1,29 @@
-// Regeneration of a solid, as the host runs it for ProSolidRegenerate: an assembly's
-// components are regenerated first, then the solid's own driven geometry moves, then the
-// assembly's components are placed again by their constraints, so that a component
-// constrained to a datum that a dimension moved follows it (MODEL_FORMAT.md).
+// Regeneration of a solid, as the host runs it for ProSolidRegenerate (MODEL_FORMAT.md,
+// "Regeneration"): the relations of the solid and of every model below it first, then the
+// models of its components, the deepest first, each model's driven geometry, and the
+// components placed again by their constraints in the assembly's order, so that a component
+// constrained to a datum or face that a dimension moved follows it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "host/model.h"
 
 namespace host {
 
-// Regenerates the solid and, first, the models of its active components, each model once
-// however often it is used, the deepest first. Each model's driven geometry moves
-// (RegenerateGeometry: box faces and datums); then every active component of an assembly
-// that its constraints place is placed where they determine now, its references found
-// again from the records (ItemsOfReference). A component whose constraints lack a reference,
-// name one that is no longer there, or no longer determine a placement stays where it is.
-void RegenerateSolid(Model* solid);
+// Regenerates the solid. Relations are evaluated first (host/relations.h); when one cannot
+// be (a cycle, an unknown name, a division by zero ...) nothing changes and the answer is
+// kGeneralError with the model, the relation and the reason. Then the models of the active
+// components are regenerated, each model once however often it is used, the deepest first;
+// each model's driven geometry moves (RegenerateGeometry); and every active component of an
+// assembly that constraints place is placed where they determine now (its references found
+// again from the records, ItemsOfReference), then turned by the angle dimensions that turn
+// it. A component whose constraint names a reference that is no longer there, or whose
+// constraints no longer determine a placement, stays where it stands, and the answer is
+// kGeneralError; a component the designer placed in the interactive redefinition (a
+// constraint lacking its reference on purpose) stays where the designer left it. Every
+// failure is journalled and, when asked, listed in *failures.
+int RegenerateSolid(Model* solid, std::vector<std::string>* failures = nullptr);
 
 }  // namespace host

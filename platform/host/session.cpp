@@ -5,7 +5,10 @@
 #include <cstring>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "host/model_file.h"
+#include "host/relations.h"
 #include "host/status.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
@@ -16,19 +19,58 @@ namespace {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
+// What the system says of a model file looked for and not found: the folder may be missing
+// or closed to the host, or the file not there.
+std::string MissingReason(const std::string& folder, const std::string& file_name) {
+  struct stat info;
+  if (::stat(win32::ToOsPath(folder + "/" + file_name).c_str(), &info) == 0)
+    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a model file";
+  return std::strerror(errno);
+}
+
+// Where a file was looked for and why it was not got: "F and W: No such file or directory",
+// naming a folder looked in twice once, and each folder's reason when they differ:
+// "F (Permission denied) and W (No such file or directory)".
+std::string LookedIn(const std::vector<std::string>& folders, const std::string& file_name) {
+  std::vector<std::pair<std::string, std::string>> places;
+  for (const std::string& folder : folders)
+    if (std::none_of(places.begin(), places.end(), [&](const auto& place) { return place.first == folder; }))
+      places.emplace_back(folder, MissingReason(folder, file_name));
+  const bool one_reason = std::all_of(places.begin(), places.end(),
+                                      [&](const auto& place) { return place.second == places.front().second; });
+  std::string text;
+  for (size_t i = 0; i < places.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == places.size() ? " and " : ", ";
+    text += places[i].first + (one_reason ? "" : " (" + places[i].second + ")");
+  }
+  return one_reason ? text + ": " + places.front().second : text;
+}
+
 // Splits "folder\name.ext" into its folder and the model name, checking the extension
-// against the type asked for.
-int SplitModelReference(const std::string& reference, ModelType type, std::string* folder, std::string* name) {
+// against the type asked for; *why says what is wrong with a reference refused.
+int SplitModelReference(const std::string& reference, ModelType type, std::string* folder, std::string* name,
+                        std::string* why) {
   std::string leaf = win32::PathLeaf(reference);
   *folder = leaf.size() == reference.size() ? std::string() : win32::PathParent(reference);
   auto dot = leaf.rfind('.');
   if (dot != std::string::npos) {
     ModelType given;
-    if (!ModelTypeFromExtension(leaf.substr(dot), &given)) return kBadInputs;
-    if (given != type) return kNotFound;  // there is no part called "x.asm"
+    if (!ModelTypeFromExtension(leaf.substr(dot), &given)) {
+      *why = leaf + " has no model file's extension (.prt, .asm, .drw, .mfg, .frm)";
+      return kBadInputs;
+    }
+    if (given != type) {  // there is no part called "x.asm"
+      *why = leaf + " is the file of " + (given == ModelType::Assembly ? "an " : "a ") + ModelTypeName(given) +
+             ", not of " + (type == ModelType::Assembly ? "an " : "a ") + ModelTypeName(type) + " (" +
+             ModelTypeName(type) + " files end in " + ModelTypeExtension(type) + ")";
+      return kNotFound;
+    }
     leaf = leaf.substr(0, dot);
   }
-  if (!IsValidModelName(leaf)) return kBadInputs;
+  if (!IsValidModelName(leaf)) {
+    *why = "\"" + leaf + "\" is no model name (1 to 31 letters, digits, \"_\" or \"-\")";
+    return kBadInputs;
+  }
   *name = leaf;
   return kOk;
 }
@@ -42,8 +84,31 @@ bool SplitComponentName(const std::string& file_name, std::string* name, ModelTy
 
 }  // namespace
 
-Session::Session() { Reset(); }
-Session::~Session() = default;
+Session::Session() {
+  Reset();
+  // A file of the installation folder that a reader asked for and did not get is named once
+  // a session: the reader itself may only say that something is missing, or nothing.
+  win32::SetReadObserver([this](const std::string& path, win32::ReadTrouble trouble, const std::string& reason) {
+    if (text_path_.empty()) return;
+    std::string os = win32::ToOsPath(path), root = win32::ToOsPath(text_path_);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (os.size() <= root.size() + 1 || os.compare(0, root.size(), root) != 0 || os[root.size()] != '/') return;
+    const std::string relative = os.substr(root.size() + 1);
+    if (!noted_files_.insert(relative).second) return;
+    Note("the installation file " + relative +
+         (trouble == win32::ReadTrouble::kMissing ? std::string(" is missing")
+          : trouble == win32::ReadTrouble::kEmpty ? std::string(" is empty")
+                                                  : " cannot be read (" + reason + ")"));
+  });
+}
+
+Session::~Session() { win32::SetReadObserver(nullptr); }
+
+void Session::set_working_dir(const std::string& path) {
+  working_dir_ = path;
+  for (const std::string& name : win32::RemoveAbandonedWriteFiles(path))
+    journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
+}
 
 void Session::Reset() {
   for (const auto& hook : reset_hooks_) hook();
@@ -51,6 +116,7 @@ void Session::Reset() {
   script().ClearError();
   journal().Clear();
   messages_.Clear();
+  noted_files_.clear();
   menu_bar_.Reset();
   windows_.clear();
   models_.clear();
@@ -113,31 +179,14 @@ void Session::EraseModel(Model* model) {
                 models_.end());
 }
 
-void Session::NoteMiss(const std::string& model, const std::string& folder, const std::string& file_name,
-                       const std::string& found_path, const std::string& error) {
-  RetrievalMiss miss;
-  miss.model = model;
-  miss.path = found_path.empty() ? folder + "/" + file_name : found_path;
-  // The working folder may be the assembly's own: it was looked in once.
-  for (const RetrievalMiss& earlier : retrieval_misses_)
-    if (earlier.path == miss.path) return;
-  miss.reason = error;
-  if (miss.reason.empty()) {
-    // What the system says of the file looked for (the folder may be missing, or closed).
-    std::string bytes;
-    miss.reason = win32::ReadFileBytes(miss.path, bytes) ? "not found" : std::strerror(errno);
-  }
-  retrieval_misses_.push_back(std::move(miss));
-}
-
 int Session::LoadWithComponents(const std::string& file_path, const std::string& folder,
                                 std::vector<std::unique_ptr<Model>>* loaded) {
   std::unique_ptr<Model> model;
   std::string error;
   if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
   if (!LoadModelFile(file_path, &model, &error)) {
-    journal().Add(JournalKind::Model, "cannot retrieve: " + error);
-    NoteMiss(win32::AsciiUpper(win32::PathLeaf(file_path)), "", "", file_path, error);
+    retrieve_error_ = error;
+    Note("cannot retrieve " + error);
     return kGeneralError;
   }
   model->source_folder = folder;
@@ -151,29 +200,26 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
-    if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;
+    const char* const kind = raw->type == ModelType::Drawing ? "model " : "component ";
+    if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
     if (*target) continue;
     // A component comes from the assembly's own folder, else from the working folder.
-    int status = kNotFound;
+    std::string path;
     for (const std::string& from : {folder, working_dir_}) {
-      const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
-      std::string path = FindModelFile(from, file_name);
-      if (path.empty()) {
-        NoteMiss(NormalizeName(model_name), from, file_name, "", "");
-        continue;
-      }
-      status = LoadWithComponents(path, from, loaded);
+      path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
+      if (path.empty()) continue;
+      // What is wrong below it was noted where it was found.
+      if (int status = LoadWithComponents(path, from, loaded); status != kOk) return status;
       break;
     }
-    if (status != kOk) {
-      if (status == kNotFound)
-        journal().Add(JournalKind::Model, "cannot retrieve " + raw->DisplayName() + ": its " +
-                                              (raw->type == ModelType::Drawing ? "model " : "component ") +
-                                              NormalizeName(model_name) + " is missing");
-      return status;
+    if (path.empty()) {
+      retrieve_error_ = raw->DisplayName() + ": its " + kind + NormalizeName(model_name) + " is missing (looked for in " +
+                        LookedIn({folder, working_dir_}, win32::AsciiLower(name) + ModelTypeExtension(type)) + ")";
+      Note("cannot retrieve " + retrieve_error_);
+      return kNotFound;
     }
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
@@ -183,9 +229,10 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
 
 int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Model** out) {
   if (out) *out = nullptr;
-  retrieval_misses_.clear();
+  retrieve_error_.clear();
   std::string folder, name;
-  if (int status = SplitModelReference(name_or_path, type, &folder, &name); status != kOk) return status;
+  if (int status = SplitModelReference(name_or_path, type, &folder, &name, &retrieve_error_); status != kOk)
+    return status;
   if (Model* existing = FindModel(name, type)) {
     if (out) *out = existing;
     return kOk;
@@ -194,13 +241,14 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
   const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
   std::string path = FindModelFile(folder, file_name);
-  if (path.empty())
-    NoteMiss(NormalizeName(name) + win32::AsciiUpper(ModelTypeExtension(type)), folder, file_name, "", "");
+  if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
+  // The dimensions its relations drive refuse a direct write from now on.
+  MarkRelationTargets(first);
   journal().Add(JournalKind::Model, "retrieved " + first->DisplayName());
   if (out) *out = first;
   return kOk;
@@ -239,7 +287,8 @@ Model* Session::OpenModel(const std::string& path, ModelType type) {
   Model* model = nullptr;
   int status = RetrieveModel(path, type, &model);
   if (status != kOk) {
-    journal().Add(JournalKind::Model, "cannot open " + path + " (status " + std::to_string(status) + ")");
+    journal().Add(JournalKind::Model, "cannot open " + path + ": " +
+                                          (retrieve_error_.empty() ? "status " + std::to_string(status) : retrieve_error_));
     return nullptr;
   }
   ShowModel(model);
@@ -249,24 +298,34 @@ Model* Session::OpenModel(const std::string& path, ModelType type) {
 int Session::BackupModel(Model* model, const std::string& folder) {
   if (!model) return kBadInputs;
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
-  std::vector<Model*> done;
-  std::function<int(Model*)> save = [&](Model* m) -> int {
-    if (std::find(done.begin(), done.end(), m) != done.end()) return kOk;
-    done.push_back(m);
-    std::string error;
-    if (!SaveModelFile(*m, folder, &error)) {
-      journal().Add(JournalKind::Model, "cannot save: " + error);
-      return kCantWrite;
-    }
+  // Each model after the models it holds (an assembly's components, a drawing's models), so
+  // that a save stopped at any file (a full disk, a killed process) leaves on disk only
+  // models whose components are there: the project that was saved still opens.
+  std::vector<Model*> order;
+  std::vector<const Model*> entered;
+  std::function<void(Model*)> collect = [&](Model* m) {
+    if (std::find(entered.begin(), entered.end(), m) != entered.end()) return;
+    entered.push_back(m);
     for (const auto& f : m->features)
-      if (f->component && f->component->model)
-        if (int status = save(f->component->model); status != kOk) return status;
+      if (f->component && f->component->model) collect(f->component->model);
     for (const auto& shown : m->drawing_models)
-      if (shown.model)
-        if (int status = save(shown.model); status != kOk) return status;
-    return kOk;
+      if (shown.model) collect(shown.model);
+    order.push_back(m);
   };
-  return save(model);
+  collect(model);
+  for (size_t i = 0; i < order.size(); ++i) {
+    std::string error;
+    if (SaveModelFile(*order[i], folder, &error)) continue;
+    auto names = [&](size_t from, size_t to) {
+      std::string list;
+      for (size_t k = from; k < to; ++k) list += (list.empty() ? "" : ", ") + order[k]->DisplayName();
+      return list.empty() ? std::string("none") : list;
+    };
+    Note("cannot save " + model->DisplayName() + ": " + error + "; saved: " + names(0, i) +
+                   "; not saved: " + names(i, order.size()));
+    return kCantWrite;
+  }
+  return kOk;
 }
 
 int Session::SaveModel(Model* model) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -18,15 +19,6 @@
 #include "host/script.h"
 
 namespace host {
-
-// A model file a retrieval looked for and did not get: the model it wanted, the file it
-// looked for and the system's reason ("No such file or directory", or what the file
-// lacked).
-struct RetrievalMiss {
-  std::string model;  // "DEMO_CORE.ASM"
-  std::string path;   // the file in the folder looked in
-  std::string reason;
-};
 
 struct Window {
   int id = 0;
@@ -65,7 +57,14 @@ class Session {
   const std::string& text_path() const { return text_path_; }
   void set_text_path(const std::string& path) { text_path_ = path; }
   const std::string& working_dir() const { return working_dir_; }
-  void set_working_dir(const std::string& path) { working_dir_ = path; }
+  // A session starts in its working folder: the temporary files that writes of an earlier
+  // host left there when it was killed are removed (those of a host still running stay),
+  // each journalled.
+  void set_working_dir(const std::string& path);
+
+  // The host's own note of something the designer must know (a model that cannot be
+  // retrieved or saved, and why): shown in the message area, so journalled too.
+  void Note(const std::string& text) { messages_.Show(text); }
 
   // Models in session.
   Model* FindModel(const std::string& name, ModelType type) const;
@@ -88,11 +87,14 @@ class Session {
   // is missing nothing is loaded. A part and an assembly (or a drawing) may share a name:
   // models are told apart by name and type.
   // Returns kOk, kBadInputs (not a valid name), kNotFound, or kGeneralError (a malformed
-  // file, journalled with the reason).
+  // file).
+  // A file that cannot be read, or an assembly whose component is missing, is also noted
+  // in the message area (Note), where the designer sees it before the caller's own message;
+  // a name without a file is not (callers look for models that may not be there).
   int RetrieveModel(const std::string& name_or_path, ModelType type, Model** out);
-  // Every file the last retrieval looked for and did not get, in the order it looked; empty
-  // when it got every file it looked for.
-  const std::vector<RetrievalMiss>& retrieval_misses() const { return retrieval_misses_; }
+  // Why the last retrieval failed ("" after one that succeeded): the file and its fault, or
+  // the file that is missing with the system's reason and every folder looked in.
+  const std::string& retrieve_error() const { return retrieve_error_; }
 
   // Windows. The host's base window (id 0) always exists; it shows no model until one
   // is opened. The current model is the model of the current window.
@@ -105,14 +107,17 @@ class Session {
   // empty, else in a new window, which becomes current.
   Window* ShowModel(Model* model);
   // Opens a model as the designer does: retrieves it and shows it. Returns null (and
-  // journals why) when it cannot be retrieved.
+  // journals why: the file, and what is wrong with it) when it cannot be retrieved.
   Model* OpenModel(const std::string& path, ModelType type);
 
   // Saves a model (and, for an assembly, every model below it; for a drawing, the models it
-  // shows) into the working folder.
+  // shows) into the working folder: each model after the models below it, so that a save
+  // stopped partway leaves nothing on disk that would not open. A file that cannot be
+  // written ends the save with kCantWrite, noted with the system's reason and the models
+  // saved and not saved.
   int SaveModel(Model* model);
   // Writes the model's file (and those below an assembly) into a folder without
-  // changing what the session holds.
+  // changing what the session holds, in the same order and with the same note.
   int BackupModel(Model* model, const std::string& folder);
 
  private:
@@ -121,10 +126,9 @@ class Session {
   std::vector<std::function<void()>> reset_hooks_;
   std::string text_path_;
   std::string working_dir_;
+  std::set<std::string> noted_files_;  // installation files noted missing or empty this session
+  std::string retrieve_error_;
   std::vector<std::unique_ptr<Model>> models_;
-  std::vector<RetrievalMiss> retrieval_misses_;
-  void NoteMiss(const std::string& model, const std::string& folder, const std::string& file_name,
-                const std::string& found_path, const std::string& error);
   std::unordered_set<const Model*> live_;  // the models of models_, for Holds
   void Keep(std::unique_ptr<Model> model);
   int LoadWithComponents(const std::string& file_path, const std::string& folder,

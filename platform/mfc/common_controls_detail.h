@@ -16,13 +16,28 @@ namespace mfc::detail {
 // code page (GBK), so 12 for a Chinese character.
 int TextWidth(const std::string& text);
 
+// The control's style (0 for a window that is not there), and its mark to be painted again.
+DWORD StyleOf(HWND control);
+void Invalidate(HWND control);
+
+// An item's text as a list view or a tree view takes it in: a text callback
+// (LPSTR_TEXTCALLBACK), which the controls here do not support, is recorded as a fault of
+// the control ("list view", "tree view") and taken as "".
+std::string ItemTextIn(LPCSTR text, const char* control);
+
+// The whole text of a list view item's column (0: the item's own) and of a tree view item,
+// however long, read through the control's messages (so a subclass sees them); "" for an
+// item that is not there.
+std::string ListViewItemText(HWND list, int index, int column);
+std::string TreeViewItemText(HWND tree, HTREEITEM item);
+
 // Sends WM_NOTIFY from a child control to its parent, with the header's hwndFrom, idFrom
 // and code filled in; the parent's answer. 0 when the control is not a child window.
 LRESULT SendNotify(HWND control, UINT code, NMHDR* header);
 
-// The image size of a list that is still there; false otherwise, so a control that shows
+// The image size of a list that is still there; 0 by 0 otherwise, so a control that shows
 // a destroyed list shows no pictures.
-bool ImageListSize(HIMAGELIST list, int* cx, int* cy);
+CSize ImageListSize(HIMAGELIST list);
 
 void RegisterListViewClass();
 void RegisterTreeViewClass();
@@ -45,13 +60,12 @@ bool ExpandTreeItemAsDesigner(HWND tree, HTREEITEM item, UINT code);
 // SendMouse has it), so that a subclass sees them first.
 void ClickAt(HWND control, POINT point, bool double_click);
 
-// Reading the controls as the designer sees them: a list view cell's text (column 0 the
-// item's label), its columns and their titles ("" past the last), a tree item's text and
-// the children of an item (the top items for null) as the tree holds them now.
-std::string ListViewCellText(HWND list, int index, int column);
+// Reading the controls as the designer sees them (the items' texts are read by
+// ListViewItemText and TreeViewItemText): a list view's columns and their titles ("" past
+// the last), and the children of a tree item (the top items for null) as the tree holds
+// them now.
 int ListViewColumnCount(HWND list);
 std::string ListViewColumnTitle(HWND list, int column);
-std::string TreeItemText(HWND tree, HTREEITEM item);
 std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent);
 
 // The designer's verbs on the common controls; designer.cpp dispatches to them. Each one

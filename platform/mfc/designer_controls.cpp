@@ -57,18 +57,6 @@ std::string ClickRect(HWND control, const CRect& r, bool double_click, const std
 
 // ---- reading the controls ----
 
-std::string ListViewCellText(HWND list, int index, int column) {
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    LVITEM item;
-    item.iSubItem = column;
-    item.pszText = buffer.data();
-    item.cchTextMax = size;
-    const LRESULT n = ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    if (n < size - 4) return buffer.data();
-  }
-}
-
 int ListViewColumnCount(HWND list) {
   int n = 0;
   for (;; ++n) {
@@ -86,20 +74,6 @@ std::string ListViewColumnTitle(HWND list, int column) {
   lvc.cchTextMax = sizeof(buffer);
   if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc))) return "";
   return buffer;
-}
-
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    TVITEM tv;
-    tv.mask = TVIF_TEXT;
-    tv.hItem = item;
-    tv.pszText = buffer.data();
-    tv.cchTextMax = size;
-    if (!::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv))) return "";
-    const std::string text = buffer.data();
-    if (text.size() < static_cast<size_t>(size - 4)) return text;
-  }
 }
 
 std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent) {
@@ -124,7 +98,7 @@ int FindListItem(HWND list, const std::string& item) {
   int index = -1;
   if (ParseIndex(item, &index)) return index < count ? index : -1;
   for (int i = 0; i < count; ++i)
-    if (ListViewCellText(list, i, 0) == item) return i;
+    if (ListViewItemText(list, i, 0) == item) return i;
   return -1;
 }
 
@@ -210,7 +184,7 @@ bool MatchPath(HWND tree, HTREEITEM parent, const std::vector<std::string>& step
     return false;
   }
   for (HTREEITEM child : children) {
-    const std::string text = TreeItemText(tree, child);
+    const std::string text = TreeViewItemText(tree, child);
     for (size_t count = 1; from + count <= steps.size(); ++count) {
       if (text != Join(steps, from, count)) continue;
       chain->push_back(child);
@@ -245,13 +219,13 @@ std::string TreeHint(HWND tree, const std::vector<std::string>& steps) {
       if (index < static_cast<int>(children.size())) next = children[static_cast<size_t>(index)];
     } else {
       for (HTREEITEM child : children)
-        if (TreeItemText(tree, child) == step) next = child;
+        if (TreeViewItemText(tree, child) == step) next = child;
     }
     if (!next) {
       std::string hint = ItemsHint(step, ItemNames(tree, parent), "list " + std::to_string(::GetDlgCtrlID(tree)));
       return reached.empty() ? hint : "; under " + Quote(reached) + hint.substr(1);
     }
-    reached += (reached.empty() ? "" : "/") + TreeItemText(tree, next);
+    reached += (reached.empty() ? "" : "/") + TreeViewItemText(tree, next);
     parent = next;
   }
   return "";
@@ -276,7 +250,7 @@ HTREEITEM ReachTreeItem(HWND tree, const std::string& path, const std::string& n
   if (!::IsWindow(tree)) return nullptr;
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
     if (!(TreeState(tree, chain[i], TVIS_EXPANDED))) {
-      *error = name + ": item " + Quote(TreeItemText(tree, chain[i])) + " did not open, so " + Quote(path) +
+      *error = name + ": item " + Quote(TreeViewItemText(tree, chain[i])) + " did not open, so " + Quote(path) +
                " cannot be reached";
       return nullptr;
     }

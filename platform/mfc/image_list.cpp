@@ -189,7 +189,11 @@ bool GetImageSource(HIMAGELIST list, int index, ImageSource* source) {
 }
 
 namespace detail {
-bool ImageListSize(HIMAGELIST list, int* cx, int* cy) { return list && ImageList_GetIconSize(list, cx, cy); }
+CSize ImageListSize(HIMAGELIST list) {
+  int cx = 0, cy = 0;
+  if (!list || !ImageList_GetIconSize(list, &cx, &cy)) return CSize(0, 0);
+  return CSize(cx, cy);
+}
 }  // namespace detail
 
 }  // namespace mfc

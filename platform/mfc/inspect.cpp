@@ -92,7 +92,7 @@ void ListViewLines(HWND list, bool all_columns, const std::string& indent, std::
   for (int i = 0; i < count; ++i) {
     std::string row = indent + "#" + std::to_string(i) + " ";
     for (int c = 0; c < columns; ++c) {
-      const std::string cell = detail::ListViewCellText(list, i, c);
+      const std::string cell = detail::ListViewItemText(list, i, c);
       row += (c ? " | " : "") + (all_columns ? cell : Quote(cell));
     }
     const UINT state = static_cast<UINT>(
@@ -115,7 +115,7 @@ void TreeLines(HWND tree, HTREEITEM parent, const std::string& indent, std::vect
     tv.hItem = item;
     const bool has_children = ::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv)) && tv.cChildren != 0;
     const bool filled = !detail::TreeChildren(tree, item).empty();
-    std::string line = indent + "#" + std::to_string(i) + " " + Quote(detail::TreeItemText(tree, item)) +
+    std::string line = indent + "#" + std::to_string(i) + " " + Quote(detail::TreeViewItemText(tree, item)) +
                        Marks((state & TVIS_SELECTED) != 0, -1);
     if (has_children && !filled) line += "  (its items come when it is expanded)";
     lines->push_back(line);
@@ -290,10 +290,10 @@ std::vector<std::string> ItemNames(HWND control, void* parent) {
     for (int i = 0; i < count; ++i) names.push_back(ListItemText(control, combo, i));
   } else if (HasClass(control, WC_LISTVIEW)) {
     const int count = static_cast<int>(::SendMessage(control, LVM_GETITEMCOUNT));
-    for (int i = 0; i < count; ++i) names.push_back(ListViewCellText(control, i, 0));
+    for (int i = 0; i < count; ++i) names.push_back(ListViewItemText(control, i, 0));
   } else if (HasClass(control, WC_TREEVIEW)) {
     for (HTREEITEM item : TreeChildren(control, static_cast<HTREEITEM>(parent)))
-      names.push_back(TreeItemText(control, item));
+      names.push_back(TreeViewItemText(control, item));
   } else if (HasClass(control, WC_TABCONTROL)) {
     const int count = static_cast<int>(::SendMessage(control, TCM_GETITEMCOUNT));
     for (int i = 0; i < count; ++i) {

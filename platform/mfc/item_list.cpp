@@ -9,9 +9,7 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 
 int ListItems::SortedPosition(const std::string& text) const {
-  int pos = Count();
-  while (pos > 0 && win32::CompareGbkNoCase(items_[static_cast<size_t>(pos - 1)].text, text) > 0) --pos;
-  return pos;
+  return SortedInsertPosition(Count(), text, [this](int i) -> const std::string& { return At(i).text; });
 }
 
 int ListItems::Insert(int index, ListItem item) {

@@ -1,5 +1,5 @@
 // The items of a list box or of a combo box's list, with the Win32 rules of both: sorted
-// insertion in the GBK order of CompareGbkNoCase, searches by prefix or whole text
+// insertion in the GBK order of CompareGbkNoCase (as a sorted list view's too), searches by prefix or whole text
 // without regard to ASCII letter case, starting after an index and wrapping round.
 // Internal to the headless UI.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/encoding.h"
 #include "win32/types.h"
 
 namespace mfc::detail {
@@ -43,6 +44,20 @@ class ListItems {
   int FindFrom(int start, Match match) const;
   std::vector<ListItem> items_;
 };
+
+// Where a sorted list puts a text: after the items that do not sort after it in the GBK
+// order of CompareGbkNoCase (descending: after those that do not sort before it), looked
+// for from the end. text_at(i) is item i's text.
+template <typename TextAt>
+int SortedInsertPosition(int count, const std::string& text, TextAt text_at, bool descending = false) {
+  int pos = count;
+  while (pos > 0) {
+    const int c = win32::CompareGbkNoCase(text_at(pos - 1), text);
+    if (descending ? c >= 0 : c <= 0) break;
+    --pos;
+  }
+  return pos;
+}
 
 // True when text begins with prefix, ASCII letter case ignored.
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);

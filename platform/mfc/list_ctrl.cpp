@@ -1,7 +1,5 @@
 #include "mfc/list_ctrl.h"
 
-#include <vector>
-
 #include "mfc/common_controls_detail.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
@@ -70,13 +68,7 @@ int CListCtrl::GetItemText(int index, int subItem, LPTSTR buffer, int length) co
 }
 
 CString CListCtrl::GetItemText(int index, int subItem) const {
-  // Grows the buffer until the text fits with room to spare: a copy stops before a UTF-8
-  // character that would not fit, so a short copy alone does not prove the text ended.
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    const int n = GetItemText(index, subItem, buffer.data(), size);
-    if (n < size - 4) return CString(buffer.data());
-  }
+  return CString(mfc::detail::ListViewItemText(m_hWnd, index, subItem));
 }
 
 BOOL CListCtrl::SetItemText(int index, int subItem, LPCTSTR text) {

@@ -101,17 +101,7 @@ ListViewState* StateOf(HWND hwnd) {
   return w ? w->StateAs<ListViewState>() : nullptr;
 }
 
-DWORD StyleOf(HWND hwnd) {
-  Window* w = Find(hwnd);
-  return w ? w->style : 0;
-}
 UINT ViewOf(HWND hwnd) { return StyleOf(hwnd) & LVS_TYPEMASK; }
-
-CSize ImageSize(const ListViewState& s, int which) {
-  int cx = 0, cy = 0;
-  if (!ImageListSize(s.images[which], &cx, &cy)) return CSize(0, 0);
-  return CSize(cx, cy);
-}
 
 CRect Client(HWND hwnd) {
   RECT r;
@@ -136,8 +126,8 @@ Layout LayoutOf(HWND hwnd, const ListViewState& s) {
   Layout l;
   l.view = ViewOf(hwnd);
   l.client = Client(hwnd);
-  l.state_icon = ImageSize(s, LVSIL_STATE);
-  const CSize small = ImageSize(s, LVSIL_SMALL);
+  l.state_icon = ImageListSize(s.images[LVSIL_STATE]);
+  const CSize small = ImageListSize(s.images[LVSIL_SMALL]);
   l.row_height = std::max(kRowHeight, static_cast<int>(small.cy));
   switch (l.view) {
     case LVS_REPORT:
@@ -145,7 +135,7 @@ Layout LayoutOf(HWND hwnd, const ListViewState& s) {
       l.icon = small;
       break;
     case LVS_ICON: {
-      CSize normal = ImageSize(s, LVSIL_NORMAL);
+      CSize normal = ImageListSize(s.images[LVSIL_NORMAL]);
       if (normal.cx == 0 && normal.cy == 0) normal = CSize(kDefaultIcon, kDefaultIcon);
       l.icon = normal;
       l.cell = CSize(normal.cx + kIconExtraX, normal.cy + kIconExtraY);
@@ -383,7 +373,7 @@ BOOL EnsureVisible(HWND hwnd, ListViewState& s, int index, bool partial_ok) {
     const bool partly_shown = line == s.top + page;
     if (!(partial_ok && partly_shown)) s.top = line - page + 1;
   }
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return TRUE;
 }
 
@@ -415,7 +405,7 @@ bool ChangeState(HWND hwnd, unsigned long long id, UINT state, UINT mask) {
   if (!(s = StateOf(hwnd)) || (index = s->IndexOf(id)) < 0) return false;
   s->At(index).state = (s->At(index).state & ~mask) | (state & mask);
   copy = s->At(index);
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   NotifyItem(hwnd, LVN_ITEMCHANGED, index, &copy, LVIF_STATE, old_state, copy.state);
   return true;
 }
@@ -454,7 +444,7 @@ bool SetAllItemsState(HWND hwnd, UINT state, UINT mask) {
   if (NotifyItem(hwnd, LVN_ITEMCHANGING, -1, nullptr, LVIF_STATE, 0, state & mask) != 0) return false;
   if (!(s = StateOf(hwnd))) return false;
   for (auto& item : s->items) item.state = (item.state & ~mask) | (state & mask);
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   NotifyItem(hwnd, LVN_ITEMCHANGED, -1, nullptr, LVIF_STATE, 0, state & mask);
   return true;
 }
@@ -500,15 +490,7 @@ void DeselectAll(HWND hwnd) {
 
 // ---- items ----
 
-bool IsCallbackText(LPCSTR text) { return text == LPSTR_TEXTCALLBACK; }
-
-std::string TextIn(LPCSTR text) {
-  if (IsCallbackText(text)) {
-    RecordFault("list view: text callbacks (LPSTR_TEXTCALLBACK) are not supported; the text is left empty");
-    return "";
-  }
-  return text ? text : "";
-}
+std::string TextIn(LPCSTR text) { return ItemTextIn(text, "list view"); }
 
 int InsertItem(HWND hwnd, const LVITEM* in) {
   ListViewState* s = StateOf(hwnd);
@@ -522,19 +504,14 @@ int InsertItem(HWND hwnd, const LVITEM* in) {
   if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   int at = std::min(in->iItem, s->Count());
   const DWORD style = StyleOf(hwnd);
-  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
-    const bool descending = (style & LVS_SORTDESCENDING) != 0;
-    at = s->Count();
-    while (at > 0) {
-      const int c = win32::CompareGbkNoCase(s->At(at - 1).Cell(0), item.Cell(0));
-      if (descending ? c >= 0 : c <= 0) break;
-      --at;
-    }
-  }
+  if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
+    at = SortedInsertPosition(
+        s->Count(), item.Cell(0), [s](int i) -> const std::string& { return s->At(i).Cell(0); },
+        (style & LVS_SORTDESCENDING) != 0);
   const LvItem copy = item;
   s->items.insert(s->items.begin() + at, std::move(item));
   if (s->mark >= at) ++s->mark;
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   NotifyItem(hwnd, LVN_INSERTITEM, at, &copy);
   return at;
 }
@@ -552,7 +529,7 @@ bool DeleteItem(HWND hwnd, int index) {
     --s->mark;
   }
   ClampTop(LayoutOf(hwnd, *s), *s);
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return true;
 }
 
@@ -568,7 +545,7 @@ void DeleteAllItems(HWND hwnd, bool notify) {
   s->items.clear();
   s->mark = -1;
   s->top = 0;
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
 }
 
 // LVM_SETITEM and LVM_SETITEMTEXT. A change of the item itself (sub-item 0: its text, image,
@@ -580,7 +557,7 @@ bool SetItem(HWND hwnd, const LVITEM* in) {
   if (in->iSubItem != 0) {
     if (in->iSubItem < 0 || in->iSubItem >= std::max<int>(1, static_cast<int>(s->columns.size()))) return false;
     if (in->mask & LVIF_TEXT) s->At(index).SetCell(in->iSubItem, TextIn(in->pszText));
-    if (Window* w = Find(hwnd)) w->invalid = true;
+    Invalidate(hwnd);
     return true;
   }
   const unsigned long long id = s->At(index).id;
@@ -609,7 +586,7 @@ bool SetItem(HWND hwnd, const LVITEM* in) {
     if (changed & LVIF_TEXT) item.SetCell(0, updated.Cell(0));
     if (changed & LVIF_IMAGE) item.image = updated.image;
     if (changed & LVIF_PARAM) item.param = updated.param;
-    if (Window* w = Find(hwnd)) w->invalid = true;
+    Invalidate(hwnd);
     const LvItem copy = item;
     NotifyItem(hwnd, LVN_ITEMCHANGED, now, &copy, changed);
   }
@@ -697,7 +674,7 @@ int InsertColumn(HWND hwnd, int index, const LVCOLUMN* in) {
   s->columns.insert(s->columns.begin() + index, column);
   for (auto& item : s->items)
     if (static_cast<int>(item.cells.size()) > index) item.cells.insert(item.cells.begin() + index, std::string());
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return index;
 }
 
@@ -710,14 +687,14 @@ bool DeleteColumn(HWND hwnd, int index) {
   for (auto& item : s->items)
     if (item.cells.empty()) item.cells.emplace_back();
   s->scroll_x = std::clamp(s->scroll_x, 0, std::max(0, TotalWidth(*s) - Client(hwnd).Width()));
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return true;
 }
 
 int AutoWidth(HWND hwnd, const ListViewState& s, int column, bool use_header) {
   int width = 0;
   for (const auto& item : s.items) width = std::max(width, TextWidth(item.Cell(column)));
-  if (column == 0) width += ImageSize(s, LVSIL_SMALL).cx + ImageSize(s, LVSIL_STATE).cx;
+  if (column == 0) width += ImageListSize(s.images[LVSIL_SMALL]).cx + ImageListSize(s.images[LVSIL_STATE]).cx;
   if (use_header) width = std::max(width, TextWidth(s.columns[static_cast<size_t>(column)].text));
   width += kAutoSizePadding;
   if (use_header && column == static_cast<int>(s.columns.size()) - 1) {
@@ -743,7 +720,7 @@ bool SetColumnWidth(HWND hwnd, int index, int width) {
   } else {
     return false;
   }
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return true;
 }
 
@@ -767,7 +744,7 @@ bool SortItems(HWND hwnd, LPARAM sort_param, PFNLVCOMPARE compare) {
                    [&](const LvItem& a, const LvItem& b) { return compare(a.param, b.param, sort_param) < 0; });
   if (!(s = StateOf(hwnd))) return false;
   s->items = std::move(items);
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
   return true;
 }
 
@@ -786,7 +763,7 @@ void Scroll(HWND hwnd, ListViewState& s, int dx, int dy) {
       break;
   }
   ClampTop(l, s);
-  if (Window* w = Find(hwnd)) w->invalid = true;
+  Invalidate(hwnd);
 }
 
 void DestroyImageLists(HWND hwnd, ListViewState& s) {
@@ -1024,7 +1001,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       const LVCOLUMN* in = reinterpret_cast<const LVCOLUMN*>(lParam);
       if (!in || index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
       ReadColumn(in, &s->columns[static_cast<size_t>(index)]);
-      if (Window* w = Find(hwnd)) w->invalid = true;
+      Invalidate(hwnd);
       return TRUE;
     }
     case LVM_GETCOLUMNWIDTH: {
@@ -1043,7 +1020,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (index < LVSIL_NORMAL || index > LVSIL_STATE) return 0;
       const HIMAGELIST old = s->images[index];
       s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
-      if (Window* w = Find(hwnd)) w->invalid = true;
+      Invalidate(hwnd);
       return reinterpret_cast<LRESULT>(old);
     }
     case LVM_GETIMAGELIST:
@@ -1053,7 +1030,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       const DWORD old = s->ex_style;
       const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
       s->ex_style = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
-      if (Window* w = Find(hwnd)) w->invalid = true;
+      Invalidate(hwnd);
       return old;
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
@@ -1091,7 +1068,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case LVM_GETITEMSPACING: {
       Layout l = LayoutOf(hwnd, *s);
-      CSize normal = ImageSize(*s, LVSIL_NORMAL);
+      CSize normal = ImageListSize(s->images[LVSIL_NORMAL]);
       if (normal.cx == 0 && normal.cy == 0) normal = CSize(kDefaultIcon, kDefaultIcon);
       if (wParam) return MAKELONG(s->list_column_width, l.row_height);
       return MAKELONG(normal.cx + kIconExtraX, normal.cy + kIconExtraY);
@@ -1100,7 +1077,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_ARRANGE:
     case LVM_UPDATE:
     case LVM_REDRAWITEMS:
-      if (Window* w = Find(hwnd)) w->invalid = true;
+      Invalidate(hwnd);
       return TRUE;
     case LVM_GETORIGIN:
     case LVM_GETVIEWRECT:
@@ -1115,7 +1092,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      if (Window* w = Find(hwnd)) w->invalid = true;
+      Invalidate(hwnd);
       NMHDR nm;
       SendNotify(hwnd, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &nm);
       return 0;

@@ -55,30 +55,15 @@ TabState* StateOf(HWND hwnd) {
   return w ? w->StateAs<TabState>() : nullptr;
 }
 
-DWORD StyleOf(HWND hwnd) {
-  Window* w = Find(hwnd);
-  return w ? w->style : 0;
-}
-
-void Invalidate(HWND hwnd) {
-  if (Window* w = Find(hwnd)) w->invalid = true;
-}
-
-CSize Images(const TabState& s) {
-  int cx = 0, cy = 0;
-  if (!ImageListSize(s.images, &cx, &cy)) return CSize(0, 0);
-  return CSize(cx, cy);
-}
-
 int TabHeight(const TabState& s) {
   if (s.fixed_height > 0) return s.fixed_height;
-  const CSize images = Images(s);
+  const CSize images = ImageListSize(s.images);
   return std::max(kTabHeight, images.cy > 0 ? static_cast<int>(images.cy) + kImageExtra : 0);
 }
 
 int TabWidth(HWND hwnd, const TabState& s, const TabItem& item) {
   if (StyleOf(hwnd) & TCS_FIXEDWIDTH) return s.fixed_width;
-  const CSize images = Images(s);
+  const CSize images = ImageListSize(s.images);
   int width = TextWidth(item.text) + 2 * s.padding_x;
   if (images.cx > 0 && item.image >= 0) width += images.cx + kImageExtra;
   return s.min_width >= 0 ? std::max(width, s.min_width) : width;
@@ -102,7 +87,7 @@ int HitTest(HWND hwnd, const TabState& s, POINT pt, UINT* flags) {
   for (int i = 0; i < s.Count(); ++i) {
     const CRect r = TabRect(hwnd, s, i);
     if (!r.PtInRect(pt)) continue;
-    const CSize images = Images(s);
+    const CSize images = ImageListSize(s.images);
     const bool on_image =
         images.cx > 0 && s.items[static_cast<size_t>(i)].image >= 0 && pt.x < r.left + s.padding_x + images.cx;
     if (flags) *flags = on_image ? TCHT_ONITEMICON : TCHT_ONITEMLABEL;

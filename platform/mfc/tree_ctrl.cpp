@@ -1,7 +1,6 @@
 #include "mfc/tree_ctrl.h"
 
 #include <cstring>
-#include <vector>
 
 #include "mfc/common_controls_detail.h"
 
@@ -53,18 +52,7 @@ BOOL CTreeCtrl::SetItem(HTREEITEM item, UINT mask, LPCTSTR text, int image, int 
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM item) const {
-  // Grows the buffer until the text fits with room to spare (a copy never cuts a UTF-8
-  // character, so a short copy alone does not prove the text ended).
-  for (int size = 256;; size *= 4) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    TVITEM tv;
-    tv.hItem = item;
-    tv.mask = TVIF_TEXT;
-    tv.pszText = buffer.data();
-    tv.cchTextMax = size;
-    if (!GetItem(&tv)) return CString();
-    if (std::strlen(buffer.data()) < static_cast<size_t>(size - 4)) return CString(buffer.data());
-  }
+  return CString(mfc::detail::TreeViewItemText(m_hWnd, item));
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text) { return SetItem(item, TVIF_TEXT, text, 0, 0, 0, 0, 0); }

@@ -80,15 +80,6 @@ TreeViewState* StateOf(HWND hwnd) {
   return w ? w->StateAs<TreeViewState>() : nullptr;
 }
 
-DWORD StyleOf(HWND hwnd) {
-  Window* w = Find(hwnd);
-  return w ? w->style : 0;
-}
-
-void Invalidate(HWND hwnd) {
-  if (Window* w = Find(hwnd)) w->invalid = true;
-}
-
 std::uintptr_t NextKey() {
   static std::uintptr_t serial = 0;
   return 0x400000u + (++serial) * 16u;
@@ -147,15 +138,9 @@ int RowOf(const std::vector<TreeNode*>& rows, const TreeNode* node) {
   return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }
 
-CSize ListSize(HIMAGELIST list) {
-  int cx = 0, cy = 0;
-  if (!ImageListSize(list, &cx, &cy)) return CSize(0, 0);
-  return CSize(cx, cy);
-}
-
 int ItemHeight(const TreeViewState& s) {
   if (s.item_height > 0) return s.item_height;
-  return std::max(kDefaultItemHeight, static_cast<int>(ListSize(s.normal_images).cy));
+  return std::max(kDefaultItemHeight, static_cast<int>(ImageListSize(s.normal_images).cy));
 }
 
 CRect Client(HWND hwnd) {
@@ -185,8 +170,8 @@ RowParts PartsOf(HWND hwnd, const TreeViewState& s, const TreeNode* node, int ro
   RowParts p;
   p.row = CRect(0, y, Client(hwnd).Width(), y + h);
   if ((style & TVS_HASBUTTONS) && level > 0 && node->HasChildren()) p.button = CRect(x - s.indent, y, x, y + h);
-  const CSize state_size = ListSize(s.state_images);
-  const CSize image_size = ListSize(s.normal_images);
+  const CSize state_size = ImageListSize(s.state_images);
+  const CSize image_size = ImageListSize(s.normal_images);
   p.state_icon = CRect(x, y, x + state_size.cx, y + h);
   const int image_width = s.normal_images && image_size.cx ? image_size.cx + kImageGap : 0;
   p.icon = CRect(p.state_icon.right, y, p.state_icon.right + image_width, y + h);
@@ -384,13 +369,7 @@ void DeleteAll(HWND hwnd) {
   if ((s = StateOf(hwnd)) != nullptr) s->top = 0;
 }
 
-std::string TextIn(LPCSTR text) {
-  if (text == LPSTR_TEXTCALLBACK) {
-    RecordFault("tree view: text callbacks (LPSTR_TEXTCALLBACK) are not supported; the text is left empty");
-    return "";
-  }
-  return text ? text : "";
-}
+std::string TextIn(LPCSTR text) { return ItemTextIn(text, "tree view"); }
 
 HTREEITEM Insert(HWND hwnd, const TVINSERTSTRUCT* in) {
   TreeViewState* s = StateOf(hwnd);

@@ -13,7 +13,8 @@ typedef enum {
   PRO_ASM_MATE_OFF = 1,
   PRO_ASM_ALIGN = 2,
   PRO_ASM_ALIGN_OFF = 3,
-  PRO_ASM_INSERT = 4,   // the host has no insert and no tangent placement: it refuses both
+  PRO_ASM_INSERT = 4,   // an axis or a round surface onto an axis
+                        // (the host has no tangent placement: it refuses that one)
   PRO_ASM_ORIENT = 5,
   PRO_ASM_CSYS = 6,
   PRO_ASM_TANGENT = 7,

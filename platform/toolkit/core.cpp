@@ -160,10 +160,11 @@ ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...) {
   host::Session& session = host::TheSession();
   std::string error;
   const host::MessageFile* file = session.messages().File(session.text_path(), toolkit::Narrow(file_name), &error);
-  if (!file) return PRO_TK_MSG_NOT_FOUND;
-  const host::MessageEntry* entry = file->Find(key);
-  if (!entry) return PRO_TK_MSG_NOT_FOUND;
-  const std::string& format = entry->Shown();
+  const host::MessageEntry* entry = file ? file->Find(key) : nullptr;
+  // Without its entry (the message file is missing, or lacks the key) the message shows its
+  // key, filled like a text, rather than nothing: the caller's words still reach the
+  // designer, and the answer still says that the entry was not found.
+  const std::string format = entry ? entry->Shown() : std::string(key);
 
   // The letters of the places decide how each pointer argument is read.
   std::vector<char> letters;
@@ -175,7 +176,11 @@ ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...) {
     }
     size_t j = i + 1, index = 0;
     while (j < format.size() && format[j] >= '0' && format[j] <= '9') index = index * 10 + (format[j++] - '0');
-    if (j >= format.size() || j == i + 1) return PRO_TK_MSG_FMT_ERROR;
+    if (j >= format.size() || j == i + 1) {
+      if (entry) return PRO_TK_MSG_FMT_ERROR;
+      session.messages().Show(key);
+      return PRO_TK_MSG_NOT_FOUND;
+    }
     if (letters.size() <= index) letters.resize(index + 1, '\0');
     letters[index] = format[j];
   }
@@ -211,9 +216,12 @@ ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...) {
   }
   va_end(list);
   std::string text;
-  if (!ok || !host::FormatMessageText(format, args, &text)) return PRO_TK_MSG_FMT_ERROR;
+  if (!ok || !host::FormatMessageText(format, args, &text)) {
+    if (!entry) session.messages().Show(key);
+    return entry ? PRO_TK_MSG_FMT_ERROR : PRO_TK_MSG_NOT_FOUND;
+  }
   session.messages().Show(text);
-  return PRO_TK_NO_ERROR;
+  return entry ? PRO_TK_NO_ERROR : PRO_TK_MSG_NOT_FOUND;
 }
 
 ProError ProMessageDoubleRead(double range[2], double* value) {

@@ -187,9 +187,11 @@ ProError ProMdlToModelitem(ProMdl model, ProModelitem* item) {
 ProError ProSolidRegenerate(ProSolid solid, int /*flags*/) {
   host::Model* m = ModelOf(solid);
   if (!m || (m->type != host::ModelType::Part && m->type != host::ModelType::Assembly)) return PRO_TK_BAD_INPUTS;
-  host::RegenerateSolid(m);
+  // A regeneration that fails (a relation refused, a component its constraints no longer
+  // place) answers the host's failure; what could be regenerated was.
+  const int status = host::RegenerateSolid(m);
   ++m->regenerations;
-  return PRO_TK_NO_ERROR;
+  return static_cast<ProError>(status);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -449,7 +451,7 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   host::Model* m = nullptr;
   host::Dimension* d = DimensionOf(dimension, &m);
   if (!d || !std::isfinite(value)) return PRO_TK_BAD_INPUTS;
-  if (d->reldriven) return PRO_TK_BAD_CONTEXT;  // a relation drives it
+  if (d->IsRelationDriven()) return PRO_TK_BAD_CONTEXT;  // a relation drives it
   if (value < 0 && d->kind == host::DimensionKind::Linear) {
     // A negative length flips the dimension's direction and keeps its size.
     d->flipped = !d->flipped;
@@ -501,6 +503,6 @@ ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped) {
 ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriven) {
   host::Dimension* d = DimensionOf(dimension);
   if (!d || !is_reldriven) return PRO_TK_BAD_INPUTS;
-  *is_reldriven = d->reldriven ? PRO_B_TRUE : PRO_B_FALSE;
+  *is_reldriven = d->IsRelationDriven() ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;
 }

@@ -201,11 +201,37 @@ std::string Utf8ToGbk(const std::string& utf8) {
   return gbk;
 }
 
+namespace {
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
+}  // namespace
+
 std::string DecodeText(const std::string& bytes) {
-  static const std::string kBom = "\xEF\xBB\xBF";
-  std::string text = bytes.compare(0, kBom.size(), kBom) == 0 ? bytes.substr(kBom.size()) : bytes;
+  std::string text = bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0 ? bytes.substr(kUtf8Bom.size()) : bytes;
   if (IsValidUtf8(text)) return text;
   return GbkToUtf8(text);
+}
+
+bool IsValidGbk(const std::string& bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) continue;
+    if (lead == 0x80 || lead == 0xFF || i + 1 == bytes.size()) return false;
+    const auto trail = static_cast<unsigned char>(bytes[++i]);
+    if (trail >= 0x30 && trail <= 0x39 && i + 2 < bytes.size()) {  // a four-byte character
+      const auto third = static_cast<unsigned char>(bytes[i + 1]), fourth = static_cast<unsigned char>(bytes[i + 2]);
+      if (third < 0x81 || third == 0xFF || fourth < 0x30 || fourth > 0x39) return false;
+      i += 2;
+      continue;
+    }
+    if (trail < 0x40 || trail == 0x7F || trail == 0xFF) return false;
+  }
+  return true;
+}
+
+std::string DecodeGbkText(const std::string& bytes) {
+  if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) return DecodeText(bytes);
+  if (!IsValidGbk(bytes) && IsValidUtf8(bytes)) return bytes;
+  return GbkToUtf8(bytes);
 }
 
 std::wstring Utf8ToWide(const std::string& utf8) {

@@ -17,6 +17,15 @@ std::string Utf8ToGbk(const std::string& utf8);
 // it is, anything else is read as GBK and converted.
 std::string DecodeText(const std::string& bytes);
 
+// Whether the bytes are GBK text, as GB18030 extends it: ASCII, two-byte characters of a lead
+// byte 0x81 to 0xFE and a trail byte 0x40 to 0xFE other than 0x7F, and four-byte characters
+// (0x81-0xFE, 0x30-0x39, 0x81-0xFE, 0x30-0x39).
+bool IsValidGbk(const std::string& bytes);
+// The text of a file that is written in GBK, as UTF-8: read as GBK unless it starts with a
+// UTF-8 byte-order mark (dropped) or is not GBK but is UTF-8. Many GBK texts are also valid
+// UTF-8 byte for byte, so DecodeText would misread them.
+std::string DecodeGbkText(const std::string& bytes);
+
 // Wide text is UTF-32 in wchar_t on this machine. Malformed UTF-8, and a wchar_t that is
 // no character (a surrogate, past U+10FFFF), become U+FFFD.
 std::wstring Utf8ToWide(const std::string& utf8);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "win32/encoding.h"
@@ -154,6 +156,33 @@ bool ReadAll(int fd, std::string& bytes) {
   return true;
 }
 
+// The temporary file of a write: the prefix, the writer's process id, "-", a number, the
+// suffix. The process id lets a later session tell a write that was interrupted (its
+// writer no longer runs) from one that is going on.
+const char* const kWriteFilePrefix = ".tarnis-write-";
+const char* const kWriteFileSuffix = ".tmp";
+
+// The process id in a name of a write's temporary file; 0 for any other name.
+pid_t WriterOf(const std::string& name) {
+  const std::string prefix = kWriteFilePrefix, suffix = kWriteFileSuffix;
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size() ||
+      middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
+    return 0;
+  return static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+}
+
+bool IsRunning(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
+
+ReadObserver& TheReadObserver() {
+  static ReadObserver observer;
+  return observer;
+}
+
 // Renames without replacing an existing entry where the file system can do that
 // atomically, and checks first where it cannot.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
@@ -209,7 +238,8 @@ bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fil
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = JoinOs(folder, ".tarnis-write-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+    temp = JoinOs(folder, kWriteFilePrefix + std::to_string(getpid()) + "-" + std::to_string(counter++) +
+                              kWriteFileSuffix);
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -359,8 +389,9 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   return false;
 }
 
-bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
-  std::string os = ToOsPath(system_path);
+namespace {
+
+bool ReadOsFile(const std::string& os, std::string& bytes) {
   if (os.empty()) return Fail(ENOENT);
   int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -368,6 +399,20 @@ bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
   bool ok = fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ? Fail(EISDIR) : ReadAll(fd, bytes));
   ErrnoKeeper keep;
   close(fd);
+  return ok;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
+  const bool ok = ReadOsFile(ToOsPath(system_path), bytes);
+  if (const ReadObserver& observer = TheReadObserver(); observer && (!ok || bytes.empty())) {
+    ErrnoKeeper keep;
+    const ReadTrouble trouble = ok ? ReadTrouble::kEmpty
+                                : errno == ENOENT || errno == ENOTDIR ? ReadTrouble::kMissing
+                                                                      : ReadTrouble::kUnreadable;
+    observer(system_path, trouble, ok ? std::string() : std::strerror(errno));
+  }
   return ok;
 }
 
@@ -379,7 +424,7 @@ bool AppendFileBytes(const std::string& system_path, const std::string& bytes) {
   std::string os = ToOsPath(system_path);
   std::string content;
   if (Exists(os)) {
-    if (!ReadFileBytes(system_path, content)) return false;
+    if (!ReadOsFile(os, content)) return false;
   }
   content += bytes;
   return WriteResolved(os, content);
@@ -390,6 +435,24 @@ bool ReadTextFile(const std::string& system_path, std::string& utf8) {
   if (!ReadFileBytes(system_path, bytes)) return false;
   utf8 = DecodeText(bytes);
   return true;
+}
+
+void SetReadObserver(ReadObserver observer) { TheReadObserver() = std::move(observer); }
+
+std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_folder) {
+  std::vector<std::string> removed;
+  const std::string os = ToOsPath(system_folder);
+  std::vector<std::string> names;
+  if (os.empty() || !ReadFolderNames(os, names)) return removed;
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const pid_t writer = WriterOf(name);
+    if (writer <= 0 || IsRunning(writer)) continue;
+    struct stat st;
+    const std::string path = JoinOs(os, name);
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
 }
 
 bool DeleteFilePath(const std::string& system_path) {

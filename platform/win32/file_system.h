@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,19 @@ bool WriteFileBytes(const std::string& system_path, const std::string& bytes);
 bool AppendFileBytes(const std::string& system_path, const std::string& bytes);
 // The file's text as UTF-8 (see DecodeText); false when it cannot be opened.
 bool ReadTextFile(const std::string& system_path, std::string& utf8);
+
+// What went wrong with a whole-file read (ReadFileBytes, and so ReadTextFile, CFile ...):
+// the file is not there, holds no byte, or cannot be read (the system's reason given).
+enum class ReadTrouble { kMissing, kEmpty, kUnreadable };
+// One observer, told of every such read with the path as the caller gave it (the host uses
+// it to name the installation files the add-in found missing). Null for none.
+using ReadObserver = std::function<void(const std::string& system_path, ReadTrouble trouble, const std::string& reason)>;
+void SetReadObserver(ReadObserver observer);
+
+// Removes the temporary files that writes of processes no longer running left in a folder
+// (a write killed before its rename: the target itself is whole, old or new); a write going
+// on in a running process keeps its file. Returns the names removed, in byte order.
+std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_folder);
 
 bool DeleteFilePath(const std::string& system_path);
 bool CreateFolder(const std::string& system_path);        // one level; false when it exists

@@ -13,15 +13,23 @@
 
 namespace testing_support {
 
+// Runs a session script; what the host printed, and its exit status.
+inline std::string RunSession(const std::string& script, const TempDir& work, int* status) {
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  *status = tarnis_host::SessionRunner(options, out).Run(script);
+  return out.str();
+}
+
 // Runs examples/NAME.tarnis; what the host printed. A script error fails the test.
 inline std::string RunExampleSession(const std::string& name, const TempDir& work) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + name + ".tarnis");
   std::stringstream script;
   script << in.rdbuf();
-  std::ostringstream out;
-  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  EXPECT_EQ(tarnis_host::SessionRunner(options, out).Run(script.str()), 0) << out.str();
-  return out.str();
+  int status = 0;
+  const std::string output = RunSession(script.str(), work, &status);
+  EXPECT_EQ(status, 0) << output;
+  return output;
 }
 
 // A session of the command-line host on a script of the test's own, in a working folder of

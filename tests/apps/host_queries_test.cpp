@@ -98,7 +98,7 @@ TEST_F(HostRun, TheTreeGoesToADepthShowsKindsAndIsPrintedAtTheEndOnlyWhenAsked) 
             0)
       << Output();
   for (const char* line :
-       {"  30 datum_point EJ_PNT4\n", "  46 component CORE_PLATE CORE_PLATE.ASM (11 features below)\n",
+       {"  30 datum_point EJ_PNT4\n", "  46 component CORE_PLATE CORE_PLATE.ASM (12 features below)\n",
         "model tree of CORE.ASM:\n  19 datum_point EJ_PNT1\n",
         "  50 component CORE_ELSE CORE_ELSE.ASM\n    13 datum_point PL_PNTS\n",
         "current model: CORE.ASM (the step `tree` or the host's --tree prints its model tree)\n"})
@@ -168,15 +168,15 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
        "\"热流道\" and "
        "\"细水口\""},
       // A file that is not there: the system's reason and every place the host looked.
-      {"open nc_cor.asm\n", "line 1: cannot open nc_cor.asm; the host looked for NC_COR.ASM as " + work +
-                                "/nc_cor.asm (No such file or "
-                                "directory)"},
-      {"open parts/mold.asm\n", "line 1: cannot open parts/mold.asm; the host looked for PLATE.PRT as " + work +
-                                    "/parts/plate.prt (No such file or directory) and PLATE.PRT as " + work +
-                                    "/plate.prt (No such file or directory)"},
+      {"open nc_cor.asm\n", "line 1: cannot open nc_cor.asm: no file nc_cor.asm in " + work + ": No such file or directory"},
+      {"open parts/mold.asm\n", "line 1: cannot open parts/mold.asm: MOLD.ASM: its component PLATE.PRT is missing (looked "
+                                 "for in " + work + "/parts and " + work + ": No such file or directory)"},
       // The working folder is the assembly's own: looked in once.
-      {"open mold.asm\n", "line 1: cannot open mold.asm; the host looked for PLATE.PRT as " + work +
-                              "/plate.prt (No such file or directory)\n"},
+      {"open mold.asm\n", "line 1: cannot open mold.asm: MOLD.ASM: its component PLATE.PRT is missing (looked for in " +
+                               work + ": No such file or directory)\n"},
+      // A folder that is not there: the system says so.
+      {"open none/mold.asm\n", "line 1: cannot open none/mold.asm: no file mold.asm in " + work +
+                                    "/none: No such file or directory"},
       {"show none.txt\n", "line 1: cannot read " + work + "/none.txt: No such file or directory"},
       // A dialog step after a command that opened none, or whose dialog is closed, or that
       // did not run at all.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "components/cylinder_spec.h"
 #include "components/latch_build.h"
 #include "components/parting_lock_dialog.h"
 #include "components/pillar_placement.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "win32/file_system.h"
 

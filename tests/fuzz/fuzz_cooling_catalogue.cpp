@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/series.h"
 #include "cooling/cooling_catalogue.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "win32/file_system.h"
 

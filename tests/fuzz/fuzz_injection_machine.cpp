@@ -2,7 +2,7 @@
 // into a machine's values; the values are saved as another machine and read back the same.
 #include <filesystem>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/record/injection_machine.h"
 #include "toolkit/types.h"

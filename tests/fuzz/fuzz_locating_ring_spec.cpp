@@ -2,8 +2,8 @@
 // spec of 16 values; a spec whose values a file can hold, written again as the dialog saves
 // it, reads back the same, and a saved file's name never leads out of its series folder.
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "components/locating_ring_spec.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "win32/file_system.h"
 

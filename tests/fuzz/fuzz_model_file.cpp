@@ -47,6 +47,10 @@ void CheckItem(const host::GeomItem& a, const host::GeomItem& b, const std::stri
   FUZZ_CHECK(a.surface == b.surface && a.diameter == b.diameter, at + ": the surface kind and diameter");
   FUZZ_CHECK(a.curve == b.curve, at + ": the curve kind");
   FUZZ_CHECK(SameBox(a.extent, b.extent), at + ": the quilt's box");
+  FUZZ_CHECK(a.on == b.on, at + ": the face the item lies on");
+  FUZZ_CHECK(a.turned == b.turned && (!a.turned || (a.rest_origin == b.rest_origin && a.rest_direction == b.rest_direction &&
+                                                    a.rest_x == b.rest_x && a.rest_y == b.rest_y)),
+             at + ": where the turned item stands unturned");
 }
 
 void CheckFeature(const host::Feature& a, const host::Feature& b, const std::string& at) {
@@ -71,11 +75,15 @@ void CheckFeature(const host::Feature& a, const host::Feature& b, const std::str
   FUZZ_CHECK(x.placement.origin == y.placement.origin && x.placement.x == y.placement.x &&
                  x.placement.y == y.placement.y && x.placement.z == y.placement.z,
              at + ": the component's placement");
+  FUZZ_CHECK(x.turned == y.turned && (!x.turned || (x.rest.origin == y.rest.origin && x.rest.x == y.rest.x &&
+                                                    x.rest.y == y.rest.y && x.rest.z == y.rest.z)),
+             at + ": where the turned component stands unturned");
   FUZZ_CHECK(x.constraints.size() == y.constraints.size(), at + ": the constraints");
   for (size_t i = 0; i < x.constraints.size(); ++i) {
     const host::Constraint &p = x.constraints[i], &q = y.constraints[i];
     FUZZ_CHECK(p.type == q.type && p.asm_ref == q.asm_ref && p.comp_ref == q.comp_ref && p.offset == q.offset &&
-                   p.offset_set == q.offset_set && p.attributes == q.attributes && p.asm_side == q.asm_side &&
+                   p.offset_set == q.offset_set && p.offset_dimension == q.offset_dimension &&
+                   p.attributes == q.attributes && p.asm_side == q.asm_side &&
                    p.comp_side == q.comp_side,
                at + ".constraints[" + std::to_string(i) + "]");
   }
@@ -85,11 +93,7 @@ void CheckDimension(const host::Dimension& a, const host::Dimension& b, const st
   FUZZ_CHECK(a.id == b.id && a.symbol == b.symbol && a.value == b.value && a.feature_id == b.feature_id &&
                  a.kind == b.kind && a.reldriven == b.reldriven && a.flipped == b.flipped,
              at + ": the dimension");
-  FUZZ_CHECK(a.drives == b.drives, at + ": the face driven, \"" + a.drives + "\" became \"" + b.drives + "\"");
-  const host::DatumDrive &x = a.datum_drive, &y = b.datum_drive;
-  FUZZ_CHECK(x.datum == y.datum && (x.datum.empty() || (x.axis == y.axis && x.positive == y.positive &&
-                                                        x.base == y.base && x.from == y.from)),
-             at + ": the datum driven");
+  FUZZ_CHECK(a.drive == b.drive, at + ": what the dimension drives");
 }
 
 void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::string& at) {
@@ -125,6 +129,7 @@ void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.features.size() == b.features.size(), "the features");
   for (size_t i = 0; i < a.features.size(); ++i)
     CheckFeature(*a.features[i], *b.features[i], "features[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.relations == b.relations, "the relations");
   FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
   for (size_t i = 0; i < a.dimensions.size(); ++i)
     CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "common/project_settings.h"
 #include "common/record_file.h"
 #include "ejection/vf_js_dialog.h"
 #include "ejection/vf_ss_dialog.h"
 #include "ejection/vf_us_dialog.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "win32/encoding.h"
 

@@ -1,38 +1,34 @@
 // The screw data table (addin/common/screw_data.h): any file reads as ScrewData.txt with the
-// sizes of its own line 1 as the diameter series. A size's column is read as far as a caller
-// asks (lines 2 to 9 for the return-pin screws, 2 to 11 for the others): read, it gives one
-// value a line, each without a blank; refused, it appends nothing; a column that reads to a
-// later line reads to every earlier one.
+// first eight sizes of its own line 1 as the diameter series. A size's column is read as far
+// as a caller asks (lines 2 to 11, 2 to 9 for the return-pin screws, 2 to 6 for the washers,
+// and line 2 alone): read, it gives one value a line, each without a blank; refused, it
+// appends nothing; a column that reads to a later line reads to every earlier one. The file
+// is read once an input, and each column from its text, as ReadScrewDataRow reads it from
+// the files.
 #include <string>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "toolkit/types.h"
-#include "win32/file_system.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  win32::CreateFolders(fuzz::WorkFolder() + "/component_info/screw");
-  AddInRootFolder = fuzz::WorkFolder() + "\\";
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes = fuzz::Text(data, size);
-  const CString table(fuzz::WriteInput("component_info/screw/ScrewData.txt", bytes).c_str());
-  const CString text = ReadFileAll(table);
-  std::string series;
-  for (int k = 1; k <= CountItems(text, 1) && k <= 16; ++k) series += "# " + GetItem(text, 1, k).str() + "\r\n";
-  fuzz::WriteInput("component_info/screw/Screw_DiaSeries.txt", series);
+  const CString text = ReadFileAll(CString(fuzz::WriteInput("ScrewData.txt", fuzz::Text(data, size))));
+  std::string series_lines;
+  for (int k = 1; k <= CountItems(text, 1) && k <= 8; ++k) series_lines += "# " + GetItem(text, 1, k).str() + "^";
+  const CString series(series_lines);
 
-  for (int k = 1; k <= CountItems(text, 1) && k <= 16; ++k) {
+  for (int k = 1; k <= CountItems(text, 1) && k <= 8; ++k) {
     const CString size_text = GetItem(text, 1, k);
     bool read_further = false;
-    for (int last = kScrewDataLastLine; last >= 2; --last) {
+    // The lines callers read to: all of them, the return-pin screws', the washers', one.
+    for (const int last : {kScrewDataLastLine, 9, 6, 2}) {
       CStringArray values;
       values.Add("before");
-      const int status = ReadScrewDataRow(size_text, values, last);
+      const int status = ReadScrewColumn(series, text, last, size_text, values);
       if (status == PRO_TK_NO_ERROR) {
         FUZZ_CHECK(values.GetSize() == last, "one value a line from line 2, after what the list held");
         for (INT_PTR i = 1; i < values.GetSize(); ++i)

@@ -2,8 +2,8 @@
 // spring data file, a compression ratio file and a limit pin file; a file with text is read,
 // its values are single fields, and what the dialogs compute from them never crashes.
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "components/spring_catalogue.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"

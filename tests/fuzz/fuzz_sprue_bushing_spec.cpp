@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "components/sprue_bushing_spec.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

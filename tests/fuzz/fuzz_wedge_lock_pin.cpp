@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "components/runner_lock_pin_placement.h"
 #include "components/wedge_catalogue.h"
-#include "framework/project_settings.h"
 #include "fuzz_support.h"
 #include "win32/file_system.h"
 

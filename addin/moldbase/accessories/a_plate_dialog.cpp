@@ -1,8 +1,8 @@
 #include "moldbase/accessories/a_plate_dialog.h"
 
 #include "common/dialog_handlers.h"
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 
 namespace {
 const PlateModelSource kAPlate{"a_plate.prt", PlateKind::APlate, false};
@@ -34,4 +34,4 @@ void CDlgAPlate::OnOK() {
   EndDialog(IDOK);
 }
 
-void ShowAPlateDialog() { RunSubDialog<CDlgAPlate>(); }
+void ShowAPlateDialog() { RunModalDialog<CDlgAPlate>(); }

@@ -17,6 +17,6 @@ class CDlgAPlate : public CABPlateDialog {
   DECLARE_MESSAGE_MAP()
 };
 
-// Runs the A plate dialog (subdialog.h): from the plate list and the definition dialog's
+// Runs the A plate dialog (common/modal_dialog.h): from the plate list and the definition dialog's
 // preview.
 void ShowAPlateDialog();

@@ -1,7 +1,7 @@
 #include "moldbase/accessories/ab_plate_dialog.h"
 
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 
 const char* const kEyeboltDiameterSeries = "component_info\\eyebolt\\eyeblotDiaSeries.txt";
 

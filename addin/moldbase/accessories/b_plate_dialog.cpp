@@ -1,7 +1,7 @@
 #include "moldbase/accessories/b_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 
 namespace {
 const PlateModelSource kBPlate{"b_plate.prt", PlateKind::BPlate, false};
@@ -69,4 +69,4 @@ void CDlgBPlate::OnCancel() {
   CDialog::OnCancel();
 }
 
-void ShowBPlateDialog() { RunSubDialog<CDlgBPlate>(); }
+void ShowBPlateDialog() { RunModalDialog<CDlgBPlate>(); }

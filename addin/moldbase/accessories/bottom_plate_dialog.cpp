@@ -1,7 +1,7 @@
 #include "moldbase/accessories/bottom_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 
 namespace {
 const PlateModelSource kBottomPlate{"bottom_plate.prt", PlateKind::BottomClampPlate, false};
@@ -11,4 +11,4 @@ const ClampPlateFields kFields{&MoldBaseRecordType::THICKNESS_BP, &MoldBaseRecor
 
 CDlgBottomPlate::CDlgBottomPlate(CWnd* /*parent*/) : CClampPlateDialog(IDD, kBottomPlate, kFields) {}
 
-void ShowBottomPlateDialog() { RunSubDialog<CDlgBottomPlate>(); }
+void ShowBottomPlateDialog() { RunModalDialog<CDlgBottomPlate>(); }

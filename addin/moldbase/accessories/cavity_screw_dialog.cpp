@@ -1,7 +1,7 @@
 #include "moldbase/accessories/cavity_screw_dialog.h"
 
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"

@@ -1,11 +1,11 @@
 #include "moldbase/accessories/core_screw_dialog.h"
 
 #include "common/dialog_handlers.h"
-#include "moldbase/accessories/coupled_positions.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
-#include "moldbase/accessories/subdialog.h"
+#include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
@@ -135,12 +135,12 @@ void CDlgCoreSideScrew::OnChangeY() {
 }
 
 void CDlgCoreSideScrew::OnBnClickedLeftDetail() {
-  RunSubDialog<CDlgCrScrewL>();
+  RunModalDialog<CDlgCrScrewL>();
   ActivateCurrentWindow();
 }
 
 void CDlgCoreSideScrew::OnBnClickedRightDetail() {
-  RunSubDialog<CDlgCrScrewR>();
+  RunModalDialog<CDlgCrScrewR>();
   ActivateCurrentWindow();
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
 #include "common/series.h"
 #include "moldbase/accessories/coupled_positions.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
@@ -187,7 +187,7 @@ void CDlgEGP::OnBnClickedQty6() {
   R().QTY_EGP = "6";
   ShowPreview(true);
   CheckRadioButton(kEgpQuantityRadio, kEgpQuantityRadio + 2, kEgpQuantityRadio + 2);
-  RunSubDialog<CDlgEGP6>();
+  RunModalDialog<CDlgEGP6>();
   ActivateCurrentWindow();
 }
 

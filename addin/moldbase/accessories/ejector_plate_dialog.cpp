@@ -1,6 +1,6 @@
 #include "moldbase/accessories/ejector_plate_dialog.h"
 
-#include "moldbase/accessories/subdialog.h"
+#include "common/modal_dialog.h"
 
 namespace {
 const PlateModelSource kEjectorPlate{"ep.prt", PlateKind::EjectorPlate, true};
@@ -42,4 +42,4 @@ void CDlgEjectorPlate::OnOK() {
 void CDlgEjectorPlate::OnBnClickedStopPinsYes() { MoldBaseRecord.STOP_PIN = "YES"; }
 void CDlgEjectorPlate::OnBnClickedStopPinsNo() { MoldBaseRecord.STOP_PIN = "NO"; }
 
-void ShowEjectorPlateDialog() { RunSubDialog<CDlgEjectorPlate>(); }
+void ShowEjectorPlateDialog() { RunModalDialog<CDlgEjectorPlate>(); }

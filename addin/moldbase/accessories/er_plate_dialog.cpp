@@ -1,6 +1,6 @@
 #include "moldbase/accessories/er_plate_dialog.h"
 
-#include "moldbase/accessories/subdialog.h"
+#include "common/modal_dialog.h"
 
 namespace {
 const PlateModelSource kRetainerPlate{"erp.prt", PlateKind::EjectorRetainerPlate, true};
@@ -30,4 +30,4 @@ void CDlgERPlate::OnOK() {
   });
 }
 
-void ShowERPlateDialog() { RunSubDialog<CDlgERPlate>(); }
+void ShowERPlateDialog() { RunModalDialog<CDlgERPlate>(); }

@@ -2,11 +2,11 @@
 
 #include "common/catalogue_text.h"
 #include "common/dialog_handlers.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/accessories/hot_runner_guide_pin_dialog.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -273,7 +273,7 @@ void CDlgGuidePinBush::OnBnClickedHotRunnerCheck() {
   m_btnHotRunner.EnableWindow(m_chkHotRunner.GetCheck() == BST_CHECKED);
 }
 
-void CDlgGuidePinBush::OnBnClickedHotRunnerParams() { RunSubDialog<CDlgHotRunnerGP>(); }
+void CDlgGuidePinBush::OnBnClickedHotRunnerParams() { RunModalDialog<CDlgHotRunnerGP>(); }
 
 void CDlgGuidePinBush::OnChangeX(UINT id) {
   CoupleChangedEdit(this, coupling_, kGuidePinCoupleCheck, m_strX, static_cast<int>(id) - kGuidePinXEdit);

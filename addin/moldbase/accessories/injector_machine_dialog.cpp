@@ -7,9 +7,9 @@
 #include "common/dimensions.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
@@ -235,7 +235,7 @@ void CDlgInjectorMachine::OnBnClickedSaveData() {
   R().INJECTORMSUPPLIER = m_strMaker;
   R().INJECTORMTYPE = m_strMachine;
   for (int k = 0; k < 9; ++k) InjectionMachineRecord.Slot(k + 1) = m_strValue[k];
-  RunSubDialog<CDlgSaveInjetorMData>();
+  RunModalDialog<CDlgSaveInjetorMData>();
   ActivateCurrentWindow();
 }
 

@@ -4,8 +4,8 @@
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/accessories/a_plate_dialog.h"
 #include "moldbase/accessories/b_plate_dialog.h"
 #include "moldbase/accessories/bottom_plate_dialog.h"

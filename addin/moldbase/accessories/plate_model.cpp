@@ -4,8 +4,8 @@
 
 #include "common/messages.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/dialog_handlers.h"
 #include "common/messages.h"
+#include "common/modal_dialog.h"
 #include "common/series.h"
 #include "moldbase/accessories/coupled_positions.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
@@ -104,7 +104,7 @@ void CDlgReturnPin::OnBnClickedQty4() {
 void CDlgReturnPin::OnBnClickedQty6() {
   R().QTY_RP = "6";
   CheckRadioButton(kReturnPinQuantity4Radio, kReturnPinQuantity6Radio, kReturnPinQuantity6Radio);
-  RunSubDialog<CDlgReturnPin5_6>();
+  RunModalDialog<CDlgReturnPin5_6>();
   ActivateCurrentWindow();
 }
 

@@ -1,7 +1,7 @@
 #include "moldbase/accessories/rs_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/record/moldbase_record.h"
 
 const char* const kNoRunnerStripperPlateMessage = "当前的模架型式不需水口推板参数。";
@@ -72,4 +72,4 @@ void CDlgRSPlate::OnOK() {
   EndDialog(IDOK);
 }
 
-void ShowRSPlateDialog() { RunSubDialog<CDlgRSPlate>(); }
+void ShowRSPlateDialog() { RunModalDialog<CDlgRSPlate>(); }

@@ -3,10 +3,10 @@
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
 #include "common/messages.h"
-#include "framework/project_settings.h"
+#include "common/modal_dialog.h"
+#include "common/project_settings.h"
 #include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
@@ -162,9 +162,9 @@ void CDlgShoulderBolt::OnSelchangeBoltType() {
 
 void CDlgShoulderBolt::OnBnClickedBoltPositions() {
   if (R().SHDBOLTTYPE == kCoaxialBolts)
-    RunSubDialog<CDlgShdBoltLoc1>();
+    RunModalDialog<CDlgShdBoltLoc1>();
   else
-    RunSubDialog<CDlgShdBoltLoc2>();
+    RunModalDialog<CDlgShdBoltLoc2>();
   ActivateCurrentWindow();
 }
 

@@ -1,6 +1,6 @@
 #include "moldbase/accessories/space_block_dialog.h"
 
-#include "moldbase/accessories/subdialog.h"
+#include "common/modal_dialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_dialog_state.h"
@@ -187,4 +187,4 @@ void CDlgSpaceBlock::OnCancel() {
   CDialog::OnCancel();
 }
 
-void ShowSpaceBlockDialog() { RunSubDialog<CDlgSpaceBlock>(); }
+void ShowSpaceBlockDialog() { RunModalDialog<CDlgSpaceBlock>(); }

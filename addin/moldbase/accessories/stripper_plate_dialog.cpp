@@ -1,7 +1,7 @@
 #include "moldbase/accessories/stripper_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/record/moldbase_record.h"
 
 const char* const kNoStripperPlateMessage = "当前的模架型式不需定义推板参数。";
@@ -70,4 +70,4 @@ void CDlgStripperPlt::OnCancel() {
   CDialog::OnCancel();
 }
 
-void ShowStripperPlateDialog() { RunSubDialog<CDlgStripperPlt>(); }
+void ShowStripperPlateDialog() { RunModalDialog<CDlgStripperPlt>(); }

@@ -1,7 +1,7 @@
 #include "moldbase/accessories/support_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
@@ -33,4 +33,4 @@ void CDlgSupportPlate::OnOK() {
   EndDialog(IDOK);
 }
 
-void ShowSupportPlateDialog() { RunSubDialog<CDlgSupportPlate>(); }
+void ShowSupportPlateDialog() { RunModalDialog<CDlgSupportPlate>(); }

@@ -1,7 +1,7 @@
 #include "moldbase/accessories/top_plate_dialog.h"
 
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/accessories/subdialog.h"
 
 namespace {
 const PlateModelSource kTopPlate{"top_plate.prt", PlateKind::TopClampPlate, true};
@@ -16,4 +16,4 @@ BOOL CDlgTopPlate::OnInitDialog() {
   return OpenClampPlate(gate == "大水口" || gate == "热流道" ? 5 : 6);
 }
 
-void ShowTopPlateDialog() { RunSubDialog<CDlgTopPlate>(); }
+void ShowTopPlateDialog() { RunModalDialog<CDlgTopPlate>(); }

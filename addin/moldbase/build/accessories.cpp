@@ -3,8 +3,8 @@
 // workpiece. In a plain rebuild each is redone only when what drives it changed since the
 // dialog opened; the workpiece always.
 #include "common/parameters.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/record/moldbase_record.h"

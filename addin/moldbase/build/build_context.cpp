@@ -4,8 +4,8 @@
 
 #include "common/dimensions.h"
 #include "common/model_naming.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"
 

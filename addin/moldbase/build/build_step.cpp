@@ -1,6 +1,6 @@
 #include "moldbase/build/build_step.h"
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/build/stack_picture.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_opening.h"
@@ -92,10 +92,18 @@ std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result) 
   };
   list("saved", result.Saved);
   list("failed", result.Failures);
-  lines.push_back("plate stack (thickness, from .. to along Z):");
+  lines.push_back("plate stack as built (thickness, from .. to along Z):");
   for (const StackedPlate& p : result.Stack)
-    lines.push_back("  " + p.model.str() + "  " + FormatOneDecimal(p.thickness).str() + "  " +
-                    FormatOneDecimal(p.bottom).str() + " .. " + FormatOneDecimal(p.top).str());
+    lines.push_back("  " + p.model.str() + "  " +
+                    (p.built ? FormatOneDecimal(p.thickness).str() + "  " + FormatOneDecimal(p.bottom).str() + " .. " +
+                                   FormatOneDecimal(p.top).str()
+                             : std::string("not in the model")));
+  if (result.StackFindings.empty()) {
+    lines.push_back("the stack as built is the record's");
+  } else {
+    lines.push_back("where it differs from the record: " + std::to_string(result.StackFindings.size()));
+    for (const std::string& finding : result.StackFindings) lines.push_back("  " + finding);
+  }
   // What the build did to the optional plates.
   std::string changes;
   for (const std::vector<StackedPlate>* list : {&result.Stack, &result.Removed})

@@ -27,8 +27,9 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
                           std::string* error);
 
 // The lines that show a build's result: the outcome and the mode, how many models were
-// retrieved and renamed, the models saved, what failed, the plate stack, and what the build
-// did to the optional plates (added, kept, removed, not found).
+// retrieved and renamed, the models saved, what failed, the plate stack as built (each
+// plate's thickness and its place along Z as the model holds it) and where it differs from
+// the record, and what the build did to the optional plates (added, kept, removed, not found).
 std::vector<std::string> DescribeBuildResult(const MoldBaseBuildResult& result);
 
 // The development step "moldbase-stack FILE": the picture of the plate stack the session's

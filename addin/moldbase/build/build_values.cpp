@@ -76,33 +76,77 @@ CString SafetyStrapHeight(const MoldBaseRecordType& r, const CString& gateType, 
   return FormatOneDecimal(Num(r.THICKNESS_A) + v.rspThickness + v.cavityClearance);
 }
 
+bool IsCavitySidePlate(PlateKind kind) {
+  switch (kind) {
+    case PlateKind::APlate:
+    case PlateKind::TopClampPlate:
+    case PlateKind::RunnerStripperPlate:
+    case PlateKind::HotRunnerStripperPlate:
+    case PlateKind::CushionPlate:
+    case PlateKind::HotRunnerPlate: return true;
+    default: return false;
+  }
+}
+
+namespace {
+
+// Where a plate stands in plan: x from left to right, y from front to back.
+struct Footprint {
+  double left, right, front, back;
+};
+
+// The record's footprint of a plate. The plates of the mold are W x L about the mold's
+// centre and the clamp plates larger by their clamp edges (right x1, left x2, back y1, front
+// y2). The space blocks and the ejector plates between them are laid out across the span of
+// the layout (the width along "纵向" space blocks, else the length), the right block at the
+// far side, its outer edge OFFSETSB1 in from the plates' edge and its inner edge WIDTH_SB
+// and the ejector plates' offset OFFSETEP_X1 further in, the ejector plates CLEARANCE_SB
+// clear of the blocks, OFFSETEP_Y1 and OFFSETEP_Y2 in from the ends; in the crosswise layout
+// all of that turned a quarter clockwise seen from above (the right block in front).
+Footprint RecordFootprint(PlateKind kind, const MoldBaseRecordType& r, const MoldBaseChoices& choices) {
+  const double w = Num(choices.Width) / 2, l = Num(choices.Length) / 2;
+  const bool lengthwise = r.SBLAYOUT == "纵向";
+  const double across = lengthwise ? w : l, along = lengthwise ? l : w;
+  const double block = Num(r.WIDTH_SB), clearance = Num(r.CLEARANCE_SB);
+  const double x1 = Num(r.OFFSETEP_X1), x2 = Num(r.OFFSETEP_X2);
+  Footprint laid;  // across the layout's span (x) and along it (y), before the turn
+  switch (kind) {
+    case PlateKind::TopClampPlate:
+    case PlateKind::BottomClampPlate:
+      return {-w - Num(r.CLAMPW_X2), w + Num(r.CLAMPW_X1), -l - Num(r.CLAMPW_Y2), l + Num(r.CLAMPW_Y1)};
+    case PlateKind::RightSpaceBlock: laid = {across - x1 - block, across - Num(r.OFFSETSB1), -along, along}; break;
+    case PlateKind::LeftSpaceBlock: laid = {-across + Num(r.OFFSETSB2), -across + x2 + block, -along, along}; break;
+    case PlateKind::EjectorRetainerPlate:
+    case PlateKind::EjectorPlate:
+      laid = {-across + block + clearance + x2, across - block - clearance - x1, -along + Num(r.OFFSETEP_Y2),
+              along - Num(r.OFFSETEP_Y1)};
+      break;
+    default: return {-w, w, -l, l};
+  }
+  if (lengthwise) return laid;
+  return {laid.front, laid.back, -laid.right, -laid.left};
+}
+
+}  // namespace
+
 std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBaseBuildInput& input,
                                      const StackValues& v, const CString& prefix) {
   const ModelNameTableType& names = input.ModelNames;
   const CString& gate = input.Choices.GateType;
   std::vector<StackedPlate> stack;
-  // Across the width: the clamp plates with their clamp edges, the space blocks at the sides,
-  // the ejector plates between them and their clearance.
-  const double half = Num(input.Choices.Width) / 2;
-  const double block = Num(r.WIDTH_SB);
-  auto across = [&](PlateKind kind) -> std::pair<double, double> {
-    switch (kind) {
-      case PlateKind::TopClampPlate:
-      case PlateKind::BottomClampPlate: return {-half - Num(r.CLAMPW_X2), half + Num(r.CLAMPW_X1)};
-      case PlateKind::RightSpaceBlock: return {half - block, half};
-      case PlateKind::LeftSpaceBlock: return {-half, -half + block};
-      case PlateKind::EjectorRetainerPlate:
-      case PlateKind::EjectorPlate: return {-half + block + Num(r.CLEARANCE_SB), half - block - Num(r.CLEARANCE_SB)};
-      default: return {-half, half};
-    }
-  };
   auto add = [&](PlateKind kind, const CString& name, double thickness, double bottom) {
     CString model = prefix + "_" + name;
     model.MakeUpper();  // as the host reports it
-    const auto [left, right] = across(kind);
-    stack.push_back({kind, model, thickness, bottom, bottom + thickness, left, right});
+    const Footprint at = RecordFootprint(kind, r, input.Choices);
+    StackedPlate plate{kind, model, thickness, bottom, bottom + thickness};
+    plate.left = at.left;
+    plate.right = at.right;
+    plate.front = at.front;
+    plate.back = at.back;
+    stack.push_back(plate);
   };
-  // The cavity side, upwards.
+  // The cavity side, upwards: the A plate, the cushion plate, the runner stripper plate (the
+  // hot runner's spacer plate), the hot-runner plate, the top clamp plate.
   double z = v.cavityClearance;
   auto up = [&](bool present, PlateKind kind, const CString& name, double thickness) {
     if (!present) return;
@@ -117,7 +161,10 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
   up(v.cavityAddPlate2Present && gate == kHotRunnerGate, PlateKind::HotRunnerPlate,
      names.Name(PlateKind::HotRunnerPlate), v.cavityAddPlate2Thickness);
   up(v.topClampPlatePresent, PlateKind::TopClampPlate, names.Name(PlateKind::TopClampPlate), Num(r.THICKNESS_TP));
-  // The core side, downwards.
+  // The core side, downwards: the stripper plate, the B plate, the pallet plate under it
+  // (which takes its room whenever it is switched on, as the derived heights count it, and
+  // is built only with a support plate), the support plate, then the space blocks on the
+  // bottom clamp plate.
   z = -(v.coreSideOpening - (v.stripperPlatePresent ? Num(r.THICKNESS_STR) : 0.0));
   auto down = [&](bool present, PlateKind kind, double thickness) {
     if (!present) return;
@@ -126,8 +173,9 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
   };
   down(v.stripperPlatePresent, PlateKind::StripperPlate, Num(r.THICKNESS_STR));
   down(true, PlateKind::BPlate, Num(r.THICKNESS_B));
-  down(v.supportPlatePresent, PlateKind::SupportPlate, v.supportPlateThickness);
   down(v.coreAddPlate1Present && v.supportPlatePresent, PlateKind::PalletPlate, v.coreAddPlate1Thickness);
+  if (v.coreAddPlate1Present && !v.supportPlatePresent) z -= v.coreAddPlate1Thickness;
+  down(v.supportPlatePresent, PlateKind::SupportPlate, v.supportPlateThickness);
   const double blocksTop = z;
   if (v.spaceBlockPlateCount) {
     add(PlateKind::RightSpaceBlock, names.Name(PlateKind::RightSpaceBlock), v.spaceBlockThickness,
@@ -136,11 +184,13 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
         blocksTop - v.spaceBlockThickness);
   }
   const double bottomPlateTop = blocksTop - v.spaceBlockThickness;
+  // The ejector plates: the ejector plate on its stop pins, the retainer plate CLEARANCE_EP
+  // above it.
   if (v.spaceBlockPlateCount && Yes(r.EJPLATE)) {
     const double ejectorBottom = bottomPlateTop + v.stopPinThickness;
     add(PlateKind::EjectorPlate, names.Name(PlateKind::EjectorPlate), Num(r.THICKNESS_EP), ejectorBottom);
     add(PlateKind::EjectorRetainerPlate, names.Name(PlateKind::EjectorRetainerPlate), Num(r.THICKNESS_ERP),
-        ejectorBottom + Num(r.THICKNESS_EP));
+        ejectorBottom + Num(r.THICKNESS_EP) + Num(r.CLEARANCE_EP));
   }
   add(PlateKind::BottomClampPlate, names.Name(PlateKind::BottomClampPlate), Num(r.THICKNESS_BP),
       bottomPlateTop - Num(r.THICKNESS_BP));

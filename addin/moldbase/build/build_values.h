@@ -60,10 +60,17 @@ CString SafetyStrapType(double width);
 // plate and the cavity clearance ("%0.1f"), else "0".
 CString SafetyStrapHeight(const MoldBaseRecordType& r, const CString& gateType, const StackValues& v);
 
-// The built plates from the parting plane outwards (millimetres, the cavity side above 0):
-// the cavity side upwards from the cavity clearance, the core side downwards from the
-// core-side opening, the space blocks below the support and pallet plates, the ejector
-// plates on their stop pins above the bottom clamp plate. `names` gives the configured
-// names; each plate is named prefix + "_" + its name.
+// The plates of the cavity side: the A plate and those above it.
+bool IsCavitySidePlate(PlateKind kind);
+
+// The record's stack: the plates a mold base of the record has, in the mold's order from the
+// parting plane outwards, each with its thickness and place (millimetres, the cavity side
+// above 0) and its footprint in plan. The cavity side stands upwards from the cavity
+// clearance (the A plate, the cushion plate, the runner stripper plate, the hot-runner plate,
+// the top clamp plate), the core side downwards from the core-side opening (the stripper
+// plate, the B plate, the pallet plate, the support plate, the space blocks, the bottom
+// clamp plate), the ejector plates on their stop pins above the bottom clamp plate with
+// CLEARANCE_EP between them. `names` gives the configured names; each plate is named prefix
+// + "_" + its name, in upper case.
 std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBaseBuildInput& input,
                                      const StackValues& v, const CString& prefix);

@@ -1,10 +1,10 @@
 // The end of the build: the pillars, the mold-base assembly's place and parameter set, the
 // renames and saves of the project's top-level models and drawings, the display, and the
 // project settings the next command expects.
+#include "common/messages.h"
 #include "common/model_naming.h"
-#include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
@@ -52,9 +52,12 @@ void SaveMoldComponentAssembly(MoldBaseBuild& b) {
 }
 
 void NameAndSaveTopAssembly(MoldBaseBuild& b) {
-  if (!b.NewOrPrefixChange() || !b.topAssembly.ok()) return;
+  if (!b.topAssembly.ok()) return;
   const ProMdl top = b.topAssembly.model;
+  // Every build: the datums the later commands measure from follow the stack it wrote (the
+  // top assembly's relations read it from the injector model).
   b.log.Regenerate(top, 0);
+  if (!b.NewOrPrefixChange()) return;
   RenamePartsWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   RenameSubassembliesWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   NameAndSave(b, b.topAssembly, b.targetPrefix);
@@ -93,17 +96,9 @@ void NameAndSaveProjectDrawings(MoldBaseBuild& b) {
 
 void DisplayResult(MoldBaseBuild& b) {
   const RetrievedModel& shown = b.NewProject() ? b.topAssembly : b.moldBase;
-  if (!shown.ok()) return;
-  ProName name;
-  int window = -1;
-  if (ProMdlNameGet(shown.model, name) != PRO_TK_NO_ERROR ||
-      ProObjectwindowCreate(name, PRO_ASSEMBLY, &window) != PRO_TK_NO_ERROR)
-    return;
-  ProMdlDisplay(shown.model);
-  ProWindowRepaint(PRO_VALUE_UNUSED);
+  if (!shown.ok() || OpenInOwnWindow(shown.model, PRO_ASSEMBLY) != PRO_TK_NO_ERROR) return;
+  RepaintCurrentWindow();
   ProTreetoolRefresh(shown.model);
-  ProWindowCurrentSet(window);
-  ProWindowActivate(window);
 }
 
 void EndBuild(MoldBaseBuild& b) {

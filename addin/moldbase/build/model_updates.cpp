@@ -6,7 +6,7 @@
 #include "common/catalogue_text.h"
 #include "common/folder_lists.h"
 #include "common/model_naming.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/record_numbers.h"
 

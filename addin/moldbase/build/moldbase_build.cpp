@@ -2,10 +2,11 @@
 
 #include "common/messages.h"
 #include "common/model_naming.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"
+#include "moldbase/check/mold_check.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_locations.h"
@@ -36,8 +37,9 @@ std::vector<CString> NamesFormedWith(const CString& prefix, const ModelNameTable
   return formed;
 }
 
-// Why the build must not start, or "": checked before any model is touched.
-CString RefusalReason(const MoldBaseBuildInput& in) {
+}  // namespace
+
+CString MoldBaseBuildRefusal(const MoldBaseBuildInput& in) {
   const ProjectSettingsRecord& p = ProjectSettings;
   if (!GateTypeCode(in.Choices.GateType, nullptr))
     return "浇口类型“" + in.Choices.GateType + "”不是大水口、细水口、简化型细水口或热流道" + kNotBuilt;
@@ -57,6 +59,8 @@ CString RefusalReason(const MoldBaseBuildInput& in) {
                kNotBuilt;
   return CString();
 }
+
+namespace {
 
 // The failures of the build, once, at its end.
 void ShowSummary(const MoldBaseBuildResult& result) {
@@ -114,7 +118,7 @@ MoldBaseBuildInput MakeMoldBaseBuildInput(const MoldBaseChoices& choices) {
 
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   MoldBaseBuildResult result;
-  result.Reason = RefusalReason(input);
+  result.Reason = MoldBaseBuildRefusal(input);
   if (!result.Reason.IsEmpty()) {
     result.Outcome = MoldBaseBuildOutcome::Refused;
     AfxMessageBox(result.Reason, MB_OK | MB_ICONSTOP);
@@ -159,7 +163,11 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   DisplayResult(b);               // 34
   EndBuild(b);                    // 35
   result.Outcome = MoldBaseBuildOutcome::Built;
-  result.Stack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  // The stack as the mold-base assembly holds it now, against the record's.
+  result.RecordStack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
+  MoldReading built;
+  ReadMoldParts(b.moldBase.model, &built);
+  result.Stack = CompareStack(built, result.RecordStack, input.ModelNames, &result.StackFindings);
   MarkPlateChanges(b, &result);
   LastBuilt() = result;
   ShowSummary(result);

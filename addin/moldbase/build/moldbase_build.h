@@ -23,6 +23,7 @@
 // message box) and the plate stack it left.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -87,9 +88,11 @@ struct RenamedModel {
 // The plates every mold base has are never added or removed.
 enum class PlateChange { None, Added, Kept, Removed, Missing };
 
-// A plate of the stack the build left: its project model (prefix, "_", configured name),
-// thickness and place (millimetres along Z, the parting plane at 0, the cavity side above;
-// across the width from its middle), and what the build did to it.
+// A plate of a stack: its project model (prefix, "_", configured name), thickness and place
+// (millimetres along Z, the parting plane at 0, the cavity side above; across the width (x)
+// and along the length (y) from the mold's centre), and what the build did to it. The
+// record's stack is where the record puts each plate; the stack as built is where each
+// stands in the model the build left.
 struct StackedPlate {
   PlateKind kind;
   CString model;
@@ -98,7 +101,11 @@ struct StackedPlate {
   double top = 0;
   double left = 0;   // across the width: the clamp plates with their clamp edges, the space
   double right = 0;  // blocks at the sides, the ejector plates between them
+  double front = 0;  // along the length, the same
+  double back = 0;
   PlateChange change = PlateChange::None;
+  bool built = true;  // in the stack as built: false for a plate not found in the model,
+                      // shown at the record's place
 };
 
 struct MoldBaseBuildResult {
@@ -109,7 +116,13 @@ struct MoldBaseBuildResult {
   std::vector<RenamedModel> Renamed;
   std::vector<CString> Saved;
   std::vector<CString> Failures;  // failed renames, saves, regenerations, dimensions, data
+  // The plates of the record's stack as the mold-base assembly holds them once built, each
+  // where it stands in the model (the record's place for one the model lacks), and where
+  // the stack as built differs from the record (the mold check's findings on the plates:
+  // places, thicknesses, footprints, order, contact, total height).
   std::vector<StackedPlate> Stack;
+  std::vector<std::string> StackFindings;
+  std::vector<StackedPlate> RecordStack;  // where the record puts them
   std::vector<StackedPlate> Removed;  // optional plates this build removed (no place in the stack)
 };
 
@@ -122,6 +135,11 @@ const MoldBaseBuildResult* LastBuiltMoldBase();
 // The component-location snapshot is read at the start when there is one; discarding it is
 // the caller's.
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input);
+
+// Why the build must not start, or "": checked before any model is touched (the gate type,
+// the customer folder, the part prefix, and every model name the prefix and the model-name
+// table form: a name that is no model name would name a file outside the working folder).
+CString MoldBaseBuildRefusal(const MoldBaseBuildInput& input);
 
 // The message-area text of the missing mold-base assembly.
 extern const char* const kMoldBaseAssemblyMissingMessage;  // "没找到相关的3D文件"

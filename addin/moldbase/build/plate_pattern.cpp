@@ -4,8 +4,8 @@
 
 #include "common/parameter_file.h"
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
 #include "placement/assembly.h"
@@ -42,22 +42,6 @@ StoredIdAssembly* HolderOf(MoldBaseBuild& b, PlateHolder holder) {
   switch (holder) {
     case PH::CavityPlates: return &b.cavityPlates;
     case PH::CorePlates: return &b.corePlates;
-    default: return nullptr;
-  }
-}
-
-// The plates' own coordinate system, in the middle of their upper face.
-constexpr const char* kPartCsys = "PRT_CSYS_DEF";
-
-// The places of the optional plates that stand on the A plate's outer face in the cavity
-// plates (the sub-assembly's dimensions lift each by the plates built under it); null for a
-// plate that keeps the default place.
-const char* SeatOf(PlateKind kind) {
-  switch (kind) {
-    case PlateKind::RunnerStripperPlate:
-    case PlateKind::HotRunnerStripperPlate: return "RSP_CSYS";
-    case PlateKind::CushionPlate: return "CUSHION_CSYS";
-    case PlateKind::HotRunnerPlate: return "HRP_CSYS";
     default: return nullptr;
   }
 }
@@ -188,7 +172,7 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
   // assembled again while the id is stored.
   switch (FindStoredComponent(*holder, holder->ids[d.storedId], models)) {
     case StoredComponent::Absent:
-      if (AssembleAndStore(b, holder, plate.model, d.storedId, SeatOf(kind)))
+      if (AssembleAndStore(b, holder, plate.model, d.storedId))
         b.plateChanges[kind] = PlateChange::Added;
       break;
     case StoredComponent::Gone:
@@ -217,7 +201,9 @@ void MarkPlateChanges(const MoldBaseBuild& b, MoldBaseBuildResult* result) {
     if (change != PlateChange::Removed) continue;
     CString model = b.TargetName(PlateNamesOf(b, kind).found);
     model.MakeUpper();  // as the host reports it
-    result->Removed.push_back({kind, model, 0, 0, 0, 0, 0, PlateChange::Removed});
+    StackedPlate removed{kind, model};
+    removed.change = PlateChange::Removed;
+    result->Removed.push_back(removed);
   }
 }
 
@@ -278,17 +264,15 @@ StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CStrin
   return StoredComponent::Other;
 }
 
-bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name,
-                      const char* seat) {
+bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name) {
   if (!holder || !holder->assembly.ok()) return false;
   if (!holder->carrier) {
     b.log.FailOnce("元件号参数所在的特征7缺失，未装配：" + BuildLog::DisplayName(holder->assembly.model));
     return false;
   }
   int id = 0;
-  int status = seat ? AssembleByNamedCsys(holder->assembly.model, component, seat, kPartCsys, &id) : PRO_TK_E_NOT_FOUND;
-  // A sub-assembly without the seat (a project made before it had one) keeps the default place.
-  if (status == PRO_TK_E_NOT_FOUND && id == 0) status = AssembleDefault(holder->assembly.model, component, &id);
+  // The default place: a plate stands in the mold's frame, its own rows put it in the stack.
+  const int status = AssembleDefault(holder->assembly.model, component, &id);
   if (status != PRO_TK_NO_ERROR || id == 0) {
     b.log.Fail("装配失败：" + BuildLog::DisplayName(component) + " → " + BuildLog::DisplayName(holder->assembly.model));
     if (id == 0) return false;

@@ -90,13 +90,11 @@ std::vector<CString> StoredModelNames(const MoldBaseBuild& b, const CString& tem
 enum class StoredComponent { Absent, Gone, Other, There };
 StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CString& text,
                                     const std::vector<CString>& models);
-// Assembles the component into the holder and stores its id under `name` (true when
-// assembled): its default coordinate system on the holder's `seat` when one is named and both
-// models have it, else at the default place; deletes the component of the stored id (with what depends on
+// Assembles the component into the holder at the default place (a plate stands in the mold's
+// frame) and stores its id under `name` (true when assembled); deletes the component of the stored id (with what depends on
 // it) when it is one of `models`, and stores "0". Each does nothing when the holder was not
 // retrieved. Failures are lines of the summary.
-bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name,
-                      const char* seat = nullptr);
+bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name);
 void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& name, const std::vector<CString>& models);
 // The changes of the optional plates, on the result's stack (and the plates removed).
 void MarkPlateChanges(const MoldBaseBuild& b, MoldBaseBuildResult* result);

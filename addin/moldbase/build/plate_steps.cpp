@@ -3,8 +3,8 @@
 // number and dimension rows of its table (plate_rows.h), and for the A and B plates the
 // pocket corners.
 #include "common/parameters.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/plate_pattern.h"
 #include "moldbase/build/plate_rows.h"
@@ -72,15 +72,6 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
     // The mold base's place on the machine: a position, on the side its sign gives.
     rows.Set("d5", RecordNumber(r.MBOFFSET_X));
     rows.Set("d6", RecordNumber(r.MBOFFSET_Y));
-    // The plates built on the A plate's outer face, upwards: the cushion plate, the runner
-    // stripper plate, the hot-runner plate, then the top clamp plate; each stands on the
-    // record thicknesses of those built under it, and one not built takes no room.
-    const double cushion = BuildsCushionPlate() ? b.stack.cavityAddPlate1Thickness : 0.0;
-    const double stripper = BuildsRunnerStripper(b) ? b.stack.rspThickness : 0.0;
-    const double hotRunner = BuildsHotRunnerPlate(b) ? b.stack.cavityAddPlate2Thickness : 0.0;
-    rows.Set("d8", cushion);
-    rows.Set("d9", cushion + stripper);
-    rows.Set("d7", cushion + stripper + hotRunner);
   }
   ReadStoredIds(&plates, StoredIdsOf(PlateHolder::CavityPlates));
   if (!plates.assembly.ok()) return;

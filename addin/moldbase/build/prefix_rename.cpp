@@ -1,7 +1,7 @@
 #include "moldbase/build/prefix_rename.h"
 
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // switches, the prefix renames and the parting set.
 #include "common/model_naming.h"
 #include "common/parameters.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/prefix_rename.h"
@@ -39,6 +39,14 @@ RetrievedModel TemplateOrProject(MoldBaseBuild& b, const char* templateFile, con
   return b.log.Retrieve(b.NewProject() ? b.templateFolder + templateFile : projectModel, type);
 }
 
+// Whether the build names the parting set (the parting template's reference part, parting
+// surfaces and mold assembly). A new project has it when it starts from the parting
+// template. After a prefix change it follows the prefix as every model of the project does,
+// whatever the flag says by then (Edit ProJect clears it): left behind, it would keep the
+// old prefix beside a project of the new one. A project without a parting set has none of
+// its models, and each name not found is passed over.
+bool NamesPartingSet(const MoldBaseBuild& b) { return b.prefixChanged || ProjectSettings.LoadPartingTemplate; }
+
 }  // namespace
 
 bool RetrieveMoldBaseAssembly(MoldBaseBuild& b) {
@@ -65,7 +73,7 @@ void LoadTopAssemblyAndDrawings(MoldBaseBuild& b) {
   // The parting assembly shares its reference part with the top assembly: in session with it
   // before either is renamed, so that neither file loads a second copy of the other's models
   // under their old names. (A new project's came with the definition dialog's opening.)
-  if (b.prefixChanged && ProjectSettings.LoadPartingTemplate)
+  if (b.prefixChanged)
     b.partingMold = b.log.Retrieve(b.ProjectModel("0_mold", ".asm"), PRO_MDL_ASSEMBLY);
   b.drawingAssembly = TemplateOrProject(b, "aaa_drw.asm", b.ProjectModel("drw", ".asm"), PRO_MDL_ASSEMBLY);
   if (b.in.Config.AssemblyDrawing) b.topDrawing = TemplateOrProject(b, "aaa.drw", b.prefix + ".drw", PRO_MDL_DRAWING);
@@ -114,13 +122,12 @@ void UpdateCoreElse(MoldBaseBuild& b) {
 void ApplyPrefixRenames(MoldBaseBuild& b) {
   if (!b.NewOrPrefixChange()) return;
   for (const char* name : moldbase_names::kPrefixedAssemblies) ApplyPrefixToAssembly(name, b.prefixChanged, b.log);
-  if (ProjectSettings.LoadPartingTemplate)
-    ApplyPrefixToAssembly(moldbase_names::kReferencePartAssembly, b.prefixChanged, b.log);
+  if (NamesPartingSet(b)) ApplyPrefixToAssembly(moldbase_names::kReferencePartAssembly, b.prefixChanged, b.log);
   for (const char* name : moldbase_names::kPrefixedParts) ApplyPrefixToPart(name, b.prefixChanged, b.log);
 }
 
 void NamePartingSet(MoldBaseBuild& b) {
-  if (!ProjectSettings.LoadPartingTemplate || !b.NewOrPrefixChange()) return;
+  if (!b.NewOrPrefixChange() || !NamesPartingSet(b)) return;
   // The mold assembly comes first (after a prefix change it came with the top assembly), so
   // that its parting set is in session under the names its file gives them before they are
   // renamed: retrieved afterwards, it would load a second copy of each part from its old

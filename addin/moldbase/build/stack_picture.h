@@ -1,11 +1,12 @@
-// A picture of the plate stack a build left: an SVG side view across the mold base's width,
-// each plate of the stack a band at its place along Z (the parting plane at 0, the cavity
-// side above), the clamp plates as wide as their clamp edges, the space blocks at the sides
-// with the ejector plates between them; beside each band the plate's model, thickness and Z
-// range, and for an optional plate what the build did to it (added, kept, not found); the
-// optional plates the build removed listed below the stack. It is drawn from the build's
-// result alone (the places the build worked out from the record: the host regenerates no
-// plate geometry), so it is cheap.
+// A picture of the plate stack a build left, as built: an SVG side view across the mold
+// base's width, each plate of the stack a band where it stands in the model (along Z, the
+// parting plane at 0, the cavity side above; across the width as wide as it is); beside each
+// band the plate's model, thickness and Z range, for an optional plate what the build did to
+// it (added, kept, not found), and for a plate that stands elsewhere than the record says the
+// record's thickness and Z range, its place outlined dashed; a plate the model lacks dashed
+// red at the record's place; below the stack the optional plates the build removed and
+// where the stack as built differs from the record (the build's result: its stack as built,
+// its record's stack and the findings on the plates).
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
@@ -44,9 +44,13 @@ RefreshSizes SizesOf(const CString& width, const CString& length) {
 }
 
 ComponentParams ComponentParams::Read(const CString& guideSupplier, const CString& gateType) {
-  ComponentParams params;
   const CString path = CurrentComponentParamFile(guideSupplier, gateType);
-  if (!path.IsEmpty()) params.text_ = ReadFileAll(path);
+  return FromText(path.IsEmpty() ? CString() : ReadFileAll(path));
+}
+
+ComponentParams ComponentParams::FromText(const CString& text) {
+  ComponentParams params;
+  params.text_ = text;
   return params;
 }
 

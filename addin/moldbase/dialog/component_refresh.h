@@ -42,6 +42,8 @@ RefreshSizes SizesOf(const CString& width, const CString& length);
 class ComponentParams {
  public:
   static ComponentParams Read(const CString& guideSupplier, const CString& gateType);
+  // The file's catalogue text as ReadFileAll gives it.
+  static ComponentParams FromText(const CString& text);
   bool Empty() const { return text_.IsEmpty(); }
   CString Value(int line) const;
   double Number(int line) const;

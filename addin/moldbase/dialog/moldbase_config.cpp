@@ -1,7 +1,7 @@
 #include "moldbase/dialog/moldbase_config.h"
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 
 const char* const kModelNameConfigFile = "text\\model_name_config.txt";

@@ -5,15 +5,14 @@
 #include "common/current_model.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_page.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_types.h"
-#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/catalogue_paths.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_params.h"
@@ -24,6 +23,8 @@ namespace {
 
 const char* const kNoPrefixMessage = "没能找到零件或组件的前缀名";
 const char* const kBadLoadedGateMessage = "模架数据文件中的浇口类型无效";
+const char* const kDefaultMoldBaseMissingMessage = "默认模架数据文件不存在或为空，不能定义模架：";
+const char* const kDefaultMoldBaseGateMessage = "默认模架数据文件中的浇口类型无效，不能定义模架：";
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
@@ -58,7 +59,20 @@ class Dimensions {
 
 bool ReadMoldBaseOfProject() {
   if (ProjectSettings.IsNewProject) {
-    LoadMoldBaseDataFile(AddInRootFolder + kDefaultMoldBaseDataFile);
+    // The default mold base passes the check a saved one passes: a file that is missing,
+    // empty or of no gate type would open the dialog on an empty record and build a mold
+    // base of zero sizes.
+    const CString path = AddInRootFolder + kDefaultMoldBaseDataFile;
+    const MoldBaseRecordType record = R();
+    if (LoadMoldBaseDataFile(path) != PRO_TK_NO_ERROR) {
+      AfxMessageBox(CString(kDefaultMoldBaseMissingMessage) + path, MB_OK | MB_ICONSTOP);
+      return false;
+    }
+    if (!FindGateFamily(R().MBTYPE, nullptr)) {
+      R() = record;
+      AfxMessageBox(CString(kDefaultMoldBaseGateMessage) + path, MB_OK | MB_ICONSTOP);
+      return false;
+    }
     return true;
   }
   ProMdl current = nullptr;

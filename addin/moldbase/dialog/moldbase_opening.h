@@ -9,9 +9,10 @@
 // The record of the opening: the default data file of a new project, else the mold-base
 // parameter set and the project settings of the project's mold-base assembly (the current
 // assembly when its role is "MoldBase", else the part prefix's, the prefix read from the
-// current assembly when none is held). False after a refusal, which shows its message: no
-// current assembly, no part prefix ("没能找到零件或组件的前缀名"), no mold-base assembly
-// ("没找到相关的3D文件").
+// current assembly when none is held). False after a refusal, which shows its message: a
+// default data file that is missing or empty, or whose gate type is none of the four (a
+// message box naming the file; the record stays as it was), no current assembly, no part
+// prefix ("没能找到零件或组件的前缀名"), no mold-base assembly ("没找到相关的3D文件").
 bool ReadMoldBaseOfProject();
 
 // A new project with the parting template: its template assembly "mold_1\0_mold.asm" (a

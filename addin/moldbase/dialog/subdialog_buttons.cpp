@@ -1,6 +1,7 @@
 #include "moldbase/dialog/subdialog_buttons.h"
 
 #include "common/messages.h"
+#include "common/modal_dialog.h"
 #include "moldbase/accessories/cavity_pocket_dialog.h"
 #include "moldbase/accessories/cavity_screw_dialog.h"
 #include "moldbase/accessories/core_screw_dialog.h"
@@ -12,7 +13,6 @@
 #include "moldbase/accessories/return_pin_dialog.h"
 #include "moldbase/accessories/shoulder_bolt_dialog.h"
 #include "moldbase/accessories/space_block_screw_dialog.h"
-#include "moldbase/accessories/subdialog.h"
 #include "moldbase/accessories/support_pin_dialog.h"
 #include "moldbase/dialog/moldbase_dialog.h"
 #include "moldbase/record/component_locations.h"
@@ -23,19 +23,19 @@
 
 const std::vector<SubDialogButton>& SubDialogButtons() {
   static const std::vector<SubDialogButton> buttons = {
-      {2024, RunSubDialog<CDlgPlateParam>, SubDialogSequence::PlateList, 0},
-      {2025, RunSubDialog<CDlgGuidePinBush>, SubDialogSequence::PositionedKind, 1},
-      {2026, RunSubDialog<CDlgEGP>, SubDialogSequence::PositionedKind, 4},
-      {2027, RunSubDialog<CDlgReturnPin>, SubDialogSequence::PositionedKind, 3},
-      {2028, RunSubDialog<CDlgCavSideScrew>, SubDialogSequence::PositionedKind, 7},
-      {2029, RunSubDialog<CDlgCoreSideScrew>, SubDialogSequence::PositionedKind, 6},
-      {2030, RunSubDialog<CDlgEjetorPltScrew>, SubDialogSequence::PositionedKind, 5},
-      {2031, RunSubDialog<CDlgSBScrew>, SubDialogSequence::Other, 0},
-      {2032, RunSubDialog<CDlgSupportPin>, SubDialogSequence::PositionedKind, 2},
-      {2033, RunSubDialog<CDlgShoulderBolt>, SubDialogSequence::Other, 0},
-      {2034, RunSubDialog<CDlgCavityPocket>, SubDialogSequence::Other, 0},
-      {2035, RunSubDialog<CDlgInjectorMachine>, SubDialogSequence::Other, 0},
-      {2036, RunSubDialog<CDlgSaveMBData>, SubDialogSequence::Save, 0},
+      {2024, RunModalDialog<CDlgPlateParam>, SubDialogSequence::PlateList, 0},
+      {2025, RunModalDialog<CDlgGuidePinBush>, SubDialogSequence::PositionedKind, 1},
+      {2026, RunModalDialog<CDlgEGP>, SubDialogSequence::PositionedKind, 4},
+      {2027, RunModalDialog<CDlgReturnPin>, SubDialogSequence::PositionedKind, 3},
+      {2028, RunModalDialog<CDlgCavSideScrew>, SubDialogSequence::PositionedKind, 7},
+      {2029, RunModalDialog<CDlgCoreSideScrew>, SubDialogSequence::PositionedKind, 6},
+      {2030, RunModalDialog<CDlgEjetorPltScrew>, SubDialogSequence::PositionedKind, 5},
+      {2031, RunModalDialog<CDlgSBScrew>, SubDialogSequence::Other, 0},
+      {2032, RunModalDialog<CDlgSupportPin>, SubDialogSequence::PositionedKind, 2},
+      {2033, RunModalDialog<CDlgShoulderBolt>, SubDialogSequence::Other, 0},
+      {2034, RunModalDialog<CDlgCavityPocket>, SubDialogSequence::Other, 0},
+      {2035, RunModalDialog<CDlgInjectorMachine>, SubDialogSequence::Other, 0},
+      {2036, RunModalDialog<CDlgSaveMBData>, SubDialogSequence::Save, 0},
   };
   return buttons;
 }

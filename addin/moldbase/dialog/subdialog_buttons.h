@@ -34,7 +34,7 @@ enum class SubDialogSequence {
 
 struct SubDialogButton {
   int id;                      // the button of the definition dialog
-  void (*run)();               // constructs, runs and destroys the dialog (RunSubDialog)
+  void (*run)();               // constructs, runs and destroys the dialog (RunModalDialog)
   SubDialogSequence sequence;  // what follows the dialog
   int section;                 // PositionedKind: the dialog's section of the snapshot (1 to 7)
 };

@@ -5,8 +5,8 @@
 
 #include "common/catalogue_text.h"
 #include "common/messages.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
 #include "toolkit/types.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/value_lines.h"
 #include "toolkit/types.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "mfc/mfc.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "toolkit/types.h"

@@ -1,8 +1,8 @@
 #include "moldbase/record/injector_model_params.h"
 
 #include "common/parameters.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
 

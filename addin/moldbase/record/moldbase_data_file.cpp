@@ -5,7 +5,7 @@
 
 #include "common/catalogue_text.h"
 #include "common/folder_lists.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "mfc/mfc.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/project_settings.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
 #include "toolkit/types.h"

@@ -7,7 +7,7 @@
 //   run 2  lines 115-236  CRSCREWRX1 .. EPSCREWY20     feature 3
 //   run 3  lines 237-335  DIA_EYEBOLT1 .. HRGPY4       feature 5
 //
-// (the project settings travel beside them on feature 7, framework/project_params.h).
+// (the project settings travel beside them on feature 7, common/project_params.h).
 //
 // The parameters and their types come with the assembly template; these functions never
 // create, delete or retype one. The template's are string parameters, which keep every

@@ -199,5 +199,10 @@
         "model": "workpiece.prt"
       }
     }
+  ],
+  "relations": [
+    "d101:47 = num(H_EP:102, 115)",
+    "d102:47 = num(H_BP:102, 165)",
+    "d101:47:54 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)"
   ]
 }

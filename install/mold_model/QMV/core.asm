@@ -205,7 +205,7 @@
           "origin": [
             0,
             0,
-            -145
+            -115
           ],
           "direction": [
             0,
@@ -228,7 +228,7 @@
           "origin": [
             0,
             0,
-            -195
+            -165
           ],
           "direction": [
             0,
@@ -420,6 +420,28 @@
       "name": "CORE_COOL_CURVE",
       "component": {
         "model": "core_cool_curve.prt"
+      }
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 33,
+      "symbol": "d101",
+      "value": 115.0,
+      "feature": 15,
+      "drives": {
+        "datum": "ADTM1",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 34,
+      "symbol": "d102",
+      "value": 165.0,
+      "feature": 17,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "-z"
       }
     }
   ]

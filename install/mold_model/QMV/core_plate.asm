@@ -153,7 +153,12 @@
       "type": "component",
       "name": "B_PLATE",
       "component": {
-        "model": "b_plate.prt"
+        "model": "b_plate.prt",
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -162,28 +167,11 @@
       "name": "ERP",
       "component": {
         "model": "erp.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            -130
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -192,28 +180,11 @@
       "name": "EP",
       "component": {
         "model": "ep.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            -145
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -222,28 +193,11 @@
       "name": "SPACE_BLOCK_R",
       "component": {
         "model": "space_block_r.prt",
-        "placement": {
-          "origin": [
-            101.5,
-            0,
-            -90
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -252,28 +206,11 @@
       "name": "SPACE_BLOCK_L",
       "component": {
         "model": "space_block_l.prt",
-        "placement": {
-          "origin": [
-            -101.5,
-            0,
-            -90
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -282,28 +219,11 @@
       "name": "SUPPORT_PLATE",
       "component": {
         "model": "support_plate.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            -60
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -312,28 +232,11 @@
       "name": "BOTTOM_PLATE",
       "component": {
         "model": "bottom_plate.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            -170
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -362,15 +265,49 @@
           ]
         }
       ]
+    },
+    {
+      "id": 11,
+      "type": "datum_axis",
+      "name": "MOLD_AXIS",
+      "items": [
+        {
+          "id": 12,
+          "type": "axis",
+          "name": "MOLD_AXIS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            -1
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 11,
+      "id": 13,
       "symbol": "d7",
       "value": 0.0,
       "feature": 9,
-      "kind": "angular"
+      "kind": "angular",
+      "drives": {
+        "turn": [
+          "LAYOUT_CSYS"
+        ],
+        "stored_components": [
+          "SBR_ID",
+          "SBL_ID",
+          "ERP_ID",
+          "EP_ID"
+        ],
+        "about": "MOLD_AXIS"
+      }
     }
   ]
 }

@@ -126,7 +126,7 @@
           "origin": [
             0,
             0,
-            -130
+            -100
           ],
           "direction": [
             0,
@@ -150,6 +150,18 @@
       "name": "LIFTER_QUILT",
       "component": {
         "model": "lifter_quilt.prt"
+      }
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d101",
+      "value": 100.0,
+      "feature": 9,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "-z"
       }
     }
   ]

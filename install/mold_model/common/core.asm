@@ -452,5 +452,27 @@
         }
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 33,
+      "symbol": "d101",
+      "value": 115.0,
+      "feature": 15,
+      "drives": {
+        "datum": "ADTM1",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 34,
+      "symbol": "d102",
+      "value": 165.0,
+      "feature": 17,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "-z"
+      }
+    }
   ]
 }

@@ -812,11 +812,33 @@
     },
     {
       "id": 31,
+      "type": "datum_axis",
+      "name": "MOLD_AXIS",
+      "items": [
+        {
+          "id": 32,
+          "type": "axis",
+          "name": "MOLD_AXIS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            -1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 33,
       "type": "datum_plane",
       "name": "HALF_SPAN",
       "items": [
         {
-          "id": 32,
+          "id": 34,
           "type": "surface",
           "name": "HALF_SPAN",
           "surface": "plane",
@@ -834,12 +856,12 @@
       ]
     },
     {
-      "id": 33,
+      "id": 35,
       "type": "datum_axis",
       "name": "GP_1",
       "items": [
         {
-          "id": 34,
+          "id": 36,
           "type": "axis",
           "name": "GP_1",
           "origin": [
@@ -856,12 +878,12 @@
       ]
     },
     {
-      "id": 35,
+      "id": 37,
       "type": "datum_axis",
       "name": "GP_2",
       "items": [
         {
-          "id": 36,
+          "id": 38,
           "type": "axis",
           "name": "GP_2",
           "origin": [
@@ -878,12 +900,12 @@
       ]
     },
     {
-      "id": 37,
+      "id": 39,
       "type": "datum_axis",
       "name": "GP_3",
       "items": [
         {
-          "id": 38,
+          "id": 100,
           "type": "axis",
           "name": "GP_3",
           "origin": [
@@ -900,12 +922,12 @@
       ]
     },
     {
-      "id": 39,
+      "id": 101,
       "type": "datum_axis",
       "name": "GP_4",
       "items": [
         {
-          "id": 100,
+          "id": 102,
           "type": "axis",
           "name": "GP_4",
           "origin": [
@@ -922,12 +944,12 @@
       ]
     },
     {
-      "id": 101,
+      "id": 103,
       "type": "datum_axis",
       "name": "SP_1",
       "items": [
         {
-          "id": 102,
+          "id": 104,
           "type": "axis",
           "name": "SP_1",
           "origin": [
@@ -944,12 +966,12 @@
       ]
     },
     {
-      "id": 103,
+      "id": 105,
       "type": "datum_axis",
       "name": "SP_2",
       "items": [
         {
-          "id": 104,
+          "id": 106,
           "type": "axis",
           "name": "SP_2",
           "origin": [
@@ -966,12 +988,12 @@
       ]
     },
     {
-      "id": 105,
+      "id": 107,
       "type": "datum_axis",
       "name": "SP_3",
       "items": [
         {
-          "id": 106,
+          "id": 108,
           "type": "axis",
           "name": "SP_3",
           "origin": [
@@ -988,12 +1010,12 @@
       ]
     },
     {
-      "id": 107,
+      "id": 109,
       "type": "datum_axis",
       "name": "SP_4",
       "items": [
         {
-          "id": 108,
+          "id": 110,
           "type": "axis",
           "name": "SP_4",
           "origin": [
@@ -1010,12 +1032,12 @@
       ]
     },
     {
-      "id": 109,
+      "id": 111,
       "type": "datum_axis",
       "name": "RP_1",
       "items": [
         {
-          "id": 110,
+          "id": 112,
           "type": "axis",
           "name": "RP_1",
           "origin": [
@@ -1032,12 +1054,12 @@
       ]
     },
     {
-      "id": 111,
+      "id": 113,
       "type": "datum_axis",
       "name": "RP_2",
       "items": [
         {
-          "id": 112,
+          "id": 114,
           "type": "axis",
           "name": "RP_2",
           "origin": [
@@ -1054,12 +1076,12 @@
       ]
     },
     {
-      "id": 113,
+      "id": 115,
       "type": "datum_axis",
       "name": "RP_3",
       "items": [
         {
-          "id": 114,
+          "id": 116,
           "type": "axis",
           "name": "RP_3",
           "origin": [
@@ -1076,12 +1098,12 @@
       ]
     },
     {
-      "id": 115,
+      "id": 117,
       "type": "datum_axis",
       "name": "RP_4",
       "items": [
         {
-          "id": 116,
+          "id": 118,
           "type": "axis",
           "name": "RP_4",
           "origin": [
@@ -1098,12 +1120,12 @@
       ]
     },
     {
-      "id": 117,
+      "id": 119,
       "type": "datum_axis",
       "name": "RP_5",
       "items": [
         {
-          "id": 118,
+          "id": 120,
           "type": "axis",
           "name": "RP_5",
           "origin": [
@@ -1120,12 +1142,12 @@
       ]
     },
     {
-      "id": 119,
+      "id": 121,
       "type": "datum_axis",
       "name": "RP_6",
       "items": [
         {
-          "id": 120,
+          "id": 122,
           "type": "axis",
           "name": "RP_6",
           "origin": [
@@ -1142,12 +1164,12 @@
       ]
     },
     {
-      "id": 121,
+      "id": 123,
       "type": "datum_axis",
       "name": "EGP_1",
       "items": [
         {
-          "id": 122,
+          "id": 124,
           "type": "axis",
           "name": "EGP_1",
           "origin": [
@@ -1164,12 +1186,12 @@
       ]
     },
     {
-      "id": 123,
+      "id": 125,
       "type": "datum_axis",
       "name": "EGP_2",
       "items": [
         {
-          "id": 124,
+          "id": 126,
           "type": "axis",
           "name": "EGP_2",
           "origin": [
@@ -1186,12 +1208,12 @@
       ]
     },
     {
-      "id": 125,
+      "id": 127,
       "type": "datum_axis",
       "name": "EGP_3",
       "items": [
         {
-          "id": 126,
+          "id": 128,
           "type": "axis",
           "name": "EGP_3",
           "origin": [
@@ -1208,12 +1230,12 @@
       ]
     },
     {
-      "id": 127,
+      "id": 129,
       "type": "datum_axis",
       "name": "EGP_4",
       "items": [
         {
-          "id": 128,
+          "id": 130,
           "type": "axis",
           "name": "EGP_4",
           "origin": [
@@ -1230,12 +1252,12 @@
       ]
     },
     {
-      "id": 129,
+      "id": 131,
       "type": "datum_axis",
       "name": "EGP_5",
       "items": [
         {
-          "id": 130,
+          "id": 132,
           "type": "axis",
           "name": "EGP_5",
           "origin": [
@@ -1252,12 +1274,12 @@
       ]
     },
     {
-      "id": 131,
+      "id": 133,
       "type": "datum_axis",
       "name": "EGP_6",
       "items": [
         {
-          "id": 132,
+          "id": 134,
           "type": "axis",
           "name": "EGP_6",
           "origin": [
@@ -1274,12 +1296,12 @@
       ]
     },
     {
-      "id": 133,
+      "id": 135,
       "type": "datum_axis",
       "name": "SCREWR_1",
       "items": [
         {
-          "id": 134,
+          "id": 136,
           "type": "axis",
           "name": "SCREWR_1",
           "origin": [
@@ -1296,12 +1318,12 @@
       ]
     },
     {
-      "id": 135,
+      "id": 137,
       "type": "datum_axis",
       "name": "SCREWR_2",
       "items": [
         {
-          "id": 136,
+          "id": 138,
           "type": "axis",
           "name": "SCREWR_2",
           "origin": [
@@ -1318,12 +1340,12 @@
       ]
     },
     {
-      "id": 137,
+      "id": 139,
       "type": "datum_axis",
       "name": "SCREWR_3",
       "items": [
         {
-          "id": 138,
+          "id": 140,
           "type": "axis",
           "name": "SCREWR_3",
           "origin": [
@@ -1340,12 +1362,12 @@
       ]
     },
     {
-      "id": 139,
+      "id": 141,
       "type": "datum_axis",
       "name": "SCREWR_4",
       "items": [
         {
-          "id": 140,
+          "id": 142,
           "type": "axis",
           "name": "SCREWR_4",
           "origin": [
@@ -1362,12 +1384,12 @@
       ]
     },
     {
-      "id": 141,
+      "id": 143,
       "type": "datum_axis",
       "name": "SCREWR_5",
       "items": [
         {
-          "id": 142,
+          "id": 144,
           "type": "axis",
           "name": "SCREWR_5",
           "origin": [
@@ -1384,12 +1406,12 @@
       ]
     },
     {
-      "id": 143,
+      "id": 145,
       "type": "datum_axis",
       "name": "SCREWR_6",
       "items": [
         {
-          "id": 144,
+          "id": 146,
           "type": "axis",
           "name": "SCREWR_6",
           "origin": [
@@ -1406,12 +1428,12 @@
       ]
     },
     {
-      "id": 145,
+      "id": 147,
       "type": "datum_axis",
       "name": "SCREWR_7",
       "items": [
         {
-          "id": 146,
+          "id": 148,
           "type": "axis",
           "name": "SCREWR_7",
           "origin": [
@@ -1428,12 +1450,12 @@
       ]
     },
     {
-      "id": 147,
+      "id": 149,
       "type": "datum_axis",
       "name": "SCREWR_8",
       "items": [
         {
-          "id": 148,
+          "id": 150,
           "type": "axis",
           "name": "SCREWR_8",
           "origin": [
@@ -1450,12 +1472,12 @@
       ]
     },
     {
-      "id": 149,
+      "id": 151,
       "type": "datum_axis",
       "name": "SCREWR_9",
       "items": [
         {
-          "id": 150,
+          "id": 152,
           "type": "axis",
           "name": "SCREWR_9",
           "origin": [
@@ -1472,12 +1494,12 @@
       ]
     },
     {
-      "id": 151,
+      "id": 153,
       "type": "datum_axis",
       "name": "SCREWR_10",
       "items": [
         {
-          "id": 152,
+          "id": 154,
           "type": "axis",
           "name": "SCREWR_10",
           "origin": [
@@ -1494,12 +1516,12 @@
       ]
     },
     {
-      "id": 153,
+      "id": 155,
       "type": "datum_axis",
       "name": "SCREWL_1",
       "items": [
         {
-          "id": 154,
+          "id": 156,
           "type": "axis",
           "name": "SCREWL_1",
           "origin": [
@@ -1516,12 +1538,12 @@
       ]
     },
     {
-      "id": 155,
+      "id": 157,
       "type": "datum_axis",
       "name": "SCREWL_2",
       "items": [
         {
-          "id": 156,
+          "id": 158,
           "type": "axis",
           "name": "SCREWL_2",
           "origin": [
@@ -1538,12 +1560,12 @@
       ]
     },
     {
-      "id": 157,
+      "id": 159,
       "type": "datum_axis",
       "name": "SCREWL_3",
       "items": [
         {
-          "id": 158,
+          "id": 160,
           "type": "axis",
           "name": "SCREWL_3",
           "origin": [
@@ -1560,12 +1582,12 @@
       ]
     },
     {
-      "id": 159,
+      "id": 161,
       "type": "datum_axis",
       "name": "SCREWL_4",
       "items": [
         {
-          "id": 160,
+          "id": 162,
           "type": "axis",
           "name": "SCREWL_4",
           "origin": [
@@ -1582,12 +1604,12 @@
       ]
     },
     {
-      "id": 161,
+      "id": 163,
       "type": "datum_axis",
       "name": "SCREWL_5",
       "items": [
         {
-          "id": 162,
+          "id": 164,
           "type": "axis",
           "name": "SCREWL_5",
           "origin": [
@@ -1604,12 +1626,12 @@
       ]
     },
     {
-      "id": 163,
+      "id": 165,
       "type": "datum_axis",
       "name": "SCREWL_6",
       "items": [
         {
-          "id": 164,
+          "id": 166,
           "type": "axis",
           "name": "SCREWL_6",
           "origin": [
@@ -1626,12 +1648,12 @@
       ]
     },
     {
-      "id": 165,
+      "id": 167,
       "type": "datum_axis",
       "name": "SCREWL_7",
       "items": [
         {
-          "id": 166,
+          "id": 168,
           "type": "axis",
           "name": "SCREWL_7",
           "origin": [
@@ -1648,12 +1670,12 @@
       ]
     },
     {
-      "id": 167,
+      "id": 169,
       "type": "datum_axis",
       "name": "SCREWL_8",
       "items": [
         {
-          "id": 168,
+          "id": 170,
           "type": "axis",
           "name": "SCREWL_8",
           "origin": [
@@ -1670,12 +1692,12 @@
       ]
     },
     {
-      "id": 169,
+      "id": 171,
       "type": "datum_axis",
       "name": "SCREWL_9",
       "items": [
         {
-          "id": 170,
+          "id": 172,
           "type": "axis",
           "name": "SCREWL_9",
           "origin": [
@@ -1692,12 +1714,12 @@
       ]
     },
     {
-      "id": 171,
+      "id": 173,
       "type": "datum_axis",
       "name": "SCREWL_10",
       "items": [
         {
-          "id": 172,
+          "id": 174,
           "type": "axis",
           "name": "SCREWL_10",
           "origin": [
@@ -1714,12 +1736,12 @@
       ]
     },
     {
-      "id": 173,
+      "id": 175,
       "type": "datum_axis",
       "name": "EPSCREW_1",
       "items": [
         {
-          "id": 174,
+          "id": 176,
           "type": "axis",
           "name": "EPSCREW_1",
           "origin": [
@@ -1736,12 +1758,12 @@
       ]
     },
     {
-      "id": 175,
+      "id": 177,
       "type": "datum_axis",
       "name": "EPSCREW_2",
       "items": [
         {
-          "id": 176,
+          "id": 178,
           "type": "axis",
           "name": "EPSCREW_2",
           "origin": [
@@ -1758,12 +1780,12 @@
       ]
     },
     {
-      "id": 177,
+      "id": 179,
       "type": "datum_axis",
       "name": "EPSCREW_3",
       "items": [
         {
-          "id": 178,
+          "id": 180,
           "type": "axis",
           "name": "EPSCREW_3",
           "origin": [
@@ -1780,12 +1802,12 @@
       ]
     },
     {
-      "id": 179,
+      "id": 181,
       "type": "datum_axis",
       "name": "EPSCREW_4",
       "items": [
         {
-          "id": 180,
+          "id": 182,
           "type": "axis",
           "name": "EPSCREW_4",
           "origin": [
@@ -1802,12 +1824,12 @@
       ]
     },
     {
-      "id": 181,
+      "id": 183,
       "type": "datum_axis",
       "name": "EPSCREW_5",
       "items": [
         {
-          "id": 182,
+          "id": 184,
           "type": "axis",
           "name": "EPSCREW_5",
           "origin": [
@@ -1824,12 +1846,12 @@
       ]
     },
     {
-      "id": 183,
+      "id": 185,
       "type": "datum_axis",
       "name": "EPSCREW_6",
       "items": [
         {
-          "id": 184,
+          "id": 186,
           "type": "axis",
           "name": "EPSCREW_6",
           "origin": [
@@ -1846,12 +1868,12 @@
       ]
     },
     {
-      "id": 185,
+      "id": 187,
       "type": "datum_axis",
       "name": "EPSCREW_7",
       "items": [
         {
-          "id": 186,
+          "id": 188,
           "type": "axis",
           "name": "EPSCREW_7",
           "origin": [
@@ -1868,12 +1890,12 @@
       ]
     },
     {
-      "id": 187,
+      "id": 189,
       "type": "datum_axis",
       "name": "EPSCREW_8",
       "items": [
         {
-          "id": 188,
+          "id": 190,
           "type": "axis",
           "name": "EPSCREW_8",
           "origin": [
@@ -1890,12 +1912,12 @@
       ]
     },
     {
-      "id": 189,
+      "id": 191,
       "type": "datum_axis",
       "name": "EPSCREW_9",
       "items": [
         {
-          "id": 190,
+          "id": 192,
           "type": "axis",
           "name": "EPSCREW_9",
           "origin": [
@@ -1912,12 +1934,12 @@
       ]
     },
     {
-      "id": 191,
+      "id": 193,
       "type": "datum_axis",
       "name": "EPSCREW_10",
       "items": [
         {
-          "id": 192,
+          "id": 194,
           "type": "axis",
           "name": "EPSCREW_10",
           "origin": [
@@ -1934,12 +1956,12 @@
       ]
     },
     {
-      "id": 193,
+      "id": 195,
       "type": "datum_axis",
       "name": "EPSCREW_11",
       "items": [
         {
-          "id": 194,
+          "id": 196,
           "type": "axis",
           "name": "EPSCREW_11",
           "origin": [
@@ -1956,12 +1978,12 @@
       ]
     },
     {
-      "id": 195,
+      "id": 197,
       "type": "datum_axis",
       "name": "EPSCREW_12",
       "items": [
         {
-          "id": 196,
+          "id": 198,
           "type": "axis",
           "name": "EPSCREW_12",
           "origin": [
@@ -1978,12 +2000,12 @@
       ]
     },
     {
-      "id": 197,
+      "id": 199,
       "type": "datum_axis",
       "name": "EPSCREW_13",
       "items": [
         {
-          "id": 198,
+          "id": 200,
           "type": "axis",
           "name": "EPSCREW_13",
           "origin": [
@@ -2000,12 +2022,12 @@
       ]
     },
     {
-      "id": 199,
+      "id": 201,
       "type": "datum_axis",
       "name": "EPSCREW_14",
       "items": [
         {
-          "id": 200,
+          "id": 202,
           "type": "axis",
           "name": "EPSCREW_14",
           "origin": [
@@ -2022,12 +2044,12 @@
       ]
     },
     {
-      "id": 201,
+      "id": 203,
       "type": "datum_axis",
       "name": "EPSCREW_15",
       "items": [
         {
-          "id": 202,
+          "id": 204,
           "type": "axis",
           "name": "EPSCREW_15",
           "origin": [
@@ -2044,12 +2066,12 @@
       ]
     },
     {
-      "id": 203,
+      "id": 205,
       "type": "datum_axis",
       "name": "EPSCREW_16",
       "items": [
         {
-          "id": 204,
+          "id": 206,
           "type": "axis",
           "name": "EPSCREW_16",
           "origin": [
@@ -2066,12 +2088,12 @@
       ]
     },
     {
-      "id": 205,
+      "id": 207,
       "type": "datum_axis",
       "name": "EPSCREW_17",
       "items": [
         {
-          "id": 206,
+          "id": 208,
           "type": "axis",
           "name": "EPSCREW_17",
           "origin": [
@@ -2088,12 +2110,12 @@
       ]
     },
     {
-      "id": 207,
+      "id": 209,
       "type": "datum_axis",
       "name": "EPSCREW_18",
       "items": [
         {
-          "id": 208,
+          "id": 210,
           "type": "axis",
           "name": "EPSCREW_18",
           "origin": [
@@ -2110,12 +2132,12 @@
       ]
     },
     {
-      "id": 209,
+      "id": 211,
       "type": "datum_axis",
       "name": "EPSCREW_19",
       "items": [
         {
-          "id": 210,
+          "id": 212,
           "type": "axis",
           "name": "EPSCREW_19",
           "origin": [
@@ -2132,12 +2154,12 @@
       ]
     },
     {
-      "id": 211,
+      "id": 213,
       "type": "datum_axis",
       "name": "EPSCREW_20",
       "items": [
         {
-          "id": 212,
+          "id": 214,
           "type": "axis",
           "name": "EPSCREW_20",
           "origin": [
@@ -2154,12 +2176,12 @@
       ]
     },
     {
-      "id": 213,
+      "id": 215,
       "type": "datum_axis",
       "name": "SBSCREW_1",
       "items": [
         {
-          "id": 214,
+          "id": 216,
           "type": "axis",
           "name": "SBSCREW_1",
           "origin": [
@@ -2176,12 +2198,12 @@
       ]
     },
     {
-      "id": 215,
+      "id": 217,
       "type": "datum_axis",
       "name": "SBSCREW_2",
       "items": [
         {
-          "id": 216,
+          "id": 218,
           "type": "axis",
           "name": "SBSCREW_2",
           "origin": [
@@ -2198,12 +2220,12 @@
       ]
     },
     {
-      "id": 217,
+      "id": 219,
       "type": "datum_axis",
       "name": "SBSCREW_3",
       "items": [
         {
-          "id": 218,
+          "id": 220,
           "type": "axis",
           "name": "SBSCREW_3",
           "origin": [
@@ -2220,12 +2242,12 @@
       ]
     },
     {
-      "id": 219,
+      "id": 221,
       "type": "datum_axis",
       "name": "SBSCREW_4",
       "items": [
         {
-          "id": 220,
+          "id": 222,
           "type": "axis",
           "name": "SBSCREW_4",
           "origin": [
@@ -2244,7 +2266,7 @@
   ],
   "dimensions": [
     {
-      "id": 221,
+      "id": 223,
       "symbol": "d0",
       "value": 25.0,
       "feature": 9,
@@ -2254,7 +2276,7 @@
       }
     },
     {
-      "id": 222,
+      "id": 224,
       "symbol": "d1",
       "value": 60.0,
       "feature": 11,
@@ -2264,7 +2286,7 @@
       }
     },
     {
-      "id": 223,
+      "id": 225,
       "symbol": "d2",
       "value": 60.0,
       "feature": 13,
@@ -2274,7 +2296,7 @@
       }
     },
     {
-      "id": 224,
+      "id": 226,
       "symbol": "d3",
       "value": 140.0,
       "feature": 15,
@@ -2284,7 +2306,7 @@
       }
     },
     {
-      "id": 225,
+      "id": 227,
       "symbol": "d4",
       "value": 115.0,
       "feature": 17,
@@ -2294,7 +2316,7 @@
       }
     },
     {
-      "id": 226,
+      "id": 228,
       "symbol": "d5",
       "value": 135.0,
       "feature": 19,
@@ -2304,7 +2326,7 @@
       }
     },
     {
-      "id": 227,
+      "id": 229,
       "symbol": "d6",
       "value": 165.0,
       "feature": 21,
@@ -2314,7 +2336,7 @@
       }
     },
     {
-      "id": 228,
+      "id": 230,
       "symbol": "d7",
       "value": 0.0,
       "feature": 23,
@@ -2325,7 +2347,7 @@
       }
     },
     {
-      "id": 229,
+      "id": 231,
       "symbol": "d8",
       "value": 0.0,
       "feature": 25,
@@ -2335,7 +2357,7 @@
       }
     },
     {
-      "id": 230,
+      "id": 232,
       "symbol": "d9",
       "value": 0.0,
       "feature": 27,
@@ -2345,1262 +2367,1325 @@
       }
     },
     {
-      "id": 231,
+      "id": 233,
       "symbol": "d10",
       "value": 0.0,
       "feature": 29,
-      "kind": "angular"
+      "kind": "angular",
+      "drives": {
+        "turn": [
+          "LAYOUT_CSYS",
+          "HALF_SPAN",
+          "RP_1",
+          "RP_2",
+          "RP_3",
+          "RP_4",
+          "RP_5",
+          "RP_6",
+          "EGP_1",
+          "EGP_2",
+          "EGP_3",
+          "EGP_4",
+          "EGP_5",
+          "EGP_6",
+          "SCREWR_1",
+          "SCREWR_2",
+          "SCREWR_3",
+          "SCREWR_4",
+          "SCREWR_5",
+          "SCREWR_6",
+          "SCREWR_7",
+          "SCREWR_8",
+          "SCREWR_9",
+          "SCREWR_10",
+          "SCREWL_1",
+          "SCREWL_2",
+          "SCREWL_3",
+          "SCREWL_4",
+          "SCREWL_5",
+          "SCREWL_6",
+          "SCREWL_7",
+          "SCREWL_8",
+          "SCREWL_9",
+          "SCREWL_10",
+          "EPSCREW_1",
+          "EPSCREW_2",
+          "EPSCREW_3",
+          "EPSCREW_4",
+          "EPSCREW_5",
+          "EPSCREW_6",
+          "EPSCREW_7",
+          "EPSCREW_8",
+          "EPSCREW_9",
+          "EPSCREW_10",
+          "EPSCREW_11",
+          "EPSCREW_12",
+          "EPSCREW_13",
+          "EPSCREW_14",
+          "EPSCREW_15",
+          "EPSCREW_16",
+          "EPSCREW_17",
+          "EPSCREW_18",
+          "EPSCREW_19",
+          "EPSCREW_20",
+          "SBSCREW_1",
+          "SBSCREW_2",
+          "SBSCREW_3",
+          "SBSCREW_4"
+        ],
+        "about": "MOLD_AXIS"
+      }
     },
     {
-      "id": 232,
+      "id": 234,
       "symbol": "d11",
       "value": 0.0,
       "feature": 29
     },
     {
-      "id": 233,
+      "id": 235,
       "symbol": "d12",
       "value": 150.0,
-      "feature": 31,
+      "feature": 33,
       "drives": {
         "datum": "HALF_SPAN",
         "along": "+y"
       }
     },
     {
-      "id": 234,
+      "id": 236,
       "symbol": "d13",
       "value": 100.0,
-      "feature": 33,
+      "feature": 35,
       "drives": {
         "datum": "GP_1",
         "along": "+x"
       }
     },
     {
-      "id": 235,
+      "id": 237,
       "symbol": "d14",
       "value": 125.0,
-      "feature": 33,
+      "feature": 35,
       "drives": {
         "datum": "GP_1",
-        "along": "+y"
-      }
-    },
-    {
-      "id": 236,
-      "symbol": "d15",
-      "value": 100.0,
-      "feature": 35,
-      "drives": {
-        "datum": "GP_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 237,
-      "symbol": "d16",
-      "value": 125.0,
-      "feature": 35,
-      "drives": {
-        "datum": "GP_2",
         "along": "+y"
       }
     },
     {
       "id": 238,
-      "symbol": "d17",
+      "symbol": "d15",
       "value": 100.0,
       "feature": 37,
       "drives": {
-        "datum": "GP_3",
+        "datum": "GP_2",
         "along": "-x"
       }
     },
     {
       "id": 239,
-      "symbol": "d18",
+      "symbol": "d16",
       "value": 125.0,
       "feature": 37,
+      "drives": {
+        "datum": "GP_2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 240,
+      "symbol": "d17",
+      "value": 100.0,
+      "feature": 39,
+      "drives": {
+        "datum": "GP_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 241,
+      "symbol": "d18",
+      "value": 125.0,
+      "feature": 39,
       "drives": {
         "datum": "GP_3",
         "along": "-y"
       }
     },
     {
-      "id": 240,
+      "id": 242,
       "symbol": "d19",
       "value": 100.0,
-      "feature": 39,
-      "drives": {
-        "datum": "GP_4",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 241,
-      "symbol": "d20",
-      "value": 125.0,
-      "feature": 39,
-      "drives": {
-        "datum": "GP_4",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 242,
-      "symbol": "d21",
-      "value": 90.0,
       "feature": 101,
       "drives": {
-        "datum": "SP_1",
+        "datum": "GP_4",
         "along": "+x"
       }
     },
     {
       "id": 243,
+      "symbol": "d20",
+      "value": 125.0,
+      "feature": 101,
+      "drives": {
+        "datum": "GP_4",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 244,
+      "symbol": "d21",
+      "value": 90.0,
+      "feature": 103,
+      "drives": {
+        "datum": "SP_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 245,
       "symbol": "d22",
       "value": 110.0,
-      "feature": 101,
+      "feature": 103,
       "drives": {
         "datum": "SP_1",
         "along": "+y"
       }
     },
     {
-      "id": 244,
-      "symbol": "d23",
-      "value": 90.0,
-      "feature": 103,
-      "drives": {
-        "datum": "SP_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 245,
-      "symbol": "d24",
-      "value": 110.0,
-      "feature": 103,
-      "drives": {
-        "datum": "SP_2",
-        "along": "+y"
-      }
-    },
-    {
       "id": 246,
-      "symbol": "d25",
+      "symbol": "d23",
       "value": 90.0,
       "feature": 105,
       "drives": {
-        "datum": "SP_3",
+        "datum": "SP_2",
         "along": "-x"
       }
     },
     {
       "id": 247,
-      "symbol": "d26",
+      "symbol": "d24",
       "value": 110.0,
       "feature": 105,
+      "drives": {
+        "datum": "SP_2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 248,
+      "symbol": "d25",
+      "value": 90.0,
+      "feature": 107,
+      "drives": {
+        "datum": "SP_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 249,
+      "symbol": "d26",
+      "value": 110.0,
+      "feature": 107,
       "drives": {
         "datum": "SP_3",
         "along": "-y"
       }
     },
     {
-      "id": 248,
+      "id": 250,
       "symbol": "d27",
       "value": 90.0,
-      "feature": 107,
-      "drives": {
-        "datum": "SP_4",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 249,
-      "symbol": "d28",
-      "value": 110.0,
-      "feature": 107,
-      "drives": {
-        "datum": "SP_4",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 250,
-      "symbol": "d29",
-      "value": 60.0,
       "feature": 109,
       "drives": {
-        "datum": "RP_1",
+        "datum": "SP_4",
         "along": "+x"
       }
     },
     {
       "id": 251,
+      "symbol": "d28",
+      "value": 110.0,
+      "feature": 109,
+      "drives": {
+        "datum": "SP_4",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 252,
+      "symbol": "d29",
+      "value": 60.0,
+      "feature": 111,
+      "drives": {
+        "datum": "RP_1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 253,
       "symbol": "d30",
       "value": 120.0,
-      "feature": 109,
+      "feature": 111,
       "drives": {
         "datum": "RP_1",
         "along": "+y"
       }
     },
     {
-      "id": 252,
-      "symbol": "d31",
-      "value": 60.0,
-      "feature": 111,
-      "drives": {
-        "datum": "RP_2",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 253,
-      "symbol": "d32",
-      "value": 120.0,
-      "feature": 111,
-      "drives": {
-        "datum": "RP_2",
-        "along": "+y"
-      }
-    },
-    {
       "id": 254,
-      "symbol": "d33",
+      "symbol": "d31",
       "value": 60.0,
       "feature": 113,
       "drives": {
-        "datum": "RP_3",
+        "datum": "RP_2",
         "along": "-x"
       }
     },
     {
       "id": 255,
-      "symbol": "d34",
+      "symbol": "d32",
       "value": 120.0,
       "feature": 113,
+      "drives": {
+        "datum": "RP_2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 256,
+      "symbol": "d33",
+      "value": 60.0,
+      "feature": 115,
+      "drives": {
+        "datum": "RP_3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 257,
+      "symbol": "d34",
+      "value": 120.0,
+      "feature": 115,
       "drives": {
         "datum": "RP_3",
         "along": "-y"
       }
     },
     {
-      "id": 256,
-      "symbol": "d35",
-      "value": 60.0,
-      "feature": 115,
-      "drives": {
-        "datum": "RP_4",
-        "along": "+x"
-      }
-    },
-    {
-      "id": 257,
-      "symbol": "d36",
-      "value": 120.0,
-      "feature": 115,
-      "drives": {
-        "datum": "RP_4",
-        "along": "-y"
-      }
-    },
-    {
       "id": 258,
-      "symbol": "d37",
+      "symbol": "d35",
       "value": 60.0,
       "feature": 117,
       "drives": {
-        "datum": "RP_5",
+        "datum": "RP_4",
         "along": "+x"
       }
     },
     {
       "id": 259,
+      "symbol": "d36",
+      "value": 120.0,
+      "feature": 117,
+      "drives": {
+        "datum": "RP_4",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 260,
+      "symbol": "d37",
+      "value": 60.0,
+      "feature": 119,
+      "drives": {
+        "datum": "RP_5",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 261,
       "symbol": "d38",
       "value": 0.0,
-      "feature": 117,
+      "feature": 119,
       "drives": {
         "datum": "RP_5",
         "along": "+y"
       }
     },
     {
-      "id": 260,
+      "id": 262,
       "symbol": "d39",
       "value": 60.0,
-      "feature": 119,
+      "feature": 121,
       "drives": {
         "datum": "RP_6",
         "along": "-x"
       }
     },
     {
-      "id": 261,
+      "id": 263,
       "symbol": "d40",
       "value": 0.0,
-      "feature": 119,
+      "feature": 121,
       "drives": {
         "datum": "RP_6",
         "along": "-y"
       }
     },
     {
-      "id": 262,
+      "id": 264,
       "symbol": "d41",
       "value": 40.0,
-      "feature": 121,
+      "feature": 123,
       "drives": {
         "datum": "EGP_1",
         "along": "+x"
       }
     },
     {
-      "id": 263,
+      "id": 265,
       "symbol": "d42",
       "value": 100.0,
-      "feature": 121,
+      "feature": 123,
       "drives": {
         "datum": "EGP_1",
         "along": "+y"
       }
     },
     {
-      "id": 264,
+      "id": 266,
       "symbol": "d43",
       "value": 40.0,
-      "feature": 125,
+      "feature": 127,
       "drives": {
         "datum": "EGP_3",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 265,
-      "symbol": "d44",
-      "value": 100.0,
-      "feature": 125,
-      "drives": {
-        "datum": "EGP_3",
-        "along": "-y"
-      }
-    },
-    {
-      "id": 266,
-      "symbol": "d45",
-      "value": 40.0,
-      "feature": 123,
-      "drives": {
-        "datum": "EGP_2",
         "along": "-x"
       }
     },
     {
       "id": 267,
+      "symbol": "d44",
+      "value": 100.0,
+      "feature": 127,
+      "drives": {
+        "datum": "EGP_3",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 268,
+      "symbol": "d45",
+      "value": 40.0,
+      "feature": 125,
+      "drives": {
+        "datum": "EGP_2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 269,
       "symbol": "d46",
       "value": 100.0,
-      "feature": 123,
+      "feature": 125,
       "drives": {
         "datum": "EGP_2",
         "along": "+y"
       }
     },
     {
-      "id": 268,
+      "id": 270,
       "symbol": "d47",
       "value": 40.0,
-      "feature": 127,
+      "feature": 129,
       "drives": {
         "datum": "EGP_4",
         "along": "+x"
       }
     },
     {
-      "id": 269,
+      "id": 271,
       "symbol": "d48",
       "value": 100.0,
-      "feature": 127,
+      "feature": 129,
       "drives": {
         "datum": "EGP_4",
         "along": "-y"
       }
     },
     {
-      "id": 270,
+      "id": 272,
       "symbol": "d49",
       "value": 40.0,
-      "feature": 129,
+      "feature": 131,
       "drives": {
         "datum": "EGP_5",
         "along": "+x"
       }
     },
     {
-      "id": 271,
+      "id": 273,
       "symbol": "d50",
       "value": 0.0,
-      "feature": 129,
+      "feature": 131,
       "drives": {
         "datum": "EGP_5",
         "along": "+y"
       }
     },
     {
-      "id": 272,
+      "id": 274,
       "symbol": "d51",
       "value": 40.0,
-      "feature": 131,
+      "feature": 133,
       "drives": {
         "datum": "EGP_6",
         "along": "-x"
       }
     },
     {
-      "id": 273,
+      "id": 275,
       "symbol": "d52",
       "value": 0.0,
-      "feature": 131,
+      "feature": 133,
       "drives": {
         "datum": "EGP_6",
         "along": "-y"
       }
     },
     {
-      "id": 274,
+      "id": 276,
       "symbol": "d53",
       "value": 85.0,
-      "feature": 133,
+      "feature": 135,
       "drives": {
         "datum": "SCREWR_1",
         "along": "+x"
       }
     },
     {
-      "id": 275,
+      "id": 277,
       "symbol": "d54",
       "value": 25.0,
-      "feature": 133,
+      "feature": 135,
       "drives": {
         "datum": "SCREWR_1",
-        "along": "-y",
-        "from": "HALF_SPAN"
-      }
-    },
-    {
-      "id": 276,
-      "symbol": "d55",
-      "value": 85.0,
-      "feature": 153,
-      "drives": {
-        "datum": "SCREWL_1",
-        "along": "-x"
-      }
-    },
-    {
-      "id": 277,
-      "symbol": "d56",
-      "value": 25.0,
-      "feature": 153,
-      "drives": {
-        "datum": "SCREWL_1",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 278,
-      "symbol": "d57",
+      "symbol": "d55",
       "value": 85.0,
       "feature": 155,
       "drives": {
-        "datum": "SCREWL_2",
+        "datum": "SCREWL_1",
         "along": "-x"
       }
     },
     {
       "id": 279,
-      "symbol": "d58",
-      "value": 50.0,
+      "symbol": "d56",
+      "value": 25.0,
       "feature": 155,
       "drives": {
-        "datum": "SCREWL_2",
+        "datum": "SCREWL_1",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 280,
-      "symbol": "d59",
+      "symbol": "d57",
       "value": 85.0,
-      "feature": 135,
+      "feature": 157,
       "drives": {
-        "datum": "SCREWR_2",
-        "along": "+x"
+        "datum": "SCREWL_2",
+        "along": "-x"
       }
     },
     {
       "id": 281,
-      "symbol": "d60",
+      "symbol": "d58",
       "value": 50.0,
-      "feature": 135,
+      "feature": 157,
       "drives": {
-        "datum": "SCREWR_2",
+        "datum": "SCREWL_2",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 282,
-      "symbol": "d61",
+      "symbol": "d59",
       "value": 85.0,
       "feature": 137,
       "drives": {
-        "datum": "SCREWR_3",
+        "datum": "SCREWR_2",
         "along": "+x"
       }
     },
     {
       "id": 283,
-      "symbol": "d62",
-      "value": 75.0,
+      "symbol": "d60",
+      "value": 50.0,
       "feature": 137,
       "drives": {
-        "datum": "SCREWR_3",
+        "datum": "SCREWR_2",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 284,
-      "symbol": "d63",
+      "symbol": "d61",
       "value": 85.0,
-      "feature": 157,
+      "feature": 139,
       "drives": {
-        "datum": "SCREWL_3",
-        "along": "-x"
+        "datum": "SCREWR_3",
+        "along": "+x"
       }
     },
     {
       "id": 285,
-      "symbol": "d64",
+      "symbol": "d62",
       "value": 75.0,
-      "feature": 157,
+      "feature": 139,
       "drives": {
-        "datum": "SCREWL_3",
+        "datum": "SCREWR_3",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 286,
-      "symbol": "d65",
+      "symbol": "d63",
       "value": 85.0,
-      "feature": 139,
+      "feature": 159,
       "drives": {
-        "datum": "SCREWR_4",
-        "along": "+x"
+        "datum": "SCREWL_3",
+        "along": "-x"
       }
     },
     {
       "id": 287,
-      "symbol": "d66",
-      "value": 100.0,
-      "feature": 139,
+      "symbol": "d64",
+      "value": 75.0,
+      "feature": 159,
       "drives": {
-        "datum": "SCREWR_4",
+        "datum": "SCREWL_3",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 288,
-      "symbol": "d67",
+      "symbol": "d65",
       "value": 85.0,
-      "feature": 159,
+      "feature": 141,
       "drives": {
-        "datum": "SCREWL_4",
-        "along": "-x"
+        "datum": "SCREWR_4",
+        "along": "+x"
       }
     },
     {
       "id": 289,
-      "symbol": "d68",
+      "symbol": "d66",
       "value": 100.0,
-      "feature": 159,
+      "feature": 141,
       "drives": {
-        "datum": "SCREWL_4",
+        "datum": "SCREWR_4",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 290,
-      "symbol": "d69",
+      "symbol": "d67",
       "value": 85.0,
-      "feature": 141,
+      "feature": 161,
       "drives": {
-        "datum": "SCREWR_5",
-        "along": "+x"
+        "datum": "SCREWL_4",
+        "along": "-x"
       }
     },
     {
       "id": 291,
-      "symbol": "d70",
-      "value": 125.0,
-      "feature": 141,
+      "symbol": "d68",
+      "value": 100.0,
+      "feature": 161,
       "drives": {
-        "datum": "SCREWR_5",
+        "datum": "SCREWL_4",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 292,
-      "symbol": "d71",
+      "symbol": "d69",
       "value": 85.0,
-      "feature": 161,
+      "feature": 143,
       "drives": {
-        "datum": "SCREWL_5",
-        "along": "-x"
+        "datum": "SCREWR_5",
+        "along": "+x"
       }
     },
     {
       "id": 293,
-      "symbol": "d72",
+      "symbol": "d70",
       "value": 125.0,
-      "feature": 161,
+      "feature": 143,
       "drives": {
-        "datum": "SCREWL_5",
+        "datum": "SCREWR_5",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 294,
-      "symbol": "d73",
+      "symbol": "d71",
       "value": 85.0,
-      "feature": 143,
+      "feature": 163,
       "drives": {
-        "datum": "SCREWR_6",
-        "along": "+x"
+        "datum": "SCREWL_5",
+        "along": "-x"
       }
     },
     {
       "id": 295,
-      "symbol": "d74",
-      "value": 150.0,
-      "feature": 143,
+      "symbol": "d72",
+      "value": 125.0,
+      "feature": 163,
       "drives": {
-        "datum": "SCREWR_6",
+        "datum": "SCREWL_5",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 296,
-      "symbol": "d75",
+      "symbol": "d73",
       "value": 85.0,
-      "feature": 163,
+      "feature": 145,
       "drives": {
-        "datum": "SCREWL_6",
-        "along": "-x"
+        "datum": "SCREWR_6",
+        "along": "+x"
       }
     },
     {
       "id": 297,
-      "symbol": "d76",
+      "symbol": "d74",
       "value": 150.0,
-      "feature": 163,
+      "feature": 145,
       "drives": {
-        "datum": "SCREWL_6",
+        "datum": "SCREWR_6",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 298,
-      "symbol": "d77",
+      "symbol": "d75",
       "value": 85.0,
-      "feature": 145,
+      "feature": 165,
       "drives": {
-        "datum": "SCREWR_7",
-        "along": "+x"
+        "datum": "SCREWL_6",
+        "along": "-x"
       }
     },
     {
       "id": 299,
-      "symbol": "d78",
-      "value": 175.0,
-      "feature": 145,
+      "symbol": "d76",
+      "value": 150.0,
+      "feature": 165,
       "drives": {
-        "datum": "SCREWR_7",
+        "datum": "SCREWL_6",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 300,
-      "symbol": "d79",
+      "symbol": "d77",
       "value": 85.0,
-      "feature": 165,
+      "feature": 147,
       "drives": {
-        "datum": "SCREWL_7",
-        "along": "-x"
+        "datum": "SCREWR_7",
+        "along": "+x"
       }
     },
     {
       "id": 301,
-      "symbol": "d80",
+      "symbol": "d78",
       "value": 175.0,
-      "feature": 165,
+      "feature": 147,
       "drives": {
-        "datum": "SCREWL_7",
+        "datum": "SCREWR_7",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 302,
-      "symbol": "d81",
+      "symbol": "d79",
       "value": 85.0,
-      "feature": 147,
+      "feature": 167,
       "drives": {
-        "datum": "SCREWR_8",
-        "along": "+x"
+        "datum": "SCREWL_7",
+        "along": "-x"
       }
     },
     {
       "id": 303,
-      "symbol": "d82",
-      "value": 200.0,
-      "feature": 147,
+      "symbol": "d80",
+      "value": 175.0,
+      "feature": 167,
       "drives": {
-        "datum": "SCREWR_8",
+        "datum": "SCREWL_7",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 304,
-      "symbol": "d83",
+      "symbol": "d81",
       "value": 85.0,
-      "feature": 167,
+      "feature": 149,
       "drives": {
-        "datum": "SCREWL_8",
-        "along": "-x"
+        "datum": "SCREWR_8",
+        "along": "+x"
       }
     },
     {
       "id": 305,
-      "symbol": "d84",
+      "symbol": "d82",
       "value": 200.0,
-      "feature": 167,
+      "feature": 149,
       "drives": {
-        "datum": "SCREWL_8",
+        "datum": "SCREWR_8",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 306,
-      "symbol": "d85",
+      "symbol": "d83",
       "value": 85.0,
-      "feature": 149,
+      "feature": 169,
       "drives": {
-        "datum": "SCREWR_9",
-        "along": "+x"
+        "datum": "SCREWL_8",
+        "along": "-x"
       }
     },
     {
       "id": 307,
-      "symbol": "d86",
-      "value": 225.0,
-      "feature": 149,
+      "symbol": "d84",
+      "value": 200.0,
+      "feature": 169,
       "drives": {
-        "datum": "SCREWR_9",
+        "datum": "SCREWL_8",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 308,
-      "symbol": "d87",
+      "symbol": "d85",
       "value": 85.0,
-      "feature": 169,
+      "feature": 151,
       "drives": {
-        "datum": "SCREWL_9",
-        "along": "-x"
+        "datum": "SCREWR_9",
+        "along": "+x"
       }
     },
     {
       "id": 309,
-      "symbol": "d88",
+      "symbol": "d86",
       "value": 225.0,
-      "feature": 169,
+      "feature": 151,
       "drives": {
-        "datum": "SCREWL_9",
+        "datum": "SCREWR_9",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 310,
-      "symbol": "d89",
+      "symbol": "d87",
       "value": 85.0,
-      "feature": 151,
+      "feature": 171,
       "drives": {
-        "datum": "SCREWR_10",
-        "along": "+x"
+        "datum": "SCREWL_9",
+        "along": "-x"
       }
     },
     {
       "id": 311,
-      "symbol": "d90",
-      "value": 250.0,
-      "feature": 151,
+      "symbol": "d88",
+      "value": 225.0,
+      "feature": 171,
       "drives": {
-        "datum": "SCREWR_10",
+        "datum": "SCREWL_9",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 312,
-      "symbol": "d91",
+      "symbol": "d89",
       "value": 85.0,
-      "feature": 171,
+      "feature": 153,
       "drives": {
-        "datum": "SCREWL_10",
-        "along": "-x"
+        "datum": "SCREWR_10",
+        "along": "+x"
       }
     },
     {
       "id": 313,
-      "symbol": "d92",
+      "symbol": "d90",
       "value": 250.0,
-      "feature": 171,
+      "feature": 153,
       "drives": {
-        "datum": "SCREWL_10",
+        "datum": "SCREWR_10",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 314,
-      "symbol": "d93",
-      "value": 50.0,
+      "symbol": "d91",
+      "value": 85.0,
       "feature": 173,
       "drives": {
-        "datum": "EPSCREW_1",
-        "along": "+x"
+        "datum": "SCREWL_10",
+        "along": "-x"
       }
     },
     {
       "id": 315,
-      "symbol": "d94",
-      "value": 25.0,
+      "symbol": "d92",
+      "value": 250.0,
       "feature": 173,
       "drives": {
-        "datum": "EPSCREW_1",
+        "datum": "SCREWL_10",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 316,
-      "symbol": "d95",
+      "symbol": "d93",
       "value": 50.0,
       "feature": 175,
       "drives": {
-        "datum": "EPSCREW_2",
-        "along": "-x"
+        "datum": "EPSCREW_1",
+        "along": "+x"
       }
     },
     {
       "id": 317,
-      "symbol": "d96",
+      "symbol": "d94",
       "value": 25.0,
       "feature": 175,
       "drives": {
-        "datum": "EPSCREW_2",
+        "datum": "EPSCREW_1",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 318,
-      "symbol": "d97",
+      "symbol": "d95",
       "value": 50.0,
       "feature": 177,
       "drives": {
-        "datum": "EPSCREW_3",
+        "datum": "EPSCREW_2",
         "along": "-x"
       }
     },
     {
       "id": 319,
-      "symbol": "d98",
-      "value": 45.0,
+      "symbol": "d96",
+      "value": 25.0,
       "feature": 177,
       "drives": {
-        "datum": "EPSCREW_3",
+        "datum": "EPSCREW_2",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 320,
-      "symbol": "d99",
+      "symbol": "d97",
       "value": 50.0,
       "feature": 179,
       "drives": {
-        "datum": "EPSCREW_4",
-        "along": "+x"
+        "datum": "EPSCREW_3",
+        "along": "-x"
       }
     },
     {
       "id": 321,
-      "symbol": "d100",
+      "symbol": "d98",
       "value": 45.0,
       "feature": 179,
       "drives": {
-        "datum": "EPSCREW_4",
+        "datum": "EPSCREW_3",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 322,
-      "symbol": "d101",
+      "symbol": "d99",
       "value": 50.0,
       "feature": 181,
       "drives": {
-        "datum": "EPSCREW_5",
+        "datum": "EPSCREW_4",
         "along": "+x"
       }
     },
     {
       "id": 323,
-      "symbol": "d102",
-      "value": 65.0,
+      "symbol": "d100",
+      "value": 45.0,
       "feature": 181,
       "drives": {
-        "datum": "EPSCREW_5",
+        "datum": "EPSCREW_4",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 324,
-      "symbol": "d103",
+      "symbol": "d101",
       "value": 50.0,
       "feature": 183,
       "drives": {
-        "datum": "EPSCREW_6",
-        "along": "-x"
+        "datum": "EPSCREW_5",
+        "along": "+x"
       }
     },
     {
       "id": 325,
-      "symbol": "d104",
+      "symbol": "d102",
       "value": 65.0,
       "feature": 183,
       "drives": {
-        "datum": "EPSCREW_6",
+        "datum": "EPSCREW_5",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 326,
-      "symbol": "d105",
+      "symbol": "d103",
       "value": 50.0,
       "feature": 185,
       "drives": {
-        "datum": "EPSCREW_7",
-        "along": "+x"
+        "datum": "EPSCREW_6",
+        "along": "-x"
       }
     },
     {
       "id": 327,
-      "symbol": "d106",
-      "value": 85.0,
+      "symbol": "d104",
+      "value": 65.0,
       "feature": 185,
       "drives": {
-        "datum": "EPSCREW_7",
+        "datum": "EPSCREW_6",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 328,
-      "symbol": "d107",
+      "symbol": "d105",
       "value": 50.0,
       "feature": 187,
       "drives": {
-        "datum": "EPSCREW_8",
-        "along": "-x"
+        "datum": "EPSCREW_7",
+        "along": "+x"
       }
     },
     {
       "id": 329,
-      "symbol": "d108",
+      "symbol": "d106",
       "value": 85.0,
       "feature": 187,
       "drives": {
-        "datum": "EPSCREW_8",
+        "datum": "EPSCREW_7",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 330,
-      "symbol": "d109",
+      "symbol": "d107",
       "value": 50.0,
       "feature": 189,
       "drives": {
-        "datum": "EPSCREW_9",
-        "along": "+x"
+        "datum": "EPSCREW_8",
+        "along": "-x"
       }
     },
     {
       "id": 331,
-      "symbol": "d110",
-      "value": 105.0,
+      "symbol": "d108",
+      "value": 85.0,
       "feature": 189,
       "drives": {
-        "datum": "EPSCREW_9",
+        "datum": "EPSCREW_8",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 332,
-      "symbol": "d111",
+      "symbol": "d109",
       "value": 50.0,
       "feature": 191,
       "drives": {
-        "datum": "EPSCREW_10",
-        "along": "-x"
+        "datum": "EPSCREW_9",
+        "along": "+x"
       }
     },
     {
       "id": 333,
-      "symbol": "d112",
+      "symbol": "d110",
       "value": 105.0,
       "feature": 191,
       "drives": {
-        "datum": "EPSCREW_10",
+        "datum": "EPSCREW_9",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 334,
-      "symbol": "d113",
+      "symbol": "d111",
       "value": 50.0,
       "feature": 193,
       "drives": {
-        "datum": "EPSCREW_11",
-        "along": "+x"
+        "datum": "EPSCREW_10",
+        "along": "-x"
       }
     },
     {
       "id": 335,
-      "symbol": "d114",
-      "value": 125.0,
+      "symbol": "d112",
+      "value": 105.0,
       "feature": 193,
       "drives": {
-        "datum": "EPSCREW_11",
+        "datum": "EPSCREW_10",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 336,
-      "symbol": "d115",
+      "symbol": "d113",
       "value": 50.0,
       "feature": 195,
       "drives": {
-        "datum": "EPSCREW_12",
-        "along": "-x"
+        "datum": "EPSCREW_11",
+        "along": "+x"
       }
     },
     {
       "id": 337,
-      "symbol": "d116",
+      "symbol": "d114",
       "value": 125.0,
       "feature": 195,
       "drives": {
-        "datum": "EPSCREW_12",
+        "datum": "EPSCREW_11",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 338,
-      "symbol": "d117",
+      "symbol": "d115",
       "value": 50.0,
       "feature": 197,
       "drives": {
-        "datum": "EPSCREW_13",
-        "along": "+x"
+        "datum": "EPSCREW_12",
+        "along": "-x"
       }
     },
     {
       "id": 339,
-      "symbol": "d118",
-      "value": 145.0,
+      "symbol": "d116",
+      "value": 125.0,
       "feature": 197,
       "drives": {
-        "datum": "EPSCREW_13",
+        "datum": "EPSCREW_12",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 340,
-      "symbol": "d119",
+      "symbol": "d117",
       "value": 50.0,
       "feature": 199,
       "drives": {
-        "datum": "EPSCREW_14",
-        "along": "-x"
+        "datum": "EPSCREW_13",
+        "along": "+x"
       }
     },
     {
       "id": 341,
-      "symbol": "d120",
+      "symbol": "d118",
       "value": 145.0,
       "feature": 199,
       "drives": {
-        "datum": "EPSCREW_14",
+        "datum": "EPSCREW_13",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 342,
-      "symbol": "d121",
+      "symbol": "d119",
       "value": 50.0,
       "feature": 201,
       "drives": {
-        "datum": "EPSCREW_15",
-        "along": "+x"
+        "datum": "EPSCREW_14",
+        "along": "-x"
       }
     },
     {
       "id": 343,
-      "symbol": "d122",
-      "value": 165.0,
+      "symbol": "d120",
+      "value": 145.0,
       "feature": 201,
       "drives": {
-        "datum": "EPSCREW_15",
+        "datum": "EPSCREW_14",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 344,
-      "symbol": "d123",
+      "symbol": "d121",
       "value": 50.0,
       "feature": 203,
       "drives": {
-        "datum": "EPSCREW_16",
-        "along": "-x"
+        "datum": "EPSCREW_15",
+        "along": "+x"
       }
     },
     {
       "id": 345,
-      "symbol": "d124",
+      "symbol": "d122",
       "value": 165.0,
       "feature": 203,
       "drives": {
-        "datum": "EPSCREW_16",
+        "datum": "EPSCREW_15",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 346,
-      "symbol": "d125",
+      "symbol": "d123",
       "value": 50.0,
       "feature": 205,
       "drives": {
-        "datum": "EPSCREW_17",
-        "along": "+x"
+        "datum": "EPSCREW_16",
+        "along": "-x"
       }
     },
     {
       "id": 347,
-      "symbol": "d126",
-      "value": 185.0,
+      "symbol": "d124",
+      "value": 165.0,
       "feature": 205,
       "drives": {
-        "datum": "EPSCREW_17",
+        "datum": "EPSCREW_16",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 348,
-      "symbol": "d127",
+      "symbol": "d125",
       "value": 50.0,
       "feature": 207,
       "drives": {
-        "datum": "EPSCREW_18",
-        "along": "-x"
+        "datum": "EPSCREW_17",
+        "along": "+x"
       }
     },
     {
       "id": 349,
-      "symbol": "d128",
+      "symbol": "d126",
       "value": 185.0,
       "feature": 207,
       "drives": {
-        "datum": "EPSCREW_18",
+        "datum": "EPSCREW_17",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 350,
-      "symbol": "d129",
+      "symbol": "d127",
       "value": 50.0,
       "feature": 209,
       "drives": {
-        "datum": "EPSCREW_19",
-        "along": "+x"
+        "datum": "EPSCREW_18",
+        "along": "-x"
       }
     },
     {
       "id": 351,
-      "symbol": "d130",
-      "value": 205.0,
+      "symbol": "d128",
+      "value": 185.0,
       "feature": 209,
       "drives": {
-        "datum": "EPSCREW_19",
+        "datum": "EPSCREW_18",
         "along": "-y",
         "from": "HALF_SPAN"
       }
     },
     {
       "id": 352,
-      "symbol": "d131",
+      "symbol": "d129",
       "value": 50.0,
       "feature": 211,
+      "drives": {
+        "datum": "EPSCREW_19",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 353,
+      "symbol": "d130",
+      "value": 205.0,
+      "feature": 211,
+      "drives": {
+        "datum": "EPSCREW_19",
+        "along": "-y",
+        "from": "HALF_SPAN"
+      }
+    },
+    {
+      "id": 354,
+      "symbol": "d131",
+      "value": 50.0,
+      "feature": 213,
       "drives": {
         "datum": "EPSCREW_20",
         "along": "-x"
       }
     },
     {
-      "id": 353,
+      "id": 355,
       "symbol": "d132",
       "value": 205.0,
-      "feature": 211,
+      "feature": 213,
       "drives": {
         "datum": "EPSCREW_20",
         "along": "-y",
@@ -3608,80 +3693,80 @@
       }
     },
     {
-      "id": 354,
+      "id": 356,
       "symbol": "d133",
       "value": 101.5,
-      "feature": 213,
+      "feature": 215,
       "drives": {
         "datum": "SBSCREW_1",
         "along": "+x"
       }
     },
     {
-      "id": 355,
+      "id": 357,
       "symbol": "d134",
       "value": 130.0,
-      "feature": 213,
+      "feature": 215,
       "drives": {
         "datum": "SBSCREW_1",
         "along": "+y"
       }
     },
     {
-      "id": 356,
+      "id": 358,
       "symbol": "d135",
       "value": 101.5,
-      "feature": 215,
+      "feature": 217,
       "drives": {
         "datum": "SBSCREW_2",
         "along": "-x"
       }
     },
     {
-      "id": 357,
+      "id": 359,
       "symbol": "d136",
       "value": 130.0,
-      "feature": 215,
+      "feature": 217,
       "drives": {
         "datum": "SBSCREW_2",
         "along": "+y"
       }
     },
     {
-      "id": 358,
+      "id": 360,
       "symbol": "d137",
       "value": 101.5,
-      "feature": 217,
+      "feature": 219,
       "drives": {
         "datum": "SBSCREW_3",
         "along": "-x"
       }
     },
     {
-      "id": 359,
+      "id": 361,
       "symbol": "d138",
       "value": 130.0,
-      "feature": 217,
+      "feature": 219,
       "drives": {
         "datum": "SBSCREW_3",
         "along": "-y"
       }
     },
     {
-      "id": 360,
+      "id": 362,
       "symbol": "d139",
       "value": 101.5,
-      "feature": 219,
+      "feature": 221,
       "drives": {
         "datum": "SBSCREW_4",
         "along": "+x"
       }
     },
     {
-      "id": 361,
+      "id": 363,
       "symbol": "d140",
       "value": 130.0,
-      "feature": 219,
+      "feature": 221,
       "drives": {
         "datum": "SBSCREW_4",
         "along": "-y"

@@ -152,5 +152,17 @@
         "model": "lifter_quilt.prt"
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d101",
+      "value": 100.0,
+      "feature": 9,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "-z"
+      }
+    }
   ]
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/model_naming.h"
+#include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "framework/project_settings.h"
 #include "host/session.h"
 #include "support/session_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/parameter_file.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/session.h"
 #include "support/session_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "common/catalogue_text.h"
 #include "common/parameter_file.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "support/session_fixture.h"
 
 namespace {

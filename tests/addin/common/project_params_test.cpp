@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/parameters.h"
-#include "framework/project_params.h"
-#include "framework/project_settings.h"
+#include "common/project_params.h"
+#include "common/project_settings.h"
 #include "host/session.h"
 #include "support/session_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "common/screw_data.h"
 #include "common/series.h"
-#include "framework/project_settings.h"
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "addin/components/components_fixture.h"
+#include "components/command_modes.h"
 #include "components/spring_dialog.h"
-#include "framework/command_modes.h"
 #include "toolkit/handles.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "addin/components/components_fixture.h"
+#include "components/command_modes.h"
 #include "components/cylinder_gear_dialog.h"
-#include "framework/command_modes.h"
 
 namespace {
 

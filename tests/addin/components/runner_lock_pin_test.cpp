@@ -35,12 +35,13 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     host::Model* plates = Model("cavity_plate", host::ModelType::Assembly);
     ASSERT_NE(plates, nullptr);
     plates->FindFeature(7)->FindParameter("RSP_ID")->value.text = rsp_id;
-    // The top clamp plate sits on the A plate in the template; its seat raised by 70, as the
+    // The top clamp plate sits on the A plate in the template; its height raised by 70, as the
     // build raises it by the runner stripper plate's thickness, it leaves room for the pin.
-    plates->FindDimensionBySymbol("d7")->value = 70;
+    host::Model* top = Model("top_plate");
+    top->FindDimensionBySymbol("d12")->value = 50 + 70;
     host::RegenerateSolid(plates);
-    ASSERT_DOUBLE_EQ(plates->FindFeature(51)->component->placement.origin[2], 75 + 70);
-    AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, -50}}, {"G2", {0, -20, -50}}});
+    ASSERT_DOUBLE_EQ(top->box.min[2], 50 + 70);
+    AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, 0}}, {"G2", {0, -20, 0}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.
   void SelectReferences(bool insert_face = true) {
@@ -157,7 +158,7 @@ TEST_F(RunnerLockPins, OkPlacesTheSetAtEveryPointOfThePickedPointsFeature) {
   EXPECT_TRUE(dialog_->m_bottomFacePicked);
   ASSERT_EQ(dialog_->m_picks.size(), 1u);
   EXPECT_EQ(dialog_->m_picks[0].name, "G1");
-  EXPECT_DOUBLE_EQ(dialog_->m_gateZ, -50);  // in the A plate's own frame
+  EXPECT_DOUBLE_EQ(dialog_->m_gateZ, 0);  // in the A plate's own frame: on its parting face
   EXPECT_NE(dialog_->m_strSprueHole, "     mm");
   const double length = LockPinLength(dialog_->m_values, dialog_->m_refs.top_plate_distance,
                                       dialog_->m_refs.plate_thickness, true);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "addin/components/components_fixture.h"
+#include "components/command_modes.h"
 #include "components/wedge_catalogue.h"
 #include "components/wedge_dialog.h"
 #include "components/wedge_preview.h"
-#include "framework/command_modes.h"
 #include "mfc/paint.h"
 
 namespace {

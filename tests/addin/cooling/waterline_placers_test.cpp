@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "cooling/waterline_placers.h"
-#include "framework/project_settings.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "common/project_settings.h"
 #include "ejection/ejector_catalogue.h"
-#include "framework/project_settings.h"
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
 

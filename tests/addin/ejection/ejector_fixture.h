@@ -17,7 +17,7 @@
 
 #include "addin/ejection/ejection_fixture.h"
 #include "addin/framework/dialog_probe.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "mfc/designer.h"
 
 namespace ejection_testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "addin/ejection/ejector_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "win32/file_system.h"
 
 namespace ejection_testing {

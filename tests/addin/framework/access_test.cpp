@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 

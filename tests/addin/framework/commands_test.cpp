@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/command_modes.h"
+#include "common/project_settings.h"
+#include "components/command_modes.h"
 #include "framework/commands.h"
 #include "framework/modeless_dialogs.h"
-#include "framework/project_settings.h"
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 

@@ -7,9 +7,9 @@
 
 #include "addin/framework/dialog_probe.h"
 #include "common/catalogue_text.h"
+#include "common/project_settings.h"
 #include "framework/about_dialog.h"
 #include "framework/operating_rule_dialog.h"
-#include "framework/project_settings.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "addin/framework/dialog_probe.h"
 #include "common/parameter_file.h"
+#include "common/project_settings.h"
 #include "framework/project_dialog.h"
-#include "framework/project_settings.h"
 
 namespace {
 

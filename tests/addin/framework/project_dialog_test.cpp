@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/parameters.h"
 #include "addin/framework/dialog_probe.h"
+#include "common/parameters.h"
+#include "common/project_settings.h"
 #include "framework/project_dialog.h"
-#include "framework/project_settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 

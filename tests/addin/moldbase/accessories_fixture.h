@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/project_settings.h"
 #include "definition_fixture.h"
-#include "framework/project_settings.h"
 #include "host/model.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "build_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/status.h"
-#include "toolkit/toolkit.h"
 #include "moldbase/build/build_names.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_record.h"
+#include "toolkit/toolkit.h"
 
 namespace moldbase_testing {
 namespace {

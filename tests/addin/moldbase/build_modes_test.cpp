@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "build_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
@@ -152,13 +152,15 @@ TEST_F(BuildModes, TheRedoneModelsTakeTheNewSizes) {
 
 // A prefix change finds every model by the old prefix and names it by the new one; the
 // mold base carries the new prefix, the project settings take it only at the end. A new
-// prefix that holds the old one is put in once.
+// prefix that holds the old one is put in once. The parting set follows too, although Edit
+// ProJect, which gives the new prefix, clears the switch that loads the parting template.
 TEST_F(BuildModes, APrefixChangeRetrievesByTheOldPrefixAndNamesByTheNew) {
   for (const char* next : {"T2", "T12"}) {
     SCOPED_TRACE(next);
     FreshProject();
     const MoldBaseBuildResult result = Build([&](MoldBaseBuildInput& in) {
       ProjectSettings.NewPartPrefix = next;
+      ProjectSettings.LoadPartingTemplate = false;
       in.PrefixChanged = true;
     });
     ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
@@ -180,8 +182,11 @@ TEST_F(BuildModes, APrefixChangeRetrievesByTheOldPrefixAndNamesByTheNew) {
     EXPECT_EQ(Param(moldBase, 7, "PARTPREFIX"), next);
     EXPECT_EQ(Param(Asm(next + std::string("_CAVITY_PLATE")), 7, "PARTPREFIX"), next);
     EXPECT_EQ(ProjectSettings.PartPrefix, next);
-    CString file = CString(next) + "_moldbase.asm";
-    EXPECT_TRUE(work().Exists(file.MakeLower().str()));
+    for (const char* suffix : {"_moldbase.asm", "_0_mold.asm", "_parting_surface.asm", "_pl_cav_insert.prt"}) {
+      CString file = CString(next) + suffix;
+      EXPECT_TRUE(work().Exists(file.MakeLower().str())) << file.str();
+    }
+    EXPECT_NE(Asm(next + std::string("_REFERENCE_PART")), nullptr);
   }
 }
 

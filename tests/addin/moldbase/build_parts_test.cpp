@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "build_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/model_file.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/build/prefix_rename.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "build_fixture.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/model_file.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"

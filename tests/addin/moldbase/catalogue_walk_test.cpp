@@ -1,8 +1,10 @@
-// A walk through the shipped mold-base catalogue as a designer would check it: every
-// supplier, gate type and standard size is chosen as the definition dialog chooses it (the
-// plate thicknesses of the size, its component parameter file, the dialog's own placing of
-// pins and screws, the catalogue data of their diameters), and then every counterbore and
-// bush head must keep its wall to the plate edges and to its neighbours in the same plate.
+// A walk through the shipped mold-base catalogue as a designer would check it: every plate
+// supplier, gate type and standard size, with every guide supplier the dialog offers for the
+// gate type, is chosen as the definition dialog chooses it (the plate thicknesses of the
+// size, the guide supplier's standard size for it and its component parameter file, the
+// dialog's own placing of pins and screws, the catalogue data of their diameters), and then
+// every counterbore and bush head must keep its wall to the plate edges and to its
+// neighbours in the same plate.
 //
 // The plates looked at, in plan (vertical space-block layout, no ejector-plate offsets):
 //   cavity side, W x L: guide bush heads, support-pin bush heads (pin-point gates) and the
@@ -14,6 +16,7 @@
 //     and their counterbores in the bottom clamp plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -109,21 +112,28 @@ class CatalogueWalk : public RecordTest {
   }
 
   // The record as the dialog leaves it after the size was chosen: the plates of the size,
-  // then the component data refresh.
-  void ChooseSize(const CString& supplier, const char* gate, const std::string& w, const std::string& l, int k) {
+  // then the component data refresh of the guide supplier's standard size for it.
+  void ChooseSize(const CString& supplier, const char* gate, const std::string& w, const std::string& l, int k,
+                  const CString& guideSupplier = "") {
+    const CString guides = guideSupplier.IsEmpty() ? supplier : guideSupplier;
     R().Clear();
     R().MBTYPE = gate;
-    R().GPSUPPLIER = R().EGPSUPPLIER = R().MBSUPPLIER = supplier;
+    R().MBSUPPLIER = supplier;
+    R().GPSUPPLIER = R().EGPSUPPLIER = guides;
     R().MBW = R().MBWIDTH = w.c_str();
     R().MBL = R().MBLENGTH = l.c_str();
     R().SBLAYOUT = "纵向";
     for (CString* offset : {&R().OFFSETEP_X1, &R().OFFSETEP_X2, &R().OFFSETEP_Y1, &R().OFFSETEP_Y2}) *offset = "0";
     R().CLAMPW_X1 = R().CLAMPW_X2 = "0";
     ApplyPlateDefaults(ReadPlateDefaults(supplier), k, gate);
-    MoldBaseDialogState.StandardWidth = w.c_str();
-    MoldBaseDialogState.StandardLength = l.c_str();
+    ASSERT_EQ(ComputeStandardWidth(guides, gate, Num(w.c_str())), 0);
+    ASSERT_EQ(ComputeStandardLength(guides, gate, Num(l.c_str())), 0);
+    if (guides == supplier) {
+      EXPECT_EQ(MoldBaseDialogState.StandardWidth, w.c_str());
+      EXPECT_EQ(MoldBaseDialogState.StandardLength, l.c_str());
+    }
     const RefreshSizes sizes = SizesOf(w.c_str(), l.c_str());
-    const ComponentParams params = ComponentParams::Read(supplier, gate);
+    const ComponentParams params = ComponentParams::Read(guides, gate);
     ASSERT_FALSE(params.Empty());
     const EdgeDistances e = StoreComponentParams(params, ParamLines::All, gate, sizes);
     PlaceGuidePins(e, sizes, true, true);
@@ -131,12 +141,12 @@ class CatalogueWalk : public RecordTest {
     PlaceReturnPins(e, sizes, true);
     PlaceEjectorGuidePins(e, sizes, true);
     SetAllScrewPatterns();
-    ASSERT_EQ(LoadGuidePinBushData(supplier, R().DIA_GPIN), 0) << R().DIA_GPIN.str();
+    ASSERT_EQ(LoadGuidePinBushData(guides, R().DIA_GPIN), 0) << R().DIA_GPIN.str();
     if (IsPinPointGate(gate)) {
-      ASSERT_EQ(LoadSupportPinBushData(supplier, R().DIA_SUPPORTPIN), 0) << R().DIA_SUPPORTPIN.str();
+      ASSERT_EQ(LoadSupportPinBushData(guides, R().DIA_SUPPORTPIN), 0) << R().DIA_SUPPORTPIN.str();
     }
-    ASSERT_EQ(LoadReturnPinData(supplier, R().DIA_RP), 0) << R().DIA_RP.str();
-    ASSERT_EQ(LoadEgpBushData(supplier, R().DIA_EGP), 0) << R().DIA_EGP.str();
+    ASSERT_EQ(LoadReturnPinData(guides, R().DIA_RP), 0) << R().DIA_RP.str();
+    ASSERT_EQ(LoadEgpBushData(guides, R().DIA_EGP), 0) << R().DIA_EGP.str();
     ASSERT_EQ(LoadCavityScrewData(R().DIA_CVSCREW), 0) << R().DIA_CVSCREW.str();
     ASSERT_EQ(LoadCoreScrewData(R().DIA_CRSCREW), 0);
     ASSERT_EQ(LoadSpaceBlockScrewData(R().DIA_SBSCREW), 0) << R().DIA_SBSCREW.str();
@@ -186,25 +196,34 @@ class CatalogueWalk : public RecordTest {
 };
 
 TEST_F(CatalogueWalk, NoHoleBreaksThroughAPlateEdgeOrIntoAnother) {
-  int sizes = 0;
-  for (const win32::FolderEntry& folder : win32::ListFolder((AddInRootFolder + kMoldBaseCatalogueFolder).str(), "*")) {
+  int sizes = 0, mixed = 0;
+  const CString catalogue = AddInRootFolder + kMoldBaseCatalogueFolder;
+  for (const win32::FolderEntry& folder : win32::ListFolder(catalogue.str(), "*")) {
     if (!folder.is_directory) continue;
     const CString supplier = folder.name.c_str();
-    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate})
+    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}) {
+      // The guide suppliers of the gate type's list; the plate supplier's own guide
+      // components too, which the record keeps when the gate type changes.
+      std::vector<std::string> guides =
+          SeriesOf(catalogue + (IsPinPointGate(gate) ? "moldbase_supplier1.txt" : "moldbase_supplier.txt"));
+      if (std::find(guides.begin(), guides.end(), folder.name) == guides.end()) guides.push_back(folder.name);
       for (const std::string& w : SeriesOf(WidthSeriesPath(supplier, gate))) {
         const std::vector<std::string> lengths = SeriesOf(LengthSeriesPath(supplier, gate, w.c_str()));
-        for (size_t k = 0; k < lengths.size(); ++k) {
-          const std::string size = folder.name + " " + gate + " " + w + " x " + lengths[k];
-          SCOPED_TRACE(size);
-          ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1));
-          if (HasFatalFailure()) return;
-          for (const Plate& plate : Plates(gate))
-            for (const std::string& problem : Problems(plate)) ADD_FAILURE() << size << ": " << problem;
-          ++sizes;
-        }
+        for (size_t k = 0; k < lengths.size(); ++k)
+          for (const std::string& guide : guides) {
+            const std::string size = folder.name + " " + gate + " " + w + " x " + lengths[k] + ", guides " + guide;
+            SCOPED_TRACE(size);
+            ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1), guide.c_str());
+            if (HasFatalFailure()) return;
+            for (const Plate& plate : Plates(gate))
+              for (const std::string& problem : Problems(plate)) ADD_FAILURE() << size << ": " << problem;
+            ++(guide == folder.name ? sizes : mixed);
+          }
       }
+    }
   }
-  EXPECT_GT(sizes, 250);
+  EXPECT_GT(sizes, 300);
+  EXPECT_GT(mixed, 200);
   EXPECT_TRUE(MessageAreaTexts().empty());
 }
 

@@ -2,6 +2,7 @@
 // project, its refusals, and how it closes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,8 +178,8 @@ TEST_F(ExistingProject, TheRecordComesFromTheMoldBaseAssembly) {
 struct Refusal {
   const char* name;
   std::function<void()> setUp;
-  const char* messageBox;    // "" for none
-  const char* messageArea;   // "" for none
+  std::string messageBox;   // "" for none
+  std::vector<std::string> messageArea;
   bool recordFilled;
 };
 
@@ -186,36 +187,63 @@ struct Refusal {
 // can act: nothing after it runs (no lists, no catalogue, no start copies).
 TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
   const std::string names = root().ReadFile("text/model_name_config.txt");
+  const std::string defaults = root().ReadFile("moldbase/moldbase_info/moldbase_info.txt");
+  const std::string defaultFile = SystemPath("moldbase/moldbase_info/moldbase_info.txt").str();
+  auto newProjectWithDefaults = [this](const std::string& text) {
+    return [this, text] {
+      ProjectSettings.IsNewProject = true;
+      if (text == "(none)")
+        std::filesystem::remove(std::filesystem::u8path(root().Path("moldbase/moldbase_info/moldbase_info.txt")));
+      else
+        File("moldbase/moldbase_info/moldbase_info.txt", text);
+    };
+  };
   const Refusal refusals[] = {
+      // A new project's default mold base that is missing, empty or of no gate type: the
+      // designer is told which file, and nothing opens to be built on an empty record.
+      {"no default mold base", newProjectWithDefaults("(none)"),
+       "\"默认模架数据文件不存在或为空，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
+      {"an empty default mold base", newProjectWithDefaults(""),
+       "\"默认模架数据文件不存在或为空，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
+      {"a default mold base of no gate type", newProjectWithDefaults("水口  MBTYPE\r\n"),
+       "\"默认模架数据文件中的浇口类型无效，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
       {"no model-name file", [this] { File("text/model_name_config.txt", ""); },
-       "\"没找到模型名称配置文件\" [OK] -> OK", "", false},
-      {"no current model", [] {}, "", "没找到当前模型", false},
+       "\"没找到模型名称配置文件\" [OK] -> OK", {}, false},
+      {"no current model", [] {}, "", {"没找到当前模型"}, false},
       {"a part", [this] {
          ASSERT_NE(session().OpenModel(Path("t1_a_plate.prt"), host::ModelType::Part), nullptr);
-       }, "", "当前模型不是装配图", false},
+       }, "", {"当前模型不是装配图"}, false},
       {"no prefix anywhere", [this] {
          WriteModel("x_top.asm", ProjectAssembly("x_top", "Top_Assembly", "", MoldBaseRecordType()));
          Open("x_top.asm");
          ProjectSettings.PartPrefix.Empty();
-       }, "", "没能找到零件或组件的前缀名", false},
+       }, "", {"没能找到零件或组件的前缀名"}, false},
       {"no mold-base assembly", [this] {
          Open("t1_top.asm");
          ProjectSettings.PartPrefix = "T9";
-       }, "", "没找到相关的3D文件", false},
+       }, "", {"没找到相关的3D文件"}, false},
+      // The host says which file it could not read and why, just before the add-in's message.
+      {"a damaged mold-base assembly", [this] {
+         Open("t1_top.asm");
+         WriteModel("t8_moldbase.asm", "{\"format\": ");
+         ProjectSettings.PartPrefix = "T8";
+       }, "", {"cannot retrieve " + Path("t8_moldbase.asm") + ": model file: not a JSON document",
+              "没找到相关的3D文件"}, false},
       {"a mold base without prefix", [this] {
          WriteModel("t3_moldbase.asm", ProjectAssembly("t3_moldbase", "MoldBase", "", project_));
          Open("t3_moldbase.asm");
          ProjectSettings.PartPrefix.Empty();
-       }, "\"请定义新项目\" [OK] -> OK", "", true},
+       }, "\"请定义新项目\" [OK] -> OK", {}, true},
       {"a new project without prefix", [] {
          ProjectSettings.IsNewProject = true;
          ProjectSettings.PartPrefix.Empty();
-       }, "\"请定义新项目\" [OK] -> OK", "", true},
+       }, "\"请定义新项目\" [OK] -> OK", {}, true},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     session().Reset();
     File("text/model_name_config.txt", names);
+    File("moldbase/moldbase_info/moldbase_info.txt", defaults);
     ProjectSettings.IsNewProject = false;
     ProjectSettings.PartPrefix = "T1";
     MoldBaseRecord.Clear();
@@ -224,9 +252,9 @@ TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
     Probe([](HWND) { ADD_FAILURE() << "the designer got the dialog"; });
     EXPECT_EQ(RunDialog(), IDCANCEL);
     const std::vector<std::string> boxes = MessageBoxes();
-    EXPECT_EQ(boxes, refusal.messageBox[0] ? std::vector<std::string>{refusal.messageBox} : std::vector<std::string>{});
+    EXPECT_EQ(boxes, refusal.messageBox.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal.messageBox});
     const std::vector<std::string> area = MessageAreaTexts();
-    EXPECT_EQ(area, refusal.messageArea[0] ? std::vector<std::string>{refusal.messageArea} : std::vector<std::string>{});
+    EXPECT_EQ(area, refusal.messageArea);
     EXPECT_EQ(MoldBaseRecord.MBTYPE.IsEmpty(), !refusal.recordFilled);
     EXPECT_EQ(MoldBaseDialogState.StartGateType, "before");
     EXPECT_TRUE(ComponentCatalogueData.GPDATA_2.IsEmpty());

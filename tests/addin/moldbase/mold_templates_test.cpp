@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/geometry.h"
+#include "host/regeneration.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
@@ -405,7 +406,7 @@ struct SymbolRow {
 const SymbolRow kSymbols[] = {
     {kEachCustomer, "moldbase.asm", {"d0", "d1"}},
     {kEachCustomer, "mold_comp.asm", {"d0", "d1", "d2", "d3"}},
-    {kEachCustomer, "cavity_plate.asm", {"d3", "d5", "d6", "d7", "d8", "d9"}},
+    {kEachCustomer, "cavity_plate.asm", {"d3", "d5", "d6"}},
     {kEachCustomer, "core_plate.asm", {"d7"}},
     {kEachCustomer, "workpiece.prt", Symbols(0, 5)},
     {kEachCustomer, "a_plate.prt", {"d0", "d5"}},
@@ -912,11 +913,11 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
       for (const auto& d : m->dimensions) {
         auto it = drives->find(d.symbol);
         if (it == drives->end()) {
-          EXPECT_TRUE(d.datum_drive.datum.empty()) << d.symbol;
+          EXPECT_NE(d.drive.kind, host::DriveKind::Datum) << d.symbol;
           continue;
         }
-        EXPECT_EQ(d.datum_drive.datum, it->second.first) << d.symbol;
-        EXPECT_EQ(d.datum_drive.axis, it->second.second) << d.symbol;
+        EXPECT_EQ(d.drive.datum, it->second.first) << d.symbol;
+        EXPECT_EQ(d.drive.axis, it->second.second) << d.symbol;
       }
       auto copy = std::make_unique<host::Model>();
       std::string error;
@@ -986,7 +987,9 @@ TEST_F(MoldTemplates, EjectorPartsCarryTheirQuiltAndTheirLength) {
       EXPECT_EQ(quilt->items[0].type, ItemType::Quilt);
     }
     for (const auto& d : m->dimensions)
-      EXPECT_EQ(d.drives, d.symbol == p.length ? "-z" : "") << p.file << " " << d.symbol;
+      EXPECT_EQ(d.drive.kind == host::DriveKind::Face && d.drive.face_axis == 2 && !d.drive.face_max,
+                d.symbol == p.length)
+          << p.file << " " << d.symbol;
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), nullptr) << p.file;
     EXPECT_EQ(m->box.max[2], 0.0) << p.file;  // the pin's top is its origin
   }
@@ -1075,6 +1078,47 @@ TEST_F(MoldTemplates, TheTopAssemblyBringsTheWholeMold) {
       host::Model* in_session = session().FindModel(a.name, a.type);
       ASSERT_NE(in_session, nullptr) << a.name;
       EXPECT_EQ(Retrieve(folder, a.name + std::string(host::ModelTypeExtension(a.type)), a.type), in_session);
+    }
+  }
+}
+
+// The top assembly of each customer, regenerated as it comes, is the templates' own mold base
+// (LKM CI 250 x 300): each plate stands in the stack with its thickness and footprint, the
+// core's datums at the ejector plate's upper face and the mold's bottom, and a regeneration
+// moves nothing.
+TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
+  struct PlateRow {
+    std::vector<int> path;
+    host::Vec3 min, max;
+  };
+  const PlateRow plates[] = {
+      {{46, 41, 51}, {-150, -150, 50}, {150, 150, 75}},    // top clamp plate
+      {{46, 41, 50}, {-125, -150, 0}, {125, 150, 50}},     // A plate
+      {{47, 46, 64}, {-125, -150, -60}, {125, 150, 0}},    // B plate
+      {{47, 46, 67}, {78, -150, -140}, {125, 150, -60}},   // right space block
+      {{47, 46, 68}, {-125, -150, -140}, {-78, 150, -60}}, // left space block
+      {{47, 46, 65}, {-76, -150, -115}, {76, 150, -100}},  // ejector retainer plate
+      {{47, 46, 66}, {-76, -150, -135}, {76, 150, -115}},  // ejector plate, on 5 mm stop pins
+      {{47, 46, 71}, {-150, -150, -165}, {150, 150, -140}},  // bottom clamp plate
+  };
+  for (const char* customer : kCustomers) {
+    SCOPED_TRACE(customer);
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* top = Retrieve(Folder(kEachCustomer, customer), "aaa.asm", host::ModelType::Assembly);
+    ASSERT_NE(top, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+      ASSERT_EQ(host::RegenerateSolid(top), host::kOk);
+      for (const auto& p : plates) {
+        host::Box box;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, p.path}, &box)) << p.path.back();
+        EXPECT_EQ(box.min, p.min) << p.path.back();
+        EXPECT_EQ(box.max, p.max) << p.path.back();
+      }
+      const host::Model* core = At(top, {47});
+      EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM1")->origin[2], -115);
+      EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
+      EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -100);
     }
   }
 }

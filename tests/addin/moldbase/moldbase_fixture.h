@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/project_settings.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "common/project_settings.h"
 #include "host/session.h"
+#include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/injection_machine.h"

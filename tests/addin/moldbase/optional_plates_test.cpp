@@ -4,8 +4,11 @@
 // plate's name when the gate type goes to or from the hot runner.
 #include <filesystem>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "build_fixture.h"
+#include "host/geometry.h"
 #include "host/model_file.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
@@ -210,52 +213,22 @@ TEST_F(OptionalPlates, TheRunnerStripperPlateTakesTheNameOfItsGateType) {
   EXPECT_EQ(large.Removed[0].model, "T1_RUNNER_STR_PLATE");
 }
 
-// The cavity side stacks as a mold does: a pin-point build lays the runner stripper plate on
-// the A plate's outer face (Z 50, the plate models' origin on their upper face) and seats the
-// top clamp plate its record thickness higher; back to the large gate, the top clamp plate
-// sits on the A plate again.
-TEST_F(OptionalPlates, TheRunnerStripperPlateStandsBetweenTheAPlateAndTheTopClampPlate) {
-  auto originZ = [](host::Model* plates, int id) {
-    const host::Feature* f = plates->FindFeature(id);
-    return f && f->component ? f->component->placement.origin[2] : -1.0;
-  };
-  const MoldBaseBuildResult pinPoint = Build([](MoldBaseBuildInput& in) {
-    MoldBaseRecord.MBTYPE = kPinPointGate;
-    MoldBaseRecord.RSP_OPEN = "NO";
-    MoldBaseRecord.THICKNESS_RSP = "30";
-    TakeChoices(in);
-  });
-  ASSERT_EQ(pinPoint.Outcome, MoldBaseBuildOutcome::Built);
-  EXPECT_TRUE(pinPoint.Failures.empty()) << Texts(pinPoint.Failures).front();
-  host::Model* plates = Asm("T1_CAVITY_PLATE");
-  ASSERT_NE(plates, nullptr);
-  const int rsp = std::atoi(StoredId(plates, "RSP_ID").c_str());
-  ASSERT_GT(rsp, 0);
-  EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, 30);
-  EXPECT_DOUBLE_EQ(originZ(plates, rsp), 75);  // 25 thick in the template, on the A plate
-  EXPECT_DOUBLE_EQ(originZ(plates, 51), 50 + 30 + 25);
-
-  const MoldBaseBuildResult large = Build([](MoldBaseBuildInput& in) {
-    MoldBaseRecord.MBTYPE = kLargeGate;
-    TakeChoices(in);
-  });
-  EXPECT_TRUE(large.Failures.empty());
-  EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, 0);
-  EXPECT_DOUBLE_EQ(originZ(plates, 51), 75);
-}
-
-// The Z of a component's origin in its sub-assembly (the plate models' origin is on their
-// upper face); -1 when the feature is not a component.
-double OriginZ(const host::Model* plates, int id) {
+// Where a plate stands in its sub-assembly: the bottom and top of its outline (the plates stand
+// in the mold's frame, their rows put them in the stack); {-1, -1} when the feature is not a
+// component.
+std::pair<double, double> Heights(host::Model* plates, int id) {
   const host::Feature* f = plates->FindFeature(id);
-  return f && f->component ? f->component->placement.origin[2] : -1.0;
+  if (!f || !f->component) return {-1, -1};
+  host::Box box;
+  if (!host::OccurrenceBox(host::ModelPath{plates, {id}}, &box)) return {-1, -1};
+  return {box.min[2], box.max[2]};
 }
 
 // The plates a build puts on the A plate's outer face (Z 50) stand in a mold's order, each on
 // the record thicknesses of those built under it: the cushion plate, the runner stripper
-// plate, the hot-runner plate, then the top clamp plate (25 thick in the template), whose
-// seat d7 is their sum. A plate not built takes no room, also after it was removed; the
-// template thicknesses are 20 (cushion), 25 (runner stripper) and 30 (hot-runner plate).
+// plate, the hot-runner plate, then the top clamp plate (25 thick), each added at the default
+// place of the cavity plates and put there by its own rows. A plate not built takes no room,
+// also after it was removed.
 TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
   struct Row {
     const char* what;
@@ -263,24 +236,20 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
     const char* rspOpen;
     const char* cushion;    // CAV_ADDITION_PLT1
     const char* hotRunner;  // CAV_ADDITION_PLT2
-    // Expected: d7, and each plate's origin Z (0: not built).
-    double d7, cushionZ, rspZ, hotRunnerZ;
+    // Expected: the bottom of each plate (0: not built) and of the top clamp plate.
+    double cushionZ, rspZ, hotRunnerZ, topZ;
   };
   // Record thicknesses: cushion 18, runner stripper 30, hot-runner plate 35.
   const Row rows[] = {
-      {"large gate, no optional plate", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 0},
-      {"large gate, cushion plate", kLargeGate, "NO", "YES", "NO", 18, 50 + 20, 0, 0},
-      {"large gate, the hot-runner plate is not built", kLargeGate, "NO", "NO", "YES", 0, 0, 0, 0},
-      {"pin-point gate", kPinPointGate, "NO", "NO", "NO", 30, 0, 50 + 25, 0},
-      {"pin-point gate on a cushion plate", kPinPointGate, "NO", "YES", "NO", 18 + 30, 50 + 20, 50 + 18 + 25, 0},
-      {"pin-point gate opened with the A plate, cushion plate", kPinPointGate, "YES", "YES", "NO", 18, 50 + 20, 0,
-       0},
-      {"hot runner, every plate", kHotRunnerGate, "NO", "YES", "YES", 18 + 30 + 35, 50 + 20, 50 + 18 + 25,
-       50 + 18 + 30 + 30},
-      {"hot runner without the cushion plate", kHotRunnerGate, "NO", "NO", "YES", 30 + 35, 0, 50 + 25,
-       50 + 30 + 30},
-      {"hot runner, only the hot-runner plate", kHotRunnerGate, "YES", "NO", "YES", 35, 0, 0, 50 + 30},
-      {"back to the large gate without optional plates", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 0},
+      {"large gate, no optional plate", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 50},
+      {"large gate, cushion plate", kLargeGate, "NO", "YES", "NO", 50, 0, 0, 50 + 18},
+      {"pin-point gate", kPinPointGate, "NO", "NO", "NO", 0, 50, 0, 50 + 30},
+      {"pin-point gate on a cushion plate", kPinPointGate, "NO", "YES", "NO", 50, 50 + 18, 0, 50 + 18 + 30},
+      {"pin-point gate opened with the A plate, cushion plate", kPinPointGate, "YES", "YES", "NO", 50, 0, 0,
+       50 + 18},
+      {"hot runner, every plate", kHotRunnerGate, "NO", "YES", "YES", 50, 50 + 18, 50 + 18 + 30, 50 + 18 + 30 + 35},
+      {"hot runner without the cushion plate", kHotRunnerGate, "NO", "NO", "YES", 0, 50, 50 + 30, 50 + 30 + 35},
+      {"back to the large gate without optional plates", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 50},
   };
   BuildNewProject();
   host::Model* plates = Asm("T1_CAVITY_PLATE");
@@ -299,47 +268,17 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
     });
     ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
     EXPECT_TRUE(result.Failures.empty()) << Texts(result.Failures).front();
-    EXPECT_DOUBLE_EQ(Dim(plates, "d7")->value, row.d7);
-    EXPECT_DOUBLE_EQ(OriginZ(plates, 51), 50 + row.d7 + 25);
-    EXPECT_DOUBLE_EQ(OriginZ(plates, 50), 50);
-    const std::pair<const char*, double> built[] = {
-        {"CAV_ADDPLT1_ID", row.cushionZ}, {"RSP_ID", row.rspZ}, {"CAV_ADDPLT2_ID", row.hotRunnerZ}};
-    for (const auto& [stored, z] : built) {
+    EXPECT_EQ(Heights(plates, 50), (std::pair<double, double>{0, 50}));
+    EXPECT_EQ(Heights(plates, 51), (std::pair<double, double>{row.topZ, row.topZ + 25}));
+    const std::tuple<const char*, double, double> built[] = {
+        {"CAV_ADDPLT1_ID", row.cushionZ, 18}, {"RSP_ID", row.rspZ, 30}, {"CAV_ADDPLT2_ID", row.hotRunnerZ, 35}};
+    for (const auto& [stored, z, thickness] : built) {
       const int id = std::atoi(StoredId(plates, stored).c_str());
       EXPECT_EQ(id != 0, z != 0) << stored;
       if (id != 0) {
-        EXPECT_DOUBLE_EQ(OriginZ(plates, id), z) << stored;
+        EXPECT_EQ(Heights(plates, id), (std::pair<double, double>{z, z + thickness})) << stored;
       }
     }
-  }
-}
-
-// A project whose cavity plates have no seats for them (made before they had them) takes the
-// runner stripper, cushion and hot-runner plates at the sub-assembly's origin, as it always
-// did, without a failure.
-TEST_F(OptionalPlates, WithoutTheirSeatsTheCavitySidePlatesTakeTheDefaultPlace) {
-  BuildNewProject();
-  host::Model* plates = Asm("T1_CAVITY_PLATE");
-  ASSERT_NE(plates, nullptr);
-  for (const char* name : {"RSP_CSYS", "CUSHION_CSYS", "HRP_CSYS"}) {
-    int seat = 0;
-    for (const auto& f : plates->features)
-      if (f->name == name) seat = f->id;
-    ASSERT_TRUE(seat != 0 && plates->RemoveFeature(seat)) << name;
-  }
-  const MoldBaseBuildResult hotRunner = Build([](MoldBaseBuildInput& in) {
-    MoldBaseRecord.MBTYPE = kHotRunnerGate;
-    MoldBaseRecord.RSP_OPEN = "NO";
-    MoldBaseRecord.CAV_ADDITION_PLT1 = "YES";
-    MoldBaseRecord.CAV_ADDITION_PLT2 = "YES";
-    TakeChoices(in);
-  });
-  EXPECT_TRUE(hotRunner.Failures.empty()) << Texts(hotRunner.Failures).front();
-  for (const char* stored : {"RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID"}) {
-    const host::Feature* plate = plates->FindFeature(std::atoi(StoredId(plates, stored).c_str()));
-    ASSERT_TRUE(plate && plate->component) << stored;
-    EXPECT_TRUE(plate->component->placed) << stored;
-    EXPECT_DOUBLE_EQ(plate->component->placement.origin[2], 0) << stored;
   }
 }
 

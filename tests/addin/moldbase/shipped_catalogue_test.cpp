@@ -11,6 +11,7 @@
 #include "common/catalogue_text.h"
 #include "common/screw_data.h"
 #include "common/series.h"
+#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/injection_machine.h"
@@ -66,8 +67,8 @@ class ShippedCatalogue : public RecordTest {
 };
 
 // The supplier lists of the definition dialog: every supplier folder, and for the pin-point
-// gates those that have pin-point bases. Every supplier has the large gate and the hot
-// runner; a supplier offers a gate type exactly when it has its folder.
+// gates the guide suppliers the type list offers pin-point types with. Every supplier's plates
+// serve every gate type, so that a plate supplier leaves no gate type without sizes.
 TEST_F(ShippedCatalogue, TheSupplierListsNameTheSuppliersOfTheirGateTypes) {
   const std::vector<std::string> suppliers = Suppliers();
   EXPECT_EQ(SeriesEntries(AddInRootFolder + kMoldBaseCatalogueFolder + "moldbase_supplier.txt"), suppliers);
@@ -77,8 +78,10 @@ TEST_F(ShippedCatalogue, TheSupplierListsNameTheSuppliersOfTheirGateTypes) {
   for (const std::string& supplier : suppliers) {
     const bool listed = std::find(pinPoint.begin(), pinPoint.end(), supplier) != pinPoint.end();
     for (const char* gate : kGateTypes) {
-      const bool pin = std::string(gate) == "细水口" || std::string(gate) == "简化型细水口";
-      EXPECT_EQ(!SeriesEntries(WidthSeriesPath(supplier.c_str(), gate)).empty(), !pin || listed) << supplier << gate;
+      EXPECT_FALSE(SeriesEntries(WidthSeriesPath(supplier.c_str(), gate)).empty()) << supplier << gate;
+      if (IsPinPointGate(gate)) {
+        EXPECT_EQ(!MoldBaseTypesShown(gate, supplier.c_str()).empty(), listed) << supplier << gate;
+      }
     }
   }
 }
@@ -90,7 +93,7 @@ TEST_F(ShippedCatalogue, EverySizeOfEverySeriesHasItsComponentParameterFile) {
   for (const std::string& supplier : suppliers) {
     for (const char* gate : kGateTypes) {
       const std::vector<std::string> widths = SeriesEntries(WidthSeriesPath(supplier.c_str(), gate));
-      if (widths.empty()) continue;  // a gate type the supplier does not offer
+      ASSERT_FALSE(widths.empty()) << supplier << " " << gate;
       EXPECT_EQ(widths.front(), "150");
       for (const std::string& w : widths) {
         const std::vector<std::string> lengths = SeriesEntries(LengthSeriesPath(supplier.c_str(), gate, w.c_str()));

@@ -18,33 +18,60 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(StackPicture, ABandAndALabelForEachPlateAndTheRemovedOnesBelow) {
+StackedPlate Plate(PlateKind kind, const char* model, double thickness, double bottom, double left, double right,
+                   PlateChange change = PlateChange::None) {
+  StackedPlate p{kind, model, thickness, bottom, bottom + thickness, left, right, -150, 150};
+  p.change = change;
+  return p;
+}
+
+// The plates as built, the one the model lacks dashed at the record's place, the record's
+// place of a plate that stands elsewhere outlined and labelled, the removed plates and the
+// findings below.
+TEST(StackPicture, ABandAndALabelForEachPlateTheRecordsPlaceWhereItDiffersAndTheFindings) {
   MoldBaseBuildResult result;
   result.Outcome = MoldBaseBuildOutcome::Built;
   result.Mode = MoldBaseBuildMode::Rebuild;
-  result.Stack = {{PlateKind::APlate, "T1_A_PLATE", 50, 0, 50, -125, 125, PlateChange::None},
-                  {PlateKind::CushionPlate, "T1_CUSHION_PLATE", 20, 50, 70, -125, 125, PlateChange::Added},
-                  {PlateKind::TopClampPlate, "T1_TOP_PLATE", 25, 70, 95, -150, 150, PlateChange::Missing},
-                  {PlateKind::BPlate, "T1_B_PLATE", 60, -60, 0, -125, 125, PlateChange::None},
-                  {PlateKind::RightSpaceBlock, "T1_SPACE_BLOCK_R", 80, -140, -60, 78, 125, PlateChange::Kept},
-                  {PlateKind::LeftSpaceBlock, "T1_SPACE_BLOCK_L", 80, -140, -60, -125, -78, PlateChange::Kept}};
-  result.Removed = {{PlateKind::StripperPlate, "T1_STRIPPER_PLATE", 0, 0, 0, 0, 0, PlateChange::Removed}};
+  result.RecordStack = {Plate(PlateKind::APlate, "T1_A_PLATE", 50, 0, -125, 125),
+                        Plate(PlateKind::CushionPlate, "T1_CUSHION_PLATE", 20, 50, -125, 125),
+                        Plate(PlateKind::TopClampPlate, "T1_TOP_PLATE", 25, 70, -150, 150),
+                        Plate(PlateKind::BPlate, "T1_B_PLATE", 50, -50, -125, 125),
+                        Plate(PlateKind::RightSpaceBlock, "T1_SPACE_BLOCK_R", 80, -130, 78, 125),
+                        Plate(PlateKind::LeftSpaceBlock, "T1_SPACE_BLOCK_L", 80, -130, -125, -78)};
+  result.Stack = {Plate(PlateKind::APlate, "T1_A_PLATE", 50, 0, -125, 125),
+                  Plate(PlateKind::CushionPlate, "T1_CUSHION_PLATE", 20, 50, -125, 125, PlateChange::Added),
+                  Plate(PlateKind::TopClampPlate, "T1_TOP_PLATE", 25, 70, -150, 150, PlateChange::Missing),
+                  Plate(PlateKind::BPlate, "T1_B_PLATE", 60, -60, -125, 125),
+                  Plate(PlateKind::RightSpaceBlock, "T1_SPACE_BLOCK_R", 80, -130, 78, 125, PlateChange::Kept),
+                  Plate(PlateKind::LeftSpaceBlock, "T1_SPACE_BLOCK_L", 80, -130, -125, -78, PlateChange::Kept)};
+  result.Stack[2].built = false;
+  result.StackFindings = {"T1_B_PLATE: 60 thick (the record: 50)", "T1_B_PLATE overlaps T1_SPACE_BLOCK_R by 10"};
+  StackedPlate removed{PlateKind::StripperPlate, "T1_STRIPPER_PLATE"};
+  removed.change = PlateChange::Removed;
+  result.Removed = {removed};
   const std::string svg = StackPictureSvg(result);
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("</svg>\n"), std::string::npos);
-  EXPECT_EQ(Count(svg, "<rect "), result.Stack.size() + 1);  // and the white ground
+  // A band each, the record's place of the B plate, and the white ground.
+  EXPECT_EQ(Count(svg, "<rect "), result.Stack.size() + 2);
+  EXPECT_EQ(Count(svg, "stroke-dasharray=\"3 3\""), 1u);
   for (const char* label :
-       {"T1_A_PLATE  50  (0 .. 50)", "T1_CUSHION_PLATE  20  (50 .. 70)  added", "T1_TOP_PLATE  25  (70 .. 95)  not found",
-        "T1_B_PLATE  60  (-60 .. 0)", "T1_SPACE_BLOCK_R  80  (-140 .. -60)  kept", "T1_STRIPPER_PLATE  removed",
-        "plate stack, rebuild"})
+       {"T1_A_PLATE  50  (0 .. 50)", "T1_CUSHION_PLATE  20  (50 .. 70)  added",
+        "T1_TOP_PLATE  not in the model  not found  the record: 25  (70 .. 95)",
+        "T1_B_PLATE  60  (-60 .. 0)  the record: 50  (-50 .. 0)", "T1_SPACE_BLOCK_R  80  (-130 .. -50)  kept",
+        "T1_STRIPPER_PLATE  removed", "plate stack as built, rebuild", "where it differs from the record:",
+        "T1_B_PLATE: 60 thick (the record: 50)", "T1_B_PLATE overlaps T1_SPACE_BLOCK_R by 10"})
     EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find("T1_SPACE_BLOCK_R  80  (-130 .. -50)  kept  the record"), std::string::npos);
   EXPECT_EQ(svg.find("nan"), std::string::npos);
   EXPECT_EQ(svg.find("inf"), std::string::npos);
   // The widest plate (the top clamp plate) fills the stack's room; the space blocks stand
   // at its sides, narrower.
   EXPECT_NE(svg.find("<rect x=\"20\""), std::string::npos);
-  // An empty stack is a picture all the same.
-  EXPECT_NE(StackPictureSvg(MoldBaseBuildResult()).find("</svg>"), std::string::npos);
+  // An empty stack is a picture all the same, and says it is the record's.
+  const std::string empty = StackPictureSvg(MoldBaseBuildResult());
+  EXPECT_NE(empty.find("</svg>"), std::string::npos);
+  EXPECT_NE(empty.find("the stack as built is the record&apos;s"), std::string::npos);
 }
 
 // The stack of a built project: each plate across the width as it stands, the picture of the

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"

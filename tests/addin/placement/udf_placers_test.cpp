@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "components/interlock_values.h"
-#include "framework/project_settings.h"
 #include "placement/udf_placers.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "addin/slider/accessory_fixture.h"
+#include "common/project_settings.h"
 #include "ejection/lifter_common.h"
-#include "framework/project_settings.h"
 #include "slider/accessory_placer_dialog.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "addin/ejection/lifter_fixture.h"
 #include "common/grid_list.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "slider/slider_a_dialog.h"
 #include "slider/slider_record.h"
 #include "win32/file_system.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "host/session.h"
 #include "slider/slider_params.h"
 #include "slider/slider_record.h"

@@ -111,6 +111,9 @@ TEST(LibraryDataFile, TheExampleReadsFieldByFieldWithEitherReferenceMarker) {
   EXPECT_EQ(with_separator.Field(0, 2), "1_1_4_0");
 }
 
+// Written by the definer (in GBK) and read from disk, a file gives the same content: also a
+// file whose GBK bytes happen to make valid UTF-8 ("准位" is D7 BC CE BB), which a reading
+// that tried UTF-8 first took for other characters.
 TEST(LibraryDataFile, WrittenThenReadGivesTheSameContent) {
   LibraryDataFile filled = ExamplePin();
   filled.instances[0].values = {"10"};
@@ -119,13 +122,42 @@ TEST(LibraryDataFile, WrittenThenReadGivesTheSameContent) {
   filled.instances[1].defaults = {"40"};
   LibraryDataFile no_instances = AxisWithoutInstances();
   no_instances.defaults = {"100", "-"};
-  for (const LibraryDataFile& original : {filled, no_instances, BlockWithoutDimensions()}) {
-    const std::string gbk = win32::Utf8ToGbk(FormatLibraryDataFile(original).str());
-    // As ReadFileAll reads it: GBK converted, each line followed by "^".
-    std::string text;
-    for (const std::string& line : win32::SplitLines(win32::DecodeText(gbk))) text += line + "^";
-    const LibraryDataFile back = ParseLibraryDataFile(CString(text));
-    EXPECT_EQ(FormatLibraryDataFile(back), FormatLibraryDataFile(original));
+  LibraryDataFile utf8_alike;
+  utf8_alike.editable_dimensions = {{"0", "d7", "准位"}};
+  utf8_alike.defaults = {"5"};
+  ASSERT_TRUE(win32::IsValidUtf8(win32::Utf8ToGbk(FormatLibraryDataFile(utf8_alike).str())));
+  testing_support::TempDir dir;
+  for (const LibraryDataFile& original : {filled, no_instances, BlockWithoutDimensions(), utf8_alike}) {
+    const CString path(dir.Path("component.dat"));
+    CString problem;
+    ASSERT_TRUE(WriteLibraryDataFile(path, original, &problem)) << problem.str();
+    for (ReferenceMarker marker : {ReferenceMarker::kAlone, ReferenceMarker::kWithSeparator}) {
+      LibraryDataFile back;
+      ASSERT_TRUE(ReadLibraryDataFile(path, &back, marker));
+      EXPECT_EQ(FormatLibraryDataFile(back), FormatLibraryDataFile(original));
+    }
+  }
+}
+
+// A file saved as UTF-8 by an editor reads as UTF-8 when it starts with a byte-order mark or
+// is not GBK; any other file is the GBK the definer writes.
+TEST(LibraryDataFile, AFileIsGbkUnlessItIsPlainlyUtf8) {
+  const std::string rows = "Tarnis_Lib_Dimemsion_Data_Start\r\n! h\r\n# 0 d3 准位\r\nTarnis_Lib_Dimemsion_Data_End\r\n";
+  const std::string not_gbk = "Tarnis_Lib_Dimemsion_Data_Start\r\n! h\r\n# 0 d3 外径面\r\nTarnis_Lib_Dimemsion_Data_End\r\n";
+  ASSERT_FALSE(win32::IsValidGbk(not_gbk));
+  const std::pair<std::string, std::string> files[] = {
+      {win32::Utf8ToGbk(rows), "准位"},   // GBK, its bytes UTF-8 too
+      {"\xEF\xBB\xBF" + rows, "准位"},   // UTF-8 with its mark
+      {not_gbk, "外径面"},               // UTF-8 that GBK cannot read
+      {win32::Utf8ToGbk(not_gbk), "外径面"},
+  };
+  testing_support::TempDir dir;
+  for (const auto& [bytes, prompt] : files) {
+    dir.WriteFile("c.dat", bytes);
+    LibraryDataFile file;
+    ASSERT_TRUE(ReadLibraryDataFile(CString(dir.Path("c.dat")), &file));
+    ASSERT_EQ(file.dimensions.size(), 1u);
+    EXPECT_EQ(file.dimensions[0].prompt, prompt);
   }
 }
 

@@ -97,10 +97,10 @@ TEST_F(ReferenceLoop, EachOffsetRowAsksAnewAndAQuitEndsTheStep) {
 }
 
 TEST_F(ReferenceLoop, AnAssemblyTheHostRefusesIsReported) {
-  // An insert constraint (index 8), which only a hand-written file can ask for: this host has
-  // no insert placement and refuses it.
+  // A tangent constraint (index 9), which only a hand-written file can ask for: this host has
+  // no tangent placement and refuses it.
   Pick("surface FLAT 40");
-  EXPECT_EQ(Assemble({Row("1_1_8_0", "BOTTOM", "面")}), LibraryAssembly::kRefused);
+  EXPECT_EQ(Assemble({Row("1_1_9_0", "BOTTOM", "面")}), LibraryAssembly::kRefused);
   EXPECT_EQ(Messages().back(), "元件装配失败");
   ASSERT_NE(Placed(), nullptr);
   EXPECT_FALSE(Placed()->placed);

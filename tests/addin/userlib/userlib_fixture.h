@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 #include "framework/startup.h"
 #include "mfc/mfc.h"
 #include "support/session_fixture.h"

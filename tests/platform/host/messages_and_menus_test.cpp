@@ -69,9 +69,20 @@ TEST_F(HostMessagesAndMenus, MessagesShowThroughTheirFiles) {
   EXPECT_EQ(ProMessageDisplay(L"menu.txt", "USER %0s", text), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().messages().Last(), "已成功清除项目信息");
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Message).back(), "已成功清除项目信息");
+}
+
+// A message whose entry is not there (the file is missing or lacks the key) shows its key,
+// filled with the caller's words, instead of nothing; the answer says that the entry was
+// not found, and a missing message file of the installation is noted once.
+TEST_F(HostMessagesAndMenus, AMessageWithoutItsEntryShowsItsKey) {
+  const wchar_t* text = L"没找到相关的3D文件";
   EXPECT_EQ(ProMessageDisplay(L"menu.txt", "NO SUCH KEY"), PRO_TK_MSG_NOT_FOUND);
   EXPECT_EQ(ProMessageDisplay(L"none.txt", "USER %0s", text), PRO_TK_MSG_NOT_FOUND);
-  EXPECT_EQ(session().messages().Texts().size(), 1u);
+  EXPECT_EQ(ProMessageDisplay(L"none.txt", "USER %0s", text), PRO_TK_MSG_NOT_FOUND);
+  EXPECT_EQ(ProMessageDisplay(L"none.txt", "BROKEN %"), PRO_TK_MSG_NOT_FOUND);
+  EXPECT_EQ(session().messages().Texts(),
+            (std::vector<std::string>{"NO SUCH KEY", "the installation file text/none.txt is missing",
+                                      "USER 没找到相关的3D文件", "USER 没找到相关的3D文件", "BROKEN %"}));
 }
 
 int Noop(uiCmdCmdId, uiCmdValue*, void*) { return 0; }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "host/status.h"
 #include "support/session_fixture.h"
+#include "win32/file_system.h"
 
 namespace {
 
@@ -105,13 +110,57 @@ TEST_F(SessionRetrieval, AComponentIsTheModelOfThatNameAlreadyInSession) {
   EXPECT_EQ(again, spare);
 }
 
-TEST_F(SessionRetrieval, AMalformedFileIsRefusedWithItsReasonInTheJournal) {
+// A model that cannot be retrieved for a fault of its files is noted in the message area
+// (the file and the fault), where the designer reads it before the caller's own message; a
+// name that has no file is not, since callers look for models that may not be there. The
+// designer's own open says why in every case.
+TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   WriteModel("bad.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "bad", "oops": 1})");
-  host::Model* m = nullptr;
-  EXPECT_EQ(session().RetrieveModel("bad", host::ModelType::Part, &m), host::kGeneralError);
-  auto texts = session().journal().TextsOf(host::JournalKind::Model);
-  ASSERT_FALSE(texts.empty());
-  EXPECT_NE(texts.back().find("unknown key \"oops\""), std::string::npos);
+  WriteModel("garbage.prt", "\x01\x02 not json");
+  WriteModel("top.asm", Assembly("top", {"sub.asm"}));
+  WriteModel("sub.asm", Assembly("sub", {"gone.prt"}));
+  WriteModel("odd.asm", Assembly("odd", {"gone"}));
+  WriteModel("pin.prt", Part("pin"));
+  struct Case {
+    const char* reference;
+    host::ModelType type;
+    int status;
+    std::string reason;  // "" when nothing is noted
+  };
+  const std::string folder = work().path();
+  const Case cases[] = {
+      {"bad", host::ModelType::Part, host::kGeneralError, folder + "/bad.prt: model: unknown key \"oops\""},
+      {"garbage", host::ModelType::Part, host::kGeneralError, folder + "/garbage.prt: model file: not a JSON document"},
+      // The component missing deep down is named where it is missing, once.
+      {"top", host::ModelType::Assembly, host::kNotFound,
+       "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
+      {"odd", host::ModelType::Assembly, host::kGeneralError,
+       folder + "/odd.asm: features[0].component: a component model is a part or assembly name with its extension, "
+                "not \"gone\""},
+      {"missing", host::ModelType::Part, host::kNotFound, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    session().messages().Clear();
+    host::Model* m = nullptr;
+    EXPECT_EQ(session().RetrieveModel(c.reference, c.type, &m), c.status);
+    EXPECT_EQ(session().messages().Texts(),
+              c.reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{"cannot retrieve " + c.reason});
+  }
+  EXPECT_TRUE(session().Models().empty());
+
+  // The designer's open: what is wrong, never a bare status.
+  const std::pair<const char*, std::string> opens[] = {
+      {"pin.prt", "pin.prt is the file of a part, not of an assembly (assembly files end in .asm)"},
+      {"missing.asm", "no file missing.asm in " + folder + ": No such file or directory"},
+      {"a b.asm", "\"a b\" is no model name (1 to 31 letters, digits, \"_\" or \"-\")"},
+      {"pin.txt", "pin.txt has no model file's extension (.prt, .asm, .drw, .mfg, .frm)"},
+      {"top.asm", "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
+  };
+  for (const auto& [path, why] : opens) {
+    EXPECT_EQ(session().OpenModel(path, host::ModelType::Assembly), nullptr);
+    EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Model).back(), std::string("cannot open ") + path + ": " + why);
+  }
 }
 
 TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
@@ -158,9 +207,79 @@ TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError)
   EXPECT_FALSE(work().Exists("销钉.prt"));
   EXPECT_TRUE(pin->modified);
   EXPECT_EQ(session().BackupModel(pin, work().path()), host::kCantWrite);
-  const auto notes = session().journal().TextsOf(host::JournalKind::Model);
-  ASSERT_FALSE(notes.empty());
-  EXPECT_NE(notes.back().find("cannot save: "), std::string::npos) << notes.back();
+  EXPECT_EQ(session().messages().Last().rfind("cannot save 销钉.PRT: " + work().path() + "/销钉.prt: cannot be written (", 0),
+            0u)
+      << session().messages().Last();
+}
+
+// Components are saved before the assemblies that hold them: a save that stops at a file it
+// cannot write (here a folder stands in a part's place) leaves on disk only assemblies whose
+// components are there, so that everything saved opens; the note gives the system's reason
+// and the models saved and not saved.
+TEST_F(SessionRetrieval, ASaveThatFailsPartwayLeavesWhatOpens) {
+  WriteModel("tpl/top.asm", Assembly("top", {"sub.asm", "pin.prt"}));
+  WriteModel("tpl/sub.asm", Assembly("sub", {"plate.prt", "bush.prt"}));
+  for (const char* part : {"plate", "bush", "pin"}) WriteModel(std::string("tpl/") + part + ".prt", Part(part));
+  host::Model* top = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+  ASSERT_TRUE(std::filesystem::create_directory(work().Path("bush.prt")));
+  EXPECT_EQ(session().SaveModel(top), host::kCantWrite);
+  EXPECT_EQ(session().messages().Last(), "cannot save TOP.ASM: " + work().path() +
+                                             "/bush.prt: cannot be written (Is a directory); saved: PLATE.PRT; "
+                                             "not saved: BUSH.PRT, SUB.ASM, PIN.PRT, TOP.ASM");
+  EXPECT_TRUE(work().Exists("plate.prt"));
+  for (const char* unsaved : {"sub.asm", "pin.prt", "top.asm"}) EXPECT_FALSE(work().Exists(unsaved)) << unsaved;
+
+  // Once the part can be written, everything is, and the assembly opens from the working folder.
+  std::filesystem::remove(work().Path("bush.prt"));
+  ASSERT_EQ(session().SaveModel(top), host::kOk);
+  session().Reset();
+  session().set_working_dir(work().path());
+  EXPECT_NE(session().OpenModel("top.asm", host::ModelType::Assembly), nullptr);
+  EXPECT_EQ(session().Models().size(), 5u);
+}
+
+// A session starts by removing the temporary files that writes of a killed host left in the
+// working folder; those of a host that still runs, and other files, stay.
+TEST_F(SessionRetrieval, TheWorkingFolderLosesTheLeftoversOfKilledWritesWhenASessionStarts) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = ".tarnis-write-" + std::to_string(gone) + "-7.tmp";
+  const std::string alive = ".tarnis-write-" + std::to_string(getpid()) + "-1.tmp";
+  const std::vector<std::string> kept = {alive, ".tarnis-write-x-1.tmp", ".tarnis-write-" + std::to_string(gone) + ".tmp",
+                                         "tarnis-write-" + std::to_string(gone) + "-7.tmp", "pin.prt"};
+  work().WriteFile(dead, "half a model");
+  for (const std::string& name : kept) work().WriteFile(name, "x");
+  session().Reset();
+  session().set_working_dir(work().path());
+  EXPECT_FALSE(work().Exists(dead));
+  for (const std::string& name : kept) EXPECT_TRUE(work().Exists(name)) << name;
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Model),
+            std::vector<std::string>{"removed " + dead + ", left in the working folder by an interrupted save"});
+}
+
+// A file of the installation folder that a reader asked for and did not get is noted once a
+// session, by its path in the installation folder; files elsewhere are the caller's matter.
+TEST_F(SessionRetrieval, AMissingOrEmptyInstallationFileIsNotedOnce) {
+  testing_support::TempDir install;
+  install.WriteFile("text/empty.txt", "");
+  install.WriteFile("text/full.txt", "x");
+  ASSERT_TRUE(std::filesystem::create_directory(install.Path("text/folder.txt")));
+  session().set_text_path(install.path());
+  std::string bytes;
+  for (int round = 0; round < 2; ++round)
+    for (const char* file : {"\\text\\Tarnis_config.txt", "\\text\\empty.txt", "\\text\\full.txt", "\\text\\folder.txt",
+                             "\\gone\\ScrewData.txt"})
+      win32::ReadFileBytes(install.path() + file, bytes);
+  win32::ReadFileBytes(work().Path("missing.txt"), bytes);
+  EXPECT_EQ(session().messages().Texts(),
+            (std::vector<std::string>{"the installation file text/Tarnis_config.txt is missing",
+                                      "the installation file text/empty.txt is empty",
+                                      "the installation file text/folder.txt cannot be read (Is a directory)",
+                                      "the installation file gone/ScrewData.txt is missing"}));
+  session().set_text_path(testing_support::InstallDir());
 }
 
 TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {

@@ -312,7 +312,7 @@ TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
 
   ProAsmcompconstraint untyped = nullptr;
   ASSERT_EQ(ProAsmcompconstraintAlloc(&untyped), PRO_TK_NO_ERROR);
-  EXPECT_EQ(ProAsmcompconstraintTypeSet(untyped, static_cast<ProAsmcompConstrType>(4)), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProAsmcompconstraintTypeSet(untyped, static_cast<ProAsmcompConstrType>(7)), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProAsmcompconstraintAsmreferenceSet(untyped, plane, static_cast<ProDatumside>(2)), PRO_TK_BAD_INPUTS);
   ProAsmcompconstraint* array = nullptr;
   ProArrayAlloc(0, sizeof(ProAsmcompconstraint), 1, reinterpret_cast<ProArray*>(&array));
@@ -456,24 +456,36 @@ TEST_F(Regeneration, ADimensionMovesItsDatumAlongItsDirection) {
   ASSERT_TRUE(host::SaveModelFile(*Comp(), work().path(), &error)) << error;
   std::unique_ptr<host::Model> copy;
   ASSERT_TRUE(host::LoadModelFile(work().path() + "/comp.asm", &copy, &error)) << error;
-  const host::DatumDrive& drive = copy->FindDimensionBySymbol("d3")->datum_drive;
+  const host::Drive& drive = copy->FindDimensionBySymbol("d3")->drive;
+  EXPECT_EQ(drive.kind, host::DriveKind::Datum);
   EXPECT_EQ(drive.datum, "AX_1");
   EXPECT_EQ(drive.axis, 1);
   EXPECT_FALSE(drive.positive);
   EXPECT_EQ(drive.from, "EDGE_Y");
   EXPECT_TRUE(copy->FindDimensionBySymbol("d4")->flipped);
-  EXPECT_TRUE(copy->FindDimensionBySymbol("d5")->datum_drive.datum.empty());
+  EXPECT_EQ(copy->FindDimensionBySymbol("d5")->drive.kind, host::DriveKind::None);
 }
 
 TEST_F(Regeneration, AModelFileWhoseDimensionDrivesWhatIsNotThereIsRefused) {
   const std::string head = R"({"format": "tarnis-model 1", "name": "bad", "type": "part", "features": [
     {"id": 1, "type": "datum_axis", "name": "AX", "items": [{"id": 2, "type": "axis", "name": "AX"}]},
-    {"id": 3, "type": "protrusion", "name": "BODY", "items": [{"id": 4, "type": "surface", "name": "FACE"}]}],
+    {"id": 3, "type": "protrusion", "name": "BODY", "items": [{"id": 4, "type": "surface", "name": "FACE"},
+      {"id": 6, "type": "surface", "name": "ROUND", "surface": "cylinder"}]}],
     "dimensions": [{"id": 5, "symbol": "d0", "value": 1, "feature": 1, )";
   for (const char* drives : {R"("drives": {"datum": "NONE", "along": "+x"})",
                              R"("drives": {"datum": "AX", "along": "x"})",
                              R"("drives": {"datum": "AX", "along": "+x", "from": "NONE"})",
-                             R"("drives": {"datum": "FACE", "along": "+x"})",  // a face, not a datum plane
+                             R"("drives": {"datum": "ROUND", "along": "+x"})",  // a round face, not a plane
+                             R"("drives": {"face": "+z", "along": "+x"})",      // a face moves along its own axis
+                             R"("drives": {"face": "+z", "along": "+z", "from": "-x"})",
+                             R"("drives": {"face": "z", "along": "+z"})",
+                             R"("drives": "xx")",
+                             R"("drives": "w")",
+                             R"("drives": {"turn": ["AX"], "about": "AX"})",       // a length turns nothing
+                             R"("kind": "angular", "drives": {"turn": ["AX"], "about": "AX"})",  // not about itself
+                             R"("kind": "angular", "drives": {"turn": ["FACE"], "about": "NONE"})",
+                             R"("kind": "angular", "drives": {"components": [1], "about": "AX"})",  // no component
+                             R"("kind": "angular", "drives": "+z")",
                              R"("drives": {"datum": "AX"})",
                              R"("drives": {"datum": "AX", "along": "+x", "by": 1})",
                              R"("kind": "angular", "drives": {"datum": "AX", "along": "+x"})",
@@ -511,10 +523,11 @@ TEST_F(Regeneration, ComponentsFollowTheDatumsTheirConstraintsName) {
   EXPECT_EQ(top->regenerations, 1);
   EXPECT_EQ(Comp()->regenerations, 0);  // regenerated as a part of the top, not on its own
 
-  // The axis AX_2 taken away: the pin aligned with it stays where it stood.
+  // The axis AX_2 taken away: the pin aligned with it stays where it stood, and the
+  // regeneration says it failed; the rest is regenerated.
   Comp()->RemoveFeature(7);
   Set("d0", 10);
-  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_GENERAL_ERROR);
   EXPECT_EQ(Placed(aligned).placement.origin, (host::Vec3{-30, 0, 55}));
   EXPECT_EQ(Placed(mated).placement.origin, (host::Vec3{-70, 110, 10}));
 }

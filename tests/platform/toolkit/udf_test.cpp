@@ -656,7 +656,9 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Mold()), &copy, &error)) << error;
   EXPECT_EQ(copy.FindItem(quilt.id)->extent.max, quilt.extent.max);
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*toolkit::ModelOf(pin)), &copy, &error)) << error;
-  EXPECT_EQ(copy.dimensions[0].drives, "-z");
+  EXPECT_EQ(copy.dimensions[0].drive, toolkit::ModelOf(pin)->dimensions[0].drive);
+  EXPECT_EQ(copy.dimensions[0].drive.kind, host::DriveKind::Face);
+  EXPECT_FALSE(copy.dimensions[0].drive.face_max);
 }
 
 TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
@@ -679,7 +681,7 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
     EXPECT_EQ(host::ParseUdfTemplate(head + c.features + "]}", &udf, &error), c.good) << c.features << ": " << error;
   }
   // A model file's dimension drives a face of a linear dimension only; only a quilt has a box.
-  for (const char* bad : {R"("dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1, "drives": "z"}])",
+  for (const char* bad : {R"("dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1, "drives": "w"}])",
                           R"("dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1, "kind": "angular", "drives": "-z"}])"}) {
     host::Model m;
     std::string error;

@@ -1,22 +1,31 @@
 // A save is durable once it is reported: the new content is synced before the rename, and
 // the folder after it, since until then a power cut may bring back the old entry. The test
-// program stands between the file layer and the C library's fsync to see what is synced.
+// program stands between the file layer and the C library's fsync to see what is synced, and
+// to fill the disk.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/session.h"
+#include "host/status.h"
+#include "support/session_fixture.h"
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
 namespace {
 // The paths synced while a test watches, in order.
 std::vector<std::string>* watched = nullptr;
+// While not negative, the number of files that are still synced before the disk is full.
+int files_before_full = -1;
 }  // namespace
 
 extern "C" int fsync(int fd) {
@@ -26,6 +35,12 @@ extern "C" int fsync(int fd) {
     char target[PATH_MAX];
     const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
     watched->push_back(n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string("?"));
+  }
+  struct stat st;
+  if (files_before_full >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && files_before_full-- == 0) {
+    files_before_full = 0;
+    errno = ENOSPC;
+    return -1;
   }
   return real(fd);
 }
@@ -71,6 +86,45 @@ TEST_F(DurableSave, EveryWriteSyncsTheFileThenTheFolderAfterTheRename) {
 TEST_F(DurableSave, AFailedWriteSyncsNoFolder) {
   EXPECT_FALSE(win32::WriteFileBytes(dir_.Path("missing/a.txt"), "a"));
   EXPECT_TRUE(synced_.empty());
+}
+
+// The disk fills up in the middle of a project's save: the models written before stay, the
+// rest are not written, and the note says which and why; what is on disk opens.
+class FullDisk : public testing_support::SessionTest {
+ protected:
+  void TearDown() override {
+    files_before_full = -1;
+    SessionTest::TearDown();
+  }
+};
+
+TEST_F(FullDisk, ASaveStopsAtTheFirstFileThatDoesNotFitAndSaysWhatWasSaved) {
+  auto model = [](const std::string& name, const std::string& type, const std::string& components) {
+    return R"({"format": "tarnis-model 1", "type": ")" + type + R"(", "name": ")" + name + R"(", "features": [)" +
+           components + "]}";
+  };
+  auto component = [](int id, const std::string& file) {
+    return R"({"id": )" + std::to_string(id) + R"(, "type": "component", "component": {"model": ")" + file + "\"}}";
+  };
+  WriteModel("tpl/demo.asm", model("demo", "assembly", component(10, "demo_core.asm") + "," + component(11, "pin.prt")));
+  WriteModel("tpl/demo_core.asm", model("demo_core", "assembly", component(10, "plate.prt")));
+  WriteModel("tpl/plate.prt", model("plate", "part", ""));
+  WriteModel("tpl/pin.prt", model("pin", "part", ""));
+  host::Model* top = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\demo.asm", host::ModelType::Assembly, &top), host::kOk);
+  files_before_full = 2;
+  EXPECT_EQ(session().SaveModel(top), host::kCantWrite);
+  files_before_full = -1;
+  EXPECT_EQ(session().messages().Last(), "cannot save DEMO.ASM: " + work().path() +
+                                             "/pin.prt: cannot be written (No space left on device); saved: PLATE.PRT, "
+                                             "DEMO_CORE.ASM; not saved: PIN.PRT, DEMO.ASM");
+  EXPECT_FALSE(work().Exists("demo.asm"));
+  EXPECT_FALSE(work().Exists("pin.prt"));
+  for (const auto& entry : std::filesystem::directory_iterator(work().path()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".tarnis-write-", 0), std::string::npos) << entry.path();
+  session().Reset();
+  session().set_working_dir(work().path());
+  EXPECT_NE(session().OpenModel("demo_core.asm", host::ModelType::Assembly), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "framework/project_params.h"
+#include "common/project_params.h"
 
 #include "common/messages.h"
 #include "common/parameters.h"
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
+#include "common/wide_text.h"
 
 namespace {
 
@@ -70,4 +71,9 @@ bool KnowPartPrefix(ProMdl model) {
   if (!ProjectSettings.PartPrefix.IsEmpty()) return true;
   ShowMessage("没能找到零件或组件的前缀名");
   return false;
+}
+
+ProError RetrieveMoldBaseAssembly(const CString& prefix, ProMdl* model) {
+  const std::wstring name = ToWide((prefix + "_moldbase.asm").str());
+  return ProMdlRetrieve(name.c_str(), PRO_MDL_ASSEMBLY, model);
 }

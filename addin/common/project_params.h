@@ -6,6 +6,7 @@
 // message box and the following parameters are still written.
 #pragma once
 
+#include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // The feature whose parameters hold the project settings.
@@ -33,3 +34,7 @@ int ReadPartPrefix(ProMdl model);
 // PARTPREFIX of the model given when it is an assembly (commands pass the current model). False,
 // with "没能找到零件或组件的前缀名" in the message area, when there is none.
 bool KnowPartPrefix(ProMdl model);
+
+// Retrieves the project's mold-base assembly, prefix + "_moldbase.asm": the model that
+// carries all four values.
+ProError RetrieveMoldBaseAssembly(const CString& prefix, ProMdl* model);

@@ -1,5 +1,6 @@
-// What a command tells the dialog it opens: each flag keeps the value of the command
-// that wrote it last, and the dialog reads it when it opens and when it builds.
+// What a menu command tells the components dialog it opens (the wedges, the die springs,
+// the hydraulic cylinder, the gear): each flag keeps the value of the command that wrote it
+// last, and the dialog reads it when it opens and when it builds.
 #pragma once
 
 struct CommandModeFlags {

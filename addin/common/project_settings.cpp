@@ -1,4 +1,4 @@
-#include "framework/project_settings.h"
+#include "common/project_settings.h"
 
 ProjectSettingsRecord ProjectSettings;
 CString AddInRootFolder;

@@ -1,0 +1,3 @@
+#include "components/command_modes.h"
+
+CommandModeFlags CommandModes;

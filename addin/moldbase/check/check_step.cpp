@@ -1,0 +1,81 @@
+#include "moldbase/check/check_step.h"
+
+#include "common/wide_text.h"
+#include "moldbase/build/moldbase_build.h"
+#include "moldbase/check/mold_check.h"
+#include "moldbase/check/mold_reading.h"
+#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/moldbase_record.h"
+
+namespace {
+
+// The module-wide values the check sets up for a record of its own (the configuration file's
+// reader also sets the dialog state's plate-drawing switch), put back when it ends.
+class HeldModuleValues {
+ public:
+  HeldModuleValues()
+      : record_(MoldBaseRecord),
+        catalogue_(ComponentCatalogueData),
+        names_(ModelNameTable),
+        config_(ConfigOptions),
+        state_(MoldBaseDialogState) {}
+  ~HeldModuleValues() {
+    MoldBaseRecord = record_;
+    ComponentCatalogueData = catalogue_;
+    ModelNameTable = names_;
+    ConfigOptions = config_;
+    MoldBaseDialogState = state_;
+  }
+  HeldModuleValues(const HeldModuleValues&) = delete;
+  HeldModuleValues& operator=(const HeldModuleValues&) = delete;
+
+ private:
+  MoldBaseRecordType record_;
+  ComponentCatalogueDataType catalogue_;
+  ModelNameTableType names_;
+  ConfigOptionsType config_;
+  MoldBaseDialogStateType state_;
+};
+
+}  // namespace
+
+bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std::string* error) {
+  MoldReading reading;
+  if (!ReadMold(assembly, &reading, error)) return false;
+  const HeldModuleValues held;
+  // What the build reads besides the record, as the definition dialog's opening reads it for
+  // the record the mold base carries.
+  MoldBaseRecord = reading.record;
+  ReadModelNameTable();
+  ReadConfigOptions();
+  const MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
+  LoadComponentCatalogueData(reading.record.GPSUPPLIER);
+  *findings = CheckMold(reading, reading.record, input, ComponentCatalogueData);
+  return true;
+}
+
+bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
+                      std::string* error) {
+  if (words.size() != 1 || words[0].empty()) {
+    *error = "check-mold takes the assembly to check";
+    return false;
+  }
+  std::string name = words[0];
+  if (name.size() > 4 && (name.substr(name.size() - 4) == ".asm" || name.substr(name.size() - 4) == ".ASM"))
+    name.resize(name.size() - 4);
+  ProMdl assembly = nullptr;
+  ProName wide;
+  if (!ToWideBuffer(name, wide, PRO_NAME_SIZE) ||
+      (ProMdlInit(wide, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR &&
+       ProMdlRetrieve(wide, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR)) {
+    *error = "there is no assembly " + words[0];
+    return false;
+  }
+  std::vector<std::string> findings;
+  if (!CheckMoldAssembly(assembly, &findings, error)) return false;
+  if (findings.empty()) print("consistent");
+  for (const std::string& line : findings) print(line);
+  return true;
+}

@@ -1,0 +1,182 @@
+#include "moldbase/check/mold_reading.h"
+
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "common/current_model.h"
+#include "common/parameters.h"
+#include "common/visits.h"
+#include "common/wide_text.h"
+#include "common/project_params.h"
+#include "moldbase/build/build_context.h"
+#include "moldbase/record/moldbase_params.h"
+
+namespace {
+
+// A placement as the toolkit lays it out: rows 0 to 2 the images of x, y and z, row 3 the
+// origin; a point p goes to p x M.
+struct Frame {
+  ProMatrix m = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+};
+
+// The frame of a component placed by `placement` in an assembly that stands at `parent`.
+Frame Compose(const ProMatrix placement, const Frame& parent) {
+  Frame f;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += placement[r][k] * parent.m[k][c];
+      f.m[r][c] = sum;
+    }
+  return f;
+}
+
+// Each active component of an assembly, in order: its feature, model and type.
+void VisitComponents(ProMdl assembly, const std::function<void(ProAsmcomp&, ProMdl, ProMdlType)>& visit) {
+  struct Data {
+    const std::function<void(ProAsmcomp&, ProMdl, ProMdlType)>* visit;
+  } data{&visit};
+  auto action = [](ProFeature* feature, ProError, ProAppData app) -> ProError {
+    ProMdlType type = PRO_MDL_UNUSED;
+    ProName name;
+    ProMdl model = nullptr;
+    if (ProAsmcompMdlNameGet(feature, &type, name) != PRO_TK_NO_ERROR ||
+        ProAsmcompMdlGet(feature, &model) != PRO_TK_NO_ERROR || !model)
+      return PRO_TK_NO_ERROR;
+    (*static_cast<Data*>(app)->visit)(*feature, model, type);
+    return PRO_TK_NO_ERROR;
+  };
+  ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &data);
+}
+
+// The sub-assembly of that suffix nearest the root, and the frame it stands in.
+bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* frame) {
+  struct Level {
+    ProMdl model;
+    Frame frame;
+    int depth;
+  };
+  std::deque<Level> queue{{root, Frame(), 0}};
+  while (!queue.empty()) {
+    const Level level = queue.front();
+    queue.pop_front();
+    bool done = false;
+    VisitComponents(level.model, [&](ProAsmcomp& component, ProMdl model, ProMdlType type) {
+      if (done || type != PRO_MDL_ASSEMBLY) return;
+      ProMatrix placement;
+      if (ProAsmcompPositionGet(&component, placement) != PRO_TK_NO_ERROR) return;
+      const Frame at = Compose(placement, level.frame);
+      if (ModelNamedAs(ModelNameOf(model), suffix)) {
+        *found = model;
+        *frame = at;
+        done = true;
+        return;
+      }
+      if (level.depth < PRO_MAX_ASSEM_LEVEL) queue.push_back({model, at, level.depth + 1});
+    });
+    if (done) return true;
+  }
+  return false;
+}
+
+void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubassembly* sub) {
+  // Named by the prefix until it is found.
+  sub->name = (prefix.IsEmpty() ? CString() : prefix + "_") + suffix + ".asm";
+  sub->name.MakeUpper();
+  Frame frame;
+  if (!FindSubassembly(root, suffix, &sub->model, &frame)) return;
+  sub->name = BuildLog::DisplayName(sub->model);
+  VisitComponents(sub->model, [&](ProAsmcomp& component, ProMdl model, ProMdlType) {
+    ReadComponent c;
+    c.id = component.id;
+    c.model = ModelNameOf(model);
+    ProMatrix placement;
+    if (ProAsmcompPositionGet(&component, placement) == PRO_TK_NO_ERROR) {
+      Frame at = Compose(placement, frame);
+      const double length = std::sqrt(at.m[2][0] * at.m[2][0] + at.m[2][1] * at.m[2][1] + at.m[2][2] * at.m[2][2]);
+      for (int i = 0; i < 3; ++i) c.axis[i] = length > 0 ? at.m[2][i] / length : 0;
+      ProPoint3d outline[2];
+      if (ProSolidOutlineCompute(model, at.m, nullptr, 0, outline) == PRO_TK_NO_ERROR) {
+        c.hasBox = true;
+        for (int i = 0; i < 3; ++i) {
+          c.box.min[i] = outline[0][i];
+          c.box.max[i] = outline[1][i];
+        }
+      }
+    }
+    sub->components.push_back(c);
+  });
+}
+
+// The record the mold-base assembly carries: read by the record's own readers, the module's
+// record left as it was.
+void ReadRecord(ProMdl moldBase, MoldBaseRecordType* record) {
+  const MoldBaseRecordType held = MoldBaseRecord;
+  MoldBaseRecord.Clear();
+  ReadMoldBaseParamsMain(moldBase);
+  ReadMoldBaseParamsScrews(moldBase);
+  ReadMoldBaseParamsAccessories(moldBase);
+  *record = MoldBaseRecord;
+  MoldBaseRecord = held;
+}
+
+CString PartPrefixOf(ProMdl model) {
+  ProModelitem carrier;
+  if (ProModelitemInit(model, kProjectParamsFeatureId, PRO_FEATURE, &carrier) != PRO_TK_NO_ERROR) return CString();
+  CString prefix = GetParamValue("PARTPREFIX", &carrier);
+  return prefix == " " ? CString() : prefix;
+}
+
+}  // namespace
+
+bool ModelNamedAs(const CString& model, const CString& name) {
+  const int extra = model.GetLength() - name.GetLength();
+  if (name.IsEmpty() || extra < 0) return false;
+  if (extra == 0) return model.CompareNoCase(name) == 0;
+  return extra > 1 && model.Right(name.GetLength() + 1).CompareNoCase("_" + name) == 0;
+}
+
+const ReadComponent* ReadSubassembly::Find(int id) const {
+  for (const ReadComponent& c : components)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+CString ReadSubassembly::Stored(const CString& parameter) const {
+  ProModelitem carrier;
+  if (!model || ProModelitemInit(model, 7, PRO_FEATURE, &carrier) != PRO_TK_NO_ERROR) return CString();
+  return GetParamValue(parameter, &carrier);
+}
+
+void ReadMoldParts(ProMdl assembly, MoldReading* reading) {
+  reading->assembly = BuildLog::DisplayName(assembly);
+  reading->prefix = PartPrefixOf(assembly);
+  ReadSub(assembly, reading->prefix, "cavity_plate", &reading->cavityPlates);
+  ReadSub(assembly, reading->prefix, "core_plate", &reading->corePlates);
+  ReadSub(assembly, reading->prefix, "cavity_comp", &reading->cavityParts);
+  ReadSub(assembly, reading->prefix, "core_comp", &reading->coreParts);
+}
+
+bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error) {
+  if (!assembly || ModelTypeOf(assembly) != PRO_MDL_ASSEMBLY) {
+    *error = "the mold check reads an assembly";
+    return false;
+  }
+  ReadMoldParts(assembly, reading);
+  ProMdl moldBase = nullptr;
+  if (ModelRole(assembly) == "MoldBase") {
+    moldBase = assembly;
+  } else {
+    const CString name = (reading->prefix.IsEmpty() ? CString() : reading->prefix + "_") + "moldbase.asm";
+    ProName wide;
+    if (!ToWideBuffer(name.str(), wide, PRO_NAME_SIZE) || ProMdlRetrieve(wide, PRO_MDL_ASSEMBLY, &moldBase) != PRO_TK_NO_ERROR)
+      moldBase = nullptr;
+  }
+  if (moldBase) {
+    reading->hasRecord = true;
+    reading->recordModel = BuildLog::DisplayName(moldBase);
+    ReadRecord(moldBase, &reading->record);
+  }
+  return true;
+}

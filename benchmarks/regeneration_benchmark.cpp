@@ -1,0 +1,133 @@
+// The host's regeneration of an assembly of 100, 1,000 and 10,000 components: each a plate
+// part of its own whose thickness a relation of the assembly sets from a parameter, stacked
+// by mating its bottom face to the top face of the one before it and aligning two planes, so
+// that every regeneration evaluates every relation, moves every plate's faces and places
+// every component again against its neighbour. The figure is wall time per regeneration;
+// the target is linear growth: 10,000 components within 12 times what 1,000 take.
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "benchmark_support.h"
+#include "host/model.h"
+#include "host/regeneration.h"
+#include "host/session.h"
+
+namespace {
+
+constexpr double kGrowthTarget = 12.0;
+
+host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::Vec3 normal, const char* on = "") {
+  host::Feature* f = m->AddFeature(host::feature_type::kDatumPlane, name);
+  host::GeomItem item;
+  item.id = m->NewId();
+  item.type = host::ItemType::Surface;
+  item.surface = host::SurfaceKind::Plane;
+  item.name = name;
+  item.origin = origin;
+  item.direction = normal;
+  item.on = on;
+  f->items.push_back(item);
+  return f;
+}
+
+host::Model* Plate(int k) {
+  auto m = std::make_unique<host::Model>();
+  m->name = "P" + std::to_string(k);
+  m->type = host::ModelType::Part;
+  Plane(m.get(), "RIGHT", {0, 0, 0}, {1, 0, 0});
+  Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
+  Plane(m.get(), "BOTTOM", {0, 0, 0}, {0, 0, -1}, "-z");
+  host::Feature* top = Plane(m.get(), "TOP", {0, 0, 20}, {0, 0, 1}, "+z");
+  m->box = {true, {-100, -100, 0}, {100, 100, 20}};
+  host::Dimension d;
+  d.id = m->NewId();
+  d.symbol = "d0";
+  d.value = 20;
+  d.feature_id = top->id;
+  d.drive.kind = host::DriveKind::Face;
+  d.drive.face_axis = d.drive.axis = 2;
+  d.drive.face_max = d.drive.positive = true;
+  d.drive.from = "-z";
+  m->dimensions.push_back(d);
+  return host::TheSession().AddModel(std::move(m));
+}
+
+// The stack of n plates, built once per size and kept in session.
+host::Model* Stack(int n) {
+  static std::map<int, host::Model*> built;
+  if (auto it = built.find(n); it != built.end()) return it->second;
+  auto a = std::make_unique<host::Model>();
+  a->name = "STACK" + std::to_string(n);
+  a->type = host::ModelType::Assembly;
+  a->parameters.push_back({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
+  Plane(a.get(), "ASM_RIGHT", {0, 0, 0}, {1, 0, 0});
+  Plane(a.get(), "ASM_FRONT", {0, 0, 0}, {0, 1, 0});
+  Plane(a.get(), "ASM_TOP", {0, 0, 0}, {0, 0, 1});
+  int previous = 0;
+  for (int k = 0; k < n; ++k) {
+    host::Model* plate = Plate(n * 100000 + k);
+    host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name);
+    f->component = std::make_unique<host::Component>();
+    f->component->model = plate;
+    f->component->model_name = plate->FileName();
+    auto constraint = [](const char* type, std::string asm_ref, const char* comp_ref) {
+      host::Constraint c;
+      c.type = type;
+      c.asm_ref = std::move(asm_ref);
+      c.comp_ref = comp_ref;
+      return c;
+    };
+    f->component->constraints = {
+        constraint("mate", previous ? std::to_string(previous) + ":TOP" : "ASM_TOP", "BOTTOM"),
+        constraint("align", "ASM_RIGHT", "RIGHT"), constraint("align", "ASM_FRONT", "FRONT")};
+    a->relations.push_back("d0:" + std::to_string(f->id) + " = T + " + std::to_string(k % 5));
+    previous = f->id;
+  }
+  host::Model* model = host::TheSession().AddModel(std::move(a));
+  built[n] = model;
+  return model;
+}
+
+std::map<int, double> per_regeneration_ms;
+
+void BM_Regenerate(benchmark::State& state) {
+  host::Model* stack = Stack(static_cast<int>(state.range(0)));
+  double thickness = 20;
+  for (auto _ : state) {
+    // A new thickness each time, so that every plate moves.
+    stack->parameters[0].value.real = (thickness += 0.5);
+    if (host::RegenerateSolid(stack) != 0) state.SkipWithError("the regeneration failed");
+  }
+}
+BENCHMARK(BM_Regenerate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const int n = std::stoi(name.substr(name.find('/') + 1));
+      per_regeneration_ms[n] = run.GetAdjustedRealTime();
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark_support::FreshSession("R");
+  benchmark::Initialize(&argc, argv);
+  GrowthReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  for (const auto& [n, ms] : per_regeneration_ms) std::printf("  %d components: %.3f ms per regeneration\n", n, ms);
+  if (per_regeneration_ms.count(1000) && per_regeneration_ms.count(10000)) {
+    const double growth = per_regeneration_ms[10000] / per_regeneration_ms[1000];
+    std::printf("  10,000 components take %.1f times what 1,000 take, target at most %.0f: %s\n", growth,
+                kGrowthTarget, growth <= kGrowthTarget ? "met" : "MISSED");
+  }
+  return 0;
+}

@@ -1,0 +1,853 @@
+#include "host/relations.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <queue>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "host/assembly.h"
+#include "win32/encoding.h"
+
+namespace host {
+
+// ---------------------------------------------------------------------------------------
+// The expression tree.
+
+struct RelationExpression {
+  enum class Kind { Number, Text, Name, Unary, Binary, Call };
+  Kind kind = Kind::Number;
+  double number = 0.0;
+  std::string text;   // Text: the literal; Unary/Binary: the operator; Call: the function
+  size_t name = 0;    // Name: its index in ParsedRelation::reads
+  std::vector<std::shared_ptr<const RelationExpression>> operands;
+};
+
+namespace {
+
+using Node = std::shared_ptr<const RelationExpression>;
+using Kind = RelationExpression::Kind;
+
+constexpr int kMaxDepth = 64;        // models below a root, as the regeneration allows
+constexpr int kMaxNesting = 200;     // parentheses and operators inside one relation
+constexpr size_t kSmallModel = 32;   // dimensions, parameters and features searched without an index
+
+bool IdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
+bool IdentPart(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+
+struct Function {
+  const char* name;
+  size_t min_args;
+  size_t max_args;
+};
+const Function kFunctions[] = {
+    {"min", 1, 64}, {"max", 1, 64}, {"abs", 1, 1},  {"sqrt", 1, 1},  {"sin", 1, 1}, {"cos", 1, 1},
+    {"tan", 1, 1},  {"floor", 1, 1}, {"ceil", 1, 1}, {"round", 1, 1}, {"if", 3, 3}, {"num", 1, 2},
+};
+
+const Function* FindFunction(const std::string& name) {
+  for (const auto& f : kFunctions)
+    if (win32::EqualsNoCase(name, f.name)) return &f;
+  return nullptr;
+}
+
+class Parser {
+ public:
+  Parser(const std::string& text, ParsedRelation* out) : text_(text), out_(out) {}
+
+  bool Parse(std::string* error) {
+    SkipBlanks();
+    if (!NameAt(&out_->target)) return Fail(error, "a relation starts with the name it sets");
+    SkipBlanks();
+    if (pos_ >= text_.size() || text_[pos_] != '=' || Peek(1) == '=')
+      return Fail(error, "\"=\" must follow the name the relation sets");
+    ++pos_;
+    Node expression;
+    if (!Expression(&expression, 0)) return Fail(error, why_);
+    SkipBlanks();
+    if (pos_ < text_.size()) return Fail(error, "unexpected \"" + text_.substr(pos_, 12) + "\"");
+    out_->expression = expression;
+    return true;
+  }
+
+ private:
+  const std::string& text_;
+  ParsedRelation* out_;
+  size_t pos_ = 0;
+  std::string why_;
+
+  char Peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+
+  bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = "position " + std::to_string(pos_ + 1) + ": " + why;
+    return false;
+  }
+  bool Why(const std::string& why) {
+    if (why_.empty()) why_ = why;
+    return false;
+  }
+
+  void SkipBlanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  }
+
+  bool Ident(std::string* out) {
+    if (pos_ >= text_.size() || !IdentStart(static_cast<unsigned char>(text_[pos_]))) return false;
+    size_t start = pos_;
+    while (pos_ < text_.size() && IdentPart(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    *out = text_.substr(start, pos_ - start);
+    return true;
+  }
+
+  // A name with its component path: NAME, then ":ID" a level.
+  bool NameAt(RelationName* name) {
+    if (!Ident(&name->name)) return false;
+    while (Peek() == ':') {
+      ++pos_;
+      size_t start = pos_;
+      while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      const size_t digits = pos_ - start;
+      if (digits == 0 || digits > 9) return Why("a component path is a feature id after each \":\"");
+      name->path.push_back(std::stoi(text_.substr(start, digits)));
+    }
+    return true;
+  }
+
+  static Node Make(RelationExpression e) { return std::make_shared<const RelationExpression>(std::move(e)); }
+  static Node Op(Kind kind, const std::string& op, std::vector<Node> operands) {
+    RelationExpression e;
+    e.kind = kind;
+    e.text = op;
+    e.operands = std::move(operands);
+    return Make(std::move(e));
+  }
+
+  // Operators by precedence, loosest first: or, and, comparisons, + -, * /.
+  bool Expression(Node* out, int depth) { return Binary(out, 0, depth); }
+
+  bool MatchOperator(int level, std::string* op) {
+    SkipBlanks();
+    static const std::vector<std::vector<std::string>> kLevels = {
+        {"|"}, {"&"}, {"==", "!=", "<>", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/"}};
+    for (const std::string& candidate : kLevels[static_cast<size_t>(level)])
+      if (text_.compare(pos_, candidate.size(), candidate) == 0) {
+        *op = candidate == "<>" ? "!=" : candidate;
+        pos_ += candidate.size();
+        return true;
+      }
+    return false;
+  }
+
+  bool Binary(Node* out, int level, int depth) {
+    if (depth > kMaxNesting) return Why("the relation nests too deeply");
+    if (level == 5) return Unary(out, depth);
+    Node left;
+    if (!Binary(&left, level + 1, depth + 1)) return false;
+    std::string op;
+    while (MatchOperator(level, &op)) {
+      Node right;
+      if (!Binary(&right, level + 1, depth + 1)) return false;
+      left = Op(Kind::Binary, op, {left, right});
+      if (level == 2) break;  // comparisons do not chain
+    }
+    *out = left;
+    return true;
+  }
+
+  bool Unary(Node* out, int depth) {
+    if (depth > kMaxNesting) return Why("the relation nests too deeply");
+    SkipBlanks();
+    const char c = Peek();
+    if (c == '-' || c == '+' || c == '!') {
+      ++pos_;
+      Node operand;
+      if (!Unary(&operand, depth + 1)) return false;
+      *out = Op(Kind::Unary, std::string(1, c), {operand});
+      return true;
+    }
+    return Primary(out, depth);
+  }
+
+  bool Primary(Node* out, int depth) {
+    SkipBlanks();
+    const char c = Peek();
+    if (c == '(') {
+      ++pos_;
+      if (!Expression(out, depth + 1)) return false;
+      SkipBlanks();
+      if (Peek() != ')') return Why("\")\" expected");
+      ++pos_;
+      return true;
+    }
+    if (c == '"') {
+      const size_t end = text_.find('"', pos_ + 1);
+      if (end == std::string::npos) return Why("a text is not closed by \"\\\"\"");
+      RelationExpression e;
+      e.kind = Kind::Text;
+      e.text = text_.substr(pos_ + 1, end - pos_ - 1);
+      pos_ = end + 1;
+      *out = Make(std::move(e));
+      return true;
+    }
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+      size_t start = pos_;
+      while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+        ++pos_;
+      if ((Peek() == 'e' || Peek() == 'E') &&
+          (std::isdigit(static_cast<unsigned char>(Peek(1))) ||
+           ((Peek(1) == '+' || Peek(1) == '-') && std::isdigit(static_cast<unsigned char>(Peek(2)))))) {
+        pos_ += 2;
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      }
+      RelationExpression e;
+      e.kind = Kind::Number;
+      const char* first = text_.data() + start;
+      const char* last = text_.data() + pos_;
+      auto [end, ec] = std::from_chars(first, last, e.number);
+      if (ec != std::errc() || end != last || !std::isfinite(e.number))
+        return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
+      *out = Make(std::move(e));
+      return true;
+    }
+    RelationName name;
+    const size_t start = pos_;
+    if (!NameAt(&name)) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
+    SkipBlanks();
+    if (Peek() == '(') {
+      if (!name.path.empty()) return Why("a function has no component path");
+      const Function* f = FindFunction(name.name);
+      if (!f) {
+        pos_ = start;
+        return Why("unknown function \"" + name.name + "\"");
+      }
+      ++pos_;
+      std::vector<Node> args;
+      SkipBlanks();
+      if (Peek() != ')') {
+        for (;;) {
+          Node arg;
+          if (!Expression(&arg, depth + 1)) return false;
+          args.push_back(arg);
+          SkipBlanks();
+          if (Peek() == ',') {
+            ++pos_;
+            continue;
+          }
+          break;
+        }
+      }
+      if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
+      ++pos_;
+      if (args.size() < f->min_args || args.size() > f->max_args)
+        return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
+                   (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
+      *out = Op(Kind::Call, f->name, std::move(args));
+      return true;
+    }
+    RelationExpression e;
+    e.kind = Kind::Name;
+    e.name = out_->reads.size();
+    out_->reads.push_back(name);
+    *out = Make(std::move(e));
+    return true;
+  }
+};
+
+// ---------------------------------------------------------------------------------------
+// Values.
+
+struct Value {
+  enum class Type { Number, Text, Bool } type = Type::Number;
+  double number = 0.0;
+  std::string text;
+  bool boolean = false;
+};
+
+Value Number(double n) { return Value{Value::Type::Number, n, {}, false}; }
+Value Bool(bool b) { return Value{Value::Type::Bool, 0.0, {}, b}; }
+Value Text(std::string t) { return Value{Value::Type::Text, 0.0, std::move(t), false}; }
+
+// A text that holds a number, blanks around it allowed.
+bool TextNumber(const std::string& text, double* out) {
+  size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos) return false;
+  size_t end = text.find_last_not_of(" \t") + 1;
+  const char* first = text.data() + start;
+  const char* last = text.data() + end;
+  if (*first == '+') ++first;
+  auto [stop, ec] = std::from_chars(first, last, *out);
+  return ec == std::errc() && stop == last && std::isfinite(*out);
+}
+
+std::string Quoted(const Value& v) {
+  switch (v.type) {
+    case Value::Type::Text: return "the text \"" + v.text + "\"";
+    case Value::Type::Bool: return v.boolean ? "true" : "false";
+    case Value::Type::Number: break;
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v.number);
+  return buffer;
+}
+
+// How a number is written into a string parameter: as short as it reads back the same.
+std::string NumberText(double n) {
+  char buffer[64];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, n);
+    if (std::strtod(buffer, nullptr) == n) break;
+  }
+  return buffer;
+}
+
+// ---------------------------------------------------------------------------------------
+// Evaluation.
+
+// What a name stands for once found: a dimension or a parameter, and the model that holds it.
+struct Slot {
+  Model* model = nullptr;
+  Dimension* dimension = nullptr;
+  Parameter* parameter = nullptr;
+  const void* Key() const { return dimension ? static_cast<const void*>(dimension) : parameter; }
+  std::string Describe() const {
+    return (dimension ? dimension->symbol : parameter->name) + " of " + model->DisplayName();
+  }
+};
+
+// One relation of one model, with its names found.
+struct Entry {
+  Model* model = nullptr;
+  const std::string* text = nullptr;
+  ParsedRelation parsed;
+  Slot target;
+  std::vector<Slot> reads;
+};
+
+class Evaluator {
+ public:
+  // Finds a name below `owner`; false with the reason.
+  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why) {
+    Model* model = owner;
+    if (!name.path.empty()) {
+      Model* end = nullptr;
+      if (!FollowPath(ModelPath{owner, name.path}, &end) || !end) {
+        *why = "no component path " + PathText(name.path) + " below " + owner->DisplayName() + " for " + name.Text();
+        return false;
+      }
+      model = end;
+    }
+    slot->model = model;
+    if (model->dimensions.size() + model->parameters.size() + model->features.size() <= kSmallModel) {
+      // A small model is searched as it is: cheaper than indexing it.
+      if ((slot->dimension = model->FindDimensionBySymbol(name.name))) return true;
+      if ((slot->parameter = model->FindParameter(name.name))) return true;
+      for (auto& f : model->features)
+        if ((slot->parameter = f->FindParameter(name.name))) return true;
+      *why = "unknown name " + name.Text() + (name.path.empty() ? "" : " (in " + model->DisplayName() + ")");
+      return false;
+    }
+    Index& index = IndexOf(model);
+    const std::string key = win32::AsciiUpper(name.name);
+    if (auto d = index.dimensions.find(key); d != index.dimensions.end()) {
+      slot->dimension = d->second;
+      return true;
+    }
+    if (auto p = index.parameters.find(key); p != index.parameters.end()) {
+      slot->parameter = p->second;
+      return true;
+    }
+    *why = "unknown name " + name.Text() + (name.path.empty() ? "" : " (in " + model->DisplayName() + ")");
+    return false;
+  }
+
+  Value Read(const Slot& slot) const {
+    if (auto staged = staged_.find(slot.Key()); staged != staged_.end()) return staged->second;
+    if (slot.dimension) return Number(slot.dimension->Signed());
+    const ParamValue& v = slot.parameter->value;
+    switch (v.type) {
+      case ParamType::Real: return Number(v.real);
+      case ParamType::Integer: return Number(v.integer);
+      case ParamType::Boolean: return Bool(v.boolean);
+      case ParamType::String: return Text(v.text);
+    }
+    return Number(0);
+  }
+
+  bool Evaluate(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+    switch (e.kind) {
+      case Kind::Number: *out = Number(e.number); return true;
+      case Kind::Text: *out = Text(e.text); return true;
+      case Kind::Name: *out = Read(entry.reads[e.name]); return true;
+      case Kind::Unary: {
+        Value v;
+        if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+        if (e.text == "!") {
+          bool b;
+          if (!AsBool(v, &b, why)) return false;
+          *out = Bool(!b);
+          return true;
+        }
+        double n;
+        if (!AsNumber(v, &n, why)) return false;
+        *out = Number(e.text == "-" ? -n : n);
+        return true;
+      }
+      case Kind::Binary: return EvaluateBinary(entry, e, out, why);
+      case Kind::Call: return EvaluateCall(entry, e, out, why);
+    }
+    return false;
+  }
+
+  void Stage(const Slot& slot, Value v) { staged_[slot.Key()] = std::move(v); }
+
+  // The value a target takes, converted to its kind; false with the reason.
+  static bool Convert(const Slot& slot, const Value& v, Value* out, std::string* why) {
+    if (slot.dimension) {
+      double n;
+      if (!AsNumber(v, &n, why)) return false;
+      const DimensionKind kind = slot.dimension->kind;
+      if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(n > 0)) {
+        *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + Quoted(v);
+        return false;
+      }
+      *out = Number(n);
+      return true;
+    }
+    switch (slot.parameter->value.type) {
+      case ParamType::Real:
+      case ParamType::Integer: {
+        double n;
+        if (!AsNumber(v, &n, why)) return false;
+        if (slot.parameter->value.type == ParamType::Integer) {
+          n = std::round(n);
+          if (n < -2147483648.0 || n > 2147483647.0) {
+            *why = Quoted(v) + " does not fit an integer parameter";
+            return false;
+          }
+        }
+        *out = Number(n);
+        return true;
+      }
+      case ParamType::Boolean: {
+        bool b;
+        if (!AsBool(v, &b, why)) return false;
+        *out = Bool(b);
+        return true;
+      }
+      case ParamType::String: {
+        std::string t = v.type == Value::Type::Text ? v.text
+                        : v.type == Value::Type::Bool ? (v.boolean ? "YES" : "NO")
+                                                      : NumberText(v.number);
+        if (win32::Utf8ToWide(t).size() > kMaxStringParamLength) {
+          *why = "a string parameter holds at most 80 characters";
+          return false;
+        }
+        *out = Text(std::move(t));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const std::unordered_map<const void*, Value>& staged() const { return staged_; }
+
+ private:
+  struct Index {
+    std::unordered_map<std::string, Dimension*> dimensions;
+    std::unordered_map<std::string, Parameter*> parameters;
+  };
+  std::unordered_map<const Model*, Index> indexes_;
+  std::unordered_map<const void*, Value> staged_;
+
+  Index& IndexOf(Model* model) {
+    auto [it, fresh] = indexes_.try_emplace(model);
+    if (fresh) {
+      for (auto& d : model->dimensions) it->second.dimensions.emplace(win32::AsciiUpper(d.symbol), &d);
+      // The model's own parameters before those of its features, features in order.
+      for (auto& p : model->parameters) it->second.parameters.emplace(win32::AsciiUpper(p.name), &p);
+      for (auto& f : model->features)
+        for (auto& p : f->parameters) it->second.parameters.emplace(win32::AsciiUpper(p.name), &p);
+    }
+    return it->second;
+  }
+
+  static std::string PathText(const std::vector<int>& path) {
+    std::string text;
+    for (int id : path) text += ":" + std::to_string(id);
+    return text;
+  }
+
+  static bool AsNumber(const Value& v, double* n, std::string* why) {
+    if (v.type == Value::Type::Number) {
+      *n = v.number;
+      return true;
+    }
+    if (v.type == Value::Type::Text && TextNumber(v.text, n)) return true;
+    *why = Quoted(v) + " is not a number";
+    return false;
+  }
+
+  static bool AsBool(const Value& v, bool* b, std::string* why) {
+    if (v.type == Value::Type::Bool) {
+      *b = v.boolean;
+      return true;
+    }
+    if (v.type == Value::Type::Number) {
+      *b = v.number != 0;
+      return true;
+    }
+    *why = Quoted(v) + " is not true or false";
+    return false;
+  }
+
+  static bool Finite(double n, Value* out, std::string* why) {
+    if (!std::isfinite(n)) {
+      *why = "the result is not a finite number";
+      return false;
+    }
+    *out = Number(n);
+    return true;
+  }
+
+  bool EvaluateBinary(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+    const std::string& op = e.text;
+    Value a;
+    if (!Evaluate(entry, *e.operands[0], &a, why)) return false;
+    if (op == "&" || op == "|") {
+      bool left;
+      if (!AsBool(a, &left, why)) return false;
+      // Either side decides alone when it can: the other is not worked out.
+      if (op == "&" && !left) return *out = Bool(false), true;
+      if (op == "|" && left) return *out = Bool(true), true;
+      Value b;
+      bool right;
+      if (!Evaluate(entry, *e.operands[1], &b, why) || !AsBool(b, &right, why)) return false;
+      *out = Bool(right);
+      return true;
+    }
+    Value b;
+    if (!Evaluate(entry, *e.operands[1], &b, why)) return false;
+    if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+      int order = 0;
+      if (a.type == Value::Type::Text && b.type == Value::Type::Text) {
+        order = a.text.compare(b.text);
+      } else if (a.type == Value::Type::Bool || b.type == Value::Type::Bool) {
+        bool x, y;
+        if (!AsBool(a, &x, why) || !AsBool(b, &y, why)) return false;
+        if (op != "==" && op != "!=") {
+          *why = "true and false are compared by == and != only";
+          return false;
+        }
+        order = x == y ? 0 : 1;
+      } else {
+        double x, y;
+        if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
+        order = x < y ? -1 : (x > y ? 1 : 0);
+      }
+      bool result = op == "==" ? order == 0 : op == "!=" ? order != 0 : op == "<" ? order < 0
+                  : op == ">"  ? order > 0  : op == "<=" ? order <= 0 : order >= 0;
+      *out = Bool(result);
+      return true;
+    }
+    // Two texts joined by "+" make one text; otherwise arithmetic on numbers.
+    if (op == "+" && a.type == Value::Type::Text && b.type == Value::Type::Text) {
+      double x, y;
+      if (!TextNumber(a.text, &x) || !TextNumber(b.text, &y)) {
+        *out = Text(a.text + b.text);
+        return true;
+      }
+    }
+    double x, y;
+    if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
+    if (op == "+") return Finite(x + y, out, why);
+    if (op == "-") return Finite(x - y, out, why);
+    if (op == "*") return Finite(x * y, out, why);
+    if (y == 0) {
+      *why = "division by zero";
+      return false;
+    }
+    return Finite(x / y, out, why);
+  }
+
+  bool EvaluateCall(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+    const std::string& f = e.text;
+    if (f == "if") {
+      Value c;
+      bool chosen;
+      if (!Evaluate(entry, *e.operands[0], &c, why) || !AsBool(c, &chosen, why)) return false;
+      return Evaluate(entry, *e.operands[chosen ? 1 : 2], out, why);
+    }
+    if (f == "num") {
+      Value v;
+      if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+      double n;
+      if (v.type == Value::Type::Number) return *out = v, true;
+      if (v.type == Value::Type::Text && TextNumber(v.text, &n)) return *out = Number(n), true;
+      if (e.operands.size() == 1) {
+        *why = Quoted(v) + " is not a number";
+        return false;
+      }
+      Value fallback;
+      if (!Evaluate(entry, *e.operands[1], &fallback, why) || !AsNumber(fallback, &n, why)) return false;
+      *out = Number(n);
+      return true;
+    }
+    std::vector<double> args;
+    for (const auto& operand : e.operands) {
+      Value v;
+      double n;
+      if (!Evaluate(entry, *operand, &v, why) || !AsNumber(v, &n, why)) return false;
+      args.push_back(n);
+    }
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    if (f == "min") return Finite(*std::min_element(args.begin(), args.end()), out, why);
+    if (f == "max") return Finite(*std::max_element(args.begin(), args.end()), out, why);
+    if (f == "abs") return Finite(std::fabs(args[0]), out, why);
+    if (f == "floor") return Finite(std::floor(args[0]), out, why);
+    if (f == "ceil") return Finite(std::ceil(args[0]), out, why);
+    if (f == "round") return Finite(std::round(args[0]), out, why);
+    if (f == "sin") return Finite(std::sin(args[0] * kDegree), out, why);
+    if (f == "cos") return Finite(std::cos(args[0] * kDegree), out, why);
+    if (f == "tan") {
+      if (std::fabs(std::cos(args[0] * kDegree)) < 1e-12) {
+        *why = "tan of " + Quoted(Number(args[0])) + " degrees is not finite";
+        return false;
+      }
+      return Finite(std::tan(args[0] * kDegree), out, why);
+    }
+    if (f == "sqrt") {
+      if (args[0] < 0) {
+        *why = "sqrt of a negative number";
+        return false;
+      }
+      return Finite(std::sqrt(args[0]), out, why);
+    }
+    *why = "unknown function " + f;
+    return false;
+  }
+};
+
+// The models of the tree below root, each once, the root first and then depth first in the
+// order of the components: the order relations are taken in when nothing else orders them.
+void CollectModels(Model* model, int depth, std::set<const Model*>* seen, std::vector<Model*>* out) {
+  if (!model || depth > kMaxDepth || !seen->insert(model).second) return;
+  out->push_back(model);
+  for (const auto& f : model->features)
+    if (f->component && f->component->model && f->status == FeatureStatus::Active)
+      CollectModels(f->component->model, depth + 1, seen, out);
+}
+
+// The relations parsed so far, by their text: a model's relations are read at every
+// regeneration. Bounded, so that a session that reads ever new relations does not grow.
+bool ParseCached(const std::string& text, ParsedRelation* out, std::string* why) {
+  static std::unordered_map<std::string, ParsedRelation> parsed;
+  constexpr size_t kKept = 100000;
+  if (auto hit = parsed.find(text); hit != parsed.end()) {
+    *out = hit->second;
+    return true;
+  }
+  if (!ParseRelation(text, out, why)) return false;
+  if (parsed.size() >= kKept) parsed.clear();
+  parsed.emplace(text, *out);
+  return true;
+}
+
+// Parses and finds the names of every relation of the tree; false with the failure of the
+// first that cannot be used.
+bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
+  std::vector<Model*> models;
+  std::set<const Model*> seen;
+  CollectModels(root, 0, &seen, &models);
+  for (Model* model : models)
+    for (const std::string& text : model->relations) {
+      Entry entry;
+      entry.model = model;
+      entry.text = &text;
+      std::string why;
+      bool ok = ParseCached(text, &entry.parsed, &why) &&
+                evaluator->Find(model, entry.parsed.target, &entry.target, &why);
+      for (size_t i = 0; ok && i < entry.parsed.reads.size(); ++i) {
+        Slot slot;
+        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why);
+        entry.reads.push_back(slot);
+      }
+      if (!ok) {
+        if (failure) *failure = {model->DisplayName(), text, why};
+        return false;
+      }
+      entries->push_back(std::move(entry));
+    }
+  return true;
+}
+
+}  // namespace
+
+std::string RelationName::Text() const {
+  std::string text = name;
+  for (int id : path) text += ":" + std::to_string(id);
+  return text;
+}
+
+std::string RelationFailure::Text() const {
+  return "relation \"" + relation + "\" of " + model + ": " + reason;
+}
+
+bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* error) {
+  *out = ParsedRelation();
+  Parser parser(text, out);
+  return parser.Parse(error);
+}
+
+bool EvaluateRelations(Model* root, RelationFailure* failure) {
+  Evaluator evaluator;
+  std::vector<Entry> entries;
+  if (!Prepare(root, &evaluator, &entries, failure)) return false;
+  if (entries.empty()) return true;
+
+  // Who sets what: one relation a value.
+  std::unordered_map<const void*, size_t> setter;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto [it, fresh] = setter.emplace(entries[i].target.Key(), i);
+    if (!fresh) {
+      const Entry& first = entries[it->second];
+      if (failure)
+        *failure = {entries[i].model->DisplayName(), *entries[i].text,
+                    entries[i].target.Describe() + " is set by another relation as well (\"" + *first.text + "\" of " +
+                        first.model->DisplayName() + ")"};
+      return false;
+    }
+  }
+  // A relation comes after those that set what it reads; otherwise in the order collected.
+  std::vector<std::vector<size_t>> readers(entries.size());
+  std::vector<size_t> waiting(entries.size(), 0);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::set<size_t> before;
+    for (const Slot& read : entries[i].reads)
+      if (auto it = setter.find(read.Key()); it != setter.end()) before.insert(it->second);
+    for (size_t j : before) {
+      readers[j].push_back(i);
+      ++waiting[i];
+    }
+  }
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (waiting[i] == 0) ready.push(i);
+  std::vector<size_t> order;
+  while (!ready.empty()) {
+    size_t i = ready.top();
+    ready.pop();
+    order.push_back(i);
+    for (size_t j : readers[i])
+      if (--waiting[j] == 0) ready.push(j);
+  }
+  if (order.size() < entries.size()) {
+    // Walk back from a relation still waiting until one repeats: that one is on a cycle.
+    size_t at = 0;
+    while (waiting[at] == 0) ++at;
+    std::vector<size_t> walked;
+    std::vector<int> step(entries.size(), -1);
+    while (step[at] < 0) {
+      step[at] = static_cast<int>(walked.size());
+      walked.push_back(at);
+      for (const Slot& read : entries[at].reads)
+        if (auto it = setter.find(read.Key()); it != setter.end() && waiting[it->second] > 0) {
+          at = it->second;
+          break;
+        }
+    }
+    std::string cycle;
+    for (size_t k = static_cast<size_t>(step[at]); k < walked.size(); ++k)
+      cycle = entries[walked[k]].target.Describe() + (cycle.empty() ? "" : " <- " + cycle);
+    cycle += " <- " + entries[at].target.Describe();
+    if (failure) *failure = {entries[at].model->DisplayName(), *entries[at].text, "the relations form a cycle: " + cycle};
+    return false;
+  }
+  for (size_t i : order) {
+    const Entry& entry = entries[i];
+    Value result, converted;
+    std::string why;
+    if (!evaluator.Evaluate(entry, *entry.parsed.expression, &result, &why) ||
+        !Evaluator::Convert(entry.target, result, &converted, &why)) {
+      if (failure) *failure = {entry.model->DisplayName(), *entry.text, why};
+      return false;
+    }
+    evaluator.Stage(entry.target, converted);
+  }
+  // Every value worked out: write them.
+  for (const Entry& entry : entries) {
+    const Value& v = evaluator.staged().at(entry.target.Key());
+    bool changed = false;
+    if (Dimension* d = entry.target.dimension) {
+      // A negative length flips the dimension and keeps its size, as a direct write does, but
+      // absolutely: the relation's sign is the side.
+      const bool linear = d->kind == DimensionKind::Linear;
+      const double value = linear ? std::fabs(v.number) : v.number;
+      const bool flip = linear && v.number < 0;
+      changed = d->value != value || d->flipped != flip;
+      d->value = value;
+      d->flipped = flip;
+      d->relation_target = true;
+    } else {
+      ParamValue& p = entry.target.parameter->value;
+      switch (p.type) {
+        case ParamType::Real: changed = p.real != v.number, p.real = v.number; break;
+        case ParamType::Integer: {
+          const int n = static_cast<int>(v.number);
+          changed = p.integer != n;
+          p.integer = n;
+          break;
+        }
+        case ParamType::Boolean: changed = p.boolean != v.boolean, p.boolean = v.boolean; break;
+        case ParamType::String: changed = p.text != v.text, p.text = v.text; break;
+      }
+    }
+    if (changed) entry.target.model->modified = true;
+  }
+  return true;
+}
+
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
+  Entry entry;
+  entry.model = model;
+  // An expression is the right-hand side of a relation that sets nothing.
+  if (!ParseCached("_ = " + text, &entry.parsed, why)) return false;
+  Evaluator evaluator;
+  for (const RelationName& name : entry.parsed.reads) {
+    Slot slot;
+    if (!evaluator.Find(model, name, &slot, why)) return false;
+    entry.reads.push_back(slot);
+  }
+  Value v;
+  if (!evaluator.Evaluate(entry, *entry.parsed.expression, &v, why)) return false;
+  switch (v.type) {
+    case Value::Type::Number: *number = v.number; return true;
+    case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
+    case Value::Type::Text:
+      if (TextNumber(v.text, number)) return true;
+      *why = Quoted(v) + " is not a number";
+      return false;
+  }
+  return false;
+}
+
+void MarkRelationTargets(Model* root) {
+  std::vector<Model*> models;
+  std::set<const Model*> seen;
+  CollectModels(root, 0, &seen, &models);
+  Evaluator evaluator;
+  for (Model* model : models)
+    for (const std::string& text : model->relations) {
+      ParsedRelation parsed;
+      Slot slot;
+      std::string why;
+      if (ParseCached(text, &parsed, &why) && evaluator.Find(model, parsed.target, &slot, &why) && slot.dimension)
+        slot.dimension->relation_target = true;
+    }
+}
+
+}  // namespace host

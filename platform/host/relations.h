@@ -1,0 +1,63 @@
+// Relations of the simulated host, as a parametric CAD host keeps them: "TARGET = EXPRESSION"
+// lines that belong to a model and set a dimension or parameter of that model or of one of
+// its components at any depth, from the values of others. MODEL_FORMAT.md ("Relations")
+// describes the language.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+
+namespace host {
+
+// A name a relation reads or sets: a dimension's symbol or a parameter's name, in the model
+// the relation belongs to or in the model at the end of a component path below it
+// ("d7:41:50": d7 of the model of component 50 of the model of component 41).
+struct RelationName {
+  std::string name;
+  std::vector<int> path;
+  std::string Text() const;  // as written
+};
+
+struct RelationExpression;  // the parsed right-hand side
+
+struct ParsedRelation {
+  RelationName target;
+  std::shared_ptr<const RelationExpression> expression;
+  std::vector<RelationName> reads;  // every name the expression reads, in order
+};
+
+// Parses one relation; false with the reason ("position 12: ...") when it does not parse.
+bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* error);
+
+// Why a regeneration's relations were refused: the model the relation belongs to, the
+// relation as written and the reason.
+struct RelationFailure {
+  std::string model;
+  std::string relation;
+  std::string reason;
+  std::string Text() const;
+};
+
+// Evaluates the relations of `root` and of every model below it (each model once), in
+// dependency order: a relation that reads a value another relation sets comes after it,
+// wherever the two belong. Every result is worked out before any is written, so a failure
+// (a cycle, an unknown name, a value of the wrong kind, a division by zero, two relations
+// setting one value) changes nothing. On success the values are written into the models
+// they set, each changed model marked modified, and every target marked relation-driven.
+bool EvaluateRelations(Model* root, RelationFailure* failure);
+
+// Works out an expression of the relation language in a model (its names found there or below
+// it) as a number: a number as it is, true and false as 1 and 0, a text that holds a number as
+// that number. False with the reason when it does not parse, names what is not there or has no
+// number.
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why);
+
+// Marks the dimensions the relations of `root` and the models below it set, so that a direct
+// write is refused before the first regeneration; names that cannot be found are left for the
+// regeneration to report.
+void MarkRelationTargets(Model* root);
+
+}  // namespace host

@@ -1,0 +1,542 @@
+#include "host/solids.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "host/designer.h"
+#include "host/geometry.h"
+#include "host/relations.h"
+#include "solid/part.h"
+
+namespace host {
+
+// What a part's solid was built from (its key) and what came of it.
+struct SolidCache {
+  std::string key;
+  PartSolid solid;
+};
+
+namespace {
+
+using nlohmann::json;
+
+// ---------------------------------------------------------------------------------------
+// The descriptions: each kind's keys and the kinds of their values.
+
+enum class Value {
+  Quantity,   // a number, or a text the relation language works out
+  Vector,     // three quantities
+  Vectors,    // a list of vectors
+  Switch,     // true or false, or a quantity (not 0 is true)
+  Steps,      // a list of [diameter, length]
+  Side,       // "+x" ... "-z"
+  Axis,       // "x", "y" or "z"
+  Form,       // "simple", "counterbored", "countersunk"
+  Profile,    // "rectangle", "circle"
+  Edges,      // {"side"} or {"along", "box_edges_only"}
+  Radii,      // four quantities
+  Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
+};
+
+const std::map<std::string, std::map<std::string, Value>>& Kinds() {
+  static const std::map<std::string, std::map<std::string, Value>> kinds = {
+      {"block", {{"min", Value::Vector}, {"max", Value::Vector}}},
+      {"cylinder",
+       {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity}}},
+      {"stepped", {{"base", Value::Vector}, {"axis", Value::Vector}, {"steps", Value::Steps}}},
+      {"extrusion",
+       {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"profile", Value::Profile},
+        {"width", Value::Quantity}, {"length", Value::Quantity}, {"radii", Value::Radii},
+        {"diameter", Value::Quantity}, {"height", Value::Quantity}}},
+      {"hole",
+       {{"at", Value::Vectors}, {"direction", Value::Vector}, {"form", Value::Form}, {"diameter", Value::Quantity},
+        {"through", Value::Switch}, {"depth", Value::Quantity}, {"tip_angle", Value::Quantity},
+        {"counterbore_diameter", Value::Quantity}, {"counterbore_depth", Value::Quantity},
+        {"countersink_diameter", Value::Quantity}, {"countersink_angle", Value::Quantity},
+        {"thread_diameter", Value::Quantity}, {"thread_depth", Value::Quantity}, {"count", Value::Quantity}}},
+      {"pocket",
+       {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"width", Value::Quantity},
+        {"length", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch},
+        {"corner_radius", Value::Quantity}, {"relief_diameter", Value::Quantity}}},
+      {"slot",
+       {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"length", Value::Quantity},
+        {"width", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch}}},
+      {"clamp_edge",
+       {{"side", Value::Side}, {"face", Value::Side}, {"width", Value::Quantity}, {"depth", Value::Quantity}}},
+      {"quilt_cut", {{"min", Value::Vector}, {"max", Value::Vector}, {"placement", Value::Placement}}},
+      {"round", {{"edges", Value::Edges}, {"radius", Value::Quantity}}},
+      {"chamfer", {{"edges", Value::Edges}, {"distance", Value::Quantity}}},
+  };
+  return kinds;
+}
+
+// The keys each kind must have.
+const std::map<std::string, std::set<std::string>>& Required() {
+  static const std::map<std::string, std::set<std::string>> required = {
+      {"block", {}},
+      {"cylinder", {"diameter", "length"}},
+      {"stepped", {"steps"}},
+      {"extrusion", {"height"}},
+      {"hole", {"at", "diameter"}},
+      {"pocket", {"width", "length"}},
+      {"slot", {"length", "width"}},
+      {"clamp_edge", {"side", "face", "width", "depth"}},
+      {"quilt_cut", {"min", "max"}},
+      {"round", {"edges", "radius"}},
+      {"chamfer", {"edges", "distance"}},
+  };
+  return required;
+}
+
+bool IsQuantity(const json& j) { return (j.is_number() && std::isfinite(j.get<double>())) || j.is_string(); }
+bool IsVector(const json& j) {
+  return j.is_array() && j.size() == 3 && IsQuantity(j[0]) && IsQuantity(j[1]) && IsQuantity(j[2]);
+}
+bool IsPlainVector(const json& j) {
+  return j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number();
+}
+bool IsSide(const json& j) {
+  if (!j.is_string()) return false;
+  int axis = 0;
+  bool max_side = false;
+  return BoxFaceFromName(j.get<std::string>(), &axis, &max_side);
+}
+
+// A text value must parse as an expression of the relation language.
+bool CheckExpression(JsonReader& reader, const json& j, const std::string& at) {
+  if (!j.is_string()) return true;
+  ParsedRelation parsed;
+  std::string why;
+  if (!ParseRelation("_ = " + j.get<std::string>(), &parsed, &why))
+    return reader.Fail(at, "the value \"" + j.get<std::string>() + "\" does not work out: " + why);
+  return true;
+}
+
+bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string& at) {
+  auto fail = [&](const char* what) { return reader.Fail(at, std::string("must be ") + what); };
+  switch (kind) {
+    case Value::Quantity:
+      return IsQuantity(j) ? CheckExpression(reader, j, at) : fail("a number or an expression");
+    case Value::Switch:
+      return j.is_boolean() || IsQuantity(j) ? CheckExpression(reader, j, at) : fail("true, false or an expression");
+    case Value::Vector:
+      if (!IsVector(j)) return fail("three numbers or expressions");
+      for (size_t i = 0; i < 3; ++i)
+        if (!CheckExpression(reader, j[i], at)) return false;
+      return true;
+    case Value::Vectors:
+      if (!j.is_array() || j.empty() || j.size() > static_cast<size_t>(solid::kMaxHolePositions))
+        return fail("a list of 1 to 2000 points");
+      for (const json& v : j)
+        if (!CheckValue(reader, Value::Vector, v, at)) return false;
+      return true;
+    case Value::Radii:
+      if (!j.is_array() || j.size() != 4) return fail("four numbers or expressions");
+      for (const json& v : j)
+        if (!CheckValue(reader, Value::Quantity, v, at)) return false;
+      return true;
+    case Value::Steps:
+      if (!j.is_array() || j.empty() || j.size() > 16) return fail("a list of 1 to 16 [diameter, length] steps");
+      for (const json& step : j) {
+        if (!step.is_array() || step.size() != 2) return fail("a list of [diameter, length] steps");
+        if (!CheckValue(reader, Value::Quantity, step[0], at) || !CheckValue(reader, Value::Quantity, step[1], at))
+          return false;
+      }
+      return true;
+    case Value::Side:
+      return IsSide(j) ? true : fail("a side \"+x\" ... \"-z\"");
+    case Value::Axis:
+      return j.is_string() && (j == "x" || j == "y" || j == "z") ? true : fail("\"x\", \"y\" or \"z\"");
+    case Value::Form:
+      return j.is_string() && (j == "simple" || j == "counterbored" || j == "countersunk")
+                 ? true
+                 : fail("\"simple\", \"counterbored\" or \"countersunk\"");
+    case Value::Profile:
+      return j.is_string() && (j == "rectangle" || j == "circle") ? true : fail("\"rectangle\" or \"circle\"");
+    case Value::Edges: {
+      if (!j.is_object()) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
+      if (j.contains("side")) {
+        if (j.size() != 1) return fail("{\"side\"} alone");
+        return CheckValue(reader, Value::Side, j["side"], at + ".side");
+      }
+      if (!reader.Keys(j, at, {"along", "box_edges_only"})) return false;
+      if (!j.contains("along")) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
+      if (j.contains("box_edges_only") && !j["box_edges_only"].is_boolean())
+        return reader.Fail(at, "\"box_edges_only\" is true or false");
+      return CheckValue(reader, Value::Axis, j["along"], at + ".along");
+    }
+    case Value::Placement: {
+      if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
+      for (const char* key : {"origin", "x", "y", "z"})
+        if (!j.contains(key) || !IsPlainVector(j[key])) return reader.Fail(at, std::string("\"") + key + "\" must be three numbers");
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Working a description out in a model.
+
+class Evaluation {
+ public:
+  Evaluation(Model* model, std::string* key) : model_(model), key_(key) {}
+
+  bool Quantity(const json& j, double* out) {
+    if (j.is_number()) {
+      *out = j.get<double>();
+    } else if (j.is_boolean()) {
+      *out = j.get<bool>() ? 1 : 0;
+    } else if (!EvaluateExpression(model_, j.get<std::string>(), out, &why_)) {
+      return false;
+    }
+    Note(*out);
+    return true;
+  }
+  // A number the solid is built from, noted in the key that tells whether it changed.
+  void Note(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g,", value);
+    *key_ += buffer;
+  }
+  bool Quantity(const json& object, const char* name, double fallback, double* out) {
+    if (!object.contains(name)) {
+      *out = fallback;
+      return true;
+    }
+    return Quantity(object[name], out);
+  }
+  bool Vector(const json& j, solid::Vec3* out) {
+    for (size_t i = 0; i < 3; ++i)
+      if (!Quantity(j[i], &(*out)[i])) return false;
+    return true;
+  }
+  bool Vector(const json& object, const char* name, const solid::Vec3& fallback, solid::Vec3* out) {
+    if (!object.contains(name)) {
+      *out = fallback;
+      return true;
+    }
+    return Vector(object[name], out);
+  }
+  bool Switch(const json& object, const char* name, bool fallback, bool* out) {
+    double v = fallback ? 1 : 0;
+    if (object.contains(name) && !Quantity(object[name], &v)) return false;
+    *out = v != 0;
+    return true;
+  }
+  const std::string& why() const { return why_; }
+
+ private:
+  Model* model_;
+  std::string* key_;
+  std::string why_;
+};
+
+solid::Side SideOf(const std::string& name) {
+  int axis = 0;
+  bool max_side = false;
+  BoxFaceFromName(name, &axis, &max_side);
+  static const solid::Side sides[3][2] = {{solid::Side::MinusX, solid::Side::PlusX},
+                                          {solid::Side::MinusY, solid::Side::PlusY},
+                                          {solid::Side::MinusZ, solid::Side::PlusZ}};
+  return sides[axis][max_side ? 1 : 0];
+}
+
+solid::Axis AxisOf(const std::string& name) {
+  return name == "x" ? solid::Axis::X : name == "y" ? solid::Axis::Y : solid::Axis::Z;
+}
+
+solid::EdgeSet EdgesOf(const json& j) {
+  if (j.contains("side")) return solid::EdgesOnSide{SideOf(j["side"].get<std::string>())};
+  return solid::EdgesAlong{AxisOf(j["along"].get<std::string>()), j.value("box_edges_only", false)};
+}
+
+// The frame of a pocket, slot or extrusion: its origin, its z axis and its x axis (the
+// part's x made square to z when not given).
+bool FrameOfDescription(Evaluation& e, const json& d, solid::Frame* frame) {
+  solid::Vec3 origin, z, x;
+  if (!e.Vector(d, "origin", {0, 0, 0}, &origin) || !e.Vector(d, "z", {0, 0, 1}, &z) ||
+      !e.Vector(d, "x", {1, 0, 0}, &x))
+    return false;
+  *frame = solid::FrameFromAxes(origin, z, x);
+  return true;
+}
+
+// One description worked out into a feature of the modeller; false with the reason. A
+// description whose "when" works out to 0 gives no feature (*skipped).
+bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature* f, bool* skipped) {
+  *skipped = false;
+  if (d.contains("when")) {
+    double when = 0;
+    if (!e.Quantity(d["when"], &when)) return false;
+    if (when == 0) {
+      *skipped = true;
+      return true;
+    }
+  }
+  const std::string kind = d["kind"].get<std::string>();
+  if (kind == "block") {
+    solid::Block b;
+    if (!d.contains("min") && !d.contains("max")) {
+      // The part's outline.
+      for (size_t i = 0; i < 3; ++i) {
+        b.min[i] = model.box.min[i];
+        b.max[i] = model.box.max[i];
+        e.Note(b.min[i]);
+        e.Note(b.max[i]);
+      }
+    } else if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) {
+      return false;
+    }
+    f->kind = b;
+    return true;
+  }
+  if (kind == "cylinder") {
+    solid::Cylinder c;
+    if (!e.Vector(d, "base", {0, 0, 0}, &c.base) || !e.Vector(d, "axis", {0, 0, 1}, &c.axis) ||
+        !e.Quantity(d, "diameter", 0, &c.diameter) || !e.Quantity(d, "length", 0, &c.length))
+      return false;
+    f->kind = c;
+    return true;
+  }
+  if (kind == "stepped") {
+    solid::SteppedCylinder s;
+    if (!e.Vector(d, "base", {0, 0, 0}, &s.base) || !e.Vector(d, "axis", {0, 0, 1}, &s.axis)) return false;
+    for (const json& step : d["steps"]) {
+      solid::Step one;
+      if (!e.Quantity(step[0], &one.diameter) || !e.Quantity(step[1], &one.length)) return false;
+      s.steps.push_back(one);
+    }
+    f->kind = s;
+    return true;
+  }
+  if (kind == "extrusion") {
+    solid::Extrusion x;
+    if (!FrameOfDescription(e, d, &x.frame) || !e.Quantity(d, "width", 0, &x.width) ||
+        !e.Quantity(d, "length", 0, &x.length) || !e.Quantity(d, "diameter", 0, &x.diameter) ||
+        !e.Quantity(d, "height", 0, &x.height))
+      return false;
+    x.profile = d.value("profile", std::string("rectangle")) == "circle" ? solid::Profile::Circle
+                                                                         : solid::Profile::Rectangle;
+    if (d.contains("radii"))
+      for (size_t i = 0; i < 4; ++i)
+        if (!e.Quantity(d["radii"][i], &x.corner_radii[i])) return false;
+    f->kind = x;
+    return true;
+  }
+  if (kind == "hole") {
+    solid::Hole h;
+    double count = static_cast<double>(d["at"].size());
+    if (!e.Vector(d, "direction", {0, 0, -1}, &h.direction) || !e.Quantity(d, "diameter", 0, &h.diameter) ||
+        !e.Switch(d, "through", true, &h.through) || !e.Quantity(d, "depth", 0, &h.depth) ||
+        !e.Quantity(d, "tip_angle", 0, &h.tip_angle) ||
+        !e.Quantity(d, "counterbore_diameter", 0, &h.counterbore_diameter) ||
+        !e.Quantity(d, "counterbore_depth", 0, &h.counterbore_depth) ||
+        !e.Quantity(d, "countersink_diameter", 0, &h.countersink_diameter) ||
+        !e.Quantity(d, "countersink_angle", 90, &h.countersink_angle) ||
+        !e.Quantity(d, "thread_diameter", 0, &h.thread_diameter) ||
+        !e.Quantity(d, "thread_depth", 0, &h.thread_depth) || !e.Quantity(d, "count", count, &count))
+      return false;
+    const std::string form = d.value("form", std::string("simple"));
+    h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
+             : form == "countersunk" ? solid::HoleForm::Countersunk
+                                     : solid::HoleForm::Simple;
+    // The holes a quantity asks for: the first `count` of the points.
+    const size_t wanted = std::isfinite(count) && count > 0 ? static_cast<size_t>(std::lround(count)) : 0;
+    for (size_t i = 0; i < d["at"].size() && i < wanted; ++i) {
+      solid::Vec3 at;
+      if (!e.Vector(d["at"][i], &at)) return false;
+      h.at.push_back(at);
+    }
+    if (h.at.empty()) {
+      *skipped = true;
+      return true;
+    }
+    f->kind = h;
+    return true;
+  }
+  if (kind == "pocket") {
+    solid::Pocket p;
+    if (!FrameOfDescription(e, d, &p.frame) || !e.Quantity(d, "width", 0, &p.width) ||
+        !e.Quantity(d, "length", 0, &p.length) || !e.Quantity(d, "depth", 0, &p.depth) ||
+        !e.Switch(d, "through", false, &p.through) || !e.Quantity(d, "corner_radius", 0, &p.corner_radius) ||
+        !e.Quantity(d, "relief_diameter", 0, &p.relief_diameter))
+      return false;
+    f->kind = p;
+    return true;
+  }
+  if (kind == "slot") {
+    solid::Slot s;
+    if (!FrameOfDescription(e, d, &s.frame) || !e.Quantity(d, "length", 0, &s.length) ||
+        !e.Quantity(d, "width", 0, &s.width) || !e.Quantity(d, "depth", 0, &s.depth) ||
+        !e.Switch(d, "through", false, &s.through))
+      return false;
+    f->kind = s;
+    return true;
+  }
+  if (kind == "clamp_edge") {
+    solid::ClampEdge c;
+    c.side = SideOf(d["side"].get<std::string>());
+    c.face = SideOf(d["face"].get<std::string>());
+    if (!e.Quantity(d, "width", 0, &c.width) || !e.Quantity(d, "depth", 0, &c.depth)) return false;
+    f->kind = c;
+    return true;
+  }
+  if (kind == "quilt_cut") {
+    solid::Block b;
+    if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
+    solid::QuiltCut q;
+    if (d.contains("placement")) {
+      const json& p = d["placement"];
+      for (size_t i = 0; i < 3; ++i) {
+        q.frame.origin[i] = p["origin"][i].get<double>();
+        q.frame.x[i] = p["x"][i].get<double>();
+        q.frame.y[i] = p["y"][i].get<double>();
+        q.frame.z[i] = p["z"][i].get<double>();
+      }
+      for (const char* k : {"origin", "x", "y", "z"})
+        for (size_t i = 0; i < 3; ++i) e.Note(p[k][i].get<double>());
+    }
+    q.volume = b;
+    f->kind = q;
+    return true;
+  }
+  if (kind == "round" || kind == "chamfer") {
+    double size = 0;
+    if (!e.Quantity(d, kind == "round" ? "radius" : "distance", 0, &size)) return false;
+    if (kind == "round") f->kind = solid::Round{EdgesOf(d["edges"]), size};
+    else f->kind = solid::Chamfer{EdgesOf(d["edges"]), size};
+    return true;
+  }
+  return false;
+}
+
+std::string FeatureLabel(const Feature& f) {
+  return "feature " + std::to_string(f.id) + (f.name.empty() ? "" : " (" + f.name + ")");
+}
+
+// The modeller's features of the part, with the text of what they were built from; the
+// features whose description cannot be worked out are listed apart with why.
+struct Plan {
+  std::vector<solid::Feature> features;
+  std::vector<Feature*> owners;                      // the host feature of each
+  std::vector<std::pair<Feature*, std::string>> unworkable;
+  std::string key;
+};
+
+Plan PlanOf(Model* part) {
+  Plan plan;
+  bool described = false;
+  for (auto& f : part->features) {
+    if (f->solid.empty()) continue;
+    described = true;
+    if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
+    const json d = json::parse(f->solid, nullptr, false);
+    if (d.is_discarded()) continue;  // checked when read
+    plan.key += std::to_string(f->id) + ":";
+    Evaluation e(part, &plan.key);
+    solid::Feature feature;
+    feature.name = FeatureLabel(*f);
+    bool skipped = false;
+    if (!FeatureOf(e, *part, d, &feature, &skipped)) {
+      plan.unworkable.push_back({f.get(), e.why()});
+      plan.key += "!" + e.why();
+      continue;
+    }
+    if (skipped) {
+      plan.key += "-;";
+      continue;
+    }
+    plan.features.push_back(feature);
+    plan.owners.push_back(f.get());
+    plan.key += ";";
+  }
+  if (!described && part->box.valid) {
+    // A part whose features describe no solid: the block of its outline.
+    solid::Block b;
+    for (size_t i = 0; i < 3; ++i) {
+      b.min[i] = part->box.min[i];
+      b.max[i] = part->box.max[i];
+    }
+    plan.features.push_back({"outline", b});
+    plan.owners.push_back(nullptr);
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer, "outline %.17g %.17g %.17g %.17g %.17g %.17g", b.min[0], b.min[1], b.min[2],
+                  b.max[0], b.max[1], b.max[2]);
+    plan.key += buffer;
+  }
+  return plan;
+}
+
+}  // namespace
+
+solid::Frame FrameOf(const Transform& placement) {
+  solid::Frame f;
+  f.origin = placement.origin;
+  f.x = placement.x;
+  f.y = placement.y;
+  f.z = placement.z;
+  return f;
+}
+
+const PartSolid& SolidOfPart(Model* part) {
+  static const PartSolid kNone;
+  if (!part || part->type != ModelType::Part) return kNone;
+  Plan plan = PlanOf(part);
+  if (part->solid_cache && part->solid_cache->key == plan.key) return part->solid_cache->solid;
+  auto cache = std::make_shared<SolidCache>();
+  cache->key = plan.key;
+  PartSolid& out = cache->solid;
+  for (const auto& [f, why] : plan.unworkable) out.failures.push_back(FeatureLabel(*f) + ": " + why);
+  if (!plan.features.empty()) {
+    const solid::BuiltPart built = solid::BuildPart(plan.features);
+    out.shape = built.solid;
+    for (size_t i = 0; i < built.features.size() && i < plan.owners.size(); ++i) {
+      Feature* owner = plan.owners[i];
+      const solid::FeatureResult& r = built.features[i];
+      if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
+      if (owner) owner->status = r.applied ? FeatureStatus::Active : FeatureStatus::Failed;
+    }
+  }
+  for (const auto& [f, why] : plan.unworkable) f->status = FeatureStatus::Failed;
+  for (const std::string& failure : out.failures)
+    TheJournal().Add(JournalKind::Model, "solid of " + part->DisplayName() + ": " + failure);
+  part->solid_cache = std::move(cache);
+  return part->solid_cache->solid;
+}
+
+bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
+  Model* end = nullptr;
+  Transform placement;
+  if (!FollowPath(path, &end, &placement) || !end || end->type != ModelType::Part) return false;
+  const PartSolid& s = SolidOfPart(end);
+  if (s.shape.IsNull()) return false;
+  placed->shape = s.shape;
+  placed->frame = FrameOf(placement);
+  return true;
+}
+
+bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string& where) {
+  if (!d.is_object()) return reader.Fail(where, "a solid is described by an object with its \"kind\"");
+  auto kind_it = d.find("kind");
+  if (kind_it == d.end() || !kind_it->is_string()) return reader.Fail(where, "a solid's \"kind\" is missing");
+  const std::string kind = kind_it->get<std::string>();
+  auto known = Kinds().find(kind);
+  if (known == Kinds().end()) return reader.Fail(where, "unknown solid kind \"" + kind + "\"");
+  std::set<std::string> keys{"kind", "when"};
+  for (const auto& [key, type] : known->second) keys.insert(key);
+  if (!reader.Keys(d, where, keys)) return false;
+  for (const std::string& key : Required().at(kind))
+    if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
+  if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], where + ".when")) return false;
+  for (const auto& [key, type] : known->second)
+    if (d.contains(key) && !CheckValue(reader, type, d[key], where + "." + key)) return false;
+  return true;
+}
+
+}  // namespace host

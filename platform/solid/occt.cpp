@@ -1,0 +1,151 @@
+#include "solid/occt.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <mutex>
+#include <sstream>
+#include <utility>
+
+#include "solid/journal.h"
+
+namespace solid {
+namespace {
+
+std::mutex journal_mutex;
+Journal& TheJournal() {
+  static Journal journal;
+  return journal;
+}
+
+class JournalPrinter : public Message_Printer {
+ protected:
+  void send(const TCollection_AsciiString& text, const Message_Gravity gravity) const override {
+    if (gravity < myTraceLevel) return;
+    std::lock_guard<std::mutex> lock(journal_mutex);
+    if (!TheJournal()) return;
+    std::string line = text.ToCString();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    TheJournal()(line);
+  }
+};
+
+}  // namespace
+
+void SetJournal(Journal journal) {
+  occt::RouteMessages();
+  std::lock_guard<std::mutex> lock(journal_mutex);
+  TheJournal() = std::move(journal);
+}
+
+namespace occt {
+
+void RouteMessages() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
+    messenger->ChangePrinters().Clear();
+    messenger->AddPrinter(new JournalPrinter());
+  });
+}
+
+Shape Wrap(const TopoDS_Shape& shape) {
+  auto impl = std::make_shared<Shape::Impl>();
+  impl->shape = shape;
+  return Shape(std::move(impl));
+}
+
+const TopoDS_Shape& Unwrap(const Shape& shape) {
+  static const TopoDS_Shape null;
+  return shape.IsNull() ? null : shape.impl()->shape;
+}
+
+gp_Trsf Transformation(const Frame& f) {
+  gp_Trsf t;
+  t.SetValues(f.x[0], f.y[0], f.z[0], f.origin[0], f.x[1], f.y[1], f.z[1], f.origin[1], f.x[2], f.y[2], f.z[2],
+              f.origin[2]);
+  return t;
+}
+
+gp_Ax2 Axes(const Frame& f) { return gp_Ax2(Point(f.origin), Direction(f.z), Direction(f.x)); }
+
+TopoDS_Shape Located(const TopoDS_Shape& shape, const Frame& frame) {
+  if (shape.IsNull()) return shape;
+  return shape.Moved(TopLoc_Location(Transformation(frame)));
+}
+
+Box BoxOf(const TopoDS_Shape& shape, bool tight) {
+  Box box;
+  if (shape.IsNull()) return box;
+  Bnd_Box b;
+  if (tight)
+    BRepBndLib::AddOptimal(shape, b, Standard_False, Standard_False);
+  else
+    BRepBndLib::Add(shape, b, Standard_False);
+  if (b.IsVoid()) return box;
+  double x0, y0, z0, x1, y1, z1;
+  b.Get(x0, y0, z0, x1, y1, z1);
+  box.min = {x0, y0, z0};
+  box.max = {x1, y1, z1};
+  box.empty = false;
+  return box;
+}
+
+double VolumeOf(const TopoDS_Shape& shape) {
+  if (shape.IsNull()) return 0;
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  return props.Mass();
+}
+
+int SolidsIn(const TopoDS_Shape& shape) {
+  int count = 0;
+  if (shape.IsNull()) return 0;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++count;
+  return count;
+}
+
+std::string FailureText(const Standard_Failure& failure) {
+  std::string text = failure.GetMessageString() ? failure.GetMessageString() : "";
+  const std::string type = failure.DynamicType()->Name();
+  return text.empty() ? type : type + ": " + text;
+}
+
+std::string BooleanReport(const BRepAlgoAPI_BuilderAlgo& algorithm) {
+  std::ostringstream out;
+  algorithm.DumpErrors(out);
+  std::string text = out.str();
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text.empty() ? "the Boolean operation failed" : text;
+}
+
+}  // namespace occt
+}  // namespace solid
+
+// In leak-checking builds (the sanitizer and fuzz builds): Open CASCADE's exchange libraries
+// keep one-time allocations to the end of the process (the STEP controllers and their
+// settings, the document application, default placements of the STEP writer). Its
+// allocator's frames carry no frame pointers, so the quick stacks the leak checker takes
+// end in Open CASCADE's own libraries: those are named here, and leaks of our code still
+// show.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libTKernel.so\n"
+         "leak:libTKXSBase.so\n"
+         "leak:libTKSTEP.so\n"
+         "leak:libTKSTEPBase.so\n"
+         "leak:libTKXDESTEP.so\n"
+         "leak:libTKXCAF.so\n"
+         "leak:libTKVCAF.so\n"
+         "leak:libTKLCAF.so\n";
+}

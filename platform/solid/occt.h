@@ -1,0 +1,77 @@
+// Inside the library only: the modeller's types behind the public handles, and the
+// conversions every source file of the library shares. Never included by a public header.
+#pragma once
+
+#include <BRepAlgoAPI_BuilderAlgo.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solid/frame.h"
+#include "solid/shape.h"
+
+namespace solid {
+
+struct Shape::Impl {
+  TopoDS_Shape shape;
+};
+
+namespace occt {
+
+Shape Wrap(const TopoDS_Shape& shape);
+// The modeller's shape of a handle; a null shape for a null handle.
+const TopoDS_Shape& Unwrap(const Shape& shape);
+
+inline gp_Pnt Point(const Vec3& v) { return gp_Pnt(v[0], v[1], v[2]); }
+inline gp_Vec Vector(const Vec3& v) { return gp_Vec(v[0], v[1], v[2]); }
+inline Vec3 ToVec3(const gp_XYZ& p) { return {p.X(), p.Y(), p.Z()}; }
+// A direction of a non-zero vector.
+inline gp_Dir Direction(const Vec3& v) { return gp_Dir(v[0], v[1], v[2]); }
+
+// The placement of a rigid frame (callers check Frame::IsRigid first).
+gp_Trsf Transformation(const Frame& frame);
+gp_Ax2 Axes(const Frame& frame);
+// The shape placed by `frame` (located, not copied).
+TopoDS_Shape Located(const TopoDS_Shape& shape, const Frame& frame);
+
+// The box of a shape: tight (from its exact geometry) or quick (a little larger).
+Box BoxOf(const TopoDS_Shape& shape, bool tight);
+double VolumeOf(const TopoDS_Shape& shape);
+int SolidsIn(const TopoDS_Shape& shape);
+
+// Routes the modeller's messages to the journal (solid/journal.h); every entry point of
+// the library calls it first.
+void RouteMessages();
+
+// What a failure of the modeller or of a Boolean operation says, for a reason or a failure.
+std::string FailureText(const Standard_Failure& failure);
+std::string BooleanReport(const BRepAlgoAPI_BuilderAlgo& algorithm);
+
+}  // namespace occt
+}  // namespace solid
+
+namespace solid {
+namespace occt {
+
+// Primitive solids from checked parameters (primitives.cpp).
+// A solid of revolution about the line through `base` along `axis`: the closed profile is
+// given as (radius, distance along the axis) points; the first and last lie on the axis.
+TopoDS_Shape Revolved(const Vec3& base, const Vec3& axis, const std::vector<std::pair<double, double>>& profile);
+TopoDS_Shape CylinderSolid(const Vec3& base, const Vec3& axis, double radius, double length);
+TopoDS_Shape BoxSolid(const Vec3& min, const Vec3& max);
+// A rectangle `width` along the frame's x by `length` along y, centred on its origin, with
+// corner radii (-x-y, +x-y, +x+y, -x+y), extruded along the frame's z by `height`.
+TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double length, const std::array<double, 4>& radii,
+                                   double height);
+
+}  // namespace occt
+}  // namespace solid

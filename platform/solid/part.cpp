@@ -1,0 +1,679 @@
+// A part's solid from its features: checks each feature's numbers, makes its tools, and
+// joins, cuts, rounds or chamfers the solid; a feature that cannot apply fails with a reason
+// and leaves the solid as it was.
+#include "solid/part.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "solid/occt.h"
+
+namespace solid {
+namespace {
+
+// A reason a feature cannot apply.
+struct FeatureError {
+  std::string reason;
+};
+[[noreturn]] void Fail(std::string reason) { throw FeatureError{std::move(reason)}; }
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::string PointText(const Vec3& p) { return "(" + Number(p[0]) + ", " + Number(p[1]) + ", " + Number(p[2]) + ")"; }
+
+const char* SideName(Side side) {
+  switch (side) {
+    case Side::PlusX: return "+x";
+    case Side::MinusX: return "-x";
+    case Side::PlusY: return "+y";
+    case Side::MinusY: return "-y";
+    case Side::PlusZ: return "+z";
+    case Side::MinusZ: return "-z";
+  }
+  return "?";
+}
+int SideAxis(Side side) { return static_cast<int>(side) / 2; }
+bool SidePositive(Side side) { return static_cast<int>(side) % 2 == 0; }
+const char* AxisName(int axis) { return axis == 0 ? "x" : axis == 1 ? "y" : "z"; }
+
+void CheckLength(double value, const std::string& what) {
+  if (!std::isfinite(value)) Fail(what + " is not a number");
+  if (value <= 0) Fail(what + " must be above 0 (it is " + Number(value) + ")");
+  if (value < kMinLength) Fail(what + " is below the smallest length, " + Number(kMinLength) + " mm");
+  if (value > kMaxLength) Fail(what + " is above the largest length, " + Number(kMaxLength) + " mm");
+}
+
+// A size that may be 0 (none), else a length.
+void CheckOptionalLength(double value, const std::string& what) {
+  if (!std::isfinite(value)) Fail(what + " is not a number");
+  if (value < 0) Fail(what + " must not be negative (it is " + Number(value) + ")");
+  if (value > 0) CheckLength(value, what);
+}
+
+void CheckPoint(const Vec3& p, const std::string& what) {
+  for (double c : p) {
+    if (!std::isfinite(c)) Fail(what + " is not a number");
+    if (std::fabs(c) > kMaxLength) Fail(what + " lies beyond " + Number(kMaxLength) + " mm of the part's origin");
+  }
+}
+
+Vec3 CheckDirection(const Vec3& d, const std::string& what) {
+  for (double c : d)
+    if (!std::isfinite(c)) Fail(what + " is not a number");
+  const Vec3 unit = Unit(d);
+  if (Length(unit) == 0) Fail(what + " has no direction (it is zero)");
+  return unit;
+}
+
+void CheckFrame(const Frame& frame, const std::string& what) {
+  if (!frame.IsRigid(1e-6)) Fail(what + " is not a rigid placement (unit axes at right angles, right-handed)");
+  CheckPoint(frame.origin, what + "'s origin");
+}
+
+void CheckAngle(double degrees, const std::string& what) {
+  if (!std::isfinite(degrees) || degrees < 1 || degrees > 179)
+    Fail(what + " must lie between 1 and 179 degrees (it is " + Number(degrees) + ")");
+}
+
+// How far from `start` along `direction` the box reaches (its farthest corner), or less
+// than 0 when the whole box lies behind the start.
+double ReachAlong(const Box& box, const Vec3& start, const Vec3& direction) {
+  double far = -1e300;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner{(i & 1) ? box.max[0] : box.min[0], (i & 2) ? box.max[1] : box.min[1],
+                      (i & 4) ? box.max[2] : box.min[2]};
+    far = std::max(far, Dot(Subtract(corner, start), direction));
+  }
+  return far;
+}
+
+double Margin(const Box& box) {
+  const Vec3 size = box.Size();
+  return std::max(1.0, 0.01 * std::max({size[0], size[1], size[2]}));
+}
+
+// ---- Base features
+
+TopoDS_Shape BaseShape(const Block& b) {
+  CheckPoint(b.min, "the block's first corner");
+  CheckPoint(b.max, "the block's second corner");
+  for (int k = 0; k < 3; ++k) CheckLength(b.max[k] - b.min[k], std::string("the block's size along ") + AxisName(k));
+  return occt::BoxSolid(b.min, b.max);
+}
+
+TopoDS_Shape BaseShape(const Cylinder& c) {
+  CheckPoint(c.base, "the cylinder's base");
+  const Vec3 axis = CheckDirection(c.axis, "the cylinder's axis");
+  CheckLength(c.diameter, "the cylinder's diameter");
+  CheckLength(c.length, "the cylinder's length");
+  return occt::CylinderSolid(c.base, axis, c.diameter / 2, c.length);
+}
+
+TopoDS_Shape BaseShape(const SteppedCylinder& s) {
+  CheckPoint(s.base, "the stepped cylinder's base");
+  const Vec3 axis = CheckDirection(s.axis, "the stepped cylinder's axis");
+  if (s.steps.empty()) Fail("the stepped cylinder has no step");
+  if (s.steps.size() > 100) Fail("the stepped cylinder has more than 100 steps");
+  std::vector<std::pair<double, double>> profile{{0, 0}};
+  double along = 0;
+  for (size_t k = 0; k < s.steps.size(); ++k) {
+    const std::string step = "step " + std::to_string(k + 1) + "'s ";
+    CheckLength(s.steps[k].diameter, step + "diameter");
+    CheckLength(s.steps[k].length, step + "length");
+    profile.push_back({s.steps[k].diameter / 2, along});
+    along += s.steps[k].length;
+    profile.push_back({s.steps[k].diameter / 2, along});
+  }
+  CheckLength(along, "the stepped cylinder's length");
+  profile.push_back({0, along});
+  return occt::Revolved(s.base, axis, profile);
+}
+
+TopoDS_Shape BaseShape(const Extrusion& e) {
+  CheckFrame(e.frame, "the extrusion's frame");
+  CheckLength(e.height, "the extrusion's height");
+  if (e.profile == Profile::Circle) {
+    CheckLength(e.diameter, "the extrusion's diameter");
+    return occt::CylinderSolid(e.frame.origin, e.frame.z, e.diameter / 2, e.height);
+  }
+  CheckLength(e.width, "the extrusion's width");
+  CheckLength(e.length, "the extrusion's length");
+  for (int k = 0; k < 4; ++k) CheckOptionalLength(e.corner_radii[k], "corner radius " + std::to_string(k + 1));
+  // Two radii of one side must fit along it.
+  const auto& r = e.corner_radii;
+  if (r[0] + r[1] > e.width + 1e-9 || r[2] + r[3] > e.width + 1e-9)
+    Fail("the corner radii of a side along x add up to more than the width");
+  if (r[1] + r[2] > e.length + 1e-9 || r[3] + r[0] > e.length + 1e-9)
+    Fail("the corner radii of a side along y add up to more than the length");
+  return occt::RoundedRectangleSolid(e.frame, e.width, e.length, e.corner_radii, e.height);
+}
+
+// ---- Cuts: each feature makes one group of tools per position; every position must cut
+// something.
+
+struct CutTools {
+  std::vector<std::vector<TopoDS_Shape>> positions;
+  std::vector<std::string> position_names;  // for reasons: "hole 3 of 40 at (x, y, z)"
+  std::vector<Thread> threads;
+};
+
+double TapDrill(double thread) { return TapDrillDiameter(thread); }
+
+CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
+  CutTools tools;
+  const Vec3 direction = CheckDirection(h.direction, "the hole's direction");
+  if (h.at.empty()) Fail("the hole has no position");
+  if (h.at.size() > static_cast<size_t>(kMaxHolePositions))
+    Fail("the hole has more than " + std::to_string(kMaxHolePositions) + " positions");
+  const bool tapped = h.thread_diameter != 0;
+  double diameter = h.diameter;
+  if (tapped) {
+    CheckLength(h.thread_diameter, "the hole's thread diameter");
+    CheckOptionalLength(h.thread_depth, "the hole's thread depth");
+    diameter = TapDrill(h.thread_diameter);
+  }
+  CheckLength(diameter, "the hole's diameter");
+  const double r = diameter / 2;
+  if (!h.through) {
+    CheckLength(h.depth, "the hole's depth");
+    if (h.tip_angle != 0) CheckAngle(h.tip_angle, "the hole's tip angle");
+    if (tapped && h.thread_depth > h.depth) Fail("the thread is deeper than the hole");
+  }
+  double entry = 0;  // how deep the counterbore or countersink goes
+  switch (h.form) {
+    case HoleForm::Simple:
+      break;
+    case HoleForm::Counterbored:
+      CheckLength(h.counterbore_diameter, "the counterbore's diameter");
+      CheckLength(h.counterbore_depth, "the counterbore's depth");
+      if (h.counterbore_diameter <= diameter) Fail("the counterbore is not wider than the hole");
+      entry = h.counterbore_depth;
+      break;
+    case HoleForm::Countersunk:
+      CheckLength(h.countersink_diameter, "the countersink's diameter");
+      CheckAngle(h.countersink_angle, "the countersink's angle");
+      if (h.countersink_diameter <= diameter) Fail("the countersink is not wider than the hole");
+      entry = (h.countersink_diameter - diameter) / 2 / std::tan(h.countersink_angle * M_PI / 360);
+      if (entry > kMaxLength) Fail("the countersink is too deep to cut");
+      break;
+  }
+  const size_t count = h.at.size();
+  for (size_t k = 0; k < count; ++k) {
+    const Vec3& p = h.at[k];
+    const std::string where = count == 1 ? std::string("the hole at ") + PointText(p)
+                                         : "hole " + std::to_string(k + 1) + " of " + std::to_string(count) + " at " +
+                                               PointText(p);
+    CheckPoint(p, where);
+    double length = h.depth;
+    if (h.through) {
+      const double reach = ReachAlong(solid, p, direction);
+      if (reach <= 0) Fail(where + " misses the solid: the solid lies behind it");
+      length = reach + Margin(solid);
+      if (length > 3 * kMaxLength) Fail(where + " is too long to cut");
+    }
+    if (entry >= length - 1e-9)
+      Fail(std::string(h.form == HoleForm::Counterbored ? "the counterbore" : "the countersink") +
+           " is as deep as the hole or deeper");
+    std::vector<std::pair<double, double>> profile{{0, 0}};
+    if (h.form == HoleForm::Counterbored) {
+      profile.push_back({h.counterbore_diameter / 2, 0});
+      profile.push_back({h.counterbore_diameter / 2, entry});
+      profile.push_back({r, entry});
+    } else if (h.form == HoleForm::Countersunk) {
+      profile.push_back({h.countersink_diameter / 2, 0});
+      profile.push_back({r, entry});
+    } else {
+      profile.push_back({r, 0});
+    }
+    profile.push_back({r, length});
+    const double tip = !h.through && h.tip_angle > 0 ? r / std::tan(h.tip_angle * M_PI / 360) : 0;
+    if (tip > kMaxLength) Fail("the hole's drill point is too long to cut");
+    if (tip > 0)
+      profile.push_back({0, length + tip});
+    else
+      profile.push_back({0, length});
+    tools.positions.push_back({occt::Revolved(p, direction, profile)});
+    tools.position_names.push_back(where);
+    if (tapped) {
+      Thread t;
+      t.feature = name;
+      t.at = p;
+      t.direction = direction;
+      t.diameter = h.thread_diameter;
+      t.drill_diameter = diameter;
+      t.depth = h.thread_depth > 0 ? h.thread_depth : h.through ? length - Margin(solid) : h.depth;
+      tools.threads.push_back(t);
+    }
+  }
+  return tools;
+}
+
+// The depth a pocket or slot goes: its own, or through everything from its frame's origin.
+double CutDepth(const Frame& frame, bool through, double depth, const Box& solid, const std::string& what) {
+  if (!through) {
+    CheckLength(depth, what + "'s depth");
+    return depth;
+  }
+  const double reach = ReachAlong(solid, frame.origin, frame.z);
+  if (reach <= 0) Fail(what + " misses the solid: the solid lies behind it");
+  return reach + Margin(solid);
+}
+
+CutTools Tools(const Pocket& p, const Box& solid, const std::string&) {
+  CheckFrame(p.frame, "the pocket's frame");
+  CheckLength(p.width, "the pocket's width");
+  CheckLength(p.length, "the pocket's length");
+  CheckOptionalLength(p.corner_radius, "the pocket's corner radius");
+  CheckOptionalLength(p.relief_diameter, "the pocket's relief diameter");
+  if (p.corner_radius > 0 && p.relief_diameter > 0) Fail("a pocket has corner radii or corner reliefs, not both");
+  if (2 * p.corner_radius > std::min(p.width, p.length) + 1e-9)
+    Fail("the pocket's corner radius is more than half its width or length");
+  if (p.relief_diameter > std::min(p.width, p.length))
+    Fail("the pocket's corner reliefs are wider than the pocket");
+  const double depth = CutDepth(p.frame, p.through, p.depth, solid, "the pocket");
+  const double r = p.corner_radius;
+  std::vector<TopoDS_Shape> shapes{occt::RoundedRectangleSolid(p.frame, p.width, p.length, {r, r, r, r}, depth)};
+  if (p.relief_diameter > 0) {
+    const double offset = p.relief_diameter / 2 / std::sqrt(2.0);
+    for (int k = 0; k < 4; ++k) {
+      const double sx = (k == 1 || k == 2) ? 1 : -1, sy = k >= 2 ? 1 : -1;
+      const Vec3 centre{sx * (p.width / 2 - offset), sy * (p.length / 2 - offset), 0};
+      shapes.push_back(occt::CylinderSolid(p.frame.PointToParent(centre), p.frame.z, p.relief_diameter / 2, depth));
+    }
+  }
+  CutTools tools;
+  tools.positions.push_back(std::move(shapes));
+  tools.position_names.push_back("the pocket at " + PointText(p.frame.origin));
+  return tools;
+}
+
+CutTools Tools(const Slot& s, const Box& solid, const std::string&) {
+  CheckFrame(s.frame, "the slot's frame");
+  CheckLength(s.width, "the slot's width");
+  CheckLength(s.length, "the slot's length");
+  if (s.length < s.width) Fail("the slot is shorter than it is wide");
+  const double depth = CutDepth(s.frame, s.through, s.depth, solid, "the slot");
+  const double r = s.width / 2;
+  CutTools tools;
+  tools.positions.push_back({occt::RoundedRectangleSolid(s.frame, s.length, s.width, {r, r, r, r}, depth)});
+  tools.position_names.push_back("the slot at " + PointText(s.frame.origin));
+  return tools;
+}
+
+CutTools Tools(const ClampEdge& c, const Box& solid, const std::string&) {
+  const int side = SideAxis(c.side), face = SideAxis(c.face);
+  if (side == face) Fail(std::string("a clamp edge needs a side and a face across it (") + SideName(c.side) + " and " +
+                         SideName(c.face) + " are not)");
+  CheckLength(c.width, "the clamp edge's width");
+  CheckLength(c.depth, "the clamp edge's depth");
+  const Vec3 size = solid.Size();
+  if (c.width >= size[side]) Fail("the clamp edge is as wide as the solid or wider");
+  if (c.depth >= size[face]) Fail("the clamp edge is as deep as the solid or deeper");
+  const double m = Margin(solid);
+  Vec3 lo{solid.min[0] - m, solid.min[1] - m, solid.min[2] - m};
+  Vec3 hi{solid.max[0] + m, solid.max[1] + m, solid.max[2] + m};
+  if (SidePositive(c.side))
+    lo[side] = solid.max[side] - c.width;
+  else
+    hi[side] = solid.min[side] + c.width;
+  if (SidePositive(c.face))
+    lo[face] = solid.max[face] - c.depth;
+  else
+    hi[face] = solid.min[face] + c.depth;
+  CutTools tools;
+  tools.positions.push_back({occt::BoxSolid(lo, hi)});
+  tools.position_names.push_back(std::string("the clamp edge along ") + SideName(c.side) + " and " + SideName(c.face));
+  return tools;
+}
+
+CutTools Tools(const QuiltCut& q, const Box&, const std::string&) {
+  CheckFrame(q.frame, "the quilt cut's frame");
+  TopoDS_Shape volume;
+  if (const Block* b = std::get_if<Block>(&q.volume)) {
+    volume = BaseShape(*b);
+  } else if (const Cylinder* c = std::get_if<Cylinder>(&q.volume)) {
+    volume = BaseShape(*c);
+  } else {
+    const Shape& given = std::get<Shape>(q.volume);
+    if (given.IsNull()) Fail("the quilt cut has no volume");
+    volume = occt::Unwrap(given);
+    if (occt::SolidsIn(volume) == 0) Fail("the quilt cut's volume is not closed (it holds no solid)");
+    if (occt::VolumeOf(volume) <= 0) Fail("the quilt cut's volume is empty");
+  }
+  CutTools tools;
+  tools.positions.push_back({occt::Located(volume, q.frame)});
+  tools.position_names.push_back("the quilt cut");
+  return tools;
+}
+
+// ---- Edges for rounds and chamfers
+
+std::vector<TopoDS_Edge> SelectEdges(const TopoDS_Shape& solid, const EdgeSet& set, std::string* what) {
+  const Box box = occt::BoxOf(solid, true);
+  const double tolerance = 1e-5 * std::max(1.0, Length(box.Size()));
+  auto on_plane = [&](const TopoDS_Edge& edge, int axis, double value) {
+    BRepAdaptor_Curve curve(edge);
+    const double params[3] = {curve.FirstParameter(), (curve.FirstParameter() + curve.LastParameter()) / 2,
+                              curve.LastParameter()};
+    for (double t : params)
+      if (std::fabs(curve.Value(t).Coord(axis + 1) - value) > tolerance) return false;
+    return true;
+  };
+  TopTools_IndexedDataMapOfShapeListOfShape faces_of;
+  TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, faces_of);
+  std::vector<TopoDS_Edge> edges;
+  for (int i = 1; i <= faces_of.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(faces_of.FindKey(i));
+    if (BRep_Tool::Degenerated(edge)) continue;
+    if (const EdgesOnSide* s = std::get_if<EdgesOnSide>(&set)) {
+      const int axis = SideAxis(s->side);
+      const double value = SidePositive(s->side) ? box.max[axis] : box.min[axis];
+      if (on_plane(edge, axis, value)) edges.push_back(edge);
+      continue;
+    }
+    const EdgesAlong& a = std::get<EdgesAlong>(set);
+    BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() != GeomAbs_Line) continue;
+    const gp_Dir d = curve.Line().Direction();
+    if (std::fabs(std::fabs(d.Coord(static_cast<int>(a.axis) + 1)) - 1) > 1e-9) continue;
+    bool seam = false;
+    for (TopTools_ListOfShape::Iterator f(faces_of.FindFromIndex(i)); f.More(); f.Next())
+      if (BRep_Tool::IsClosed(edge, TopoDS::Face(f.Value()))) seam = true;
+    if (seam) continue;
+    if (a.box_edges_only) {
+      int planes = 0;
+      for (int axis = 0; axis < 3; ++axis)
+        if (axis != static_cast<int>(a.axis))
+          planes += on_plane(edge, axis, box.min[axis]) || on_plane(edge, axis, box.max[axis]);
+      if (planes < 2) continue;
+    }
+    edges.push_back(edge);
+  }
+  if (const EdgesOnSide* s = std::get_if<EdgesOnSide>(&set))
+    *what = std::string("the edges on the ") + SideName(s->side) + " side";
+  else
+    *what = std::string("the edges along ") + AxisName(static_cast<int>(std::get<EdgesAlong>(set).axis)) +
+            (std::get<EdgesAlong>(set).box_edges_only ? " on the box's edges" : "");
+  return edges;
+}
+
+// A solid checked after a change: one valid solid with volume left; returns its volume.
+double CheckResult(const TopoDS_Shape& result, double volume_before, const std::string& what) {
+  const int solids = occt::SolidsIn(result);
+  if (solids == 0) Fail(what + " leaves nothing");
+  if (solids > 1) Fail(what + " splits the solid into " + std::to_string(solids) + " pieces");
+  const double volume = occt::VolumeOf(result);
+  if (!(volume > 1e-9 * std::max(1.0, volume_before))) Fail(what + " leaves nothing");
+  return volume;
+}
+
+template <class Maker>
+TopoDS_Shape Edged(const TopoDS_Shape& solid, double* volume, const EdgeSet& set, double size,
+                   const std::string& size_name, const char* kind) {
+  CheckLength(size, size_name);
+  std::string what;
+  const std::vector<TopoDS_Edge> edges = SelectEdges(solid, set, &what);
+  if (edges.empty()) Fail("no edge lies where the " + std::string(kind) + " asks: " + what);
+  Maker maker(solid);
+  for (const TopoDS_Edge& e : edges) maker.Add(size, e);
+  maker.Build();
+  const std::string fails = std::string("a ") + kind + " of " + Number(size) + " does not fit " + what;
+  if (!maker.IsDone()) Fail(fails);
+  const TopoDS_Shape result = maker.Shape();
+  if (!BRepCheck_Analyzer(result).IsValid()) Fail(fails);
+  *volume = CheckResult(result, *volume, std::string("the ") + kind);
+  return result;
+}
+
+bool IsCut(const FeatureKind& kind) {
+  return std::holds_alternative<Hole>(kind) || std::holds_alternative<Pocket>(kind) ||
+         std::holds_alternative<Slot>(kind) || std::holds_alternative<ClampEdge>(kind) ||
+         std::holds_alternative<QuiltCut>(kind);
+}
+
+const char* KindName(const FeatureKind& kind) {
+  static const char* const names[] = {"block",  "cylinder", "stepped cylinder", "extrusion", "hole", "pocket",
+                                      "slot",   "clamp edge", "quilt cut",      "round",     "chamfer"};
+  return names[kind.index()];
+}
+
+class Builder {
+ public:
+  explicit Builder(const std::vector<Feature>& features) : features_(features) {
+    result_.features.resize(features.size());
+    for (size_t i = 0; i < features.size(); ++i) result_.features[i].name = features[i].name;
+  }
+
+  BuiltPart Build() {
+    size_t i = 0;
+    while (i < features_.size()) {
+      if (IsCut(features_[i].kind)) {
+        size_t end = i;
+        while (end < features_.size() && IsCut(features_[end].kind)) ++end;
+        Cuts(i, end);
+        i = end;
+      } else {
+        Guarded(i, [&] { Other(i); });
+        ++i;
+      }
+    }
+    result_.solid = solid_.IsNull() ? Shape() : occt::Wrap(solid_);
+    return std::move(result_);
+  }
+
+ private:
+  // Runs `body` for feature i; a failure of any kind marks the feature failed.
+  template <class Body>
+  void Guarded(size_t i, Body body) {
+    FeatureResult& r = result_.features[i];
+    try {
+      body();
+      r.applied = true;
+      r.reason.clear();
+      return;
+    } catch (const FeatureError& e) {
+      r.reason = e.reason;
+    } catch (const Standard_Failure& e) {
+      r.reason = std::string("the modeller failed: ") + occt::FailureText(e);
+    } catch (const std::exception& e) {
+      r.reason = std::string("the modeller failed: ") + e.what();
+    }
+    r.applied = false;
+  }
+
+  void Other(size_t i) {
+    const FeatureKind& kind = features_[i].kind;
+    if (const Round* r = std::get_if<Round>(&kind)) {
+      if (solid_.IsNull()) Fail("there is no solid to round");
+      solid_ = Edged<BRepFilletAPI_MakeFillet>(solid_, &volume_, r->edges, r->radius, "the round's radius", "round");
+      return;
+    }
+    if (const Chamfer* c = std::get_if<Chamfer>(&kind)) {
+      if (solid_.IsNull()) Fail("there is no solid to chamfer");
+      solid_ = Edged<BRepFilletAPI_MakeChamfer>(solid_, &volume_, c->edges, c->distance, "the chamfer's distance",
+                                                "chamfer");
+      return;
+    }
+    const TopoDS_Shape shape = std::visit(
+        [](const auto& f) -> TopoDS_Shape {
+          using T = std::decay_t<decltype(f)>;
+          if constexpr (std::is_same_v<T, Block> || std::is_same_v<T, Cylinder> ||
+                        std::is_same_v<T, SteppedCylinder> || std::is_same_v<T, Extrusion>)
+            return BaseShape(f);
+          else
+            return TopoDS_Shape();
+        },
+        kind);
+    if (solid_.IsNull()) {
+      solid_ = shape;
+      volume_ = occt::VolumeOf(solid_);
+      return;
+    }
+    // A later base feature is joined to the solid, and must touch it.
+    BRepAlgoAPI_Fuse fuse;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(solid_);
+    tools.Append(shape);
+    fuse.SetArguments(arguments);
+    fuse.SetTools(tools);
+    fuse.SetRunParallel(Standard_True);
+    fuse.Build();
+    if (fuse.HasErrors()) Fail(std::string("the ") + KindName(kind) + " cannot be joined: " + occt::BooleanReport(fuse));
+    TopoDS_Shape joined = fuse.Shape();
+    if (occt::SolidsIn(joined) != 1) Fail(std::string("the ") + KindName(kind) + " does not touch the solid");
+    ShapeUpgrade_UnifySameDomain unify(joined, Standard_True, Standard_True, Standard_False);
+    unify.Build();
+    solid_ = unify.Shape();
+    volume_ = occt::VolumeOf(solid_);
+  }
+
+  struct Prepared {
+    size_t feature;
+    CutTools tools;
+  };
+
+  void Cuts(size_t begin, size_t end) {
+    std::vector<Prepared> prepared;
+    const Box box = solid_.IsNull() ? Box() : occt::BoxOf(solid_, true);
+    for (size_t i = begin; i < end; ++i) {
+      Guarded(i, [&] {
+        if (solid_.IsNull()) Fail("there is no solid to cut");
+        Prepared p{i, std::visit(
+                          [&](const auto& f) -> CutTools {
+                            using T = std::decay_t<decltype(f)>;
+                            if constexpr (std::is_same_v<T, Hole> || std::is_same_v<T, Pocket> ||
+                                          std::is_same_v<T, Slot> || std::is_same_v<T, ClampEdge> ||
+                                          std::is_same_v<T, QuiltCut>)
+                              return Tools(f, box, features_[i].name);
+                            else
+                              return CutTools();
+                          },
+                          features_[i].kind)};
+        for (size_t k = 0; k < p.tools.positions.size(); ++k) {
+          Box tool_box;
+          for (const TopoDS_Shape& s : p.tools.positions[k]) tool_box = Union(tool_box, occt::BoxOf(s, false));
+          if (!BoxesMeet(tool_box, box)) Fail(p.tools.position_names[k] + " misses the solid");
+        }
+        prepared.push_back(std::move(p));
+      });
+    }
+    if (prepared.empty()) return;
+    if (prepared.size() > 1 && CutTogether(prepared)) return;
+    // One by one, so that only the faulty ones fail.
+    for (Prepared& p : prepared) {
+      std::vector<Prepared> one;
+      one.push_back(std::move(p));
+      Guarded(one[0].feature, [&] {
+        CutTogether(one, true);
+      });
+    }
+  }
+
+  // Cuts the tools of every prepared feature in one Boolean. Returns false when the result
+  // is not one solid with volume left (or the Boolean fails), changing nothing; with
+  // `single`, throws the reason instead. A feature with a position that removed nothing
+  // fails as missing the solid.
+  bool CutTogether(std::vector<Prepared>& prepared, bool single = false) {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(solid_);
+    for (const Prepared& p : prepared)
+      for (const auto& position : p.tools.positions)
+        for (const TopoDS_Shape& s : position) tools.Append(s);
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetRunParallel(Standard_True);
+    const std::string what = single ? std::string("the ") + KindName(features_[prepared[0].feature].kind) : "";
+    try {
+      cut.Build();
+      if (cut.HasErrors()) {
+        if (single) Fail(what + " cannot be cut: " + occt::BooleanReport(cut));
+        return false;
+      }
+      const TopoDS_Shape result = cut.Shape();
+      const double volume = CheckResult(result, volume_, what);
+      // Which positions removed something: a tool that cut material left faces in the result.
+      for (Prepared& p : prepared) {
+        std::string missed;
+        for (size_t k = 0; k < p.tools.positions.size() && missed.empty(); ++k) {
+          bool touched = false;
+          for (const TopoDS_Shape& s : p.tools.positions[k])
+            for (TopExp_Explorer f(s, TopAbs_FACE); f.More() && !touched; f.Next())
+              touched = !cut.IsDeleted(f.Current());
+          if (!touched) missed = p.tools.position_names[k];
+        }
+        FeatureResult& r = result_.features[p.feature];
+        if (!missed.empty()) {
+          if (single) Fail(missed + " misses the solid: there is no material to cut there");
+          r.applied = false;
+          r.reason = missed + " misses the solid: there is no material to cut there";
+        } else {
+          r.applied = true;
+          r.reason.clear();
+          result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
+        }
+      }
+      solid_ = result;
+      volume_ = volume;
+      return true;
+    } catch (const FeatureError&) {
+      if (single) throw;
+      return false;
+    } catch (const Standard_Failure&) {
+      if (single) throw;
+      return false;
+    }
+  }
+
+  const std::vector<Feature>& features_;
+  BuiltPart result_;
+  TopoDS_Shape solid_;
+  double volume_ = 0;  // of solid_
+};
+
+}  // namespace
+
+int BuiltPart::FailedCount() const {
+  return static_cast<int>(std::count_if(features.begin(), features.end(), [](const FeatureResult& r) { return !r.applied; }));
+}
+
+double TapDrillDiameter(double thread_diameter) {
+  // ISO 261 coarse pitches.
+  static const std::pair<double, double> coarse[] = {
+      {1, 0.25},  {1.2, 0.25}, {1.6, 0.35}, {2, 0.4},   {2.5, 0.45}, {3, 0.5},   {4, 0.7},   {5, 0.8},
+      {6, 1},     {8, 1.25},   {10, 1.5},   {12, 1.75}, {14, 2},     {16, 2},    {18, 2.5},  {20, 2.5},
+      {22, 2.5},  {24, 3},     {27, 3},     {30, 3.5},  {33, 3.5},   {36, 4},    {39, 4},    {42, 4.5},
+      {45, 4.5},  {48, 5},     {52, 5},     {56, 5.5},  {60, 5.5},   {64, 6}};
+  for (const auto& [size, pitch] : coarse)
+    if (std::fabs(size - thread_diameter) < 1e-9) return size - pitch;
+  return 0.85 * thread_diameter;
+}
+
+BuiltPart BuildPart(const std::vector<Feature>& features) {
+  occt::RouteMessages();
+  return Builder(features).Build();
+}
+
+}  // namespace solid

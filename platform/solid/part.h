@@ -1,0 +1,206 @@
+// A part's solid built from its features in order. Every feature is a plain struct of
+// numbers in the part's frame (millimetres and degrees); SOLID.md beside this file describes
+// each kind and its parameters. A feature either applies or fails with a reason; a failed
+// feature changes nothing and the build goes on with the next one.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "solid/frame.h"
+#include "solid/shape.h"
+
+namespace solid {
+
+// ---- Base features: the first one makes the solid, later ones are joined to it.
+
+// A box between two corners.
+struct Block {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+};
+
+// A cylinder standing on `base` along `axis`.
+struct Cylinder {
+  Vec3 base{0, 0, 0};
+  Vec3 axis{0, 0, 1};
+  double diameter = 0;
+  double length = 0;
+};
+
+// Coaxial cylinders one after the other from `base` along `axis`: a pin with its head, a
+// bush with its flange, a screw's head and shank.
+struct Step {
+  double diameter = 0;
+  double length = 0;
+};
+struct SteppedCylinder {
+  Vec3 base{0, 0, 0};
+  Vec3 axis{0, 0, 1};
+  std::vector<Step> steps;
+};
+
+// A profile in the xy plane of `frame`, centred on its origin, extruded along its +z by
+// `height`: a rectangle `width` along x by `length` along y with a radius at each corner
+// (corner_radii in the order -x-y, +x-y, +x+y, -x+y; 0 is a sharp corner), or a circle.
+enum class Profile { Rectangle, Circle };
+struct Extrusion {
+  Frame frame;
+  Profile profile = Profile::Rectangle;
+  double width = 0;
+  double length = 0;
+  std::array<double, 4> corner_radii{0, 0, 0, 0};
+  double diameter = 0;
+  double height = 0;
+};
+
+// ---- Cuts. Each goes into the material along a direction (a hole's `direction`, the z
+// axis of a pocket's or a slot's frame) from where it starts, to a depth or through
+// everything the solid holds along that direction.
+
+enum class HoleForm { Simple, Counterbored, Countersunk };
+// A hole at each point of `at` (on the face it enters by), drilled along `direction`.
+// Simple: `diameter`. Counterbored: a counterbore of counterbore_diameter and
+// counterbore_depth first. Countersunk: a cone from countersink_diameter at the face down
+// to `diameter`, of countersink_angle (the cone's full angle). Through everything, or blind
+// `depth` deep (the depth of the full diameter, counterbore included) with a flat bottom or
+// a drill point of `tip_angle` (full angle; 0 is flat); angles lie between 1 and 179
+// degrees. A tapped hole (thread_diameter above 0, the thread's nominal diameter) is cut at
+// the tap drill diameter of that thread (TapDrillDiameter), whatever `diameter` says, and
+// records its thread (thread_depth deep, 0 for as deep as the hole) in the build's
+// threads; the thread itself is not modelled.
+struct Hole {
+  std::vector<Vec3> at;
+  Vec3 direction{0, 0, -1};
+  HoleForm form = HoleForm::Simple;
+  double diameter = 0;
+  bool through = true;
+  double depth = 0;
+  double tip_angle = 0;
+  double counterbore_diameter = 0;
+  double counterbore_depth = 0;
+  double countersink_diameter = 0;
+  double countersink_angle = 90;
+  double thread_diameter = 0;
+  double thread_depth = 0;
+};
+
+// A rectangular pocket: its frame's origin is the centre of its opening on the face it is
+// cut from, its z axis points into the material; `width` along the frame's x, `length`
+// along y, `depth` deep (or through everything). Its corners are sharp, rounded by
+// corner_radius, or relieved by round reliefs of relief_diameter: a cylinder at each corner
+// whose circle passes through the corner, its centre on the corner's diagonal inside the
+// rectangle, so that it clears the corner and a square-cornered insert fits in. Radius and reliefs exclude each other.
+struct Pocket {
+  Frame frame;
+  double width = 0;
+  double length = 0;
+  double depth = 0;
+  bool through = false;
+  double corner_radius = 0;
+  double relief_diameter = 0;
+};
+
+// A straight slot with round ends: frame as a pocket's, `length` end to end along the
+// frame's x, `width` along y (length at least the width), `depth` deep or through.
+struct Slot {
+  Frame frame;
+  double length = 0;
+  double width = 0;
+  double depth = 0;
+  bool through = false;
+};
+
+// A step cut along the whole edge where the solid's box side `side` meets its side `face`:
+// `width` in from `side`, `depth` in from `face` (a clamp plate's clamping edge).
+struct ClampEdge {
+  Side side = Side::PlusX;
+  Side face = Side::PlusZ;
+  double width = 0;
+  double depth = 0;
+};
+
+// The removal of a closed volume placed by `frame` in the part: a box, a cylinder or a
+// given solid, each in the frame's coordinates.
+struct QuiltCut {
+  Frame frame;
+  std::variant<Block, Cylinder, Shape> volume;
+};
+
+// ---- Rounds and chamfers, on a set of the solid's edges chosen by where they lie:
+
+// Every edge lying in the plane of one side of the solid's box (the outline of that face
+// and the rims of the holes and pockets opening in it).
+struct EdgesOnSide {
+  Side side = Side::PlusZ;
+};
+// Every straight edge parallel to an axis (seams of round faces excepted); with
+// `box_edges_only`, only those on the box's own edges (in the planes of two of its sides),
+// such as the four corners of a plate.
+struct EdgesAlong {
+  Axis axis = Axis::Z;
+  bool box_edges_only = false;
+};
+using EdgeSet = std::variant<EdgesOnSide, EdgesAlong>;
+
+struct Round {
+  EdgeSet edges;
+  double radius = 0;
+};
+struct Chamfer {
+  EdgeSet edges;
+  double distance = 0;  // the same distance on both faces
+};
+
+using FeatureKind =
+    std::variant<Block, Cylinder, SteppedCylinder, Extrusion, Hole, Pocket, Slot, ClampEdge, QuiltCut, Round, Chamfer>;
+
+struct Feature {
+  std::string name;
+  FeatureKind kind;
+};
+
+// What became of one feature: applied, or failed and why.
+struct FeatureResult {
+  std::string name;
+  bool applied = false;
+  std::string reason;
+};
+
+// A thread a tapped hole records: where it starts, which way it goes, its nominal
+// diameter, its depth, and the drill diameter the hole was cut at.
+struct Thread {
+  std::string feature;
+  Vec3 at{0, 0, 0};
+  Vec3 direction{0, 0, -1};
+  double diameter = 0;
+  double depth = 0;
+  double drill_diameter = 0;
+};
+
+struct BuiltPart {
+  Shape solid;  // null when no base feature applied
+  std::vector<FeatureResult> features;  // one per feature, in order
+  std::vector<Thread> threads;
+  int FailedCount() const;
+};
+
+// Builds the features in order. Consecutive cuts are made in one Boolean operation (their
+// tools given together, run in parallel); when that one fails or a cut in it splits the
+// solid or leaves nothing, they are made one by one so that only the faulty ones fail.
+BuiltPart BuildPart(const std::vector<Feature>& features);
+
+// The drill diameter of a tapped hole: the nominal diameter less the coarse pitch for the
+// metric sizes M1 to M64, 0.85 of the nominal diameter for other sizes.
+double TapDrillDiameter(double thread_diameter);
+
+// The smallest and largest lengths a feature accepts (millimetres), and how far from the
+// part's origin a feature may stand: what lies outside is refused as out of range.
+constexpr double kMinLength = 0.01;
+constexpr double kMaxLength = 100000.0;
+// The most positions one hole feature may have.
+constexpr int kMaxHolePositions = 2000;
+
+}  // namespace solid

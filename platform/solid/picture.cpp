@@ -1,0 +1,406 @@
+// Hidden-line pictures of placed solids as SVG: the modeller's exact hidden-line removal
+// projects every solid's sharp edges and outlines, split into the visible and the hidden;
+// a section first cuts the solids and hatches the faces the plane cuts. Every number is
+// written with a fixed format and every list in a fixed order, so the same input gives the
+// same bytes.
+#include "solid/picture.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <HLRAlgo_Projector.hxx>
+#include <HLRBRep_Algo.hxx>
+#include <HLRBRep_HLRToShape.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "solid/occt.h"
+
+namespace solid {
+namespace {
+
+constexpr double kMargin = 10;       // paper millimetres around the view
+constexpr double kTitleHeight = 8;   // the strip at the bottom with the title and the scale
+constexpr double kTolerance = 0.02;  // paper millimetres a drawn curve may stray from the true one
+
+struct ViewAxes {
+  Vec3 toward_viewer, right, up;
+};
+
+ViewAxes AxesOf(View view) {
+  Vec3 n, up{0, 0, 1};
+  switch (view) {
+    case View::Front: n = {0, -1, 0}; break;
+    case View::Top: n = {0, 0, 1}; up = {0, 1, 0}; break;
+    case View::Right: n = {1, 0, 0}; break;
+    case View::Iso: n = Unit({1, -1, 1}); break;
+  }
+  const Vec3 right = Unit(Cross(up, n));
+  return {n, right, Cross(n, right)};
+}
+
+// A number in paper millimetres, two decimals, never "-0.00".
+void Append(std::string* out, double value) {
+  if (std::fabs(value) < 0.005) value = 0;
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  out->append(text, end);
+}
+
+std::string Hex(const Colour& c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  return text;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+    }
+  }
+  return out;
+}
+
+// Model coordinates of the view plane to paper coordinates.
+struct Paper {
+  double scale, centre_u, centre_v, centre_x, centre_y;
+  void Point(std::string* out, double u, double v) const {
+    Append(out, centre_x + (u - centre_u) * scale);
+    *out += ' ';
+    Append(out, centre_y - (v - centre_v) * scale);
+  }
+};
+
+// The points of an edge of the view plane (z = 0 in the view's coordinates), in order along it.
+std::vector<gp_Pnt> EdgePoints(const TopoDS_Edge& edge, double deflection) {
+  std::vector<gp_Pnt> points;
+  BRepAdaptor_Curve curve(edge);
+  if (curve.GetType() == GeomAbs_Line) {
+    points.push_back(curve.Value(curve.FirstParameter()));
+    points.push_back(curve.Value(curve.LastParameter()));
+  } else {
+    GCPnts_QuasiUniformDeflection sample(curve, deflection);
+    if (sample.IsDone())
+      for (int i = 1; i <= sample.NbPoints(); ++i) points.push_back(sample.Value(i));
+  }
+  return points;
+}
+
+// The path data of every edge of `compounds`, one "M ... L ..." per edge, sorted so that
+// the order the modeller gives them in does not matter.
+std::string PathData(const std::vector<TopoDS_Shape>& compounds, const Paper& paper, double deflection) {
+  std::vector<std::string> pieces;
+  for (const TopoDS_Shape& compound : compounds) {
+    if (compound.IsNull()) continue;
+    for (TopExp_Explorer e(compound, TopAbs_EDGE); e.More(); e.Next()) {
+      const std::vector<gp_Pnt> points = EdgePoints(TopoDS::Edge(e.Current()), deflection);
+      if (points.size() < 2) continue;
+      std::string piece;
+      for (size_t i = 0; i < points.size(); ++i) {
+        piece += i == 0 ? "M" : " L";
+        paper.Point(&piece, points[i].X(), points[i].Y());
+      }
+      pieces.push_back(std::move(piece));
+    }
+  }
+  std::sort(pieces.begin(), pieces.end());
+  pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+  std::string data;
+  for (const std::string& p : pieces) {
+    if (!data.empty()) data += ' ';
+    data += p;
+  }
+  return data;
+}
+
+struct Drawn {
+  const PictureItem* item;
+  TopoDS_Shape shape;               // placed, cut by the section
+  std::vector<TopoDS_Face> hatched;  // the faces the section cut
+};
+
+// Cuts away the material on the viewer's side of the section plane; keeps the faces the plane
+// cut, when the view sees them.
+bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, const Box& all) {
+  const int k = static_cast<int>(section.axis);
+  const bool remove_positive = axes.toward_viewer[k] >= 0;
+  const double reach = 10 + Length(all.Size());
+  Vec3 lo{all.min[0] - reach, all.min[1] - reach, all.min[2] - reach};
+  Vec3 hi{all.max[0] + reach, all.max[1] + reach, all.max[2] + reach};
+  if (remove_positive)
+    lo[k] = section.offset;
+  else
+    hi[k] = section.offset;
+  if (!(hi[k] > lo[k])) return true;  // the plane lies beyond everything: nothing is removed
+  BRepAlgoAPI_Cut cut;
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(d->shape);
+  tools.Append(occt::BoxSolid(lo, hi));
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  cut.SetRunParallel(Standard_True);
+  cut.Build();
+  if (cut.HasErrors()) return false;
+  const TopoDS_Shape kept = cut.Shape();
+  const double before = occt::VolumeOf(d->shape);
+  d->shape = kept;
+  if (occt::SolidsIn(kept) == 0) return true;
+  if (occt::VolumeOf(kept) >= before * (1 - 1e-9)) return true;  // not cut: nothing to hatch
+  // A view that looks across the plane sees its cut faces edge-on: nothing to hatch.
+  if (std::fabs(axes.toward_viewer[k]) < 1e-9) return true;
+  const double tolerance = 1e-6 * std::max(1.0, Length(all.Size()));
+  for (TopExp_Explorer f(kept, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    BRepAdaptor_Surface surface(face);
+    if (surface.GetType() != GeomAbs_Plane) continue;
+    const gp_Pln plane = surface.Plane();
+    gp_Dir normal = plane.Axis().Direction();
+    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+    if (std::fabs(normal.Coord(k + 1)) < 1 - 1e-9) continue;
+    if ((normal.Coord(k + 1) > 0) != remove_positive) continue;
+    if (std::fabs(plane.Location().Coord(k + 1) - section.offset) > tolerance) continue;
+    d->hatched.push_back(face);
+  }
+  return true;
+}
+
+// The closed outlines of a face, projected on the view, as path data.
+std::string FaceData(const TopoDS_Face& face, const ViewAxes& axes, const Paper& paper, double deflection) {
+  std::string data;
+  for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+    std::vector<gp_Pnt> ring;
+    for (BRepTools_WireExplorer e(TopoDS::Wire(w.Current()), face); e.More(); e.Next()) {
+      std::vector<gp_Pnt> points = EdgePoints(e.Current(), deflection);
+      if (e.Orientation() == TopAbs_REVERSED) std::reverse(points.begin(), points.end());
+      ring.insert(ring.end(), points.begin(), points.end());
+    }
+    if (ring.size() < 3) continue;
+    if (!data.empty()) data += ' ';
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const Vec3 p = occt::ToVec3(ring[i].XYZ());
+      data += i == 0 ? "M" : " L";
+      paper.Point(&data, Dot(p, axes.right), Dot(p, axes.up));
+    }
+    data += " Z";
+  }
+  return data;
+}
+
+}  // namespace
+
+std::optional<View> ViewByName(std::string_view name) {
+  if (name == "front") return View::Front;
+  if (name == "top") return View::Top;
+  if (name == "right") return View::Right;
+  if (name == "iso") return View::Iso;
+  return std::nullopt;
+}
+
+const char* ViewName(View view) {
+  switch (view) {
+    case View::Front: return "front";
+    case View::Top: return "top";
+    case View::Right: return "right";
+    case View::Iso: return "iso";
+  }
+  return "?";
+}
+
+std::optional<Axis> AxisByName(std::string_view name) {
+  if (name == "x") return Axis::X;
+  if (name == "y") return Axis::Y;
+  if (name == "z") return Axis::Z;
+  return std::nullopt;
+}
+
+const std::vector<double>& StandardScales() {
+  static const std::vector<double> scales{10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
+  return scales;
+}
+
+std::string ScaleText(double scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return "?";
+  char text[48];
+  if (scale >= 1)
+    std::snprintf(text, sizeof text, "%g:1", std::round(scale * 1000) / 1000);
+  else
+    std::snprintf(text, sizeof text, "1:%g", std::round(1000 / scale) / 1000);
+  return text;
+}
+
+Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions& options) {
+  occt::RouteMessages();
+  Picture picture;
+  const double width = options.sheet_width, height = options.sheet_height;
+  if (!std::isfinite(width) || !std::isfinite(height) || width < 50 || height < 50 || width > 5000 || height > 5000) {
+    picture.failure = "the sheet must be 50 to 5000 mm each way";
+    return picture;
+  }
+  if (!std::isfinite(options.scale) || options.scale < 0 || options.scale > 1000) {
+    picture.failure = "the scale must be a number from 0 (chosen) to 1000";
+    return picture;
+  }
+  if (options.section && !(std::fabs(options.section->offset) <= 1e6)) {
+    picture.failure = "the section's offset is not a number of the model's size";
+    return picture;
+  }
+  const ViewAxes axes = AxesOf(options.view);
+  std::vector<Drawn> drawn;
+  Box all;
+  for (const PictureItem& item : items) {
+    if (item.shape.IsNull()) {
+      picture.failure = "the solid of " + item.name + " is missing";
+      return picture;
+    }
+    if (!item.frame.IsRigid(1e-6)) {
+      picture.failure = "the placement of " + item.name + " is not rigid";
+      return picture;
+    }
+    Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}};
+    const Box box = occt::BoxOf(d.shape, false);
+    if (box.empty) continue;
+    all = Union(all, box);
+    drawn.push_back(std::move(d));
+  }
+  try {
+    if (options.section) {
+      for (Drawn& d : drawn)
+        if (!Sectioned(&d, *options.section, axes, all)) {
+          picture.failure = "the section through " + d.item->name + " fails";
+          return picture;
+        }
+      drawn.erase(std::remove_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return occt::SolidsIn(d.shape) == 0; }),
+                  drawn.end());
+    }
+
+    Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
+    for (const Drawn& d : drawn) hlr->Add(d.shape);
+    const gp_Ax2 view_axes(gp::Origin(), occt::Direction(axes.toward_viewer), occt::Direction(axes.right));
+    if (!drawn.empty()) {
+      hlr->Projector(HLRAlgo_Projector(view_axes));
+      hlr->Update();
+      hlr->Hide();
+    }
+    HLRBRep_HLRToShape lines(hlr);
+    struct Lines {
+      std::vector<TopoDS_Shape> visible, hidden;
+    };
+    std::vector<Lines> per_item;
+    Box extent;  // in the view plane
+    for (const Drawn& d : drawn) {
+      Lines l;
+      l.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
+      if (options.hidden_edges) l.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
+      for (const auto* group : {&l.visible, &l.hidden})
+        for (const TopoDS_Shape& s : *group) extent = Union(extent, occt::BoxOf(s, false));
+      per_item.push_back(std::move(l));
+    }
+
+    // The scale: the caller's, or the largest standard one at which the view fits.
+    const double area_w = width - 2 * kMargin, area_h = height - 2 * kMargin - kTitleHeight;
+    const Vec3 size = extent.empty ? Vec3{0, 0, 0} : extent.Size();
+    double scale = options.scale;
+    if (scale == 0) {
+      scale = StandardScales().back();
+      for (double s : StandardScales())
+        if (size[0] * s <= area_w && size[1] * s <= area_h) {
+          scale = s;
+          break;
+        }
+    }
+    picture.scale = scale;
+    picture.scale_text = ScaleText(scale);
+    const Paper paper{scale,
+                      extent.empty ? 0 : (extent.min[0] + extent.max[0]) / 2,
+                      extent.empty ? 0 : (extent.min[1] + extent.max[1]) / 2,
+                      width / 2,
+                      kMargin + area_h / 2};
+    const double deflection = kTolerance / scale;
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string w, h;
+    Append(&w, width);
+    Append(&h, height);
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w +
+           " " + h + "\">\n";
+    svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+    // Hatch patterns, one per solid with cut faces, alternating in direction from solid to solid.
+    std::string defs;
+    int hatched_solids = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      if (drawn[i].hatched.empty()) continue;
+      const int angle = hatched_solids++ % 2 == 0 ? 45 : 135;
+      picture.hatched_faces += static_cast<int>(drawn[i].hatched.size());
+      defs += "<pattern id=\"hatch" + std::to_string(i) +
+              "\" patternUnits=\"userSpaceOnUse\" width=\"1.5\" height=\"1.5\" patternTransform=\"rotate(" +
+              std::to_string(angle) + ")\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.5\" stroke=\"" +
+              Hex(drawn[i].item->colour) + "\" stroke-width=\"0.18\"/></pattern>\n";
+    }
+    if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      const Drawn& d = drawn[i];
+      const std::string colour = Hex(d.item->colour);
+      svg += "<g id=\"solid" + std::to_string(i) + "\" fill=\"none\" stroke=\"" + colour +
+             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n<title>" + Escaped(d.item->name) + "</title>\n";
+      for (const TopoDS_Face& face : d.hatched) {
+        const std::string data = FaceData(face, axes, paper, deflection);
+        if (!data.empty())
+          svg += "<path class=\"section\" d=\"" + data + "\" fill=\"url(#hatch" + std::to_string(i) +
+                 ")\" fill-rule=\"evenodd\" stroke-width=\"0.25\"/>\n";
+      }
+      const std::string hidden = PathData(per_item[i].hidden, paper, deflection);
+      if (!hidden.empty())
+        svg += "<path class=\"hidden\" d=\"" + hidden + "\" stroke-width=\"0.18\" stroke-dasharray=\"1.5 0.75\"/>\n";
+      const std::string visible = PathData(per_item[i].visible, paper, deflection);
+      if (!visible.empty()) svg += "<path class=\"visible\" d=\"" + visible + "\" stroke-width=\"0.35\"/>\n";
+      svg += "</g>\n";
+      ++picture.solids_drawn;
+    }
+    // The frame of the sheet and the title strip: title, view, section and scale.
+    std::string frame_w, frame_h, strip_y, text_y;
+    Append(&frame_w, width - kMargin);
+    Append(&frame_h, height - kMargin);
+    Append(&strip_y, height - kMargin - kTitleHeight);
+    Append(&text_y, height - kMargin - 2.5);
+    const std::string m = std::to_string(static_cast<int>(kMargin));
+    svg += "<path class=\"sheet\" d=\"M" + m + " " + m + " L" + frame_w + " " + m + " L" + frame_w + " " + frame_h +
+           " L" + m + " " + frame_h + " Z M" + m + " " + strip_y + " L" + frame_w + " " + strip_y +
+           "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.5\"/>\n";
+    std::string caption = options.title.empty() ? "" : options.title + "   ";
+    caption += std::string("VIEW ") + ViewName(options.view);
+    if (options.section) {
+      std::string offset;
+      Append(&offset, options.section->offset);
+      caption += std::string("   SECTION ") + "xyz"[static_cast<int>(options.section->axis)] + " = " + offset;
+    }
+    caption += "   SCALE " + picture.scale_text;
+    svg += "<text x=\"" + std::to_string(static_cast<int>(kMargin) + 3) + "\" y=\"" + text_y +
+           "\" font-family=\"sans-serif\" font-size=\"3.5\" fill=\"#000000\">" + Escaped(caption) + "</text>\n";
+    svg += "</svg>\n";
+    picture.svg = std::move(svg);
+  } catch (const Standard_Failure& e) {
+    picture = Picture();
+    picture.failure = "the picture cannot be drawn: " + occt::FailureText(e);
+  }
+  return picture;
+}
+
+}  // namespace solid

@@ -1,0 +1,71 @@
+// Pictures of placed solids: a hidden-line view, each solid's edges in its own colour
+// (visible edges solid, hidden edges dashed or left out), to a standard scale written on
+// the sheet, optionally cut by a section plane whose cut faces are hatched. The SVG text is
+// the same, byte for byte, for the same input.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solid/frame.h"
+#include "solid/shape.h"
+
+namespace solid {
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+struct PictureItem {
+  std::string name;
+  Colour colour;
+  Shape shape;
+  Frame frame;  // where the solid stands in the picture's frame
+};
+
+// The direction the viewer looks from, in the picture's frame: front looks along +y (x to
+// the right, z up), top along -z (x right, y up), right along -x (y right, z up), iso from
+// the front right top corner (along (-1, 1, -1), z up).
+enum class View { Front, Top, Right, Iso };
+std::optional<View> ViewByName(std::string_view name);  // "front", "top", "right", "iso"
+const char* ViewName(View view);
+std::optional<Axis> AxisByName(std::string_view name);  // "x", "y", "z"
+
+// A section plane square to `axis` at `offset`: the material on the viewer's side of the
+// plane is taken away (the side of larger coordinates when the view looks across the axis,
+// as the front view does for a section along x), and the faces the plane cuts are hatched
+// (none when the view looks across the axis and sees them edge-on).
+struct Section {
+  Axis axis = Axis::Y;
+  double offset = 0;
+};
+
+struct PictureOptions {
+  View view = View::Iso;
+  std::optional<Section> section;
+  bool hidden_edges = true;  // dashed when true, left out when false
+  double sheet_width = 297;  // millimetres
+  double sheet_height = 210;
+  double scale = 0;  // paper millimetres per model millimetre; 0 chooses the largest standard scale that fits
+  std::string title;  // written on the sheet beside the view and the scale
+};
+
+struct Picture {
+  std::string svg;
+  int solids_drawn = 0;   // solids with something left to draw
+  int hatched_faces = 0;  // cut faces of the section
+  double scale = 0;
+  std::string scale_text;  // "1:5", "2:1"
+  std::string failure;     // empty when drawn
+};
+
+Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions& options);
+
+// The standard scales a picture chooses from, largest first (paper per model).
+const std::vector<double>& StandardScales();
+std::string ScaleText(double scale);
+
+}  // namespace solid

@@ -1,0 +1,143 @@
+// What can be asked of solids: volume, centroid, boxes, shared volume, distance.
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopTools_ListOfShape.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+#include "solid/occt.h"
+#include "solid/part.h"
+
+namespace solid {
+namespace {
+
+// Why two placed solids cannot be measured, or "".
+std::string Unmeasurable(const Placed& a, const Placed& b) {
+  if (a.shape.IsNull() || b.shape.IsNull()) return "a solid is missing";
+  if (!a.frame.IsRigid(1e-6) || !b.frame.IsRigid(1e-6)) return "a placement is not rigid";
+  return "";
+}
+
+}  // namespace
+
+bool BoxesMeet(const Box& a, const Box& b) {
+  if (a.empty || b.empty) return false;
+  for (int k = 0; k < 3; ++k)
+    if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
+  return true;
+}
+
+Box Union(const Box& a, const Box& b) {
+  if (a.empty) return b;
+  if (b.empty) return a;
+  Box u = a;
+  for (int k = 0; k < 3; ++k) {
+    u.min[k] = std::min(a.min[k], b.min[k]);
+    u.max[k] = std::max(a.max[k], b.max[k]);
+  }
+  return u;
+}
+
+double Volume(const Shape& shape) {
+  occt::RouteMessages();
+  return occt::VolumeOf(occt::Unwrap(shape));
+}
+
+Vec3 Centroid(const Shape& shape) {
+  occt::RouteMessages();
+  if (shape.IsNull()) return {0, 0, 0};
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(occt::Unwrap(shape), props);
+  if (props.Mass() <= 0) return {0, 0, 0};
+  return occt::ToVec3(props.CentreOfMass().XYZ());
+}
+
+int SolidCount(const Shape& shape) { return occt::SolidsIn(occt::Unwrap(shape)); }
+
+Box BoundingBox(const Shape& shape) {
+  occt::RouteMessages();
+  return occt::BoxOf(occt::Unwrap(shape), true);
+}
+
+Box BoundingBox(const Shape& shape, const Frame& placement) {
+  occt::RouteMessages();
+  if (!placement.IsRigid(1e-6)) return Box();
+  return occt::BoxOf(occt::Located(occt::Unwrap(shape), placement), true);
+}
+
+Overlap CommonVolume(const Placed& a, const Placed& b) {
+  occt::RouteMessages();
+  Overlap overlap;
+  overlap.failure = Unmeasurable(a, b);
+  if (!overlap.failure.empty()) return overlap;
+  const TopoDS_Shape sa = occt::Located(occt::Unwrap(a.shape), a.frame);
+  const TopoDS_Shape sb = occt::Located(occt::Unwrap(b.shape), b.frame);
+  overlap.boxes_meet = BoxesMeet(occt::BoxOf(sa, false), occt::BoxOf(sb, false));
+  if (!overlap.boxes_meet) return overlap;
+  try {
+    BRepAlgoAPI_Common common;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(sa);
+    tools.Append(sb);
+    common.SetArguments(arguments);
+    common.SetTools(tools);
+    common.SetRunParallel(Standard_True);
+    common.Build();
+    if (common.HasErrors()) {
+      overlap.failure = occt::BooleanReport(common);
+      return overlap;
+    }
+    const TopoDS_Shape shared = common.Shape();
+    overlap.volume = std::max(0.0, occt::VolumeOf(shared));
+    if (overlap.volume > 0) overlap.where = occt::BoxOf(shared, true);
+  } catch (const Standard_Failure& e) {
+    overlap.failure = occt::FailureText(e);
+  }
+  return overlap;
+}
+
+Distance DistanceBetween(const Placed& a, const Placed& b) {
+  occt::RouteMessages();
+  Distance d;
+  d.failure = Unmeasurable(a, b);
+  if (!d.failure.empty()) return d;
+  try {
+    BRepExtrema_DistShapeShape measure(occt::Located(occt::Unwrap(a.shape), a.frame),
+                                       occt::Located(occt::Unwrap(b.shape), b.frame));
+    if (!measure.IsDone()) {
+      d.failure = "the distance cannot be measured";
+      return d;
+    }
+    d.distance = measure.InnerSolution() ? 0.0 : measure.Value();
+  } catch (const Standard_Failure& e) {
+    d.failure = occt::FailureText(e);
+  }
+  return d;
+}
+
+Shape MakeBox(const Box& box) {
+  occt::RouteMessages();
+  for (int k = 0; k < 3; ++k)
+    if (box.empty || !(box.max[k] - box.min[k] >= kMinLength) || !std::isfinite(box.max[k] - box.min[k]))
+      return Shape();
+  return occt::Wrap(occt::BoxSolid(box.min, box.max));
+}
+
+Shape MakeCylinder(const Vec3& base, const Vec3& axis, double diameter, double length) {
+  occt::RouteMessages();
+  const Vec3 unit = Unit(axis);
+  if (Length(unit) == 0 || !(diameter >= kMinLength) || !(length >= kMinLength) || !std::isfinite(diameter) ||
+      !std::isfinite(length))
+    return Shape();
+  return occt::Wrap(occt::CylinderSolid(base, unit, diameter / 2, length));
+}
+
+Shape Moved(const Shape& shape, const Frame& placement) {
+  if (shape.IsNull() || !placement.IsRigid(1e-6)) return Shape();
+  return occt::Wrap(occt::Located(occt::Unwrap(shape), placement));
+}
+
+}  // namespace solid

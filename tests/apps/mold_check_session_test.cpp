@@ -1,0 +1,106 @@
+// The mold check in the command-line host, as a designer runs it after building a mold base
+// on the shipped templates: the step "check-mold" on the project's top assembly and on its
+// mold-base assembly, the stack as built the build prints, and what the step refuses.
+//
+// The tests named DISABLED_ are the ones that must hold once the templates are parametric
+// (the plates sized and stacked by the record, every standard part in its plates): the
+// sample base, a pin-point base of another size and a HASCO hot-runner base found
+// consistent. Run them with --gtest_also_run_disabled_tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+
+namespace {
+
+const char* const kNewProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+
+// The lines a step printed, its n-th time (from 0): those indented under its name.
+std::vector<std::string> StepLines(const std::string& output, const std::string& step, int n = 0) {
+  size_t at = std::string::npos;
+  for (int i = 0; i <= n; ++i) {
+    at = output.find("\n" + step + ":\n", at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return {};
+  }
+  std::vector<std::string> lines;
+  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+    const size_t end = output.find('\n', line);
+    lines.push_back(output.substr(line + 2, end - line - 2));
+    line = end + 1;
+  }
+  return lines;
+}
+
+std::string Session(const std::string& script, const testing_support::TempDir& work) {
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  EXPECT_EQ(status, 0) << output;
+  return output;
+}
+
+// The sample base's plates stand as the record says today: the build's stack as built is the
+// record's, the check names no plate, and it gives one answer whichever assembly it reads.
+TEST(MoldCheckSession, TheSampleBasesPlatesStandAsTheRecordSaysAndBothAssembliesGiveOneAnswer) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) + "check-mold t1\ncheck-mold T1_MOLDBASE.ASM\n", work);
+  EXPECT_NE(output.find("  plate stack as built (thickness, from .. to along Z):\n    T1_A_PLATE  50.0  0.0 .. 50.0\n"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("  the stack as built is the record's\n"), std::string::npos) << output;
+  const std::vector<std::string> top = StepLines(output, "check-mold"), moldBase = StepLines(output, "check-mold", 1);
+  ASSERT_FALSE(top.empty()) << output;
+  EXPECT_EQ(top, moldBase);
+  for (const std::string& line : top)
+    for (const char* plate : {"T1_A_PLATE", "T1_TOP_PLATE", "T1_B_PLATE", "T1_SPACE_BLOCK_R", "T1_SPACE_BLOCK_L",
+                              "T1_EP:", "T1_ERP", "T1_BOTTOM_PLATE", "total height"})
+      EXPECT_NE(line.rfind(plate, 0), 0u) << line;
+}
+
+TEST(MoldCheckSession, TheStepRefusesWhatItCannotTake) {
+  testing_support::TempDir work;
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"start\ncheck-mold nothing\n", "script error: line 2: there is no assembly nothing"},
+      {"start\ncheck-mold\n", "script error: line 2"},
+      {"start\ncheck-mold a b\n", "script error: line 2"},
+  };
+  for (const auto& c : cases) {
+    int status = 0;
+    const std::string output = testing_support::RunSession(c.script, work, &status);
+    EXPECT_EQ(status, 1) << c.script;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+  }
+}
+
+// Once the templates are parametric.
+TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) + "check-mold t1\n", work);
+  EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;
+}
+
+TEST(MoldCheckSession, DISABLED_APinPointBaseOf350By400IsConsistent) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) +
+                                         "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
+                                         "select 2016 400\nclick IDOK\ncheck-mold t1\n",
+                                     work);
+  EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;
+}
+
+TEST(MoldCheckSession, DISABLED_AHascoHotRunnerBaseIsConsistent) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) +
+                                         "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\n"
+                                         "select 2015 350\nselect 2016 400\nselect 2017 HBI型\nclick IDOK\n"
+                                         "check-mold t1\n",
+                                     work);
+  EXPECT_EQ(StepLines(output, "check-mold"), std::vector<std::string>{"consistent"}) << output;
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+{"format": "tarnis-model 1", "name": "regeneration", "type": "assembly",
+ "parameters": [{"name": "T", "type": "string", "value": "30"}, {"name": "W", "type": "real", "value": 250}],
+ "features": [
+  {"id": 1, "type": "datum_axis", "name": "MOLD_AXIS", "items": [{"id": 2, "type": "axis", "name": "MOLD_AXIS",
+    "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 3, "type": "datum_axis", "name": "GP_1", "items": [{"id": 4, "type": "axis", "name": "GP_1",
+    "origin": [0, 100, 0], "direction": [0, 0, 1],
+    "rest": {"origin": [100, 0, 0], "direction": [0, 0, 1], "x": [1, 0, 0], "y": [0, 1, 0]}}]},
+  {"id": 5, "type": "datum_plane", "name": "TOP", "items": [{"id": 6, "type": "surface", "name": "TOP",
+    "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 10, "type": "component", "component": {"model": "plate.prt", "constraints": [{"type": "default"}]}},
+  {"id": 11, "type": "component", "component": {"model": "pin.prt",
+    "placement": {"origin": [0, 100, 0], "x": [0, 1, 0], "y": [-1, 0, 0], "z": [0, 0, 1]},
+    "rest": {"origin": [100, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]},
+    "constraints": [{"type": "insert", "asm_ref": "GP_1", "comp_ref": "A_1"},
+                    {"type": "align_offset", "asm_ref": "10:TOP", "comp_ref": "HEAD", "offset_dimension": "d1"}]}}],
+ "dimensions": [
+  {"id": 20, "symbol": "d0", "value": 90, "feature": 3, "kind": "angular",
+   "drives": {"turn": ["GP_1"], "components": [11], "about": "MOLD_AXIS"}},
+  {"id": 21, "symbol": "d1", "value": 5, "feature": 11, "flipped": true},
+  {"id": 22, "symbol": "d2", "value": 100, "feature": 3, "drives": {"datum": "GP_1", "along": "+x", "from": "TOP"}}],
+ "relations": ["d1 = -(num(T) - 25)", "d0:10 = if(W > 200, W, 200)", "d2 = max(W / 2 - 25, 0) & !(T == \"0\") | 1"]}

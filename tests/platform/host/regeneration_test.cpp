@@ -1,0 +1,363 @@
+// The host regenerates as a parametric CAD host: dimensions drive faces, centred sizes,
+// datums and turns; relations set dimensions and parameters at any depth in dependency order
+// or refuse the whole regeneration; components follow their neighbours' faces through their
+// constraints. Small hand-written models, retrieved and regenerated through the toolkit as the
+// add-in does.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/model_file.h"
+#include "host/regeneration.h"
+#include "host/relations.h"
+#include "host/status.h"
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using host::Vec3;
+
+// A plate with its origin on the parting plane: its thickness (d2) measured down from its top,
+// its top (d3) put below the parting plane, centred width (d0) and length (d1); the faces TOP
+// and BOTTOM lie on the outline's faces, the plane SEAT 5 under the top.
+const char* kPlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+  "parameters": [{"name": "MATERIAL", "type": "string", "value": "P20"},
+                 {"name": "WEIGHT", "type": "real", "value": 0},
+                 {"name": "HOLES", "type": "integer", "value": 0},
+                 {"name": "POCKET", "type": "boolean", "value": false}],
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP",
+      "origin": [0, 0, 0], "direction": [0, 0, 1], "on": "+z"}]},
+    {"id": 3, "type": "datum_plane", "name": "BOTTOM", "items": [{"id": 4, "type": "surface", "name": "BOTTOM",
+      "origin": [0, 0, -20], "direction": [0, 0, -1], "on": "-z"}]},
+    {"id": 5, "type": "datum_plane", "name": "SEAT", "items": [{"id": 6, "type": "surface", "name": "SEAT",
+      "origin": [0, 0, -5], "direction": [0, 0, 1]}]},
+    {"id": 7, "type": "datum_point", "name": "PNT", "items": [{"id": 8, "type": "point", "name": "PNT",
+      "origin": [10, 10, 0], "on": "+z"}]},
+    {"id": 9, "type": "protrusion", "name": "BODY"}],
+  "dimensions": [
+    {"id": 20, "symbol": "d0", "value": 100, "feature": 9, "drives": "x"},
+    {"id": 21, "symbol": "d1", "value": 80, "feature": 9, "drives": "y"},
+    {"id": 23, "symbol": "d3", "value": 0, "feature": 9, "drives": {"face": "+z", "along": "-z"}},
+    {"id": 22, "symbol": "d2", "value": 20, "feature": 9, "drives": {"face": "-z", "along": "-z", "from": "+z"}},
+    {"id": 24, "symbol": "d4", "value": 5, "feature": 5, "drives": {"datum": "SEAT", "along": "-z", "from": "TOP"}}],
+  "box": {"min": [-50, -40, -20], "max": [50, 40, 0]}})";
+
+class HostRegeneration : public testing_support::SessionTest {
+ protected:
+  host::Model* Retrieve(const std::string& file, const std::string& json) {
+    WriteModel(file, json);
+    const auto dot = file.rfind('.');
+    host::ModelType type;
+    EXPECT_TRUE(host::ModelTypeFromExtension(file.substr(dot), &type));
+    host::Model* m = nullptr;
+    EXPECT_EQ(session().RetrieveModel(file, type, &m), host::kOk) << file;
+    return m;
+  }
+  static int Set(host::Model* m, const char* symbol, double value) {
+    host::Dimension* d = m->FindDimensionBySymbol(symbol);
+    EXPECT_NE(d, nullptr) << symbol;
+    if (!d) return PRO_TK_E_NOT_FOUND;
+    ProDimension dimension{PRO_DIMENSION, d->id, toolkit::HandleOf(m)};
+    return ProDimensionValueSet(&dimension, value);
+  }
+  static int Regenerate(host::Model* m) { return ProSolidRegenerate(toolkit::HandleOf(m), 0); }
+  static Vec3 At(const host::Model* m, const char* datum) { return host::FindDrivenDatum(*m, datum)->origin; }
+  static double Value(host::Model* m, const char* symbol) { return m->FindDimensionBySymbol(symbol)->Signed(); }
+};
+
+void ExpectNear(const Vec3& actual, const Vec3& wanted, const std::string& what) {
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], wanted[i], 1e-9) << what << " [" << i << "]";
+}
+
+// Each drive form moves what it names; items on a face follow it; a datum measured from a
+// face takes it where the dimensions before it left it; regenerating again changes nothing.
+TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
+  host::Model* plate = Retrieve("plate.prt", kPlate);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_EQ(Set(plate, "d0", 300), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(plate, "d1", 250), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(plate, "d2", 45), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(plate, "d3", 60), PRO_TK_NO_ERROR);
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+    ExpectNear(plate->box.min, {-150, -125, -105}, "min");
+    ExpectNear(plate->box.max, {150, 125, -60}, "max");
+    ExpectNear(At(plate, "TOP"), {0, 0, -60}, "TOP");
+    ExpectNear(At(plate, "BOTTOM"), {0, 0, -105}, "BOTTOM");
+    ExpectNear(At(plate, "PNT"), {10, 10, -60}, "PNT keeps x and y");
+    ExpectNear(At(plate, "SEAT"), {0, 0, -65}, "SEAT under TOP");
+  }
+  // A seat written negative flips: the plate stands above the parting plane.
+  ASSERT_EQ(Set(plate, "d3", -10), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  ExpectNear(plate->box.max, {150, 125, 10}, "flipped seat");
+  ExpectNear(plate->box.min, {-150, -125, -35}, "thickness from the moved top");
+
+  // The drives survive the file.
+  std::string error;
+  host::Model copy;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
+  for (size_t i = 0; i < plate->dimensions.size(); ++i)
+    EXPECT_EQ(copy.dimensions[i].drive, plate->dimensions[i].drive) << plate->dimensions[i].symbol;
+  EXPECT_EQ(copy.FindItem(2)->on, "+z");
+}
+
+// An assembly turns a datum and two components about its axis: from where they stand unturned,
+// after the linear drives, so turns never pile up; 0 brings them back; the file keeps where
+// they stand unturned.
+TEST_F(HostRegeneration, AnAngleTurnsDatumsAndComponentsAboutAnAxis) {
+  Retrieve("block.prt", R"({"format": "tarnis-model 1", "name": "block", "type": "part",
+    "box": {"min": [-5, -5, 0], "max": [5, 5, 10]}})");
+  host::Model* layout = Retrieve("layout.asm", R"({"format": "tarnis-model 1", "name": "layout", "type": "assembly",
+    "features": [
+      {"id": 1, "type": "datum_axis", "name": "MOLD_AXIS", "items": [{"id": 2, "type": "axis", "name": "MOLD_AXIS",
+        "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+      {"id": 3, "type": "datum_axis", "name": "GP_1", "items": [{"id": 4, "type": "axis", "name": "GP_1",
+        "origin": [100, 0, 0], "direction": [0, 0, 1]}]},
+      {"id": 5, "type": "csys", "name": "LAYOUT_CSYS", "items": [{"id": 6, "type": "csys", "name": "LAYOUT_CSYS",
+        "origin": [0, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0]}]},
+      {"id": 10, "type": "component", "component": {"model": "block.prt",
+        "placement": {"origin": [80, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+      {"id": 11, "type": "component", "component": {"model": "block.prt",
+        "constraints": [{"type": "align", "asm_ref": "GP_1", "comp_ref": "#0"}]}}],
+    "dimensions": [
+      {"id": 20, "symbol": "d0", "value": 100, "feature": 3, "drives": {"datum": "GP_1", "along": "+x"}},
+      {"id": 21, "symbol": "d1", "value": 0, "feature": 5, "kind": "angular",
+       "drives": {"turn": ["GP_1", "LAYOUT_CSYS"], "components": [10], "about": "MOLD_AXIS"}}]})");
+  ASSERT_NE(layout, nullptr);
+  ASSERT_EQ(Set(layout, "d1", 90), PRO_TK_NO_ERROR);
+  for (int pass = 0; pass < 2; ++pass) {
+    // The component placed on its own keeps its failure apart: only the turns are checked here.
+    Regenerate(layout);
+    ExpectNear(At(layout, "GP_1"), {0, 100, 0}, "GP_1 turned");
+    ExpectNear(host::FindDrivenDatum(*layout, "LAYOUT_CSYS")->x_axis, {0, 1, 0}, "the layout's x");
+    ExpectNear(layout->FindFeature(10)->component->placement.origin, {0, 80, 0}, "the block turned");
+    ExpectNear(layout->FindFeature(10)->component->placement.x, {0, 1, 0}, "the block's x");
+  }
+  // A linear drive acts where the axis stands unturned.
+  ASSERT_EQ(Set(layout, "d0", 50), PRO_TK_NO_ERROR);
+  Regenerate(layout);
+  ExpectNear(At(layout, "GP_1"), {0, 50, 0}, "moved, then turned");
+  ASSERT_EQ(Set(layout, "d1", 0), PRO_TK_NO_ERROR);
+  Regenerate(layout);
+  ExpectNear(At(layout, "GP_1"), {50, 0, 0}, "back");
+  ExpectNear(layout->FindFeature(10)->component->placement.origin, {80, 0, 0}, "the block back");
+
+  ASSERT_EQ(Set(layout, "d1", 30), PRO_TK_NO_ERROR);
+  Regenerate(layout);
+  std::string error;
+  host::Model copy;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*layout), &copy, &error)) << error;
+  EXPECT_TRUE(copy.FindItem(4)->turned);
+  ExpectNear(copy.FindItem(4)->rest_origin, {50, 0, 0}, "GP_1 unturned in the file");
+  ExpectNear(copy.FindFeature(10)->component->rest.origin, {80, 0, 0}, "the block unturned in the file");
+}
+
+// A stack: the A plate sits on the parting plane, the top clamp plate is mated to the A plate's
+// outer face, a pin is inserted into a hole axis of the A plate with its head on the clamp
+// plate's face at an offset a dimension gives. Each follows its neighbour's thickness.
+class Stack : public HostRegeneration {
+ protected:
+  void SetUp() override {
+    HostRegeneration::SetUp();
+    Retrieve("a_plate.prt", R"({"format": "tarnis-model 1", "name": "a_plate", "type": "part",
+      "features": [
+        {"id": 1, "type": "datum_plane", "name": "PARTING", "items": [{"id": 2, "type": "surface", "name": "PARTING",
+          "origin": [0, 0, 0], "direction": [0, 0, -1], "on": "-z"}]},
+        {"id": 3, "type": "datum_plane", "name": "OUTER", "items": [{"id": 4, "type": "surface", "name": "OUTER",
+          "origin": [0, 0, 50], "direction": [0, 0, 1], "on": "+z"}]},
+        {"id": 5, "type": "hole", "name": "HOLE", "items": [{"id": 6, "type": "surface", "name": "HOLE_SURF",
+          "surface": "cylinder", "origin": [60, 40, 0], "direction": [0, 0, 1], "diameter": 12}]}],
+      "dimensions": [{"id": 10, "symbol": "d0", "value": 50, "feature": 5,
+                      "drives": {"face": "+z", "along": "+z", "from": "-z"}}],
+      "box": {"min": [-100, -100, 0], "max": [100, 100, 50]}})");
+    Retrieve("clamp.prt", R"({"format": "tarnis-model 1", "name": "clamp", "type": "part",
+      "features": [
+        {"id": 1, "type": "datum_plane", "name": "BOTTOM", "items": [{"id": 2, "type": "surface", "name": "BOTTOM",
+          "origin": [0, 0, 0], "direction": [0, 0, -1], "on": "-z"}]},
+        {"id": 3, "type": "datum_plane", "name": "TOP", "items": [{"id": 4, "type": "surface", "name": "TOP",
+          "origin": [0, 0, 25], "direction": [0, 0, 1], "on": "+z"}]},
+        {"id": 5, "type": "datum_plane", "name": "RIGHT", "items": [{"id": 6, "type": "surface", "name": "RIGHT",
+          "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
+        {"id": 7, "type": "datum_plane", "name": "FRONT", "items": [{"id": 8, "type": "surface", "name": "FRONT",
+          "origin": [0, 0, 0], "direction": [0, 1, 0]}]}],
+      "dimensions": [{"id": 10, "symbol": "d0", "value": 25, "feature": 3,
+                      "drives": {"face": "+z", "along": "+z", "from": "-z"}}],
+      "box": {"min": [-100, -100, 0], "max": [100, 100, 25]}})");
+    Retrieve("pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part",
+      "features": [
+        {"id": 1, "type": "datum_axis", "name": "A_1", "items": [{"id": 2, "type": "axis", "name": "A_1",
+          "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+        {"id": 3, "type": "datum_plane", "name": "HEAD", "items": [{"id": 4, "type": "surface", "name": "HEAD",
+          "origin": [0, 0, 0], "direction": [0, 0, 1]}]}],
+      "box": {"min": [-6, -6, -60], "max": [6, 6, 0]}})");
+    stack_ = Retrieve("stack.asm", R"({"format": "tarnis-model 1", "name": "stack", "type": "assembly",
+      "features": [
+        {"id": 1, "type": "datum_plane", "name": "ASM_TOP", "items": [{"id": 2, "type": "surface", "name": "ASM_TOP",
+          "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+        {"id": 3, "type": "datum_plane", "name": "ASM_RIGHT", "items": [{"id": 4, "type": "surface",
+          "name": "ASM_RIGHT", "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
+        {"id": 5, "type": "datum_plane", "name": "ASM_FRONT", "items": [{"id": 6, "type": "surface",
+          "name": "ASM_FRONT", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+        {"id": 40, "type": "component", "component": {"model": "a_plate.prt", "constraints": [{"type": "default"}]}},
+        {"id": 41, "type": "component", "component": {"model": "clamp.prt", "constraints": [
+          {"type": "mate", "asm_ref": "40:OUTER", "comp_ref": "BOTTOM"},
+          {"type": "align", "asm_ref": "ASM_RIGHT", "comp_ref": "RIGHT"},
+          {"type": "align", "asm_ref": "ASM_FRONT", "comp_ref": "FRONT"}]}},
+        {"id": 42, "type": "component", "component": {"model": "pin.prt", "constraints": [
+          {"type": "insert", "asm_ref": "40:HOLE_SURF", "comp_ref": "A_1"},
+          {"type": "align_offset", "asm_ref": "41:TOP", "comp_ref": "HEAD", "offset_dimension": "d0"}]}}],
+      "dimensions": [{"id": 50, "symbol": "d0", "value": 0, "feature": 42}]})");
+    ASSERT_NE(stack_, nullptr);
+  }
+  host::Model* Model(const char* name) { return session().FindModel(name, host::ModelType::Part); }
+  const host::Transform& Placement(int id) { return stack_->FindFeature(id)->component->placement; }
+  host::Model* stack_ = nullptr;
+};
+
+TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 50}, "clamp on the A plate");
+  ExpectNear(Placement(42).origin, {60, 40, 75}, "pin head on the clamp plate's top");
+
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 70), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(Model("CLAMP"), "d0", 30), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(stack_, "d0", -5), PRO_TK_NO_ERROR);  // the head sunk 5 into the clamp plate
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 70}, "clamp on the thicker A plate");
+  ExpectNear(Placement(42).origin, {60, 40, 95}, "pin head 5 under the clamp plate's top");
+  ExpectNear(Placement(42).z, {0, 0, 1}, "the pin upright");
+
+  // The reference gone: the clamp plate stays where it stood and the regeneration fails.
+  Model("A_PLATE")->RemoveFeature(3);
+  ASSERT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_NO_ERROR);
+  std::vector<std::string> failures;
+  EXPECT_EQ(host::RegenerateSolid(stack_, &failures), host::kGeneralError);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("component 41 (CLAMP.PRT)"), std::string::npos) << failures[0];
+  ExpectNear(Placement(41).origin, {0, 0, 70}, "clamp stays");
+  ExpectNear(Placement(42).origin, {60, 40, 105}, "the pin still follows the clamp plate's top");
+}
+
+// Relations of the top set dimensions and parameters of its components at any depth, from
+// the record kept as texts, in dependency order whatever the order written; the value is
+// kept in the model it sets, and such a dimension refuses a direct write.
+TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
+  host::Model* top = Retrieve("top.asm", R"m({"format": "tarnis-model 1", "name": "top", "type": "assembly",
+    "features": [
+      {"id": 1, "type": "datum_plane", "name": "RECORD", "parameters": [
+        {"name": "THICKNESS_A", "type": "string", "value": "60"},
+        {"name": "MBTYPE", "type": "string", "value": "DAI"},
+        {"name": "NOTE", "type": "string", "value": ""}],
+        "items": [{"id": 2, "type": "surface", "name": "RECORD", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+      {"id": 7, "type": "component", "component": {"model": "stack.asm"}}],
+    "relations": [
+      "d0:7:41 = if(MBTYPE == \"DAI\", d0:7:40 / 2, 25)",
+      "d0:7:40 = num(THICKNESS_A) + 5",
+      "NOTE = MBTYPE + \"-\" + THICKNESS_A"]})m");
+  ASSERT_NE(top, nullptr);
+  // Marked as soon as the top is in session.
+  EXPECT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_BAD_CONTEXT);
+  ASSERT_EQ(Regenerate(top), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 65);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 32.5);
+  EXPECT_EQ(top->features[0]->FindParameter("NOTE")->value.text, "DAI-60");
+  ExpectNear(Placement(42).origin, {60, 40, 97.5}, "the stack follows the relations");
+  EXPECT_TRUE(Model("CLAMP")->modified);
+  EXPECT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_BAD_CONTEXT);
+  ProBoolean driven = PRO_B_FALSE;
+  ProDimension d{PRO_DIMENSION, Model("CLAMP")->FindDimensionBySymbol("d0")->id, toolkit::HandleOf(Model("CLAMP"))};
+  ASSERT_EQ(ProDimensionIsReldriven(&d, &driven), PRO_TK_NO_ERROR);
+  EXPECT_EQ(driven, PRO_B_TRUE);
+
+  // Saved and read again without the top, the plate keeps the value the relation gave it.
+  std::string error;
+  host::Model copy;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Model("A_PLATE")), &copy, &error)) << error;
+  EXPECT_EQ(copy.FindDimensionBySymbol("d0")->value, 65);
+  EXPECT_FALSE(copy.FindDimensionBySymbol("d0")->IsRelationDriven());
+}
+
+// Parameters take the value in their own kind; a relation's sign is the dimension's side.
+TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
+  host::Model* plate = Retrieve("plate.prt", kPlate);
+  ASSERT_NE(plate, nullptr);
+  plate->relations = {"WEIGHT = d0 * d1 * d2 / 1000", "HOLES = 7.6", "POCKET = d2 > 10", "MATERIAL = d2 / 4",
+                      "d3 = -(d2 - 15)"};
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  EXPECT_EQ(plate->FindParameter("WEIGHT")->value.real, 160);
+  EXPECT_EQ(plate->FindParameter("HOLES")->value.integer, 8);
+  EXPECT_TRUE(plate->FindParameter("POCKET")->value.boolean);
+  EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
+  EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
+  EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  plate->relations = {"d3 = d2 - 15"};
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
+  EXPECT_EQ(plate->box.max[2], -5);
+}
+
+// Every refusal names the model, the relation and the reason, and changes nothing, not even
+// what the relations before the failing one would have set.
+TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNothing) {
+  struct Case {
+    std::vector<std::string> relations;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {{"d0:41 = 30", "d0:40 = NOPE + 1"}, "unknown name NOPE"},
+      {{"d0:41 = 30", "d0:40 = d0:99 + 1"}, "no component path :99"},
+      {{"d0:41 = 30", "d0:40 = 10 / (d0:41 - 30)"}, "division by zero"},
+      {{"d0:41 = d0:40 + 1", "d0:40 = d0 * 2", "d0 = d0:41"}, "the relations form a cycle"},
+      {{"d0:41 = 30", "d0:41 = 31"}, "is set by another relation as well"},
+      {{"d0:41 = \"thick\""}, "the text \"thick\" is not a number"},
+      {{"d0:41 = sqrt(-1)"}, "sqrt of a negative number"},
+      {{"d0:41 = 1e308 * 10"}, "not a finite number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    stack_->relations = c.relations;
+    std::vector<std::string> failures;
+    EXPECT_EQ(host::RegenerateSolid(stack_, &failures), host::kGeneralError);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("regeneration of STACK.ASM refused: relation \""), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find(c.reason), std::string::npos) << failures[0];
+    EXPECT_EQ(Value(Model("CLAMP"), "d0"), 25);
+    EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 50);
+    ExpectNear(Placement(41).origin, {0, 0, 0}, "nothing placed");  // never regenerated so far
+  }
+}
+
+// Relations that do not parse are refused when the file is read, with their place.
+TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
+  const std::vector<std::string> bad = {
+      "d0", "= 5", "d0 = ", "d0 == 5", "d0 = 5 +", "d0 = (5", "d0 = nosuch(1)", "d0 = min()", "d0 = if(1, 2)",
+      "d0 = \"open", "d0:x = 1", "d0 = 1 2", "d0 = 1..2", "d0 = a < b < c", "d0 = d1:",
+  };
+  for (const auto& text : bad) {
+    host::Model m;
+    std::string error;
+    const std::string json = std::string(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": [)") +
+                             nlohmann::json(text).dump() + "]}";
+    EXPECT_FALSE(host::ParseModel(json, &m, &error)) << text;
+    EXPECT_NE(error.find("relations[0]"), std::string::npos) << text << ": " << error;
+  }
+  host::ParsedRelation parsed;
+  std::string error;
+  ASSERT_TRUE(host::ParseRelation("d7:41:50 = max(THICK:41, -d2 * (3 + x)) / 2 & !(A <> \"B\") | 1e-3 >= .5", &parsed,
+                                  &error))
+      << error;
+  EXPECT_EQ(parsed.target.Text(), "d7:41:50");
+  ASSERT_EQ(parsed.reads.size(), 4u);
+  EXPECT_EQ(parsed.reads[0].Text(), "THICK:41");
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "solid/part.h"
+
+namespace {
+
+using solid::Feature;
+using solid::Frame;
+using solid::Vec3;
+
+constexpr double kPi = M_PI;
+
+solid::Block Plate() { return solid::Block{{-125, -150, 0}, {125, 150, 50}}; }
+constexpr double kPlateVolume = 250.0 * 300.0 * 50.0;
+
+// A frame on the plate's top face at (x, y) whose z points down into the plate.
+Frame Down(double x, double y, double z = 50) { return solid::FrameFromAxes({x, y, z}, {0, 0, -1}, {1, 0, 0}); }
+
+solid::Hole Through(std::vector<Vec3> at, double diameter) {
+  solid::Hole h;
+  h.at = std::move(at);
+  h.diameter = diameter;
+  return h;
+}
+
+void ExpectVolume(const solid::BuiltPart& part, double expected) {
+  ASSERT_FALSE(part.solid.IsNull());
+  EXPECT_NEAR(solid::Volume(part.solid), expected, 1e-6 * expected);
+  EXPECT_EQ(solid::SolidCount(part.solid), 1);
+}
+
+std::string Failures(const solid::BuiltPart& part) {
+  std::string text;
+  for (const auto& f : part.features)
+    if (!f.applied) text += f.name + ": " + f.reason + "\n";
+  return text;
+}
+
+// An A plate as a mold base has it: guide bush bores, screw holes, a tapped hole, a
+// countersunk hole, a pocket with round corners, one with corner reliefs, a slot and a
+// clamp edge, none crossing another; its volume against the block's less what each removes,
+// computed by hand.
+TEST(SolidPart, PlateVolumeIsItsBlockLessItsHolesAndPockets) {
+  std::vector<Feature> features;
+  features.push_back({"BODY", Plate()});
+  // Four counterbored through bores: 30 wide, a 38 wide head 8 deep.
+  solid::Hole bush = Through({{-90, -120, 50}, {90, -120, 50}, {90, 120, 50}, {-90, 120, 50}}, 30);
+  bush.form = solid::HoleForm::Counterbored;
+  bush.counterbore_diameter = 38;
+  bush.counterbore_depth = 8;
+  features.push_back({"BUSH_BORES", bush});
+  // Blind 12 wide, 20 deep with a 118 degree drill point.
+  solid::Hole blind = Through({{-100, 0, 50}}, 12);
+  blind.through = false;
+  blind.depth = 20;
+  blind.tip_angle = 118;
+  features.push_back({"BLIND", blind});
+  // Tapped M10 from below, 25 deep, thread 18: cut at the tap drill, 8.5.
+  solid::Hole tapped;
+  tapped.at = {{100, 0, 0}};
+  tapped.direction = {0, 0, 1};
+  tapped.thread_diameter = 10;
+  tapped.thread_depth = 18;
+  tapped.through = false;
+  tapped.depth = 25;
+  features.push_back({"TAPPED", tapped});
+  // Countersunk through: 9 wide, 18 at the face, 90 degrees.
+  solid::Hole sunk = Through({{0, -135, 50}}, 9);
+  sunk.form = solid::HoleForm::Countersunk;
+  sunk.countersink_diameter = 18;
+  features.push_back({"SUNK", sunk});
+  // A pocket 100 x 120, 20 deep, corners rounded 10.
+  solid::Pocket rounded;
+  rounded.frame = Down(-40, 20);
+  rounded.width = 60;
+  rounded.length = 120;
+  rounded.depth = 20;
+  rounded.corner_radius = 10;
+  features.push_back({"POCKET", rounded});
+  // A pocket 50 x 40, 15 deep, with corner reliefs 8 wide.
+  solid::Pocket relieved;
+  relieved.frame = Down(50, 40);
+  relieved.width = 50;
+  relieved.length = 40;
+  relieved.depth = 15;
+  relieved.relief_diameter = 8;
+  features.push_back({"INSERT_POCKET", relieved});
+  // A slot 40 end to end, 10 wide, through.
+  solid::Slot slot;
+  slot.frame = Down(50, -60);
+  slot.length = 40;
+  slot.width = 10;
+  slot.through = true;
+  features.push_back({"SLOT", slot});
+  // A clamp edge along the -x side: 12 in, 10 down from the top.
+  features.push_back({"CLAMP", solid::ClampEdge{solid::Side::MinusX, solid::Side::PlusZ, 12, 10}});
+
+  const solid::BuiltPart part = solid::BuildPart(features);
+  EXPECT_EQ(part.FailedCount(), 0) << Failures(part);
+
+  double removed = 0;
+  removed += 4 * kPi * (19.0 * 19.0 * 8 + 15.0 * 15.0 * 42);
+  removed += kPi * 36 * 20 + kPi * 36 * (6 / std::tan(59 * kPi / 180)) / 3;
+  const double drill = 8.5 / 2;
+  removed += kPi * drill * drill * 25;  // the tapped hole has a flat bottom
+  const double e = (9.0 - 4.5);         // a 90 degree countersink goes as deep as it narrows
+  removed += kPi * e / 3 * (81 + 9 * 4.5 + 4.5 * 4.5) + kPi * 4.5 * 4.5 * (50 - e);
+  removed += 20 * (60.0 * 120 - (4 - kPi) * 100);
+  removed += 15 * (50.0 * 40 + 4 * 16 * (kPi / 2 - 1));  // each relief bulges past two sides
+  removed += 50 * (30.0 * 10 + kPi * 25);
+  removed += 12.0 * 10 * 300;
+  ExpectVolume(part, kPlateVolume - removed);
+
+  ASSERT_EQ(part.threads.size(), 1u);
+  EXPECT_EQ(part.threads[0].feature, "TAPPED");
+  EXPECT_DOUBLE_EQ(part.threads[0].diameter, 10);
+  EXPECT_DOUBLE_EQ(part.threads[0].depth, 18);
+  EXPECT_DOUBLE_EQ(part.threads[0].drill_diameter, 8.5);
+
+  const solid::Box box = solid::BoundingBox(part.solid);
+  EXPECT_NEAR(box.min[0], -125, 1e-6);
+  EXPECT_NEAR(box.max[2], 50, 1e-6);
+}
+
+TEST(SolidPart, BaseFeaturesAndTheirJoins) {
+  // A guide pin: head 20 wide 5 long, shank 16 wide 60 long, along -y.
+  solid::SteppedCylinder pin{{0, 0, 0}, {0, -1, 0}, {{20, 5}, {16, 30}, {16, 30}}};
+  ExpectVolume(solid::BuildPart({{"PIN", pin}}), kPi * (100 * 5 + 64 * 60));
+
+  solid::Extrusion rounded;
+  rounded.frame = solid::Translation({10, 0, 0});
+  rounded.width = 80;
+  rounded.length = 60;
+  rounded.corner_radii = {5, 10, 0, 30};
+  rounded.height = 12;
+  ExpectVolume(solid::BuildPart({{"SPACER", rounded}}),
+               12 * (80.0 * 60 - (1 - kPi / 4) * (25 + 100 + 900)));
+
+  solid::Extrusion ring;
+  ring.profile = solid::Profile::Circle;
+  ring.frame = solid::Rotation(solid::Axis::X, 90);
+  ring.diameter = 100;
+  ring.height = 15;
+  ExpectVolume(solid::BuildPart({{"RING", ring}}), kPi * 2500 * 15);
+
+  // A block with a cylinder standing on it and one sunk into it: joined, one solid.
+  const solid::BuiltPart joined = solid::BuildPart({{"BASE", solid::Block{{0, 0, 0}, {40, 40, 10}}},
+                                                    {"BOSS", solid::Cylinder{{20, 20, 10}, {0, 0, 1}, 10, 5}},
+                                                    {"SUNK", solid::Cylinder{{20, 20, 5}, {0, 0, -1}, 10, 20}}});
+  EXPECT_EQ(joined.FailedCount(), 0) << Failures(joined);
+  ExpectVolume(joined, 16000 + kPi * 25 * 5 + kPi * 25 * 15);
+
+  // Rounds of the plate's four corners, and a chamfer of its top edges.
+  ExpectVolume(solid::BuildPart({{"BODY", Plate()}, {"CORNERS", solid::Round{solid::EdgesAlong{solid::Axis::Z, true}, 15}}}),
+               kPlateVolume - (4 - kPi) * 225 * 50);
+  const double d = 2;
+  ExpectVolume(solid::BuildPart({{"BODY", Plate()}, {"BREAK", solid::Chamfer{solid::EdgesOnSide{solid::Side::PlusZ}, d}}}),
+               kPlateVolume - d * d / 2 * (2 * 250 + 2 * 300) + 4 * d * d * d / 3);
+}
+
+// A feature that cannot apply fails with its reason; the rest of the part still builds.
+TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
+  solid::Hole wide_splits = Through({{0, 0, 50}}, 280);  // wider than the plate's 250: two pieces are left
+  solid::Hole wide_all = Through({{0, 0, 50}}, 400);     // wider than its diagonal: nothing is left
+  solid::Hole missing = Through({{1000, 0, 50}}, 10);
+  solid::Hole negative = Through({{0, 0, 50}}, -5);
+  solid::Hole not_a_number = Through({{0, std::nan(""), 50}}, 5);
+  solid::Hole deep_bore = Through({{0, 0, 50}}, 10);
+  deep_bore.through = false;
+  deep_bore.depth = 10;
+  deep_bore.form = solid::HoleForm::Counterbored;
+  deep_bore.counterbore_diameter = 16;
+  deep_bore.counterbore_depth = 12;
+  solid::Hole in_the_air = Through({{0, 0, 50}}, 10);  // inside the window cut before it
+  solid::Pocket window;
+  window.frame = Down(0, 0);
+  window.width = window.length = 60;
+  window.through = true;
+  solid::Frame skew = Down(0, 0);
+  skew.x = {1, 1, 0};
+
+  struct Case {
+    const char* name;
+    solid::FeatureKind kind;
+    const char* reason;
+  };
+  solid::Pocket skewed;
+  skewed.frame = skew;
+  skewed.width = skewed.length = skewed.depth = 10;
+  const std::vector<Case> cases = {
+      {"FLAT", solid::Block{{0, 0, 0}, {10, 10, 0}}, "the block's size along z must be above 0 (it is 0)"},
+      {"WIDE", wide_splits, "the hole splits the solid into 2 pieces"},
+      {"WIDER", wide_all, "the hole leaves nothing"},
+      {"MISSING", missing, "the hole at (1000, 0, 50) misses the solid"},
+      {"NEGATIVE", negative, "the hole's diameter must be above 0 (it is -5)"},
+      {"NAN", not_a_number, "the hole at (0, nan, 50) is not a number"},
+      {"DEEP_BORE", deep_bore, "the counterbore is as deep as the hole or deeper"},
+      {"SKEWED", skewed, "the pocket's frame is not a rigid placement"},
+      {"CLAMP", solid::ClampEdge{solid::Side::PlusZ, solid::Side::MinusZ, 5, 5}, "a clamp edge needs a side and a face across it"},
+      {"CLAMP_ALL", solid::ClampEdge{solid::Side::PlusX, solid::Side::PlusZ, 250, 5}, "as wide as the solid or wider"},
+      {"APART", solid::Cylinder{{500, 0, 0}, {0, 0, 1}, 10, 10}, "the cylinder does not touch the solid"},
+      {"BIG_ROUND", solid::Round{solid::EdgesOnSide{solid::Side::PlusZ}, 60}, "a round of 60 does not fit the edges on the +z side"},
+      {"NO_STEPS", solid::SteppedCylinder{}, "the stepped cylinder has no step"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const solid::BuiltPart part = solid::BuildPart({{"BODY", Plate()}, {c.name, c.kind}, {"HOLE", Through({{60, 60, 50}}, 10)}});
+    ASSERT_EQ(part.features.size(), 3u);
+    EXPECT_TRUE(part.features[0].applied);
+    EXPECT_FALSE(part.features[1].applied);
+    EXPECT_NE(part.features[1].reason.find(c.reason), std::string::npos) << part.features[1].reason;
+    EXPECT_TRUE(part.features[2].applied) << part.features[2].reason;
+    ExpectVolume(part, kPlateVolume - kPi * 25 * 50);
+  }
+
+  // A hole in the air of a window cut before it, in a later cut group.
+  const solid::BuiltPart air = solid::BuildPart(
+      {{"BODY", Plate()}, {"WINDOW", window}, {"ROUND", solid::Round{solid::EdgesAlong{solid::Axis::Z, true}, 5}},
+       {"AIR", in_the_air}});
+  EXPECT_EQ(air.features[3].reason, "the hole at (0, 0, 50) misses the solid: there is no material to cut there");
+
+  // Cuts before any base feature have nothing to cut; a failed base leaves no solid.
+  const solid::BuiltPart none = solid::BuildPart({{"HOLE", Through({{0, 0, 0}}, 5)}, {"FLAT", solid::Block{}}});
+  EXPECT_EQ(none.features[0].reason, "there is no solid to cut");
+  EXPECT_FALSE(none.features[1].applied);
+  EXPECT_TRUE(none.solid.IsNull());
+  EXPECT_EQ(none.FailedCount(), 2);
+}
+
+// Cuts given together are made in one Boolean; one faulty cut among them fails alone.
+TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
+  std::vector<Feature> features{{"BODY", Plate()}};
+  std::vector<Vec3> at;
+  for (int i = 0; i < 40; ++i) at.push_back({-105.0 + 30 * (i % 8), -120.0 + 60 * (i / 8), 50});
+  features.push_back({"HOLES", Through(at, 10)});
+  solid::Pocket splits;  // a window across the whole width
+  splits.frame = Down(0, 30);
+  splits.width = 260;
+  splits.length = 10;
+  splits.through = true;
+  features.push_back({"SPLITS", splits});
+  solid::Hole pattern_missing_one = Through({{0, 0, 50}, {0, 400, 50}}, 10);
+  features.push_back({"HALF_MISSING", pattern_missing_one});
+  solid::Pocket pocket;
+  pocket.frame = Down(0, 0);
+  pocket.width = 20;
+  pocket.length = 20;
+  pocket.depth = 5;
+  features.push_back({"POCKET", pocket});
+  const solid::BuiltPart part = solid::BuildPart(features);
+  EXPECT_TRUE(part.features[1].applied);
+  EXPECT_EQ(part.features[2].reason, "the pocket splits the solid into 2 pieces");
+  EXPECT_EQ(part.features[3].reason, "hole 2 of 2 at (0, 400, 50) misses the solid");
+  EXPECT_TRUE(part.features[4].applied);
+  ExpectVolume(part, kPlateVolume - 40 * kPi * 25 * 50 - 20 * 20 * 5);
+}
+
+TEST(SolidPart, TapDrillDiameters) {
+  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(6), 5);
+  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(12), 10.25);
+  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(64), 58);
+  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(100), 85);
+}
+
+}  // namespace

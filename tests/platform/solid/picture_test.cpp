@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solid/part.h"
+#include "solid/picture.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// Two plates stacked, 400 wide, the lower one with a bore of 20 at x = 100 and a pin of 20
+// standing in it, its head under the lower plate.
+class SolidPicture : public testing::Test {
+ protected:
+  void SetUp() override {
+    solid::Hole bore;
+    bore.at = {{100, 0, 40}};
+    bore.diameter = 20;
+    const solid::Shape lower = solid::BuildPart({{"BODY", solid::Block{{0, -60, 0}, {400, 60, 40}}}, {"BORE", bore}}).solid;
+    const solid::Shape upper = solid::BuildPart({{"BODY", solid::Block{{0, -60, 0}, {400, 60, 30}}}}).solid;
+    const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{30, 5}, {20, 40}}}}}).solid;
+    items_ = {{"B_PLATE", {0x1f, 0x77, 0xb4}, lower, solid::Frame()},
+              {"A_PLATE & <cavity>", {0xd6, 0x27, 0x28}, upper, solid::Translation({0, 0, 40})},
+              {"GUIDE_PIN", {0x2c, 0xa0, 0x2c}, pin, solid::Translation({100, 0, -5})}};
+  }
+  std::vector<solid::PictureItem> items_;
+};
+
+TEST_F(SolidPicture, SectionThroughThePinHatchesWhatItCuts) {
+  solid::PictureOptions options;
+  options.view = solid::View::Front;
+  options.section = solid::Section{solid::Axis::Y, 0};
+  options.title = "MOLD";
+  const solid::Picture picture = solid::DrawPicture(items_, options);
+  ASSERT_TRUE(picture.failure.empty()) << picture.failure;
+  EXPECT_EQ(picture.solids_drawn, 3);
+  // The lower plate's cut face is split in two by its bore; the upper plate and the pin one each.
+  EXPECT_EQ(picture.hatched_faces, 4);
+  EXPECT_EQ(Count(picture.svg, "class=\"section\""), 4u);
+  // 400 wide does not fit an A4 sheet at 1:1.
+  EXPECT_DOUBLE_EQ(picture.scale, 0.5);
+  EXPECT_EQ(picture.scale_text, "1:2");
+  EXPECT_NE(picture.svg.find("MOLD   VIEW front   SECTION y = 0.00   SCALE 1:2"), std::string::npos);
+  EXPECT_NE(picture.svg.find("<title>A_PLATE &amp; &lt;cavity&gt;</title>"), std::string::npos);
+  for (const char* colour : {"#1f77b4", "#d62728", "#2ca02c"}) EXPECT_NE(picture.svg.find(colour), std::string::npos);
+  // The same input, the same bytes.
+  EXPECT_EQ(solid::DrawPicture(items_, options).svg, picture.svg);
+
+  // Looking down across the section plane, its cut faces are edge-on: none hatched.
+  options.view = solid::View::Top;
+  const solid::Picture across = solid::DrawPicture(items_, options);
+  EXPECT_EQ(across.solids_drawn, 3);
+  EXPECT_EQ(across.hatched_faces, 0);
+
+  // A section beyond everything on the viewer's side takes everything away.
+  options.view = solid::View::Front;
+  options.section = solid::Section{solid::Axis::Y, 100};
+  const solid::Picture empty = solid::DrawPicture(items_, options);
+  EXPECT_EQ(empty.solids_drawn, 0);
+  EXPECT_EQ(empty.hatched_faces, 0);
+}
+
+TEST_F(SolidPicture, HiddenEdgesDashedOrLeftOut) {
+  solid::PictureOptions options;
+  options.view = solid::View::Front;
+  const solid::Picture dashed = solid::DrawPicture(items_, options);
+  ASSERT_TRUE(dashed.failure.empty()) << dashed.failure;
+  EXPECT_EQ(dashed.solids_drawn, 3);
+  EXPECT_EQ(dashed.hatched_faces, 0);
+  // Every solid has hidden edges: the plates their back edges and the bore, the pin its
+  // shank inside the bore.
+  EXPECT_EQ(Count(dashed.svg, "class=\"hidden\""), 3u);
+  options.hidden_edges = false;
+  EXPECT_EQ(Count(solid::DrawPicture(items_, options).svg, "class=\"hidden\""), 0u);
+
+  options.view = solid::View::Iso;
+  options.scale = 0.2;
+  const solid::Picture iso = solid::DrawPicture(items_, options);
+  EXPECT_EQ(iso.solids_drawn, 3);
+  EXPECT_EQ(iso.scale_text, "1:5");
+}
+
+TEST_F(SolidPicture, NamesAndRefusals) {
+  EXPECT_EQ(solid::ViewByName("top"), solid::View::Top);
+  EXPECT_FALSE(solid::ViewByName("Top").has_value());
+  EXPECT_EQ(solid::AxisByName("z"), solid::Axis::Z);
+  EXPECT_FALSE(solid::AxisByName("w").has_value());
+  EXPECT_EQ(solid::ScaleText(2), "2:1");
+  EXPECT_EQ(solid::ScaleText(0.05), "1:20");
+
+  items_[1].shape = solid::Shape();
+  EXPECT_EQ(solid::DrawPicture(items_, {}).failure, "the solid of A_PLATE & <cavity> is missing");
+  solid::PictureOptions tiny;
+  tiny.sheet_width = 10;
+  EXPECT_FALSE(solid::DrawPicture({}, tiny).failure.empty());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "solid/journal.h"
+#include "solid/part.h"
+#include "solid/step.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SolidStep : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("solid-step-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    solid::SetJournal(nullptr);
+    fs::remove_all(folder_);
+  }
+  fs::path folder_;
+};
+
+double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-12); }
+
+// A plate with its four guide pin bores, the four pins (one solid placed four times) and an
+// ejector assembly of two plates, moved as a whole.
+TEST_F(SolidStep, AssemblyRoundTripKeepsSolidsVolumesNamesAndColours) {
+  solid::Hole bores;
+  bores.at = {{20, 20, 30}, {180, 20, 30}, {180, 130, 30}, {20, 130, 30}};
+  bores.diameter = 16;
+  const solid::Shape plate = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {200, 150, 30}}}, {"BORES", bores}}).solid;
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{22, 5}, {16, 60}}}}}).solid;
+  const solid::Shape ejector = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {120, 150, 15}}}}).solid;
+  const solid::Shape retainer = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {120, 150, 12}}}}).solid;
+
+  solid::AssemblyNode mold{"MOLD", std::nullopt, solid::Translation({5, 0, 0}), {}, {}};
+  mold.children.push_back({"A_PLATE", solid::Colour{200, 30, 30}, solid::Frame(), plate, {}});
+  for (const auto& b : bores.at)
+    mold.children.push_back({"GUIDE_PIN", solid::Colour{40, 160, 40}, solid::Translation({b[0], b[1], -5}), pin, {}});
+  solid::AssemblyNode ejection{"EJECTION", std::nullopt, solid::Translation({40, 0, -60}), {}, {}};
+  ejection.children.push_back({"EJECTOR_PLATE", solid::Colour{30, 30, 200}, solid::Translation({0, 0, 12}), ejector, {}});
+  ejection.children.push_back({"RETAINER_PLATE", solid::Colour{30, 30, 160}, solid::Frame(), retainer, {}});
+  mold.children.push_back(ejection);
+
+  std::vector<std::string> journal;
+  solid::SetJournal([&journal](const std::string& line) { journal.push_back(line); });
+  const std::string path = (folder_ / "mold.step").string();
+  testing::internal::CaptureStdout();
+  const solid::StepWritten written = solid::WriteStep(mold, path);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(written.ok) << written.failure;
+  EXPECT_EQ(written.parts, 4);
+  EXPECT_EQ(written.instances, 7);
+  EXPECT_EQ(printed, "");  // the writer's statistics went to the journal
+  EXPECT_FALSE(journal.empty());
+
+  const solid::StepContents read = solid::ReadStep(path);
+  ASSERT_TRUE(read.ok) << read.failure;
+  ASSERT_EQ(read.solids.size(), 7u);
+  struct Expected {
+    const char* name;
+    solid::Shape shape;
+    solid::Colour colour;
+    int count;
+  };
+  const std::vector<Expected> expected = {{"A_PLATE", plate, {200, 30, 30}, 1},
+                                          {"GUIDE_PIN", pin, {40, 160, 40}, 4},
+                                          {"EJECTOR_PLATE", ejector, {30, 30, 200}, 1},
+                                          {"RETAINER_PLATE", retainer, {30, 30, 160}, 1}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    int found = 0;
+    for (const solid::StepSolid& s : read.solids) {
+      if (s.name != e.name) continue;
+      ++found;
+      EXPECT_LT(Relative(solid::Volume(s.shape), solid::Volume(e.shape)), 1e-6);
+      ASSERT_TRUE(s.colour.has_value());
+      EXPECT_EQ(s.colour->r, e.colour.r);
+      EXPECT_EQ(s.colour->g, e.colour.g);
+      EXPECT_EQ(s.colour->b, e.colour.b);
+    }
+    EXPECT_EQ(found, e.count);
+  }
+  // Placed where the tree put them: the ejector plate at x 45..165, z -48..-33.
+  for (const solid::StepSolid& s : read.solids) {
+    if (s.name != "EJECTOR_PLATE") continue;
+    const solid::Box box = solid::BoundingBox(s.shape);
+    EXPECT_NEAR(box.min[0], 45, 1e-6);
+    EXPECT_NEAR(box.max[0], 165, 1e-6);
+    EXPECT_NEAR(box.min[2], -48, 1e-6);
+    EXPECT_NEAR(box.max[2], -33, 1e-6);
+  }
+}
+
+TEST_F(SolidStep, RefusalsSayWhy) {
+  const solid::Shape block = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {10, 10, 10}}}}).solid;
+  solid::AssemblyNode both{"BOTH", std::nullopt, solid::Frame(), block, {}};
+  both.children.push_back({"PART", std::nullopt, solid::Frame(), block, {}});
+  EXPECT_EQ(solid::WriteStep(both, (folder_ / "x.step").string()).failure, "BOTH holds both a solid and components");
+  EXPECT_EQ(solid::WriteStep({"EMPTY", std::nullopt, solid::Frame(), {}, {}}, (folder_ / "x.step").string()).failure,
+            "EMPTY holds neither a solid nor components");
+  const solid::StepWritten unwritable =
+      solid::WriteStep({"PART", std::nullopt, solid::Frame(), block, {}}, (folder_ / "no" / "such" / "x.step").string());
+  EXPECT_FALSE(unwritable.ok);
+
+  const fs::path text = folder_ / "text.step";
+  std::ofstream(text) << "not a STEP file\n";
+  const solid::StepContents read = solid::ReadStep(text.string());
+  EXPECT_FALSE(read.ok);
+  EXPECT_FALSE(read.failure.empty());
+  EXPECT_FALSE(solid::ReadStep((folder_ / "missing.step").string()).ok);
+}
+
+}  // namespace
