@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project. With --sanitize: an address and undefined-behaviour
-# sanitizer build in its own folder. Prints the build folder on its last line.
+# Configures (once) and builds the project in its Debug build folder, build/. With
+# --sanitize: an address and undefined-behaviour sanitizer build in build-sanitize/. Targets
+# named after the options are built alone (default: everything). Prints the build folder on
+# its last line. JOBS=N sets the build jobs (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -9,7 +11,8 @@ flags=()
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   flags=(-DTARNIS_SANITIZE=ON)
+  shift
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${flags[@]}" >/dev/null
-ninja -C "$build" >&2
+"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Debug "${flags[@]}" >&2
+ninja -C "$build" -j "${JOBS:-$(nproc)}" "$@" >&2
 echo "$build"

@@ -8,9 +8,13 @@ packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev pyt
           python3-pil libbenchmark-dev
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libocct-ocaf-dev)
+# One query for all of them (a dpkg -s each takes seconds on a busy machine). It fails when
+# one of them was never installed; what it printed still holds.
+installed=" $({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+  awk '$1 == "ii" { printf "%s ", $2 }')"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "installing: ${missing[*]}"

@@ -1,27 +1,118 @@
 #!/usr/bin/env bash
-# Builds the system and runs the example sessions of examples/ in the command-line host,
-# on the shipped installation folder, each in a fresh working folder under build/. The
-# pictures a session saves (its svg steps) are copied beside its script, into
-# examples/<session>/, where they are kept with the script.
+# Builds the command-line host and the add-in (nothing else) in an optimised build folder of
+# their own, build/example-build/, and runs the example sessions of examples/ in it, on the
+# shipped installation folder, each in a fresh working folder under build/example-work/.
+# The first session is printed in full; then one line per session says whether it passed,
+# how long it took and the pictures it wrote; the whole output of every session is kept in
+# a log file, which the last line names.
+#
+#   scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]
+#     SESSION     run only these sessions (names of examples/*.tarnis, without .tarnis)
+#     --refresh   make the kept pictures beside the scripts, in examples/<session>/, the
+#                 ones the sessions wrote now (without it no file of the tree changes)
+#     --host FILE run this tarnis-host, built already, instead of building one
+#     --work DIR  the folder of the working folders and the log (default build/example-work)
+#   JOBS=N        build jobs (default: the machine's cores)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$("$root/scripts/build.sh" | tail -n 1)
-host="$build/apps/tarnis-host/tarnis-host"
-# The first session comes first; the others follow in name order.
-scripts=("$root/examples/first_session.tarnis")
-for s in "$root"/examples/*.tarnis; do
-  [ "$s" = "${scripts[0]}" ] || scripts+=("$s")
+usage="usage: scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]"
+refresh=""
+host=""
+work_root="$root/build/example-work"
+names=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --refresh) refresh=1 ;;
+    --host) host=${2:?$usage}; shift ;;
+    --work) work_root=${2:?$usage}; shift ;;
+    -h|--help) echo "$usage"; exit 0 ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) names+=("$1") ;;
+  esac
+  shift
 done
+# Paths inside the tree are shown from its root.
+show() { case "$1" in "$root"/*) echo "${1#"$root"/}" ;; *) echo "$1" ;; esac; }
+
+if [ -z "$host" ]; then
+  "$root/scripts/install-deps.sh"
+  build="$root/build/example-build"
+  # Optimised at -O1, which compiles a quarter faster than -O3: on a first run the build is
+  # what the designer waits for, not the sessions' few seconds.
+  "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
+  jobs=${JOBS:-$(nproc)}
+  echo "building the host and the add-in in $(show "$build") with $jobs jobs (its output: $(show "$build")/build.log)"
+  if ! ninja -C "$build" -j "$jobs" tarnis-host >"$build/build.log" 2>&1; then
+    tail -n 60 "$build/build.log"
+    echo "the build failed; its whole output is in $(show "$build")/build.log"
+    exit 1
+  fi
+  host="$build/apps/tarnis-host/tarnis-host"
+fi
+[ -x "$host" ] || { echo "no host at $host" >&2; exit 2; }
+
+# The first session comes first; the others follow in name order.
+scripts=()
+if [ ${#names[@]} -gt 0 ]; then
+  for name in "${names[@]}"; do
+    script="$root/examples/${name%.tarnis}.tarnis"
+    [ -f "$script" ] || { echo "no example session $name in examples/" >&2; exit 2; }
+    scripts+=("$script")
+  done
+else
+  scripts=("$root/examples/first_session.tarnis")
+  for s in "$root"/examples/*.tarnis; do
+    [ "$s" = "${scripts[0]}" ] || scripts+=("$s")
+  done
+fi
+
+mkdir -p "$work_root"
+log="$work_root/run-example.log"
+: >"$log"
+failed=0
+first=1
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .tarnis)
-  work="$build/example-work/$name"
+  work="$work_root/$name"
+  output="$work_root/$name.output"
   rm -rf "$work"
   mkdir -p "$work"
-  echo "=== $name ==="
-  "$host" --install "$root/install" --work "$work" "$script"
-  pictures=("$work"/*.svg)
-  if [ -e "${pictures[0]}" ]; then
-    mkdir -p "$root/examples/$name"
-    cp "${pictures[@]}" "$root/examples/$name/"
+  start=$(date +%s%N)
+  status=0
+  if [ -n "$first" ]; then
+    echo "=== $name (the whole output of every session goes to $(show "$log")) ==="
+    "$host" --install "$root/install" --work "$work" "$script" 2>&1 | tee "$output" || status=1
+    echo "sessions:"
+    first=""
+  else
+    "$host" --install "$root/install" --work "$work" "$script" >"$output" 2>&1 || status=1
   fi
+  seconds=$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.1f", ns / 1e9 }')
+  pictures=("$work"/*.svg)
+  [ -e "${pictures[0]}" ] || pictures=()
+  where=""
+  if [ ${#pictures[@]} -gt 0 ]; then
+    where=" in $(show "$work")"
+    if [ -n "$refresh" ] && [ "$status" -eq 0 ]; then
+      kept="$root/examples/$name"
+      mkdir -p "$kept"
+      rm -f "$kept"/*.svg
+      cp "${pictures[@]}" "$kept/"
+      where="$where, copied to examples/$name/"
+    fi
+  fi
+  result="passed"
+  if [ "$status" -ne 0 ]; then
+    result="FAILED"
+    failed=$((failed + 1))
+  fi
+  printf '  %-24s %-6s %5s s  %2d picture(s)%s\n' "$name" "$result" "$seconds" "${#pictures[@]}" "$where"
+  [ "$status" -eq 0 ] || grep '^script error' "$output" | tail -n 1 | sed 's/^/      /'
+  {
+    echo "=== $name: $result in $seconds s ==="
+    cat "$output"
+  } >>"$log"
+  rm -f "$output"
 done
+echo "${#scripts[@]} session(s): $((${#scripts[@]} - failed)) passed, $failed failed; the whole output is in $(show "$log")"
+[ "$failed" -eq 0 ]

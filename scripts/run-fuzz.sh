@@ -10,7 +10,8 @@
 #       CI (which runs this form) and a CI failure is reproduced by running it again.
 # An input that crashes a target is kept as a new regression case in
 # tests/fuzz/regressions/TARGET/ (commit it with the mend); the script then exits with
-# status 1. With TARGET names, runs only those.
+# status 1. With TARGET names, runs only those. JOBS=N sets the build jobs (default: the
+# machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 usage="usage: scripts/run-fuzz.sh [SECONDS | --runs N] [TARGET...]"
@@ -27,9 +28,8 @@ elif [ $# -gt 0 ]; then
 fi
 "$root/scripts/install-deps.sh"
 build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNIS_FUZZ=ON \
-  >/dev/null
-ninja -C "$build" fuzz_targets >&2
+CC=clang CXX=clang++ "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNIS_FUZZ=ON >&2
+ninja -C "$build" -j "${JOBS:-$(nproc)}" fuzz_targets >&2
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

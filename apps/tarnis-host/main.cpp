@@ -1,5 +1,7 @@
 // tarnis-host: the command-line CAD host. It loads the add-in, reports the installation
 // folder as the application text path, and runs a session script (see SCRIPT_FORMAT.md).
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,10 +12,16 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: tarnis-host [--install DIR] [--work DIR] [--module FILE] SCRIPT\n"
+  std::cerr << "usage: tarnis-host [--install DIR] [--work DIR] [--module FILE] [--tree] [--svg-ids] SCRIPT\n"
                "  --install DIR  the add-in's installation folder (default: the project's install/)\n"
-               "  --work DIR     the working folder for models and files (default: the current folder)\n"
-               "  --module FILE  the add-in module to load (default: the one built beside this host)\n";
+               "  --work DIR     the working folder for models and files (default: the current folder);\n"
+               "                 a folder of the repository or of the installation is refused\n"
+               "  --allow-work-in-repository\n"
+               "                 take a working folder inside the repository all the same\n"
+               "  --module FILE  the add-in module to load (default: the one built beside this host)\n"
+               "  --tree         print the current model's tree when the session ends\n"
+               "  --svg-ids      tag the controls with their ids in every svg picture\n"
+               "The steps of a session script: apps/tarnis-host/SCRIPT_FORMAT.md\n";
 }
 
 }  // namespace
@@ -24,6 +32,7 @@ int main(int argc, char** argv) {
   options.install_dir = TARNIS_DEFAULT_INSTALL;
   options.work_dir = std::filesystem::current_path().string();
   std::string script_path;
+  bool anywhere = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string* target) {
@@ -35,6 +44,9 @@ int main(int argc, char** argv) {
     if (arg == "--install") ok = value(&options.install_dir);
     else if (arg == "--work") ok = value(&options.work_dir);
     else if (arg == "--module") ok = value(&options.module_path);
+    else if (arg == "--tree") options.tree_at_end = true;
+    else if (arg == "--svg-ids") options.svg_ids = true;
+    else if (arg == "--allow-work-in-repository") anywhere = true;
     else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
@@ -52,15 +64,25 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
-    std::cerr << "tarnis-host: cannot read " << script_path << "\n";
+    std::cerr << "tarnis-host: cannot read " << script_path << ": " << std::strerror(errno) << "\n";
     return 2;
   }
   std::stringstream text;
   text << in.rdbuf();
-  std::error_code ignored;
-  std::filesystem::create_directories(options.work_dir, ignored);
   options.install_dir = std::filesystem::absolute(options.install_dir).string();
   options.work_dir = std::filesystem::absolute(options.work_dir).string();
+  std::string why;
+  if (tarnis_host::RefusedWorkingFolder(options.work_dir, TARNIS_SOURCE_DIR, options.install_dir, anywhere, &why)) {
+    std::cerr << "tarnis-host: " << why << "\n";
+    return 2;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(options.work_dir, made);
+  if (made) {
+    std::cerr << "tarnis-host: cannot make the working folder " << options.work_dir << ": " << made.message() << "\n";
+    return 2;
+  }
+  std::cout << "working folder: " << options.work_dir << "\n";
   tarnis_host::SessionRunner runner(options, std::cout);
   return runner.Run(text.str());
 }

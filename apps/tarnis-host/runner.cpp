@@ -5,15 +5,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <sstream>
 
 #include "clashes_step.h"
+#include "host/assembly.h"
+#include "host/datum_point.h"
 #include "host/session.h"
 #include "host/status.h"
+#include "mfc/inspect.h"
 #include "mfc/mfc.h"
 #include "script_parser.h"
+#include "win32/encoding.h"
 #include "win32/file_system.h"
 
 namespace tarnis_host {
@@ -35,17 +40,69 @@ int AccessOf(const host::MenuAction& action) {
 
 }  // namespace
 
+namespace {
+
+// Whether `path` is `folder` or lies inside it (both absolute; links resolved where they
+// exist); *rest is the part below folder.
+bool Inside(const std::string& path, const std::string& folder, std::string* rest) {
+  std::error_code ignored;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ignored).lexically_normal();
+  const std::filesystem::path f = std::filesystem::weakly_canonical(folder, ignored).lexically_normal();
+  const std::filesystem::path relative = p.lexically_relative(f);
+  if (relative.empty() || *relative.begin() == "..") return false;
+  *rest = relative == "." ? "" : relative.generic_string();
+  return true;
+}
+
+}  // namespace
+
+bool RefusedWorkingFolder(const std::string& work, const std::string& repository, const std::string& install,
+                          bool anywhere, std::string* why) {
+  std::string rest;
+  if (!install.empty() && Inside(work, install, &rest)) {
+    *why = "the working folder " + work + " lies in the installation folder " + install +
+           ", whose files a session would write over; give --work a folder of your own";
+    return true;
+  }
+  if (anywhere || repository.empty() || !Inside(work, repository, &rest)) return false;
+  if (rest.compare(0, 5, "build") == 0 && rest.find('/') != std::string::npos) return false;
+  *why = "the working folder " + work + " is " +
+         (rest.empty() ? "the repository itself" : "a folder of the repository") +
+         ", where a session would leave its models and files; give --work a folder of your own (or one below build/, "
+         "as build/my-session), or --allow-work-in-repository to use it all the same";
+  return true;
+}
+
 SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
   host::Session& session = host::TheSession();
   session.Reset();
   session.journal().SetListener([this](const host::JournalEntry& entry) {
     out_ << "[" << host::JournalKindName(entry.kind) << "] " << entry.text << "\n";
+    const std::string line = "[" + std::string(host::JournalKindName(entry.kind)) + "] " + entry.text;
+    if (entry.kind == host::JournalKind::Dialog && entry.text.compare(0, 7, "closed ") == 0)
+      last_command_.last_dialog = entry.text;
+    if (!last_command_.running) return;
+    if (entry.kind == host::JournalKind::Message || entry.kind == host::JournalKind::MessageBox)
+      last_command_.last_words = line;
+    if (entry.kind == host::JournalKind::Dialog && entry.text.compare(0, 7, "opened ") == 0)
+      ++last_command_.dialogs_opened;
   });
   session.set_text_path(options_.install_dir);
   session.set_working_dir(options_.work_dir);  // says what it cleans up there
-  // "svg FILE": the picture of the dialog the designer acts on, into the working folder.
+  // "svg FILE [ids]": the picture of the dialog the designer acts on, into the working folder.
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
-    return SaveSvg(dialog, step.Arg(0), error);
+    const std::string flag = step.Arg(1);
+    if (!flag.empty() && flag != "ids") {
+      *error = "svg takes a file and, to tag the controls with their ids, the word ids; found \"" + flag + "\"";
+      return false;
+    }
+    return SaveSvg(dialog, step.Arg(0), options_.svg_ids || flag == "ids", error);
+  });
+  // "controls" and "list ID": what the dialog holds.
+  mfc::SetDialogVerb("controls",
+                     [this](HWND dialog, const host::Step&, std::string*) { return PrintControls(dialog); });
+  mfc::SetDialogVerb("list", [this](HWND dialog, const host::Step& step, std::string* error) {
+    return PrintList(dialog, step, error);
   });
   mfc::SetDialogVerb("record", [this](HWND, const host::Step& step, std::string* error) {
     return RunDevelopmentStep(step, error);
@@ -64,6 +121,7 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
         *error = "the dialog has no control " + word;
         return false;
       }
+      mfc::CheckTypedText(control, false);
       CString text;
       CWnd::FromHandle(control)->GetWindowText(text);
       out_ << "  " << word << " = " << text.str() << "\n";
@@ -79,9 +137,7 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
 }
 
 SessionRunner::~SessionRunner() {
-  mfc::SetDialogVerb("svg", nullptr);
-  mfc::SetDialogVerb("record", nullptr);
-  mfc::SetDialogVerb("text", nullptr);
+  for (const char* verb : {"svg", "record", "text", "controls", "list"}) mfc::SetDialogVerb(verb, nullptr);
   module_.Unload();
   host::TheSession().journal().SetListener(nullptr);
 }
@@ -104,14 +160,14 @@ bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, 
   return true;
 }
 
-bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, std::string* error) {
+bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, bool ids, std::string* error) {
   if (file.empty()) {
     *error = "svg needs a file name";
     return false;
   }
   std::string path;
   if (!InWorkingFolder(file, &path, error)) return false;
-  if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog))) {
+  if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog, ids))) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
@@ -160,6 +216,10 @@ int SessionRunner::Run(const std::string& script_text) {
           // A development step between commands: no dialog needs to be open.
           std::string error;
           if (!RunDevelopmentStep(step, &error)) Fail(step, error);
+          break;
+        }
+        if (!mfc::DesignerTarget() && win32::AsciiLower(step.verb) != "focus") {
+          Fail(step, NoDialogReason(step));
           break;
         }
         mfc::PerformDialogStep(step);
@@ -215,19 +275,27 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     } else if (!host::ModelTypeFromName(type_name, &type)) {
       return Fail(step, "unknown model type \"" + type_name + "\"");
     }
-    if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path);
+    // The reason: the system's text and every place the host looked.
+    if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path + ": " + session.retrieve_error());
     return true;
   }
   if (verb == "run") {
     host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(0));
-    if (!action) return Fail(step, "no command \"" + step.Arg(0) + "\" in the menu");
+    if (!action) return Fail(step, "no command \"" + step.Arg(0) + "\" in the menu" + SuggestCommand(step.Arg(0)));
+    last_command_ = CommandTrace();
+    last_command_.name = step.Arg(0) == action->name ? action->name : step.Arg(0) + " (" + action->name + ")";
+    last_command_.line = step.line;
     int access = AccessOf(*action);
     if (access != static_cast<int>(host::AccessState::Available)) {
+      last_command_.not_run = true;
+      last_command_.last_words = AccessName(access);
       session.journal().Add(host::JournalKind::Command, step.Arg(0) + " is " + AccessName(access) + ": not run");
       return true;
     }
     session.journal().Add(host::JournalKind::Command, step.Arg(0) + " (" + action->name + ")");
+    last_command_.running = true;
     action->run();
+    last_command_.running = false;
     return true;
   }
   if (verb == "messages") {
@@ -240,17 +308,20 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     for (host::Model* model : session.Models()) out_ << "  " << model->DisplayName() << "\n";
     return true;
   }
-  if (verb == "tree") {
-    PrintTree(step.Arg(0));
-    return true;
+  if (verb == "tree" || verb == "points" || verb == "datum-point") {
+    std::string error;
+    const bool done = verb == "tree"     ? PrintTree(step.args, &error)
+                      : verb == "points" ? PrintPoints(step.args, &error)
+                                         : MakeDatumPoint(step, &error);
+    return done || Fail(step, error);
   }
   if (verb == "show") {
     // A text file the session wrote (a data file ...), relative to the working folder.
     const std::string& file = step.Arg(0);
     const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
     std::string text;
-    if (!win32::ReadTextFile(absolute ? file : options_.work_dir + "/" + file, text))
-      return Fail(step, "cannot read " + file);
+    const std::string path = absolute ? file : options_.work_dir + "/" + file;
+    if (!win32::ReadTextFile(path, text)) return Fail(step, "cannot read " + path + ": " + std::strerror(errno));
     out_ << "file " << file << ":\n";
     for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
     return true;
@@ -292,8 +363,9 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!win32::IsSafePathComponent(name)) return Fail(step, "copy needs a file name of the working folder, not " + name);
     std::string bytes;
     const std::string from = ScriptPath(step.Arg(0));
-    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from);
-    if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes)) return Fail(step, "cannot write " + name);
+    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + std::strerror(errno));
+    if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
+      return Fail(step, "cannot write " + name + ": " + std::strerror(errno));
     out_ << "copied " << step.Arg(0) << " to " << name << "\n";
     return true;
   }
@@ -312,7 +384,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     }
     if (what == "available" || what == "unavailable") {
       host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(1));
-      if (!action) return Fail(step, "no command \"" + step.Arg(1) + "\" in the menu");
+      if (!action) return Fail(step, "no command \"" + step.Arg(1) + "\" in the menu" + SuggestCommand(step.Arg(1)));
       std::string state = AccessName(AccessOf(*action));
       if (state != what) return Fail(step, step.Arg(1) + " is " + state);
       return true;
@@ -355,45 +427,6 @@ host::Model* SessionRunner::ModelNamed(const std::string& name) const {
              : session.FindModelByName(name);
 }
 
-void SessionRunner::PrintTree(const std::string& name) {
-  host::Session& session = host::TheSession();
-  host::Model* top = name.empty() ? session.CurrentModel() : ModelNamed(name);
-  if (!top) {
-    out_ << "model tree: no model\n";
-    return;
-  }
-  out_ << "model tree of " << top->DisplayName() << ":\n";
-  std::function<void(const host::Model*, int)> print = [&](const host::Model* model, int depth) {
-    for (const auto& f : model->features) {
-      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << f->id << " " << host::FeatureTypeName(f->type);
-      if (!f->name.empty()) out_ << " " << f->name;
-      if (f->status != host::FeatureStatus::Active) out_ << " (" << host::FeatureStatusName(f->status) << ")";
-      for (const auto& ref : f->references) {
-        out_ << " [" << ref.role << " " << (ref.item_name.empty() ? "#" + std::to_string(ref.item_id) : ref.item_name)
-             << " of " << ref.model;
-        if (ref.has_path && !ref.path.ids.empty()) {
-          out_ << " in ";
-          for (size_t i = 0; i < ref.path.ids.size(); ++i) out_ << (i ? "/" : "") << ref.path.ids[i];
-        }
-        out_ << "]";
-      }
-      if (f->component && f->component->model) {
-        out_ << " " << f->component->model->DisplayName() << "\n";
-        print(f->component->model, depth + 1);
-      } else {
-        out_ << "\n";
-      }
-    }
-    for (const auto& layer : model->layers) {
-      out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << "layer " << layer.name << " ("
-           << host::LayerDisplayName(layer.display) << "):";
-      for (int id : layer.item_ids) out_ << " " << id;
-      out_ << "\n";
-    }
-  };
-  print(top, 1);
-}
-
 namespace {
 
 std::string Number(double v) {
@@ -406,6 +439,287 @@ std::string Number(double v) {
 std::string Vector(const host::Vec3& v) { return "(" + Number(v[0]) + " " + Number(v[1]) + " " + Number(v[2]) + ")"; }
 
 }  // namespace
+
+bool SessionRunner::PrintTree(const std::vector<std::string>& words, std::string* error) {
+  std::string name;
+  int depth = 0;
+  std::vector<int> kinds;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if ((word == "depth" || word == "kind") && i + 1 < words.size()) {
+      const std::string& value = words[++i];
+      if (word == "depth") {
+        char* end = nullptr;
+        const long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n < 1 || n > 1000) {
+          *error = "tree depth takes a whole number from 1 (1: the model's own features), found \"" + value + "\"";
+          return false;
+        }
+        depth = static_cast<int>(n);
+        continue;
+      }
+      for (size_t start = 0; start <= value.size();) {
+        const size_t comma = std::min(value.find(',', start), value.size());
+        const std::string type_name = value.substr(start, comma - start);
+        int type = 0;
+        if (!host::FeatureTypeFromName(type_name, &type)) {
+          *error =
+              "tree kind takes feature types joined by \",\", written as the tree prints them (datum_point, "
+              "component ...): \"" +
+              type_name + "\" is none";
+          return false;
+        }
+        kinds.push_back(type);
+        start = comma + 1;
+      }
+      continue;
+    }
+    if (i == 0 && word != "depth" && word != "kind") {
+      name = word;
+      continue;
+    }
+    *error = "tree takes [MODEL] [depth N] [kind TYPE[,TYPE...]], found \"" + word + "\"";
+    return false;
+  }
+  if (!name.empty() && !ModelNamed(name)) {
+    *error = "no model " + name + " in session (the step `models` lists them)";
+    return false;
+  }
+  PrintTree(name, depth, kinds);
+  return true;
+}
+
+void SessionRunner::PrintTree(const std::string& name, int depth, const std::vector<int>& kinds) {
+  host::Session& session = host::TheSession();
+  host::Model* top = name.empty() ? session.CurrentModel() : ModelNamed(name);
+  if (!top) {
+    out_ << "model tree: no model\n";
+    return;
+  }
+  out_ << "model tree of " << top->DisplayName() << ":\n";
+  const bool filtered = !kinds.empty();
+  auto shown = [&](const host::Feature& f) {
+    return !filtered || std::find(kinds.begin(), kinds.end(), f.type) != kinds.end();
+  };
+  // The lines of a model's features, level `level` (1: the top model's own); a component
+  // shows when it is of a kind asked for or leads to one.
+  std::function<std::vector<std::string>(const host::Model*, int)> lines = [&](const host::Model* model, int level) {
+    std::vector<std::string> out;
+    const std::string indent(static_cast<size_t>(level) * 2, ' ');
+    for (const auto& f : model->features) {
+      std::ostringstream line;
+      line << indent << f->id << " " << host::FeatureTypeName(f->type);
+      if (!f->name.empty()) line << " " << f->name;
+      if (f->status != host::FeatureStatus::Active) line << " (" << host::FeatureStatusName(f->status) << ")";
+      for (const auto& ref : f->references) {
+        line << " [" << ref.role << " " << (ref.item_name.empty() ? "#" + std::to_string(ref.item_id) : ref.item_name)
+             << " of " << ref.model;
+        if (ref.has_path && !ref.path.ids.empty()) {
+          line << " in ";
+          for (size_t i = 0; i < ref.path.ids.size(); ++i) line << (i ? "/" : "") << ref.path.ids[i];
+        }
+        line << "]";
+      }
+      std::vector<std::string> below;
+      if (f->component && f->component->model) {
+        line << " " << f->component->model->DisplayName();
+        if (depth == 0 || level < depth) {
+          below = lines(f->component->model, level + 1);
+        } else if (!f->component->model->features.empty() && !filtered) {
+          line << " (" << f->component->model->features.size() << " features below)";
+        }
+      }
+      if (shown(*f) || !below.empty()) out.push_back(line.str());
+      out.insert(out.end(), below.begin(), below.end());
+    }
+    if (!filtered) {
+      for (const auto& layer : model->layers) {
+        std::ostringstream line;
+        line << indent << "layer " << layer.name << " (" << host::LayerDisplayName(layer.display) << "):";
+        for (int id : layer.item_ids) line << " " << id;
+        out.push_back(line.str());
+      }
+    }
+    return out;
+  };
+  for (const std::string& line : lines(top, 1)) out_ << line << "\n";
+}
+
+namespace {
+
+// The words of a datum item's kind as `pick` names it.
+const char* PickKindOf(const host::GeomItem& item) {
+  switch (item.type) {
+    case host::ItemType::Point: return "point";
+    case host::ItemType::Axis: return "axis";
+    case host::ItemType::Csys: return "csys";
+    case host::ItemType::Quilt: return "quilt";
+    case host::ItemType::Curve: return "curve";
+    case host::ItemType::Edge: return "edge";
+    default: return "surface";
+  }
+}
+
+}  // namespace
+
+bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::string* error) {
+  host::Session& session = host::TheSession();
+  host::Model* top = words.empty() ? session.CurrentModel() : ModelNamed(words[0]);
+  if (!top) {
+    *error = words.empty() ? "points needs a model: no model is open"
+                           : "no model " + words[0] + " in session (the step `models` lists them)";
+    return false;
+  }
+  // Edges only when asked for: a solid has many.
+  std::vector<std::string> kinds{"point", "axis", "surface", "csys", "quilt", "curve"};
+  if (words.size() > 1) {
+    kinds.assign(words.begin() + 1, words.end());
+    for (const std::string& kind : kinds) {
+      if (kind == "point" || kind == "axis" || kind == "surface" || kind == "csys" || kind == "quilt" ||
+          kind == "curve" || kind == "edge")
+        continue;
+      *error = "points shows the kinds point, axis, surface, csys, quilt, curve and edge, not \"" + kind + "\"";
+      return false;
+    }
+  }
+  out_ << "datum items of " << top->DisplayName() << " (in its frame; PATH as `pick` takes it):\n";
+  // The lines of a model and the components below it; a component shows when it or one
+  // below it holds an item of the kinds asked for.
+  std::function<std::vector<std::string>(host::Model*, const std::string&, const host::Transform&, bool, int)> lines =
+      [&](host::Model* model, const std::string& path, const host::Transform& frame, bool inactive, int depth) {
+        const std::string indent(static_cast<size_t>(depth) * 2 + 2, ' ');
+        std::vector<std::string> items;
+        for (const auto& f : model->features) {
+          const bool off = inactive || f->status != host::FeatureStatus::Active;
+          for (const auto& item : f->items) {
+            const std::string kind = PickKindOf(item);
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+            const host::GeomItem seen = host::ItemSeenFrom(item, frame);
+            std::string line =
+                indent + "  " + kind + " " + (item.name.empty() ? "#" + std::to_string(item.id) : item.name);
+            if (item.type == host::ItemType::Point) {
+              line += " at " + Vector(seen.origin);
+            } else if (item.type == host::ItemType::Axis) {
+              line += " through " + Vector(seen.origin) + " along " + Vector(seen.direction);
+            } else if (item.type == host::ItemType::Csys) {
+              line += " at " + Vector(seen.origin) + " x " + Vector(seen.x_axis) + " y " + Vector(seen.y_axis);
+            } else if (item.type == host::ItemType::Surface) {
+              line += item.surface == host::SurfaceKind::Plane
+                          ? " (plane) through " + Vector(seen.origin) + " normal " + Vector(seen.direction)
+                      : item.surface == host::SurfaceKind::Cylinder
+                          ? " (cylinder, diameter " + Number(item.diameter) + ") axis through " + Vector(seen.origin) +
+                                " along " + Vector(seen.direction)
+                          : " at " + Vector(seen.origin);
+            } else if (item.type == host::ItemType::Quilt) {
+              if (item.extent.valid)
+                line += " closing off " + Vector(frame.Apply(item.extent.min)) + " to " +
+                        Vector(frame.Apply(item.extent.max));
+            } else {
+              line += " from " + Vector(seen.origin) + " to " + Vector(seen.direction);
+            }
+            if (item.name != f->name)
+              line += "  (feature " + std::to_string(f->id) + (f->name.empty() ? "" : " " + f->name) + ")";
+            if (off) line += "  (suppressed: cannot be picked)";
+            items.push_back(line);
+          }
+        }
+        for (const auto& f : model->features) {
+          if (!f->component || !f->component->model) continue;
+          const std::vector<std::string> below = lines(
+              f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
+              f->component->placement.Then(frame), inactive || f->status != host::FeatureStatus::Active, depth + 1);
+          items.insert(items.end(), below.begin(), below.end());
+        }
+        if (!items.empty() || depth == 0)
+          items.insert(items.begin(), indent + (path.empty() ? "-" : path) + "  " + model->DisplayName() +
+                                          (items.empty() ? "  (none)" : ""));
+        return items;
+      };
+  for (const std::string& line : lines(top, "", host::Transform(), false, 0)) out_ << line << "\n";
+  return true;
+}
+
+bool SessionRunner::MakeDatumPoint(const host::Step& step, std::string* error) {
+  const std::vector<std::string>& words = step.args;
+  if (words.size() != 5 && !(words.size() == 7 && words[5] == "on")) {
+    *error = "datum-point takes MODEL NAME X Y Z [on SURFACE]";
+    return false;
+  }
+  host::Model* model = ModelNamed(words[0]);
+  if (!model) {
+    *error = "no model " + words[0] + " in session (the step `models` lists them)";
+    return false;
+  }
+  host::DatumPointRequest request;
+  request.name = words[1];
+  for (int i = 0; i < 3; ++i) {
+    const std::string& word = words[static_cast<size_t>(i) + 2];
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(value)) {
+      *error = "datum-point needs numbers for X Y Z, found \"" + word + "\"";
+      return false;
+    }
+    request.at[static_cast<size_t>(i)] = value;
+  }
+  if (words.size() == 7) request.surface = words[6];
+  std::string why;
+  if (host::CreateDatumPoint(model, request, nullptr, &why) != host::kOk) {
+    *error = "the host made no datum point " + request.name + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool SessionRunner::PrintControls(HWND dialog) {
+  out_ << "controls of " << mfc::DescribeDialog(dialog) << " (id, kind, text, items):\n";
+  for (const std::string& line : mfc::DescribeControls(dialog)) out_ << "  " << line << "\n";
+  return true;
+}
+
+bool SessionRunner::PrintList(HWND dialog, const host::Step& step, std::string* error) {
+  int id = 0;
+  if (!mfc::ParseControlId(step.Arg(0), &id)) {
+    *error = "\"list\" needs a control id, found \"" + step.Arg(0) + "\"";
+    return false;
+  }
+  HWND control = mfc::FindDialogControl(dialog, id);
+  if (!control) {
+    *error = mfc::DescribeDialog(dialog) + " has no control " + step.Arg(0) + mfc::detail::ControlsHint(dialog, id);
+    return false;
+  }
+  std::vector<std::string> lines;
+  if (!mfc::DescribeItems(control, &lines, error)) return false;
+  out_ << mfc::ControlKind(control) << " " << id << " of " << mfc::DescribeDialog(dialog) << ":\n";
+  for (const std::string& line : lines) out_ << "  " << line << "\n";
+  return true;
+}
+
+std::string SessionRunner::NoDialogReason(const host::Step& step) const {
+  std::string why = "no dialog is open for \"" + step.verb + "\"";
+  const CommandTrace& c = last_command_;
+  if (c.name.empty()) return why + ": a dialog opens when a command runs (`run NAME`; `menu` lists the commands)";
+  why += ": the command " + c.name + " of line " + std::to_string(c.line);
+  if (c.not_run) return why + " was not run, as it is " + c.last_words + " now";
+  why += " has ended";
+  if (c.dialogs_opened == 0) {
+    why += " without opening a dialog";
+  } else if (!c.last_dialog.empty()) {
+    why += "; its dialog " + c.last_dialog;
+  }
+  return why + (c.last_words.empty() ? "" : "; the last it showed: " + c.last_words);
+}
+
+std::string SessionRunner::SuggestCommand(const std::string& name) const {
+  host::MenuBar& bar = host::TheSession().menu_bar();
+  std::vector<std::string> known;
+  for (const host::MenuItem& item : bar.Items())
+    if (!item.is_menu && !item.host_own) known.push_back(item.name);
+  for (const host::MenuAction& action : bar.Actions()) known.push_back(action.name);
+  const std::vector<std::string> nearest = host::NearestWords(name, known);
+  if (!nearest.empty()) return "; did you mean " + host::QuotedChoices(nearest) + "?";
+  return known.empty() ? "; the menu is empty: is the add-in started (`start`)?" : "; `menu` lists the commands";
+}
 
 bool SessionRunner::PrintComponents(const std::string& name, std::string* error) {
   host::Session& session = host::TheSession();
@@ -462,7 +776,13 @@ void SessionRunner::PrintSummary() {
   host::Session& session = host::TheSession();
   out_ << "session ended; message area:\n";
   for (const auto& text : session.messages().Texts()) out_ << "  " << text << "\n";
-  if (session.CurrentModel()) PrintTree("");
+  if (!session.CurrentModel()) return;
+  if (options_.tree_at_end) {
+    PrintTree("");
+  } else {
+    out_ << "current model: " << session.CurrentModel()->DisplayName()
+         << " (the step `tree` or the host's --tree prints its model tree)\n";
+  }
 }
 
 }  // namespace tarnis_host

@@ -16,7 +16,16 @@ struct RunnerOptions {
   std::string module_path;   // the add-in module (a shared library)
   std::string install_dir;   // reported to the add-in as the application text path
   std::string work_dir;      // the host's working folder
+  bool tree_at_end = false;  // print the current model's tree when the session ends
+  bool svg_ids = false;      // every `svg` picture tags the controls with their ids
 };
+
+// Whether the host refuses `work` as its working folder, and why: the installation folder
+// (or one inside it) always, since the session would write over the shipped files; the
+// repository's own folders (`repository`, or one inside it other than the build folders
+// build*/) unless `anywhere`, since a session leaves its models there.
+bool RefusedWorkingFolder(const std::string& work, const std::string& repository, const std::string& install,
+                          bool anywhere, std::string* why);
 
 class SessionRunner {
  public:
@@ -34,7 +43,7 @@ class SessionRunner {
   std::string ScriptPath(const std::string& path) const;
   bool Fail(const host::Step& step, const std::string& message);
   // The "svg" dialog step: the picture of the dialog into a file (relative to the working folder).
-  bool SaveSvg(HWND dialog, const std::string& file, std::string* error);
+  bool SaveSvg(HWND dialog, const std::string& file, bool ids, std::string* error);
   // A file the script names: as it stands when absolute, else in the working folder (or a
   // folder below it). False with the reason for a relative name that leads out of it.
   bool InWorkingFolder(const std::string& file, std::string* path, std::string* error) const;
@@ -42,9 +51,26 @@ class SessionRunner {
   // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);
   void PrintMenu(const std::string& parent, int depth);
+  // The "tree" step: [MODEL] [depth N] [kind TYPE[,TYPE...]]. False with the reason for
+  // words it cannot take.
+  bool PrintTree(const std::vector<std::string>& words, std::string* error);
+  // The "points" step: the datum items of a model and of the components below it.
+  bool PrintPoints(const std::vector<std::string>& words, std::string* error);
+  // The "datum-point" step: MODEL NAME X Y Z [on SURFACE].
+  bool MakeDatumPoint(const host::Step& step, std::string* error);
+  // The "controls" and "list" dialog steps.
+  bool PrintControls(HWND dialog);
+  bool PrintList(HWND dialog, const host::Step& step, std::string* error);
+  // Why a dialog step finds no dialog open: what the last command did.
+  std::string NoDialogReason(const host::Step& step) const;
+  // "; did you mean ..." for a command the menu lacks.
+  std::string SuggestCommand(const std::string& name) const;
   // A model in session by its name, with its extension ("plate.prt") or without (any type).
   host::Model* ModelNamed(const std::string& name) const;
-  void PrintTree(const std::string& name);
+  // The model tree of a model (the current one for ""), down to `depth` levels of components
+  // (0: all), showing only features of the types in `kinds` and what leads to them (empty:
+  // every feature, and the layers).
+  void PrintTree(const std::string& name, int depth = 0, const std::vector<int>& kinds = {});
   void PrintDimensions(const host::Model& model);
   // The "components" step: the component tree of an assembly (the current model, or one in
   // session), each component with its model, where it stands in the top assembly's frame
@@ -55,6 +81,18 @@ class SessionRunner {
   RunnerOptions options_;
   std::ostream& out_;
   AddinModule module_;
+  // The last command run: its name and what it showed while it ran, to say why a dialog
+  // step after it finds no dialog.
+  struct CommandTrace {
+    std::string name;  // "" before any command
+    int line = 0;
+    bool running = false;
+    bool not_run = false;  // unavailable: the host did not run it
+    int dialogs_opened = 0;
+    std::string last_words;   // the last message or message box it showed
+    std::string last_dialog;  // the last "[dialog] closed ..." entry
+  };
+  CommandTrace last_command_;
 };
 
 }  // namespace tarnis_host

@@ -26,7 +26,9 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"run", {K::Command, 1, 1}},
       {"messages", {K::Command, 0, 0}},
       {"models", {K::Command, 0, 0}},
-      {"tree", {K::Command, 0, 1}},
+      {"tree", {K::Command, 0, 5}},
+      {"points", {K::Command, 0, 8}},
+      {"datum-point", {K::Command, 5, 7}},
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
@@ -50,7 +52,9 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
       {"mouse", {K::Dialog, 3, 3}},
-      {"svg", {K::Dialog, 1, 1}},
+      {"svg", {K::Dialog, 1, 2}},
+      {"controls", {K::Dialog, 0, 0}},
+      {"list", {K::Dialog, 1, 1}},
       {"text", {K::Dialog, 1, 40}},
       // Development steps of the add-in: in a dialog, or between commands; or between
       // commands only.
@@ -66,6 +70,15 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"redefine", {K::Redefine, 1, 1}},
   };
   return verbs;
+}
+
+// What to write instead of an unknown verb: the nearest verbs, or where the steps are listed.
+std::string SuggestVerb(const std::string& verb) {
+  std::vector<std::string> known;
+  for (const auto& [name, rule] : Verbs()) known.push_back(name);
+  const std::vector<std::string> nearest = host::NearestWords(verb, known);
+  if (!nearest.empty()) return "; did you mean " + host::QuotedChoices(nearest) + "?";
+  return "; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md";
 }
 
 // The lines of a script: CR LF, a bare LF and a bare CR each end a line (a script saved
@@ -163,7 +176,7 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
     if (words.empty() || words[0][0] == '#') continue;
     auto rule = Verbs().find(words[0]);
     if (rule == Verbs().end()) {
-      *error = "line " + std::to_string(line_number) + ": unknown step \"" + words[0] + "\"";
+      *error = "line " + std::to_string(line_number) + ": unknown step \"" + words[0] + "\"" + SuggestVerb(words[0]);
       return false;
     }
     size_t count = words.size() - 1;

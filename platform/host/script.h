@@ -34,6 +34,15 @@ struct Step {
   std::string Arg(size_t i) const { return i < args.size() ? args[i] : std::string(); }
 };
 
+// The words among `known` nearest to a word a script misspelt, nearest first (at most
+// `most`): those that differ from it by few letters (letter case aside; the letters of a
+// Chinese word count one each), and those that begin with it. Empty when none is near.
+std::vector<std::string> NearestWords(const std::string& word, const std::vector<std::string>& known, size_t most = 3);
+
+// "\"a\", \"b\" or \"c\"": words quoted and joined as a sentence lists them, `last` before
+// the last one ("or" for choices, "and" for what there is).
+std::string QuotedChoices(const std::vector<std::string>& words, const char* last = "or");
+
 class Script {
  public:
   void Push(Step step);

@@ -1,7 +1,11 @@
 #include "host/session.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include "host/model_file.h"
 #include "host/relations.h"
@@ -14,6 +18,33 @@ namespace host {
 namespace {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+// What the system says of a model file looked for and not found: the folder may be missing
+// or closed to the host, or the file not there.
+std::string MissingReason(const std::string& folder, const std::string& file_name) {
+  struct stat info;
+  if (::stat(win32::ToOsPath(folder + "/" + file_name).c_str(), &info) == 0)
+    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a model file";
+  return std::strerror(errno);
+}
+
+// Where a file was looked for and why it was not got: "F and W: No such file or directory",
+// naming a folder looked in twice once, and each folder's reason when they differ:
+// "F (Permission denied) and W (No such file or directory)".
+std::string LookedIn(const std::vector<std::string>& folders, const std::string& file_name) {
+  std::vector<std::pair<std::string, std::string>> places;
+  for (const std::string& folder : folders)
+    if (std::none_of(places.begin(), places.end(), [&](const auto& place) { return place.first == folder; }))
+      places.emplace_back(folder, MissingReason(folder, file_name));
+  const bool one_reason = std::all_of(places.begin(), places.end(),
+                                      [&](const auto& place) { return place.second == places.front().second; });
+  std::string text;
+  for (size_t i = 0; i < places.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == places.size() ? " and " : ", ";
+    text += places[i].first + (one_reason ? "" : " (" + places[i].second + ")");
+  }
+  return one_reason ? text + ": " + places.front().second : text;
+}
 
 // Splits "folder\name.ext" into its folder and the model name, checking the extension
 // against the type asked for; *why says what is wrong with a reference refused.
@@ -186,7 +217,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     }
     if (path.empty()) {
       retrieve_error_ = raw->DisplayName() + ": its " + kind + NormalizeName(model_name) + " is missing (looked for in " +
-                        folder + (folder == working_dir_ ? "" : " and " + working_dir_) + ")";
+                        LookedIn({folder, working_dir_}, win32::AsciiLower(name) + ModelTypeExtension(type)) + ")";
       Note("cannot retrieve " + retrieve_error_);
       return kNotFound;
     }
@@ -208,8 +239,9 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   }
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
-  std::string path = FindModelFile(folder, win32::AsciiLower(name) + ModelTypeExtension(type));
-  if (path.empty()) retrieve_error_ = "no file " + win32::AsciiLower(name) + ModelTypeExtension(type) + " in " + folder;
+  const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
+  std::string path = FindModelFile(folder, file_name);
+  if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
   if (status != kOk) return status;

@@ -92,7 +92,8 @@ class Session {
   // in the message area (Note), where the designer sees it before the caller's own message;
   // a name without a file is not (callers look for models that may not be there).
   int RetrieveModel(const std::string& name_or_path, ModelType type, Model** out);
-  // Why the last retrieval failed ("" after one that succeeded): the file and its fault.
+  // Why the last retrieval failed ("" after one that succeeded): the file and its fault, or
+  // the file that is missing with the system's reason and every folder looked in.
   const std::string& retrieve_error() const { return retrieve_error_; }
 
   // Windows. The host's base window (id 0) always exists; it shows no model until one
@@ -125,8 +126,8 @@ class Session {
   std::vector<std::function<void()>> reset_hooks_;
   std::string text_path_;
   std::string working_dir_;
-  std::set<std::string> noted_files_;
-  std::string retrieve_error_;  // installation files noted missing or empty this session
+  std::set<std::string> noted_files_;  // installation files noted missing or empty this session
+  std::string retrieve_error_;
   std::vector<std::unique_ptr<Model>> models_;
   std::unordered_set<const Model*> live_;  // the models of models_, for Holds
   void Keep(std::unique_ptr<Model> model);

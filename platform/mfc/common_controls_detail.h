@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mfc/common_controls.h"
 #include "mfc/geometry.h"
@@ -58,6 +59,14 @@ bool ExpandTreeItemAsDesigner(HWND tree, HTREEITEM item, UINT code);
 // WM_LBUTTONUP), through the control's procedure (or the window holding the capture, as
 // SendMouse has it), so that a subclass sees them first.
 void ClickAt(HWND control, POINT point, bool double_click);
+
+// Reading the controls as the designer sees them (the items' texts are read by
+// ListViewItemText and TreeViewItemText): a list view's columns and their titles ("" past
+// the last), and the children of a tree item (the top items for null) as the tree holds
+// them now.
+int ListViewColumnCount(HWND list);
+std::string ListViewColumnTitle(HWND list, int column);
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent);
 
 // The designer's verbs on the common controls; designer.cpp dispatches to them. Each one
 // returns "" when it was carried out, else the reason it was not (nothing else happened

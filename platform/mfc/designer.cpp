@@ -12,6 +12,7 @@
 #include "host/session.h"
 #include "mfc/common_controls_detail.h"
 #include "mfc/dialog_window.h"
+#include "mfc/inspect.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
 #include "mfc/wnd.h"
@@ -26,6 +27,9 @@ using detail::HasClass;
 struct DesignerState {
   std::vector<HWND> modal;  // running modal dialogs, innermost last
   HWND chosen = nullptr;    // the modeless dialog "focus" chose
+  // Controls the designer typed into, with the text typed, until they lose the focus: a
+  // dialog that changes the text back or replaces it then is told in the journal.
+  std::map<HWND, std::string> typed;
 };
 
 DesignerState& D() {
@@ -42,25 +46,6 @@ std::map<std::string, DialogVerbHandler>& Verbs() {
 bool IsOpenModeless(HWND hwnd) {
   detail::DialogState* s = DialogStateOf(hwnd);
   return s && !s->modal && ::IsWindowVisible(hwnd) && !(::GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD);
-}
-
-// The control with this id: a child of the dialog, else one inside the dialog's pages
-// (child dialogs, as in a tab control) or inside another control (the editor a list view
-// shows over a cell), the visible one first.
-HWND FindControl(HWND dialog, int id) {
-  if (HWND direct = ::GetDlgItem(dialog, id)) return direct;
-  HWND hidden = nullptr;
-  std::vector<HWND> queue;
-  for (HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
-  for (size_t i = 0; i < queue.size(); ++i) {
-    const HWND w = queue[i];
-    if (HWND found = ::GetDlgItem(w, id)) {
-      if (::IsWindowVisible(found)) return found;
-      if (!hidden) hidden = found;
-    }
-    for (HWND c = ::GetWindow(w, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
-  }
-  return hidden;
 }
 
 std::string Label(HWND dialog) {
@@ -98,10 +83,10 @@ struct Action {
       Fail("\"" + step.verb + "\" needs a control id, found \"" + step.Arg(arg) + "\"");
       return nullptr;
     }
-    HWND control = FindControl(dialog, id);
+    HWND control = FindDialogControl(dialog, id);
     const std::string name = "control " + std::to_string(id) + " of " + Label(dialog);
     if (!control) {
-      Fail(Label(dialog) + " has no control " + std::to_string(id));
+      Fail(Label(dialog) + " has no control " + std::to_string(id) + detail::ControlsHint(dialog, id));
     } else if (::IsIconic(dialog)) {
       Fail(Label(dialog) + " is minimised");
     } else if (!::IsWindowVisible(control)) {
@@ -131,16 +116,6 @@ void Focus(HWND control) {
   if (::GetFocus() != control) ::SetFocus(control);
 }
 
-std::string ItemText(HWND control, bool combo, int index) {
-  const LRESULT n = ::SendMessage(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (n < 0) return "";
-  std::string text(static_cast<size_t>(n) + 1, '\0');
-  ::SendMessage(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
-                reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(n));
-  return text;
-}
-
 // The index of the item the step names (its exact text, or #n); -1 when it is not there.
 int FindItem(HWND control, bool combo, const std::string& item) {
   const int count = static_cast<int>(::SendMessage(control, combo ? CB_GETCOUNT : LB_GETCOUNT));
@@ -150,7 +125,7 @@ int FindItem(HWND control, bool combo, const std::string& item) {
     return -1;
   }
   for (int i = 0; i < count; ++i)
-    if (ItemText(control, combo, i) == item) return i;
+    if (detail::ListItemText(control, combo, i) == item) return i;
   return -1;
 }
 
@@ -175,13 +150,18 @@ void PressKey(HWND dialog, UINT key) {
   ::SendMessage(msg.hwnd, WM_KEYDOWN, key, 0);
 }
 
+// What the list holds, for a step that named an item it lacks.
+std::string ItemsHint(HWND control, const std::string& item) {
+  return detail::ItemsHint(item, detail::ItemNames(control), "list " + std::to_string(::GetDlgCtrlID(control)));
+}
+
 void SelectListItem(Action& a, HWND control, bool double_click) {
   const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE));
   if (style & LBS_NOSEL) return a.Fail("list " + std::to_string(::GetDlgCtrlID(control)) + " allows no selection");
   const int index = FindItem(control, false, a.step.Arg(1));
   if (index < 0)
     return a.Fail("list " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) + " has no item \"" +
-                  a.step.Arg(1) + "\"");
+                  a.step.Arg(1) + "\"" + ItemsHint(control, a.step.Arg(1)));
   Focus(control);
   if (!::IsWindow(control)) return;
   if (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
@@ -208,7 +188,7 @@ void SelectComboItem(Action& a, HWND control) {
   if (index < 0) {
     if (drops) ::SendMessage(control, CB_SHOWDROPDOWN, FALSE);
     return a.Fail("combo box " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
-                  " has no item \"" + a.step.Arg(1) + "\"");
+                  " has no item \"" + a.step.Arg(1) + "\"" + ItemsHint(control, a.step.Arg(1)));
   }
   ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index));
   detail::NotifyParent(control, CBN_SELCHANGE);
@@ -226,6 +206,21 @@ void Click(HWND control) {
   if (::IsWindow(control)) SendMouse(control, WM_LBUTTONUP, 0, at);
 }
 
+std::string WindowTextOf(HWND hwnd) {
+  const int n = ::GetWindowTextLength(hwnd);
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  text.resize(static_cast<size_t>(::GetWindowText(hwnd, text.data(), n + 1)));
+  return text;
+}
+
+// The designer typed `text` into the control: a handler that heard the keys may have made
+// it something else already; otherwise it is watched until the control loses the focus.
+void WatchTyped(HWND control, const std::string& text) {
+  if (!::IsWindow(control)) return;
+  D().typed[control] = text;
+  CheckTypedText(control, false);
+}
+
 void DoSet(Action& a) {
   HWND control = a.Control(0);
   if (!control) return;
@@ -235,8 +230,9 @@ void DoSet(Action& a) {
       return a.Fail("combo box " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
                     " is a drop-down list: choose an item with select");
     Focus(control);
-    if (::IsWindow(control)) detail::TypeIntoComboBox(control, text);
-    return;
+    if (!::IsWindow(control)) return;
+    detail::TypeIntoComboBox(control, text);
+    return WatchTyped(control, text);
   }
   if (!HasClass(control, "Edit")) return a.WrongKind(control, "an edit box");
   const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE));
@@ -257,7 +253,7 @@ void DoSet(Action& a) {
   ::SendMessage(control, EM_SETSEL, 0, -1);
   if (text.empty()) {
     if (::GetWindowTextLength(control) > 0) ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
-    return;
+    return WatchTyped(control, text);
   }
   for (size_t at = 0; at < text.size() && ::IsWindow(control);) {
     size_t next = at + 1;
@@ -266,6 +262,7 @@ void DoSet(Action& a) {
     ::SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(key.c_str()));
     at = next;
   }
+  WatchTyped(control, text);
 }
 
 void DoSelect(Action& a, bool double_click) {
@@ -514,10 +511,26 @@ bool PerformDialogStep(const host::Step& step) {
 
 void PumpMessages() { detail::PumpMessages(); }
 
+void CheckTypedText(HWND control, bool done) {
+  auto& typed = D().typed;
+  const auto it = typed.find(control);
+  if (it == typed.end()) return;
+  if (detail::Quiet()) {  // a clean-up nobody asked for
+    typed.erase(it);
+    return;
+  }
+  const std::string shown = ::IsWindow(control) ? WindowTextOf(control) : it->second;
+  if (shown != it->second)
+    host::TheJournal().Add(host::JournalKind::Note, std::to_string(::GetDlgCtrlID(control)) + " holds \"" + shown +
+                                                        "\", not the typed \"" + it->second + "\"");
+  if (done || shown != it->second) typed.erase(it);
+}
+
 void ResetUi() {
   detail::DestroyAllWindows();
   D().modal.clear();
   D().chosen = nullptr;
+  D().typed.clear();
 }
 
 namespace detail {

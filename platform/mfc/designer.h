@@ -73,6 +73,12 @@ bool PerformDialogStep(const host::Step& step);
 // command, as a message loop would run.
 void PumpMessages();
 
+// A control the designer typed into (`set`) is watched until it loses the focus: when its
+// text is then not what was typed (its dialog changed it back or replaced it), the journal
+// notes once "ID holds "shown", not the typed "typed"". Called when a control loses the
+// focus or is destroyed (done: the watch ends) and when a step reads it (not done).
+void CheckTypedText(HWND control, bool done);
+
 // The dialog the next dialog step acts on, or null.
 HWND DesignerTarget();
 

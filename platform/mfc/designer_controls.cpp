@@ -10,7 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "host/script.h"
 #include "mfc/common_controls_detail.h"
+#include "mfc/inspect.h"
 #include "mfc/window_api.h"
 
 namespace mfc::detail {
@@ -51,7 +53,45 @@ std::string ClickRect(HWND control, const CRect& r, bool double_click, const std
   return "";
 }
 
+}  // namespace
+
+// ---- reading the controls ----
+
+int ListViewColumnCount(HWND list) {
+  int n = 0;
+  for (;; ++n) {
+    LVCOLUMN column;
+    column.mask = LVCF_WIDTH;
+    if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&column))) return n;
+  }
+}
+
+std::string ListViewColumnTitle(HWND list, int column) {
+  char buffer[512] = {0};
+  LVCOLUMN lvc;
+  lvc.mask = LVCF_TEXT;
+  lvc.pszText = buffer;
+  lvc.cchTextMax = sizeof(buffer);
+  if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc))) return "";
+  return buffer;
+}
+
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent) {
+  std::vector<HTREEITEM> children;
+  for (HTREEITEM c = TreeView_GetNextItem(tree, parent ? parent : TVI_ROOT, TVGN_CHILD); c;
+       c = TreeView_GetNextItem(tree, c, TVGN_NEXT))
+    children.push_back(c);
+  return children;
+}
+
+namespace {
+
 // ---- list views ----
+
+// What a list view or a tab control holds, for a step that named an item it lacks.
+std::string ListHint(HWND control, const std::string& item) {
+  return ItemsHint(item, ItemNames(control), "list " + std::to_string(::GetDlgCtrlID(control)));
+}
 
 int FindListItem(HWND list, const std::string& item) {
   const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT));
@@ -62,28 +102,12 @@ int FindListItem(HWND list, const std::string& item) {
   return -1;
 }
 
-int ColumnCount(HWND list) {
-  int n = 0;
-  for (;; ++n) {
-    LVCOLUMN column;
-    column.mask = LVCF_WIDTH;
-    if (!::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&column))) return n;
-  }
-}
-
 int FindColumn(HWND list, const std::string& text) {
-  const int count = ColumnCount(list);
+  const int count = ListViewColumnCount(list);
   int index = -1;
   if (ParseIndex(text, &index) || ParseNumber(text, &index)) return index < count ? index : -1;
-  for (int i = 0; i < count; ++i) {
-    char buffer[512] = {0};
-    LVCOLUMN column;
-    column.mask = LVCF_TEXT;
-    column.pszText = buffer;
-    column.cchTextMax = sizeof(buffer);
-    ::SendMessage(list, LVM_GETCOLUMN, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
-    if (text == buffer) return i;
-  }
+  for (int i = 0; i < count; ++i)
+    if (text == ListViewColumnTitle(list, i)) return i;
   return -1;
 }
 
@@ -116,14 +140,6 @@ CRect ShownListRect(HWND list, int index, int column, int code) {
 
 // ---- tree views ----
 
-std::vector<HTREEITEM> Children(HWND tree, HTREEITEM parent) {
-  std::vector<HTREEITEM> children;
-  for (HTREEITEM c = TreeView_GetNextItem(tree, parent ? parent : TVI_ROOT, TVGN_CHILD); c;
-       c = TreeView_GetNextItem(tree, c, TVGN_NEXT))
-    children.push_back(c);
-  return children;
-}
-
 UINT TreeState(HWND tree, HTREEITEM item, UINT mask) {
   return static_cast<UINT>(
       ::SendMessage(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
@@ -139,10 +155,10 @@ bool HasChildren(HWND tree, HTREEITEM item) {
 // The children of an item, which a tree that fills itself on expansion only has once the
 // item has been opened: the designer opens it then.
 std::vector<HTREEITEM> ChildrenAsShown(HWND tree, HTREEITEM parent) {
-  std::vector<HTREEITEM> children = Children(tree, parent);
+  std::vector<HTREEITEM> children = TreeChildren(tree, parent);
   if (children.empty() && parent && HasChildren(tree, parent) && !(TreeState(tree, parent, TVIS_EXPANDED))) {
     ExpandTreeItemAsDesigner(tree, parent, TVE_EXPAND);
-    if (::IsWindow(tree)) children = Children(tree, parent);
+    if (::IsWindow(tree)) children = TreeChildren(tree, parent);
   }
   return children;
 }
@@ -191,6 +207,30 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return steps;
 }
 
+// What the tree holds where a path leaves it: the items at the first step that names none.
+std::string TreeHint(HWND tree, const std::vector<std::string>& steps) {
+  HTREEITEM parent = nullptr;
+  std::string reached;
+  for (const std::string& step : steps) {
+    const std::vector<HTREEITEM> children = TreeChildren(tree, parent);
+    HTREEITEM next = nullptr;
+    int index = -1;
+    if (ParseIndex(step, &index)) {
+      if (index < static_cast<int>(children.size())) next = children[static_cast<size_t>(index)];
+    } else {
+      for (HTREEITEM child : children)
+        if (TreeViewItemText(tree, child) == step) next = child;
+    }
+    if (!next) {
+      std::string hint = ItemsHint(step, ItemNames(tree, parent), "list " + std::to_string(::GetDlgCtrlID(tree)));
+      return reached.empty() ? hint : "; under " + Quote(reached) + hint.substr(1);
+    }
+    reached += (reached.empty() ? "" : "/") + TreeViewItemText(tree, next);
+    parent = next;
+  }
+  return "";
+}
+
 // The item at the path with the items above it expanded as the designer does; null with
 // the reason when there is none.
 HTREEITEM ReachTreeItem(HWND tree, const std::string& path, const std::string& name, std::string* error) {
@@ -200,7 +240,7 @@ HTREEITEM ReachTreeItem(HWND tree, const std::string& path, const std::string& n
   }
   std::vector<HTREEITEM> chain;
   if (!MatchPath(tree, nullptr, SplitPath(path), 0, &chain) || chain.empty()) {
-    *error = name + " has no item " + Quote(path);
+    *error = name + " has no item " + Quote(path) + TreeHint(tree, SplitPath(path));
     return nullptr;
   }
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
@@ -222,7 +262,7 @@ HTREEITEM ReachTreeItem(HWND tree, const std::string& path, const std::string& n
 
 std::string DesignerSelectInListView(HWND list, const std::string& item, bool double_click, const std::string& name) {
   const int index = FindListItem(list, item);
-  if (index < 0) return name + " has no item " + Quote(item);
+  if (index < 0) return name + " has no item " + Quote(item) + ListHint(list, item);
   const CRect label = ShownListRect(list, index, -1, LVIR_LABEL);
   return ClickRect(list, label, double_click, "item " + Quote(item), name);
 }
@@ -232,30 +272,29 @@ std::string DesignerClickListViewCell(HWND list, const std::string& row, const s
   if ((::GetWindowLongPtr(list, GWL_STYLE) & LVS_TYPEMASK) != LVS_REPORT)
     return name + " shows no cells: it is not in report view";
   const int index = FindListItem(list, row);
-  if (index < 0) return name + " has no item " + Quote(row);
+  if (index < 0) return name + " has no item " + Quote(row) + ListHint(list, row);
   const int col = FindColumn(list, column);
-  if (col < 0) return name + " has no column " + Quote(column);
+  if (col < 0) {
+    std::vector<std::string> titles;
+    for (int c = 0; c < ListViewColumnCount(list); ++c) titles.push_back(ListViewColumnTitle(list, c));
+    return name + " has no column " + Quote(column) +
+           (titles.empty() ? "; it has no columns" : "; its columns are " + host::QuotedChoices(titles, "and"));
+  }
   const CRect cell = ShownListRect(list, index, col, LVIR_LABEL);
   return ClickRect(list, cell, false, "cell " + Quote(row) + ", " + Quote(column), name);
 }
 
 std::string DesignerSelectTab(HWND tab, const std::string& item, const std::string& name) {
-  const int count = static_cast<int>(::SendMessage(tab, TCM_GETITEMCOUNT));
+  const std::vector<std::string> tabs = ItemNames(tab);
+  const int count = static_cast<int>(tabs.size());
   int index = -1;
   if (ParseIndex(item, &index)) {
     if (index >= count) index = -1;
   } else {
-    for (int i = 0; i < count && index < 0; ++i) {
-      char buffer[512] = {0};
-      TCITEM tc;
-      tc.mask = TCIF_TEXT;
-      tc.pszText = buffer;
-      tc.cchTextMax = sizeof(buffer);
-      ::SendMessage(tab, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tc));
-      if (item == buffer) index = i;
-    }
+    for (int i = 0; i < count && index < 0; ++i)
+      if (item == tabs[static_cast<size_t>(i)]) index = i;
   }
-  if (index < 0) return name + " has no tab " + Quote(item);
+  if (index < 0) return name + " has no tab " + Quote(item) + ListHint(tab, item);
   RECT r;
   ::SendMessage(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
   return ClickRect(tab, CRect(r), false, "tab " + Quote(item), name);

@@ -636,13 +636,50 @@ void CollectLayers(HWND hwnd, const CPoint& canvas_origin, std::vector<win32::gd
     CollectLayers(*it, canvas_origin, layers, looks, &inside);
 }
 
+// A tag with its id at the top left corner of each visible control of the window (the
+// controls of its pages included), over everything else, so that a picture tells a script
+// writer which id to name.
+void IdTagsLayer(HWND hwnd, const RECT& screen, std::vector<win32::gdi::SvgLayer>* layers,
+                 std::vector<std::unique_ptr<win32::gdi::Surface>>* looks) {
+  auto tags = std::make_unique<win32::gdi::Surface>();
+  auto shared = std::shared_ptr<win32::gdi::Surface>(tags.get(), [](win32::gdi::Surface*) {});
+  const RECT canvas{0, 0, screen.right - screen.left, screen.bottom - screen.top};
+  const HDC dc = win32::gdi::CreateSurfaceDC(shared, DcKind::Window, POINT{}, canvas, nullptr, nullptr);
+  {
+    Painter p(hwnd, dc);
+    ::SelectObject(dc, p.Keep(::CreateFont(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial")));
+    ::SetTextColor(dc, RGB(255, 255, 255));
+    std::vector<HWND> queue;
+    for (HWND c = ::GetWindow(hwnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) queue.push_back(c);
+    for (size_t i = 0; i < queue.size(); ++i) {
+      const HWND c = queue[i];
+      if (!::IsWindowVisible(c)) continue;
+      for (HWND inner = ::GetWindow(c, GW_CHILD); inner; inner = ::GetWindow(inner, GW_HWNDNEXT))
+        queue.push_back(inner);
+      const int id = ::GetDlgCtrlID(c);
+      if (id <= 0 || id == 0xFFFF) continue;
+      RECT r;
+      ::GetWindowRect(c, &r);
+      const std::string text = std::to_string(id);
+      const int left = r.left - screen.left, top = r.top - screen.top;
+      // The pictures' fixed metrics make a digit half the font's height wide; the tag leaves room.
+      const CRect tag(left, top, left + 6 * static_cast<int>(text.size()) + 4, top + 12);
+      p.Fill(tag, RGB(200, 0, 0));
+      p.Text(text, tag, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+  }
+  win32::gdi::ReleaseSurfaceDC(dc, DcKind::Window, nullptr, nullptr);
+  layers->push_back(win32::gdi::SvgLayer{"control-ids", POINT{0, 0}, canvas, &tags->calls});
+  looks->push_back(std::move(tags));
+}
+
 }  // namespace
 
 void RegisterStandardLook(const std::string& class_name, StandardLook look) {
   Looks()[win32::AsciiLower(class_name)] = look;
 }
 
-std::string WindowSvg(HWND hwnd) {
+std::string WindowSvg(HWND hwnd, bool show_ids) {
   Window* w = Find(hwnd);
   if (!w) return "";
   RECT screen;
@@ -652,6 +689,7 @@ std::string WindowSvg(HWND hwnd) {
   const bool was_visible = (w->style & WS_VISIBLE) != 0;
   w->style |= WS_VISIBLE;  // the window asked for is drawn even when hidden
   CollectLayers(hwnd, CPoint(screen.left, screen.top), &layers, &looks);
+  if (show_ids) IdTagsLayer(hwnd, screen, &layers, &looks);
   if ((w = Find(hwnd)) != nullptr && !was_visible) w->style &= ~WS_VISIBLE;
   return win32::gdi::RenderSvg(layers, screen.right - screen.left, screen.bottom - screen.top,
                                w ? w->text : std::string());

@@ -56,8 +56,9 @@ PaintLeaks LastPassLeaks(HWND hwnd);
 
 // An SVG picture of the window as it shows now: each visible window of it (the window and
 // its descendants) in its standard look (frame and caption, push buttons, edits, lists ...
-// drawn from their state), with what the window painted drawn over it.
-std::string WindowSvg(HWND hwnd);
+// drawn from their state), with what the window painted drawn over it. With show_ids, a red
+// tag at the top left corner of each control names its id.
+std::string WindowSvg(HWND hwnd, bool show_ids = false);
 
 // Draws the standard look of a window class's windows for WindowSvg (the DC is a window
 // DC of the window). Classes added later register theirs; without one a window is a

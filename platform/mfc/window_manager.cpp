@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "mfc/designer.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/messages.h"
 #include "mfc/paint.h"
@@ -168,6 +169,7 @@ void DestroyTree(HWND hwnd, bool quiet) {
     m.focus = nullptr;
     if (!quiet) ::SendMessage(old, WM_KILLFOCUS, 0, 0);
   }
+  mfc::CheckTypedText(hwnd, true);
   if (m.capture && Contains(hwnd, m.capture)) m.capture = nullptr;
   ::SendMessage(hwnd, WM_DESTROY, 0, 0);
   w = Find(hwnd);

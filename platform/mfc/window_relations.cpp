@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/designer.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"
 #include "mfc/window_manager.h"
@@ -60,7 +61,10 @@ HWND SetFocus(HWND hwnd) {
   if (hwnd && !Find(hwnd)) return nullptr;
   // The focus moves first, so a WM_KILLFOCUS handler that asks GetFocus learns where it went.
   mfc::detail::SetFocusWindow(hwnd);
-  if (old && Find(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+  if (old && Find(old)) {
+    SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    mfc::CheckTypedText(old, true);
+  }
   if (hwnd && mfc::detail::FocusWindow() == hwnd && Find(hwnd))
     SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return old;

@@ -32,4 +32,22 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   return output;
 }
 
+// A session of the command-line host on a script of the test's own, in a working folder of
+// its own; what it printed is kept.
+class HostRun : public ::testing::Test {
+ protected:
+  int Run(const std::string& script) {
+    tarnis_host::RunnerOptions options = options_;
+    options.work_dir = work_.path();
+    tarnis_host::SessionRunner runner(options, out_);
+    return runner.Run(script);
+  }
+  std::string Output() const { return out_.str(); }
+  bool Printed(const std::string& text) const { return Output().find(text) != std::string::npos; }
+
+  TempDir work_;
+  std::ostringstream out_;
+  tarnis_host::RunnerOptions options_{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, ""};
+};
+
 }  // namespace testing_support

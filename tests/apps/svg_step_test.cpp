@@ -48,7 +48,7 @@ TEST_F(SvgStep, AStepThatCannotSaveIsAScriptErrorWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"svg alone.svg\n", "script error: line 1: no dialog is open for \"svg\""},
       {"start\nrun NewProJect\nsvg /no/such/folder/p.svg\n", "script error: line 3: cannot write /no/such/folder/p.svg"},
-      {"start\nsvg\n", "script error: line 2: \"svg\" takes 1 word(s)"},
+      {"start\nsvg\n", "script error: line 2: \"svg\" takes 1 to 2 word(s)"},
   };
   for (const auto& [script, error] : cases) {
     out_.str("");

@@ -5,6 +5,7 @@
 
 #include "runner.h"
 #include "script_parser.h"
+#include "example_session.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,7 +30,13 @@ TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
   EXPECT_EQ(steps[5].verb, "cancel");
 
   const std::pair<const char*, const char*> bad[] = {
-      {"start\nfly away\n", "line 2: unknown step \"fly\""},
+      {"start\nfly away\n", "line 2: unknown step \"fly\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md"},
+      // A step misspelt, or cut short, is met with the nearest steps.
+      {"slect 2012 x\n", "line 1: unknown step \"slect\"; did you mean \"select\"?"},
+      {"Click 1\n", "line 1: unknown step \"Click\"; did you mean \"click\"?"},
+      {"datum-pont m p 0 0 0\n", "line 1: unknown step \"datum-pont\"; did you mean \"datum-point\"?"},
+      {"dblclik 1 x\n", "line 1: unknown step \"dblclik\"; did you mean \"dblclick\"?"},
+      {"tre\n", "line 1: unknown step \"tre\"; did you mean \"tree\"?"},
       {"click\n", "line 1: \"click\" takes 1 word(s)"},
       {"start\nset 2000 \"open\n", "line 2: a quoted word is not closed"},
       {"open\n", "line 1: \"open\" takes 1 to 2 word(s)"},
@@ -59,22 +66,10 @@ TEST(ScriptParser, SkipsAByteOrderMarkAndEndsLinesAtABareCarriageReturn) {
   std::vector<host::Step> steps;
   std::string error;
   EXPECT_FALSE(tarnis_host::ParseScript("start\n\xEF\xBB\xBFmenu\n", &steps, &error));
-  EXPECT_EQ(error, "line 2: unknown step \"\xEF\xBB\xBFmenu\"");
+  EXPECT_EQ(error, "line 2: unknown step \"\xEF\xBB\xBFmenu\"; did you mean \"menu\"?");
 }
 
-class HostRun : public ::testing::Test {
- protected:
-  int Run(const std::string& script) {
-    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
-    tarnis_host::SessionRunner runner(options, out_);
-    return runner.Run(script);
-  }
-  std::string Output() const { return out_.str(); }
-  bool Printed(const std::string& text) const { return Output().find(text) != std::string::npos; }
-
-  testing_support::TempDir work_;
-  std::ostringstream out_;
-};
+using testing_support::HostRun;
 
 TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/first_session.tarnis");
@@ -86,6 +81,27 @@ TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
   EXPECT_TRUE(Printed("    NewProJect \"新建项目\"  PushButtonAct1  available  icon project_new.gif")) << Output();
   EXPECT_TRUE(Printed("[dialog] opened 2332")) << Output();
   EXPECT_TRUE(Printed("[message] 已成功清除项目信息"));
+}
+
+// The session the README gives for one's own first steps, as it stands there.
+TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/README.md");
+  std::string line, script;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line == "## Your own session") inside = true;
+    if (!inside) continue;
+    if (line.compare(0, 4, "    ") == 0 && line.size() > 4 && (script.empty() ? line == "    start" : true)) {
+      script += line.substr(4) + "\n";
+    } else if (!script.empty()) {
+      break;
+    }
+  }
+  ASSERT_EQ(script.substr(0, 6), "start\n");
+  ASSERT_EQ(Run(script), 0) << script << Output();
+  EXPECT_TRUE(Printed("[dialog] closed 2003 \"   模架定义\": IDOK")) << Output();
+  EXPECT_TRUE(Printed("[model] saved MY.ASM")) << Output();
+  EXPECT_TRUE(work_.Exists("my_a_plate.prt"));
 }
 
 TEST_F(HostRun, AScriptErrorNamesItsLineAndFails) {
@@ -106,10 +122,12 @@ TEST_F(HostRun, StepsOutOfPlaceAreErrors) {
 // that a stray byte neither hides nor breaks the line.
 TEST_F(HostRun, AnErrorLineShowsControlBytesEscaped) {
   EXPECT_EQ(Run("start\nfly\x01\x1b[2J\x7f\n"), 1);
-  EXPECT_TRUE(Printed("script error: line 2: unknown step \"fly\\x01\\x1b[2J\\x7f\"\n")) << Output();
+  EXPECT_TRUE(Printed("script error: line 2: unknown step \"fly\\x01\\x1b[2J\\x7f\"; the steps are")) << Output();
   out_.str("");
   EXPECT_EQ(Run("start\nrun NewProJect\nselect 3010 \"a\tb\"\n"), 1);
-  EXPECT_TRUE(Printed("script error: line 3: list 3010 of dialog 2332 has no item \"a\\tb\"\n")) << Output();
+  EXPECT_TRUE(Printed("script error: line 3: list 3010 of dialog 2332 has no item \"a\\tb\"; it holds \"common\", "
+                      "\"export\" and \"QMV\"\n"))
+      << Output();
 }
 
 // A number outside int wraps round to no other control: "click 4294967297" is not OK.

@@ -47,7 +47,7 @@ TEST_F(UserLibrarySession, ShowPrintsAFileOrStopsWithTheLine) {
   ASSERT_EQ(Run("show notes.txt\n"), 0);
   EXPECT_TRUE(Printed("file notes.txt:\n  第一行\n  second\n"));
   EXPECT_EQ(Run("show missing.txt\n"), 1);
-  EXPECT_TRUE(Printed("script error: line 1: cannot read missing.txt"));
+  EXPECT_TRUE(Printed("script error: line 1: cannot read " + work_.path() + "/missing.txt: No such file or directory"));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
       {"garbage", host::ModelType::Part, host::kGeneralError, folder + "/garbage.prt: model file: not a JSON document"},
       // The component missing deep down is named where it is missing, once.
       {"top", host::ModelType::Assembly, host::kNotFound,
-       "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ")"},
+       "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
       {"odd", host::ModelType::Assembly, host::kGeneralError,
        folder + "/odd.asm: features[0].component: a component model is a part or assembly name with its extension, "
                 "not \"gone\""},
@@ -152,10 +152,10 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   // The designer's open: what is wrong, never a bare status.
   const std::pair<const char*, std::string> opens[] = {
       {"pin.prt", "pin.prt is the file of a part, not of an assembly (assembly files end in .asm)"},
-      {"missing.asm", "no file missing.asm in " + folder},
+      {"missing.asm", "no file missing.asm in " + folder + ": No such file or directory"},
       {"a b.asm", "\"a b\" is no model name (1 to 31 letters, digits, \"_\" or \"-\")"},
       {"pin.txt", "pin.txt has no model file's extension (.prt, .asm, .drw, .mfg, .frm)"},
-      {"top.asm", "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ")"},
+      {"top.asm", "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
   };
   for (const auto& [path, why] : opens) {
     EXPECT_EQ(session().OpenModel(path, host::ModelType::Assembly), nullptr);

@@ -237,17 +237,20 @@ TEST_P(DesignerRefusals, FailTheScriptAndDoNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerRefusals,
-    ::testing::Values(Refusal{"click", {"2099"}, "dialog 9201 has no control 2099"},
+    ::testing::Values(Refusal{"click", {"2099"},
+                              "dialog 9201 has no control 2099; of its 17 controls the nearest are 2013 (check box "
+                              "\"选中\"), 2014 (radio button \"丁\"), 2020 (push button \"按钮\"), 2021 (push button "
+                              "\"禁用\"), 2022 (push button \"隐藏\") (`controls` lists them all)"},
                       Refusal{"click", {"2021"}, "control 2021 of dialog 9201 is disabled"},
                       Refusal{"click", {"2022"}, "control 2022 of dialog 9201 is hidden"},
                       Refusal{"click", {"ok"}, "\"click\" needs a control id, found \"ok\""},
-                      Refusal{"select", {"2002", "乙"}, "list 2002 of dialog 9201 has no item \"乙\""},
-                      Refusal{"select", {"2002", "#1"}, "list 2002 of dialog 9201 has no item \"#1\""},
+                      Refusal{"select", {"2002", "乙"}, "list 2002 of dialog 9201 has no item \"乙\"; it holds \"甲\""},
+                      Refusal{"select", {"2002", "#1"}, "list 2002 of dialog 9201 has no item \"#1\"; it holds \"甲\""},
                       // Numbers outside int do not wrap round to another control or item.
                       Refusal{"click", {"4294967297"}, "\"click\" needs a control id, found \"4294967297\""},
                       Refusal{"click", {"-4294967295"}, "\"click\" needs a control id, found \"-4294967295\""},
                       Refusal{"select", {"2002", "#4294967296"},
-                              "list 2002 of dialog 9201 has no item \"#4294967296\""},
+                              "list 2002 of dialog 9201 has no item \"#4294967296\"; it holds \"甲\""},
                       Refusal{"move", {"4294967296", "0"}, "move needs two numbers: x y"},
                       Refusal{"select", {"2005", "甲"},
                               "control 2005 of dialog 9201 is not a list box, a combo box, a list view, a tree view "

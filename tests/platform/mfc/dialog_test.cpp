@@ -290,7 +290,8 @@ TEST_F(DialogTest, AStepThatFailsCancelsTheRest) {
   Step("click", {"1"});
   CProjectDlg dlg;
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_EQ(ScriptError(), "dialog 9301 has no control 2999");
+  EXPECT_EQ(ScriptError(), "dialog 9301 has no control 2999; its controls are 2000 (edit), 2001 (edit), 3000 (push "
+                           "button \"子对话框\"), 1 (default button \"确定\"), 2 (push button \"取消\")");
 }
 
 TEST_F(DialogTest, PreTranslateMessageCanKeepTheEnterKey) {

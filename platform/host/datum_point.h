@@ -1,0 +1,30 @@
+// A datum point the designer makes in a model, as in the host's own datum point tool: a
+// feature of its own holding one point, free in space or on a surface of the model. The
+// command-line host's `datum-point` step makes one, so that a script can pick a point no
+// template provides.
+#pragma once
+
+#include <string>
+
+#include "host/model.h"
+
+namespace host {
+
+struct DatumPointRequest {
+  std::string name;     // the point's (and its feature's) name: letters, digits, "_" and "-"
+  Vec3 at{0, 0, 0};     // where it goes, in the model's own frame
+  std::string surface;  // a surface of the model to put it on (empty: free in space)
+};
+
+// Appends the feature to the model; kOk and the feature, or, with nothing changed (the
+// journal notes why, and *why says it when given):
+//   kBadInputs    not a part or an assembly, or a name the host does not take
+//   kFound        the model has a datum point of that name already
+//   kNotFound     the model has no surface of that name
+//   kInvalidType  the surface is neither a plane nor a cylinder
+// On a plane the point goes to the foot of the perpendicular from `at`, on a cylinder to
+// the nearest point of its side; the feature is built on the surface's feature, so that
+// deleting that one takes the point with it.
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
+
+}  // namespace host

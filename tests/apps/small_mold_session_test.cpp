@@ -1,0 +1,25 @@
+// The example session of a small mold built as a newcomer builds it, looking at what the host
+// holds on the way, run in the command-line host on the shipped installation folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/example_session.h"
+
+namespace {
+
+TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWholeBom) {
+  testing_support::TempDir work;
+  const std::string output = testing_support::RunExampleSession("small_mold", work);
+  auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
+  for (const char* line : {"  2017   list view (icons)  16 rows\n", "[model] saved SM.ASM",
+                           " EJ_A made in SM_CORE.ASM at (30 40 0) on TOP\n", "    point EJ_B at (-30 40 0)\n",
+                           "[selection] picked point EJ_B of SM_CORE.ASM in - at (-30, 40, 0)",
+                           // The ejector pin, one part for both points, is in the bill of materials.
+                           "  #0 SM_B_PLATE |  |  | P20 |", "  #27 SM_EJP4_1 |  | Z40/4x200 |  | HASCO |"})
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  EXPECT_NE(work.ReadFile("small_mold_define.svg").find("<g id=\"control-ids\""), std::string::npos);
+  EXPECT_TRUE(printed("[model] renamed EJPIN.PRT to SM_EJP4_1.PRT\n")) << output;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The datum point tool: a point free in space, or dropped onto a plane or a cylinder of the
+// model, and the refusals that leave the model as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/datum_point.h"
+#include "host/designer.h"
+#include "host/status.h"
+
+namespace {
+
+// A part with a datum plane FLOOR (z = 10, normal up), a round face BORE (diameter 20, axis
+// along y through (5, 0, 0)) and a point P already there.
+host::Model Part() {
+  host::Model part;
+  part.name = "PLATE";
+  host::Feature* plane = part.AddFeature(host::feature_type::kDatumPlane, "FLOOR");
+  host::GeomItem floor;
+  floor.id = part.NewId();
+  floor.type = host::ItemType::Surface;
+  floor.name = "FLOOR";
+  floor.surface = host::SurfaceKind::Plane;
+  floor.origin = {0, 0, 10};
+  floor.direction = {0, 0, 2};
+  plane->items.push_back(floor);
+  host::Feature* body = part.AddFeature(host::feature_type::kProtrusion, "BODY");
+  host::GeomItem bore = floor;
+  bore.id = part.NewId();
+  bore.name = "BORE";
+  bore.surface = host::SurfaceKind::Cylinder;
+  bore.origin = {5, 0, 0};
+  bore.direction = {0, 1, 0};
+  bore.diameter = 20;
+  body->items.push_back(bore);
+  host::GeomItem cone = bore;
+  cone.id = part.NewId();
+  cone.name = "CONE";
+  cone.surface = host::SurfaceKind::Cone;
+  body->items.push_back(cone);
+  host::Feature* point = part.AddFeature(host::feature_type::kDatumPoint, "P");
+  host::GeomItem p;
+  p.id = part.NewId();
+  p.type = host::ItemType::Point;
+  p.name = "P";
+  point->items.push_back(p);
+  return part;
+}
+
+TEST(DatumPoint, GoesWhereItIsAskedOrOntoTheSurface) {
+  struct Case {
+    const char* surface;
+    host::Vec3 at;
+    host::Vec3 expected;
+    int parent;  // the feature it is built on, 0 for none
+  };
+  const Case cases[] = {
+      {"", {1, 2, 3}, {1, 2, 3}, 0},
+      {"floor", {1, 2, 3}, {1, 2, 10}, 1},  // the foot of the perpendicular; names without regard to case
+      {"BORE", {5, 7, 30}, {5, 7, 10}, 3},  // the nearest point of the side, at its height along the axis
+      {"BORE", {-10, 1, 0}, {-5, 1, 0}, 3},
+  };
+  for (const Case& c : cases) {
+    host::Model part = Part();
+    host::Feature* made = nullptr;
+    ASSERT_EQ(host::CreateDatumPoint(&part, {"NEW", c.at, c.surface}, &made), host::kOk) << c.surface;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->type, host::feature_type::kDatumPoint);
+    EXPECT_EQ(made->name, "NEW");
+    const host::GeomItem* point = part.FindItemByName("NEW", host::ItemType::Point);
+    ASSERT_NE(point, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(point->origin[i], c.expected[i], 1e-9) << c.surface << " " << i;
+    EXPECT_EQ(made->parents, c.parent ? std::vector<int>{c.parent} : std::vector<int>{}) << c.surface;
+    EXPECT_TRUE(part.modified);
+  }
+}
+
+TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
+  struct Case {
+    host::DatumPointRequest request;
+    int status;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"P", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point P already"},
+      {{"p", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point p already"},
+      {{"Q", {0, 0, 0}, "ROOF"}, host::kNotFound, "PLATE.PRT has no surface ROOF"},
+      {{"Q", {0, 0, 0}, "CONE"}, host::kInvalidType, "the surface CONE is neither a plane nor a cylinder"},
+      {{"Q", {5, 3, 0}, "BORE"}, host::kBadInputs, "a point on the axis of the cylinder BORE has no nearest point on it"},
+      {{"Q", {0, NAN, 0}, ""}, host::kBadInputs, "a datum point needs finite coordinates"},
+      {{"", {0, 0, 0}, ""}, host::kBadInputs,
+       "\"\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\""},
+  };
+  for (const Case& c : cases) {
+    host::Model part = Part();
+    const size_t features = part.features.size();
+    host::TheJournal().Clear();
+    std::string why;
+    EXPECT_EQ(host::CreateDatumPoint(&part, c.request, nullptr, &why), c.status) << c.why;
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(part.features.size(), features);
+    EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), 1u) << c.why;
+  }
+  host::Model drawing;
+  drawing.name = "SHEET";
+  drawing.type = host::ModelType::Drawing;
+  EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
+}
+
+}  // namespace
