@@ -6,13 +6,16 @@
 //   then the shared volume of each pair; none is a clash); target 1000 ms;
 // - a picture of 30 such plates in a stack, isometric with hidden edges, and a section
 //   through them; target 3000 ms each;
+// - a drawing of the stack with four views (two of them sections) at one scale; target 5000 ms;
 // - the STEP export of the stack as an assembly; target 2000 ms.
 // The figures are wall time; the program prints the machine's cores and the build type,
 // then each figure against its target.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "benchmark_support.h"
@@ -131,6 +134,31 @@ void BM_PictureOf30Plates(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureOf30Plates)->ArgName("section")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The four views of a drawing of the stack (the front view and the view from the right cut
+// through the middle, the top view and an isometric one), worked out and drawn at one scale.
+void BM_DrawingWithFourViewsOf30Plates(benchmark::State& state) {
+  const std::vector<solid::PictureItem> items = Stack();
+  const std::pair<solid::View, std::optional<solid::Section>> views[] = {
+      {solid::View::Front, solid::Section{solid::Axis::Y, 0}},
+      {solid::View::Right, solid::Section{solid::Axis::X, 0}},
+      {solid::View::Top, std::nullopt},
+      {solid::View::Iso, std::nullopt}};
+  size_t bytes = 0;
+  int drawn = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    drawn = 0;
+    for (const auto& [view, section] : views) {
+      const solid::Projection p = solid::Project(items, view, section, true);
+      bytes += p.Svg(solid::FittingScale(p.width(), p.height(), 200, 150), 150, 100, "v").size();
+      drawn += p.solids_drawn();
+    }
+  }
+  if (drawn == 0) state.SkipWithError("nothing was drawn");
+  state.counters["kB"] = static_cast<double>(bytes) / 1000.0;
+}
+BENCHMARK(BM_DrawingWithFourViewsOf30Plates)->Unit(benchmark::kMillisecond);
+
 void BM_StepExportOf30Plates(benchmark::State& state) {
   const std::string path = benchmark_support::MemoryFolder("solid") + "/stack.step";
   solid::AssemblyNode root{"STACK", std::nullopt, solid::Frame(), {}, {}};
@@ -150,6 +178,7 @@ int main(int argc, char** argv) {
     if (name.rfind("BM_PlateWith", 0) == 0) return 100.0;
     if (name.rfind("BM_Clash", 0) == 0) return 1000.0;
     if (name.rfind("BM_Picture", 0) == 0) return 3000.0;
+    if (name.rfind("BM_Drawing", 0) == 0) return 5000.0;
     return 2000.0;  // the STEP export
   });
   return benchmark_support::RunBenchmarks(argc, argv, &reporter);

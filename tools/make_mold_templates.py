@@ -1738,9 +1738,17 @@ def safety_strap_asm():
 
 def drawing(name, shows):
     """A drawing of the model file `shows`: retrieving it brings the model, saving it saves
-    the model too."""
+    the model too. The project's drawings carry their sheets with views and tables."""
     m = Model(name, "drawing", None)
     m.shows = [shows]
+    m.sheet = project_drawing_sheet(name)
+    return m
+
+
+def steel(m):
+    """A part of steel: its density in kilograms per cubic millimetre, so that the host's mass
+    properties give kilograms."""
+    m.mass = {"density": 7.85e-06}
     return m
 
 
@@ -1769,7 +1777,7 @@ def customer_models(customer, fields):
         insert_asm("slider_insert", "SLIDER_INSERT"),
         reference_part_asm(), safety_strap_asm(),
     ]
-    models += [plate_model(p[0], customer) for p in PLATES if p[4] == "customer"]
+    models += [steel(plate_model(p[0], customer)) for p in PLATES if p[4] == "customer"]
     models += [
         injector_machine(), workpiece(),
         screw_part("screw_cr", "Screw", 6, 60),
@@ -2671,16 +2679,85 @@ SHEET_SIZES = {"A2": (594, 420), "A3": (420, 297), "A4": (297, 210)}
 TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY")]
 TITLE_BLOCK_2 = [("零件名称", "PART_NAME"), ("英文名称", "NAME_EN"), ("规格", "ORD_NUMBER"), ("材料", "MATERIAL"),
                  ("热处理", "COMMENT"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY"), ("审核", None),
-                 ("比例", None)]
+                 ("比例", "&scale")]
+
+
+def sheet_views(width, height, section=None):
+    """The four views of a sheet, laid out as a first-angle drawing above the title block: the
+    front view, the top view below it, the view from the right beside it, and an isometric
+    view in the top-right corner. `section` cuts the front view ("y" through the middle) and
+    the view from the right ("x")."""
+    x0, y0 = 15, 15
+    uw, uh = width - 30, height - 65
+
+    def view(name, projection, x, y, w, h, cut=None):
+        v = {"name": name, "projection": projection, "x": round(x0 + x * uw, 1), "y": round(y0 + y * uh, 1),
+             "width": round(w * uw, 1), "height": round(h * uh, 1)}
+        if cut:
+            v["section"] = {"axis": cut, "offset": 0}
+        return v
+
+    return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.22, 0.5, section and "x"),
+            view("FRONT" if not section else "SECTION A-A", "front", 0.25, 0, 0.4, 0.5, section and "y"),
+            view("TOP", "top", 0.25, 0.56, 0.4, 0.38),
+            view("ISO", "iso", 0.7, 0, 0.3, 0.5)]
+
+
+def sheet(size, format_, cells, views=(), table=None):
+    width, height = SHEET_SIZES[size]
+    title = [{"label": label, "parameter": p} if p else {"label": label} for label, p in cells]
+    s = {"size": size, "width": width, "height": height, "format": format_, "title_block": title}
+    if views:
+        s["views"] = list(views)
+    if table:
+        s["table"] = table
+    return s
+
+
+# The project's bills of materials: one row per part of the top assembly, its BOM parameters
+# and the host's mass.
+BOM_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 40),
+               ("英文名称", "parameter", "NAME_EN", 40), ("规格", "parameter", "ORD_NUMBER", 45),
+               ("材料", "parameter", "MATERIAL", 25), ("热处理", "parameter", "COMMENT", 25),
+               ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22), ("模型", "model", None, 50)]
+ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO", 35),
+               ("零件名称", "parameter", "PART_NAME", 40), ("规格", "parameter", "ORD_NUMBER", 45),
+               ("材料", "parameter", "MATERIAL", 25), ("供应商", "parameter", "SUPPLIER", 30),
+               ("库存", "parameter", "STORE", 20), ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22)]
+
+
+def bom_table(columns):
+    cols = []
+    for title, kind, parameter, width in columns:
+        c = {"title": title, "kind": kind, "width": width}
+        if parameter:
+            c["parameter"] = parameter
+        cols.append(c)
+    return {"x": 15, "y": 15, "row_height": 6, "columns": cols}
+
+
+def project_drawing_sheet(name):
+    """The sheet of a project drawing: the mold base's assembly drawing with its sections, the
+    two bills of materials with their tables, each plate's drawing with its views; none for
+    the other drawings."""
+    if name == "moldbase":
+        return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A2"], section=True))
+    if name == "bom1":
+        iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "hidden_edges": False}
+        return sheet("A2", "A2_BOM", TITLE_BLOCK_2, [iso], bom_table(BOM_COLUMNS))
+    if name == "bom2":
+        return sheet("A2", "A2_BOM_ERP", TITLE_BLOCK_2, (), bom_table(ERP_COLUMNS))
+    if any(name == p[0] for p in PLATES if p[5]):
+        return sheet("A3", "A3_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A3"], section=True))
+    return None
 
 
 def drawing_template(size, version, cells):
     m = Model(size.lower(), "drawing", None)
     m.version = version
     width, height = SHEET_SIZES[size]
-    title = [{"label": label, "parameter": p} if p else {"label": label} for label, p in cells]
-    m.sheet = {"size": size, "width": width, "height": height,
-               "format": "%s_TITLE%s" % (size, "" if version is None else "_%d" % version), "title_block": title}
+    m.sheet = sheet(size, "%s_TITLE%s" % (size, "" if version is None else "_%d" % version), cells,
+                    sheet_views(width, height))
     return m
 
 

@@ -142,7 +142,8 @@ SessionRunner::~SessionRunner() {
   host::TheSession().journal().SetListener(nullptr);
 }
 
-bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, std::string* error) const {
+bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, std::string* error,
+                                    const char* what) const {
   const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
   // A relative name stays inside the working folder: it may name a folder below it, never
   // one above it ("\" separates as "/" does, since the file layer maps it).
@@ -150,7 +151,7 @@ bool SessionRunner::InWorkingFolder(const std::string& file, std::string* path, 
     for (size_t start = 0; start <= file.size();) {
       const size_t end = std::min(file.find_first_of("/\\", start), file.size());
       if (file.compare(start, end - start, "..") == 0) {
-        *error = "a picture goes into the working folder: \"" + file + "\" leads out of it";
+        *error = std::string(what) + " goes into the working folder: \"" + file + "\" leads out of it";
         return false;
       }
       start = end + 1;
@@ -355,6 +356,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
     inFolder.args = {path};
     if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
+    return true;
+  }
+  if (IsViewStep(verb)) {
+    std::string error;
+    if (!RunViewStep(step, &error)) return Fail(step, error);
     return true;
   }
   if (verb == "copy") {

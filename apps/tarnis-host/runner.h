@@ -46,7 +46,11 @@ class SessionRunner {
   bool SaveSvg(HWND dialog, const std::string& file, bool ids, std::string* error);
   // A file the script names: as it stands when absolute, else in the working folder (or a
   // folder below it). False with the reason for a relative name that leads out of it.
-  bool InWorkingFolder(const std::string& file, std::string* path, std::string* error) const;
+  bool InWorkingFolder(const std::string& file, std::string* path, std::string* error,
+                       const char* what = "a picture") const;
+  // The steps that show or export a model: "picture", "drawing", "export-step" (view_steps.cpp).
+  static bool IsViewStep(const std::string& verb);
+  bool RunViewStep(const host::Step& step, std::string* error);
   // A development step of the add-in ("record", "moldbase-build"); its lines are printed
   // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);

@@ -36,6 +36,9 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
       {"clashes", {K::Command, 1, 2}},
+      {"picture", {K::Command, 2, 6}},
+      {"drawing", {K::Command, 2, 2}},
+      {"export-step", {K::Command, 2, 2}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
       {"select", {K::Dialog, 2, 2}},

@@ -369,8 +369,44 @@ struct TitleBlockCell {
   std::string parameter;
 };
 
+// A view of the drawing's model placed on its sheet: its projection, the area it is drawn in
+// (millimetres from the sheet's top-left corner, y downwards), its own scale or 0 for the
+// sheet's, and an optional section (the material on the viewer's side of the plane taken
+// away, the cut faces hatched).
+struct DrawingView {
+  std::string name;          // written under the view
+  std::string projection;    // "front", "top", "right" or "iso"
+  double x = 0, y = 0, width = 0, height = 0;
+  double scale = 0;
+  bool hidden_edges = true;  // dashed when true, left out when false
+  bool has_section = false;
+  std::string section_axis;  // "x", "y" or "z"
+  double section_offset = 0;
+};
+
+// A column of a drawing's table: its title, its width in millimetres and what its cells show:
+// "parameter" the part's parameter of that name, "mass" the part's mass from the host's mass
+// properties, "quantity" how many times the part stands in the model, "index" the row's
+// number, "model" the part's name.
+struct TableColumn {
+  std::string title;
+  std::string kind = "parameter";
+  std::string parameter;
+  double width = 30;
+};
+
+// A table that lists the parts of the drawing's model, one row each in the order they first
+// stand in it, with its top-left corner at (x, y) on the sheet.
+struct DrawingTable {
+  bool valid = false;
+  double x = 0, y = 0;
+  double row_height = 7;
+  std::vector<TableColumn> columns;
+};
+
 // The sheet of a drawing: its size by name and in millimetres, the format (border and title
-// block) it carries, the title block's cells, and the template the drawing was made from.
+// block) it carries, the title block's cells, the views and the table, and the template the
+// drawing was made from.
 struct DrawingSheet {
   bool valid = false;
   std::string size;         // "A3"
@@ -378,6 +414,8 @@ struct DrawingSheet {
   double height = 0.0;
   std::string format;       // the format's name
   std::vector<TitleBlockCell> title_block;
+  std::vector<DrawingView> views;
+  DrawingTable table;
   std::string made_from;    // the template's name, empty for a drawing made otherwise
 };
 

@@ -475,6 +475,105 @@ json DriveJson(const Drive& drive) {
   return j;
 }
 
+// A sheet's views and table: each number a finite one, every area and column of some size,
+// each view's projection and section axis one the host draws.
+bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
+  auto finite = [&](const json& object, const char* key, const std::string& at, double* value, bool required) {
+    if (!reader.Number(object, key, at, value, required)) return false;
+    if (!std::isfinite(*value) || std::fabs(*value) > 1e6) return reader.Fail(at, std::string("\"") + key + "\" is out of range");
+    return true;
+  };
+  if (auto views = sheet.find("views"); views != sheet.end()) {
+    if (!views->is_array()) return reader.Fail("sheet", "\"views\" must be a list of views");
+    for (size_t i = 0; i < views->size(); ++i) {
+      const json& v = (*views)[i];
+      const std::string at = "sheet.views[" + std::to_string(i) + "]";
+      DrawingView view;
+      if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "hidden_edges", "section"}) ||
+          !reader.Text(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
+          !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
+          !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
+          !finite(v, "scale", at, &view.scale, false))
+        return false;
+      if (v.contains("hidden_edges") && !reader.Bool(v, "hidden_edges", at, &view.hidden_edges)) return false;
+      if (view.projection != "front" && view.projection != "top" && view.projection != "right" && view.projection != "iso")
+        return reader.Fail(at, "a view's projection is \"front\", \"top\", \"right\" or \"iso\", not \"" + view.projection + "\"");
+      if (!(view.width > 0) || !(view.height > 0) || view.scale < 0 || view.scale > 1000)
+        return reader.Fail(at, "a view's area has a width and a height above 0 and its scale lies from 0 (the sheet's) to 1000");
+      if (auto section = v.find("section"); section != v.end()) {
+        const std::string sat = at + ".section";
+        if (!reader.Keys(*section, sat, {"axis", "offset"}) || !reader.Text(*section, "axis", sat, &view.section_axis, true) ||
+            !finite(*section, "offset", sat, &view.section_offset, false))
+          return false;
+        if (view.section_axis != "x" && view.section_axis != "y" && view.section_axis != "z")
+          return reader.Fail(sat, "a section's axis is \"x\", \"y\" or \"z\"");
+        view.has_section = true;
+      }
+      out->views.push_back(std::move(view));
+    }
+  }
+  if (auto table = sheet.find("table"); table != sheet.end()) {
+    DrawingTable& t = out->table;
+    if (!reader.Keys(*table, "sheet.table", {"x", "y", "row_height", "columns"}) ||
+        !finite(*table, "x", "sheet.table", &t.x, true) || !finite(*table, "y", "sheet.table", &t.y, true) ||
+        !finite(*table, "row_height", "sheet.table", &t.row_height, false))
+      return false;
+    if (!(t.row_height >= 3)) return reader.Fail("sheet.table", "a table's rows are 3 mm high or more");
+    auto columns = table->find("columns");
+    if (columns == table->end() || !columns->is_array() || columns->empty())
+      return reader.Fail("sheet.table", "a table has a list of columns");
+    for (size_t i = 0; i < columns->size(); ++i) {
+      const json& c = (*columns)[i];
+      const std::string at = "sheet.table.columns[" + std::to_string(i) + "]";
+      TableColumn column;
+      if (!reader.Keys(c, at, {"title", "kind", "parameter", "width"}) || !reader.Text(c, "title", at, &column.title, true) ||
+          !reader.Text(c, "kind", at, &column.kind, false) || !reader.Text(c, "parameter", at, &column.parameter, false) ||
+          !finite(c, "width", at, &column.width, false))
+        return false;
+      if (column.kind != "parameter" && column.kind != "mass" && column.kind != "quantity" && column.kind != "index" &&
+          column.kind != "model")
+        return reader.Fail(at, "a column's kind is \"parameter\", \"mass\", \"quantity\", \"index\" or \"model\"");
+      if ((column.kind == "parameter") != !column.parameter.empty())
+        return reader.Fail(at, "a column of kind \"parameter\" names its parameter, and only such a column does");
+      if (!(column.width > 0)) return reader.Fail(at, "a column is wider than 0");
+      t.columns.push_back(std::move(column));
+    }
+    t.valid = true;
+  }
+  return true;
+}
+
+void WriteSheetViews(const DrawingSheet& sheet, json* sj) {
+  if (!sheet.views.empty()) {
+    json views = json::array();
+    for (const DrawingView& v : sheet.views) {
+      json vj;
+      if (!v.name.empty()) vj["name"] = v.name;
+      vj["projection"] = v.projection;
+      vj["x"] = v.x;
+      vj["y"] = v.y;
+      vj["width"] = v.width;
+      vj["height"] = v.height;
+      if (v.scale != 0) vj["scale"] = v.scale;
+      if (!v.hidden_edges) vj["hidden_edges"] = false;
+      if (v.has_section) vj["section"] = {{"axis", v.section_axis}, {"offset", v.section_offset}};
+      views.push_back(std::move(vj));
+    }
+    (*sj)["views"] = std::move(views);
+  }
+  if (sheet.table.valid) {
+    json columns = json::array();
+    for (const TableColumn& c : sheet.table.columns) {
+      json cj = {{"title", c.title}, {"kind", c.kind}};
+      if (!c.parameter.empty()) cj["parameter"] = c.parameter;
+      cj["width"] = c.width;
+      columns.push_back(std::move(cj));
+    }
+    (*sj)["table"] = {{"x", sheet.table.x}, {"y", sheet.table.y}, {"row_height", sheet.table.row_height},
+                      {"columns", std::move(columns)}};
+  }
+}
+
 }  // namespace
 
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
@@ -627,7 +726,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
     if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
     DrawingSheet& out = model->sheet;
-    if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "template"}) ||
+    if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "views", "table", "template"}) ||
         !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
         !reader.Number(*sheet, "height", "sheet", &out.height, true) ||
@@ -647,6 +746,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         out.title_block.push_back(std::move(cell));
       }
     }
+    if (!ReadSheetViews(reader, *sheet, &out)) return false;
     out.valid = true;
   }
   if (auto mass = doc.find("mass"); mass != doc.end()) {
@@ -866,6 +966,7 @@ std::string SerializeModel(const Model& model) {
       }
       sj["title_block"] = std::move(cells);
     }
+    WriteSheetViews(sheet, &sj);
     if (!sheet.made_from.empty()) sj["template"] = sheet.made_from;
     doc["sheet"] = std::move(sj);
   }

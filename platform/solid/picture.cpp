@@ -9,10 +9,12 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
+#include <HLRTopoBRep_OutLiner.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -21,9 +23,11 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "solid/occt.h"
 
@@ -156,7 +160,6 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, const Box
   tools.Append(occt::BoxSolid(lo, hi));
   cut.SetArguments(arguments);
   cut.SetTools(tools);
-  cut.SetRunParallel(Standard_True);
   cut.Build();
   if (cut.HasErrors()) return false;
   const TopoDS_Shape kept = cut.Shape();
@@ -236,6 +239,14 @@ const std::vector<double>& StandardScales() {
   return scales;
 }
 
+std::string SvgText(const std::string& text) { return Escaped(text); }
+
+std::string SvgNumber(double value) {
+  std::string out;
+  Append(&out, value);
+  return out;
+}
+
 std::string ScaleText(double scale) {
   if (!(scale > 0) || !std::isfinite(scale)) return "?";
   char text[48];
@@ -244,6 +255,202 @@ std::string ScaleText(double scale) {
   else
     std::snprintf(text, sizeof text, "1:%g", std::round(1000 / scale) / 1000);
   return text;
+}
+
+double FittingScale(double width, double height, double area_width, double area_height) {
+  for (double s : StandardScales())
+    if (width * s <= area_width && height * s <= area_height) return s;
+  return StandardScales().back();
+}
+
+struct Projection::Impl {
+  std::string failure;
+  ViewAxes axes;
+  struct Solid {
+    std::string name;
+    Colour colour;
+    std::vector<TopoDS_Face> hatched;
+    std::vector<TopoDS_Shape> visible, hidden;
+  };
+  std::vector<Solid> solids;
+  Box extent;  // in the view plane
+  int hatched_faces = 0;
+};
+
+namespace {
+
+const Projection::Impl& NoProjection() {
+  static const Projection::Impl none{"nothing was projected", {}, {}, {}, 0};
+  return none;
+}
+
+// Runs work(i) for i in [0, count) on the machine's cores; each index once, whatever the
+// order, so that the results (kept per index) do not depend on it.
+template <typename Work>
+void InParallel(size_t count, Work work) {
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threads = std::min(cores, count);
+  if (threads <= 1) {
+    for (size_t i = 0; i < count; ++i) work(i);
+    return;
+  }
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (size_t t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (size_t i = next++; i < count; i = next++) work(i);
+    });
+  for (std::thread& thread : pool) thread.join();
+}
+
+}  // namespace
+
+const std::string& Projection::failure() const { return (impl_ ? *impl_ : NoProjection()).failure; }
+double Projection::width() const { return impl_ && !impl_->extent.empty ? impl_->extent.Size()[0] : 0; }
+double Projection::height() const { return impl_ && !impl_->extent.empty ? impl_->extent.Size()[1] : 0; }
+int Projection::solids_drawn() const { return impl_ ? static_cast<int>(impl_->solids.size()) : 0; }
+int Projection::hatched_faces() const { return impl_ ? impl_->hatched_faces : 0; }
+
+Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
+                   bool hidden_edges) {
+  occt::RouteMessages();
+  auto impl = std::make_shared<Projection::Impl>();
+  Projection::Impl& p = *impl;
+  p.axes = AxesOf(view);
+  if (section && !(std::fabs(section->offset) <= 1e6)) {
+    p.failure = "the section's offset is not a number of the model's size";
+    return Projection(impl);
+  }
+  std::vector<Drawn> drawn;
+  Box all;
+  for (const PictureItem& item : items) {
+    if (item.shape.IsNull()) {
+      p.failure = "the solid of " + item.name + " is missing";
+      return Projection(impl);
+    }
+    if (!item.frame.IsRigid(1e-6)) {
+      p.failure = "the placement of " + item.name + " is not rigid";
+      return Projection(impl);
+    }
+    Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}};
+    const Box box = occt::BoxOf(d.shape, false);
+    if (box.empty) continue;
+    all = Union(all, box);
+    drawn.push_back(std::move(d));
+  }
+  try {
+    // The section cuts each solid on its own: in parallel, each result kept in its place.
+    if (section) {
+      std::vector<std::string> failures(drawn.size());
+      InParallel(drawn.size(), [&](size_t i) {
+        try {
+          if (!Sectioned(&drawn[i], *section, p.axes, all)) failures[i] = "the section through " + drawn[i].item->name + " fails";
+        } catch (const Standard_Failure& e) {
+          failures[i] = "the section through " + drawn[i].item->name + " fails: " + occt::FailureText(e);
+        }
+      });
+      for (const std::string& why : failures)
+        if (!why.empty()) {
+          p.failure = why;
+          return Projection(impl);
+        }
+      drawn.erase(std::remove_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return occt::SolidsIn(d.shape) == 0; }),
+                  drawn.end());
+    }
+
+    // The outlines of each solid's curved faces as the view sees them (the larger part of the
+    // work) are found in parallel; hiding the edges behind the faces then takes them all.
+    const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p.axes.toward_viewer), occt::Direction(p.axes.right));
+    const HLRAlgo_Projector projector(view_axes);
+    std::vector<Handle(HLRTopoBRep_OutLiner)> outliners(drawn.size());
+    std::vector<std::string> failures(drawn.size());
+    InParallel(drawn.size(), [&](size_t i) {
+      try {
+        Handle(HLRTopoBRep_OutLiner) outliner = new HLRTopoBRep_OutLiner(drawn[i].shape);
+        BRepTopAdaptor_MapOfShapeTool tools;
+        outliner->Fill(projector, tools, 0);
+        outliners[i] = outliner;
+      } catch (const Standard_Failure& e) {
+        failures[i] = occt::FailureText(e);
+      }
+    });
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (!failures[i].empty()) {
+        p.failure = "the view of " + drawn[i].item->name + " cannot be worked out: " + failures[i];
+        return Projection(impl);
+      }
+    Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
+    for (const Handle(HLRTopoBRep_OutLiner)& outliner : outliners) hlr->Load(outliner, 0);
+    if (!drawn.empty()) {
+      hlr->Projector(projector);
+      hlr->Update();
+      hlr->Hide();
+    }
+    HLRBRep_HLRToShape lines(hlr);
+    for (Drawn& d : drawn) {
+      Projection::Impl::Solid s;
+      s.name = d.item->name;
+      s.colour = d.item->colour;
+      s.hatched = std::move(d.hatched);
+      p.hatched_faces += static_cast<int>(s.hatched.size());
+      s.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
+      if (hidden_edges) s.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
+      for (const auto* group : {&s.visible, &s.hidden})
+        for (const TopoDS_Shape& shape : *group)
+          if (!shape.IsNull()) p.extent = Union(p.extent, occt::BoxOf(shape, false));
+      p.solids.push_back(std::move(s));
+    }
+  } catch (const Standard_Failure& e) {
+    p.solids.clear();
+    p.failure = "the picture cannot be drawn: " + occt::FailureText(e);
+  }
+  return Projection(impl);
+}
+
+std::string Projection::Svg(double scale, double centre_x, double centre_y, const std::string& id_prefix) const {
+  if (!impl_ || !impl_->failure.empty()) return "";
+  const Projection::Impl& p = *impl_;
+  const Paper paper{scale,
+                    p.extent.empty ? 0 : (p.extent.min[0] + p.extent.max[0]) / 2,
+                    p.extent.empty ? 0 : (p.extent.min[1] + p.extent.max[1]) / 2,
+                    centre_x,
+                    centre_y};
+  const double deflection = kTolerance / scale;
+  std::string svg;
+  // Hatch patterns, one per solid with cut faces, alternating in direction from solid to solid.
+  std::string defs;
+  int hatched_solids = 0;
+  for (size_t i = 0; i < p.solids.size(); ++i) {
+    if (p.solids[i].hatched.empty()) continue;
+    const int angle = hatched_solids++ % 2 == 0 ? 45 : 135;
+    defs += "<pattern id=\"" + id_prefix + "hatch" + std::to_string(i) +
+            "\" patternUnits=\"userSpaceOnUse\" width=\"1.5\" height=\"1.5\" patternTransform=\"rotate(" +
+            std::to_string(angle) + ")\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.5\" stroke=\"" +
+            Hex(p.solids[i].colour) + "\" stroke-width=\"0.18\"/></pattern>\n";
+  }
+  if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
+  // The paths of each solid, in parallel: the sampling of curved edges is the most of it.
+  std::vector<std::string> groups(p.solids.size());
+  InParallel(p.solids.size(), [&](size_t i) {
+    const Projection::Impl::Solid& s = p.solids[i];
+    std::string& g = groups[i];
+    g = "<g id=\"" + id_prefix + "solid" + std::to_string(i) + "\" fill=\"none\" stroke=\"" + Hex(s.colour) +
+        "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n<title>" + Escaped(s.name) + "</title>\n";
+    for (const TopoDS_Face& face : s.hatched) {
+      const std::string data = FaceData(face, p.axes, paper, deflection);
+      if (!data.empty())
+        g += "<path class=\"section\" d=\"" + data + "\" fill=\"url(#" + id_prefix + "hatch" + std::to_string(i) +
+             ")\" fill-rule=\"evenodd\" stroke-width=\"0.25\"/>\n";
+    }
+    const std::string hidden = PathData(s.hidden, paper, deflection);
+    if (!hidden.empty())
+      g += "<path class=\"hidden\" d=\"" + hidden + "\" stroke-width=\"0.18\" stroke-dasharray=\"1.5 0.75\"/>\n";
+    const std::string visible = PathData(s.visible, paper, deflection);
+    if (!visible.empty()) g += "<path class=\"visible\" d=\"" + visible + "\" stroke-width=\"0.35\"/>\n";
+    g += "</g>\n";
+  });
+  for (const std::string& g : groups) svg += g;
+  return svg;
 }
 
 Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions& options) {
@@ -258,82 +465,18 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
     picture.failure = "the scale must be a number from 0 (chosen) to 1000";
     return picture;
   }
-  if (options.section && !(std::fabs(options.section->offset) <= 1e6)) {
-    picture.failure = "the section's offset is not a number of the model's size";
+  const Projection projection = Project(items, options.view, options.section, options.hidden_edges);
+  if (!projection.failure().empty()) {
+    picture.failure = projection.failure();
     return picture;
   }
-  const ViewAxes axes = AxesOf(options.view);
-  std::vector<Drawn> drawn;
-  Box all;
-  for (const PictureItem& item : items) {
-    if (item.shape.IsNull()) {
-      picture.failure = "the solid of " + item.name + " is missing";
-      return picture;
-    }
-    if (!item.frame.IsRigid(1e-6)) {
-      picture.failure = "the placement of " + item.name + " is not rigid";
-      return picture;
-    }
-    Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}};
-    const Box box = occt::BoxOf(d.shape, false);
-    if (box.empty) continue;
-    all = Union(all, box);
-    drawn.push_back(std::move(d));
-  }
   try {
-    if (options.section) {
-      for (Drawn& d : drawn)
-        if (!Sectioned(&d, *options.section, axes, all)) {
-          picture.failure = "the section through " + d.item->name + " fails";
-          return picture;
-        }
-      drawn.erase(std::remove_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return occt::SolidsIn(d.shape) == 0; }),
-                  drawn.end());
-    }
-
-    Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
-    for (const Drawn& d : drawn) hlr->Add(d.shape);
-    const gp_Ax2 view_axes(gp::Origin(), occt::Direction(axes.toward_viewer), occt::Direction(axes.right));
-    if (!drawn.empty()) {
-      hlr->Projector(HLRAlgo_Projector(view_axes));
-      hlr->Update();
-      hlr->Hide();
-    }
-    HLRBRep_HLRToShape lines(hlr);
-    struct Lines {
-      std::vector<TopoDS_Shape> visible, hidden;
-    };
-    std::vector<Lines> per_item;
-    Box extent;  // in the view plane
-    for (const Drawn& d : drawn) {
-      Lines l;
-      l.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
-      if (options.hidden_edges) l.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
-      for (const auto* group : {&l.visible, &l.hidden})
-        for (const TopoDS_Shape& s : *group) extent = Union(extent, occt::BoxOf(s, false));
-      per_item.push_back(std::move(l));
-    }
-
     // The scale: the caller's, or the largest standard one at which the view fits.
     const double area_w = width - 2 * kMargin, area_h = height - 2 * kMargin - kTitleHeight;
-    const Vec3 size = extent.empty ? Vec3{0, 0, 0} : extent.Size();
-    double scale = options.scale;
-    if (scale == 0) {
-      scale = StandardScales().back();
-      for (double s : StandardScales())
-        if (size[0] * s <= area_w && size[1] * s <= area_h) {
-          scale = s;
-          break;
-        }
-    }
+    const double scale =
+        options.scale != 0 ? options.scale : FittingScale(projection.width(), projection.height(), area_w, area_h);
     picture.scale = scale;
     picture.scale_text = ScaleText(scale);
-    const Paper paper{scale,
-                      extent.empty ? 0 : (extent.min[0] + extent.max[0]) / 2,
-                      extent.empty ? 0 : (extent.min[1] + extent.max[1]) / 2,
-                      width / 2,
-                      kMargin + area_h / 2};
-    const double deflection = kTolerance / scale;
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     std::string w, h;
@@ -342,38 +485,9 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w +
            " " + h + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
-    // Hatch patterns, one per solid with cut faces, alternating in direction from solid to solid.
-    std::string defs;
-    int hatched_solids = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      if (drawn[i].hatched.empty()) continue;
-      const int angle = hatched_solids++ % 2 == 0 ? 45 : 135;
-      picture.hatched_faces += static_cast<int>(drawn[i].hatched.size());
-      defs += "<pattern id=\"hatch" + std::to_string(i) +
-              "\" patternUnits=\"userSpaceOnUse\" width=\"1.5\" height=\"1.5\" patternTransform=\"rotate(" +
-              std::to_string(angle) + ")\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.5\" stroke=\"" +
-              Hex(drawn[i].item->colour) + "\" stroke-width=\"0.18\"/></pattern>\n";
-    }
-    if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      const Drawn& d = drawn[i];
-      const std::string colour = Hex(d.item->colour);
-      svg += "<g id=\"solid" + std::to_string(i) + "\" fill=\"none\" stroke=\"" + colour +
-             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n<title>" + Escaped(d.item->name) + "</title>\n";
-      for (const TopoDS_Face& face : d.hatched) {
-        const std::string data = FaceData(face, axes, paper, deflection);
-        if (!data.empty())
-          svg += "<path class=\"section\" d=\"" + data + "\" fill=\"url(#hatch" + std::to_string(i) +
-                 ")\" fill-rule=\"evenodd\" stroke-width=\"0.25\"/>\n";
-      }
-      const std::string hidden = PathData(per_item[i].hidden, paper, deflection);
-      if (!hidden.empty())
-        svg += "<path class=\"hidden\" d=\"" + hidden + "\" stroke-width=\"0.18\" stroke-dasharray=\"1.5 0.75\"/>\n";
-      const std::string visible = PathData(per_item[i].visible, paper, deflection);
-      if (!visible.empty()) svg += "<path class=\"visible\" d=\"" + visible + "\" stroke-width=\"0.35\"/>\n";
-      svg += "</g>\n";
-      ++picture.solids_drawn;
-    }
+    svg += projection.Svg(scale, width / 2, kMargin + area_h / 2, "");
+    picture.solids_drawn = projection.solids_drawn();
+    picture.hatched_faces = projection.hatched_faces();
     // The frame of the sheet and the title strip: title, view, section and scale.
     std::string frame_w, frame_h, strip_y, text_y;
     Append(&frame_w, width - kMargin);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,8 +65,43 @@ struct Picture {
 
 Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions& options);
 
+// A view of placed solids worked out once (hidden lines removed, section cut) and drawn at
+// any scale and place: the views of a drawing share one scale chosen after every view is
+// known. Copies share the result.
+class Projection {
+ public:
+  struct Impl;
+  Projection() = default;
+  explicit Projection(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+  const std::string& failure() const;  // empty when worked out
+  // The extent of what is drawn on the view plane, in model millimetres.
+  double width() const;
+  double height() const;
+  int solids_drawn() const;
+  int hatched_faces() const;
+  // The SVG elements of the view at `scale` (paper per model), the middle of its extent at
+  // (centre_x, centre_y) on the paper; every id in them begins with `id_prefix`.
+  std::string Svg(double scale, double centre_x, double centre_y, const std::string& id_prefix) const;
+
+ private:
+  std::shared_ptr<const Impl> impl_;
+};
+
+Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
+                   bool hidden_edges);
+
+// The largest standard scale at which `width` x `height` model millimetres fit into
+// `area_width` x `area_height` paper millimetres (the smallest one when none does).
+double FittingScale(double width, double height, double area_width, double area_height);
+
 // The standard scales a picture chooses from, largest first (paper per model).
 const std::vector<double>& StandardScales();
 std::string ScaleText(double scale);
+
+// Text as SVG character data or an attribute value (markup characters escaped, control
+// characters left out), and a length in paper millimetres as every picture writes it (two
+// decimals, never "-0.00"); for callers that draw around a view.
+std::string SvgText(const std::string& text);
+std::string SvgNumber(double value);
 
 }  // namespace solid

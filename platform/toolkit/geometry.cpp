@@ -1,11 +1,9 @@
 #include "toolkit/geometry.h"
 
 #include <cmath>
-#include <functional>
 
 #include "host/geometry.h"
-#include "host/solids.h"
-#include "solid/shape.h"
+#include "host/mass.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
 
@@ -184,46 +182,14 @@ ProError ProSolidMassPropertyGet(ProSolid solid, const wchar_t* csys_name, ProMa
     axes[1] = csys->y_axis;
     axes[2] = Cross(csys->x_axis, csys->y_axis);
   }
-  const host::Box box = host::SolidBox(*model);
-  const host::MassData& mass = model->mass;
-  // Volume and centre from the solids: a part's own, an assembly's parts' together, each
-  // weighed by its density.
-  double volume = 0, weight = 0;
-  host::Vec3 moment{0, 0, 0};
-  std::function<void(host::Model*, const host::Transform&, int)> add = [&](host::Model* m, const host::Transform& at,
-                                                                         int depth) {
-    if (depth > 64) return;
-    if (m->type == host::ModelType::Part) {
-      const host::PartSolid& s = host::SolidOfPart(m);
-      if (s.shape.IsNull()) return;
-      const double v = solid::Volume(s.shape);
-      const host::Vec3 c = at.Apply(solid::Centroid(s.shape));
-      volume += v;
-      weight += v * m->mass.density;
-      for (size_t j = 0; j < 3; ++j) moment[j] += v * m->mass.density * c[j];
-      return;
-    }
-    for (const auto& f : m->features)
-      if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
-        add(f->component->model, f->component->placement.Then(at), depth + 1);
-  };
-  add(model, host::Transform(), 0);
-  if (!(volume > 0) && !mass.has_mass) return PRO_TK_GENERAL_ERROR;
+  host::MassProperties mass;
+  if (!host::MassOf(model, &mass)) return PRO_TK_GENERAL_ERROR;
   ProMassProperty out{};
   out.density = mass.density;
-  host::Vec3 centre{0, 0, 0};
-  if (volume > 0) {
-    out.volume = volume;
-    if (box.valid) {
-      const double a = box.max[0] - box.min[0], b = box.max[1] - box.min[1], c = box.max[2] - box.min[2];
-      out.surface_area = 2 * (a * b + b * c + c * a);
-    }
-    for (size_t j = 0; j < 3; ++j) centre[j] = weight > 0 ? moment[j] / weight : 0;
-  } else {
-    out.volume = mass.mass / mass.density;
-  }
-  // An assembly's mass is its parts' (each at its own density); a part's its density's.
-  out.mass = mass.has_mass ? mass.mass : (model->type == host::ModelType::Part ? mass.density * volume : weight);
+  out.volume = mass.volume;
+  out.surface_area = mass.surface_area;
+  out.mass = mass.mass;
+  const host::Vec3& centre = mass.centre;
   for (size_t j = 0; j < 3; ++j)
     out.center_of_gravity[j] = (centre[0] - origin[0]) * axes[j][0] + (centre[1] - origin[1]) * axes[j][1] +
                                (centre[2] - origin[2]) * axes[j][2];

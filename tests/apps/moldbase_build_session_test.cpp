@@ -60,6 +60,14 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       "[model] deleted feature 51 (TOP_PLATE) of DEMO_CAVITY_PLATE.ASM\n",
       "components of DEMO_CAVITY_PLATE.ASM:\n  50 DEMO_A_PLATE.PRT  placed",
       "picture of the plate stack saved: ",
+      // Pictures of the sample base, its drawings (the BOM's table with the plates' values)
+      // and its STEP file; the same for the hot-runner base.
+      "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
+      "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:5)\n",
+      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.515 | DEMO_A_PLATE\n",
+      "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
+      "picture of HOT_MOLDBASE.ASM saved: moldbase_build_HCI_iso.svg (view iso, ",
+      "STEP file of HOT_MOLDBASE.ASM written: hot_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
       // The hot runner: its plates, and its hot-runner guide pins on the top clamp plate's

@@ -7,24 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "host_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/encoding.h"
 
 namespace {
 
-class UserLibrarySession : public ::testing::Test {
- protected:
-  int Run(const std::string& script) {
-    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
-    tarnis_host::SessionRunner runner(options, out_);
-    return runner.Run(script);
-  }
-  bool Printed(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
-
-  testing_support::TempDir work_;
-  std::ostringstream out_;
-};
+using UserLibrarySession = HostSession;
 
 TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/user_library.tarnis");

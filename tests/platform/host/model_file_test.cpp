@@ -132,6 +132,26 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
        "id 1 is used twice"},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "part", "layers": [{"name": ""}]})",
        "a layer name has 1 to 31 characters"},
+      // A drawing's views and table.
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "views": [{"projection": "side", "x": 0, "y": 0, "width": 10, "height": 10}]}})",
+       "a view's projection is \"front\", \"top\", \"right\" or \"iso\", not \"side\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "views": [{"projection": "top", "x": 0, "y": 0, "width": 0, "height": 10}]}})",
+       "a view's area has a width and a height above 0"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "views": [{"projection": "top", "x": 0, "y": 0, "width": 9, "height": 9,
+           "section": {"axis": "w"}}]}})",
+       "a section's axis is \"x\", \"y\" or \"z\""},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "table": {"x": 0, "y": 0, "columns": [{"title": "M", "kind": "weight"}]}}})",
+       "a column's kind is"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "table": {"x": 0, "y": 0, "columns": [{"title": "M", "kind": "parameter"}]}}})",
+       "a column of kind \"parameter\" names its parameter"},
+      {R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3", "width": 420,
+           "height": 297, "table": {"x": 0, "y": 0, "columns": []}}})",
+       "a table has a list of columns"},
   };
   for (const auto& c : cases) {
     host::Model m;

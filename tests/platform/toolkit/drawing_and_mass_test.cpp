@@ -45,7 +45,11 @@ class DrawingAndMass : public testing_support::SessionTest {
         TemplateFolder() + "/" + file,
         R"({"format": "tarnis-model 1", "name": ")" + name + R"(", "type": "drawing",
             "sheet": {"size": ")" + size + R"(", "width": 420, "height": 297, "format": "TITLE_)" + size + R"(",
-                      "title_block": [{"label": "零件名称", "parameter": "PART_NAME"}, {"label": "模具"}]}})"));
+                      "title_block": [{"label": "零件名称", "parameter": "PART_NAME"}, {"label": "模具"}],
+                      "views": [{"name": "A-A", "projection": "front", "x": 20, "y": 20, "width": 150, "height": 100,
+                                 "section": {"axis": "y", "offset": 0}}],
+                      "table": {"x": 200, "y": 20, "columns": [{"title": "质量", "kind": "mass"},
+                                                              {"title": "材料", "parameter": "MATERIAL"}]}}})"));
   }
   ProError Create(const wchar_t* name, const std::string& template_leaf, ProDrawing* drawing) {
     ProMdldata data;
@@ -171,6 +175,15 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   ASSERT_TRUE(host::LoadModelFile(work().path() + "/block.drw", &back, &error)) << error;
   EXPECT_EQ(back->sheet.made_from, "a3");
   EXPECT_EQ(back->sheet.title_block[0].parameter, "PART_NAME");
+  // The template's views and table come with the sheet, and are kept through a save.
+  ASSERT_EQ(back->sheet.views.size(), 1u);
+  EXPECT_EQ(back->sheet.views[0].projection, "front");
+  EXPECT_TRUE(back->sheet.views[0].has_section);
+  EXPECT_EQ(back->sheet.views[0].section_axis, "y");
+  ASSERT_TRUE(back->sheet.table.valid);
+  ASSERT_EQ(back->sheet.table.columns.size(), 2u);
+  EXPECT_EQ(back->sheet.table.columns[0].kind, "mass");
+  EXPECT_EQ(back->sheet.table.columns[1].parameter, "MATERIAL");
 
   // A name in use (in session, or as a file of the working folder) is refused.
   EXPECT_EQ(Create(L"block", "a3.drw", &drawing), PRO_TK_E_FOUND);

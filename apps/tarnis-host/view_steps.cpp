@@ -1,0 +1,167 @@
+// The steps that show a model without a graphics window or take it elsewhere: a hidden-line
+// picture of its solids, a drawing rendered with its views and table, a STEP file.
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <optional>
+
+#include "host/session.h"
+#include "host/views.h"
+#include "runner.h"
+#include "win32/encoding.h"
+#include "win32/file_system.h"
+
+namespace tarnis_host {
+
+namespace {
+
+bool EndsWith(const std::string& name, const std::string& ending) {
+  const std::string lower = win32::AsciiLower(name);
+  return lower.size() > ending.size() && lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// A finite decimal number, the whole word.
+bool ParseNumber(const std::string& word, double* out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(word.c_str(), &end);
+  if (end != word.c_str() + word.size() || errno != 0 || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+bool SessionRunner::IsViewStep(const std::string& verb) {
+  return verb == "picture" || verb == "drawing" || verb == "export-step";
+}
+
+bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
+  const std::string& verb = step.verb;
+  const std::string& name = step.Arg(0);
+  const std::string& file = step.Arg(1);
+  host::Model* model = ModelNamed(name);
+  if (!model) {
+    *error = "no model " + name + " in session";
+    return false;
+  }
+  std::string path;
+  if (verb == "picture" || verb == "drawing") {
+    if (!EndsWith(file, ".svg")) {
+      *error = verb + " writes an SVG file: its name ends in .svg, not \"" + file + "\"";
+      return false;
+    }
+    if (!InWorkingFolder(file, &path, error)) return false;
+  } else {
+    if (!EndsWith(file, ".step") && !EndsWith(file, ".stp")) {
+      *error = "export-step writes a STEP file: its name ends in .step or .stp, not \"" + file + "\"";
+      return false;
+    }
+    if (!InWorkingFolder(file, &path, error, "a STEP file")) return false;
+  }
+
+  if (verb == "picture") {
+    if (model->type != host::ModelType::Part && model->type != host::ModelType::Assembly) {
+      *error = "picture shows a part or an assembly; " + model->DisplayName() + " is neither";
+      return false;
+    }
+    solid::PictureOptions options;
+    size_t next = 2;
+    if (next < step.args.size() && step.args[next] != "section") {
+      const std::optional<solid::View> view = solid::ViewByName(step.args[next]);
+      if (!view) {
+        *error = "unknown view \"" + step.args[next] + "\": front, top, right or iso";
+        return false;
+      }
+      options.view = *view;
+      ++next;
+    }
+    if (next < step.args.size()) {
+      if (step.args[next] != "section" || next + 3 != step.args.size()) {
+        *error = "picture takes a view and then \"section AXIS OFFSET\"";
+        return false;
+      }
+      const std::optional<solid::Axis> axis = solid::AxisByName(step.args[next + 1]);
+      double offset = 0;
+      if (!axis) {
+        *error = "unknown section axis \"" + step.args[next + 1] + "\": x, y or z";
+        return false;
+      }
+      if (!ParseNumber(step.args[next + 2], &offset)) {
+        *error = "the section's offset must be a number, not \"" + step.args[next + 2] + "\"";
+        return false;
+      }
+      options.section = solid::Section{*axis, offset};
+    }
+    options.title = model->DisplayName();
+    std::vector<std::string> without;
+    const std::vector<solid::PictureItem> items = host::PictureItemsOf(model, &without);
+    const solid::Picture picture = solid::DrawPicture(items, options);
+    if (!picture.failure.empty()) {
+      *error = "no picture of " + model->DisplayName() + ": " + picture.failure;
+      return false;
+    }
+    if (!win32::WriteFileBytes(path, picture.svg)) {
+      *error = "cannot write " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    out_ << "picture of " << model->DisplayName() << " saved: " << file << " (view " << solid::ViewName(options.view)
+         << ", " << picture.solids_drawn << " solids drawn, " << picture.hatched_faces << " hatched faces, scale "
+         << picture.scale_text << ")\n";
+    if (!without.empty()) {
+      out_ << "  parts without a solid:";
+      for (const std::string& part : without) out_ << " " << part;
+      out_ << "\n";
+    }
+    return true;
+  }
+
+  if (verb == "drawing") {
+    if (model->type != host::ModelType::Drawing) {
+      *error = "drawing renders a drawing; " + model->DisplayName() + " is none";
+      return false;
+    }
+    const host::RenderedDrawing rendered = host::RenderDrawing(model);
+    if (!rendered.failure.empty()) {
+      *error = "cannot render " + model->DisplayName() + ": " + rendered.failure;
+      return false;
+    }
+    if (!win32::WriteFileBytes(path, rendered.svg)) {
+      *error = "cannot write " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet.size
+         << ", scale " << rendered.scale_text << ")\n";
+    for (const host::RenderedDrawing::View& v : rendered.views)
+      out_ << "  view " << v.name << ": " << v.solids_drawn << " solids drawn, " << v.hatched_faces
+           << " hatched faces, scale " << solid::ScaleText(v.scale) << "\n";
+    if (model->sheet.table.valid) {
+      out_ << "  table: " << rendered.table_rows.size() << " rows\n";
+      for (const auto& row : rendered.table_rows) {
+        out_ << "   ";
+        for (const std::string& cell : row) out_ << " | " << cell;
+        out_ << "\n";
+      }
+    }
+    return true;
+  }
+
+  // export-step
+  solid::AssemblyNode root;
+  if (!host::StepTreeOf(model, &root, error)) {
+    *error = "cannot export " + model->DisplayName() + ": " + *error;
+    return false;
+  }
+  const solid::StepWritten written = solid::WriteStep(root, path);
+  if (!written.ok) {
+    *error = "cannot export " + model->DisplayName() + ": " + written.failure;
+    return false;
+  }
+  out_ << "STEP file of " << model->DisplayName() << " written: " << file << " (" << written.parts << " parts, "
+       << written.instances << " placed)\n";
+  return true;
+}
+
+}  // namespace tarnis_host

@@ -1,0 +1,308 @@
+#include "host/views.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "host/mass.h"
+#include "host/solids.h"
+
+namespace host {
+
+namespace {
+
+// Distinct, dark enough to read on white, and the same on every machine.
+const solid::Colour kPalette[] = {
+    {0x1f, 0x77, 0xb4}, {0xd6, 0x27, 0x28}, {0x2c, 0xa0, 0x2c}, {0x94, 0x67, 0xbd}, {0x8c, 0x56, 0x4b},
+    {0xe3, 0x77, 0xc2}, {0x7f, 0x7f, 0x7f}, {0xbc, 0xbd, 0x22}, {0x17, 0xbe, 0xcf}, {0xff, 0x7f, 0x0e},
+    {0x39, 0x3b, 0x79}, {0x63, 0x79, 0x39}, {0x8c, 0x6d, 0x31}, {0x84, 0x3c, 0x39}, {0x7b, 0x41, 0x73},
+    {0x31, 0x82, 0xbd}, {0xe6, 0x55, 0x0d}, {0x31, 0xa3, 0x54}, {0x75, 0x6b, 0xb1}, {0x63, 0x63, 0x63},
+};
+
+std::string NameOf(const Model& m) { return m.name; }
+
+// The index of each distinct part in the order the parts first stand.
+std::map<const Model*, size_t> PartIndices(const std::vector<PlacedPart>& parts) {
+  std::map<const Model*, size_t> index;
+  for (const PlacedPart& p : parts) index.emplace(p.part, index.size());
+  return index;
+}
+
+std::string ValueText(const Parameter& p) {
+  char text[64];
+  switch (p.value.type) {
+    case ParamType::String: return p.value.text;
+    case ParamType::Integer: return std::to_string(p.value.integer);
+    case ParamType::Boolean: return p.value.boolean ? "YES" : "NO";
+    default:
+      std::snprintf(text, sizeof text, "%g", p.value.real);
+      return text;
+  }
+}
+
+// A straight line as path data.
+std::string Line(double x1, double y1, double x2, double y2) {
+  return "M" + solid::SvgNumber(x1) + " " + solid::SvgNumber(y1) + " L" + solid::SvgNumber(x2) + " " +
+         solid::SvgNumber(y2);
+}
+
+std::string TextAt(double x, double y, double size, const std::string& text, const char* anchor = "start") {
+  return "<text x=\"" + solid::SvgNumber(x) + "\" y=\"" + solid::SvgNumber(y) + "\" font-family=\"sans-serif\" font-size=\"" +
+         solid::SvgNumber(size) + "\" text-anchor=\"" + anchor + "\" fill=\"#000000\">" + solid::SvgText(text) +
+         "</text>\n";
+}
+
+}  // namespace
+
+std::vector<PlacedPart> PartsOf(Model* model) {
+  std::vector<PlacedPart> parts;
+  std::function<void(Model*, const Transform&, int)> walk = [&](Model* m, const Transform& at, int depth) {
+    if (!m || depth > 64) return;
+    if (m->type == ModelType::Part) {
+      parts.push_back({m, at});
+      return;
+    }
+    if (m->type != ModelType::Assembly) return;
+    for (const auto& f : m->features)
+      if (f->component && f->component->model && f->status == FeatureStatus::Active)
+        walk(f->component->model, f->component->placement.Then(at), depth + 1);
+  };
+  walk(model, Transform(), 0);
+  return parts;
+}
+
+solid::Colour PartColour(size_t n) { return kPalette[n % (sizeof kPalette / sizeof kPalette[0])]; }
+
+std::vector<solid::PictureItem> PictureItemsOf(Model* model, std::vector<std::string>* without_solid) {
+  const std::vector<PlacedPart> parts = PartsOf(model);
+  const std::map<const Model*, size_t> index = PartIndices(parts);
+  std::vector<solid::PictureItem> items;
+  for (const PlacedPart& p : parts) {
+    const PartSolid& s = SolidOfPart(p.part);
+    if (s.shape.IsNull()) {
+      if (without_solid) without_solid->push_back(p.part->DisplayName());
+      continue;
+    }
+    items.push_back({p.part->DisplayName(), PartColour(index.at(p.part)), s.shape, FrameOf(p.placement)});
+  }
+  return items;
+}
+
+solid::Picture PictureOfModel(Model* model, const solid::PictureOptions& options) {
+  return solid::DrawPicture(PictureItemsOf(model, nullptr), options);
+}
+
+bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure) {
+  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) {
+    *failure = "only a part or an assembly is written as STEP";
+    return false;
+  }
+  const std::map<const Model*, size_t> index = PartIndices(PartsOf(model));
+  // A node of the model placed at `at` in its parent; false when it holds nothing to write.
+  std::function<bool(Model*, const Transform&, int, solid::AssemblyNode*)> node =
+      [&](Model* m, const Transform& at, int depth, solid::AssemblyNode* out) {
+        if (depth > 64) return false;
+        out->name = NameOf(*m);
+        out->frame = FrameOf(at);
+        if (m->type == ModelType::Part) {
+          const PartSolid& s = SolidOfPart(m);
+          if (s.shape.IsNull()) return false;
+          out->shape = s.shape;
+          out->colour = PartColour(index.at(m));
+          return true;
+        }
+        for (const auto& f : m->features) {
+          if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+          Model* child = f->component->model;
+          if (child->type != ModelType::Part && child->type != ModelType::Assembly) continue;
+          solid::AssemblyNode c;
+          if (node(child, f->component->placement, depth + 1, &c)) out->children.push_back(std::move(c));
+        }
+        return !out->children.empty();
+      };
+  if (!node(model, Transform(), 0, root)) {
+    *failure = model->DisplayName() + " has no solid to write";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+constexpr double kMargin = 10;
+constexpr double kCellHeight = 7;
+constexpr double kLabelWidth = 25, kValueWidth = 65;
+
+// The text a cell of the title block shows.
+std::string CellValue(const TitleBlockCell& cell, Model* shown, const std::string& scale) {
+  if (cell.parameter.empty()) return "";
+  if (cell.parameter == "&scale") return scale;
+  if (!shown) return "";
+  if (cell.parameter == "&model") return shown->name;
+  const Parameter* p = shown->FindParameter(cell.parameter);
+  return p ? ValueText(*p) : "";
+}
+
+// The table's rows: one per part model, in the order the parts first stand in the model.
+std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model* shown) {
+  std::vector<std::vector<std::string>> rows;
+  if (!shown) return rows;
+  const std::vector<PlacedPart> parts = PartsOf(shown);
+  std::vector<Model*> order;
+  std::map<const Model*, int> count;
+  for (const PlacedPart& p : parts)
+    if (count[p.part]++ == 0) order.push_back(p.part);
+  for (size_t r = 0; r < order.size(); ++r) {
+    Model* part = order[r];
+    std::vector<std::string> row;
+    for (const TableColumn& c : table.columns) {
+      if (c.kind == "index") {
+        row.push_back(std::to_string(r + 1));
+      } else if (c.kind == "quantity") {
+        row.push_back(std::to_string(count[part]));
+      } else if (c.kind == "model") {
+        row.push_back(part->name);
+      } else if (c.kind == "mass") {
+        MassProperties mass;
+        char text[64] = "-";
+        if (MassOf(part, &mass)) std::snprintf(text, sizeof text, "%.3f", mass.mass);
+        row.push_back(text);
+      } else {
+        const Parameter* p = part->FindParameter(c.parameter);
+        row.push_back(p ? ValueText(*p) : "");
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+RenderedDrawing RenderDrawing(Model* drawing) {
+  RenderedDrawing out;
+  if (!drawing || drawing->type != ModelType::Drawing) {
+    out.failure = "only a drawing is rendered";
+    return out;
+  }
+  if (!drawing->sheet.valid) {
+    out.failure = drawing->DisplayName() + " has no sheet";
+    return out;
+  }
+  const DrawingSheet& sheet = drawing->sheet;
+  if (!(sheet.width >= 50 && sheet.height >= 50 && sheet.width <= 5000 && sheet.height <= 5000)) {
+    out.failure = "the sheet must be 50 to 5000 mm each way";
+    return out;
+  }
+  Model* shown = drawing->drawing_models.empty() ? nullptr : drawing->drawing_models.front().model;
+
+  // The views: worked out first, then drawn at the sheet's scale.
+  std::vector<solid::Projection> projections;
+  const std::vector<solid::PictureItem> items =
+      shown && !sheet.views.empty() ? PictureItemsOf(shown, nullptr) : std::vector<solid::PictureItem>();
+  double scale = 0;
+  for (const DrawingView& v : sheet.views) {
+    std::optional<solid::Section> section;
+    if (v.has_section) section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
+    projections.push_back(solid::Project(items, *solid::ViewByName(v.projection), section, v.hidden_edges));
+    const solid::Projection& p = projections.back();
+    if (!p.failure().empty()) {
+      out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();
+      return out;
+    }
+    if (v.scale == 0) {
+      const double fits = solid::FittingScale(p.width(), p.height(), v.width, v.height);
+      if (scale == 0 || fits < scale) scale = fits;
+    }
+  }
+  if (scale == 0) scale = 1;
+  out.scale = scale;
+  out.scale_text = solid::ScaleText(scale);
+
+  const std::string w = solid::SvgNumber(sheet.width), h = solid::SvgNumber(sheet.height);
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w +
+         " " + h + "\">\n";
+  svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+  svg += "<title>" + solid::SvgText(drawing->DisplayName()) + "</title>\n";
+  // The border, and the format's name in its bottom-left corner.
+  svg += "<path class=\"border\" d=\"" + Line(kMargin, kMargin, sheet.width - kMargin, kMargin) + " L" +
+         solid::SvgNumber(sheet.width - kMargin) + " " + solid::SvgNumber(sheet.height - kMargin) + " L" +
+         solid::SvgNumber(kMargin) + " " + solid::SvgNumber(sheet.height - kMargin) +
+         " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.7\"/>\n";
+  if (!sheet.format.empty()) svg += TextAt(kMargin + 2, sheet.height - kMargin - 2, 2.5, sheet.format);
+
+  for (size_t i = 0; i < sheet.views.size(); ++i) {
+    const DrawingView& v = sheet.views[i];
+    const solid::Projection& p = projections[i];
+    const double view_scale = v.scale != 0 ? v.scale : scale;
+    svg += "<g class=\"view\" id=\"view" + std::to_string(i) + "\">\n<title>" + solid::SvgText(v.name) + "</title>\n";
+    svg += p.Svg(view_scale, v.x + v.width / 2, v.y + v.height / 2, "v" + std::to_string(i) + "_");
+    std::string label = v.name;
+    if (v.scale != 0 && v.scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(v.scale);
+    if (!label.empty()) svg += TextAt(v.x + v.width / 2, v.y + v.height + 4, 3.5, label, "middle");
+    svg += "</g>\n";
+    out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
+  }
+
+  // The table: a header row, then one row per part.
+  if (sheet.table.valid) {
+    const DrawingTable& t = sheet.table;
+    out.table_rows = TableRows(t, shown);
+    double width = 0;
+    for (const TableColumn& c : t.columns) width += c.width;
+    const double rows = static_cast<double>(out.table_rows.size() + 1);
+    std::string grid;
+    for (size_t r = 0; r <= out.table_rows.size() + 1; ++r) {
+      const double y = t.y + static_cast<double>(r) * t.row_height;
+      grid += (grid.empty() ? "" : " ") + Line(t.x, y, t.x + width, y);
+    }
+    double x = t.x;
+    for (size_t c = 0; c <= t.columns.size(); ++c) {
+      grid += " " + Line(x, t.y, x, t.y + rows * t.row_height);
+      if (c < t.columns.size()) x += t.columns[c].width;
+    }
+    svg += "<g class=\"table\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.25\"/>\n";
+    const double text_size = std::min(3.5, t.row_height * 0.5);
+    x = t.x;
+    for (size_t c = 0; c < t.columns.size(); ++c) {
+      const double middle = x + t.columns[c].width / 2;
+      svg += TextAt(middle, t.y + t.row_height * 0.7, text_size, t.columns[c].title, "middle");
+      for (size_t r = 0; r < out.table_rows.size(); ++r)
+        svg += TextAt(middle, t.y + (static_cast<double>(r) + 1.7) * t.row_height, text_size, out.table_rows[r][c],
+                      "middle");
+      x += t.columns[c].width;
+    }
+    svg += "</g>\n";
+  }
+
+  // The title block: in the sheet's bottom-right corner, two cells to a row.
+  if (!sheet.title_block.empty()) {
+    const size_t rows = (sheet.title_block.size() + 1) / 2;
+    const double block_w = 2 * (kLabelWidth + kValueWidth), block_h = static_cast<double>(rows) * kCellHeight;
+    const double left = sheet.width - kMargin - block_w, top = sheet.height - kMargin - block_h;
+    std::string grid = Line(left, top, left + block_w, top);
+    for (size_t r = 1; r < rows; ++r) {
+      const double y = top + static_cast<double>(r) * kCellHeight;
+      grid += " " + Line(left, y, left + block_w, y);
+    }
+    for (double x : {left, left + kLabelWidth, left + kLabelWidth + kValueWidth, left + 2 * kLabelWidth + kValueWidth})
+      grid += " " + Line(x, top, x, top + block_h);
+    svg += "<g class=\"title-block\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\"/>\n";
+    for (size_t i = 0; i < sheet.title_block.size(); ++i) {
+      const TitleBlockCell& cell = sheet.title_block[i];
+      const double x = left + static_cast<double>(i % 2) * (kLabelWidth + kValueWidth);
+      const double y = top + static_cast<double>(i / 2) * kCellHeight + kCellHeight * 0.7;
+      svg += TextAt(x + 1.5, y, 3, cell.label);
+      const std::string value = CellValue(cell, shown, out.scale_text);
+      if (!value.empty()) svg += TextAt(x + kLabelWidth + 1.5, y, 3, value);
+    }
+    svg += "</g>\n";
+  }
+  svg += "</svg>\n";
+  out.svg = std::move(svg);
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,143 @@
+// The steps that show a model and take it elsewhere: "picture", "drawing" and "export-step",
+// on a mold base built in the session, checked by what they show and what the STEP reader
+// finds in the file; and what they refuse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "host/mass.h"
+#include "host/session.h"
+#include "host/solids.h"
+#include "host/views.h"
+#include "host_session.h"
+#include "runner.h"
+#include "solid/step.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// The group of one solid in a picture: from its opening to its end.
+std::string GroupOf(const std::string& svg, const std::string& title) {
+  const size_t t = svg.find("<title>" + title + "</title>");
+  if (t == std::string::npos) return "";
+  const size_t open = svg.rfind("<g id=", t);
+  return svg.substr(open, svg.find("</g>", t) - open);
+}
+
+using ViewSteps = HostSession;
+
+const char* const kPlates[] = {"DEMO_A_PLATE", "DEMO_TOP_PLATE", "DEMO_B_PLATE",       "DEMO_ERP",
+                               "DEMO_EP",      "DEMO_BOTTOM_PLATE", "DEMO_SPACE_BLOCK_R", "DEMO_SPACE_BLOCK_L"};
+
+TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
+  ASSERT_EQ(Run("start\nrun NewProJect\nset 2000 x\nset 2001 demo\nclick 1\n"
+                "moldbase-build 示例/LKM_CI2530.txt\n"
+                "picture demo_moldbase.asm section.svg front section y 0\n"
+                "picture demo_moldbase.asm iso.svg iso\n"
+                "drawing demo_moldbase.drw moldbase.svg\n"
+                "drawing demo_bom1.drw bom.svg\n"
+                "export-step demo_moldbase.asm moldbase.step\n"),
+            0)
+      << out_.str();
+  host::Model* base = host::TheSession().FindModel("DEMO_MOLDBASE", host::ModelType::Assembly);
+  ASSERT_NE(base, nullptr);
+  std::vector<host::PlacedPart> parts;
+  for (const host::PlacedPart& p : host::PartsOf(base))
+    if (!host::SolidOfPart(p.part).shape.IsNull()) parts.push_back(p);
+  ASSERT_GT(parts.size(), 20u);
+
+  // Isometric: every part with a solid is drawn, in its group, with the scale written.
+  const std::string iso = work_.ReadFile("iso.svg");
+  EXPECT_EQ(Count(iso, "<g id=\"solid"), parts.size());
+  EXPECT_TRUE(Printed("picture of DEMO_MOLDBASE.ASM saved: iso.svg (view iso, " + std::to_string(parts.size()) +
+                      " solids drawn, 0 hatched faces, scale 1:5)"))
+      << out_.str();
+  EXPECT_NE(iso.find("VIEW iso   SCALE 1:5"), std::string::npos);
+
+  // The section through the middle cuts every plate of the stack: each plate's group holds its
+  // hatched cut face; the parts wholly in front of the plane are gone.
+  const std::string section = work_.ReadFile("section.svg");
+  for (const char* plate : kPlates) EXPECT_GE(Count(GroupOf(section, std::string(plate) + ".PRT"), "class=\"section\""), 1u) << plate;
+  EXPECT_LT(Count(section, "<g id=\"solid"), parts.size());
+  EXPECT_NE(section.find("SECTION y = 0.00   SCALE 1:2"), std::string::npos);
+
+  // The assembly drawing: its four views (two of them sections) at one scale, the title block.
+  const std::string drawing = work_.ReadFile("moldbase.svg");
+  EXPECT_EQ(Count(drawing, "<g class=\"view\""), 4u);
+  EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:5)")) << out_.str();
+  EXPECT_TRUE(Printed("view SECTION A-A: ")) << out_.str();
+  EXPECT_GT(Count(drawing, "class=\"section\""), 0u);
+  EXPECT_NE(drawing.find(">比例</text>"), std::string::npos);
+  EXPECT_NE(drawing.find(">1:5</text>"), std::string::npos);
+
+  // The BOM drawing's table: one row per part model, with each plate's material and its mass
+  // from the host's mass properties.
+  const std::string bom = work_.ReadFile("bom.svg");
+  for (const char* plate : kPlates) {
+    host::Model* part = host::TheSession().FindModel(plate, host::ModelType::Part);
+    ASSERT_NE(part, nullptr) << plate;
+    host::MassProperties mass;
+    ASSERT_TRUE(host::MassOf(part, &mass));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", mass.mass);
+    const std::string material = part->FindParameter("MATERIAL")->value.text;
+    EXPECT_TRUE(Printed(" | " + material + " |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
+    EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
+  }
+
+  // The STEP file read back: the same solids, each volume within 1e-6 of the part's.
+  const solid::StepContents read = solid::ReadStep(work_.Path("moldbase.step"));
+  ASSERT_TRUE(read.ok) << read.failure;
+  ASSERT_EQ(read.solids.size(), parts.size());
+  std::vector<double> written, back;
+  for (const host::PlacedPart& p : parts) written.push_back(solid::Volume(host::SolidOfPart(p.part).shape));
+  for (const solid::StepSolid& s : read.solids) back.push_back(solid::Volume(s.shape));
+  std::sort(written.begin(), written.end());
+  std::sort(back.begin(), back.end());
+  for (size_t i = 0; i < written.size(); ++i) EXPECT_NEAR(back[i], written[i], 1e-6 * written[i]) << i;
+  bool named = false;
+  for (const solid::StepSolid& s : read.solids) named |= s.name == "DEMO_B_PLATE" && s.colour.has_value();
+  EXPECT_TRUE(named);
+}
+
+TEST_F(ViewSteps, BadInputIsRefusedWithItsReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"picture a_plate.prt p.svg side", "unknown view \"side\": front, top, right or iso"},
+      {"picture nosuch.prt p.svg", "no model nosuch.prt in session"},
+      {"picture a_plate.prt ../p.svg", "a picture goes into the working folder: \"../p.svg\" leads out of it"},
+      {"picture a_plate.prt p.png", "picture writes an SVG file: its name ends in .svg, not \"p.png\""},
+      {"picture a_plate.prt p.svg front section w 0", "unknown section axis \"w\": x, y or z"},
+      {"picture a_plate.prt p.svg front section y nan", "the section's offset must be a number, not \"nan\""},
+      {"picture a_plate.prt p.svg front cut y 0", "picture takes a view and then \"section AXIS OFFSET\""},
+      {"drawing a_plate.prt d.svg", "drawing renders a drawing; A_PLATE.PRT is none"},
+      {"drawing nosuch.drw d.svg", "no model nosuch.drw in session"},
+      {"export-step a_plate.prt ..\\x.step", "a STEP file goes into the working folder: \"..\\x.step\" leads out of it"},
+      {"export-step a_plate.prt x.svg", "export-step writes a STEP file: its name ends in .step or .stp, not \"x.svg\""},
+  };
+  for (const auto& [step, error] : cases) {
+    out_.str("");
+    EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/a_plate.prt\n") + step + "\n"), 1) << step;
+    EXPECT_TRUE(Printed("script error: line 3: " + std::string(error))) << out_.str();
+  }
+  EXPECT_FALSE(work_.Exists("p.svg"));
+  EXPECT_FALSE(work_.Exists("d.svg"));
+
+  // The plate alone: drawn from the top, and written as one part.
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen $install/mold_model/common/a_plate.prt\npicture a_plate.prt plate.svg top\n"
+                "export-step a_plate plate.stp\n"),
+            0)
+      << out_.str();
+  EXPECT_TRUE(Printed("picture of A_PLATE.PRT saved: plate.svg (view top, 1 solids drawn")) << out_.str();
+  EXPECT_TRUE(Printed("STEP file of A_PLATE.PRT written: plate.stp (1 parts, 1 placed)")) << out_.str();
+}
+
+}  // namespace
