@@ -16,13 +16,13 @@ namespace {
 // Parts of a slider that the tests make themselves: the rails, the angular pin and its holder
 // (each with the datums its function names), and defective members.
 const char* kRailRight = R"({"format": "tarnis-model 1", "name": "rail_r", "type": "part", "features": [
-  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
-  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 10, 0], "direction": [0, 1, 0]}]},
-  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [0, 0, 1]}]}]})";
+  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [0, -1, 0]}]},
+  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]}]})";
 const char* kRailLeft = R"({"format": "tarnis-model 1", "name": "rail_l", "type": "part", "features": [
-  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]},
-  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 10, 0], "direction": [0, 1, 0]}]},
-  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [0, 0, 1]}]}]})";
+  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]}]})";
 const char* kPin = R"({"format": "tarnis-model 1", "name": "agp_pin", "type": "part", "features": [
   {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
   {"id": 3, "type": "datum_axis", "items": [{"id": 4, "type": "axis", "name": "A_1", "origin": [0, 0, 0], "direction": [0, 0.8, -0.6]}]},
