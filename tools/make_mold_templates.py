@@ -60,6 +60,7 @@ Text files are UTF-8 with CR LF line ends, as the system writes them.
 """
 
 import json
+import math
 import os
 import re
 import sys
@@ -1702,12 +1703,13 @@ def host_asm(name, description, components=()):
 
 def slider_host_asm():
     """The top assembly's slider host (component 48): the sliders are placed on its
-    coordinate system SLIDER_CSYS, at the core insert's right side on the parting plane,
-    the slider's height (its Y axis) along the mold's Z and its stroke outwards along X."""
+    coordinate system SLIDER_CSYS, on the parting plane at the insert's back side (y 20),
+    the slide running outwards along the mold's Y, the slider's Z the mold's Z: its body in
+    the B plate below, its locking block and pins in the A plate above."""
     m = host_asm("slider", "Slider", [(100, "slider_insert.asm"), (101, "slider_quilt.prt"),
                                       (102, "slider_cool_curve.prt")])
-    m.feature("csys", "SLIDER_CSYS", items=[{"type": "csys", "name": "SLIDER_CSYS", "origin": [60, -40, 0],
-                                             "x": [0, 1, 0], "y": [0, 0, 1]}])
+    m.feature("csys", "SLIDER_CSYS", items=[{"type": "csys", "name": "SLIDER_CSYS", "origin": [0, 20, 0],
+                                             "x": [0, 1, 0], "y": [-1, 0, 0]}])
     return m
 
 
@@ -2067,8 +2069,8 @@ SLIDER_ID_PARAMS = ["AGPIN1_ID", "AGPIN2_ID", "AGPHOLDER1_ID", "AGPHOLDER2_ID", 
                     "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID", "AGPQUILTB2_ID"]
 # The members the template slider carries, at their fixed component ids: both rails and
 # the angular pins of slots 1 and 2 (the holder and the locking block come with a build).
-SLIDER_MEMBERS = [(101, "guiderail_r.asm", (30, 20, 80), "GRR_ID"), (102, "guiderail_l.asm", (-30, 20, 80), "GRL_ID"),
-                  (103, "agp_pin.prt", (-15, 30, 40), "AGPIN1_ID"), (104, "agp_pin.prt", (15, 30, 40), "AGPIN2_ID")]
+SLIDER_MEMBERS = [(101, "guiderail_r.asm", ORIGIN, "GRR_ID"), (102, "guiderail_l.asm", ORIGIN, "GRL_ID"),
+                  (103, "agp_pin.prt", ORIGIN, "AGPIN1_ID"), (104, "agp_pin.prt", ORIGIN, "AGPIN2_ID")]
 
 
 def screw_by_position(name, count=20):
@@ -2083,6 +2085,44 @@ def screw_by_position(name, count=20):
     return m
 
 
+def constraint(type_, asm_ref, comp_ref, offset=None, asm_side=None, comp_side=None):
+    """A constraint of a template's component as the host writes it (MODEL_FORMAT.md)."""
+    c = {"type": type_, "asm_ref": asm_ref, "comp_ref": comp_ref}
+    if offset is not None:
+        c["offset"] = num(offset)
+    if asm_side is not None:
+        c["asm_side"] = asm_side
+    if comp_side is not None:
+        c["comp_side"] = comp_side
+    return c
+
+
+def placed(model, fid, origin, constraints, x=(1, 0, 0), y=(0, 1, 0), z=(0, 0, 1)):
+    """Component `fid` of `model` held by its constraints, standing where they place it."""
+    c = model.find(fid)["component"]
+    c["placement"] = {"origin": vec(origin), "x": vec(x), "y": vec(y), "z": vec(z)}
+    c["constraints"] = constraints
+    return c
+
+
+# The type A slider stands in its own frame: the front of the body (the side that forms the
+# part) at x = 0, the slide running outwards along +x, its top at the parting plane z = 0 and
+# the body below it, in the core side; its width centred on y = 0. Values are those of the
+# defaults file (component_info\slider\slider_a.txt): L 80, W 60, H1 40, H2 30, the taper
+# at 25 from the back, the pins 20 from the right side, 20 apart, 30 from the front, at 15.
+SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER = 80, 60, 40, 30, 25
+SLIDER_PIN_X, SLIDER_PIN_Y0, SLIDER_PIN_DIST, SLIDER_PIN_ANGLE = 30, 20, 20, 15
+SLIDER_RAIL_MOUNT = 5
+
+
+def turned_about_y(angle):
+    """The axes of a component turned by `angle` degrees about -y (a pin leaning outwards as it
+    goes down): its x, y and z in the slider's frame."""
+    a = math.radians(angle)
+    return ((round(math.cos(a), 12), 0, round(math.sin(a), 12)), (0, 1, 0),
+            (round(-math.sin(a), 12), 0, round(math.cos(a), 12)))
+
+
 def slider_models():
     """The type A slider: the slider assembly (its body at component 48, its rails and two
     angular pins as the template's members, the accessory values on features 1 and 3, the
@@ -2090,47 +2130,69 @@ def slider_models():
     dimensions) and every member the build retrieves: the locking block, the guide rails
     with their screws and dowel pins, the angular pin and its holder with two screws, each
     with the datums it is assembled by, the symbols and positions the build sets and its
-    cut quilts; and the wear plate. The slider's Y axis is its height; every dimension's
-    value is the one of the defaults file (component_info\\slider\\slider_a.txt)."""
+    cut quilts; and the wear plate. The slider's frame is the one above: its BOTTOM square to
+    z, ADTM2 to x and SIDE to y, so that the accessory placers' picked x and y stand along the
+    slide and across it."""
     def prefix_csys(m, name, params=()):
         m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
 
     def cut_quilt(m, name="CUT_QUILT"):
         m.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
 
+    L, W, H1, H2, B = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER
+    pin1 = (SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
+    pin2 = (SLIDER_PIN_X, pin1[1] + SLIDER_PIN_DIST, 0)
+    lean = turned_about_y(SLIDER_PIN_ANGLE)
     body = Model("slider_typ_a", "part", "Slider_Body")
-    for fid, (name, origin, normal) in zip((1, 3, 5), [("TOP_SURFACE", (0, 40, 0), Y),
-                                                       ("RIGHT_SIDE_SURFACE", (30, 0, 0), X),
-                                                       ("LEFT_SIDE_SURFACE", (-30, 0, 0), (-1, 0, 0))]):
-        body.plane(name, origin, normal, fid=fid)
+    for fid, item in zip((1, 3, 5), [surface("TOP_SURFACE", ORIGIN, Z),
+                                     surface("RIGHT_SIDE_SURFACE", (0, -W / 2, 0), (0, -1, 0), on="-y"),
+                                     surface("LEFT_SIDE_SURFACE", (0, W / 2, 0), (0, 1, 0), on="+y")]):
+        body.feature("datum_plane", item["name"], fid, [item])
     prefix_csys(body, "CS0")
-    body.plane("DTM2", (0, 20, 0), Y)
-    body.plane("BOTTOM", ORIGIN, (0, -1, 0))
+    body.plane("DTM2", ORIGIN, Z)
+    body.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (0, 0, -H1), NEG_Z, on="-z")])
     body.feature("datum_point", "PNT", items=[
-        {"type": "point", "name": "PNT3", "origin": [-15, 20, 40]},
-        {"type": "point", "name": "PNT4", "origin": [15, 20, 40]},
-        {"type": "point", "name": "pnt2", "origin": [0, 0, 20]}])
-    body.axis("A_2", (-15, 20, 40), (0, 0.8, -0.6))
-    body.axis("A_3", (15, 20, 40), (0, 0.8, -0.6))
-    body.solid("SLIDER_BODY", (-30, 0, 0), (30, 40, 80))
+        {"type": "point", "name": "PNT3", "origin": vec(pin1)},
+        {"type": "point", "name": "PNT4", "origin": vec(pin2)},
+        {"type": "point", "name": "pnt2", "origin": [L, 0, -H1 / 2], "on": "+x"}])
+    # The pins' axes, leaning outwards as they go down by the template's angle.
+    body.axis("A_2", pin1, lean[2])
+    body.axis("A_3", pin2, lean[2])
+    body.solid("SLIDER_BODY", (0, -W / 2, -H1), (L, W / 2, 0))
     # The faces the accessory placers' picks land on: the bottom (wear plates, center rails),
-    # the back and the top.
-    body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (0, 0, 40), (0, -1, 0)),
-                                         surface("SLIDER_BACK_FACE", (0, 20, 0), NEG_Z),
-                                         surface("SLIDER_TOP_FACE", (0, 40, 40), Y)]
+    # the back (adjustment plates) and the top.
+    body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (L / 2, 0, -H1), NEG_Z, on="-z"),
+                                         surface("SLIDER_BACK_FACE", (L, 0, -H1 / 2), X, on="+x"),
+                                         surface("SLIDER_TOP_FACE", (L / 2, 0, 0), Z)]
     # Positions 0 to 13 are d0 to d13 (the adjustment plate placer reads 11, the taper's
     # position, and 13, an angle that is never 0); d15 is the recess of an adjustment plate on
-    # the slider's side (0 none, 0.5 cut); d46 and d47 make the pins' second quilt.
-    body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", 60, "SLIDER_BODY"),
-               ("d3", 80, "SLIDER_BODY"), ("d4", 40, "SLIDER_BODY"), ("d5", 30, "SLIDER_BODY"),
+    # the slider's side (0 none, 0.5 cut); d46 and d47 make the pins' second quilt. W, L and
+    # H1 drive the body's outline; the pins' points stand at d20 from the right side, d22
+    # apart and d21 from the front.
+    body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", W, "SLIDER_BODY", None, "y"),
+               ("d3", L, "SLIDER_BODY", None, "+x"), ("d4", H1, "SLIDER_BODY", None, "-z"),
+               ("d5", H2, "SLIDER_BODY"),
                ("d6", 90, "SLIDER_BODY", "angular"), ("d7", 8, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
-               ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", 25, "SLIDER_BODY"),
+               ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", B, "SLIDER_BODY"),
                ("d12", 10, "SLIDER_BODY"), ("d13", 15, "SLIDER_BODY", "angular"),
                ("d14", 17, "SLIDER_BODY", "angular"), ("d15", 0, "SLIDER_BODY"), ("d18", 3, "SLIDER_BODY", "angular"),
-               ("d20", 20, "SLIDER_BODY"), ("d21", 30, "SLIDER_BODY"), ("d22", 20, "SLIDER_BODY"),
-               ("p23", 2, "PNT"), ("d26", 15, "SLIDER_BODY", "angular"), ("d28", 17, "SLIDER_BODY", "diameter"),
+               ("d20", SLIDER_PIN_Y0, "SLIDER_BODY", None, drive("PNT3", "-y")),
+               ("d21", SLIDER_PIN_X, "SLIDER_BODY", None, drive("PNT3", "+x")),
+               ("d22", SLIDER_PIN_DIST, "SLIDER_BODY", None, drive("PNT4", "+y", start="PNT3")),
+               ("p23", 2, "PNT"), ("d26", SLIDER_PIN_ANGLE, "SLIDER_BODY", "angular"),
+               ("d28", 17, "SLIDER_BODY", "diameter"),
                ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
                ("d47", 30, "SLIDER_BODY")])
+    # The second pin's point and both pins' axes follow the first pin's place.
+    for symbol, datum, along, start, value in [("d48", "PNT4", "+x", None, SLIDER_PIN_X),
+                                               ("d49", "A_2", "+x", None, SLIDER_PIN_X),
+                                               ("d50", "A_2", "+y", "PNT3", 0),
+                                               ("d51", "A_3", "+x", None, SLIDER_PIN_X),
+                                               ("d52", "A_3", "+y", "PNT4", 0)]:
+        body.dimensions.append({"symbol": symbol, "value": float(value), "feature": "SLIDER_BODY",
+                                "drives": drive(datum, along, start=start), "reldriven": symbol != "d50" and
+                                symbol != "d52"})
+    body.relations += ["d48 = d21", "d49 = d21", "d51 = d21"]
 
     slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
     for name, value, type_ in [("SL_INDEX", "0", "string"), ("QTY_AGP", "2", "string"), ("DIA_AGP", "16", "string"),
@@ -2138,59 +2200,106 @@ def slider_models():
                                ("GUIDERAIL_R", "YES", "string"), ("GUIDERAIL_L", "YES", "string"),
                                ("GR_H", 5.0, "real")]:
         slider.param(name, value, type_)
-    planes = [("TOP", (0, 50, 0), Y, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
-              ("SIDE", ORIGIN, NEG_Z, string_params(SLIDER_ACCESSORY_PARAMS)),
-              ("FRONT", (0, 0, 80), Z, [])]
+    # TOP is the slider's flange (H2 below its top), which the rails are set on; SIDE its
+    # middle across; FRONT its front face.
+    planes = [("TOP", (0, 0, -H2), Z, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
+              ("SIDE", ORIGIN, Y, string_params(SLIDER_ACCESSORY_PARAMS)),
+              ("FRONT", ORIGIN, (-1, 0, 0), [])]
     for fid, (name, origin, normal, params) in zip((1, 3, 5), planes):
         f = slider.plane(name, origin, normal, fid=fid)
         if params:
             f["parameters"] = params
     ids = {param: fid for fid, _, _, param in SLIDER_MEMBERS}
     prefix_csys(slider, "ASM_DEF_CSYS", [parameter(n, ids.get(n, 0), "integer") for n in SLIDER_ID_PARAMS])
-    for name, origin, normal in [("BOTTOM", (0, 10, 0), (0, -1, 0)), ("ADTM2", ORIGIN, X), ("ADTM3", ORIGIN, X),
-                                 ("ADTM4", (0, 0, 20), Z), ("ADTMSAP", (0, 10, 0), (0, -1, 0))]:
+    # BOTTOM the body's bottom, ADTM2 its front (the wear plates' and center rails' x), ADTM3
+    # its back (the locking block's inner face), ADTM4 across the middle and
+    # ADTMSAP the back (the adjustment plates' references); AGP_PIVOT the line the pins lean
+    # about, where they cross the parting plane.
+    for name, origin, normal in [("BOTTOM", (0, 0, -H1), NEG_Z), ("ADTM2", ORIGIN, X), ("ADTM3", (L, 0, 0), X),
+                                 ("ADTM4", ORIGIN, Y), ("ADTMSAP", (L, 0, 0), X)]:
         slider.plane(name, origin, normal)
+    slider.axis("AGP_PIVOT", (SLIDER_PIN_X, 0, 0), (0, -1, 0))
     cut_quilt(slider)
-    slider.component(48, "slider_typ_a.prt", (0, 10, 0))
+    slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
+    mount = SLIDER_RAIL_MOUNT
+    placed(slider, 101, (0, -W / 2, -H2 + mount), [
+        constraint("align", "48:RIGHT_SIDE_SURFACE", "FRONT", asm_side=1, comp_side=1),
+        constraint("align_offset", "TOP", "TOP", mount, 1, 1), constraint("align_offset", "FRONT", "SIDE", 0, 1, 1)])
+    placed(slider, 102, (0, W / 2, -H2 + mount), [
+        constraint("align", "48:LEFT_SIDE_SURFACE", "SIDE", asm_side=1, comp_side=1),
+        constraint("align_offset", "TOP", "TOP", mount, 1, 1), constraint("align_offset", "FRONT", "FRONT", 0, 1, 1)])
+    for fid, point, at in [(103, "PNT3", pin1), (104, "PNT4", pin2)]:
+        placed(slider, fid, at, [constraint("align", "48:DTM2", "TOP", asm_side=1, comp_side=1),
+                                 constraint("point_on_line", "48:" + point, "A_1"),
+                                 constraint("orient", "SIDE", "FRONT", 0, 1, -1)], *lean)
     # The adjustment plate's seat across from the slider (its recess d8 when the plate is not
     # on the slider's side) and the adjustment plate assembly "sap", which the adjustment
-    # plate placer sizes and names under its generic name.
-    slider.component(144, "sap_seat.asm", (0, 30, 80))
-    slider.component(145, "sap.asm", (0, 30, 80))
+    # plate placer sizes and names under its generic name: both on the slider's back,
+    # outwards, the plate's length across the slider and its width up and down.
+    for fid, model in [(144, "sap_seat.asm"), (145, "sap.asm")]:
+        slider.component(fid, model)
+        placed(slider, fid, (L, 0, -H2 + 10), [
+            constraint("mate", "ADTMSAP", "TOP", asm_side=1, comp_side=1),
+            constraint("mate", "SIDE", "SIDE", asm_side=1, comp_side=1),
+            constraint("mate_offset", "TOP", "FRONT", 10, 1, 1)], (0, -1, 0), (0, 0, 1), (-1, 0, 0))
     # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
     # adjustment plate's height E, STROKE the slider's stroke, d13 the side the adjustment
     # plate stands on (0 the slider's, 180 the seat's), d32 the wear plates' switch (0.5
-    # once a wear plate was placed).
+    # once a wear plate was placed). The datums that follow the body come after them, set by
+    # relations from the body's sizes, and so does the pins' lean, which turns them about
+    # AGP_PIVOT by the body's pin angle.
     slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
                 [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"), ("d13", 0, "ADTMSAP", "angular"),
                  ("d32", 0, "CUT_QUILT")])
-    slider.box = {"min": [-30, 10, 0], "max": [30, 50, 80]}
+    for symbol, value, feature, kind, drives in [
+            ("d40", H1, "BOTTOM", None, drive("BOTTOM", "-z")), ("d41", H2, "TOP", None, drive("TOP", "-z")),
+            ("d42", L, "ADTM3", None, drive("ADTM3", "+x")), ("d43", L, "ADTMSAP", None, drive("ADTMSAP", "+x")),
+            ("d44", SLIDER_PIN_X, "AGP_PIVOT", None, drive("AGP_PIVOT", "+x")),
+            ("d45", SLIDER_PIN_ANGLE, "AGP_PIVOT", "angular", {"turn": [], "about": "AGP_PIVOT",
+                                                              "stored_components": ["AGPIN1_ID", "AGPIN2_ID"]})]:
+        d = {"symbol": symbol, "value": float(value), "feature": feature, "drives": drives, "reldriven": True}
+        if kind:
+            d["kind"] = kind
+        slider.dimensions.append(d)
+    slider.relations += ["d40 = d4:48", "d41 = d5:48", "d42 = d3:48", "d43 = d3:48", "d44 = d21:48",
+                         "d45 = d26:48"]
+    slider.box = {"min": [0, -W / 2, -H1], "max": [L, W / 2, 0]}
     seat = Model("sap_seat", "part", "SAP_Seat")
     prefix_csys(seat, "CS0")
-    seat.solid("SAP_SEAT", (-25, -10, 0), (25, 10, 10))
+    seat.solid("SAP_SEAT", (-25, -10, -10), (25, 10, 0))
     seat.dims([("d%d" % n, v, "SAP_SEAT") for n, v in enumerate([50, 20, 10, 5, 5, 1, 1, 1, 0])])
     seat_asm = Model("sap_seat", "assembly", "SAP_Seat")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, X),
+                                                        ("FRONT", ORIGIN, (0, -1, 0))]):
+        seat_asm.plane(datum, origin, normal, fid=fid)
     prefix_csys(seat_asm, "ASM_DEF_CSYS")
-    seat_asm.component(41, "sap_seat.prt")
+    seat_asm.component(41, "sap_seat.prt")["component"]["constraints"] = [{"type": "default"}]
     models = [body, slider, seat, seat_asm]
 
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
     block = Model("lockblock", "part", "Lock_Block")
     prefix_csys(block, "CS0")
-    block.solid("LOCK_BLOCK", (-20, 0, -40), (20, 30, 0))
-    block.dims([(s, v, "LOCK_BLOCK", k) for s, v, k in [
-        ("d0", 0.1, ""), ("d3", 60, ""), ("d4", 40, ""), ("d5", 45, ""), ("d6", 10, ""), ("d7", 17, "angular"),
-        ("d11", 15, "angular"), ("d12", 15, "angular"), ("d14", 12, ""), ("d15", 10, ""), ("d16", 30, ""),
-        ("d17", 36, ""), ("d26", 20, ""), ("d27", 15, "angular"), ("d29", 10, ""), ("d32", 8, ""), ("d33", 75, "angular"),
-        ("d34", 8, ""), ("d39", 8, ""), ("d42", 21, ""), ("d47", 8, "")] +
-        [("d%d" % n, 1, "") for n in (57, 58, 59, 60, 61, 62, 63, 64, 68, 69, 71, 72, 74, 75, 76, 77)]])
+    # It stands behind the slider's back, outwards from its inner face (x = 0, where the
+    # assembly's point APNT0 meets the slider's ADTM3), W along the slide and L across; of its
+    # height H1, H2 reaches down past the parting plane behind the slider and the rest stands
+    # up into the A plate.
+    block.solid("LOCK_BLOCK", (0, -30, -10), (40, 30, 35))
+    block.dims([(s, v, "LOCK_BLOCK", k) + ((drv,) if drv else ()) for s, v, k, drv in [
+        ("d0", 0.1, "", None), ("d3", 60, "", "y"), ("d4", 40, "", "+x"), ("d5", 45, "", None), ("d6", 10, "", "-z"),
+        ("d7", 17, "angular", None), ("d11", 15, "angular", None), ("d12", 15, "angular", None), ("d14", 12, "", None),
+        ("d15", 10, "", None), ("d16", 30, "", None), ("d17", 36, "", None), ("d26", 20, "", None),
+        ("d27", 15, "angular", None), ("d29", 10, "", None), ("d32", 8, "", None), ("d33", 75, "angular", None),
+        ("d34", 8, "", None), ("d39", 8, "", None), ("d42", 21, "", None), ("d47", 8, "", None)] +
+        [("d%d" % n, 1, "", None) for n in (57, 58, 59, 60, 61, 62, 63, 64, 68, 69, 71, 72, 74, 75, 76, 77)]])
     block.dims([("p18", 2, "LOCK_BLOCK")])
+    block.dimensions.append({"symbol": "d90", "value": 35.0, "feature": "LOCK_BLOCK", "drives": "+z", "reldriven": True})
+    block.relations.append("d90 = d5 - d6")
     block_asm = Model("lockblock", "assembly", "Lock_Block")
     block_asm.param("TYP", "YES")
-    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 30, 0), Y), ("SIDE", ORIGIN, NEG_Z),
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, Y),
                                                         ("APNT0", ORIGIN, None)]):
         if normal is None:
             block_asm.feature("datum_point", datum, fid, [{"type": "point", "name": datum, "origin": vec(origin)}])
@@ -2199,36 +2308,46 @@ def slider_models():
     prefix_csys(block_asm, "ASM_DEF_CSYS")
     cut_quilt(block_asm)
     block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
-    block_asm.component(21, "screw_lb.prt", (0, 30, -20))
-    block_asm.box = {"min": [-20, 0, -40], "max": [20, 30, 0]}
+    # Its screw enters from the A plate's side, down into the block.
+    block_asm.component(21, "screw_lb.prt", (20, 0, 35))
+    block_asm.box = {"min": [0, -30, -10], "max": [40, 30, 35]}
     models += [block, block_asm, screw_by_position("screw_lb")]
 
     # The guide rails: each assembly (FRONT, TOP and SIDE of the right rail, SIDE, TOP and
     # FRONT of the left one, the datums it is assembled by) holds its rail, the rail's screw
     # and its dowel pin.
-    for side, planes in [("r", [("FRONT", ORIGIN, X), ("TOP", (0, 0, 0), Y), ("SIDE", ORIGIN, Z)]),
-                         ("l", [("SIDE", ORIGIN, (-1, 0, 0)), ("TOP", (0, 0, 0), Y), ("FRONT", ORIGIN, Z)])]:
-        sign = 1 if side == "r" else -1
-        lo, hi = (0, -20, -100), (20, 0, 0)
+    # The right rail (-y) is set by its FRONT on the body's right side, its TOP on the
+    # slider's TOP and its SIDE on the slider's front; the left one by SIDE, TOP and FRONT.
+    # Each runs along the slide from the front, outside the body, W wide, H high below its
+    # TOP, L long.
+    for side, planes in [("r", [("FRONT", ORIGIN, (0, -1, 0)), ("TOP", ORIGIN, Z), ("SIDE", ORIGIN, (-1, 0, 0))]),
+                         ("l", [("SIDE", ORIGIN, Y), ("TOP", ORIGIN, Z), ("FRONT", ORIGIN, (-1, 0, 0))])]:
+        sign = -1 if side == "r" else 1
+        lo, hi = (0, -20, -20), (100, 0, 0)
         if side == "l":
-            lo, hi = (-20, -20, -100), (0, 0, 0)
+            lo, hi = (0, 0, -20), (100, 20, 0)
         rail = Model("guiderail_" + side, "part", "Guide_Rail")
         prefix_csys(rail, "CS0")
         for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", "8")]:
             rail.param(name, value)
         rail.solid("GUIDE_RAIL", lo, hi)
-        rail.dims([(s, v, "GUIDE_RAIL") for s, v in [
-            ("d0", 0.2), ("d1", 0.2), ("d2", 20), ("d3", 100), ("d4", 20), ("d5", 90), ("d6", 0), ("d7", 0), ("d8", 1),
-            ("d9", 1), ("d13", 10), ("d14", 10), ("d15", 15), ("d16", 85), ("d21", 10), ("d22", 50), ("d26", 6),
-            ("d27", 6), ("d28", 30), ("d31", 6), ("d32", 70), ("d36", 3), ("d37", 3), ("d39", 2), ("d42", 2)]])
+        width = "-y" if side == "r" else "+y"
+        rail.dims([(s, v, "GUIDE_RAIL", None) + ((drv,) if drv else ()) for s, v, drv in [
+            ("d0", 0.2, None), ("d1", 0.2, None), ("d2", 20, width), ("d3", 100, "+x"), ("d4", 20, "-z"),
+            ("d5", 90, None), ("d6", 0, None), ("d7", 0, None), ("d8", 1, None), ("d9", 1, None), ("d13", 10, None),
+            ("d14", 10, None), ("d15", 15, None), ("d16", 85, None), ("d21", 10, None), ("d22", 50, None),
+            ("d26", 6, None), ("d27", 6, None), ("d28", 30, None), ("d31", 6, None), ("d32", 70, None),
+            ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
         rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
         for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
             rail_asm.plane(datum, origin, normal, fid=fid)
         prefix_csys(rail_asm, "ASM_DEF_CSYS")
         cut_quilt(rail_asm)
-        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, (sign * 10, 0, -15)),
-                               (22, "dowelpin_gr%s.prt" % side, (sign * 10, 0, -30))]:
-            rail_asm.component(fid, model, at)
+        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, (15, sign * 10, 0)),
+                               (22, "dowelpin_gr%s.prt" % side, (30, sign * 10, 0))]:
+            f = rail_asm.component(fid, model, at)
+            if fid == 20:
+                f["component"]["constraints"] = [{"type": "default"}]
         rail_asm.box = {"min": vec(lo), "max": vec(hi)}
         dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
                             axes=["A_1"])
@@ -2236,43 +2355,50 @@ def slider_models():
 
     # The angular pin (TOP, the axis A_1 and FRONT it is assembled by; its diameter "Dia";
     # the cut quilts of the holder's seat and of its way through the mold).
+    # The pin runs along its z axis, A_1, from where it crosses the slider's DTM2 (its TOP):
+    # its height d4 up into the A plate, 25 down into the slider; the slider turns it to its
+    # angle.
     pin = Model("agp_pin", "part", "AGP_Pin")
-    pin.plane("TOP", ORIGIN, Y, fid=1)
-    pin.axis("A_1", ORIGIN, (0, 0.8, -0.6), fid=3)
-    pin.plane("FRONT", ORIGIN, Z, fid=5)
+    pin.plane("TOP", ORIGIN, Z, fid=1)
+    pin.axis("A_1", ORIGIN, Z, fid=3)
+    pin.plane("FRONT", ORIGIN, (0, -1, 0), fid=5)
     prefix_csys(pin, "CS0")
     pin.param("SHOULDER", True, "boolean")
     pin.param("SCREW_HOLE", False, "boolean")
-    pin.solid("PIN", (-8, -60, -8), (8, 40, 8))
+    pin.solid("PIN", (-8, -8, -25), (8, 8, 40))
     cut_quilt(pin, "CUT_QUILT1")
     cut_quilt(pin, "CUT_QUILT2")
-    pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN"), ("d7", 14.5, "PIN"),
-              ("Dia", 16, "PIN", "diameter")])
+    pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN", None, "+z"), ("d7", 14.5, "PIN"),
+              ("Dia", 16, "PIN", "diameter", "xy")])
 
     # The angular pin holder: the assembly (TOP, the point APNT0 and FRONT it is assembled
-    # by) with the holder and its two screws.
+    # by) with the holder and its two screws; the holder stands on the parting plane about
+    # the pin, in the A plate.
     holder = Model("agp_holder", "part", "AGP_Holder")
     prefix_csys(holder, "CS0")
     for name, value in [("AGP_TYPE", "Z"), ("LOCK", "YES"), ("TYPE", "A")]:
         holder.param(name, value)
-    holder.solid("AGP_HOLDER", (-20, 0, -20), (20, 30, 20))
-    holder.dims([(s, v, "AGP_HOLDER", k) for s, v, k in [
-        ("d1", 0.2, ""), ("d2", 40, ""), ("d3", 50, ""), ("d4", 30, ""), ("d5", 10, ""), ("d6", 10, "angular"),
-        ("d7", 10, "angular"), ("d9", 25, ""), ("d10", 15, "angular"), ("d12", 16, "diameter"), ("d15", 17, "angular"),
-        ("d16", 20, ""), ("d17", 0, ""), ("d18", 0, ""), ("d19", 0, ""), ("d20", 0, ""), ("d21", 1, ""),
-        ("d22", 1, ""), ("d23", 1, ""), ("d24", 1, ""), ("d28", 8, ""), ("d30", 8, ""), ("d31", 8, ""), ("d32", 8, ""),
-        ("d33", 8, ""), ("d41", 8, ""), ("d42", 8, ""), ("d43", 8, ""), ("d44", 8, ""), ("d50", 1, ""), ("d51", 1, ""),
-        ("d52", 1, ""), ("d53", 1, "")]])
+    holder.solid("AGP_HOLDER", (-25, -20, 0), (25, 20, 30))
+    holder.dims([(s, v, "AGP_HOLDER", k) + ((drv,) if drv else ()) for s, v, k, drv in [
+        ("d1", 0.2, "", None), ("d2", 40, "", "y"), ("d3", 50, "", "x"), ("d4", 30, "", "+z"), ("d5", 10, "", None),
+        ("d6", 10, "angular", None), ("d7", 10, "angular", None), ("d9", 25, "", None), ("d10", 15, "angular", None),
+        ("d12", 16, "diameter", None), ("d15", 17, "angular", None), ("d16", 20, "", None)] +
+        [(s, v, "", None) for s, v in [
+            ("d17", 0), ("d18", 0), ("d19", 0), ("d20", 0), ("d21", 1), ("d22", 1), ("d23", 1), ("d24", 1), ("d28", 8),
+            ("d30", 8), ("d31", 8), ("d32", 8), ("d33", 8), ("d41", 8), ("d42", 8), ("d43", 8), ("d44", 8), ("d50", 1),
+            ("d51", 1), ("d52", 1), ("d53", 1)]]])
     holder_asm = Model("agp_holder", "assembly", "AGP_Holder")
-    holder_asm.plane("TOP", ORIGIN, Y, fid=1)
+    holder_asm.plane("TOP", ORIGIN, Z, fid=1)
     holder_asm.feature("datum_point", "APNT0", 3, [{"type": "point", "name": "APNT0", "origin": [0, 0, 0]}])
-    holder_asm.plane("FRONT", ORIGIN, Z, fid=5)
+    holder_asm.plane("FRONT", ORIGIN, (0, -1, 0), fid=5)
     prefix_csys(holder_asm, "ASM_DEF_CSYS")
     cut_quilt(holder_asm)
-    for fid, model, at in [(20, "agp_holder.prt", ORIGIN), (21, "screw_agph.prt", (-12, 30, 0)),
-                           (22, "screw_agph1.prt", (12, 30, 0))]:
-        holder_asm.component(fid, model, at)
-    holder_asm.box = {"min": [-20, 0, -20], "max": [20, 30, 20]}
+    for fid, model, at in [(20, "agp_holder.prt", ORIGIN), (21, "screw_agph.prt", (-12, 0, 30)),
+                           (22, "screw_agph1.prt", (12, 0, 30))]:
+        f = holder_asm.component(fid, model, at)
+        if fid == 20:
+            f["component"]["constraints"] = [{"type": "default"}]
+    holder_asm.box = {"min": [-25, -20, 0], "max": [25, 20, 30]}
     models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 
     # The wear plate of the wear plate placer with cap screws, and the adjustment plate with
@@ -2294,9 +2420,11 @@ def slider_models():
 # 0.1 radius relief, 0.2 lug), d9-d12 the corner radii, d14-d35 the screw holes (their offsets
 # a: d17, d22, d27, d33; b: d16, d23, d28, d32; the counterbore depth d14 and diameter d15,
 # the clearance hole d19; a countersunk hole's angle d20, d25, d30, d35), d37 R1, d42 R2. The
-# plate is 5 thick along +y, its top face (TOP of its assembly) the side it is assembled by.
+# plate hangs below its top face (TOP of its assembly, the side it is assembled by) by its
+# thickness d1, its length d4 along x (lengthwise: along the slide) and its width d3 across,
+# both centred.
 ACCESSORY_PLATE_DIMS = [
-    ("d0", 1.5), ("d1", 5), ("d2", 90, "angular"), ("d3", 40), ("d4", 60), ("d5", 0), ("d6", 0), ("d7", 0), ("d8", 0),
+    ("d0", 1.5), ("d1", 5, None, "-z"), ("d2", 90, "angular"), ("d3", 40, None, "y"), ("d4", 60, None, "x"), ("d5", 0), ("d6", 0), ("d7", 0), ("d8", 0),
     ("d9", 1), ("d10", 1), ("d11", 1), ("d12", 1), ("d14", 6), ("d15", 11), ("d16", 10), ("d17", 8), ("d19", 6.6),
     ("d20", 90, "angular"), ("d22", 8), ("d23", 10), ("d25", 90, "angular"), ("d27", 8), ("d28", 10),
     ("d30", 90, "angular"), ("d32", 10), ("d33", 8), ("d35", 90, "angular"), ("d37", 6), ("d42", 6),
@@ -2306,24 +2434,29 @@ ACCESSORY_PLATE_DIMS = [
 def accessory_plate(name, description):
     m = Model(name, "part", description)
     m.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
-    m.solid("PLATE", (-20, 0, 0), (20, 5, 60))
+    m.solid("PLATE", (-30, -20, -5), (30, 20, 0))
     m.dims([(r[0], r[1], "PLATE") + r[2:] for r in ACCESSORY_PLATE_DIMS])
     return m
 
 
 def plate_assembly(name, description, plate, screw):
-    """A plate assembly: TOP (its upper face), SIDE and FRONT, the datums the wear plate is
-    assembled by; its cut quilt; the plate and the screw the placer prepared, by the names
-    they carry while it places."""
+    """A plate assembly: TOP (its upper face, up), SIDE (square to its length, at its middle)
+    and FRONT (square to its width, facing -y), the datums the wear plate is assembled by:
+    mated with the slider's BOTTOM, aligned with ADTM2 at the picked x and mated with SIDE at
+    the picked y; its cut quilt; the plate and the screw the placer prepared, by the names
+    they carry while it places, the screw's head in the plate and its shank up into the
+    slider."""
     m = Model(name, "assembly", description)
-    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", (0, 5, 0), Y), ("SIDE", ORIGIN, X), ("FRONT", ORIGIN, Z)]):
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, X),
+                                                        ("FRONT", ORIGIN, (0, -1, 0))]):
         m.plane(datum, origin, normal, fid=fid)
     m.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     m.component(20, plate)["component"]["constraints"] = [{"type": "default"}]
     if screw:
-        m.component(21, screw, (12, 0, 8))
-    m.box = {"min": [-20, 0, 0], "max": [20, 5, 60]}
+        m.component(21, screw)["component"]["placement"] = {"origin": [20, 0, -5], "x": [1, 0, 0], "y": [0, -1, 0],
+                                                            "z": [0, 0, -1]}
+    m.box = {"min": [-30, -20, -5], "max": [30, 20, 0]}
     return m
 
 
@@ -2338,8 +2471,8 @@ def sap_assembly(screw):
 # The center rail, set by position: 0 W, 1 and 2 the height and the step (spec lines 3, 4),
 # 3 L, 4 and 7 the back corner's code and radius, 5 and 6 the front corner's, 9 to 12 and 15
 # the screw holes (spec lines 6, 9, 10, 11, 5), 17 and 18 the relief radius (line 12), 19 and
-# 21 the lug (line 13); 8, 13, 14, 16 and 20 are the template's own. The rail runs along +x
-# from its origin under the slider's bottom, W across z.
+# 21 the lug (line 13); 8, 13, 14, 16 and 20 are the template's own. The rail runs back along
+# -x from its origin, its top under the slider's bottom, W centred across y, its height down.
 CENTER_RAIL_DIMS = [20, 10, 3, 100, 0, 0, 1, 1, 0.5, 15, 30, 70, 8, 1, 1, 6, 90, 5, 5, 4, 0.5, 4]
 
 
@@ -2347,16 +2480,19 @@ def center_rail_models():
     rail = Model("center_rail", "part", "Center_Rail")
     rail.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
     rail.param("STORE", " ").param("DRW", "2")
-    rail.solid("RAIL", (0, -10, -10), (100, 0, 10))
-    rail.dims([("d%d" % n, v, "RAIL", "angular" if n == 16 else None) for n, v in enumerate(CENTER_RAIL_DIMS)])
+    rail.solid("RAIL", (-100, -10, -10), (0, 10, 0))
+    drives = {0: "y", 1: "-z", 3: "-x"}
+    rail.dims([("d%d" % n, v, "RAIL", "angular" if n == 16 else None) + ((drives[n],) if n in drives else ())
+               for n, v in enumerate(CENTER_RAIL_DIMS)])
     asm = Model("center_rail", "assembly", "Center_Rail")
-    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Y), ("SIDE", ORIGIN, Z), ("FRONT", ORIGIN, X)]):
+    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, Y), ("FRONT", ORIGIN, X)]):
         asm.plane(datum, origin, normal, fid=fid)
     asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     asm.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     asm.component(20, "center_rail.prt")["component"]["constraints"] = [{"type": "default"}]
-    asm.component(21, "screw.prt", (15, 0, 0))
-    asm.box = {"min": [0, -10, -10], "max": [100, 0, 10]}
+    # The rail's screw from its top down into the plate under it.
+    asm.component(21, "screw.prt", (-15, 0, 0))
+    asm.box = {"min": [-100, -10, -10], "max": [0, 10, 0]}
     return [rail, asm]
 
 

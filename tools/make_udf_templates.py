@@ -190,14 +190,15 @@ add(template(
 
 # The center rail: the rail assembly the center rail placer prepared in session
 # ("center_rail.asm") as the group's 2nd feature, which the placer reads back as the placed
-# rail, under the slider's bottom at d0 from "front" and d1 from "side"; then its pocket.
+# rail, under the slider's bottom at d0 from "front" (measured against its normal: the placer
+# hands over minus the rail's back end) and d1 from "side"; then its pocket.
 add(template(
     "center_rail",
     [ref("front", "surface"), ref("side", "surface"), ref("bottom", "surface")],
     [dim("d0", 0.0), dim("d1", 0.0)],
     [point_feature("CENTER_RAIL_PNT", ["bottom", "front", "side"]),
      feature("component", "CENTER_RAIL", model="center_rail.asm", at=["bottom", "front", "side"],
-             offsets={"front": "d0", "side": "d1"}),
+             offsets={"front": "-d0", "side": "d1"}),
      feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"])]))
 
 # Ejector pins and sleeves. Each brings the part the system has just prepared from its

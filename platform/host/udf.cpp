@@ -129,16 +129,18 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
 }
 
 // The references as a rule sees them: each plane its offsets name moved along its normal by
-// the value of the offset's variable dimension (a negative value moves it against the normal).
+// the value of the offset's variable dimension (a negative value moves it against the normal;
+// a symbol written "-d0" measures the other way).
 std::vector<Resolved> MovedByOffsets(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved,
                                      const UdfTemplate& udf, const std::vector<double>& values) {
   std::vector<Resolved> moved = resolved;
   for (const auto& [prompt, symbol] : rule.offsets) {
-    const UdfTemplateDimension* d = udf.FindDimension(symbol);
+    const bool against = !symbol.empty() && symbol[0] == '-';
+    const UdfTemplateDimension* d = udf.FindDimension(against ? symbol.substr(1) : symbol);
     for (auto& r : moved) {
       Vec3 n = r.geometry.direction;
       if (r.prompt != prompt || !d || r.geometry.type != ItemType::Surface || !Unit(&n)) continue;
-      const double value = values[static_cast<size_t>(d - udf.dimensions.data())];
+      const double value = (against ? -1.0 : 1.0) * values[static_cast<size_t>(d - udf.dimensions.data())];
       for (size_t i = 0; i < 3; ++i) r.geometry.origin[i] += value * n[i];
     }
   }

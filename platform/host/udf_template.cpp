@@ -51,9 +51,12 @@ class TemplateReader : public JsonReader {
       for (const auto& [prompt, symbol] : o->items()) {
         if (std::find(rule->at.begin(), rule->at.end(), prompt) == rule->at.end())
           return Fail(at, "\"offsets\" names \"" + prompt + "\", which is not a reference of \"at\"");
-        if (!symbol.is_string() || !udf.FindDimension(symbol.get<std::string>()))
+        // "-d0": the dimension measures against the plane's normal.
+        const std::string text = symbol.is_string() ? symbol.get<std::string>() : std::string();
+        const std::string named = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+        if (named.empty() || !udf.FindDimension(named))
           return Fail(at, "the offset of \"" + prompt + "\" is not the symbol of a variable dimension");
-        rule->offsets.emplace_back(prompt, symbol.get<std::string>());
+        rule->offsets.emplace_back(prompt, text);
       }
     }
     std::vector<std::string> prompts = rule->at;

@@ -27,8 +27,8 @@
           ],
           "direction": [
             0,
-            1,
-            0
+            0,
+            1
           ]
         }
       ]
@@ -67,8 +67,8 @@
           ],
           "direction": [
             0,
-            0,
-            1
+            -1,
+            0
           ]
         }
       ]
@@ -124,7 +124,12 @@
       "type": "component",
       "name": "AGP_HOLDER",
       "component": {
-        "model": "agp_holder.prt"
+        "model": "agp_holder.prt",
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -136,8 +141,8 @@
         "placement": {
           "origin": [
             -12,
-            30,
-            0
+            0,
+            30
           ],
           "x": [
             1,
@@ -166,8 +171,8 @@
         "placement": {
           "origin": [
             12,
-            30,
-            0
+            0,
+            30
           ],
           "x": [
             1,
@@ -190,14 +195,14 @@
   ],
   "box": {
     "min": [
+      -25,
       -20,
-      0,
-      -20
+      0
     ],
     "max": [
+      25,
       20,
-      30,
-      20
+      30
     ]
   }
 }

@@ -26,8 +26,8 @@
             0
           ],
           "direction": [
-            -1,
             0,
+            1,
             0
           ]
         }
@@ -50,8 +50,8 @@
           ],
           "direction": [
             0,
-            1,
-            0
+            0,
+            1
           ]
         }
       ]
@@ -72,9 +72,9 @@
             0
           ],
           "direction": [
+            -1,
             0,
-            0,
-            1
+            0
           ]
         }
       ]
@@ -130,7 +130,12 @@
       "type": "component",
       "name": "GUIDERAIL_L",
       "component": {
-        "model": "guiderail_l.prt"
+        "model": "guiderail_l.prt",
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -141,9 +146,9 @@
         "model": "screw_grl.prt",
         "placement": {
           "origin": [
-            -10,
-            0,
-            -15
+            15,
+            10,
+            0
           ],
           "x": [
             1,
@@ -171,9 +176,9 @@
         "model": "dowelpin_grl.prt",
         "placement": {
           "origin": [
-            -10,
-            0,
-            -30
+            30,
+            10,
+            0
           ],
           "x": [
             1,
@@ -196,13 +201,13 @@
   ],
   "box": {
     "min": [
-      -20,
-      -20,
-      -100
+      0,
+      0,
+      -20
     ],
     "max": [
-      0,
-      0,
+      100,
+      20,
       0
     ]
   }

@@ -11,6 +11,75 @@
   ],
   "features": [
     {
+      "id": 1,
+      "type": "datum_plane",
+      "name": "TOP",
+      "items": [
+        {
+          "id": 2,
+          "type": "surface",
+          "name": "TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 3,
+      "type": "datum_plane",
+      "name": "SIDE",
+      "items": [
+        {
+          "id": 4,
+          "type": "surface",
+          "name": "SIDE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 5,
+      "type": "datum_plane",
+      "name": "FRONT",
+      "items": [
+        {
+          "id": 6,
+          "type": "surface",
+          "name": "FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            -1,
+            0
+          ]
+        }
+      ]
+    },
+    {
       "id": 7,
       "type": "csys",
       "name": "ASM_DEF_CSYS",
@@ -49,7 +118,12 @@
       "type": "component",
       "name": "SAP_SEAT",
       "component": {
-        "model": "sap_seat.prt"
+        "model": "sap_seat.prt",
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     }
   ]

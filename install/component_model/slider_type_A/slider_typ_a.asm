@@ -84,13 +84,13 @@
           "surface": "plane",
           "origin": [
             0,
-            50,
-            0
+            0,
+            -30
           ],
           "direction": [
             0,
-            1,
-            0
+            0,
+            1
           ]
         }
       ]
@@ -584,8 +584,8 @@
           ],
           "direction": [
             0,
-            0,
-            -1
+            1,
+            0
           ]
         }
       ]
@@ -603,12 +603,12 @@
           "origin": [
             0,
             0,
-            80
+            0
           ],
           "direction": [
+            -1,
             0,
-            0,
-            1
+            0
           ]
         }
       ]
@@ -714,13 +714,13 @@
           "surface": "plane",
           "origin": [
             0,
-            10,
-            0
+            0,
+            -40
           ],
           "direction": [
             0,
-            -1,
-            0
+            0,
+            -1
           ]
         }
       ]
@@ -759,7 +759,7 @@
           "name": "ADTM3",
           "surface": "plane",
           "origin": [
-            0,
+            80,
             0,
             0
           ],
@@ -784,12 +784,12 @@
           "origin": [
             0,
             0,
-            20
+            0
           ],
           "direction": [
             0,
-            0,
-            1
+            1,
+            0
           ]
         }
       ]
@@ -805,8 +805,30 @@
           "name": "ADTMSAP",
           "surface": "plane",
           "origin": [
+            80,
             0,
-            10,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 19,
+      "type": "datum_axis",
+      "name": "AGP_PIVOT",
+      "items": [
+        {
+          "id": 20,
+          "type": "axis",
+          "name": "AGP_PIVOT",
+          "origin": [
+            30,
+            0,
             0
           ],
           "direction": [
@@ -818,12 +840,12 @@
       ]
     },
     {
-      "id": 19,
+      "id": 21,
       "type": "datum_quilt",
       "name": "CUT_QUILT",
       "items": [
         {
-          "id": 20,
+          "id": 22,
           "type": "quilt",
           "name": "CUT_QUILT"
         }
@@ -835,28 +857,11 @@
       "name": "SLIDER_TYP_A",
       "component": {
         "model": "slider_typ_a.prt",
-        "placement": {
-          "origin": [
-            0,
-            10,
-            0
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -867,9 +872,9 @@
         "model": "guiderail_r.asm",
         "placement": {
           "origin": [
-            30,
-            20,
-            80
+            0,
+            -30,
+            -25
           ],
           "x": [
             1,
@@ -886,7 +891,32 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "48:RIGHT_SIDE_SURFACE",
+            "comp_ref": "FRONT",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset": 5,
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "SIDE",
+            "offset": 0,
+            "asm_side": 1,
+            "comp_side": 1
+          }
+        ]
       }
     },
     {
@@ -897,9 +927,9 @@
         "model": "guiderail_l.asm",
         "placement": {
           "origin": [
-            -30,
-            20,
-            80
+            0,
+            30,
+            -25
           ],
           "x": [
             1,
@@ -916,7 +946,32 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "48:LEFT_SIDE_SURFACE",
+            "comp_ref": "SIDE",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset": 5,
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset": 0,
+            "asm_side": 1,
+            "comp_side": 1
+          }
+        ]
       }
     },
     {
@@ -927,14 +982,14 @@
         "model": "agp_pin.prt",
         "placement": {
           "origin": [
-            -15,
             30,
-            40
+            -20,
+            0
           ],
           "x": [
-            1,
+            0.965925826289,
             0,
-            0
+            0.258819045103
           ],
           "y": [
             0,
@@ -942,11 +997,33 @@
             0
           ],
           "z": [
+            -0.258819045103,
             0,
-            0,
-            1
+            0.965925826289
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "48:DTM2",
+            "comp_ref": "TOP",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "point_on_line",
+            "asm_ref": "48:PNT3",
+            "comp_ref": "A_1"
+          },
+          {
+            "type": "orient",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset": 0,
+            "asm_side": 1,
+            "comp_side": -1
+          }
+        ]
       }
     },
     {
@@ -957,14 +1034,14 @@
         "model": "agp_pin.prt",
         "placement": {
           "origin": [
-            15,
             30,
-            40
-          ],
-          "x": [
-            1,
             0,
             0
+          ],
+          "x": [
+            0.965925826289,
+            0,
+            0.258819045103
           ],
           "y": [
             0,
@@ -972,11 +1049,33 @@
             0
           ],
           "z": [
+            -0.258819045103,
             0,
-            0,
-            1
+            0.965925826289
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "48:DTM2",
+            "comp_ref": "TOP",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "point_on_line",
+            "asm_ref": "48:PNT4",
+            "comp_ref": "A_1"
+          },
+          {
+            "type": "orient",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset": 0,
+            "asm_side": 1,
+            "comp_side": -1
+          }
+        ]
       }
     },
     {
@@ -987,26 +1086,50 @@
         "model": "sap_seat.asm",
         "placement": {
           "origin": [
+            80,
             0,
-            30,
-            80
+            -20
           ],
           "x": [
-            1,
             0,
+            -1,
             0
           ],
           "y": [
             0,
-            1,
-            0
-          ],
-          "z": [
-            0,
             0,
             1
+          ],
+          "z": [
+            -1,
+            0,
+            0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "ADTMSAP",
+            "comp_ref": "TOP",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "mate",
+            "asm_ref": "SIDE",
+            "comp_ref": "SIDE",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "FRONT",
+            "offset": 10,
+            "asm_side": 1,
+            "comp_side": 1
+          }
+        ]
       }
     },
     {
@@ -1017,132 +1140,235 @@
         "model": "sap.asm",
         "placement": {
           "origin": [
+            80,
             0,
-            30,
-            80
+            -20
           ],
           "x": [
-            1,
             0,
+            -1,
             0
           ],
           "y": [
             0,
-            1,
-            0
-          ],
-          "z": [
-            0,
             0,
             1
+          ],
+          "z": [
+            -1,
+            0,
+            0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "ADTMSAP",
+            "comp_ref": "TOP",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "mate",
+            "asm_ref": "SIDE",
+            "comp_ref": "SIDE",
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "FRONT",
+            "offset": 10,
+            "asm_side": 1,
+            "comp_side": 1
+          }
+        ]
       }
     }
   ],
   "dimensions": [
     {
-      "id": 21,
+      "id": 23,
       "symbol": "d0",
       "value": 20.0,
       "feature": 15
     },
     {
-      "id": 22,
+      "id": 24,
       "symbol": "d1",
       "value": 10.0,
       "feature": 15
     },
     {
-      "id": 23,
+      "id": 25,
       "symbol": "d2",
       "value": 30.0,
       "feature": 15
     },
     {
-      "id": 24,
+      "id": 26,
       "symbol": "d3",
       "value": 40.0,
       "feature": 15
     },
     {
-      "id": 25,
+      "id": 27,
       "symbol": "d4",
       "value": 60.0,
       "feature": 15
     },
     {
-      "id": 26,
+      "id": 28,
       "symbol": "d5",
       "value": 80.0,
       "feature": 15
     },
     {
-      "id": 27,
+      "id": 29,
       "symbol": "d6",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 28,
+      "id": 30,
       "symbol": "d7",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 29,
+      "id": 31,
       "symbol": "d8",
       "value": 6.0,
       "feature": 15
     },
     {
-      "id": 30,
+      "id": 32,
       "symbol": "d9",
       "value": 2.0,
       "feature": 15
     },
     {
-      "id": 31,
+      "id": 33,
       "symbol": "d10",
       "value": 3.0,
       "feature": 15
     },
     {
-      "id": 32,
+      "id": 34,
       "symbol": "d11",
       "value": 5.0,
       "feature": 17
     },
     {
-      "id": 33,
+      "id": 35,
       "symbol": "STROKE",
       "value": 15.0,
-      "feature": 19
+      "feature": 21
     },
     {
-      "id": 34,
+      "id": 36,
       "symbol": "d13",
       "value": 0.0,
       "feature": 17,
       "kind": "angular"
     },
     {
-      "id": 35,
+      "id": 37,
       "symbol": "d32",
       "value": 0.0,
-      "feature": 19
+      "feature": 21
+    },
+    {
+      "id": 38,
+      "symbol": "d40",
+      "value": 40.0,
+      "feature": 9,
+      "drives": {
+        "datum": "BOTTOM",
+        "along": "-z"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 39,
+      "symbol": "d41",
+      "value": 30.0,
+      "feature": 1,
+      "drives": {
+        "datum": "TOP",
+        "along": "-z"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 100,
+      "symbol": "d42",
+      "value": 80.0,
+      "feature": 13,
+      "drives": {
+        "datum": "ADTM3",
+        "along": "+x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 105,
+      "symbol": "d43",
+      "value": 80.0,
+      "feature": 17,
+      "drives": {
+        "datum": "ADTMSAP",
+        "along": "+x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 106,
+      "symbol": "d44",
+      "value": 30.0,
+      "feature": 19,
+      "drives": {
+        "datum": "AGP_PIVOT",
+        "along": "+x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 107,
+      "symbol": "d45",
+      "value": 15.0,
+      "feature": 19,
+      "kind": "angular",
+      "drives": {
+        "turn": [],
+        "about": "AGP_PIVOT",
+        "stored_components": [
+          "AGPIN1_ID",
+          "AGPIN2_ID"
+        ]
+      },
+      "reldriven": true
     }
+  ],
+  "relations": [
+    "d40 = d4:48",
+    "d41 = d5:48",
+    "d42 = d3:48",
+    "d43 = d3:48",
+    "d44 = d21:48",
+    "d45 = d26:48"
   ],
   "box": {
     "min": [
-      -30,
-      10,
-      0
+      0,
+      -30.0,
+      -40
     ],
     "max": [
-      30,
-      50,
-      80
+      80,
+      30.0,
+      0
     ]
   }
 }

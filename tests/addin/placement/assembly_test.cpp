@@ -16,13 +16,13 @@ namespace {
 // Parts of a slider that the tests make themselves: the rails, the angular pin and its holder
 // (each with the datums its function names), and defective members.
 const char* kRailRight = R"({"format": "tarnis-model 1", "name": "rail_r", "type": "part", "features": [
-  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [1, 0, 0]}]},
-  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 10, 0], "direction": [0, 1, 0]}]},
-  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [0, 0, 1]}]}]})";
+  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [0, -1, 0]}]},
+  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]}]})";
 const char* kRailLeft = R"({"format": "tarnis-model 1", "name": "rail_l", "type": "part", "features": [
-  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]},
-  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 10, 0], "direction": [0, 1, 0]}]},
-  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [0, 0, 1]}]}]})";
+  {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "SIDE", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 3, "type": "datum_plane", "items": [{"id": 4, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+  {"id": 5, "type": "datum_plane", "items": [{"id": 6, "type": "surface", "name": "FRONT", "origin": [0, 0, 0], "direction": [-1, 0, 0]}]}]})";
 const char* kPin = R"({"format": "tarnis-model 1", "name": "agp_pin", "type": "part", "features": [
   {"id": 1, "type": "datum_plane", "items": [{"id": 2, "type": "surface", "name": "TOP", "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
   {"id": 3, "type": "datum_axis", "items": [{"id": 4, "type": "axis", "name": "A_1", "origin": [0, 0, 0], "direction": [0, 0.8, -0.6]}]},
@@ -168,37 +168,37 @@ TEST_F(Assembling, SliderMembersAreConstrainedToTheBodyAndTheSlider) {
        {{"align_offset", "48:TOP_SURFACE", "TOP", 1, 1, true, 0.0},
         {"align_offset", "SIDE", "SIDE", 1, 1, true, 0.0},
         {"point_on_surface", "ADTM3", "APNT0", 0, 0, false, 0.0}},
-       {0, 20, 0}},
+       {80, 0, 0}},
       {"right rail", [&](int* id) { return AssembleSliderGuideRailRight(slider_, rail_r, 2.5, id); },
        {{"align", "48:RIGHT_SIDE_SURFACE", "FRONT", 1, 1, false, 0.0},
         {"align_offset", "TOP", "TOP", 1, 1, true, 2.5},
         {"align_offset", "FRONT", "SIDE", 1, 1, true, 0.0}},
-       {30, 42.5, 80}},
+       {0, -30, -27.5}},
       {"left rail", [&](int* id) { return AssembleSliderGuideRailLeft(slider_, rail_l, -1.5, id); },
        {{"align", "48:LEFT_SIDE_SURFACE", "SIDE", 1, 1, false, 0.0},
         {"align_offset", "TOP", "TOP", 1, 1, true, -1.5},
         {"align_offset", "FRONT", "FRONT", 1, 1, true, 0.0}},
-       {-30, 38.5, 80}},
+       {0, 30, -31.5}},
       {"angular pin, side 1", [&](int* id) { return AssembleSliderAngularPin(slider_, pin, 1, id); },
        {{"align", "48:DTM2", "TOP", 1, 1, false, 0.0},
         {"point_on_line", "48:PNT4", "A_1", 0, 0, false, 0.0},
         {"orient", "SIDE", "FRONT", 1, -1, true, 0.0}},
-       {15, 30, 40}},
+       {30, 0, 0}},
       {"angular pin, side 0", [&](int* id) { return AssembleSliderAngularPin(slider_, pin, 0, id); },
        {{"align", "48:DTM2", "TOP", 1, 1, false, 0.0},
         {"point_on_line", "48:PNT3", "A_1", 0, 0, false, 0.0},
         {"orient", "SIDE", "FRONT", 1, -1, true, 0.0}},
-       {-15, 30, 40}},
+       {30, -20, 0}},
       {"holder, side 2", [&](int* id) { return AssembleSliderAngularPinHolder(slider_, holder, 2, id); },
        {{"align", "48:DTM2", "TOP", 1, 1, false, 0.0},
         {"point_on_line", "48:A_3", "APNT0", 0, 0, false, 0.0},
         {"orient", "SIDE", "FRONT", 1, -1, true, 0.0}},
-       {15, 30, 40}},
+       {30, 0, 0}},
       {"holder, side -1", [&](int* id) { return AssembleSliderAngularPinHolder(slider_, holder, -1, id); },
        {{"align", "48:DTM2", "TOP", 1, 1, false, 0.0},
         {"point_on_line", "48:A_2", "APNT0", 0, 0, false, 0.0},
         {"orient", "SIDE", "FRONT", 1, -1, true, 0.0}},
-       {-15, 30, 40}},
+       {30, -20, 0}},
   };
   for (const auto& c : cases) {
     int id = -1;
@@ -290,7 +290,7 @@ TEST_F(Assembling, TheWearPlateIsPlacedOrHandedToTheDesigner) {
                      {"mate_offset", "SIDE", "FRONT", 1, 1, true, 7.0}},
                     "complete plate");
   EXPECT_TRUE(Component(slider_, out.id)->component->placed);
-  EXPECT_TRUE(Near(Component(slider_, out.id)->component->placement.origin, {12, 5, -7}));
+  EXPECT_TRUE(Near(Component(slider_, out.id)->component->placement.origin, {12, 7, -40}));
   EXPECT_TRUE(host::TheJournal().TextsOf(host::JournalKind::Selection).empty());  // no redefinition
 
   // Without FRONT: assembled, three constraints (the third lacking its plate side), and the
@@ -329,7 +329,7 @@ TEST_F(Assembling, OneWearPlateAssemblyStandsAtSeveralPointsOfOneSlider) {
       ASSERT_NE(f, nullptr) << when;
       EXPECT_EQ(f->component->model, toolkit::ModelOf(wear_plate_)) << when;
       EXPECT_TRUE(f->component->placed) << when;
-      EXPECT_TRUE(Near(f->component->placement.origin, {offsets[i][0], 5, -offsets[i][1]})) << when << " " << i;
+      EXPECT_TRUE(Near(f->component->placement.origin, {offsets[i][0], offsets[i][1], -40})) << when << " " << i;
     }
   };
   check("assembled");

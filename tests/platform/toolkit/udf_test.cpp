@@ -483,6 +483,18 @@ TEST_F(UdfPlacement, OffsetsMoveThePlanesAComponentStandsAt) {
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   record = Mold()->FindGroup(group.id);
   EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{40, -30, 50}));
+
+  // A template whose offset of SIDE is written "-d0" measures it against the normal: x 25.
+  std::string against = kBringsAt;
+  const std::string along = "\"side\": \"d0\"";
+  against.replace(against.find(along), along.size(), "\"side\": \"-d0\"");
+  against.replace(against.find("brings_at"), 9, "brings_against");
+  WriteModel("udf/brings_against.udf", against);
+  r.path = TemplatePath("brings_against");
+  r.dims = {{L"d0", 15}, {L"d1", -12}};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  record = Mold()->FindGroup(group.id);
+  EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{25, -18, 50}));
 }
 
 TEST(UdfTemplateOffsets, NameAPlaneOfAtAndAVariableDimension) {
@@ -496,7 +508,9 @@ TEST(UdfTemplateOffsets, NameAPlaneOfAtAndAVariableDimension) {
     bool good;
   };
   const Case cases[] = {{R"({"a": "d0"})", true}, {R"({"a": "D0", "b": "d0"})", true}, {R"({"q": "d0"})", false},
-                        {R"({"a": "d9"})", false}, {R"({"a": 3})", false}, {R"(["a", "d0"])", false}};
+                        {R"({"a": "d9"})", false}, {R"({"a": 3})", false}, {R"(["a", "d0"])", false},
+                        {R"({"a": "-d0"})", true}, {R"({"a": "-"})", false}, {R"({"a": "--d0"})", false},
+                        {R"({"a": ""})", false}};
   for (const Case& c : cases) {
     host::UdfTemplate udf;
     std::string error;

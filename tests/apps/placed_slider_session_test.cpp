@@ -1,0 +1,122 @@
+// A slider with its accessories placed into a built mold, as a designer does it, and the mold
+// check of the result: on the sample mold base, on a pin-point base of 350 x 400 and on a
+// HASCO hot-runner base, the slider stands on the core side with its locking block outwards
+// and its pins through the A plate at their angle, the wear plates and the center rail under
+// it where they were picked; and a slider turned the wrong way round is found.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "example_session.h"
+
+namespace {
+
+const char* const kProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+
+// A slider of the defaults (80 long, 60 wide, 40 high) placed in the mold, then two wear
+// plates, a center rail and an adjustment plate on it in its own window; then the mold
+// checked.
+const char* const kSlider =
+    "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
+    "open t1_slider_01.asm\n"
+    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
+    "pick cancel\nselect 2800 W20L60\nclick 1\n"
+    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
+    "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n"
+    "open t1.asm\ncheck-mold t1\n";
+
+// The lines the check printed: those indented under its step.
+std::vector<std::string> CheckLines(const std::string& output) {
+  std::vector<std::string> lines;
+  const size_t at = output.find("\ncheck-mold:\n");
+  if (at == std::string::npos) return lines;
+  // The host's own notes (a model it retrieved) may come between them.
+  for (size_t line = output.find('\n', at + 1) + 1;
+       line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
+    const size_t end = output.find('\n', line);
+    if (output[line] != '[') lines.push_back(output.substr(line + 2, end - line - 2));
+    line = end + 1;
+  }
+  return lines;
+}
+
+// The findings about the slider's parts (the mold base's own are judged by its own tests).
+std::vector<std::string> SliderFindings(const std::vector<std::string>& lines) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    for (const char* word : {"slider", "locking block", "angular pin", "wear plate", "center rail", "adjustment plate"})
+      if (line.find(word) != std::string::npos) {
+        found.push_back(line);
+        break;
+      }
+  return found;
+}
+
+std::string Session(const std::string& script, const testing_support::TempDir& work) {
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  EXPECT_EQ(status, 0) << output;
+  return output;
+}
+
+TEST(PlacedSliderSession, TheSliderAndItsAccessoriesStandInTheMoldOnEveryBase) {
+  const struct {
+    const char* base;
+    const char* definition;
+  } bases[] = {
+      {"the sample base", ""},
+      {"a pin-point base of 350 x 400",
+       "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"},
+      {"a HASCO hot-runner base",
+       "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
+       "select 2016 400\nselect 2017 HBI型\nclick IDOK\n"},
+  };
+  for (const auto& b : bases) {
+    testing_support::TempDir work;
+    const std::string output = Session(std::string(kProject) + b.definition + kSlider, work);
+    const std::vector<std::string> lines = CheckLines(output);
+    ASSERT_FALSE(lines.empty()) << b.base << "\n" << output;
+    EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << b.base << "\n" << output;
+    for (const char* placed : {"[model] assembled T1_SLIDER_01.ASM into", "UDF CENTER_RAIL placed in T1_SLIDER_01.ASM",
+                               "[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"})
+      EXPECT_NE(output.find(placed), std::string::npos) << b.base << ": " << placed << "\n" << output;
+  }
+}
+
+// The check sees where a slider stands: the same slider turned upside down on its
+// coordinate system (as a host keeps a component whose constraints were dropped) stands on
+// the cavity side, its pins leaning the wrong way.
+TEST(PlacedSliderSession, TheCheckFindsASliderTurnedUpsideDown) {
+  testing_support::TempDir work;
+  Session(std::string(kProject) + "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\n"
+                                  "pick csys SLIDER_CSYS\nsave t1\n",
+          work);
+  nlohmann::json host = nlohmann::json::parse(work.ReadFile("t1_slider.asm"));
+  bool turned = false;
+  for (auto& feature : host["features"]) {
+    if (!feature.contains("component") || feature["component"]["model"] != "t1_slider_01.asm") continue;
+    feature["component"].erase("constraints");
+    feature["component"]["placement"]["y"] = {1.0, 0.0, 0.0};
+    feature["component"]["placement"]["z"] = {0.0, 0.0, -1.0};
+    turned = true;
+  }
+  ASSERT_TRUE(turned) << host.dump(2);
+  work.WriteFile("t1_slider.asm", host.dump(2));
+  const std::vector<std::string> lines = CheckLines(Session("start\nopen t1.asm\ncheck-mold t1\n", work));
+  const std::vector<std::string> found = SliderFindings(lines);
+  ASSERT_FALSE(lines.empty());
+  for (const char* expected :
+       {"T1_SLIDER_01 at (0, 20, 0): the slider's slide runs off the parting plane",
+        "T1_SLIDER_01 at (0, 20, 0): the slider's body stands 0 .. 40 along z, above the parting plane",
+        "the angular pin leans outwards going up", "T1_LOCKBLOCK_01 at (0, 100, 0): the locking block stands -32 .. 12 along z"}) {
+    bool seen = false;
+    for (const std::string& line : found) seen = seen || line.find(expected) != std::string::npos;
+    EXPECT_TRUE(seen) << expected << "\n" << testing::PrintToString(found);
+  }
+}
+
+}  // namespace
