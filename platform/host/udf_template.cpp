@@ -51,7 +51,7 @@ class TemplateReader : public JsonReader {
       for (const auto& [prompt, symbol] : o->items()) {
         if (std::find(rule->at.begin(), rule->at.end(), prompt) == rule->at.end())
           return Fail(at, "\"offsets\" names \"" + prompt + "\", which is not a reference of \"at\"");
-        if (!symbol.is_string() || !udf.FindDimension(symbol.get<std::string>()))
+        if (!symbol.is_string() || !udf.FindDimension(OffsetSymbol(symbol.get<std::string>())))
           return Fail(at, "the offset of \"" + prompt + "\" is not the symbol of a variable dimension");
         rule->offsets.emplace_back(prompt, symbol.get<std::string>());
       }
@@ -105,10 +105,12 @@ class TemplateReader : public JsonReader {
   }
 
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
-    if (!Keys(j, at, {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets"}))
+    if (!Keys(j, at,
+              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &f->name, false) ||
+        !Text(j, "seat", at, &f->seat, false) ||
         !Texts(j, "dimensions", at, &f->dimensions) || !Text(j, "model", at, &f->model, false) ||
         !Rule(j, at, udf, &f->rule) || !Placeholders(f->name, at, udf))
       return false;
@@ -121,7 +123,7 @@ class TemplateReader : public JsonReader {
       if (dot == std::string::npos || !ModelTypeFromExtension(f->model.substr(dot), &type) ||
           (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
         return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
-    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty()) {
+    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty()) {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
     for (const auto& symbol : f->dimensions)
@@ -151,6 +153,12 @@ const UdfTemplateDimension* UdfTemplate::FindDimension(const std::string& symbol
   for (const auto& d : dimensions)
     if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
   return nullptr;
+}
+
+bool OffsetAgainstNormal(const std::string& written) { return !written.empty() && written[0] == '-'; }
+
+std::string OffsetSymbol(const std::string& written) {
+  return OffsetAgainstNormal(written) ? written.substr(1) : written;
 }
 
 bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why) {

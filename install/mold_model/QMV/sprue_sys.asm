@@ -137,33 +137,57 @@
       ]
     },
     {
-      "id": 100,
-      "type": "component",
-      "name": "LOCATING_RING",
-      "component": {
-        "model": "locating_ring.prt",
-        "placement": {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "side",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "side",
+          "surface": "plane",
           "origin": [
             0,
             0,
-            75
+            0
           ],
-          "x": [
+          "direction": [
             1,
             0,
             0
-          ],
-          "y": [
+          ]
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "datum_plane",
+      "name": "MOUNT",
+      "items": [
+        {
+          "id": 14,
+          "type": "surface",
+          "name": "MOUNT",
+          "surface": "plane",
+          "origin": [
             0,
-            1,
+            0,
             0
           ],
-          "z": [
+          "direction": [
             0,
             0,
             1
           ]
         }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "LOCATING_RING",
+      "component": {
+        "model": "locating_ring.prt"
       }
     },
     {
@@ -171,29 +195,7 @@
       "type": "component",
       "name": "SCREW_LOC",
       "component": {
-        "model": "screw_loc.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            75
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "model": "screw_loc.prt"
       }
     },
     {
@@ -201,29 +203,7 @@
       "type": "component",
       "name": "SPRUE_BUSH",
       "component": {
-        "model": "sprue_bush.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            75
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "model": "sprue_bush.prt"
       }
     },
     {
@@ -231,29 +211,7 @@
       "type": "component",
       "name": "SCREW_SPRUE",
       "component": {
-        "model": "screw_sprue.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            75
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "model": "screw_sprue.prt"
       }
     }
   ]
