@@ -2884,9 +2884,12 @@ def wedge_part():
     m.param("STORE", " ")
     m.param("DRW", "2")
     m.param("ORD_NUMBER", "")
+    # Its length (d3) along y centred on its frame, its width (d4) out along +x, its height
+    # (d5) up from the mounting face.
     m.solid("WEDGE", (0, -25, 0), (20, 25, 25))
     assert len(WEDGE_DIMS) == 40
-    m.dims([("d%d" % n, v, "WEDGE") for n, v in enumerate(WEDGE_DIMS)])
+    drives = {3: "y", 4: "+x", 5: "+z"}
+    m.dims([("d%d" % n, v, "WEDGE") + ((None, drives[n]) if n in drives else ()) for n, v in enumerate(WEDGE_DIMS)])
     return m
 
 

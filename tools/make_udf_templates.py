@@ -102,7 +102,10 @@ def add(t):
 # placement prepared in session ("wedge.asm", or "wedge_w.asm" with spring washers: the "w"
 # variants) as its 2nd feature, standing on the mounting face where the pocket is: d1 (the
 # fixed coordinate) and d2 (the row's coordinate) from the mold's centre planes, d2 along x
-# in the "_x" variants and along y in the "_y" ones; then its pocket.
+# in the "_x" variants and along y in the "_y" ones; then its pocket. The wedge runs along
+# its own y axis with its width out along +x, as it stands along a pocket edge at a fixed x;
+# along an edge at a fixed y (the "_x" variants) it is turned a quarter, its width out
+# along +y, away from the insert.
 for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_y"):
     along_x = variant.endswith("_x")
     add(template(
@@ -113,7 +116,7 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
          feature("component", "WEDGE", model=("wedge_w" if variant.startswith("w") else "wedge") + ".asm",
                  at=["surface_top", "surface_front", "surface_side"],
                  offsets={"surface_side": "d2", "surface_front": "d1"} if along_x
-                 else {"surface_front": "d2", "surface_side": "d1"}),
+                 else {"surface_front": "d2", "surface_side": "d1"}, **({"turn": 90} if along_x else {})),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top")])]))
 

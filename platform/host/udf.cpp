@@ -387,6 +387,11 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
           f->component->placement.y = Cross3(z, x);
         }
       }
+      if (tf.turn != 0) {
+        Transform& at = f->component->placement;
+        at.x = TurnVector(at.x, at.z, tf.turn);
+        at.y = TurnVector(at.y, at.z, tf.turn);
+      }
       if (!tf.seat.empty()) {
         // The seat plane's height in the component's own frame, taken back along its z axis.
         const double height = model->FindItemByName(tf.seat, ItemType::Surface)->origin[2];

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "host/json_reader.h"
@@ -106,8 +107,12 @@ class TemplateReader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
     if (!Keys(j, at,
-              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat"}))
+              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn"}))
       return false;
+    if (auto t = j.find("turn"); t != j.end()) {
+      if (!t->is_number() || !std::isfinite(t->get<double>())) return Fail(at, "\"turn\" must be a number of degrees");
+      f->turn = t->get<double>();
+    }
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &f->name, false) ||
         !Text(j, "seat", at, &f->seat, false) ||
@@ -123,7 +128,8 @@ class TemplateReader : public JsonReader {
       if (dot == std::string::npos || !ModelTypeFromExtension(f->model.substr(dot), &type) ||
           (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
         return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
-    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty()) {
+    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty() ||
+               f->turn != 0) {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
     for (const auto& symbol : f->dimensions)

@@ -60,6 +60,9 @@ struct UdfTemplateFeature {
   // Component features: a datum plane of the component's model that stands at the point
   // instead of its origin (the component moved back along its z axis by the plane's height).
   std::string seat;
+  // Component features: degrees the component is turned about its own z axis where it stands
+  // (counter-clockwise looking against the axis), so that a part runs along the right edge.
+  double turn = 0;
 };
 
 struct UdfTemplate {

@@ -84,6 +84,14 @@ const char* kSeatedAt = R"({"format": "tarnis-udf 1", "name": "seated_at",
                {"type": "component", "name": "CAP", "model": "cap.prt", "at": ["top", "front", "side"],
                 "seat": "UNDER_HEAD"}]})";
 
+// The same, standing on its origin and turned a quarter about its z axis.
+const char* kTurnedAt = R"({"format": "tarnis-udf 1", "name": "turned_at",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "features": [{"type": "csys", "name": "TURNED_CSYS"},
+               {"type": "component", "name": "CAP", "model": "cap.prt", "at": ["top", "front", "side"],
+                "turn": 90}]})";
+
 // A datum point where a line meets a face, or square below a point on it (a fitting's point
 // on a waterline's end face).
 const char* kOntoFace = R"({"format": "tarnis-udf 1", "name": "onto_face",
@@ -103,6 +111,7 @@ class UdfPlacement : public testing_support::SessionTest {
     WriteModel("udf/brings_at.udf", kBringsAt);
     WriteModel("udf/sinks_at.udf", kSinksAt);
     WriteModel("udf/seated_at.udf", kSeatedAt);
+    WriteModel("udf/turned_at.udf", kTurnedAt);
     WriteModel("udf/onto_face.udf", kOntoFace);
     WriteModel("udf/broken.udf", "{\"format\": \"tarnis-udf 1\", ");
     WriteModel("udf/renamed.udf", kProbe);  // holds the template "probe"
@@ -540,6 +549,17 @@ TEST_F(UdfPlacement, AComponentStandsOnItsSeatPlane) {
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   const host::UdfGroup* record = Mold()->FindGroup(group.id);
   EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{40, -30, 56}));
+  // Turned a quarter counter-clockwise about its z axis: its x along y, its y along -x.
+  r.path = TemplatePath("turned_at");
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::Transform& turned =
+      Mold()->FindFeature(Mold()->FindGroup(group.id)->feature_ids[1])->component->placement;
+  EXPECT_EQ(turned.origin, (host::Vec3{40, -30, 50}));
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(turned.x[i], (host::Vec3{0, 1, 0})[i], 1e-12);
+    EXPECT_NEAR(turned.y[i], (host::Vec3{-1, 0, 0})[i], 1e-12);
+    EXPECT_NEAR(turned.z[i], (host::Vec3{0, 0, 1})[i], 1e-12);
+  }
 }
 
 TEST(UdfTemplateOffsets, NameAPlaneOfAtAndAVariableDimension) {
