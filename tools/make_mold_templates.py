@@ -1007,8 +1007,11 @@ def sprue_sys_asm():
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.plane("MOUNT", ORIGIN, Z)
-    for fid, name in zip(range(100, 104), ["locating_ring", "screw_loc", "sprue_bush", "screw_sprue"]):
-        m.component(fid, name + ".prt")
+    # The ring's screw through the ring into the plate (its head flush with the ring's top),
+    # the bushing's screw through the bushing's head into the plate beside the sprue.
+    for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", (42.5, 0, 10)),
+                          (102, "sprue_bush", ORIGIN), (103, "screw_sprue", (0, 12, -5))]:
+        m.component(fid, name + ".prt", at)
     return m
 
 
@@ -2303,9 +2306,10 @@ def cooling_models():
 # ---------------------------------------------------------------------------
 # examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
 # The cavity insert assembly, loaded before the mold-base build (or before the template mold)
-# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
+# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..125, y -100..100,
 # z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
-# z 30 on the pocket's bottom), with the points of its insert screws, two straight
+# z 30 on the pocket's bottom, its right end face at the A plate's side, where the
+# waterlines are drilled from and their fittings stand out of the mold), with the points of its insert screws, two straight
 # waterline curves and a bent one, a datum point and an axis for waterlines, and the end
 # faces of the channels; and a sub-insert in the insert's parting face, held by three common
 # screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
@@ -2314,20 +2318,20 @@ def cooling_models():
 
 def example_inserts():
     insert = part("cv_insert", "Cavity_Insert")
-    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (80, 0, 15), X),
+    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (125, 0, 15), X),
              ("END_FACE_L", (-80, 0, 15), (-1, 0, 0)), ("END_FACE_F", (0, -100, 15), (0, -1, 0)),
              ("END_FACE_B", (0, 100, 15), Y)]
-    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.solid("BODY", (-80, -100, 0), (125, 100, 30))
     insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
         {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
          "diameter": 20},
-        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
+        {"type": "edge", "name": "EDGE_R", "origin": [125, -100, 30], "direction": [125, 100, 30]}]
     insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
         {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
     insert.feature("datum_curve", "COOLING_LINES", items=[
-        {"type": "curve", "name": "WL1", "curve": "line", "origin": [80, 40, 15], "direction": [-60, 40, 15]},
-        {"type": "curve", "name": "WL2", "curve": "line", "origin": [80, -40, 15], "direction": [-60, -40, 15]},
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [125, 40, 15], "direction": [-60, 40, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [125, -40, 15], "direction": [-60, -40, 15]},
         {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)

@@ -27,7 +27,7 @@ const char* const kPlacements =
 
 // What the checks of these parts say when they find something.
 const char* const kPlacedFindings[] = {"not across the parting plane", "crosses the parting plane",
-                                       "reaches out of",                "bears on no plate or part",
+                                       "bears on no plate or part",
                                        "is in no plate or part",        "holds nothing to it",
                                        "its body reaches into",         "not through",
                                        "'s face at",                    "does not stand along the mold's axes"};

@@ -19,18 +19,12 @@ bool Across(const MoldBox& box) {
   return box.min[2] < -kMoldCheckTolerance && box.max[2] > kMoldCheckTolerance;
 }
 
-// Whether the box lies in plan within the plate's footprint.
-bool InPlan(const MoldBox& box, const StackedPlate& plate) {
-  return box.min[0] >= plate.left - kMoldCheckTolerance && box.max[0] <= plate.right + kMoldCheckTolerance &&
-         box.min[1] >= plate.front - kMoldCheckTolerance && box.max[1] <= plate.back + kMoldCheckTolerance;
-}
-
 std::string Plan(const MoldBox& box) {
   return "(" + FormatLength(box.Middle(0)) + ", " + FormatLength(box.Middle(1)) + ")";
 }
 
 // An interlock's halves, by the assembly that holds them, stand together across the parting
-// plane, in plan within the A and the B plate.
+// plane (a side lock at the mold's edge may stand out of the plates in plan).
 void CheckInterlocks(const PlacedCheck& check) {
   std::map<std::vector<int>, std::pair<CString, MoldBox>> locks;
   for (const PlacedComponent& part : check.reading.placed) {
@@ -44,16 +38,10 @@ void CheckInterlocks(const PlacedCheck& check) {
       box.max[i] = std::max(box.max[i], part.box.max[i]);
     }
   }
-  const StackedPlate* a = check.Plate(PlateKind::APlate);
-  const StackedPlate* b = check.Plate(PlateKind::BPlate);
   for (const auto& [path, lock] : locks) {
     const auto& [name, box] = lock;
-    const std::string at = name.str() + " at " + Plan(box);
-    if (!Across(box)) check.Add(at + ": stands at Z " + Range(box, 2) + ", not across the parting plane");
-    for (const StackedPlate* plate : {a, b})
-      if (plate && !InPlan(box, *plate))
-        check.Add(at + ": reaches out of " + plate->model.str() + " in plan (X " + Range(box, 0) + ", Y " +
-                  Range(box, 1) + ")");
+    if (!Across(box))
+      check.Add(name.str() + " at " + Plan(box) + ": stands at Z " + Range(box, 2) + ", not across the parting plane");
   }
   for (const PlacedComponent& part : check.reading.placed)
     if (part.hasBox && DescribedAs(part, "Parting_Lock") && !Across(part.box))

@@ -1,7 +1,7 @@
 // Placed screws: the screws the screw placements, the support pillars, the interlocks, the
 // wedges and the sprue system put into the mold. A screw fastens one part to another: the
 // face under its head bears on the part it fastens (on its face, or sunk in its counterbore),
-// its tip is in the part it holds, which is another part than the head's, and no screw
+// its tip is in the part it holds, another part than the head's, and no screw
 // crosses the parting plane, where the mold opens.
 #include <algorithm>
 #include <algorithm>
@@ -44,12 +44,14 @@ void CheckScrews(const PlacedCheck& check) {
     run.At(run.foot + run.sense * std::min(0.5, reach / 2), tip);
     const MoldSolid* fastened = SmallestHolding(solids, bearing);
     const MoldSolid* held = SmallestHolding(solids, tip);
+    // The part it holds: one its tip is in besides the part its head bears on (parts in
+    // pockets lie inside their plates' boxes too).
     if (!fastened)
       check.Add(PlacedCheck::At(part) + ": the face under its head at " + FormatPoint(bearing) +
                 " bears on no plate or part");
     if (!held)
       check.Add(PlacedCheck::At(part) + ": its tip at " + FormatPoint(tip) + " is in no plate or part");
-    else if (fastened == held)
+    else if (fastened && !HeldByAnother(solids, tip, fastened))
       check.Add(PlacedCheck::At(part) + ": its head and its tip are both in " + held->name +
                 ", it holds nothing to it");
   }

@@ -4,6 +4,13 @@
 
 #include "moldbase/check/mold_check.h"
 
+bool Holds(const MoldSolid& solid, const double point[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (point[i] < solid.box.min[i] - kMoldCheckTolerance || point[i] > solid.box.max[i] + kMoldCheckTolerance)
+      return false;
+  return true;
+}
+
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&)) {
   std::vector<MoldSolid> solids;
   for (const StackedPlate& p : check.plates) {
@@ -19,7 +26,10 @@ std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const
     solids.push_back(s);
   }
   for (const PlacedComponent& c : check.reading.placed) {
-    if (!c.hasBox || (except && except(c))) continue;
+    // The machine's model and the workpiece stand for the mold's surroundings and its
+    // material, not for parts of steel a screw or fitting meets.
+    if (!c.hasBox || (except && except(c)) || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece"))
+      continue;
     MoldSolid s;
     s.name = c.model.str();
     s.box = c.box;
@@ -29,13 +39,16 @@ std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const
   return solids;
 }
 
+bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides) {
+  for (const MoldSolid& s : solids)
+    if (&s != besides && Holds(s, point)) return true;
+  return false;
+}
+
 const MoldSolid* SmallestHolding(const std::vector<MoldSolid>& solids, const double point[3]) {
   const MoldSolid* smallest = nullptr;
   for (const MoldSolid& s : solids) {
-    bool holds = true;
-    for (int i = 0; i < 3; ++i)
-      holds = holds && point[i] >= s.box.min[i] - kMoldCheckTolerance && point[i] <= s.box.max[i] + kMoldCheckTolerance;
-    if (holds && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
+    if (Holds(s, point) && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
   }
   return smallest;
 }

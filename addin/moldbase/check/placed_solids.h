@@ -19,10 +19,15 @@ struct MoldSolid {
   double Volume() const { return box.Size(0) * box.Size(1) * box.Size(2); }
 };
 
-// The plates as built and the placed parts whose outline has a volume, but for `except`.
+// The plates as built and the placed parts whose outline has a volume, but for `except` and
+// the models of the machine and the workpiece.
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&) = nullptr);
 
-// The smallest solid holding the point (on its faces counts), or null.
+// Whether the solid holds the point (on its faces counts).
+bool Holds(const MoldSolid& solid, const double point[3]);
+// Whether a solid other than `besides` holds the point.
+bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides);
+// The smallest solid holding the point, or null.
 const MoldSolid* SmallestHolding(const std::vector<MoldSolid>& solids, const double point[3]);
 
 // A part's own axis in the mold's frame, as the mold's axis it lies along (0 x, 1 y, 2 z)

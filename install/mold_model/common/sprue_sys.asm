@@ -195,7 +195,29 @@
       "type": "component",
       "name": "SCREW_LOC",
       "component": {
-        "model": "screw_loc.prt"
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            42.5,
+            0,
+            10
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -211,7 +233,29 @@
       "type": "component",
       "name": "SCREW_SPRUE",
       "component": {
-        "model": "screw_sprue.prt"
+        "model": "screw_sprue.prt",
+        "placement": {
+          "origin": [
+            0,
+            12,
+            -5
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     }
   ]

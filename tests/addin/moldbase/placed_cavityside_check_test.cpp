@@ -168,10 +168,10 @@ TEST_F(PlacedCavitySideCheck, InterlocksAndPartingLocksActAcrossThePartingPlane)
   lifted.box.max[2] = 50;
   EXPECT_EQ(Joined(Check({fixed, lifted})),
             "T1_CAV_SCREW.ASM at (110, 80): stands at Z 0 .. 50, not across the parting plane\n");
-  // Past the plates' side in plan.
+  // A side lock on the mold's edge stands out of the plates in plan.
   PlacedComponent out = fixed;
-  out.box.max[0] = 135;
-  EXPECT_NE(Joined(Check({out, moving})).find("reaches out of T1_A_PLATE in plan (X 95 .. 135"), std::string::npos);
+  out.box.max[0] = 144;
+  EXPECT_EQ(Joined(Check({out, moving})), "");
   // A parting lock only on the B plate's side.
   const PlacedComponent lock = Part("t1_parting_lock", 3, {100, 120, 0}, {92, 112, -30}, {108, 128, 0});
   EXPECT_EQ(Joined(Check({lock})),
