@@ -2309,7 +2309,8 @@ def cooling_models():
 # so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..125, y -100..100,
 # z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
 # z 30 on the pocket's bottom, its right end face at the A plate's side, where the
-# waterlines are drilled from and their fittings stand out of the mold), with the points of its insert screws, two straight
+# waterlines are drilled from and their fittings stand out of the mold, clear of the safety
+# strap in the middle of that side), with the points of its insert screws, two straight
 # waterline curves and a bent one, a datum point and an axis for waterlines, and the end
 # faces of the channels; and a sub-insert in the insert's parting face, held by three common
 # screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
@@ -2330,8 +2331,8 @@ def example_inserts():
         {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
     insert.feature("datum_curve", "COOLING_LINES", items=[
-        {"type": "curve", "name": "WL1", "curve": "line", "origin": [125, 40, 15], "direction": [-60, 40, 15]},
-        {"type": "curve", "name": "WL2", "curve": "line", "origin": [125, -40, 15], "direction": [-60, -40, 15]},
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [125, 60, 15], "direction": [-60, 60, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [125, -60, 15], "direction": [-60, -60, 15]},
         {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)

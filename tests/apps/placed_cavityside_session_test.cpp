@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
@@ -25,22 +26,12 @@ const char* const kPlacements =
     "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
     "check-mold t1\n";
 
-// What the checks of these parts say when they find something.
-const char* const kPlacedFindings[] = {"not across the parting plane", "crosses the parting plane",
-                                       "bears on no plate or part",
-                                       "is in no plate or part",        "holds nothing to it",
-                                       "its body reaches into",         "not through",
-                                       "'s face at",                    "does not stand along the mold's axes"};
-
 void ExpectNoPlacedFindings(const std::string& rebase) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(std::string(kNewProject) + rebase + kPlacements, work, &status);
   ASSERT_EQ(status, 0) << output;
-  const size_t check = output.rfind("\ncheck-mold:\n");
-  ASSERT_NE(check, std::string::npos) << output;
-  const std::string findings = output.substr(check);
-  for (const char* finding : kPlacedFindings) EXPECT_EQ(findings.find(finding), std::string::npos) << findings;
+  EXPECT_EQ(testing_support::PlacedFindings(output), std::vector<std::string>{}) << output;
   EXPECT_NE(output.find("TPL38"), std::string::npos) << output;
 }
 

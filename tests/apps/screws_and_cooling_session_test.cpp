@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/example_session.h"
+#include "apps/placed_findings.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   EXPECT_TRUE(work.Exists("cooling.svg"));
   EXPECT_TRUE(work.Exists("common_screw.svg"));
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
+  // The mold check at the end: every screw left bears on the part it fastens and holds
+  // another, every nipple stands out of the mold.
+  EXPECT_EQ(testing_support::PlacedFindings(output), std::vector<std::string>{}) << output;
 }
 
 }  // namespace

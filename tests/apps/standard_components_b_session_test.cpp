@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,6 +32,15 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
   ASSERT_TRUE(work.Exists("tapered_lock.svg"));
   ASSERT_TRUE(work.Exists("taper_pin_screws.svg"));
   EXPECT_NE(work.ReadFile("tapered_lock.svg").find("<image"), std::string::npos);  // the type icons
+  // The mold check after each project's placements finds nothing on the interlocks, the
+  // sprue system, the wedges, the runner lock pins and their screws.
+  size_t from = 0;
+  for (const char* project : {"stb", "spb", "wdg"}) {
+    from = output.find("\ncheck-mold:\n", from);
+    ASSERT_NE(from, std::string::npos) << project << "\n" << output;
+    EXPECT_EQ(testing_support::PlacedFindings(output, from), std::vector<std::string>{}) << project;
+    ++from;
+  }
 }
 
 }  // namespace

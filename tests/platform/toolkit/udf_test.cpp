@@ -161,6 +161,18 @@ class UdfPlacement : public testing_support::SessionTest {
     ProAsmcomppath* context = nullptr;
   };
 
+  // A placement of the template into the mold on its planes MOLD_TOP, MOLD_FRONT, MOLD_SIDE.
+  Request OnMoldPlanes(const std::string& name) {
+    Request r;
+    r.path = TemplatePath(name);
+    r.target = mold_;
+    r.refs = {{L"top", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false},
+              {L"front", Select(mold_, PRO_SURFACE, L"MOLD_FRONT", &mold_root_), false},
+              {L"side", Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), false}};
+    r.context = &mold_root_;
+    return r;
+  }
+
   ProError Create(const Request& r, ProGroup* group) {
     ProUdfdata data = nullptr;
     EXPECT_EQ(ProUdfdataAlloc(&data), PRO_TK_NO_ERROR);
@@ -524,13 +536,7 @@ TEST_F(UdfPlacement, OffsetsMoveThePlanesAComponentStandsAt) {
 }
 
 TEST_F(UdfPlacement, AComponentStandsOnItsSeatPlane) {
-  Request r;
-  r.path = TemplatePath("seated_at");
-  r.target = mold_;
-  r.refs = {{L"top", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false},
-            {L"front", Select(mold_, PRO_SURFACE, L"MOLD_FRONT", &mold_root_), false},
-            {L"side", Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), false}};
-  r.context = &mold_root_;
+  Request r = OnMoldPlanes("seated_at");
   ProGroup group{};
   // A model without the plane is refused before anything changes.
   WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part"})");
