@@ -9,7 +9,7 @@
 namespace testing_support {
 
 // The findings of the last check-mold step in the output that concern those parts, one a
-// line; the limit pin's screw is judged with the ejector side's parts and left out.
+// line.
 inline std::vector<std::string> PlacedFindings(const std::string& output, size_t from = 0) {
   static const char* const kPhrases[] = {"not across the parting plane", "crosses the parting plane",
                                          "bears on no plate or part",    "is in no plate or part",
@@ -24,7 +24,7 @@ inline std::vector<std::string> PlacedFindings(const std::string& output, size_t
     const std::string text = output.substr(line + 2, end - line - 2);
     bool placed = false;
     for (const char* phrase : kPhrases) placed = placed || text.find(phrase) != std::string::npos;
-    if (placed && text.find("LIMPIN") == std::string::npos) found.push_back(text);
+    if (placed) found.push_back(text);
     line = end + 1;
   }
   return found;

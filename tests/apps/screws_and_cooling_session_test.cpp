@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "apps/example_session.h"
-#include "apps/placed_findings.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
   // The mold check at the end: every screw left bears on the part it fastens and holds
   // another, every nipple stands out of the mold.
-  EXPECT_EQ(testing_support::PlacedFindings(output), std::vector<std::string>{}) << output;
+  EXPECT_NE(output.find("\ncheck-mold:\n  consistent\n"), std::string::npos) << output;
 }
 
 }  // namespace

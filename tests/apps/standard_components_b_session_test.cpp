@@ -32,15 +32,14 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
   ASSERT_TRUE(work.Exists("tapered_lock.svg"));
   ASSERT_TRUE(work.Exists("taper_pin_screws.svg"));
   EXPECT_NE(work.ReadFile("tapered_lock.svg").find("<image"), std::string::npos);  // the type icons
-  // The mold check after each project's placements finds nothing on the interlocks, the
-  // sprue system, the wedges, the runner lock pins and their screws.
-  size_t from = 0;
-  for (const char* project : {"stb", "spb", "wdg"}) {
-    from = output.find("\ncheck-mold:\n", from);
-    ASSERT_NE(from, std::string::npos) << project << "\n" << output;
-    EXPECT_EQ(testing_support::PlacedFindings(output, from), std::vector<std::string>{}) << project;
-    ++from;
-  }
+  // The mold check after each project's placements: the interlocks' and the sprue system's
+  // molds consistent; on the pin-point base of the wedges and runner lock pins nothing of
+  // those parts, their screws or the sprue system (the base's own standard parts aside).
+  const size_t stb = output.find("\ncheck-mold:\n"), spb = output.find("\ncheck-mold:\n", stb + 1);
+  ASSERT_NE(spb, std::string::npos) << output;
+  EXPECT_EQ(output.compare(stb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
+  EXPECT_EQ(output.compare(spb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
+  EXPECT_EQ(testing_support::PlacedFindings(output, spb + 1), std::vector<std::string>{}) << output;
 }
 
 }  // namespace

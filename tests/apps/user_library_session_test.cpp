@@ -6,9 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "placed_findings.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/encoding.h"
@@ -42,8 +40,8 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   const std::string svg = work_.ReadFile("user_library_browser.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("下一组"), std::string::npos);
-  // The mold check at the end finds nothing on the placed parts.
-  EXPECT_EQ(testing_support::PlacedFindings(out_.str()), std::vector<std::string>{}) << out_.str();
+  // The mold check at the end finds the mold with its library components consistent.
+  EXPECT_TRUE(Printed("\ncheck-mold:\n  consistent\n")) << out_.str();
 }
 
 TEST_F(UserLibrarySession, ShowPrintsAFileOrStopsWithTheLine) {

@@ -59,7 +59,8 @@ void NameAndSaveTopAssembly(MoldBaseBuild& b) {
     // plate, the safety strap at the mold's edge) follows them where the rebuild put them.
     ProMdl top = nullptr;
     const std::wstring name = ToWide((b.prefix + ".asm").str());
-    if (b.Rebuild() && ProMdlInit(name.c_str(), PRO_MDL_ASSEMBLY, &top) == PRO_TK_NO_ERROR) b.log.Regenerate(top, 0);
+    // A component whose plate the rebuild took away stays where it stands.
+    if (b.Rebuild() && ProMdlInit(name.c_str(), PRO_MDL_ASSEMBLY, &top) == PRO_TK_NO_ERROR) ProSolidRegenerate(top, 0);
     return;
   }
   const ProMdl top = b.topAssembly.model;

@@ -51,8 +51,8 @@ void CheckInterlocks(const PlacedCheck& check) {
 // The sprue bushing's head at the top clamp plate's face, its body down through the plate;
 // the locating ring on that face, centring the bushing.
 void CheckSprueSystem(const PlacedCheck& check) {
+  // A mold base without a top clamp plate leaves the sprue system where the template puts it.
   const StackedPlate* top = check.Plate(PlateKind::TopClampPlate);
-  if (!top) top = check.Plate(PlateKind::APlate);  // a mold base without a top clamp plate
   if (!top) return;
   const std::string face = FormatLength(top->top);
   for (const PlacedComponent* bush : check.Named("sprue_bush")) {

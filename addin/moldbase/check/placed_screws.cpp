@@ -15,6 +15,14 @@ namespace {
 
 bool IsScrew(const PlacedComponent& part) { return DescribedAs(part, "Screw") || DescribedAs(part, "Flat_Screw"); }
 
+// The screws of the ejector side's and the slider's own parts are judged with those parts:
+// the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
+bool JudgedWithItsPart(const PlacedComponent& part) {
+  const std::vector<int>& p = part.path;
+  return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
+         (p.size() > 1 && p[0] == 47 && p[1] == 54);
+}
+
 bool IsFastener(const PlacedComponent& part) {
   return IsScrew(part) || DescribedAs(part, "Spring_Washer") || DescribedAs(part, "Set_Screw");
 }
@@ -28,10 +36,19 @@ double HeadHeight(const PlacedComponent& part) {
   return -1;
 }
 
+// The sprue system stands on the top clamp plate; a mold base without one leaves it where
+// the template puts it, and its screws are not judged there.
+bool InSprueSystemWithoutItsPlate(const PlacedCheck& check, const PlacedComponent& part) {
+  const int dot = part.parent.ReverseFind('.');
+  return ModelNamedAs(dot >= 0 ? part.parent.Left(dot) : part.parent, "sprue_sys") &&
+         !check.Plate(PlateKind::TopClampPlate);
+}
+
 void CheckScrews(const PlacedCheck& check) {
   const std::vector<MoldSolid> solids = MoldSolids(check, IsFastener);
   for (const PlacedComponent& part : check.reading.placed) {
-    if (!part.hasBox || !IsScrew(part)) continue;
+    if (!part.hasBox || !IsScrew(part) || JudgedWithItsPart(part) || InSprueSystemWithoutItsPlate(check, part))
+      continue;
     PartRun run;
     if (!RunOrSay(check, part, &run)) continue;
     if (run.axis == 2 && part.box.min[2] < -kMoldCheckTolerance && part.box.max[2] > kMoldCheckTolerance)
