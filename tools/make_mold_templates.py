@@ -1254,11 +1254,19 @@ def screw_family(m, prefix, count, first_symbol, x, half, edge, kept=X_KEPT, pit
 
 
 def sprue_sys_asm():
+    """The sprue system, its frame on the top clamp plate's face at the mold's axis (MOUNT,
+    which the cavity aligns with that face, so that the system follows the plate wherever the
+    stack puts it): the locating ring on the face, the sprue bushing's head flush with it,
+    their screws."""
     m = assembly("sprue_sys", "Sprue_System")
     m.plane("front", ORIGIN, Y)
-    top = cavity_stack()["top_plate"]
-    for fid, name in zip(range(100, 104), ["locating_ring", "screw_loc", "sprue_bush", "screw_sprue"]):
-        m.component(fid, name + ".prt", (0, 0, top))
+    m.plane("side", ORIGIN, X)
+    m.plane("MOUNT", ORIGIN, Z)
+    # The ring's screw through the ring into the plate (its head flush with the ring's top),
+    # the bushing's screw through the bushing's head into the plate beside the sprue.
+    for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", (42.5, 0, 10)),
+                          (102, "sprue_bush", ORIGIN), (103, "screw_sprue", (0, 12, -5))]:
+        m.component(fid, name + ".prt", at)
     return m
 
 
@@ -1278,10 +1286,12 @@ def sprue_bush():
     m = part("sprue_bush", "Sprue_Bush")
     m.param("TYPE", "A").param("STANDARD", "LKM")
     m.axis("A_1")
-    m.solid("BUSH", (-18, -18, -60), (18, 18, 10))
+    # Its frame at the head's face, flush with the top clamp plate's face; L (d6) its length
+    # down from there.
+    m.solid("BUSH", (-18, -18, -60), (18, 18, 0))
     m.feature("hole", "SCREW_HOLES")
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", 3.5, "BUSH"),
-            ("d5", 16, "BUSH"), ("d6", 60, "BUSH"), ("d7", 10, "BUSH"), ("d8", 5, "BUSH"),
+            ("d5", 16, "BUSH"), ("d6", 60, "BUSH", None, "-z"), ("d7", 10, "BUSH"), ("d8", 5, "BUSH"),
             ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
             ("d16", 35, "BUSH"), ("d17", 10, "BUSH"), ("d23", 14, "SCREW_HOLES"), ("d25", 5, "SCREW_HOLES"),
             ("p34", 2, "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
@@ -1304,7 +1314,11 @@ def cavity_asm(customer):
     m.plane("side", ORIGIN, X)
     m.component(41, "cavity_plate.asm")
     m.component(42, "cavity_comp.asm")
-    m.component(43, "sprue_sys.asm")
+    top = cavity_stack()["top_plate"]
+    m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = [
+        {"type": "align", "asm_ref": "41/51:TOP_SURFACE", "comp_ref": "MOUNT"},
+        {"type": "align", "asm_ref": "front", "comp_ref": "front"},
+        {"type": "align", "asm_ref": "side", "comp_ref": "side"}]
     m.component(44, "cav_screw.asm")
     m.component(100, "cavity_insert.asm")
     m.component(101, "cav_cool_curve.prt")
@@ -1525,7 +1539,10 @@ def top_asm():
     m.component(48, "slider.asm")
     m.component(49, "mold_comp.asm")
     m.component(100, "reference_part.asm")
-    m.component(101, "safety_strap.asm")
+    m.component(101, "safety_strap.asm", (W / 2, 0, 0))["component"]["constraints"] = [
+        {"type": "align", "asm_ref": "49:ADTM1", "comp_ref": "MOUNT"},
+        {"type": "align", "asm_ref": "49:TOP", "comp_ref": "TOP"},
+        {"type": "align", "asm_ref": "49:SIDE", "comp_ref": "FRONT"}]
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
@@ -1544,17 +1561,20 @@ def top_asm():
 
 def mold_comp_asm():
     """The interlock, screw and fitting host of the top assembly: TOP (the parting plane),
-    SIDE, FRONT and ADTM1 to ADTM4 at the mold base's edges (d0 to d3, half the width and
-    half the length)."""
+    ADTM1 to ADTM4 at the mold base's edges (d0 to d3, half the width and half the length,
+    driving them), their normals out of the mold, and the centre planes an interlock is
+    measured from along its edge: SIDE (square to y) for the edges ADTM1 and ADTM2 across
+    the width, FRONT (square to x) for ADTM3 and ADTM4 across the length."""
     m = assembly("mold_comp", "Mold_Comp")
     m.plane("TOP", ORIGIN, Z)
-    m.plane("SIDE", ORIGIN, X)
-    m.plane("FRONT", ORIGIN, Y)
-    edges = [("ADTM1", (W / 2, 0, 0), X, "d0"), ("ADTM2", (-W / 2, 0, 0), (-1, 0, 0), "d1"),
-             ("ADTM3", (0, L / 2, 0), Y, "d2"), ("ADTM4", (0, -L / 2, 0), (0, -1, 0), "d3")]
-    for name, at, normal, _ in edges:
+    m.plane("SIDE", ORIGIN, Y)
+    m.plane("FRONT", ORIGIN, X)
+    edges = [("ADTM1", (W / 2, 0, 0), X, "d0", "+x"), ("ADTM2", (-W / 2, 0, 0), (-1, 0, 0), "d1", "-x"),
+             ("ADTM3", (0, L / 2, 0), Y, "d2", "+y"), ("ADTM4", (0, -L / 2, 0), (0, -1, 0), "d3", "-y")]
+    for name, at, normal, _, _ in edges:
         m.plane(name, at, normal)
-    m.dims([(symbol, W / 2 if symbol in ("d0", "d1") else L / 2, name) for name, _, _, symbol in edges])
+    m.dims([(symbol, W / 2 if symbol in ("d0", "d1") else L / 2, name, None, drive(name, along))
+            for name, _, _, symbol, along in edges])
     return m
 
 
@@ -1677,7 +1697,7 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
     for a in axes:
         m.axis(a)
     m.solid(body, lo, hi)
-    m.dims([(s, v, body) for s, v in dims])
+    m.dims([(row[0], row[1], body) + ((None, row[2]) if len(row) > 2 else ()) for row in dims])
     return m
 
 
@@ -1731,10 +1751,21 @@ def reference_part_asm():
 
 
 def safety_strap_asm():
+    """The safety strap, its frame where its inner face meets the parting plane (MOUNT, the
+    inner face; TOP, the parting plane; FRONT, the middle of its width), which the top
+    assembly aligns with the mold's edge ADTM1, its parting plane and its centre plane: the
+    strap on the mold's side, one screw through it into the A plate and one into the B plate,
+    each with its head on the strap's outer face."""
     m = assembly("safety_strap", "Safety_Strap")
     m.param("TYPE", "1").param("H_TP", "0")
-    m.component(100, "safety_strap.prt", (W / 2, 0, 0))
-    m.component(101, "screw_smp.prt", (W / 2, 0, 25))
+    m.plane("MOUNT", ORIGIN, X)
+    m.plane("TOP", ORIGIN, Z)
+    m.plane("FRONT", ORIGIN, Y)
+    m.component(100, "safety_strap.prt")
+    for fid, z in ((101, 25), (102, -25)):
+        m.feature("component", "SCREW_SMP", fid, component={
+            "model": "screw_smp.prt", "placement": {"origin": vec((10, 0, z)), "x": [0, 1, 0], "y": [0, 0, 1],
+                                                    "z": [1, 0, 0]}})
     return m
 
 
@@ -1800,8 +1831,10 @@ def customer_models(customer, fields):
         return_spring("spring_rt1"), return_spring("spring_rt2"),
         simple_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14), ("d1", 60)],
                     axes=["A_1"]),
-        simple_part("safety_strap", "Safety_Strap", (-10, -40, 0), (0, 40, 100), [("d0", 100), ("d1", 80)],
-                    body="STRAP"),
+        # The strap lies on the mold's side across the parting line: its inner face at x 0, its
+        # length (d0) along Z and its width (d1) along Y centred on its frame.
+        simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (10, 40, 50),
+                    [("d0", 100, "z"), ("d1", 80, "y")], body="STRAP"),
         simple_part("screw_smp", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 16)],
                     axes=["A_1"], body="SCREW"),
         quilt_part("slider_quilt"), lifter_quilt(),
@@ -2507,15 +2540,19 @@ BALANCE_PLATE_DIMS = [30, 60, 20, 30, 10, 11, 6.6, 6, 1, 0.5, 10]
 def balance_plate_models():
     plate = Model("balance_plate", "part", "Balance_Plate")
     plate.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
-    plate.solid("PLATE", (-15, -30, -10), (15, 30, 10))
-    plate.dims([("d%d" % n, v, "PLATE") for n, v in enumerate(BALANCE_PLATE_DIMS)])
+    # Its top is the face it is placed on (the parting face round the core insert), no higher:
+    # its width (d0) and length (d1) centred, its thickness (d2) down into its pocket.
+    plate.solid("PLATE", (-15, -30, -20), (15, 30, 0))
+    drives = {0: "x", 1: "y", 2: "-z"}
+    plate.dims([("d%d" % n, v, "PLATE") + ((None, drives[n]) if n in drives else ())
+                for n, v in enumerate(BALANCE_PLATE_DIMS)])
     asm = Model("balance_plate", "assembly", "Balance_Plate")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("FRONT", ORIGIN, Y), ("SIDE", ORIGIN, X)]):
         asm.plane(datum, origin, normal, fid=fid)
     asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     asm.component(20, "balance_plate.prt")["component"]["constraints"] = [{"type": "default"}]
-    asm.component(21, "screw_balance.prt", (0, 15, 10))
-    asm.box = {"min": [-15, -30, -10], "max": [15, 30, 10]}
+    asm.component(21, "screw_balance.prt", (0, 15, 0))
+    asm.box = {"min": [-15, -30, -20], "max": [15, 30, 0]}
     # The balance plate's screw is the slider accessories' cap screw under another name:
     # sized by position, it gives the same screw (dimensions and ORD_NUMBER) as screw.prt.
     screw = screw_model("screw_balance", "Screw", CAP_SCREW_DIMS, CAP_SCREW_RELATIONS, CAP_SCREW_LAST, ["ORD_NUMBER"])
@@ -2639,9 +2676,15 @@ def example_injector_machine(prefix=EXAMPLE_PREFIX):
 # relations (left out of the positions). Values are those of an M10 x 30 socket head screw.
 # The part's origin is the bearing face of the head, its shank running down -z; the length
 # drives the bottom of the outline, the head height its top.
+# A screw's frame is at the outer end of its head (DTM1), its shank running down -z: the
+# head height puts the face under the head (HEAD_BOTTOM), the length the tip below it, the
+# head diameter the width of the outline about the axis.
+UNDER_HEAD = {"datum": "HEAD_BOTTOM", "along": "-z"}
+FROM_HEAD = {"face": "-z", "along": "-z", "from": "HEAD_BOTTOM"}
 CAP_SCREW_DIMS = [
-    ("d0", 10, "head height", "+z"), ("d1", 1, "thread run-out"), ("d2", 10, "nominal diameter", None, "diameter"),
-    ("d3", 30, "length", "-z"), ("d4", 16, "head diameter", None, "diameter"), ("d5", 8, "socket size"),
+    ("d0", 10, "head height", UNDER_HEAD), ("d1", 1, "thread run-out"),
+    ("d2", 10, "nominal diameter", None, "diameter"),
+    ("d3", 30, "length", FROM_HEAD), ("d4", 16, "head diameter", "xy", "diameter"), ("d5", 8, "socket size"),
     ("d6", 10, "thread diameter", None, "diameter"), ("d7", 0.5, "head chamfer"), ("d8", 0.4, "fillet under the head"),
     ("d9", 26, "thread length"), ("d10", 118, "point angle", None, "angular"),
 ]
@@ -2650,8 +2693,9 @@ CAP_SCREW_LAST = [("d17", 5, "socket depth")]
 # The countersunk screw, set by symbol: d0 diameter, d1 length, d2 head height, d3 thread
 # diameter, d4 head diameter, d5 socket size, d9 socket depth.
 FLAT_SCREW_DIMS = [
-    ("d0", 10, "nominal diameter", None, "diameter"), ("d1", 30, "length", "-z"), ("d2", 6.2, "head height", "+z"),
-    ("d3", 10, "thread diameter", None, "diameter"), ("d4", 22.4, "head diameter", None, "diameter"),
+    ("d0", 10, "nominal diameter", None, "diameter"), ("d1", 30, "length", FROM_HEAD),
+    ("d2", 6.2, "head height", UNDER_HEAD),
+    ("d3", 10, "thread diameter", None, "diameter"), ("d4", 22.4, "head diameter", "xy", "diameter"),
     ("d5", 6, "socket size"), ("d6", 90, "head angle", None, "angular"), ("d7", 0.5, "chamfer"),
     ("d8", 26, "thread length"), ("d9", 3.6, "socket depth"),
 ]
@@ -2659,25 +2703,30 @@ FLAT_SCREW_DIMS = [
 # diameter, 4 thickness, 5 section width.
 SPRING_WASHER_DIMS = [
     ("d0", 0.5, "gap"), ("d1", 10, "screw diameter", None, "diameter"), ("d2", 10.2, "inner diameter", None, "diameter"),
-    ("d3", 18.1, "outer diameter", None, "diameter"), ("d4", 2.2, "thickness", "+z"), ("d5", 3.5, "section width"),
+    ("d3", 18.1, "outer diameter", "xy", "diameter"), ("d4", 2.2, "thickness", "-z"), ("d5", 3.5, "section width"),
 ]
 
 
 def screw_model(name, description, rows, relations=(), last=(), params=()):
+    """A screw, its frame at the head's outer end (DTM1, flush with the face it goes in from
+    when it is not sunk), or the spring washer, its frame at the face it lies on (its top,
+    under the screw's head), its thickness below."""
     m = part(name, description)
     for p in params:
         m.param(p, "")
     m.axis("A_1", ORIGIN, NEG_Z)
     m.plane("DTM1", ORIGIN, Z)
     lengths = {r[0]: r[1] for r in rows}
+    washer = name == "spring_washer"
     cap = rows is CAP_SCREW_DIMS
     length = lengths.get("d3" if cap else "d1", 0)
     head = lengths.get("d0" if cap else "d2", 0)
-    radius = lengths.get("d4", lengths.get("d3", 10)) / 2
-    m.solid("SCREW" if name != "spring_washer" else "WASHER",
-            (-radius, -radius, -length if name != "spring_washer" else 0),
-            (radius, radius, head if name != "spring_washer" else lengths["d4"]))
-    body = "SCREW" if name != "spring_washer" else "WASHER"
+    diameter = lengths["d3"] if washer else lengths["d4"]
+    if not washer:
+        m.plane("HEAD_BOTTOM", (0, 0, -head), Z)
+    body = "WASHER" if washer else "SCREW"
+    m.solid(body, (-diameter / 2, -diameter / 2, -lengths["d4"] if washer else -head - length),
+            (diameter / 2, diameter / 2, 0))
     for row in rows:
         symbol, value = row[0], row[1]
         drives = row[3] if len(row) > 3 else None
@@ -2745,9 +2794,11 @@ def cooling_models():
 # ---------------------------------------------------------------------------
 # examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
 # The cavity insert assembly, loaded before the mold-base build (or before the template mold)
-# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..80, y -100..100,
+# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..125, y -100..100,
 # z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
-# z 30 on the pocket's bottom), with the points of its insert screws, two straight
+# z 30 on the pocket's bottom, its right end face at the A plate's side, where the
+# waterlines are drilled from and their fittings stand out of the mold, clear of the safety
+# strap in the middle of that side), with the points of its insert screws, two straight
 # waterline curves and a bent one, a datum point and an axis for waterlines, and the end
 # faces of the channels; and a sub-insert in the insert's parting face, held by three common
 # screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
@@ -2756,20 +2807,20 @@ def cooling_models():
 
 def example_inserts():
     insert = part("cv_insert", "Cavity_Insert")
-    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (80, 0, 15), X),
+    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (125, 0, 15), X),
              ("END_FACE_L", (-80, 0, 15), (-1, 0, 0)), ("END_FACE_F", (0, -100, 15), (0, -1, 0)),
              ("END_FACE_B", (0, 100, 15), Y)]
-    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.solid("BODY", (-80, -100, 0), (125, 100, 30))
     insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
         {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
          "diameter": 20},
-        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
+        {"type": "edge", "name": "EDGE_R", "origin": [125, -100, 30], "direction": [125, 100, 30]}]
     insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
         {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
     insert.feature("datum_curve", "COOLING_LINES", items=[
-        {"type": "curve", "name": "WL1", "curve": "line", "origin": [80, 40, 15], "direction": [-60, 40, 15]},
-        {"type": "curve", "name": "WL2", "curve": "line", "origin": [80, -40, 15], "direction": [-60, -40, 15]},
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [125, 60, 15], "direction": [-60, 60, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [125, -60, 15], "direction": [-60, -60, 15]},
         {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)
@@ -3364,14 +3415,17 @@ def support_pillar():
 
 
 def parting_lock():
-    """The nylon parting lock: its axis A_1 along z, its head on the origin."""
+    """The nylon parting lock: its axis A_1 along z, its frame on the parting plane, where it
+    is placed: half its length (d2) in the plate it is screwed into, half in the other plate's
+    hole, so that it holds the plates together across the parting line; its diameter d0."""
     values = components.PARTING_LOCKS[16]
     by_position = {0: values[0], 2: values[1], 3: values[2], 5: values[3], 6: values[4], 10: values[5],
                    11: values[6], 12: values[7], 20: 16, 21: values[8]}
+    drives = {0: (None, "xy"), 2: (None, "z")}
     m = part("parting_lock", "Parting_Lock")
     m.axis("A_1")
-    m.solid("LOCK", (-8, -8, -30), (8, 8, 0))
-    m.dims([("d%d" % n, by_position.get(n, 1), "LOCK") for n in range(22)])
+    m.solid("LOCK", (-8, -8, -15), (8, 8, 15))
+    m.dims([("d%d" % n, by_position.get(n, 1), "LOCK") + drives.get(n, ()) for n in range(22)])
     return m
 
 
@@ -3393,9 +3447,12 @@ def wedge_part():
     m.param("STORE", " ")
     m.param("DRW", "2")
     m.param("ORD_NUMBER", "")
+    # Its length (d3) along y centred on its frame, its width (d4) out along +x, its height
+    # (d5) up from the mounting face.
     m.solid("WEDGE", (0, -25, 0), (20, 25, 25))
     assert len(WEDGE_DIMS) == 40
-    m.dims([("d%d" % n, v, "WEDGE") for n, v in enumerate(WEDGE_DIMS)])
+    drives = {3: "y", 4: "+x", 5: "+z"}
+    m.dims([("d%d" % n, v, "WEDGE") + ((None, drives[n]) if n in drives else ()) for n, v in enumerate(WEDGE_DIMS)])
     return m
 
 
@@ -3404,18 +3461,29 @@ def wedge_assembly(washer):
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.component(41, "wedge.prt")
-    m.component(42, "screw.prt", (10, 0, 25))
+    # The screw enters at the wedge's face on the mounting face and runs up through the wedge
+    # into the plate behind it (its washer under its head): it stays on the wedge's side of
+    # the parting plane.
+    turned = {"x": [1, 0, 0], "y": [0, -1, 0], "z": [0, 0, -1]}
+    m.feature("component", "SCREW", 42,
+              component={"model": "screw.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
     if washer:
-        m.component(43, "spring_washer.prt", (10, 0, 25))
+        m.feature("component", "SPRING_WASHER", 43,
+                  component={"model": "spring_washer.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
     return m
 
 
 def lock_pin_part():
     m = part("rlp", "Runner_Lock_Pin")
     m.param("ORD_NUMBER", "")
-    m.axis("A_1", ORIGIN, NEG_Z)
-    m.solid("PIN", (-6.5, -6.5, -40), (6.5, 6.5, 5))
-    m.dims([("d%d" % n, v, "PIN") for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
+    # Placed on the top clamp plate's lower face with its z axis along that face's normal
+    # (down the mold): its frame on the face, its head (d2 across, d3 high) up in the top clamp
+    # plate under the set screw, its shank (d4) hanging down into the plate below.
+    m.axis("A_1", ORIGIN, Z)
+    m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))
+    drives = {2: "xy", 3: "-z", 4: "+z"}
+    m.dims([("d%d" % n, v, "PIN") + ((None, drives[n]) if n in drives else ())
+            for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
     return m
 
 
@@ -3482,9 +3550,18 @@ def interlock_models(folder):
         "min": vec((-width / 2 - 1, -length / 2 - 1, -height - 1)),
         "max": vec((width / 2 + 1, length / 2 + 1, height + 1))}}])
     a.csys("INTERLOCK_CSYS")
-    members = [name + ".prt" for name, _, _ in parts] + ["screw.prt"] + (["screw1.prt"] if second_screw else [])
-    for fid, member in enumerate(members, 100):
+    halves = [name + ".prt" for name, _, _ in parts]
+    for fid, member in enumerate(halves, 100):
         a.component(fid, member)
+    # The screws hold the halves to their plates and stay on their side of the parting plane,
+    # their heads at the halves' parting faces: the first one down into the B plate, the
+    # second one (turned over) up into the A plate, each off the lock's middle.
+    fid = 100 + len(halves)
+    a.component(fid, "screw.prt", (0, -length / 4 if second_screw else 0, 0))
+    if second_screw:
+        a.feature("component", "SCREW1", fid + 1, component={
+            "model": "screw1.prt", "placement": {"origin": vec((0, length / 4, 0)), "x": [1, 0, 0],
+                                                  "y": [0, -1, 0], "z": [0, 0, -1]}})
     a.dims([("d%d" % n, 5 + n, "INTERLOCK_CSYS") for n in range(asm_count)])
     a.box = {"min": vec((-width / 2, -length / 2, -height)), "max": vec((width / 2, length / 2, height))}
     return [a] + models

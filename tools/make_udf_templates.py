@@ -102,7 +102,10 @@ def add(t):
 # placement prepared in session ("wedge.asm", or "wedge_w.asm" with spring washers: the "w"
 # variants) as its 2nd feature, standing on the mounting face where the pocket is: d1 (the
 # fixed coordinate) and d2 (the row's coordinate) from the mold's centre planes, d2 along x
-# in the "_x" variants and along y in the "_y" ones; then its pocket.
+# in the "_x" variants and along y in the "_y" ones; then its pocket. The wedge runs along
+# its own y axis with its width out along +x, as it stands along a pocket edge at a fixed x;
+# along an edge at a fixed y (the "_x" variants) it is turned a quarter, its width out
+# along +y, away from the insert.
 for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_y"):
     along_x = variant.endswith("_x")
     add(template(
@@ -113,7 +116,7 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
          feature("component", "WEDGE", model=("wedge_w" if variant.startswith("w") else "wedge") + ".asm",
                  at=["surface_top", "surface_front", "surface_side"],
                  offsets={"surface_side": "d2", "surface_front": "d1"} if along_x
-                 else {"surface_front": "d2", "surface_side": "d1"}),
+                 else {"surface_front": "d2", "surface_side": "d1"}, **({"turn": 90} if along_x else {})),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top")])]))
 
@@ -179,7 +182,7 @@ add(template(
      feature("component", "SP_PILLAR", model="sp_pillar.prt", at=["location_point", "top_surface"],
              along="top_surface"),
      feature("component", "PILLAR_SCREW", ["d0"], model="screw.prt", at=["location_point", "bottom_surface"],
-             along="bottom_surface")]))
+             along="bottom_surface", offsets={"bottom_surface": "-d0"})]))
 add(template(
     "pillar_hole",
     [ref("location_point", "point"), ref("surface", "surface")],
@@ -263,13 +266,20 @@ add(template(
     screw_group("THREAD", "surface",
                 [hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
                  feature("cut", "THREAD_COSMETIC", ["d6", "d7"])])))
-for body, model, washer in (("screw", "screw.prt", False), ("screw_f", "screw.prt", False),
-                            ("screw_washer", "screw.prt", True), ("screw_f_washer", "screw.prt", True),
-                            ("flat_screw", "flat_screw.prt", False)):
-    parts = [feature("component", "SCREW", ["d0"], model=model, at=["location_point", "surface"], along="surface")]
+# A screw's frame is its head's outer end. In a counterbore (or a countersink) the head sinks
+# below the face by d0, the depth; a screw on the face ("_f") stands with the face under its
+# head on it, lifted by d0, the spring washer's thickness, when a washer lies under it. The
+# washer's frame is its top, where the head bears on it.
+for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f", "screw.prt", False, False),
+                                  ("screw_washer", "screw.prt", True, True),
+                                  ("screw_f_washer", "screw.prt", True, False),
+                                  ("flat_screw", "flat_screw.prt", False, True)):
+    offsets = {"surface": "-d0" if sunk else "d0"}
+    parts = [feature("component", "SCREW", ["d0"], model=model, at=["location_point", "surface"], along="surface",
+                     offsets=offsets, **({} if sunk else {"seat": "HEAD_BOTTOM"}))]
     if washer:
         parts.append(feature("component", "SPRING_WASHER", model="spring_washer.prt", at=["location_point", "surface"],
-                             along="surface"))
+                             along="surface", offsets=offsets))
     add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
                  screw_group("SCREW", "surface", parts)))
 add(template(
@@ -350,15 +360,19 @@ add(template(
      feature("datum_quilt", "SURFACE_MERGE", items=[item("quilt", "SURFACE_MERGE")])]))
 
 # Taper locks: the interlock assembly comes in as the group's second feature, from the
-# assembly that the tapered-lock command prepared in session as "tapered_lock".
+# assembly that the tapered-lock command prepared in session as "tapered_lock", on the
+# parting plane ("top"), d4 inside the mold's edge ("front", whose normal points out of the
+# mold) and d5 off the centre plane square to that edge ("side").
+LOCK_OFFSETS = {"front": "-d4", "side": "d5"}
 for letter in "abcd":
     add(template(
         "taperlock_" + letter,
         [ref("front", "surface"), ref("side", "surface"), ref("top", "surface")],
         [dim("d4", 20.0), dim("d5", 100.0)],
         [feature("csys", "TAPERLOCK_CSYS", ["d4", "d5"],
-                 [item("csys", "TAPERLOCK_CSYS", at=["top", "front", "side"])]),
-         feature("component", "TAPERED_LOCK", model="tapered_lock.asm", at=["top", "front", "side"])]))
+                 [item("csys", "TAPERLOCK_CSYS", at=["top", "front", "side"], offsets=LOCK_OFFSETS)]),
+         feature("component", "TAPERED_LOCK", model="tapered_lock.asm", at=["top", "front", "side"],
+                 offsets=LOCK_OFFSETS)]))
 
 # Datum symbols of the inserts.
 for side in ("cv", "cr"):

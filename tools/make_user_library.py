@@ -100,13 +100,15 @@ def library_part(name, description, radius, depth, height, dims, quilt=False, or
         {"type": "surface", "surface": "plane", "origin": [0, 0, height], "direction": [0, 0, 1]}])
     if quilt:
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
-    m.dims([(s, v, "BODY", k) if k else (s, v, "BODY") for s, v, k in dims])
+    # A length drives the body's end it names ("-z" its depth, "+z" its height), so that a
+    # typed length shows in the placed part.
+    m.dims([(row[0], row[1], "BODY", row[2]) + tuple(row[3:]) for row in dims])
     return m
 
 
 def pins():
     """The shoulder pin of the data file example, placed by its bottom and its axis."""
-    pin = library_part("pin", "LibPin", 8, 40, 5, [("d3", 10, "diameter"), ("d7", 40, None)], quilt=True)
+    pin = library_part("pin", "LibPin", 8, 40, 5, [("d3", 10, "diameter"), ("d7", 40, None, "-z")], quilt=True)
     dat = data_file([MATE_BOTTOM, ALIGN_AXIS], [("0", "d3", "外径")], [("0", "d7", "_")],
                     [("A10", "pin_a10", "A10-STD", ["10"], ["40"]), ("A12", "pin_a12", "A12-STD", ["12"], ["45"])],
                     [], [("0", "CUT_QUILT")])
@@ -114,7 +116,7 @@ def pins():
 
 
 def long_pins():
-    pin = library_part("pin_long", "LibPin", 6, 80, 5, [("d0", 8, "diameter"), ("d1", 80, None)])
+    pin = library_part("pin_long", "LibPin", 6, 80, 5, [("d0", 8, "diameter"), ("d1", 80, None, "-z")])
     dat = data_file([MATE_BOTTOM, ALIGN_AXIS], [], [("0", "d1", "长度"), ("0", "d0", "直径")], [], ["80", "8"], [])
     return [(pin, dat, (70, 110, 70))]
 
@@ -122,9 +124,9 @@ def long_pins():
 def guide_set():
     """An assembly of a bush (component 100) and a pin (101) about the set's axis A_1; both
     members ask for the instance's order number."""
-    bush = library_part("g_bush", "LibBush", 15, 30, 0, [("d1", 25, "diameter"), ("d2", 30, None)], quilt=True,
+    bush = library_part("g_bush", "LibBush", 15, 30, 0, [("d1", 25, "diameter"), ("d2", 30, None, "-z")], quilt=True,
                         order=ORDER_MARK)
-    pin = library_part("g_pin", "LibPin", 10, 10, 60, [("d1", 16, "diameter"), ("d2", 60, None)], order=ORDER_MARK)
+    pin = library_part("g_pin", "LibPin", 10, 10, 60, [("d1", 16, "diameter"), ("d2", 60, None, "+z")], order=ORDER_MARK)
     m = assembly("guide_set", "LibSet")
     m.param("ORD_NUMBER", "")
     m.axis("A_1")
@@ -148,7 +150,7 @@ def ejectors():
     result = []
     for d in EJECTOR_DIAMETERS:
         name = "ejpin_d%02d" % d
-        pin = library_part(name, "LibEjector", d / 2.0 + 2, 150, 4, [("d0", d, "diameter"), ("d1", 150, None)])
+        pin = library_part(name, "LibEjector", d / 2.0 + 2, 150, 4, [("d0", d, "diameter"), ("d1", 150, None, "-z")])
         dat = data_file([MATE_BOTTOM, ALIGN_AXIS], [], [("0", "d1", "长度")], [], ["150"], [])
         result.append((pin, dat, (60 + 6 * d, 80, 160 - 3 * d)))
     return result

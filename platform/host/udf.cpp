@@ -129,18 +129,18 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
 }
 
 // The references as a rule sees them: each plane its offsets name moved along its normal by
-// the value of the offset's variable dimension (a negative value moves it against the normal;
-// a symbol written "-d0" measures the other way).
+// the value of the offset's variable dimension (a negative value moves it against the normal,
+// and so does a symbol written with a leading "-").
 std::vector<Resolved> MovedByOffsets(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved,
                                      const UdfTemplate& udf, const std::vector<double>& values) {
   std::vector<Resolved> moved = resolved;
   for (const auto& [prompt, symbol] : rule.offsets) {
-    const bool against = !symbol.empty() && symbol[0] == '-';
-    const UdfTemplateDimension* d = udf.FindDimension(against ? symbol.substr(1) : symbol);
+    const UdfTemplateDimension* d = udf.FindDimension(OffsetSymbol(symbol));
+    const double sign = OffsetAgainstNormal(symbol) ? -1.0 : 1.0;
     for (auto& r : moved) {
       Vec3 n = r.geometry.direction;
       if (r.prompt != prompt || !d || r.geometry.type != ItemType::Surface || !Unit(&n)) continue;
-      const double value = (against ? -1.0 : 1.0) * values[static_cast<size_t>(d - udf.dimensions.data())];
+      const double value = sign * values[static_cast<size_t>(d - udf.dimensions.data())];
       for (size_t i = 0; i < 3; ++i) r.geometry.origin[i] += value * n[i];
     }
   }
@@ -322,6 +322,8 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     Model* model = TheSession().FindModel(f.model.substr(0, dot), type);
     if (!model) return Refuse(shown, kNotFound, "the component " + f.model + " is not in session");
     if (Holds(model, target)) return Refuse(shown, kBadContext, "the component " + f.model + " holds the target");
+    if (!f.seat.empty() && !model->FindItemByName(f.seat, ItemType::Surface))
+      return Refuse(shown, kNotFound, "the component " + f.model + " has no plane " + f.seat + " to stand on");
     component_models.push_back(model);
   }
 
@@ -403,6 +405,16 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
           f->component->placement.z = z;
           f->component->placement.y = Cross3(z, x);
         }
+      }
+      if (tf.turn != 0) {
+        Transform& at = f->component->placement;
+        at.x = TurnVector(at.x, at.z, tf.turn);
+        at.y = TurnVector(at.y, at.z, tf.turn);
+      }
+      if (!tf.seat.empty()) {
+        // The seat plane's height in the component's own frame, taken back along its z axis.
+        const double height = model->FindItemByName(tf.seat, ItemType::Surface)->origin[2];
+        for (size_t i = 0; i < 3; ++i) f->component->placement.origin[i] -= height * f->component->placement.z[i];
       }
       f->component->placed = true;
       components.emplace_back(tf.name, f);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "host/json_reader.h"
@@ -51,12 +52,9 @@ class TemplateReader : public JsonReader {
       for (const auto& [prompt, symbol] : o->items()) {
         if (std::find(rule->at.begin(), rule->at.end(), prompt) == rule->at.end())
           return Fail(at, "\"offsets\" names \"" + prompt + "\", which is not a reference of \"at\"");
-        // "-d0": the dimension measures against the plane's normal.
-        const std::string text = symbol.is_string() ? symbol.get<std::string>() : std::string();
-        const std::string named = !text.empty() && text[0] == '-' ? text.substr(1) : text;
-        if (named.empty() || !udf.FindDimension(named))
+        if (!symbol.is_string() || !udf.FindDimension(OffsetSymbol(symbol.get<std::string>())))
           return Fail(at, "the offset of \"" + prompt + "\" is not the symbol of a variable dimension");
-        rule->offsets.emplace_back(prompt, text);
+        rule->offsets.emplace_back(prompt, symbol.get<std::string>());
       }
     }
     std::vector<std::string> prompts = rule->at;
@@ -108,10 +106,16 @@ class TemplateReader : public JsonReader {
   }
 
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
-    if (!Keys(j, at, {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets"}))
+    if (!Keys(j, at,
+              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn"}))
       return false;
+    if (auto t = j.find("turn"); t != j.end()) {
+      if (!t->is_number() || !std::isfinite(t->get<double>())) return Fail(at, "\"turn\" must be a number of degrees");
+      f->turn = t->get<double>();
+    }
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &f->name, false) ||
+        !Text(j, "seat", at, &f->seat, false) ||
         !Texts(j, "dimensions", at, &f->dimensions) || !Text(j, "model", at, &f->model, false) ||
         !Rule(j, at, udf, &f->rule) || !Placeholders(f->name, at, udf))
       return false;
@@ -124,7 +128,8 @@ class TemplateReader : public JsonReader {
       if (dot == std::string::npos || !ModelTypeFromExtension(f->model.substr(dot), &type) ||
           (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
         return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
-    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty()) {
+    } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty() ||
+               f->turn != 0) {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
     for (const auto& symbol : f->dimensions)
@@ -154,6 +159,12 @@ const UdfTemplateDimension* UdfTemplate::FindDimension(const std::string& symbol
   for (const auto& d : dimensions)
     if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
   return nullptr;
+}
+
+bool OffsetAgainstNormal(const std::string& written) { return !written.empty() && written[0] == '-'; }
+
+std::string OffsetSymbol(const std::string& written) {
+  return OffsetAgainstNormal(written) ? written.substr(1) : written;
 }
 
 bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why) {

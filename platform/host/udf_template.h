@@ -37,7 +37,8 @@ struct UdfPlacementRule {
   bool reverse = false;            // the direction turned round
   std::string frame;               // a coordinate system whose frame is copied
   // Planes of `at` moved along their normals before the point is found: the prompt of the
-  // plane and the symbol of the variable dimension whose value moves it.
+  // plane and the symbol of the variable dimension whose value moves it ("-d0": against the
+  // normal, so that a positive depth sinks a part below the face it stands on).
   std::vector<std::pair<std::string, std::string>> offsets;
 };
 
@@ -56,6 +57,12 @@ struct UdfTemplateFeature {
   std::vector<UdfTemplateItem> items;
   std::string model;               // component features: "name.prt" or "name.asm", a model in session
   UdfPlacementRule rule;           // component features: where the component stands
+  // Component features: a datum plane of the component's model that stands at the point
+  // instead of its origin (the component moved back along its z axis by the plane's height).
+  std::string seat;
+  // Component features: degrees the component is turned about its own z axis where it stands
+  // (counter-clockwise looking against the axis), so that a part runs along the right edge.
+  double turn = 0;
 };
 
 struct UdfTemplate {
@@ -67,6 +74,11 @@ struct UdfTemplate {
   const UdfTemplateReference* FindReference(const std::string& prompt) const;
   const UdfTemplateDimension* FindDimension(const std::string& symbol) const;
 };
+
+// An offset's symbol as written ("d0" or "-d0"): whether it moves its plane against the
+// plane's normal, and the symbol of the variable dimension it names.
+bool OffsetAgainstNormal(const std::string& written);
+std::string OffsetSymbol(const std::string& written);
 
 // Reads a template from its text; on a malformed one: false, and *error says what and where.
 bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* error);

@@ -31,6 +31,9 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   EXPECT_TRUE(work.Exists("cooling.svg"));
   EXPECT_TRUE(work.Exists("common_screw.svg"));
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
+  // The mold check at the end: every screw left bears on the part it fastens and holds
+  // another, every nipple stands out of the mold.
+  EXPECT_NE(output.find("\ncheck-mold:\n  consistent\n"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,6 +32,14 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
   ASSERT_TRUE(work.Exists("tapered_lock.svg"));
   ASSERT_TRUE(work.Exists("taper_pin_screws.svg"));
   EXPECT_NE(work.ReadFile("tapered_lock.svg").find("<image"), std::string::npos);  // the type icons
+  // The mold check after each project's placements: the interlocks' and the sprue system's
+  // molds consistent; on the pin-point base of the wedges and runner lock pins nothing of
+  // those parts, their screws or the sprue system (the base's own standard parts aside).
+  const size_t stb = output.find("\ncheck-mold:\n"), spb = output.find("\ncheck-mold:\n", stb + 1);
+  ASSERT_NE(spb, std::string::npos) << output;
+  EXPECT_EQ(output.compare(stb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
+  EXPECT_EQ(output.compare(spb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
+  EXPECT_EQ(testing_support::PlacedFindings(output, spb + 1), std::vector<std::string>{}) << output;
 }
 
 }  // namespace

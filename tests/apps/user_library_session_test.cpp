@@ -30,6 +30,8 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   const std::string svg = work_.ReadFile("user_library_browser.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("下一组"), std::string::npos);
+  // The mold check at the end finds the mold with its library components consistent.
+  EXPECT_TRUE(Printed("\ncheck-mold:\n  consistent\n")) << out_.str();
 }
 
 TEST_F(UserLibrarySession, ShowPrintsAFileOrStopsWithTheLine) {

@@ -5,6 +5,7 @@
 #include "common/model_naming.h"
 #include "common/project_params.h"
 #include "common/project_settings.h"
+#include "common/wide_text.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
@@ -52,7 +53,16 @@ void SaveMoldComponentAssembly(MoldBaseBuild& b) {
 }
 
 void NameAndSaveTopAssembly(MoldBaseBuild& b) {
-  if (!b.topAssembly.ok()) return;
+  if (!b.topAssembly.ok()) {
+    // A rebuild does not retrieve the top assembly; when it is in session it is regenerated
+    // all the same, so that what stands on the plates (the sprue system on the top clamp
+    // plate, the safety strap at the mold's edge) follows them where the rebuild put them.
+    ProMdl top = nullptr;
+    const std::wstring name = ToWide((b.prefix + ".asm").str());
+    // A component whose plate the rebuild took away stays where it stands.
+    if (b.Rebuild() && ProMdlInit(name.c_str(), PRO_MDL_ASSEMBLY, &top) == PRO_TK_NO_ERROR) ProSolidRegenerate(top, 0);
+    return;
+  }
   const ProMdl top = b.topAssembly.model;
   // Every build: the datums the later commands measure from follow the stack it wrote (the
   // top assembly's relations read it from the injector model).

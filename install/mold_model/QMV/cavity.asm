@@ -185,7 +185,46 @@
       "type": "component",
       "name": "SPRUE_SYS",
       "component": {
-        "model": "sprue_sys.asm"
+        "model": "sprue_sys.asm",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "41/51:TOP_SURFACE",
+            "comp_ref": "MOUNT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "front",
+            "comp_ref": "front"
+          },
+          {
+            "type": "align",
+            "asm_ref": "side",
+            "comp_ref": "side"
+          }
+        ]
       }
     },
     {

@@ -158,7 +158,46 @@
       "type": "component",
       "name": "SAFETY_STRAP",
       "component": {
-        "model": "safety_strap.asm"
+        "model": "safety_strap.asm",
+        "placement": {
+          "origin": [
+            125,
+            0,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "49:ADTM1",
+            "comp_ref": "MOUNT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "49:TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align",
+            "asm_ref": "49:SIDE",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {

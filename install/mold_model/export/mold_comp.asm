@@ -152,8 +152,8 @@
             0
           ],
           "direction": [
-            1,
             0,
+            1,
             0
           ]
         }
@@ -175,8 +175,8 @@
             0
           ],
           "direction": [
-            0,
             1,
+            0,
             0
           ]
         }
@@ -280,25 +280,41 @@
       "id": 23,
       "symbol": "d0",
       "value": 125.0,
-      "feature": 15
+      "feature": 15,
+      "drives": {
+        "datum": "ADTM1",
+        "along": "+x"
+      }
     },
     {
       "id": 24,
       "symbol": "d1",
       "value": 125.0,
-      "feature": 17
+      "feature": 17,
+      "drives": {
+        "datum": "ADTM2",
+        "along": "-x"
+      }
     },
     {
       "id": 25,
       "symbol": "d2",
       "value": 150.0,
-      "feature": 19
+      "feature": 19,
+      "drives": {
+        "datum": "ADTM3",
+        "along": "+y"
+      }
     },
     {
       "id": 26,
       "symbol": "d3",
       "value": 150.0,
-      "feature": 21
+      "feature": 21,
+      "drives": {
+        "datum": "ADTM4",
+        "along": "-y"
+      }
     }
   ]
 }

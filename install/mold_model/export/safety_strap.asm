@@ -124,33 +124,80 @@
       ]
     },
     {
-      "id": 100,
-      "type": "component",
-      "name": "SAFETY_STRAP",
-      "component": {
-        "model": "safety_strap.prt",
-        "placement": {
+      "id": 9,
+      "type": "datum_plane",
+      "name": "MOUNT",
+      "items": [
+        {
+          "id": 10,
+          "type": "surface",
+          "name": "MOUNT",
+          "surface": "plane",
           "origin": [
-            125,
+            0,
             0,
             0
           ],
-          "x": [
+          "direction": [
             1,
             0,
             0
-          ],
-          "y": [
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "TOP",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "TOP",
+          "surface": "plane",
+          "origin": [
             0,
-            1,
+            0,
             0
           ],
-          "z": [
+          "direction": [
             0,
             0,
             1
           ]
         }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "datum_plane",
+      "name": "FRONT",
+      "items": [
+        {
+          "id": 14,
+          "type": "surface",
+          "name": "FRONT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "SAFETY_STRAP",
+      "component": {
+        "model": "safety_strap.prt"
       }
     },
     {
@@ -161,24 +208,54 @@
         "model": "screw_smp.prt",
         "placement": {
           "origin": [
-            125,
+            10,
             0,
             25
           ],
           "x": [
-            1,
             0,
+            1,
             0
           ],
           "y": [
             0,
+            0,
+            1
+          ],
+          "z": [
+            1,
+            0,
+            0
+          ]
+        }
+      }
+    },
+    {
+      "id": 102,
+      "type": "component",
+      "name": "SCREW_SMP",
+      "component": {
+        "model": "screw_smp.prt",
+        "placement": {
+          "origin": [
+            10,
+            0,
+            -25
+          ],
+          "x": [
+            0,
             1,
             0
           ],
-          "z": [
+          "y": [
             0,
             0,
             1
+          ],
+          "z": [
+            1,
+            0,
+            0
           ]
         }
       }

@@ -137,33 +137,57 @@
       ]
     },
     {
-      "id": 100,
-      "type": "component",
-      "name": "LOCATING_RING",
-      "component": {
-        "model": "locating_ring.prt",
-        "placement": {
+      "id": 11,
+      "type": "datum_plane",
+      "name": "side",
+      "items": [
+        {
+          "id": 12,
+          "type": "surface",
+          "name": "side",
+          "surface": "plane",
           "origin": [
             0,
             0,
-            75
+            0
           ],
-          "x": [
+          "direction": [
             1,
             0,
             0
-          ],
-          "y": [
+          ]
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "datum_plane",
+      "name": "MOUNT",
+      "items": [
+        {
+          "id": 14,
+          "type": "surface",
+          "name": "MOUNT",
+          "surface": "plane",
+          "origin": [
             0,
-            1,
+            0,
             0
           ],
-          "z": [
+          "direction": [
             0,
             0,
             1
           ]
         }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "LOCATING_RING",
+      "component": {
+        "model": "locating_ring.prt"
       }
     },
     {
@@ -174,9 +198,9 @@
         "model": "screw_loc.prt",
         "placement": {
           "origin": [
+            42.5,
             0,
-            0,
-            75
+            10
           ],
           "x": [
             1,
@@ -201,29 +225,7 @@
       "type": "component",
       "name": "SPRUE_BUSH",
       "component": {
-        "model": "sprue_bush.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            75
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "model": "sprue_bush.prt"
       }
     },
     {
@@ -235,8 +237,8 @@
         "placement": {
           "origin": [
             0,
-            0,
-            75
+            12,
+            -5
           ],
           "x": [
             1,

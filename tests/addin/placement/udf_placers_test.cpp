@@ -450,8 +450,9 @@ TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
   ASSERT_TRUE(component->component);
   EXPECT_EQ(component->component->model->DisplayName(), "TAPERED_LOCK.ASM");
   EXPECT_EQ(Mold()->groups.back().name, "TAPERLOCK_D");
-  // Where the three planes meet.
-  EXPECT_EQ(component->component->placement.origin, (host::Vec3{40, -30, 50}));
+  // On the top plane, d4 (20) inside the edge plane (MOLD_FRONT, y -30, its normal out along
+  // -y) and d5 (100) off the centre plane (MOLD_SIDE, x 40, normal +x).
+  EXPECT_EQ(component->component->placement.origin, (host::Vec3{140, -10, 50}));
 }
 
 // The wedge pockets bring the wedge assembly (with spring washers in the "w" variants), d2

@@ -66,6 +66,32 @@ const char* kBringsAt = R"({"format": "tarnis-udf 1", "name": "brings_at",
                {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"],
                 "offsets": {"side": "d0", "front": "d1"}}]})";
 
+// The same, sunk below the top plane by d0 (a screw head below the face it goes in from).
+const char* kSinksAt = R"({"format": "tarnis-udf 1", "name": "sinks_at",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "dimensions": [{"symbol": "d0", "value": 0}],
+  "features": [{"type": "csys", "name": "SINKS_CSYS", "dimensions": ["d0"]},
+               {"type": "component", "name": "INSERT", "model": "insert.prt", "at": ["top", "front", "side"],
+                "offsets": {"top": "-d0"}}]})";
+
+// The same, the component standing on its plane UNDER_HEAD (6 below its origin) instead of
+// its origin.
+const char* kSeatedAt = R"({"format": "tarnis-udf 1", "name": "seated_at",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "features": [{"type": "csys", "name": "SEATED_CSYS"},
+               {"type": "component", "name": "CAP", "model": "cap.prt", "at": ["top", "front", "side"],
+                "seat": "UNDER_HEAD"}]})";
+
+// The same, standing on its origin and turned a quarter about its z axis.
+const char* kTurnedAt = R"({"format": "tarnis-udf 1", "name": "turned_at",
+  "references": [{"prompt": "top", "kind": "surface"}, {"prompt": "front", "kind": "surface"},
+                 {"prompt": "side", "kind": "surface"}],
+  "features": [{"type": "csys", "name": "TURNED_CSYS"},
+               {"type": "component", "name": "CAP", "model": "cap.prt", "at": ["top", "front", "side"],
+                "turn": 90}]})";
+
 // A datum point where a line meets a face, or square below a point on it (a fitting's point
 // on a waterline's end face).
 const char* kOntoFace = R"({"format": "tarnis-udf 1", "name": "onto_face",
@@ -83,6 +109,9 @@ class UdfPlacement : public testing_support::SessionTest {
     WriteModel("udf/probe.udf", kProbe);
     WriteModel("udf/brings.udf", kBrings);
     WriteModel("udf/brings_at.udf", kBringsAt);
+    WriteModel("udf/sinks_at.udf", kSinksAt);
+    WriteModel("udf/seated_at.udf", kSeatedAt);
+    WriteModel("udf/turned_at.udf", kTurnedAt);
     WriteModel("udf/onto_face.udf", kOntoFace);
     WriteModel("udf/broken.udf", "{\"format\": \"tarnis-udf 1\", ");
     WriteModel("udf/renamed.udf", kProbe);  // holds the template "probe"
@@ -131,6 +160,18 @@ class UdfPlacement : public testing_support::SessionTest {
     std::vector<ProAsmcomppath> cuts;
     ProAsmcomppath* context = nullptr;
   };
+
+  // A placement of the template into the mold on its planes MOLD_TOP, MOLD_FRONT, MOLD_SIDE.
+  Request OnMoldPlanes(const std::string& name) {
+    Request r;
+    r.path = TemplatePath(name);
+    r.target = mold_;
+    r.refs = {{L"top", Select(mold_, PRO_SURFACE, L"MOLD_TOP", &mold_root_), false},
+              {L"front", Select(mold_, PRO_SURFACE, L"MOLD_FRONT", &mold_root_), false},
+              {L"side", Select(mold_, PRO_SURFACE, L"MOLD_SIDE", &mold_root_), false}};
+    r.context = &mold_root_;
+    return r;
+  }
 
   ProError Create(const Request& r, ProGroup* group) {
     ProUdfdata data = nullptr;
@@ -495,6 +536,49 @@ TEST_F(UdfPlacement, OffsetsMoveThePlanesAComponentStandsAt) {
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   record = Mold()->FindGroup(group.id);
   EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{25, -18, 50}));
+
+  // An offset written "-d0" moves its plane against the normal: TOP (z 50, normal +z) by 8
+  // puts the part at z 42; a negative value lifts it.
+  r.path = TemplatePath("sinks_at");
+  for (const auto& [depth, z] : {std::pair{8.0, 42.0}, std::pair{-5.0, 55.0}}) {
+    r.dims = {{L"d0", depth}};
+    ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+    record = Mold()->FindGroup(group.id);
+    EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{40, -30, z}));
+  }
+}
+
+TEST_F(UdfPlacement, AComponentStandsOnItsSeatPlane) {
+  Request r = OnMoldPlanes("seated_at");
+  ProGroup group{};
+  // A model without the plane is refused before anything changes.
+  WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part"})");
+  ProMdl cap = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"cap.prt", PRO_MDL_PART, &cap), PRO_TK_NO_ERROR);
+  const size_t features = Mold()->features.size();
+  EXPECT_EQ(Create(r, &group), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(Mold()->features.size(), features);
+  ProMdlErase(cap);
+  WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part", "features": [
+    {"id": 1, "type": "datum_plane", "name": "UNDER_HEAD",
+     "items": [{"id": 2, "type": "surface", "name": "UNDER_HEAD", "surface": "plane", "origin": [0, 0, -6],
+                "direction": [0, 0, 1]}]}]})");
+  ASSERT_EQ(ProMdlRetrieve(L"cap.prt", PRO_MDL_PART, &cap), PRO_TK_NO_ERROR);
+  // Its head stands above the top plane (z 50), the face under it on the plane.
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::UdfGroup* record = Mold()->FindGroup(group.id);
+  EXPECT_EQ(Mold()->FindFeature(record->feature_ids[1])->component->placement.origin, (host::Vec3{40, -30, 56}));
+  // Turned a quarter counter-clockwise about its z axis: its x along y, its y along -x.
+  r.path = TemplatePath("turned_at");
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  const host::Transform& turned =
+      Mold()->FindFeature(Mold()->FindGroup(group.id)->feature_ids[1])->component->placement;
+  EXPECT_EQ(turned.origin, (host::Vec3{40, -30, 50}));
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(turned.x[i], (host::Vec3{0, 1, 0})[i], 1e-12);
+    EXPECT_NEAR(turned.y[i], (host::Vec3{-1, 0, 0})[i], 1e-12);
+    EXPECT_NEAR(turned.z[i], (host::Vec3{0, 0, 1})[i], 1e-12);
+  }
 }
 
 TEST(UdfTemplateOffsets, NameAPlaneOfAtAndAVariableDimension) {

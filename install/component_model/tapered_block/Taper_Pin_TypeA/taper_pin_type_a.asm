@@ -213,7 +213,29 @@
       "type": "component",
       "name": "SCREW",
       "component": {
-        "model": "screw.prt"
+        "model": "screw.prt",
+        "placement": {
+          "origin": [
+            0,
+            -6,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -221,7 +243,29 @@
       "type": "component",
       "name": "SCREW1",
       "component": {
-        "model": "screw1.prt"
+        "model": "screw1.prt",
+        "placement": {
+          "origin": [
+            0,
+            6,
+            0
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            -1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            -1
+          ]
+        }
       }
     }
   ],

@@ -1,0 +1,91 @@
+#include "moldbase/check/placed_solids.h"
+
+#include <cmath>
+
+#include "moldbase/check/mold_check.h"
+
+bool Holds(const MoldSolid& solid, const double point[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (point[i] < solid.box.min[i] - kMoldCheckTolerance || point[i] > solid.box.max[i] + kMoldCheckTolerance)
+      return false;
+  return true;
+}
+
+std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&)) {
+  std::vector<MoldSolid> solids;
+  for (const StackedPlate& p : check.plates) {
+    if (!p.built) continue;
+    MoldSolid s;
+    s.name = p.model.str();
+    s.box.min[0] = p.left;
+    s.box.max[0] = p.right;
+    s.box.min[1] = p.front;
+    s.box.max[1] = p.back;
+    s.box.min[2] = p.bottom;
+    s.box.max[2] = p.top;
+    solids.push_back(s);
+  }
+  for (const PlacedComponent& c : check.reading.placed) {
+    // The machine's model and the workpiece stand for the mold's surroundings and its
+    // material, not for parts of steel a screw or fitting meets.
+    if (!c.hasBox || (except && except(c)) || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece"))
+      continue;
+    MoldSolid s;
+    s.name = c.model.str();
+    s.box = c.box;
+    s.part = &c;
+    if (s.Volume() > kMoldCheckTolerance) solids.push_back(s);
+  }
+  return solids;
+}
+
+bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides) {
+  for (const MoldSolid& s : solids)
+    if (&s != besides && Holds(s, point)) return true;
+  return false;
+}
+
+const MoldSolid* SmallestHolding(const std::vector<MoldSolid>& solids, const double point[3]) {
+  const MoldSolid* smallest = nullptr;
+  for (const MoldSolid& s : solids) {
+    if (Holds(s, point) && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
+  }
+  return smallest;
+}
+
+bool AxisAlong(const PlacedComponent& part, int* axis, int* sense) {
+  for (int i = 0; i < 3; ++i)
+    if (std::fabs(std::fabs(part.z[i]) - 1) < 1e-6) {
+      *axis = i;
+      *sense = part.z[i] > 0 ? 1 : -1;
+      return true;
+    }
+  return false;
+}
+
+void PartRun::At(double along, double point[3]) const {
+  for (int i = 0; i < 3; ++i) point[i] = centre[i];
+  point[axis] = along;
+}
+
+bool RunOf(const PlacedComponent& part, PartRun* run) {
+  if (!part.hasBox || !AxisAlong(part, &run->axis, &run->sense)) return false;
+  for (int i = 0; i < 3; ++i) run->centre[i] = part.box.Middle(i);
+  run->head = run->sense > 0 ? part.box.max[run->axis] : part.box.min[run->axis];
+  run->foot = run->sense > 0 ? part.box.min[run->axis] : part.box.max[run->axis];
+  return true;
+}
+
+bool RunOrSay(const PlacedCheck& check, const PlacedComponent& part, PartRun* run) {
+  if (RunOf(part, run)) return true;
+  check.Add(PlacedCheck::At(part) + ": does not stand along the mold's axes");
+  return false;
+}
+
+std::string FormatPoint(const double point[3]) {
+  return "(" + FormatLength(point[0]) + ", " + FormatLength(point[1]) + ", " + FormatLength(point[2]) + ")";
+}
+
+bool DescribedAs(const PlacedComponent& part, const char* description) {
+  return PlacedCheck::Param(part, "DESCRIPTION").CompareNoCase(description) == 0;
+}

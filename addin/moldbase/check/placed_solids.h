@@ -1,0 +1,54 @@
+// What the checks of screws, fittings and the mold's components judge a placed part by: the
+// solids of the mold as boxes (the plates as they stand and the placed parts with a body),
+// which of them hold a point, and where a part's ends stand along its own axis.
+//
+// Plates and parts are boxes here: a part that stands in a plate's pocket lies inside the
+// plate's box too. Where a point lies in several solids, the smallest of them is the one it
+// is in (an insert in its plate's pocket, a lock's half in its pocket).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "moldbase/check/placed_parts.h"
+
+struct MoldSolid {
+  std::string name;  // the plate's or part's model
+  MoldBox box;
+  const PlacedComponent* part = nullptr;  // null for a plate
+  double Volume() const { return box.Size(0) * box.Size(1) * box.Size(2); }
+};
+
+// The plates as built and the placed parts whose outline has a volume, but for `except` and
+// the models of the machine and the workpiece.
+std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&) = nullptr);
+
+// Whether the solid holds the point (on its faces counts).
+bool Holds(const MoldSolid& solid, const double point[3]);
+// Whether a solid other than `besides` holds the point.
+bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides);
+// The smallest solid holding the point, or null.
+const MoldSolid* SmallestHolding(const std::vector<MoldSolid>& solids, const double point[3]);
+
+// A part's own axis in the mold's frame, as the mold's axis it lies along (0 x, 1 y, 2 z)
+// and its sense (+1 or -1); false when it lies along none.
+bool AxisAlong(const PlacedComponent& part, int* axis, int* sense);
+
+// The part's outline from its head end (where its own +z points) to its foot, along its axis:
+// the coordinate of each end on that axis.
+struct PartRun {
+  int axis = 2, sense = 1;
+  double head = 0, foot = 0;
+  double centre[3] = {0, 0, 0};  // the middle of the outline, in the mold's frame
+  // The point of the part's axis at a coordinate along it.
+  void At(double along, double point[3]) const;
+};
+bool RunOf(const PlacedComponent& part, PartRun* run);
+// The same, saying so in the findings when the part lies along none of the mold's axes.
+bool RunOrSay(const PlacedCheck& check, const PlacedComponent& part, PartRun* run);
+
+// "(12, -40, 3)"
+std::string FormatPoint(const double point[3]);
+
+// Whether the part's model has that DESCRIPTION (letter case aside): how a family knows its parts.
+bool DescribedAs(const PlacedComponent& part, const char* description);

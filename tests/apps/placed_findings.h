@@ -1,0 +1,33 @@
+// What the mold check says of screws, waterline fittings, interlocks, parting locks and the
+// sprue system when it finds something wrong with them, so that a session test can tell the
+// findings on those parts from the mold base's findings on its own plates and standard parts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The findings of the last check-mold step in the output that concern those parts, one a
+// line.
+inline std::vector<std::string> PlacedFindings(const std::string& output, size_t from = 0) {
+  static const char* const kPhrases[] = {"not across the parting plane", "crosses the parting plane",
+                                         "bears on no plate or part",    "is in no plate or part",
+                                         "holds nothing to it",          "its body reaches into",
+                                         "not through",                  "'s face at",
+                                         "does not stand along the mold's axes"};
+  std::vector<std::string> found;
+  const size_t check = output.find("\ncheck-mold:\n", from);
+  if (check == std::string::npos) return {"no check-mold step"};
+  for (size_t line = output.find('\n', check + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+    const size_t end = output.find('\n', line);
+    const std::string text = output.substr(line + 2, end - line - 2);
+    bool placed = false;
+    for (const char* phrase : kPhrases) placed = placed || text.find(phrase) != std::string::npos;
+    if (placed) found.push_back(text);
+    line = end + 1;
+  }
+  return found;
+}
+
+}  // namespace testing_support
