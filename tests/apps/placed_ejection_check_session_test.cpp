@@ -1,0 +1,87 @@
+// The mold check of placed ejectors, as a designer runs it: ejectors of each kind placed in
+// the core of a built mold base (the sample base, a pin-point base of 350 x 400 and a HASCO
+// hot-runner base), then the check of the top assembly; and a mold base rebuilt under
+// ejectors placed before, which leaves them where the old stack had its plates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+
+namespace {
+
+const char* const kNewProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+const char* const kPinPoint350By400 =
+    "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n";
+const char* const kHasco =
+    "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\nselect 2016 400\n"
+    "select 2017 HBI型\nclick IDOK\n";
+
+// Round pins at the four points of EJ_PNT1, shoulder pins at EJ_PNT2, flat pins at EJ_PNT3 and
+// sleeves with their core pins at EJ_PNT4, one part a point.
+const char* const kEjectors =
+    "open t1_core.asm\nrun NewEjPin\npick point PNT1\npick cancel\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\n"
+    "check 3126 off\nclick 1\n"
+    "click 2965\npick point PNT5\npick cancel\nselect 2456 LKM\ncheck 2461\nselect 2458 2.5x4\nclick 1\n"
+    "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
+    "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n"
+    "check-mold t1\n";
+
+// The lines the check printed.
+std::vector<std::string> CheckLines(const std::string& output) {
+  std::vector<std::string> lines;
+  const size_t at = output.rfind("\ncheck-mold:\n");
+  if (at == std::string::npos) return lines;
+  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+    const size_t end = output.find('\n', line);
+    lines.push_back(output.substr(line + 2, end - line - 2));
+    line = end + 1;
+  }
+  return lines;
+}
+
+// The findings on ejectors: those naming a part of an ejector kind.
+std::vector<std::string> EjectorFindings(const std::vector<std::string>& lines) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)"})
+      if (line.find(kind) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+TEST(PlacedEjectionCheck, EjectorsOfEveryKindStandRightOnEachBase) {
+  const struct {
+    const char* base;
+    const char* rebuild;
+  } cases[] = {{"the sample base", ""}, {"a pin-point base of 350 x 400", kPinPoint350By400}, {"a HASCO base", kHasco}};
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output =
+        testing_support::RunSession(std::string(kNewProject) + c.rebuild + kEjectors, work, &status);
+    ASSERT_EQ(status, 0) << c.base << "\n" << output;
+    const std::vector<std::string> lines = CheckLines(output);
+    ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
+    EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << c.base;
+  }
+}
+
+// Ejectors are sized and placed for the stack they were placed in: a rebuild of the mold base
+// with a deeper ejector housing leaves their heads short of the retainer plate, and the check
+// names each of them.
+TEST(PlacedEjectionCheck, EjectorsLeftByARebuildOfTheStackAreNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kNewProject) + kEjectors + "open t1.asm\n" + kPinPoint350By400 + "check-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::string> found = EjectorFindings(CheckLines(output));
+  ASSERT_FALSE(found.empty()) << output;
+  bool roundPin = false;
+  for (const std::string& line : found) roundPin = roundPin || line.rfind("T1_EJP4_1 at (", 0) == 0;
+  EXPECT_TRUE(roundPin) << output;
+}
+
+}  // namespace
