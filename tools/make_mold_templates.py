@@ -2400,7 +2400,7 @@ LIFTER_HEIGHT = 100
 def lifter_part(name, description, lo, hi, rows, params=()):
     """A lifter part: default planes and coordinate system (no PARTPREFIX: the system names
     lifter parts but gives them no prefix parameter), its body and its dimension rows in
-    the order the host visits them."""
+    the order the host visits them: (symbol, value[, kind[, drives]])."""
     m = unprefixed_part(name, description)
     for p in params:
         m.param(*p)
@@ -2431,31 +2431,101 @@ def lifter_assembly(name, description, side, front, components, rows, params):
 LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
 
 
+def screw_outline(m, size, length):
+    """A lifter's screw in the screw templates' frame: the bearing face under the head at the
+    origin, the head up by the size M (d0, which also sizes the shank across), the shank down
+    by its length LL (a string parameter)."""
+    m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
+    m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
+    return m
+
+
 def guide_blocks():
-    """The two guide blocks and the guide-block screw, the same in both folders."""
-    gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
-                      [("d0", 0.1), ("d1", 25), ("d2", 40), ("d3", 30), ("d5", 5, "angular"), ("d6", 16),
-                       ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
-    gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
-                      [("d0", 25), ("d2", 5, "angular"), ("d3", 30), ("d12", 8), ("d13", 10)])
-    screw = lifter_part("Screw_GB", "Screw", (-3, -3, 55), (3, 3, 85), [("d0", 6)], params=[("LL", "28")])
+    """The two guide blocks and the guide-block screw, the same in both folders. A guide block's
+    frame is at its upper face, on the side of the body it guides: it hangs down by H1, reaches
+    out from the body by W1 (the first block towards +y, the second towards -y) and runs along
+    the slide by L1, centred."""
+    gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, 0, -25), (20, 30, 0),
+                      [("d0", 0.1), ("d1", 25, None, "-z"), ("d2", 40, None, "x"), ("d3", 30, None, "+y"),
+                       ("d5", 5, "angular"), ("d6", 16), ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
+    gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -30, -25), (20, 0, 0),
+                      [("d0", 25, None, "-z"), ("d2", 5, "angular"), ("d3", 30, None, "-y"), ("d12", 8), ("d13", 10),
+                       ("d30", 40, None, "x")])
+    screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6), [("d0", 6, None, "xy")],
+                                      params=[("LL", "28")]), 6, 28)
     return [gb1, gb2, screw]
 
 
+def constrained(m, fid, constraints):
+    """Places component fid by its constraints: (type, assembly plane, the part's plane,
+    offset: a dimension's symbol, a number or None)."""
+    def offset(value):
+        if value is None:
+            return {}
+        return {"offset_dimension": value} if isinstance(value, str) else {"offset": float(value)}
+    m.find(fid)["component"]["constraints"] = [
+        dict({"type": kind, "asm_ref": asm_ref, "comp_ref": comp_ref}, **offset(value))
+        for kind, asm_ref, comp_ref, value in constraints]
+
+
 def lifter_a_models():
-    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
-                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d3", 90, "angular"), ("d10", 5),
-                        ("d11", 5.5), ("d12", 20)])
+    """The type A lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM3
+    on the forming insert's side face and ADTM4 through its front edge. The T-block stands on
+    the plate; its screw enters from under the plate, its head sunk into the plate's lower face
+    (d4 under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
+    body rises from the T-block's top, inclined by alpha about BODY_AXIS towards the mold's
+    centre, and reaches the B plate's pocket floor. The guide blocks hang from the lower face of
+    the plate over the space blocks, one on each side of the body where the body passes it,
+    the guide-block screw up through the first block into that plate. The written values give
+    those heights: d0 H_EP - H_SB (from the ejector plate's upper face to the space blocks' top),
+    d1 H_SB - the pocket's depth, d4 and the screw's size M the retainer plate's thickness; the
+    relations turn them into the offsets and lengths that place the members."""
+    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.17),
+                       [("d0", 5, "angular"), ("d1", 12, None, "x"), ("d2", 16, None, "y"), ("d3", 90, "angular"),
+                        ("d10", 5), ("d11", 5.5), ("d12", 20), ("d30", 45.17, None, "+z")])
     tblock = lifter_part("Lifter_T_Block", "Lifter_T_Block", (-30, -15, 0), (30, 15, 25),
-                         [("d0", 30), ("d1", 60), ("d2", 25), ("d4", 90, "angular"), ("d5", 12), ("d6", 5),
-                          ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8), ("d21", 37),
-                          ("d24", 32), ("d25", 8)])
-    screw = lifter_part("Screw_TB", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 8)], params=[("LL", "30")])
+                         [("d0", 30, None, "y"), ("d1", 60, None, "x"), ("d2", 25, None, "+z"), ("d4", 90, "angular"),
+                          ("d5", 12), ("d6", 5), ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8),
+                          ("d21", 37), ("d24", 32), ("d25", 8)])
+    screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
+                                      params=[("LL", "30")]), 8, 30)
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 14), ("d1", 71), ("d3", 15), ("d4", 16)], LIFTER_PARAMS)
+                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS)
+    # The body turns about an axis square to the slide through the T-block's top.
+    asm.axis("BODY_AXIS", (0, 0, 25), (0, -1, 0))
+    retainer = "(d4 + d0:104 + 1)"  # the retainer plate's thickness
+    asm.dims([("d20", 25, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
+              ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100], "about": "BODY_AXIS"}),
+              ("d22", 40, "LIFTER_CSYS"), ("d23", -1.31, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
+              ("d25", -8, "LIFTER_CSYS"), ("d26", -6, "LIFTER_CSYS"), ("d27", 21, "LIFTER_CSYS"),
+              ("d28", 23, "LIFTER_CSYS")])
+    asm.relations += [
+        "d20 = d2:101",                                   # the body's seat: the T-block's top
+        "d21 = d0:100",                                   # the body's incline
+        "d22 = d0 - %s" % retainer,                       # the plate over the space blocks
+        "d23 = -(d22 - d20) * tan(d0:100)",               # the body's axis where it passes that plate
+        "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
+        "d25 = -d2:100 / 2",
+        "d26 = -d4",                                      # the T-block screw's bearing face
+        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d28 = d2:100 / 2 + d3:102 / 2",
+        "d30:100 = (d0 + d1 - %s - d20) / cos(d0:100)" % retainer,  # up to the pocket's floor
+        "d30:103 = d2:102",                               # the second guide block as long as the first
+    ]
+    sides = [("align", "ADTM3", "RIGHT", None), ("align", "ADTM4", "FRONT", None)]
+    asm.find(101)["component"]["constraints"] = [{"type": "default"}]
+    constrained(asm, 100, [("align_offset", "TOP", "TOP", "d20")] + sides)
+    for fid, y in [(102, "d24"), (103, "d25")]:
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align_offset", "ADTM3", "RIGHT", "d23"),
+                               ("align_offset", "ADTM4", "FRONT", y)])
+    # The screws stand head down: their TOP mated with the lifter's, their FRONT turned round.
+    constrained(asm, 104, [("mate_offset", "TOP", "TOP", "d26"), ("align", "ADTM3", "RIGHT", None),
+                           ("mate", "ADTM4", "FRONT", None)])
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM3", "RIGHT", "d23"),
+                           ("mate_offset", "ADTM4", "FRONT", "d28")])
     return [asm, body, tblock, screw] + guide_blocks()
 
 
@@ -2474,6 +2544,13 @@ def lifter_b_models():
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
                           [("d0", 14), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")])
+    # The guide blocks on each side of the body, under the template's plate over the space
+    # blocks (40 over the retainer plate), the guide-block screw head down through the first.
+    for fid, y in [(102, 8), (103, -8)]:
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", 40), ("align", "ADTM5", "RIGHT", None),
+                               ("align_offset", "ADTM6", "FRONT", y)])
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", 21), ("align", "ADTM5", "RIGHT", None),
+                           ("mate_offset", "ADTM6", "FRONT", 23)])
     return [asm, body, slide, screw] + guide_blocks()
 
 

@@ -1,7 +1,11 @@
-// The mold check of placed ejectors, as a designer runs it: ejectors of each kind placed in
-// the core of a built mold base (the sample base, a pin-point base of 350 x 400 and a HASCO
-// hot-runner base), then the check of the top assembly; and a mold base rebuilt under
-// ejectors placed before, which leaves them where the old stack had its plates.
+// The mold check of placed ejectors and lifters, as a designer runs it: ejectors of each kind
+// placed in the core of a built mold base (the sample base, a pin-point base of 350 x 400 and a
+// HASCO hot-runner base), then the check of the top assembly; a mold base rebuilt under
+// ejectors placed before, which leaves them where the old stack had its plates; and the
+// lifters example, a type A lifter and ejectors in a pin-point base of 350 x 400.
+//
+// The check's findings on the mold base itself (its plates and standard parts) are the mold
+// base's own: these tests judge the placed families' findings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,12 +46,15 @@ std::vector<std::string> CheckLines(const std::string& output) {
   return lines;
 }
 
-// The findings on ejectors: those naming a part of an ejector kind.
-std::vector<std::string> EjectorFindings(const std::vector<std::string>& lines) {
+// The findings on ejectors (those naming a part of an ejector kind), and with them on lifters.
+std::vector<std::string> EjectorFindings(const std::vector<std::string>& lines, bool lifters = false) {
   std::vector<std::string> found;
   for (const std::string& line : lines)
-    for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)"})
-      if (line.find(kind) != std::string::npos) found.push_back(line);
+    for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)", "(lifter "})
+      if (line.find(kind) != std::string::npos && (lifters || std::string(kind) != "(lifter ")) {
+        found.push_back(line);
+        break;
+      }
   return found;
 }
 
@@ -62,6 +69,8 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindStandRightOnEachBase) {
     const std::string output =
         testing_support::RunSession(std::string(kNewProject) + c.rebuild + kEjectors, work, &status);
     ASSERT_EQ(status, 0) << c.base << "\n" << output;
+    for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP6_1.PRT", "T1_SLPIN2_5_1.PRT"})
+      EXPECT_NE(output.find(std::string("to ") + part), std::string::npos) << c.base << ": " << part << "\n" << output;
     const std::vector<std::string> lines = CheckLines(output);
     ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
     EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << c.base;
@@ -82,6 +91,19 @@ TEST(PlacedEjectionCheck, EjectorsLeftByARebuildOfTheStackAreNamed) {
   bool roundPin = false;
   for (const std::string& line : found) roundPin = roundPin || line.rfind("T1_EJP4_1 at (", 0) == 0;
   EXPECT_TRUE(roundPin) << output;
+}
+
+// The lifters example: the T-block on the retainer plate, the inclined body through the B
+// plate, the guide blocks apart under the plate over the space blocks, the T-block's screw out
+// of the ejector plate, and the ejectors beside the lifter.
+TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlates) {
+  testing_support::TempDir work;
+  const std::string output = testing_support::RunExampleSession("lifters", work);
+  EXPECT_NE(output.find("[model] assembled EJD_LIFTER_01.ASM into EJD_LIFTER.ASM"), std::string::npos) << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
+  EXPECT_TRUE(work.Exists("lifter_a.svg"));
 }
 
 }  // namespace

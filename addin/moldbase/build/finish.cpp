@@ -2,6 +2,7 @@
 // renames and saves of the project's top-level models and drawings, the display, and the
 // project settings the next command expects.
 #include "common/messages.h"
+#include "common/wide_text.h"
 #include "common/model_naming.h"
 #include "common/project_params.h"
 #include "common/project_settings.h"
@@ -52,12 +53,17 @@ void SaveMoldComponentAssembly(MoldBaseBuild& b) {
 }
 
 void NameAndSaveTopAssembly(MoldBaseBuild& b) {
-  if (!b.topAssembly.ok()) return;
-  const ProMdl top = b.topAssembly.model;
   // Every build: the datums the later commands measure from follow the stack it wrote (the
-  // top assembly's relations read it from the injector model).
-  b.log.Regenerate(top, 0);
-  if (!b.NewOrPrefixChange()) return;
+  // top assembly's relations read it from the injector model). A plain rebuild retrieves no
+  // top assembly of its own: the project's, when it is in session, is regenerated all the
+  // same, or the core's ADTM1 and ADTM2 and the lifters' plane stay on the old stack.
+  ProMdl top = b.topAssembly.ok() ? b.topAssembly.model : nullptr;
+  ProName name;
+  if (!top && ToWideBuffer(b.prefix.str(), name, PRO_NAME_SIZE) &&
+      ProMdlInit(name, PRO_MDL_ASSEMBLY, &top) != PRO_TK_NO_ERROR)
+    top = nullptr;
+  if (top) b.log.Regenerate(top, 0);
+  if (!b.topAssembly.ok() || !b.NewOrPrefixChange()) return;
   RenamePartsWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   RenameSubassembliesWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());
   NameAndSave(b, b.topAssembly, b.targetPrefix);

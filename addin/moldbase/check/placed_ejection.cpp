@@ -2,7 +2,8 @@
 //
 // An ejector stands along the mold's axis with its frame at its top (the locating point it
 // was placed at) and runs down from there by its written length (H_EP + h - T1 + L1) to its
-// head, which sits in the ejector retainer plate on the ejector plate; on its way up it passes
+// head, which sits in the ejector retainer plate on the ejector plate (across the clearance
+// the record may leave between them); on its way up it passes
 // the core side's plates over the space blocks, its top in the B plate or its pocket's insert
 // (a stripper plate's mold: there). A sleeve's core pin runs from the bottom clamp plate, where
 // its head is held, up through the sleeve.
@@ -10,8 +11,9 @@
 // The placed lifters: the T-block (type A) or the slide block (type B) stands on the ejector
 // retainer plate's upper face; the body rises from the ejector space through the plates over
 // the space blocks, its top in the B plate (or the stripper plate), never past the parting
-// plane; the guide blocks hang under the plate over the space blocks, each in a place of its
-// own; the screw that holds the block to the plate stays out of the ejector plate.
+// plane; the guide blocks hang from the plate over the space blocks (sunk into it at most) into
+// the ejector space, each in a place of its own; the screw that holds the block to the plate
+// stays out of the ejector plate.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -70,6 +72,7 @@ void CheckEjector(const PlacedCheck& check, const PlacedComponent& part, const E
   // The head in its plate, on the plate under it.
   PartEnd foot;
   foot.plates = {kind.corePin ? K::BottomClampPlate : K::EjectorRetainerPlate};
+  if (!kind.corePin) foot.downTo = K::EjectorPlate;  // across the clearance over the ejector plate
   const std::string lower = check.JudgeEnd(part, foot, false);
   if (!lower.empty()) check.Add(at + ": " + lower);
   const StackedPlate* holder = check.Plate(foot.plates.front());
@@ -134,10 +137,13 @@ void CheckLifters(const PlacedCheck& check) {
       }
     } else if (Described(part, "Lifter_Guide_Block")) {
       guides.push_back(&part);
-      if (over && (part.box.max[2] > over->bottom + kMoldCheckTolerance ||
+      if (over && (part.box.max[2] > over->top + kMoldCheckTolerance ||
+                   part.box.max[2] < over->bottom - kMoldCheckTolerance ||
+                   part.box.min[2] >= over->bottom - kMoldCheckTolerance ||
                    part.box.min[2] < retainer->top - kMoldCheckTolerance))
         check.Add(at + " (lifter guide block): at " + Range(part.box.min[2], part.box.max[2]) +
-                  ", not under " + over->model.str() + " (" + FormatLength(over->bottom) + ") in the ejector space");
+                  ", not hanging from " + over->model.str() + " (" + Range(over->bottom, over->top) +
+                  ") into the ejector space over " + retainer->model.str() + " (" + FormatLength(retainer->top) + ")");
     } else if (NameHolds(part, "SCREW_TB") || NameHolds(part, "SCREW_SLB")) {
       if (ejector && part.box.min[2] < ejector->top - kMoldCheckTolerance)
         check.Add(at + " (lifter block screw): reaches down to " + FormatLength(part.box.min[2]) + ", into " +
