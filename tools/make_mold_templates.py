@@ -1179,13 +1179,59 @@ def core_else_asm(customer, spare):
         m.feature("datum_point", "PILLAR_PNTS",
                   items=[{"type": "point", "name": name, "origin": vec((x, y, z["bottom_plate"]))}
                          for name, (x, y) in PILLAR_POINTS])
-        ejector = z["ep"] - PLATE["ep"][3]
-        for fid, name, at in [(100, "stop_pin", (60, 0, z["bottom_plate"])), (101, "limited_pin", (0, 60, ejector)),
-                              (102, "screw_limpin", (0, 60, z["bottom_plate"] - 25)),
-                              (103, "spring_rt1", (60, 120, z["erp"])), (104, "spring_rt2", (40, 100, z["erp"])),
-                              (105, "spring_gp", (40, 100, z["erp"]))]:
-            m.component(fid, name + ".prt", at)
+        ejector_parts(m, z)
     return m
+
+
+# Where the ejector side's parts of core_else stand in plan: the stop pin and the limit pin
+# (its screw below it) between the return pins; the springs on return pins 1 and 3.
+STOP_PIN_AT = (60, 0)
+LIMIT_PIN_AT = (0, 60)
+
+
+def ejector_parts(m, z):
+    """The stop pin on the bottom clamp plate, the limit pin on the ejector retainer plate with
+    its screw up through that plate, the return springs on the retainer plate coaxial with return
+    pins 1 (spring_rt1) and 3 (spring_rt2 round its guide rod). The planes they stand on follow
+    the stack and the return pins' axes: the top assembly's relations set their dimensions from
+    the injector model's stack and the core components' axes (top_asm)."""
+    erp_top, bp_top = z["erp"], z["bottom_plate"]
+    m.plane("side", ORIGIN, X)
+    m.plane("ERP_TOP", (0, 0, erp_top), Z)
+    m.plane("BP_TOP", (0, 0, bp_top), Z)
+    m.plane("RP1_X", (RP_XY[0], 0, 0), X)
+    m.plane("RP1_Y", (0, RP_XY[1], 0), Y)
+    m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
+    m.plane("RP3_Y", (0, -RP_XY[1], 0), Y)
+    for fid, name in [(100, "stop_pin"), (101, "limited_pin"), (102, "screw_limpin"), (103, "spring_rt1"),
+                      (104, "spring_rt2"), (105, "spring_gp")]:
+        m.component(fid, name + ".prt")
+    erp = PLATE["erp"][3]
+    spring = components.RETURN_SPRING
+    installed = spring["length"] - spring["preload"]
+    m.dims([("d20", -erp_top, "ERP_TOP", None, drive("ERP_TOP", "-z")),
+            ("d21", -bp_top, "BP_TOP", None, drive("BP_TOP", "-z")),
+            ("d22", RP_XY[0], "RP1_X", None, drive("RP1_X", "+x")),
+            ("d23", RP_XY[1], "RP1_Y", None, drive("RP1_Y", "+y")),
+            ("d24", RP_XY[0], "RP3_X", None, drive("RP3_X", "-x")),
+            ("d25", RP_XY[1], "RP3_Y", None, drive("RP3_Y", "-y")),
+            ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
+            ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
+            ("d28", installed, "ERP_TOP"),
+            ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
+    m.relations += ["d27 = d0:103 - d1:103", "d28 = d0:104 - d1:104", "d29 = -(d26 - d1:102)"]
+    at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
+    constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
+    constrained(m, 101, [("align", "ERP_TOP", "TOP", None)] + at(*LIMIT_PIN_AT))
+    # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
+    constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT",
+                                                                       LIMIT_PIN_AT[0]),
+                         ("mate_offset", "front", "FRONT", LIMIT_PIN_AT[1])])
+    constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
+                         ("align", "RP1_Y", "FRONT", None)])
+    for fid in (104, 105):
+        constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
+                             ("align", "RP3_Y", "FRONT", None)])
 
 
 # The core's datum-point features for ejectors: (feature name, [(point name, (x, y, z))]).
@@ -1267,6 +1313,14 @@ def top_asm():
         "d102:47 = num(H_BP:102, %s)" % num(bottom),
         "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
+        # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
+        # clamp plate's upper face, and the axes of return pins 1 and 3 (core_comp's d29, d30,
+        # d33, d34).
+        "d20:47:50 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
+            num(ep), num(ep - erp)),
+        "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
+        "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
+        "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
     ]
     return m
 
@@ -1391,9 +1445,13 @@ def catalogue_spring(name, description, spring):
               "ORD_NUMBER"]:
         m.param(p, values[p])
     m.axis("A_1")
-    m.solid("SPRING", (-outer / 2, -outer / 2, -length), (outer / 2, outer / 2, 0))
-    m.dims([("d%d" % n, v, "SPRING")
+    # As installed: its origin at its upper end, compressed by the preload (d6 = d0 - d1), the
+    # outer diameter centred.
+    m.solid("SPRING", (-outer / 2, -outer / 2, -(length - preload)), (outer / 2, outer / 2, 0))
+    m.dims([("d%d" % n, v, "SPRING") + ((None, "xy") if n == 2 else ())
             for n, v in enumerate([length, preload, outer, wire, (outer - inner) / 2, hole])])
+    m.dims([("d6", length - preload, "SPRING", None, "-z")])
+    m.relations.append("d6 = d0 - d1")
     return m
 
 
@@ -1406,6 +1464,14 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
         m.axis(a)
     m.solid(body, lo, hi)
     m.dims([(s, v, body) for s, v in dims])
+    return m
+
+
+def driven_part(name, description, lo, hi, dims, body="BODY"):
+    """A part of one body standing on its axis A_1, its dimensions driving its outline:
+    (symbol, value, what it drives or None)."""
+    m = simple_part(name, description, lo, hi, axes=["A_1"], body=body)
+    m.dims([(sym, v, body, None, drives) if drives else (sym, v, body) for sym, v, drives in dims])
     return m
 
 
@@ -1510,15 +1576,15 @@ def customer_models(customer, fields):
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
         simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
                     [("d0", 6)], body="PLATE"),
-        simple_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN), [("d0", 20), ("d1", STOP_PIN)],
-                    axes=["A_1"]),
-        simple_part("limited_pin", "Limit_Pin", (-8, -8, -60), (8, 8, 0),
-                    [("d%d" % n, v) for n, v in enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])], axes=["A_1"]),
-        simple_part("screw_limpin", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 7), ("d1", 4), ("d2", 20)],
-                    axes=["A_1"], body="SCREW"),
+        driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
+                    [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
+        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, 40),
+                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
+                     enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
+        driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
+                    [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
-        simple_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14), ("d1", 60)],
-                    axes=["A_1"]),
+        driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14, "xy"), ("d1", 60, "-z")]),
         simple_part("safety_strap", "Safety_Strap", (-10, -40, 0), (0, 40, 100), [("d0", 100), ("d1", 80)],
                     body="STRAP"),
         simple_part("screw_smp", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 16)],

@@ -3,17 +3,16 @@
 // An ejector stands along the mold's axis with its frame at its top (the locating point it
 // was placed at) and runs down from there by its written length (H_EP + h - T1 + L1) to its
 // head, which sits in the ejector retainer plate on the ejector plate (across the clearance
-// the record may leave between them); on its way up it passes
-// the core side's plates over the space blocks, its top in the B plate or its pocket's insert
-// (a stripper plate's mold: there). A sleeve's core pin runs from the bottom clamp plate, where
+// the record may leave between them); on its way up it passes the core side's plates over the
+// space blocks, its top in the B plate or its pocket's insert (a stripper plate's mold: there). A sleeve's core pin runs from the bottom clamp plate, where
 // its head is held, up through the sleeve.
 //
 // The placed lifters: the T-block (type A) or the slide block (type B) stands on the ejector
-// retainer plate's upper face; the body rises from the ejector space through the plates over
-// the space blocks, its top in the B plate (or the stripper plate), never past the parting
-// plane; the guide blocks hang from the plate over the space blocks (sunk into it at most) into
-// the ejector space, each in a place of its own; the screw that holds the block to the plate
-// stays out of the ejector plate.
+// retainer plate's upper face, under the plate over the space blocks; the body rises from the
+// ejector space through the plates over the space blocks, its top in the B plate (or the
+// stripper plate), never past the parting plane; the guide blocks hang from the plate over the
+// space blocks (sunk into it at most) into the ejector space, each in a place of its own; the
+// screw that holds the block to the plate stays out of the ejector plate.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -98,11 +97,8 @@ void CheckEjectors(const PlacedCheck& check) {
 
 std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
 
-// The lifter's parts by their template's DESCRIPTION (the screws by their model's name, as
-// their description is a screw's).
-bool Described(const PlacedComponent& part, const char* description) {
-  return PlacedCheck::Param(part, "DESCRIPTION") == description;
-}
+// The lifter's parts are known by their template's DESCRIPTION (the screws by their model's
+// name, as their description is a screw's).
 bool NameHolds(const PlacedComponent& part, const char* word) {
   CString name = part.model;
   name.MakeUpper();
@@ -120,12 +116,16 @@ void CheckLifters(const PlacedCheck& check) {
   std::vector<const PlacedComponent*> guides;
   for (const PlacedComponent& part : check.reading.placed) {
     if (!part.hasBox) continue;
+    const CString description = PlacedCheck::Param(part, "DESCRIPTION");
     const std::string at = PlacedCheck::At(part);
-    if (Described(part, "Lifter_T_Block") || Described(part, "Lifter_Slide_Block")) {
+    if (description == "Lifter_T_Block" || description == "Lifter_Slide_Block") {
       if (!Near(part.box.min[2], retainer->top))
         check.Add(at + " (lifter block): stands at " + FormatLength(part.box.min[2]) + ", not on " +
                   retainer->model.str() + "'s upper face (" + FormatLength(retainer->top) + ")");
-    } else if (Described(part, "Lifter_Body")) {
+      else if (over && part.box.max[2] > over->bottom + kMoldCheckTolerance)
+        check.Add(at + " (lifter block): reaches up to " + FormatLength(part.box.max[2]) + ", into " +
+                  over->model.str() + " (" + Range(over->bottom, over->top) + ")");
+    } else if (description == "Lifter_Body") {
       PartEnd foot;
       foot.plates = {K::BPlate, K::PalletPlate, K::SupportPlate};
       foot.downTo = K::EjectorRetainerPlate;
@@ -135,7 +135,7 @@ void CheckLifters(const PlacedCheck& check) {
         const std::string found = check.JudgeEnd(part, *end, upper);
         if (!found.empty()) check.Add(at + " (lifter body): " + found);
       }
-    } else if (Described(part, "Lifter_Guide_Block")) {
+    } else if (description == "Lifter_Guide_Block") {
       guides.push_back(&part);
       if (over && (part.box.max[2] > over->top + kMoldCheckTolerance ||
                    part.box.max[2] < over->bottom - kMoldCheckTolerance ||
