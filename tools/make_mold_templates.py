@@ -1180,6 +1180,9 @@ def core_else_asm(customer, spare):
                   items=[{"type": "point", "name": name, "origin": vec((x, y, z["bottom_plate"]))}
                          for name, (x, y) in PILLAR_POINTS])
         ejector_parts(m, z)
+    else:
+        # No ejector parts, but the datums the top assembly's relations set.
+        ejector_parts(m, core_stack(customer), parts=False)
     return m
 
 
@@ -1189,7 +1192,7 @@ STOP_PIN_AT = (60, 0)
 LIMIT_PIN_AT = (0, 60)
 
 
-def ejector_parts(m, z):
+def ejector_parts(m, z, parts=True):
     """The stop pin on the bottom clamp plate, the limit pin on the ejector retainer plate with
     its screw up through that plate, the return springs on the retainer plate coaxial with return
     pins 1 (spring_rt1) and 3 (spring_rt2 round its guide rod). The planes they stand on follow
@@ -1204,7 +1207,7 @@ def ejector_parts(m, z):
     m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
     m.plane("RP3_Y", (0, -RP_XY[1], 0), Y)
     for fid, name in [(100, "stop_pin"), (101, "limited_pin"), (102, "screw_limpin"), (103, "spring_rt1"),
-                      (104, "spring_rt2"), (105, "spring_gp")]:
+                      (104, "spring_rt2"), (105, "spring_gp")] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
     spring = components.RETURN_SPRING
@@ -1219,6 +1222,13 @@ def ejector_parts(m, z):
             ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
             ("d28", installed, "ERP_TOP"),
             ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
+    # The layout across turns the return pins with the ejector plates (core_comp's d10): the
+    # springs and the guide rod turn with them.
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [103, 104, 105], "about": "MOLD_AXIS"},)
+                                                   if parts else ())])
+    if not parts:
+        return
     m.relations += ["d27 = d0:103 - d1:103", "d28 = d0:104 - d1:104", "d29 = -(d26 - d1:102)"]
     at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
     constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
@@ -1232,6 +1242,7 @@ def ejector_parts(m, z):
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
                              ("align", "RP3_Y", "FRONT", None)])
+
 
 
 # The core's datum-point features for ejectors: (feature name, [(point name, (x, y, z))]).
@@ -1321,6 +1332,7 @@ def top_asm():
         "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
         "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
+        "d30:47:50 = d10:47:48",
     ]
     return m
 

@@ -588,11 +588,33 @@
           }
         ]
       }
+    },
+    {
+      "id": 36,
+      "type": "datum_axis",
+      "name": "MOLD_AXIS",
+      "items": [
+        {
+          "id": 37,
+          "type": "axis",
+          "name": "MOLD_AXIS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            -1
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 36,
+      "id": 38,
       "symbol": "d20",
       "value": 100.0,
       "feature": 24,
@@ -602,7 +624,7 @@
       }
     },
     {
-      "id": 37,
+      "id": 39,
       "symbol": "d21",
       "value": 140.0,
       "feature": 26,
@@ -612,7 +634,7 @@
       }
     },
     {
-      "id": 38,
+      "id": 106,
       "symbol": "d22",
       "value": 62.0,
       "feature": 28,
@@ -622,7 +644,7 @@
       }
     },
     {
-      "id": 39,
+      "id": 107,
       "symbol": "d23",
       "value": 136.0,
       "feature": 30,
@@ -632,7 +654,7 @@
       }
     },
     {
-      "id": 106,
+      "id": 108,
       "symbol": "d24",
       "value": 62.0,
       "feature": 32,
@@ -642,7 +664,7 @@
       }
     },
     {
-      "id": 107,
+      "id": 109,
       "symbol": "d25",
       "value": 136.0,
       "feature": 34,
@@ -652,28 +674,43 @@
       }
     },
     {
-      "id": 108,
+      "id": 110,
       "symbol": "d26",
       "value": 15.0,
       "feature": 24
     },
     {
-      "id": 109,
+      "id": 111,
       "symbol": "d27",
       "value": 50.0,
       "feature": 24
     },
     {
-      "id": 110,
+      "id": 112,
       "symbol": "d28",
       "value": 50.0,
       "feature": 24
     },
     {
-      "id": 111,
+      "id": 113,
       "symbol": "d29",
       "value": -11.0,
       "feature": 24
+    },
+    {
+      "id": 114,
+      "symbol": "d30",
+      "value": 0.0,
+      "feature": 24,
+      "kind": "angular",
+      "drives": {
+        "components": [
+          103,
+          104,
+          105
+        ],
+        "about": "MOLD_AXIS"
+      }
     }
   ],
   "relations": [
