@@ -1463,13 +1463,70 @@ def core_else_asm(customer, spare):
         m.feature("datum_point", "PILLAR_PNTS",
                   items=[{"type": "point", "name": name, "origin": vec((x, y, z["bottom_plate"]))}
                          for name, (x, y) in PILLAR_POINTS])
-        ejector = z["ep"] - PLATE["ep"][3]
-        for fid, name, at in [(100, "stop_pin", (60, 0, z["bottom_plate"])), (101, "limited_pin", (0, 60, ejector)),
-                              (102, "screw_limpin", (0, 60, z["bottom_plate"] - 25)),
-                              (103, "spring_rt1", (60, 120, z["erp"])), (104, "spring_rt2", (40, 100, z["erp"])),
-                              (105, "spring_gp", (40, 100, z["erp"]))]:
-            m.component(fid, name + ".prt", at)
+        ejector_parts(m, z)
+    else:
+        # No ejector parts, but the datums the top assembly's relations set.
+        ejector_parts(m, core_stack(customer), parts=False)
     return m
+
+
+# Where the ejector side's parts of core_else stand in plan: the stop pin and the limit pin
+# (its screw below it) between the return pins; the springs on return pins 1 and 3.
+STOP_PIN_AT = (60, 0)
+LIMIT_PIN_AT = (0, 60)
+
+
+def ejector_parts(m, z, parts=True):
+    """The stop pin on the bottom clamp plate, the limit pin on the ejector retainer plate with
+    its screw up through that plate, the return springs on the retainer plate coaxial with return
+    pins 1 (spring_rt1) and 3 (spring_rt2 round its guide rod). The planes they stand on follow
+    the stack and the return pins' axes: the top assembly's relations set their dimensions from
+    the injector model's stack and the core components' axes (top_asm)."""
+    erp_top, bp_top = z["erp"], z["bottom_plate"]
+    m.plane("side", ORIGIN, X)
+    m.plane("ERP_TOP", (0, 0, erp_top), Z)
+    m.plane("BP_TOP", (0, 0, bp_top), Z)
+    m.plane("RP1_X", (RP_XY[0], 0, 0), X)
+    m.plane("RP1_Y", (0, RP_XY[1], 0), Y)
+    m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
+    m.plane("RP3_Y", (0, -RP_XY[1], 0), Y)
+    for fid, name in [(100, "stop_pin"), (101, "limited_pin"), (102, "screw_limpin"), (103, "spring_rt1"),
+                      (104, "spring_rt2"), (105, "spring_gp")] if parts else []:
+        m.component(fid, name + ".prt")
+    erp = PLATE["erp"][3]
+    spring = components.RETURN_SPRING
+    installed = spring["length"] - spring["preload"]
+    m.dims([("d20", -erp_top, "ERP_TOP", None, drive("ERP_TOP", "-z")),
+            ("d21", -bp_top, "BP_TOP", None, drive("BP_TOP", "-z")),
+            ("d22", RP_XY[0], "RP1_X", None, drive("RP1_X", "+x")),
+            ("d23", RP_XY[1], "RP1_Y", None, drive("RP1_Y", "+y")),
+            ("d24", RP_XY[0], "RP3_X", None, drive("RP3_X", "-x")),
+            ("d25", RP_XY[1], "RP3_Y", None, drive("RP3_Y", "-y")),
+            ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
+            ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
+            ("d28", installed, "ERP_TOP"),
+            ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
+    # The layout across turns the return pins with the ejector plates (core_comp's d10): the
+    # springs and the guide rod turn with them.
+    m.axis("MOLD_AXIS", direction=(0, 0, -1))
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [103, 104, 105], "about": "MOLD_AXIS"},)
+                                                   if parts else ())])
+    if not parts:
+        return
+    m.relations += ["d27 = d0:103 - d1:103", "d28 = d0:104 - d1:104", "d29 = -(d26 - d1:102)"]
+    at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
+    constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
+    constrained(m, 101, [("align", "ERP_TOP", "TOP", None)] + at(*LIMIT_PIN_AT))
+    # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
+    constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT",
+                                                                       LIMIT_PIN_AT[0]),
+                         ("mate_offset", "front", "FRONT", LIMIT_PIN_AT[1])])
+    constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
+                         ("align", "RP1_Y", "FRONT", None)])
+    for fid in (104, 105):
+        constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
+                             ("align", "RP3_Y", "FRONT", None)])
+
 
 
 # The core's datum-point features for ejectors: (feature name, [(point name, (x, y, z))]).
@@ -1555,6 +1612,15 @@ def top_asm():
         "d102:47 = num(H_BP:102, %s)" % num(bottom),
         "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
+        # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
+        # clamp plate's upper face, and the axes of return pins 1 and 3 (core_comp's d29, d30,
+        # d33, d34).
+        "d20:47:50 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
+            num(ep), num(ep - erp)),
+        "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
+        "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
+        "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
+        "d30:47:50 = d10:47:48",
     ]
     return m
 
@@ -1683,9 +1749,13 @@ def catalogue_spring(name, description, spring):
               "ORD_NUMBER"]:
         m.param(p, values[p])
     m.axis("A_1")
-    m.solid("SPRING", (-outer / 2, -outer / 2, -length), (outer / 2, outer / 2, 0))
-    m.dims([("d%d" % n, v, "SPRING")
+    # As installed: its origin at its upper end, compressed by the preload (d6 = d0 - d1), the
+    # outer diameter centred.
+    m.solid("SPRING", (-outer / 2, -outer / 2, -(length - preload)), (outer / 2, outer / 2, 0))
+    m.dims([("d%d" % n, v, "SPRING") + ((None, "xy") if n == 2 else ())
             for n, v in enumerate([length, preload, outer, wire, (outer - inner) / 2, hole])])
+    m.dims([("d6", length - preload, "SPRING", None, "-z")])
+    m.relations.append("d6 = d0 - d1")
     return m
 
 
@@ -1698,6 +1768,14 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
         m.axis(a)
     m.solid(body, lo, hi)
     m.dims([(row[0], row[1], body) + ((None, row[2]) if len(row) > 2 else ()) for row in dims])
+    return m
+
+
+def driven_part(name, description, lo, hi, dims, body="BODY"):
+    """A part of one body standing on its axis A_1, its dimensions driving its outline:
+    (symbol, value, what it drives or None)."""
+    m = simple_part(name, description, lo, hi, axes=["A_1"], body=body)
+    m.dims([(sym, v, body, None, drives) if drives else (sym, v, body) for sym, v, drives in dims])
     return m
 
 
@@ -1822,15 +1900,15 @@ def customer_models(customer, fields):
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
         simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
                     [("d0", 6)], body="PLATE"),
-        simple_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN), [("d0", 20), ("d1", STOP_PIN)],
-                    axes=["A_1"]),
-        simple_part("limited_pin", "Limit_Pin", (-8, -8, -60), (8, 8, 0),
-                    [("d%d" % n, v) for n, v in enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])], axes=["A_1"]),
-        simple_part("screw_limpin", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 7), ("d1", 4), ("d2", 20)],
-                    axes=["A_1"], body="SCREW"),
+        driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
+                    [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
+        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, 40),
+                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
+                     enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
+        driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
+                    [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
-        simple_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14), ("d1", 60)],
-                    axes=["A_1"]),
+        driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14, "xy"), ("d1", 60, "-z")]),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (10, 40, 50),
@@ -3008,7 +3086,7 @@ LIFTER_HEIGHT = 100
 def lifter_part(name, description, lo, hi, rows, params=()):
     """A lifter part: default planes and coordinate system (no PARTPREFIX: the system names
     lifter parts but gives them no prefix parameter), its body and its dimension rows in
-    the order the host visits them."""
+    the order the host visits them: (symbol, value[, kind[, drives]])."""
     m = unprefixed_part(name, description)
     for p in params:
         m.param(*p)
@@ -3039,31 +3117,101 @@ def lifter_assembly(name, description, side, front, components, rows, params):
 LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
 
 
+def screw_outline(m, size, length):
+    """A lifter's screw in the screw templates' frame: the bearing face under the head at the
+    origin, the head up by the size M (d0, which also sizes the shank across), the shank down
+    by its length LL (a string parameter)."""
+    m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
+    m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
+    return m
+
+
 def guide_blocks():
-    """The two guide blocks and the guide-block screw, the same in both folders."""
-    gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
-                      [("d0", 0.1), ("d1", 25), ("d2", 40), ("d3", 30), ("d5", 5, "angular"), ("d6", 16),
-                       ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
-    gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -15, 60), (20, 15, 85),
-                      [("d0", 25), ("d2", 5, "angular"), ("d3", 30), ("d12", 8), ("d13", 10)])
-    screw = lifter_part("Screw_GB", "Screw", (-3, -3, 55), (3, 3, 85), [("d0", 6)], params=[("LL", "28")])
+    """The two guide blocks and the guide-block screw, the same in both folders. A guide block's
+    frame is at its upper face, on the side of the body it guides: it hangs down by H1, reaches
+    out from the body by W1 (the first block towards +y, the second towards -y) and runs along
+    the slide by L1, centred."""
+    gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, 0, -25), (20, 30, 0),
+                      [("d0", 0.1), ("d1", 25, None, "-z"), ("d2", 40, None, "x"), ("d3", 30, None, "+y"),
+                       ("d5", 5, "angular"), ("d6", 16), ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
+    gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -30, -25), (20, 0, 0),
+                      [("d0", 25, None, "-z"), ("d2", 5, "angular"), ("d3", 30, None, "-y"), ("d12", 8), ("d13", 10),
+                       ("d30", 40, None, "x")])
+    screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6), [("d0", 6, None, "xy")],
+                                      params=[("LL", "28")]), 6, 28)
     return [gb1, gb2, screw]
 
 
+def constrained(m, fid, constraints):
+    """Places component fid by its constraints: (type, assembly plane, the part's plane,
+    offset: a dimension's symbol, a number or None)."""
+    def offset(value):
+        if value is None:
+            return {}
+        return {"offset_dimension": value} if isinstance(value, str) else {"offset": float(value)}
+    m.find(fid)["component"]["constraints"] = [
+        dict({"type": kind, "asm_ref": asm_ref, "comp_ref": comp_ref}, **offset(value))
+        for kind, asm_ref, comp_ref, value in constraints]
+
+
 def lifter_a_models():
-    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
-                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d3", 90, "angular"), ("d10", 5),
-                        ("d11", 5.5), ("d12", 20)])
+    """The type A lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM3
+    on the forming insert's side face and ADTM4 through its front edge. The T-block stands on
+    the plate; its screw enters from under the plate, its head sunk into the plate's lower face
+    (d4 under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
+    body rises from the T-block's top, inclined by alpha about BODY_AXIS towards the mold's
+    centre, and reaches the B plate's pocket floor. The guide blocks hang from the lower face of
+    the plate over the space blocks, one on each side of the body where the body passes it,
+    the guide-block screw up through the first block into that plate. The written values give
+    those heights: d0 H_EP - H_SB (from the ejector plate's upper face to the space blocks' top),
+    d1 H_SB - the pocket's depth, d4 and the screw's size M the retainer plate's thickness; the
+    relations turn them into the offsets and lengths that place the members."""
+    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.17),
+                       [("d0", 5, "angular"), ("d1", 12, None, "x"), ("d2", 16, None, "y"), ("d3", 90, "angular"),
+                        ("d10", 5), ("d11", 5.5), ("d12", 20), ("d30", 45.17, None, "+z")])
     tblock = lifter_part("Lifter_T_Block", "Lifter_T_Block", (-30, -15, 0), (30, 15, 25),
-                         [("d0", 30), ("d1", 60), ("d2", 25), ("d4", 90, "angular"), ("d5", 12), ("d6", 5),
-                          ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8), ("d21", 37),
-                          ("d24", 32), ("d25", 8)])
-    screw = lifter_part("Screw_TB", "Screw", (-4, -4, -20), (4, 4, 5), [("d0", 8)], params=[("LL", "30")])
+                         [("d0", 30, None, "y"), ("d1", 60, None, "x"), ("d2", 25, None, "+z"), ("d4", 90, "angular"),
+                          ("d5", 12), ("d6", 5), ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8),
+                          ("d21", 37), ("d24", 32), ("d25", 8)])
+    screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
+                                      params=[("LL", "30")]), 8, 30)
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 14), ("d1", 71), ("d3", 15), ("d4", 16)], LIFTER_PARAMS)
+                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS)
+    # The body turns about an axis square to the slide through the T-block's top.
+    asm.axis("BODY_AXIS", (0, 0, 25), (0, -1, 0))
+    retainer = "(d4 + d0:104 + 1)"  # the retainer plate's thickness
+    asm.dims([("d20", 25, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
+              ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100], "about": "BODY_AXIS"}),
+              ("d22", 40, "LIFTER_CSYS"), ("d23", -1.31, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
+              ("d25", -8, "LIFTER_CSYS"), ("d26", -6, "LIFTER_CSYS"), ("d27", 21, "LIFTER_CSYS"),
+              ("d28", 23, "LIFTER_CSYS")])
+    asm.relations += [
+        "d20 = d2:101",                                   # the body's seat: the T-block's top
+        "d21 = d0:100",                                   # the body's incline
+        "d22 = d0 - %s" % retainer,                       # the plate over the space blocks
+        "d23 = -(d22 - d20) * tan(d0:100)",               # the body's axis where it passes that plate
+        "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
+        "d25 = -d2:100 / 2",
+        "d26 = -d4",                                      # the T-block screw's bearing face
+        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d28 = d2:100 / 2 + d3:102 / 2",
+        "d30:100 = (d0 + d1 - %s - d20) / cos(d0:100)" % retainer,  # up to the pocket's floor
+        "d30:103 = d2:102",                               # the second guide block as long as the first
+    ]
+    sides = [("align", "ADTM3", "RIGHT", None), ("align", "ADTM4", "FRONT", None)]
+    asm.find(101)["component"]["constraints"] = [{"type": "default"}]
+    constrained(asm, 100, [("align_offset", "TOP", "TOP", "d20")] + sides)
+    for fid, y in [(102, "d24"), (103, "d25")]:
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align_offset", "ADTM3", "RIGHT", "d23"),
+                               ("align_offset", "ADTM4", "FRONT", y)])
+    # The screws stand head down: their TOP mated with the lifter's, their FRONT turned round.
+    constrained(asm, 104, [("mate_offset", "TOP", "TOP", "d26"), ("align", "ADTM3", "RIGHT", None),
+                           ("mate", "ADTM4", "FRONT", None)])
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM3", "RIGHT", "d23"),
+                           ("mate_offset", "ADTM4", "FRONT", "d28")])
     return [asm, body, tblock, screw] + guide_blocks()
 
 
@@ -3082,6 +3230,13 @@ def lifter_b_models():
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
                           [("d0", 14), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")])
+    # The guide blocks on each side of the body, under the template's plate over the space
+    # blocks (40 over the retainer plate), the guide-block screw head down through the first.
+    for fid, y in [(102, 8), (103, -8)]:
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", 40), ("align", "ADTM5", "RIGHT", None),
+                               ("align_offset", "ADTM6", "FRONT", y)])
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", 21), ("align", "ADTM5", "RIGHT", None),
+                           ("mate_offset", "ADTM6", "FRONT", 23)])
     return [asm, body, slide, screw] + guide_blocks()
 
 

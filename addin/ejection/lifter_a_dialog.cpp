@@ -129,7 +129,10 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
     return false;
   }
   const double c3 = Num(row[1]), c10 = Num(row[8]), c11 = Num(row[9]);
-  const double m = Num(m_strM), tep = Num(m_strThicknessEP);
+  // The T-block stands on the ejector retainer plate and its screw holds it there from the
+  // plate's lower face: the screw's length, its seat and the T-block's threaded hole follow the
+  // retainer plate's thickness (the ejector plate's would sink the head into the ejector plate).
+  const double m = Num(m_strM), tep = Num(m_strThicknessERP);
   const CString s_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_strM + "ScrewLSeries.txt",
                                          tep - 1.0 + m * LifterAThreadFactor(m));
   if (s_text.IsEmpty()) {

@@ -1,5 +1,6 @@
 // The example session of the ejector pins, run in the command-line host with the built
-// module on the shipped installation folder (which it only reads).
+// module on the shipped installation folder (which it only reads): the ejectors placed in the
+// core of a pin-point mold base of 350 x 400, and the mold check of the mold with them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,6 +32,12 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
   // Every ejector cut what it crosses; nothing was refused, no template stayed in session.
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_FALSE(printed("  EJPIN.PRT\n")) << output;
+  // Every ejector stands from its point to the ejector retainer plate of this base: the check
+  // names none (what it finds on the mold base itself is the mold base's).
+  const size_t check = output.rfind("\ncheck-mold:\n");
+  ASSERT_NE(check, std::string::npos) << output;
+  for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)"})
+    EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
   EXPECT_TRUE(work.Exists("ejector_pins.svg"));
   EXPECT_NE(work.ReadFile("ejector_pins.svg").find("<image"), std::string::npos);  // the preview
 }

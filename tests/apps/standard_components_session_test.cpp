@@ -52,6 +52,12 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
     ++count;
   EXPECT_EQ(count, 3u);
   EXPECT_FALSE(printed("refused")) << output;
+  // The ejector side's components followed the rebuild to the pin-point base: the check names
+  // none of them (what it finds on the mold base itself is the mold base's).
+  const size_t check = output.rfind("\ncheck-mold:\n");
+  ASSERT_NE(check, std::string::npos) << output;
+  for (const char* kind : {"(return spring)", "(spring guide rod)", "(limit pin)", "(limit pin screw)", "(stop pin)"})
+    EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture

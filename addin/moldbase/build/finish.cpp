@@ -53,19 +53,19 @@ void SaveMoldComponentAssembly(MoldBaseBuild& b) {
 }
 
 void NameAndSaveTopAssembly(MoldBaseBuild& b) {
-  if (!b.topAssembly.ok()) {
-    // A rebuild does not retrieve the top assembly; when it is in session it is regenerated
-    // all the same, so that what stands on the plates (the sprue system on the top clamp
-    // plate, the safety strap at the mold's edge) follows them where the rebuild put them.
-    ProMdl top = nullptr;
-    const std::wstring name = ToWide((b.prefix + ".asm").str());
-    // A component whose plate the rebuild took away stays where it stands.
-    if (b.Rebuild() && ProMdlInit(name.c_str(), PRO_MDL_ASSEMBLY, &top) == PRO_TK_NO_ERROR) ProSolidRegenerate(top, 0);
+  // Every build: the datums the later commands measure from follow the stack it wrote (the
+  // top assembly's relations read it from the injector model). A plain rebuild retrieves no
+  // top assembly of its own: the project's, when it is in session, is regenerated all the
+  // same, or the core's ADTM1 and ADTM2 and the lifters' plane stay on the old stack.
+  // A component of the project's own whose plate the rebuild took away stays where it stands:
+  // that regeneration's complaint is no failure of the build.
+  ProMdl top = b.topAssembly.ok() ? b.topAssembly.model : nullptr;
+  ProName name;
+  if (!top) {
+    if (ToWideBuffer(b.prefix.str(), name, PRO_NAME_SIZE) && ProMdlInit(name, PRO_MDL_ASSEMBLY, &top) == PRO_TK_NO_ERROR)
+      ProSolidRegenerate(top, 0);
     return;
   }
-  const ProMdl top = b.topAssembly.model;
-  // Every build: the datums the later commands measure from follow the stack it wrote (the
-  // top assembly's relations read it from the injector model).
   b.log.Regenerate(top, 0);
   if (!b.NewOrPrefixChange()) return;
   RenamePartsWithPrefix(top, b.prefix, b.prefixChanged, b.log.Observer());

@@ -242,6 +242,14 @@
   "relations": [
     "d101:47 = num(H_EP:102, 115)",
     "d102:47 = num(H_BP:102, 165)",
-    "d101:47:54 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)"
+    "d101:47:54 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",
+    "d20:47:50 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",
+    "d26:47:50 = num(THICKNESS_ERP:102, 15)",
+    "d21:47:50 = num(H_BP:102, 165) - num(THICKNESS_BP:102, 25)",
+    "d22:47:50 = d29:47:48",
+    "d23:47:50 = d30:47:48",
+    "d24:47:50 = d33:47:48",
+    "d25:47:50 = d34:47:48",
+    "d30:47:50 = d10:47:48"
   ]
 }

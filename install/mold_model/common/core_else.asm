@@ -269,33 +269,191 @@
       ]
     },
     {
-      "id": 100,
-      "type": "component",
-      "name": "STOP_PIN",
-      "component": {
-        "model": "stop_pin.prt",
-        "placement": {
+      "id": 22,
+      "type": "datum_plane",
+      "name": "side",
+      "items": [
+        {
+          "id": 23,
+          "type": "surface",
+          "name": "side",
+          "surface": "plane",
           "origin": [
-            60,
             0,
-            -140
-          ],
-          "x": [
-            1,
             0,
             0
           ],
-          "y": [
-            0,
+          "direction": [
             1,
+            0,
             0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 24,
+      "type": "datum_plane",
+      "name": "ERP_TOP",
+      "items": [
+        {
+          "id": 25,
+          "type": "surface",
+          "name": "ERP_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -100
           ],
-          "z": [
+          "direction": [
             0,
             0,
             1
           ]
         }
+      ]
+    },
+    {
+      "id": 26,
+      "type": "datum_plane",
+      "name": "BP_TOP",
+      "items": [
+        {
+          "id": 27,
+          "type": "surface",
+          "name": "BP_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -140
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 28,
+      "type": "datum_plane",
+      "name": "RP1_X",
+      "items": [
+        {
+          "id": 29,
+          "type": "surface",
+          "name": "RP1_X",
+          "surface": "plane",
+          "origin": [
+            62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 30,
+      "type": "datum_plane",
+      "name": "RP1_Y",
+      "items": [
+        {
+          "id": 31,
+          "type": "surface",
+          "name": "RP1_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 32,
+      "type": "datum_plane",
+      "name": "RP3_X",
+      "items": [
+        {
+          "id": 33,
+          "type": "surface",
+          "name": "RP3_X",
+          "surface": "plane",
+          "origin": [
+            -62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 34,
+      "type": "datum_plane",
+      "name": "RP3_Y",
+      "items": [
+        {
+          "id": 35,
+          "type": "surface",
+          "name": "RP3_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            -136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 100,
+      "type": "component",
+      "name": "STOP_PIN",
+      "component": {
+        "model": "stop_pin.prt",
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "BP_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset": 60.0
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": 0.0
+          }
+        ]
       }
     },
     {
@@ -304,28 +462,25 @@
       "name": "LIMITED_PIN",
       "component": {
         "model": "limited_pin.prt",
-        "placement": {
-          "origin": [
-            0,
-            60,
-            -135
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset": 0.0
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": 60.0
+          }
+        ]
       }
     },
     {
@@ -334,28 +489,26 @@
       "name": "SCREW_LIMPIN",
       "component": {
         "model": "screw_limpin.prt",
-        "placement": {
-          "origin": [
-            0,
-            60,
-            -165
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d29"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset": 0.0
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": 60.0
+          }
+        ]
       }
     },
     {
@@ -364,28 +517,24 @@
       "name": "SPRING_RT1",
       "component": {
         "model": "spring_rt1.prt",
-        "placement": {
-          "origin": [
-            60,
-            120,
-            -100
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP1_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP1_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -394,28 +543,24 @@
       "name": "SPRING_RT2",
       "component": {
         "model": "spring_rt2.prt",
-        "placement": {
-          "origin": [
-            40,
-            100,
-            -100
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d28"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -424,29 +569,153 @@
       "name": "SPRING_GP",
       "component": {
         "model": "spring_gp.prt",
-        "placement": {
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d28"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
+      }
+    },
+    {
+      "id": 36,
+      "type": "datum_axis",
+      "name": "MOLD_AXIS",
+      "items": [
+        {
+          "id": 37,
+          "type": "axis",
+          "name": "MOLD_AXIS",
           "origin": [
-            40,
-            100,
-            -100
-          ],
-          "x": [
-            1,
+            0,
             0,
             0
           ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
+          "direction": [
             0,
             0,
-            1
+            -1
           ]
         }
+      ]
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 38,
+      "symbol": "d20",
+      "value": 100.0,
+      "feature": 24,
+      "drives": {
+        "datum": "ERP_TOP",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 39,
+      "symbol": "d21",
+      "value": 140.0,
+      "feature": 26,
+      "drives": {
+        "datum": "BP_TOP",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 106,
+      "symbol": "d22",
+      "value": 62.0,
+      "feature": 28,
+      "drives": {
+        "datum": "RP1_X",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 107,
+      "symbol": "d23",
+      "value": 136.0,
+      "feature": 30,
+      "drives": {
+        "datum": "RP1_Y",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 108,
+      "symbol": "d24",
+      "value": 62.0,
+      "feature": 32,
+      "drives": {
+        "datum": "RP3_X",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 109,
+      "symbol": "d25",
+      "value": 136.0,
+      "feature": 34,
+      "drives": {
+        "datum": "RP3_Y",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 110,
+      "symbol": "d26",
+      "value": 15.0,
+      "feature": 24
+    },
+    {
+      "id": 111,
+      "symbol": "d27",
+      "value": 50.0,
+      "feature": 24
+    },
+    {
+      "id": 112,
+      "symbol": "d28",
+      "value": 50.0,
+      "feature": 24
+    },
+    {
+      "id": 113,
+      "symbol": "d29",
+      "value": -11.0,
+      "feature": 24
+    },
+    {
+      "id": 114,
+      "symbol": "d30",
+      "value": 0.0,
+      "feature": 24,
+      "kind": "angular",
+      "drives": {
+        "components": [
+          103,
+          104,
+          105
+        ],
+        "about": "MOLD_AXIS"
       }
     }
+  ],
+  "relations": [
+    "d27 = d0:103 - d1:103",
+    "d28 = d0:104 - d1:104",
+    "d29 = -(d26 - d1:102)"
   ]
 }

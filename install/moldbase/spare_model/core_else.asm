@@ -220,6 +220,282 @@
           ]
         }
       ]
+    },
+    {
+      "id": 17,
+      "type": "datum_plane",
+      "name": "side",
+      "items": [
+        {
+          "id": 18,
+          "type": "surface",
+          "name": "side",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 19,
+      "type": "datum_plane",
+      "name": "ERP_TOP",
+      "items": [
+        {
+          "id": 20,
+          "type": "surface",
+          "name": "ERP_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -100
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 21,
+      "type": "datum_plane",
+      "name": "BP_TOP",
+      "items": [
+        {
+          "id": 22,
+          "type": "surface",
+          "name": "BP_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -140
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 23,
+      "type": "datum_plane",
+      "name": "RP1_X",
+      "items": [
+        {
+          "id": 24,
+          "type": "surface",
+          "name": "RP1_X",
+          "surface": "plane",
+          "origin": [
+            62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 25,
+      "type": "datum_plane",
+      "name": "RP1_Y",
+      "items": [
+        {
+          "id": 26,
+          "type": "surface",
+          "name": "RP1_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 27,
+      "type": "datum_plane",
+      "name": "RP3_X",
+      "items": [
+        {
+          "id": 28,
+          "type": "surface",
+          "name": "RP3_X",
+          "surface": "plane",
+          "origin": [
+            -62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 29,
+      "type": "datum_plane",
+      "name": "RP3_Y",
+      "items": [
+        {
+          "id": 30,
+          "type": "surface",
+          "name": "RP3_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            -136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 31,
+      "type": "datum_axis",
+      "name": "MOLD_AXIS",
+      "items": [
+        {
+          "id": 32,
+          "type": "axis",
+          "name": "MOLD_AXIS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            -1
+          ]
+        }
+      ]
+    }
+  ],
+  "dimensions": [
+    {
+      "id": 33,
+      "symbol": "d20",
+      "value": 100.0,
+      "feature": 19,
+      "drives": {
+        "datum": "ERP_TOP",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 34,
+      "symbol": "d21",
+      "value": 140.0,
+      "feature": 21,
+      "drives": {
+        "datum": "BP_TOP",
+        "along": "-z"
+      }
+    },
+    {
+      "id": 35,
+      "symbol": "d22",
+      "value": 62.0,
+      "feature": 23,
+      "drives": {
+        "datum": "RP1_X",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 36,
+      "symbol": "d23",
+      "value": 136.0,
+      "feature": 25,
+      "drives": {
+        "datum": "RP1_Y",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 37,
+      "symbol": "d24",
+      "value": 62.0,
+      "feature": 27,
+      "drives": {
+        "datum": "RP3_X",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 38,
+      "symbol": "d25",
+      "value": 136.0,
+      "feature": 29,
+      "drives": {
+        "datum": "RP3_Y",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 39,
+      "symbol": "d26",
+      "value": 15.0,
+      "feature": 19
+    },
+    {
+      "id": 100,
+      "symbol": "d27",
+      "value": 50.0,
+      "feature": 19
+    },
+    {
+      "id": 101,
+      "symbol": "d28",
+      "value": 50.0,
+      "feature": 19
+    },
+    {
+      "id": 102,
+      "symbol": "d29",
+      "value": -11.0,
+      "feature": 19
+    },
+    {
+      "id": 103,
+      "symbol": "d30",
+      "value": 0.0,
+      "feature": 19,
+      "kind": "angular"
     }
   ]
 }

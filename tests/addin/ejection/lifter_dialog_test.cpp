@@ -128,16 +128,17 @@ TEST_F(LifterDialogs, ANewLifterOfTypeAIsNamedSizedSavedAndOpened) {
   ASSERT_NE(tblock, nullptr);
   EXPECT_EQ(Dim(tblock, "d8"), 16.0);  // E 20 less δ 4
   EXPECT_EQ(Dim(tblock, "d4"), 80.0);
-  // The screw: TEP 20, M 8: 20 - 1 + 7.2 = 26.2, the series entry 25.
+  // The screw through the retainer plate: its thickness 15, M 8: 15 - 1 + 7.2 = 21.2, the
+  // series entry 20 (the ejector plate's 20 would give 25 and sink the head into it).
   host::Model* screw = Prt("EJD_SCREW_TB01");
   ASSERT_NE(screw, nullptr);
-  EXPECT_EQ(Param(screw, "LL"), "25");
-  EXPECT_EQ(Dim(tblock, "d21"), 25 - 20 + 8 + 1 + 2.5 + 4);  // with lines 10 and 11 of M 8
-  EXPECT_EQ(Dim(tblock, "d24"), 25 - 20 + 8 + 1 + 2.5);
+  EXPECT_EQ(Param(screw, "LL"), "20");
+  EXPECT_EQ(Dim(tblock, "d21"), 20 - 15 + 8 + 1 + 2.5 + 4);  // with lines 10 and 11 of M 8
+  EXPECT_EQ(Dim(tblock, "d24"), 20 - 15 + 8 + 1 + 2.5);
   EXPECT_EQ(Dim(Prt("EJD_LIFTER_GB1_01"), "d5"), -8.0);  // type A: α with its sign
   EXPECT_EQ(Param(Prt("EJD_SCREW_GB01"), "LL"), "28");  // H1 25: 28
   EXPECT_EQ(Dim(lifter, "d3"), 15.0);
-  EXPECT_EQ(Dim(lifter, "d4"), 20 - 8 - 1.0);
+  EXPECT_EQ(Dim(lifter, "d4"), 15 - 8 - 1.0);
   for (const char* file : {"ejd_lifter_01.asm", "ejd_lifter_01.prt", "ejd_lifter_tb_01.prt", "ejd_lifter_gb1_01.prt",
                            "ejd_lifter_gb2_01.prt", "ejd_screw_tb01.prt", "ejd_screw_gb01.prt"})
     EXPECT_TRUE(FileInWork(file)) << file;

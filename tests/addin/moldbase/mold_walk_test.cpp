@@ -36,12 +36,16 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// The walks judge the mold base: the plates and standard parts. The sprue system on the top
-// clamp plate has its own check among the placed parts, and does not yet follow a top clamp
-// plate the build adds again (nor, in this in-process session, a rebuild of one); its findings
-// are left out here.
+// The walks judge the mold base: the plates and standard parts. Two template members have
+// checks of their own among the placed parts and are left out here: the sprue system on the
+// top clamp plate, which does not yet follow a top clamp plate the build adds again (nor, in
+// this in-process session, a rebuild of one), and the limit pin (with its screw) and return springs of the
+// core's return parts, which keep the template's lengths until the return-spring command
+// writes their own.
 bool SprueSystem(const std::string& finding) {
-  return finding.find("_SPRUE_BUSH at") != std::string::npos || finding.find("_LOCATING_RING at") != std::string::npos;
+  return finding.find("_SPRUE_BUSH at") != std::string::npos ||
+         finding.find("_LOCATING_RING at") != std::string::npos || finding.find("(limit pin") != std::string::npos ||
+         finding.find("(return spring)") != std::string::npos;
 }
 
 bool WholeWalk() {

@@ -277,7 +277,25 @@
       "type": "component",
       "name": "LIFTER_A",
       "component": {
-        "model": "lifter_a.prt"
+        "model": "lifter_a.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d20"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM3",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM4",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -285,7 +303,12 @@
       "type": "component",
       "name": "LIFTER_T_BLOCK",
       "component": {
-        "model": "Lifter_T_Block.prt"
+        "model": "Lifter_T_Block.prt",
+        "constraints": [
+          {
+            "type": "default"
+          }
+        ]
       }
     },
     {
@@ -293,7 +316,27 @@
       "type": "component",
       "name": "LIFTER_GB_1",
       "component": {
-        "model": "Lifter_GB_1.prt"
+        "model": "Lifter_GB_1.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM3",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM4",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d24"
+          }
+        ]
       }
     },
     {
@@ -301,7 +344,27 @@
       "type": "component",
       "name": "LIFTER_GB_2",
       "component": {
-        "model": "Lifter_GB_2.prt"
+        "model": "Lifter_GB_2.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM3",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM4",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d25"
+          }
+        ]
       }
     },
     {
@@ -309,7 +372,25 @@
       "type": "component",
       "name": "SCREW_TB",
       "component": {
-        "model": "Screw_TB.prt"
+        "model": "Screw_TB.prt",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d26"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM3",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "mate",
+            "asm_ref": "ADTM4",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -317,35 +398,155 @@
       "type": "component",
       "name": "SCREW_GB",
       "component": {
-        "model": "Screw_GB.prt"
+        "model": "Screw_GB.prt",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM3",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ADTM4",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d28"
+          }
+        ]
       }
+    },
+    {
+      "id": 21,
+      "type": "datum_axis",
+      "name": "BODY_AXIS",
+      "items": [
+        {
+          "id": 22,
+          "type": "axis",
+          "name": "BODY_AXIS",
+          "origin": [
+            0,
+            0,
+            25
+          ],
+          "direction": [
+            0,
+            -1,
+            0
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 21,
-      "symbol": "d0",
-      "value": 14.0,
-      "feature": 19
-    },
-    {
-      "id": 22,
-      "symbol": "d1",
-      "value": 71.0,
-      "feature": 19
-    },
-    {
       "id": 23,
+      "symbol": "d0",
+      "value": 55.0,
+      "feature": 19
+    },
+    {
+      "id": 24,
+      "symbol": "d1",
+      "value": 30.0,
+      "feature": 19
+    },
+    {
+      "id": 25,
       "symbol": "d3",
       "value": 15.0,
       "feature": 19
     },
     {
-      "id": 24,
+      "id": 26,
       "symbol": "d4",
-      "value": 16.0,
+      "value": 6.0,
+      "feature": 19
+    },
+    {
+      "id": 27,
+      "symbol": "d20",
+      "value": 25.0,
+      "feature": 19,
+      "drives": {
+        "datum": "BODY_AXIS",
+        "along": "+z"
+      }
+    },
+    {
+      "id": 28,
+      "symbol": "d21",
+      "value": 5.0,
+      "feature": 19,
+      "kind": "angular",
+      "drives": {
+        "components": [
+          100
+        ],
+        "about": "BODY_AXIS"
+      }
+    },
+    {
+      "id": 29,
+      "symbol": "d22",
+      "value": 40.0,
+      "feature": 19
+    },
+    {
+      "id": 30,
+      "symbol": "d23",
+      "value": -1.31,
+      "feature": 19
+    },
+    {
+      "id": 31,
+      "symbol": "d24",
+      "value": 8.0,
+      "feature": 19
+    },
+    {
+      "id": 32,
+      "symbol": "d25",
+      "value": -8.0,
+      "feature": 19
+    },
+    {
+      "id": 33,
+      "symbol": "d26",
+      "value": -6.0,
+      "feature": 19
+    },
+    {
+      "id": 34,
+      "symbol": "d27",
+      "value": 21.0,
+      "feature": 19
+    },
+    {
+      "id": 35,
+      "symbol": "d28",
+      "value": 23.0,
       "feature": 19
     }
+  ],
+  "relations": [
+    "d20 = d2:101",
+    "d21 = d0:100",
+    "d22 = d0 - (d4 + d0:104 + 1)",
+    "d23 = -(d22 - d20) * tan(d0:100)",
+    "d24 = d2:100 / 2",
+    "d25 = -d2:100 / 2",
+    "d26 = -d4",
+    "d27 = d22 - d1:102 + d0:105",
+    "d28 = d2:100 / 2 + d3:102 / 2",
+    "d30:100 = (d0 + d1 - (d4 + d0:104 + 1) - d20) / cos(d0:100)",
+    "d30:103 = d2:102"
   ],
   "box": {
     "min": [

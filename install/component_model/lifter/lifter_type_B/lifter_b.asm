@@ -298,7 +298,26 @@
       "type": "component",
       "name": "LIFTER_GB_1",
       "component": {
-        "model": "Lifter_GB_1.prt"
+        "model": "Lifter_GB_1.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset": 40.0
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT",
+            "offset": 8.0
+          }
+        ]
       }
     },
     {
@@ -306,7 +325,26 @@
       "type": "component",
       "name": "LIFTER_GB_2",
       "component": {
-        "model": "Lifter_GB_2.prt"
+        "model": "Lifter_GB_2.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset": 40.0
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT",
+            "offset": -8.0
+          }
+        ]
       }
     },
     {
@@ -322,7 +360,26 @@
       "type": "component",
       "name": "SCREW_GB",
       "component": {
-        "model": "Screw_GB.prt"
+        "model": "Screw_GB.prt",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset": 21.0
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT",
+            "offset": 23.0
+          }
+        ]
       }
     }
   ],

@@ -1,0 +1,98 @@
+// The standard components of the core's ejector side (core_else): the return springs and the
+// springs' guide rod, the limit pin with its screw, and the stop pins.
+//
+// A return spring stands on the ejector retainer plate's upper face and reaches the plate over
+// the space blocks (into its spring hole at most through it), coaxial with a return pin; the
+// guide rod stands on the axis of a return pin too. The limit pin stands on the retainer plate,
+// as long as written (the ejector space less the stroke), short of the plate over the space
+// blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
+// stands on the bottom clamp plate, under the ejector plate.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "moldbase/check/mold_check.h"
+#include "moldbase/check/placed_parts.h"
+
+namespace {
+
+using K = PlateKind;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= kMoldCheckTolerance; }
+std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
+
+// Whether the part's axis in plan is a return pin's.
+bool OnAReturnPin(const PlacedCheck& check, const PlacedComponent& part) {
+  for (const ReadComponent& pin : check.reading.coreParts.components)
+    if (pin.hasBox && (ModelNamedAs(pin.model, "return_pin1") || ModelNamedAs(pin.model, "return_pin2")) &&
+        Near(pin.box.Middle(0), part.box.Middle(0)) && Near(pin.box.Middle(1), part.box.Middle(1)))
+      return true;
+  return false;
+}
+
+void CheckEjectorSide(const PlacedCheck& check) {
+  const StackedPlate* retainer = check.Plate(K::EjectorRetainerPlate);
+  const StackedPlate* ejector = check.Plate(K::EjectorPlate);
+  const StackedPlate* bottom = check.Plate(K::BottomClampPlate);
+  if (!retainer) return;  // a mold without ejector plates holds none of these
+  const StackedPlate* over = nullptr;
+  for (K kind : {K::BPlate, K::PalletPlate, K::SupportPlate})
+    if (const StackedPlate* p = check.Plate(kind); p && (!over || p->bottom < over->bottom)) over = p;
+  const PlacedComponent* limitPin = nullptr;
+  std::vector<const PlacedComponent*> screws;
+  for (const PlacedComponent& part : check.reading.placed) {
+    if (!part.hasBox) continue;
+    const CString description = PlacedCheck::Param(part, "DESCRIPTION");
+    const MoldBox& box = part.box;
+    if (description == "Return_Spring") {
+      const std::string at = PlacedCheck::At(part) + " (return spring)";
+      if (!Near(box.min[2], retainer->top))
+        check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + retainer->model.str() +
+                  "'s upper face (" + FormatLength(retainer->top) + ")");
+      if (over && (box.max[2] < over->bottom - kMoldCheckTolerance || box.max[2] > over->top + kMoldCheckTolerance))
+        check.Add(at + ": its upper end at " + FormatLength(box.max[2]) + ", not against " + over->model.str() + " (" +
+                  Range(over->bottom, over->top) + ")");
+      if (!OnAReturnPin(check, part)) check.Add(at + ": not on a return pin's axis");
+    } else if (description == "Spring_Guide_Pin") {
+      if (!OnAReturnPin(check, part))
+        check.Add(PlacedCheck::At(part) + " (spring guide rod): not on a return pin's axis");
+    } else if (description == "Limit_Pin") {
+      limitPin = &part;
+      const std::string at = PlacedCheck::At(part) + " (limit pin)";
+      double length = 0;
+      if (PlacedCheck::Dim(part, "d1", &length) && !Near(box.Size(2), length))
+        check.Add(at + ": " + FormatLength(box.Size(2)) + " long, written " + FormatLength(length));
+      if (!Near(box.min[2], retainer->top))
+        check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + retainer->model.str() +
+                  "'s upper face (" + FormatLength(retainer->top) + ")");
+      if (over && box.max[2] > over->bottom + kMoldCheckTolerance)
+        check.Add(at + ": reaches up to " + FormatLength(box.max[2]) + ", into " + over->model.str() + " (" +
+                  Range(over->bottom, over->top) + ")");
+    } else if (description == "Stop_Pin") {
+      const std::string at = PlacedCheck::At(part) + " (stop pin)";
+      if (bottom && !Near(box.min[2], bottom->top))
+        check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + bottom->model.str() +
+                  "'s upper face (" + FormatLength(bottom->top) + ")");
+      if (ejector && box.max[2] > ejector->bottom + kMoldCheckTolerance)
+        check.Add(at + ": reaches up to " + FormatLength(box.max[2]) + ", into " + ejector->model.str() + " (" +
+                  Range(ejector->bottom, ejector->top) + ")");
+    } else if (ModelNamedAs(part.model, "screw_limpin")) {
+      screws.push_back(&part);
+    }
+  }
+  // The limit pin's screw: its head in the retainer plate, its tip in the limit pin.
+  for (const PlacedComponent* screw : screws) {
+    const MoldBox& box = screw->box;
+    const std::string at = PlacedCheck::At(*screw) + " (limit pin screw)";
+    if (box.min[2] < retainer->bottom - kMoldCheckTolerance || box.min[2] > retainer->top)
+      check.Add(at + ": its head at " + FormatLength(box.min[2]) + ", not in " + retainer->model.str() + " (" +
+                Range(retainer->bottom, retainer->top) + ")");
+    if (limitPin && (box.max[2] <= limitPin->box.min[2] || box.max[2] > limitPin->box.max[2] + kMoldCheckTolerance))
+      check.Add(at + ": its tip at " + FormatLength(box.max[2]) + ", not in the limit pin (" +
+                Range(limitPin->box.min[2], limitPin->box.max[2]) + ")");
+  }
+}
+
+}  // namespace
+
+REGISTER_PLACED_FAMILY("ejector side components", CheckEjectorSide);

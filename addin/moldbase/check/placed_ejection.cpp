@@ -1,0 +1,170 @@
+// The placed ejectors: round, shoulder and flat pins, sleeves and the sleeves' core pins.
+//
+// An ejector stands along the mold's axis with its frame at its top (the locating point it
+// was placed at) and runs down from there by its written length (H_EP + h - T1 + L1) to its
+// head, which sits in the ejector retainer plate on the ejector plate (across the clearance
+// the record may leave between them); on its way up it passes the core side's plates over the
+// space blocks, its top in the B plate or its pocket's insert (a stripper plate's mold: there). A sleeve's core pin runs from the bottom clamp plate, where
+// its head is held, up through the sleeve.
+//
+// The placed lifters: the T-block (type A) or the slide block (type B) stands on the ejector
+// retainer plate's upper face, under the plate over the space blocks; the body rises from the
+// ejector space through the plates over the space blocks, its top in the B plate (or the
+// stripper plate), never past the parting plane; the guide blocks hang from the plate over the
+// space blocks (sunk into it at most) into the ejector space, each in a place of its own; the
+// screw that holds the block to the plate stays out of the ejector plate.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "moldbase/check/mold_check.h"
+#include "moldbase/check/placed_parts.h"
+
+namespace {
+
+using K = PlateKind;
+
+struct EjectorKind {
+  const char* description;  // the template's DESCRIPTION
+  const char* what;         // in words
+  const char* length;       // the written length's symbol
+  const char* head;         // the head's height
+  bool corePin;             // held in the bottom clamp plate
+};
+
+const EjectorKind kKinds[] = {
+    {"ejpin", "round ejector pin", "d4", "d5", false},
+    {"ShoulderEJP", "shoulder ejector pin", "d4", "d7", false},
+    {"FlatEJP", "flat ejector pin", "d2", "d3", false},
+    {"Sleeve", "ejector sleeve", "d5", "d6", false},
+    {"Sleeve_Core_Pin", "sleeve core pin", "d4", "d5", true},
+};
+
+const EjectorKind* KindOf(const PlacedComponent& part) {
+  const CString description = PlacedCheck::Param(part, "DESCRIPTION");
+  for (const EjectorKind& kind : kKinds)
+    if (description == kind.description) return &kind;
+  return nullptr;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= kMoldCheckTolerance; }
+
+void CheckEjector(const PlacedCheck& check, const PlacedComponent& part, const EjectorKind& kind) {
+  const std::string at = PlacedCheck::At(part) + " (" + kind.what + ")";
+  if (!part.hasBox) {
+    check.Add(at + ": has no outline");
+    return;
+  }
+  // Along the mold's axis, its frame at its top, the pin running down.
+  if (!Near(part.z[2], 1.0)) {
+    check.Add(at + ": does not stand along the mold's axis, its top up");
+    return;
+  }
+  if (!Near(part.box.max[2], part.origin[2]))
+    check.Add(at + ": its top at " + FormatLength(part.box.max[2]) + ", not at its locating point (" +
+              FormatLength(part.origin[2]) + ")");
+  double length = 0;
+  if (PlacedCheck::Dim(part, kind.length, &length) && !Near(part.box.Size(2), length))
+    check.Add(at + ": " + FormatLength(part.box.Size(2)) + " long, written " + FormatLength(length));
+
+  // The head in its plate, on the plate under it.
+  PartEnd foot;
+  foot.plates = {kind.corePin ? K::BottomClampPlate : K::EjectorRetainerPlate};
+  if (!kind.corePin) foot.downTo = K::EjectorPlate;  // across the clearance over the ejector plate
+  const std::string lower = check.JudgeEnd(part, foot, false);
+  if (!lower.empty()) check.Add(at + ": " + lower);
+  const StackedPlate* holder = check.Plate(foot.plates.front());
+  double head = 0;
+  if (holder && lower.empty() && PlacedCheck::Dim(part, kind.head, &head) &&
+      part.box.min[2] + head > holder->top + kMoldCheckTolerance)
+    check.Add(at + ": its head (" + FormatLength(head) + " high, from " + FormatLength(part.box.min[2]) +
+              ") reaches out of " + holder->model.str() + " (" + FormatLength(holder->bottom) + " .. " +
+              FormatLength(holder->top) + ")");
+
+  // The top in the plate that carries the molding face, or in its pocket's insert.
+  PartEnd top;
+  top.plates = {K::StripperPlate, K::BPlate};
+  top.upTo = K::APlate;
+  const std::string upper = check.JudgeEnd(part, top, true);
+  if (!upper.empty()) check.Add(at + ": " + upper);
+}
+
+void CheckEjectors(const PlacedCheck& check) {
+  for (const PlacedComponent& part : check.reading.placed)
+    if (const EjectorKind* kind = KindOf(part)) CheckEjector(check, part, *kind);
+}
+
+std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
+
+// The lifter's parts are known by their template's DESCRIPTION (the screws by their model's
+// name, as their description is a screw's).
+bool NameHolds(const PlacedComponent& part, const char* word) {
+  CString name = part.model;
+  name.MakeUpper();
+  return name.Find(word) >= 0;
+}
+
+void CheckLifters(const PlacedCheck& check) {
+  const StackedPlate* retainer = check.Plate(K::EjectorRetainerPlate);
+  const StackedPlate* ejector = check.Plate(K::EjectorPlate);
+  if (!retainer) return;  // a mold without ejector plates has no lifters of these kinds
+  // The plate over the space blocks: the lowest of the core side's plates above them.
+  const StackedPlate* over = nullptr;
+  for (K kind : {K::BPlate, K::PalletPlate, K::SupportPlate})
+    if (const StackedPlate* p = check.Plate(kind); p && (!over || p->bottom < over->bottom)) over = p;
+  std::vector<const PlacedComponent*> guides;
+  for (const PlacedComponent& part : check.reading.placed) {
+    if (!part.hasBox) continue;
+    const CString description = PlacedCheck::Param(part, "DESCRIPTION");
+    const std::string at = PlacedCheck::At(part);
+    if (description == "Lifter_T_Block" || description == "Lifter_Slide_Block") {
+      if (!Near(part.box.min[2], retainer->top))
+        check.Add(at + " (lifter block): stands at " + FormatLength(part.box.min[2]) + ", not on " +
+                  retainer->model.str() + "'s upper face (" + FormatLength(retainer->top) + ")");
+      else if (over && part.box.max[2] > over->bottom + kMoldCheckTolerance)
+        check.Add(at + " (lifter block): reaches up to " + FormatLength(part.box.max[2]) + ", into " +
+                  over->model.str() + " (" + Range(over->bottom, over->top) + ")");
+    } else if (description == "Lifter_Body") {
+      PartEnd foot;
+      foot.plates = {K::BPlate, K::PalletPlate, K::SupportPlate};
+      foot.downTo = K::EjectorRetainerPlate;
+      PartEnd top;
+      top.plates = {K::StripperPlate, K::BPlate};
+      for (const auto& [end, upper] : {std::pair<const PartEnd*, bool>{&foot, false}, {&top, true}}) {
+        const std::string found = check.JudgeEnd(part, *end, upper);
+        if (!found.empty()) check.Add(at + " (lifter body): " + found);
+      }
+    } else if (description == "Lifter_Guide_Block") {
+      guides.push_back(&part);
+      if (over && (part.box.max[2] > over->top + kMoldCheckTolerance ||
+                   part.box.max[2] < over->bottom - kMoldCheckTolerance ||
+                   part.box.min[2] >= over->bottom - kMoldCheckTolerance ||
+                   part.box.min[2] < retainer->top - kMoldCheckTolerance))
+        check.Add(at + " (lifter guide block): at " + Range(part.box.min[2], part.box.max[2]) +
+                  ", not hanging from " + over->model.str() + " (" + Range(over->bottom, over->top) +
+                  ") into the ejector space over " + retainer->model.str() + " (" + FormatLength(retainer->top) + ")");
+    } else if (NameHolds(part, "SCREW_TB") || NameHolds(part, "SCREW_SLB")) {
+      if (ejector && part.box.min[2] < ejector->top - kMoldCheckTolerance)
+        check.Add(at + " (lifter block screw): reaches down to " + FormatLength(part.box.min[2]) + ", into " +
+                  ejector->model.str() + " (" + Range(ejector->bottom, ejector->top) + ")");
+    }
+  }
+  // Two guide blocks of one lifter never share their place.
+  for (size_t i = 0; i < guides.size(); ++i)
+    for (size_t j = i + 1; j < guides.size(); ++j) {
+      const MoldBox &a = guides[i]->box, &b = guides[j]->box;
+      bool overlap = true;
+      for (int axis = 0; axis < 3; ++axis)
+        overlap = overlap && a.min[axis] < b.max[axis] - kMoldCheckTolerance &&
+                  b.min[axis] < a.max[axis] - kMoldCheckTolerance;
+      if (overlap)
+        check.Add(PlacedCheck::At(*guides[i]) + " (lifter guide block): shares its place with " +
+                  PlacedCheck::At(*guides[j]));
+    }
+}
+
+}  // namespace
+
+REGISTER_PLACED_FAMILY("ejectors", CheckEjectors);
+REGISTER_PLACED_FAMILY("lifters", CheckLifters);

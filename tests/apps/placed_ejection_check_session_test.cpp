@@ -1,0 +1,140 @@
+// The mold check of placed ejectors and lifters, as a designer runs it: ejectors of each kind
+// placed in the core of a built mold base (the sample base, a pin-point base of 350 x 400 and a
+// HASCO hot-runner base), then the check of the top assembly; a mold base rebuilt under
+// ejectors placed before, which leaves them where the old stack had its plates; and the
+// lifters example, a type A lifter and ejectors in a pin-point base of 350 x 400.
+//
+// The check's findings on the mold base itself (its plates and standard parts) are the mold
+// base's own: these tests judge the placed families' findings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+
+namespace {
+
+const char* const kNewProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+const char* const kPinPoint350By400 =
+    "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n";
+const char* const kHasco =
+    "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\nselect 2016 400\n"
+    "select 2017 HBI型\nclick IDOK\n";
+
+// Round pins at the four points of EJ_PNT1, shoulder pins at EJ_PNT2, flat pins at EJ_PNT3 and
+// sleeves with their core pins at EJ_PNT4, one part a point, in the core's window.
+const char* const kEjectors =
+    "run NewEjPin\npick point PNT1\npick cancel\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\n"
+    "check 3126 off\nclick 1\n"
+    "click 2965\npick point PNT5\npick cancel\nselect 2456 LKM\ncheck 2461\nselect 2458 2.5x4\nclick 1\n"
+    "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
+    "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n"
+    "check-mold t1\n";
+// A type A lifter (α 8) at the lifter insert's forming quilt, cut into the plates. Its
+// T-block and guide blocks of 25 fit the ejector space of the sample and the pin-point base;
+// the HASCO base's is shallower (22), and the check says so.
+const char* const kLifter =
+    "run NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
+// The lines the check printed.
+std::vector<std::string> CheckLines(const std::string& output) {
+  std::vector<std::string> lines;
+  const size_t at = output.rfind("\ncheck-mold:\n");
+  if (at == std::string::npos) return lines;
+  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+    const size_t end = output.find('\n', line);
+    lines.push_back(output.substr(line + 2, end - line - 2));
+    line = end + 1;
+  }
+  return lines;
+}
+
+// The findings on ejectors (those naming a part of an ejector kind), and with them on lifters.
+std::vector<std::string> EjectorFindings(const std::vector<std::string>& lines, bool lifters = false) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)", "(lifter "})
+      if (line.find(kind) != std::string::npos && (lifters || std::string(kind) != "(lifter ")) {
+        found.push_back(line);
+        break;
+      }
+  return found;
+}
+
+TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
+  const struct {
+    const char* base;
+    const char* rebuild;
+    bool lifter;
+  } cases[] = {{"the sample base", "", true},
+               {"a pin-point base of 350 x 400", kPinPoint350By400, true},
+               {"a HASCO base", kHasco, false}};
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string script =
+        std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" + (c.lifter ? kLifter : "") + kEjectors;
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << c.base << "\n" << output;
+    for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP6_1.PRT", "T1_SLPIN2_5_1.PRT"})
+      EXPECT_NE(output.find(std::string("to ") + part), std::string::npos) << c.base << ": " << part << "\n" << output;
+    const std::vector<std::string> lines = CheckLines(output);
+    ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
+    if (c.lifter) {
+      EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
+    }
+    EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << c.base;
+  }
+}
+
+// A lifter whose guide blocks are higher than the ejector space between the retainer plate and
+// the plate over the space blocks: the check names both blocks.
+TEST(PlacedEjectionCheck, GuideBlocksTallerThanTheEjectorSpaceAreNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kNewProject) + kHasco + "open t1_core.asm\n" + kLifter + "check-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::string> found = EjectorFindings(CheckLines(output), true);
+  ASSERT_EQ(found.size(), 3u) << output;  // the T-block too reaches into the plate above
+  for (const char* part : {"T1_LIFTER_GB1_01 at (", "T1_LIFTER_GB2_01 at (", "T1_LIFTER_TB_01 at ("}) {
+    bool named = false;
+    for (const std::string& line : found) named = named || line.rfind(part, 0) == 0;
+    EXPECT_TRUE(named) << part << "\n" << output;
+  }
+}
+
+// Ejectors are sized and placed for the stack they were placed in: a rebuild of the mold base
+// with a deeper ejector housing leaves their heads short of the retainer plate, and the check
+// names each of them.
+TEST(PlacedEjectionCheck, EjectorsLeftByARebuildOfTheStackAreNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors + "open t1.asm\n" +
+                             kPinPoint350By400 + "check-mold t1\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::string> found = EjectorFindings(CheckLines(output));
+  ASSERT_FALSE(found.empty()) << output;
+  bool roundPin = false;
+  for (const std::string& line : found) roundPin = roundPin || line.rfind("T1_EJP4_1 at (", 0) == 0;
+  EXPECT_TRUE(roundPin) << output;
+}
+
+// The lifters example: the T-block on the retainer plate, the inclined body through the B
+// plate, the guide blocks apart under the plate over the space blocks, the T-block's screw out
+// of the ejector plate, and the ejectors beside the lifter.
+TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlates) {
+  testing_support::TempDir work;
+  const std::string output = testing_support::RunExampleSession("lifters", work);
+  EXPECT_NE(output.find("[model] assembled EJD_LIFTER_01.ASM into EJD_LIFTER.ASM"), std::string::npos) << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
+  EXPECT_TRUE(work.Exists("lifter_a.svg"));
+}
+
+}  // namespace
