@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang's libFuzzer and the address and
-# undefined-behaviour sanitizers (in build-fuzz/), then runs each target, one after another,
-# on its seeds and its kept regression cases:
+# undefined-behaviour sanitizers (in build-fuzz/), then runs each target (as many at once as
+# JOBS) on its seeds and its kept regression cases:
 #   scripts/run-fuzz.sh [SECONDS] [TARGET...]   explores for SECONDS seconds (default 60) a
 #       target, starting also from the inputs its earlier runs found (build-fuzz/fuzz-corpus/);
 #   scripts/run-fuzz.sh --runs N [TARGET...]    tries N inputs a target, from its seeds and
@@ -10,8 +10,8 @@
 #       CI (which runs this form) and a CI failure is reproduced by running it again.
 # An input that crashes a target is kept as a new regression case in
 # tests/fuzz/regressions/TARGET/ (commit it with the mend); the script then exits with
-# status 1. With TARGET names, runs only those. JOBS=N sets the build jobs (default: the
-# machine's cores).
+# status 1. With TARGET names, runs only those. JOBS=N sets the build jobs and the targets run
+# at once (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 usage="usage: scripts/run-fuzz.sh [SECONDS | --runs N] [TARGET...]"
@@ -37,17 +37,20 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for list in "$build"/tests/fuzz/*.seeds; do targets+=("$(basename "$list" .seeds)"); done
 fi
-failed=()
-for name in "${targets[@]}"; do
-  program="$build/tests/fuzz/fuzz_$name"
-  [ -x "$program" ] || { echo "no fuzz target $name" >&2; exit 2; }
+# One target: its seeds, its run, its report (printed whole when it ends) and, after a crash,
+# its kept input. The targets run side by side, as many at once as JOBS.
+run_target() {
+  local name=$1
+  local program="$build/tests/fuzz/fuzz_$name"
+  [ -x "$program" ] || { echo "no fuzz target $name" >&2; return 2; }
   # The seeds as files of one folder, named by their content.
-  seeds="$build/fuzz-seeds/$name"
+  local seeds="$build/fuzz-seeds/$name"
   rm -rf "$seeds"
   mkdir -p "$seeds"
   while IFS= read -r seed; do
     [ -n "$seed" ] && cp "$seed" "$seeds/$(sha1sum < "$seed" | cut -c1-40)"
   done < "$build/tests/fuzz/$name.seeds"
+  local corpus
   if [ -n "$runs" ]; then
     # A corpus of this run alone, so that earlier runs' finds change nothing.
     corpus="$build/fuzz-corpus-fixed/$name"
@@ -55,25 +58,29 @@ for name in "${targets[@]}"; do
   else
     corpus="$build/fuzz-corpus/$name"
   fi
-  artifacts="$build/fuzz-artifacts/$name"
-  log="$build/fuzz-logs/$name.log"
-  regressions="$root/tests/fuzz/regressions/$name"
+  local artifacts="$build/fuzz-artifacts/$name"
+  local log="$build/fuzz-logs/$name.log"
+  local regressions="$root/tests/fuzz/regressions/$name"
   rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
-  dirs=("$corpus" "$seeds")
+  local dirs=("$corpus" "$seeds")
   [ -d "$regressions" ] && dirs+=("$regressions")
+  local limits
   if [ -n "$runs" ]; then
     limits=(-runs="$runs" -seed=1 -use_cmp=0)
-    span="$runs inputs"
   else
     limits=(-max_total_time="$seconds")
-    span="${seconds} s"
   fi
+  local report="$build/fuzz-logs/$name.report"
   if "$program" "${limits[@]}" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log" 2>&1; then
+    local executed
     executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    echo "fuzz $name: ${executed:-?} inputs, no crash"
-  else
+    echo "fuzz $name: ${executed:-?} inputs, no crash" >"$report"
+    cat "$report"
+    return 0
+  fi
+  {
     echo "fuzz $name: CRASHED; the log is $log:"
     tail -n 40 "$log"
     mkdir -p "$regressions"
@@ -82,9 +89,33 @@ for name in "${targets[@]}"; do
       cp "$input" "$regressions/"
       echo "  kept $(basename "$input") as a regression case in tests/fuzz/regressions/$name/"
     done
-    failed+=("$name")
-  fi
+  } >"$report"
+  cat "$report"
+  return 1
+}
+
+if [ -n "$runs" ]; then span="$runs inputs"; else span="${seconds} s"; fi
+jobs=${JOBS:-$(nproc)}
+declare -A running=()
+failed=()
+finish_one() {
+  local pid="" status=0 name
+  wait -n -p pid || status=$?
+  for name in "${!running[@]}"; do
+    if [ "${running[$name]}" = "$pid" ]; then
+      [ "$status" -eq 0 ] || failed+=("$name")
+      unset "running[$name]"
+      return
+    fi
+  done
+}
+for name in "${targets[@]}"; do
+  [ -x "$build/tests/fuzz/fuzz_$name" ] || { echo "no fuzz target $name" >&2; exit 2; }
+  while [ ${#running[@]} -ge "$jobs" ]; do finish_one; done
+  run_target "$name" &
+  running[$name]=$!
 done
+while [ ${#running[@]} -gt 0 ]; do finish_one; done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that crashed: ${failed[*]}"
   exit 1
