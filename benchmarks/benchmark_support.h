@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,14 @@
 namespace benchmark_support {
 
 // A temporary folder, the same for the whole run; RunBenchmarks removes it at the end.
+// Prints the process's peak memory against a target in megabytes.
+inline void ReportPeakMemory(double targetMb) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+  std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, targetMb, mb <= targetMb ? "met" : "MISSED");
+}
+
 inline std::string WorkFolder() {
   static const std::string folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarnis-bench-XXXXXX").string();

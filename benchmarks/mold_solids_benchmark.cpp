@@ -4,7 +4,6 @@
 // 2 s; the full clash check of the mold (a box test first, the solids intersected only where
 // boxes meet) with the solids built, against 2 s; and the peak memory of the run against
 // 500 MB. It prints the machine's cores and the build type.
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -77,10 +76,7 @@ int main(int argc, char** argv) {
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
   benchmark_support::TargetReporter reporter("mold", [](const std::string&) { return kTargetMs; });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-  std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, kTargetMb, mb <= kTargetMb ? "met" : "MISSED");
+  benchmark_support::ReportPeakMemory(kTargetMb);
   std::filesystem::remove_all(ProjectFolder());
   return status;
 }

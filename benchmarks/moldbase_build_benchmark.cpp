@@ -17,7 +17,6 @@
 // (each file synced): the project is saved on a memory file system where there is one
 // (/dev/shm), so that the figures are the build's and not the disk's; the folder used is
 // printed.
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -162,10 +161,7 @@ int main(int argc, char** argv) {
     return name.find("MoldCheck") != std::string::npos ? kCheckTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const double mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-  std::printf("  peak memory: %.1f MB, target %.0f MB: %s\n", mb, kTargetMb, mb <= kTargetMb ? "met" : "MISSED");
+  benchmark_support::ReportPeakMemory(kTargetMb);
   std::filesystem::remove_all(ProjectFolder());
   if (!saved_project.empty()) std::filesystem::remove_all(saved_project);
   return status;

@@ -85,6 +85,17 @@ void Unit(const double* from, double* to) {
   for (int i = 0; i < 3; ++i) to[i] = length > 0 ? from[i] / length : 0;
 }
 
+// The box around a model's outline where it stands at `at`; false when it has none.
+bool OutlineAt(ProMdl model, Frame& at, MoldBox* box) {
+  ProPoint3d outline[2];
+  if (ProSolidOutlineCompute(model, at.m, nullptr, 0, outline) != PRO_TK_NO_ERROR) return false;
+  for (int i = 0; i < 3; ++i) {
+    box->min[i] = outline[0][i];
+    box->max[i] = outline[1][i];
+  }
+  return true;
+}
+
 void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubassembly* sub) {
   // Named by the prefix until it is found.
   sub->name = (prefix.IsEmpty() ? CString() : prefix + "_") + suffix + ".asm";
@@ -100,14 +111,7 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
     if (ProAsmcompPositionGet(&component, placement) == PRO_TK_NO_ERROR) {
       Frame at = Compose(placement, frame);
       Unit(at.m[2], c.axis);
-      ProPoint3d outline[2];
-      if (ProSolidOutlineCompute(model, at.m, nullptr, 0, outline) == PRO_TK_NO_ERROR) {
-        c.hasBox = true;
-        for (int i = 0; i < 3; ++i) {
-          c.box.min[i] = outline[0][i];
-          c.box.max[i] = outline[1][i];
-        }
-      }
+      c.hasBox = OutlineAt(model, at, &c.box);
     }
     sub->components.push_back(c);
   });
@@ -138,14 +142,7 @@ void ReadPlaced(ProMdl model, const Frame& frame, std::vector<int>& path, int de
       Unit(at.m[0], c.x);
       Unit(at.m[1], c.y);
       Unit(at.m[2], c.z);
-      ProPoint3d outline[2];
-      if (ProSolidOutlineCompute(child, at.m, nullptr, 0, outline) == PRO_TK_NO_ERROR) {
-        c.hasBox = true;
-        for (int i = 0; i < 3; ++i) {
-          c.box.min[i] = outline[0][i];
-          c.box.max[i] = outline[1][i];
-        }
-      }
+      c.hasBox = OutlineAt(child, at, &c.box);
       placed->push_back(c);
     }
     path.pop_back();
