@@ -1315,8 +1315,14 @@ def cavity_asm(customer):
     m.component(41, "cavity_plate.asm")
     m.component(42, "cavity_comp.asm")
     top = cavity_stack()["top_plate"]
+    # The mold's top face: the cavity stack's height, which the build writes on the plates'
+    # assembly (its d3, in metres). The sprue system stands on it whichever plate is the
+    # highest, and stays on it when the build removes the top clamp plate and adds it again.
+    m.plane("MOLD_TOP", (0, 0, top), Z)
+    m.dims([("d0", top, "MOLD_TOP", None, drive("MOLD_TOP", "+z"))])
+    m.relations += ["d0 = d3:41 * 1000"]
     m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = [
-        {"type": "align", "asm_ref": "41/51:TOP_SURFACE", "comp_ref": "MOUNT"},
+        {"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": "MOUNT"},
         {"type": "align", "asm_ref": "front", "comp_ref": "front"},
         {"type": "align", "asm_ref": "side", "comp_ref": "side"}]
     m.component(44, "cav_screw.asm")

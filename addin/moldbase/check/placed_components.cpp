@@ -48,11 +48,13 @@ void CheckInterlocks(const PlacedCheck& check) {
       check.Add(PlacedCheck::At(part) + ": stands at Z " + Range(part.box, 2) + ", not across the parting plane");
 }
 
-// The sprue bushing's head at the top clamp plate's face, its body down through the plate;
-// the locating ring on that face, centring the bushing.
+// The sprue bushing's head at the mold's top face (the top clamp plate's, or the highest
+// plate's in a mold without one), its body down through that plate; the locating ring on that
+// face, centring the bushing.
 void CheckSprueSystem(const PlacedCheck& check) {
-  // A mold base without a top clamp plate leaves the sprue system where the template puts it.
   const StackedPlate* top = check.Plate(PlateKind::TopClampPlate);
+  for (const StackedPlate& plate : check.plates)
+    if (!top || plate.top > top->top + kMoldCheckTolerance) top = &plate;
   if (!top) return;
   const std::string face = FormatLength(top->top);
   for (const PlacedComponent* bush : check.Named("sprue_bush")) {

@@ -181,6 +181,29 @@
       }
     },
     {
+      "id": 13,
+      "type": "datum_plane",
+      "name": "MOLD_TOP",
+      "items": [
+        {
+          "id": 14,
+          "type": "surface",
+          "name": "MOLD_TOP",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            75
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
       "id": 43,
       "type": "component",
       "name": "SPRUE_SYS",
@@ -211,7 +234,7 @@
         "constraints": [
           {
             "type": "align",
-            "asm_ref": "41/51:TOP_SURFACE",
+            "asm_ref": "MOLD_TOP",
             "comp_ref": "MOUNT"
           },
           {
@@ -281,5 +304,20 @@
         }
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 15,
+      "symbol": "d0",
+      "value": 75.0,
+      "feature": 13,
+      "drives": {
+        "datum": "MOLD_TOP",
+        "along": "+z"
+      }
+    }
+  ],
+  "relations": [
+    "d0 = d3:41 * 1000"
   ]
 }

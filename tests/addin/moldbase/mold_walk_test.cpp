@@ -36,16 +36,12 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// The walks judge the mold base: the plates and standard parts. Two template members have
-// checks of their own among the placed parts and are left out here: the sprue system on the
-// top clamp plate, which does not yet follow a top clamp plate the build adds again (nor, in
-// this in-process session, a rebuild of one), and the limit pin (with its screw) and return springs of the
-// core's return parts, which keep the template's lengths until the return-spring command
-// writes their own.
-bool SprueSystem(const std::string& finding) {
-  return finding.find("_SPRUE_BUSH at") != std::string::npos ||
-         finding.find("_LOCATING_RING at") != std::string::npos || finding.find("(limit pin") != std::string::npos ||
-         finding.find("(return spring)") != std::string::npos;
+// The walks judge the mold base: its plates, its standard parts and the template's own
+// members. The limit pin (with its screw) and the return springs of the core's return parts
+// are left out: they keep the template's lengths, chosen for the template's ejector space,
+// until the return-spring command writes the lengths of the mold's own.
+bool ReturnSpringParts(const std::string& finding) {
+  return finding.find("(limit pin") != std::string::npos || finding.find("(return spring)") != std::string::npos;
 }
 
 bool WholeWalk() {
@@ -137,7 +133,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
                            &error))
       findings.push_back(error);
     for (const std::string& f : findings)
-      if (!SprueSystem(f)) lines.push_back(b.Describe() + ": " + f);
+      if (!ReturnSpringParts(f)) lines.push_back(b.Describe() + ": " + f);
     session().journal().Clear();
     session().messages().Clear();
     return lines;
@@ -278,7 +274,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
     std::string error;
     ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
     for (const std::string& f : found)
-      if (!SprueSystem(f)) findings.push_back(std::string(t.what) + ": " + f);
+      if (!ReturnSpringParts(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
   }
@@ -291,7 +287,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   std::string error;
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
-    if (!SprueSystem(f)) findings.push_back("prefix T2: " + f);
+    if (!ReturnSpringParts(f)) findings.push_back("prefix T2: " + f);
   EXPECT_EQ(Joined(findings), "");
 }
 
