@@ -154,6 +154,11 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
   bool copied = true;
   if (!b.NewProject()) {
     plate = b.log.Retrieve(b.ProjectModel(names.found, ".prt"), PRO_MDL_PART);
+    // A plate an earlier build already named for this gate type (the hot runner's spacer
+    // plate, removed by a build of another gate type since) is the project's own: taken again,
+    // not copied anew beside it from the template.
+    if (!plate.ok() && names.target != names.found)
+      plate = b.log.Retrieve(b.ProjectModel(names.target, ".prt"), PRO_MDL_PART);
     copied = !plate.ok();
   }
   if (!plate.ok()) {

@@ -217,13 +217,14 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
 }
 
 // Rebuilds of one project: a type without a top clamp plate and back, space blocks off and
-// on, ejector guide pins and screws fewer and more, a support plate added and removed, and a
-// new part prefix; the mold is a mold after each.
+// on, ejector guide pins and screws fewer and more, a support plate added and removed, a hot
+// runner and the large gate in turn, and a new part prefix; the mold is a mold after each.
 TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   struct Transition {
     const char* what;
     std::function<void()> change;  // on the record, in the open dialog before OK
     const char* type;              // the type picked, "" to keep it
+    const char* gate = "";         // the gate type picked first, "" to keep it
   };
   const Transition transitions[] = {
       {"without a top clamp plate", [] {}, "AH型"},
@@ -261,10 +262,17 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
          PlaceForSpaceBlocks(false);
        },
        "AI型"},
+      // The hot runner's spacer plate is the runner stripper plate renamed: removed by a
+      // build of another gate type, it is the project's own when the hot runner comes back.
+      {"a hot runner", [] {}, "HAI型", kHotRunnerGate},
+      {"the large gate again", [] {}, "AI型", kLargeGate},
+      {"a hot runner again", [] {}, "HBI型", kHotRunnerGate},
+      {"the large gate once more", [] {}, "AI型", kLargeGate},
   };
   std::vector<std::string> findings;
   for (const Transition& t : transitions) {
     SCOPED_TRACE(t.what);
+    if (*t.gate) Step("select", {"2012", t.gate});
     if (*t.type) Step("select", {"2017", t.type});
     Probe([&t](HWND) { t.change(); });
     Step("click", {"IDOK"});
