@@ -8,7 +8,9 @@
 //     guide pins, six return pins: copies deleted and assembled by their stored ids);
 //   - a prefix change (every model found under the old prefix and renamed);
 //   - the mold check of the new project's top assembly (its mold base read, every plate and
-//     standard part judged), against 20 ms.
+//     standard part judged), against 20 ms;
+//   - a regeneration of the new project's top assembly (every relation, drive and
+//     constraint of the built mold base worked out again), against 5 ms.
 // A rebuild starts from the project's files as the new project saved them, in a fresh
 // session with the top assembly open, as a designer takes the project up another day.
 // The figures are wall time per build (the session, the files and the dialog's opening that
@@ -33,6 +35,7 @@ namespace {
 
 constexpr double kTargetMs = 50.0;
 constexpr double kCheckTargetMs = 20.0;
+constexpr double kRegenerationTargetMs = 5.0;
 constexpr double kTargetMb = 50.0;
 
 // A folder of the run, on the memory file system where there is one; main removes it.
@@ -153,12 +156,23 @@ void BM_MoldCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_MoldCheck)->Unit(benchmark::kMillisecond);
 
+void BM_RegenerateMoldBase(benchmark::State& state) {
+  BuildMoldBase(NewProjectSession());
+  ProMdl top = nullptr;
+  ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
+  for (auto _ : state)
+    if (ProSolidRegenerate(static_cast<ProSolid>(top), 0) != PRO_TK_NO_ERROR)
+      state.SkipWithError("the built mold base did not regenerate");
+}
+BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::printf("project folder: %s\n", ProjectFolder().c_str());
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {
-    return name.find("MoldCheck") != std::string::npos ? kCheckTargetMs : kTargetMs;
+    if (name.find("MoldCheck") != std::string::npos) return kCheckTargetMs;
+    return name.find("Regenerate") != std::string::npos ? kRegenerationTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   benchmark_support::ReportPeakMemory(kTargetMb);
