@@ -353,9 +353,10 @@ TEST_F(LifterDialogs, TypeBFollowsItsEntries) {
   // The guide blocks hang from the plate over the space blocks: the retainer plate's thickness
   // is written beside H_EP - H_SB, and the blocks' seat follows both.
   const double hep = std::atof(b_->m_strHEP), hsb = std::atof(b_->m_strHSB), erp = std::atof(b_->m_strThicknessERP);
-  EXPECT_EQ(Dim(lifter, "d0"), hep - hsb);
+  // (A length written negative is kept as its size, turned round.)
+  EXPECT_EQ(Dim(lifter, "d0"), std::fabs(hep - hsb));
   EXPECT_EQ(Dim(lifter, "d3"), erp);
-  EXPECT_EQ(Dim(lifter, "d22"), hep - hsb - erp);
+  EXPECT_EQ(Dim(lifter, "d22"), std::fabs(hep - hsb - erp));
 }
 
 TEST_F(LifterDialogs, CopyingALifterOfTypeA) {
