@@ -3235,14 +3235,25 @@ def lifter_b_models():
                           [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 14), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")])
-    # The guide blocks on each side of the body, under the template's plate over the space
-    # blocks (40 over the retainer plate), the guide-block screw head down through the first.
-    for fid, y in [(102, 8), (103, -8)]:
-        constrained(asm, fid, [("align_offset", "TOP", "TOP", 40), ("align", "ADTM5", "RIGHT", None),
+                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")])
+    # The guide blocks on each side of the body, hanging from the lower face of the plate over
+    # the space blocks: d0 (H_EP - H_SB) is that face's height over the ejector plate, d3 the
+    # retainer plate's thickness; the guide-block screw head down through the first block.
+    asm.dims([("d22", 40, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"), ("d25", -8, "LIFTER_CSYS"),
+              ("d27", 21, "LIFTER_CSYS"), ("d28", 23, "LIFTER_CSYS")])
+    asm.relations += [
+        "d22 = d0 - d3",                                  # the plate over the space blocks
+        "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
+        "d25 = -d2:100 / 2",
+        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d28 = d2:100 / 2 + d3:102 / 2",
+        "d30:103 = d2:102",                               # the second guide block as long as the first
+    ]
+    for fid, y in [(102, "d24"), (103, "d25")]:
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align", "ADTM5", "RIGHT", None),
                                ("align_offset", "ADTM6", "FRONT", y)])
-    constrained(asm, 105, [("mate_offset", "TOP", "TOP", 21), ("align", "ADTM5", "RIGHT", None),
-                           ("mate_offset", "ADTM6", "FRONT", 23)])
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align", "ADTM5", "RIGHT", None),
+                           ("mate_offset", "ADTM6", "FRONT", "d28")])
     return [asm, body, slide, screw] + guide_blocks()
 
 

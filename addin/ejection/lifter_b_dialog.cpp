@@ -268,8 +268,11 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                       {"INTEGER_GB", m_strIntegralGuide},
                       {"EJECTOR_STROKE", m_strEjectorStroke},
                       {"STROKE", stroke}};
+  // d3, the retainer plate's thickness, places the guide blocks under the plate over the space
+  // blocks: d0 alone measures from the ejector plate, under the retainer plate.
   *assembly_dims = {{"d2", std::fabs(Num(m_strK))},
                     {"d0", Num(m_strHEP) - Num(m_strHSB)},
-                    {"d1", Num(m_strHSB) - Num(m_strPocketDepthB)}};
+                    {"d1", Num(m_strHSB) - Num(m_strPocketDepthB)},
+                    {"d3", Num(m_strThicknessERP)}};
   return true;
 }

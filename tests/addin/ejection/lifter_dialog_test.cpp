@@ -350,6 +350,13 @@ TEST_F(LifterDialogs, TypeBFollowsItsEntries) {
   EXPECT_EQ(order.substr(0, 3), "M6x");
   EXPECT_EQ(Dim(screw, "d3"), std::atof(order.substr(3).c_str()));
   EXPECT_NE(Prt("EJD_LIFTER_SLB_01"), nullptr);
+  // The guide blocks hang from the plate over the space blocks: the retainer plate's thickness
+  // is written beside H_EP - H_SB, and the blocks' seat follows both.
+  const double hep = std::atof(b_->m_strHEP), hsb = std::atof(b_->m_strHSB), erp = std::atof(b_->m_strThicknessERP);
+  // (A length written negative is kept as its size, turned round.)
+  EXPECT_EQ(Dim(lifter, "d0"), std::fabs(hep - hsb));
+  EXPECT_EQ(Dim(lifter, "d3"), erp);
+  EXPECT_EQ(Dim(lifter, "d22"), std::fabs(hep - hsb - erp));
 }
 
 TEST_F(LifterDialogs, CopyingALifterOfTypeA) {

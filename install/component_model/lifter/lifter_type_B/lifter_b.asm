@@ -304,7 +304,7 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset": 40.0
+            "offset_dimension": "d22"
           },
           {
             "type": "align",
@@ -315,7 +315,7 @@
             "type": "align_offset",
             "asm_ref": "ADTM6",
             "comp_ref": "FRONT",
-            "offset": 8.0
+            "offset_dimension": "d24"
           }
         ]
       }
@@ -331,7 +331,7 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset": 40.0
+            "offset_dimension": "d22"
           },
           {
             "type": "align",
@@ -342,7 +342,7 @@
             "type": "align_offset",
             "asm_ref": "ADTM6",
             "comp_ref": "FRONT",
-            "offset": -8.0
+            "offset_dimension": "d25"
           }
         ]
       }
@@ -366,7 +366,7 @@
             "type": "mate_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset": 21.0
+            "offset_dimension": "d27"
           },
           {
             "type": "align",
@@ -377,7 +377,7 @@
             "type": "mate_offset",
             "asm_ref": "ADTM6",
             "comp_ref": "FRONT",
-            "offset": 23.0
+            "offset_dimension": "d28"
           }
         ]
       }
@@ -387,7 +387,7 @@
     {
       "id": 21,
       "symbol": "d0",
-      "value": 14.0,
+      "value": 60.0,
       "feature": 19
     },
     {
@@ -401,7 +401,51 @@
       "symbol": "d2",
       "value": 15.0,
       "feature": 19
+    },
+    {
+      "id": 24,
+      "symbol": "d3",
+      "value": 20.0,
+      "feature": 19
+    },
+    {
+      "id": 25,
+      "symbol": "d22",
+      "value": 40.0,
+      "feature": 19
+    },
+    {
+      "id": 26,
+      "symbol": "d24",
+      "value": 8.0,
+      "feature": 19
+    },
+    {
+      "id": 27,
+      "symbol": "d25",
+      "value": -8.0,
+      "feature": 19
+    },
+    {
+      "id": 28,
+      "symbol": "d27",
+      "value": 21.0,
+      "feature": 19
+    },
+    {
+      "id": 29,
+      "symbol": "d28",
+      "value": 23.0,
+      "feature": 19
     }
+  ],
+  "relations": [
+    "d22 = d0 - d3",
+    "d24 = d2:100 / 2",
+    "d25 = -d2:100 / 2",
+    "d27 = d22 - d1:102 + d0:105",
+    "d28 = d2:100 / 2 + d3:102 / 2",
+    "d30:103 = d2:102"
   ],
   "box": {
     "min": [

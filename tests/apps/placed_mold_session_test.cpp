@@ -1,0 +1,157 @@
+// A whole mold placed as a designer places it, on the sample mold base, on a pin-point base of
+// 350 x 400 (type DAI) and on a HASCO base: ejector pins of every kind and a type A lifter in
+// the core, a slider with its wear plates, center rail and adjustment plate, a waterline with
+// its nipple, common and insert screws and wedges in the cavity, interlocks and the sprue
+// bushing in the top assembly. The mold check then finds nothing it did not find on the bare
+// mold base: every finding left is the base's own (the HASCO base's limit pin keeps the
+// template's length until the return-spring command writes one), none is on a placed part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "example_session.h"
+
+namespace {
+
+// The project with the screws-and-cooling example's cavity insert (its waterline curves, end
+// faces and screw points), built as the sample mold base.
+const char* const kProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+    "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n";
+
+// A type A lifter whose T-block and guide blocks (15 high) fit the ejector space of every
+// base (the HASCO base's is 22; the sizes typed after the switches, whose clicks show the
+// dialog's values again), and ejectors of each kind.
+const char* const kCore =
+    "open t1_core.asm\n"
+    "run NewLifterA\ncheck 3008\ncheck 3009\nset 2846 8\nset 2847 95\nset 2852 15\nset 2859 15\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n"
+    "run NewEjPin\npick point PNT1\npick cancel\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\n"
+    "check 3126 off\nclick 1\n"
+    "click 2965\npick point PNT5\npick cancel\nselect 2456 LKM\ncheck 2461\nselect 2458 2.5x4\nclick 1\n"
+    "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
+    "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n";
+
+const char* const kSlider =
+    "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
+    "open t1_slider_01.asm\n"
+    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
+    "pick cancel\nselect 2800 W20L60\nclick 1\n"
+    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
+    "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n";
+
+// The waterline at WL1 with its nipple on the insert's right end face, which is the A plate's
+// side face on the sample base only: on the wider bases that face lies inside the A plate,
+// where a nipple would stand in the plate (the check says so), and the waterline is left out.
+const char* const kWaterline =
+    "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\nclick 1\n"
+    "pick curve WL1 100/100\npick surface END_FACE_R 100/100\nclick 2\n";
+
+const char* const kCavity =
+    "run PtScrew\nselect 2547 10\nclick 2551\npick surface INSERT_BOTTOM 100/100\npick surface SUB_BOTTOM 100/101\n"
+    "click 1\npick point SS2 100/101\nclick 2\n"
+    "run CavScrew\ncheck 3004 on\nclick 2546\npick surface INSERT_BOTTOM 100/100\nclick 1\npick point SP1 100/100\n"
+    "click 2\n"
+    "run Wedge_H\npick surface PARTING_FACE at -60 0 0\npick surface PARTING_FACE at 60 0 0\npick done\n"
+    "select 2553 20x25\nselect 2555 50\nclick 1\n";
+
+const char* const kTop =
+    "open t1.asm\n"
+    "run TaperedLock\nselect 2966 顶锁\nselect 2411 LKM\nselect 2563 TPL38\nset 2976 80\nclick 2968\nclick 1\n"
+    "select 2966 定位柱\nselect 2411 HASCO\nselect 2563 Z083_16\nset 2975 20\nset 2976 90\nclick 2971\nclick 1\n"
+    "set 2979 2\nselect 2982 25\nselect 2238 35\nclick 1\nclick 2\n"
+    "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n";
+
+// The lines each check-mold step printed, in order.
+std::vector<std::vector<std::string>> Checks(const std::string& output) {
+  std::vector<std::vector<std::string>> checks;
+  for (size_t at = output.find("\ncheck-mold:\n"); at != std::string::npos;
+       at = output.find("\ncheck-mold:\n", at + 1)) {
+    checks.emplace_back();
+    for (size_t line = output.find('\n', at + 1) + 1;
+         line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
+      const size_t end = output.find('\n', line);
+      if (output[line] != '[') checks.back().push_back(output.substr(line + 2, end - line - 2));
+      line = end + 1;
+    }
+  }
+  return checks;
+}
+
+TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
+  const struct {
+    const char* base;
+    const char* definition;
+    bool waterline;
+  } bases[] = {
+      {"the sample base", "", true},
+      {"a pin-point base of 350 x 400",
+       "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
+       "click IDOK\n",
+       false},
+      {"a HASCO base",
+       "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
+       "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",
+       false},
+  };
+  for (const auto& b : bases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string script = std::string(kProject) + b.definition + "check-mold t1\n" + kCore + kSlider +
+                               "open t1_cavity.asm\n" + (b.waterline ? kWaterline : "") + kCavity + kTop +
+                               "check-mold t1\n";
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << b.base << "\n" << output;
+    for (const char* placed : {"[model] assembled T1_LIFTER_01.ASM into", "to T1_EJP4_4.PRT",
+                               "[model] assembled T1_SLIDER_01.ASM into", "UDF CENTER_RAIL placed in T1_SLIDER_01.ASM",
+                               "TPL38", "T1_WEDGE20X25X50"})
+      EXPECT_NE(output.find(placed), std::string::npos) << b.base << ": " << placed << "\n" << output;
+    EXPECT_EQ(output.find("T1_NIPPLE_Z81_9_G14") != std::string::npos, b.waterline) << b.base << "\n" << output;
+    const std::vector<std::vector<std::string>> checks = Checks(output);
+    ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
+    const std::vector<std::string>& bare = checks[0];
+    std::vector<std::string> placed;
+    for (const std::string& line : checks[1])
+      if (line != "consistent" && std::find(bare.begin(), bare.end(), line) == bare.end()) placed.push_back(line);
+    EXPECT_EQ(placed, std::vector<std::string>{}) << b.base << "\n" << output;
+  }
+}
+
+// The check sees where these parts stand: the safety strap moved off the mold's side into the
+// plates (as a host keeps a component whose constraints were dropped) is named, with where it
+// stands.
+TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string built = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "open t1.asm\nsave t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << built;
+  nlohmann::json top = nlohmann::json::parse(work.ReadFile("t1.asm"));
+  bool moved = false;
+  for (auto& feature : top["features"]) {
+    if (!feature.contains("component") || feature["component"]["model"] != "t1_safety_strap.asm") continue;
+    feature["component"].erase("constraints");
+    feature["component"]["placement"]["origin"] = {100.0, 0.0, 0.0};
+    moved = true;
+  }
+  ASSERT_TRUE(moved) << top.dump(2);
+  work.WriteFile("t1.asm", top.dump(2));
+  const std::string output = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = Checks(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  for (const char* expected : {"T1_SAFETY_STRAP at (100, 0, 0) (safety strap): stands in T1_A_PLATE",
+                               "T1_SAFETY_STRAP at (100, 0, 0) (safety strap): stands in T1_B_PLATE",
+                               "T1_SAFETY_STRAP at (100, 0, 0) (safety strap): stands at X 100 .. 110, Y -40 .. 40, "
+                               "not against the mold's side"})
+    EXPECT_NE(std::find(checks[0].begin(), checks[0].end(), expected), checks[0].end())
+        << expected << "\n" << output;
+}
+
+}  // namespace
