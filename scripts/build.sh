@@ -20,6 +20,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   fi
   shift
 fi
+# One build at a time in a folder: CI runs the sanitizer build's tests and the fuzz targets at
+# once, and both ask for the build first.
+mkdir -p "$build"
+exec 9>"$build/.build-lock"
+flock 9
 "$root/scripts/configure.sh" "$build" "${flags[@]}" >&2
 ninja -C "$build" -j "${JOBS:-$(nproc)}" "$@" >&2
 echo "$build"
