@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Configures (once) and builds the project in its Debug build folder, build/. With
-# --sanitize: an address and undefined-behaviour sanitizer build in build-sanitize/. Targets
-# named after the options are built alone (default: everything). Prints the build folder on
-# its last line. JOBS=N sets the build jobs (default: the machine's cores).
+# --sanitize: the sanitizer build in build-sanitize/ (clang, address and undefined-behaviour
+# sanitizers, optimised a little so that the tests run fast under them), which also holds
+# the fuzz targets as libFuzzer programs (scripts/run-fuzz.sh). Targets named after the
+# options are built alone (default: everything). Prints the build folder on its last line.
+# JOBS=N sets the build jobs (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build"
-flags=()
+flags=(-DCMAKE_BUILD_TYPE=Debug)
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
-  flags=(-DTARNIS_SANITIZE=ON)
+  export CC=clang CXX=clang++
+  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTARNIS_FUZZ=ON)
+  # A folder configured before the sanitizer build held the fuzz targets is made again.
+  if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^TARNIS_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+  fi
   shift
 fi
-"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Debug "${flags[@]}" >&2
+# One build at a time in a folder: CI runs the sanitizer build's tests and the fuzz targets at
+# once, and both ask for the build first.
+mkdir -p "$build"
+exec 9>"$build/.build-lock"
+flock 9
+"$root/scripts/configure.sh" "$build" "${flags[@]}" >&2
 ninja -C "$build" -j "${JOBS:-$(nproc)}" "$@" >&2
 echo "$build"

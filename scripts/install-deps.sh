@@ -4,10 +4,17 @@
 # targets (scripts/run-fuzz.sh), Python for the generators of tools/, PIL for those that
 # draw pictures, and Open CASCADE Technology for the solid modeller (platform/solid).
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev lld
           python3-pil libbenchmark-dev
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libocct-ocaf-dev)
+# A tree that found them all once skips the query until the package database or this list
+# changes (the stamp is newer than both): a run on an unchanged machine goes straight on.
+root=$(cd "$(dirname "$0")/.." && pwd)
+stamp="$root/build/.install-deps-done"
+if [ "$stamp" -nt /var/lib/dpkg/status ] && [ "$stamp" -nt "$0" ]; then
+  exit 0
+fi
 # One query for all of them (a dpkg -s each takes seconds on a busy machine). It fails when
 # one of them was never installed; what it printed still holds.
 installed=" $({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
@@ -16,10 +23,14 @@ missing=()
 for p in "${packages[@]}"; do
   [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  mkdir -p "$(dirname "$stamp")" && touch "$stamp"
+  exit 0
+fi
 echo "installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+mkdir -p "$(dirname "$stamp")" && touch "$stamp"

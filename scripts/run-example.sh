@@ -2,9 +2,10 @@
 # Builds the command-line host and the add-in (nothing else) in an optimised build folder of
 # their own, build/example-build/, and runs the example sessions of examples/ in it, on the
 # shipped installation folder, each in a fresh working folder under build/example-work/.
-# The first session is printed in full; then one line per session says whether it passed,
-# how long it took and the pictures it wrote; the whole output of every session is kept in
-# a log file, which the last line names.
+# The first session is printed in full; the others then run side by side (as many at once as
+# JOBS), and one line per session says whether it passed, how long it took and the pictures
+# it wrote; the whole output of every session is kept in a log file, which the last line
+# names.
 #
 #   scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]
 #     SESSION     run only these sessions (names of examples/*.tarnis, without .tarnis)
@@ -12,7 +13,7 @@
 #                 ones the sessions wrote now (without it no file of the tree changes)
 #     --host FILE run this tarnis-host, built already, instead of building one
 #     --work DIR  the folder of the working folders and the log (default build/example-work)
-#   JOBS=N        build jobs (default: the machine's cores)
+#   JOBS=N        build jobs and sessions at once (default: the machine's cores)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 usage="usage: scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]"
@@ -69,25 +70,49 @@ fi
 mkdir -p "$work_root"
 log="$work_root/run-example.log"
 : >"$log"
-failed=0
-first=1
-for script in "${scripts[@]}"; do
+
+# One session in a fresh working folder; its output goes to NAME.output, its status and time
+# in nanoseconds to NAME.result.
+run_session() {
+  local script=$1 name work output start status=0
   name=$(basename "$script" .tarnis)
   work="$work_root/$name"
   output="$work_root/$name.output"
   rm -rf "$work"
   mkdir -p "$work"
   start=$(date +%s%N)
-  status=0
-  if [ -n "$first" ]; then
-    echo "=== $name (the whole output of every session goes to $(show "$log")) ==="
+  if [ "${2:-}" = "--show" ]; then
     "$host" --install "$root/install" --work "$work" "$script" 2>&1 | tee "$output" || status=1
-    echo "sessions:"
-    first=""
   else
     "$host" --install "$root/install" --work "$work" "$script" >"$output" 2>&1 || status=1
   fi
-  seconds=$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.1f", ns / 1e9 }')
+  echo "$status $(($(date +%s%N) - start))" >"$work_root/$name.result"
+}
+
+# The first session alone, printed as it runs; then the others side by side, as many at once
+# as JOBS, each reported in order when all have ended.
+echo "=== $(basename "${scripts[0]}" .tarnis) (the whole output of every session goes to $(show "$log")) ==="
+run_session "${scripts[0]}" --show
+echo "sessions:"
+jobs=${JOBS:-$(nproc)}
+running=0
+for script in "${scripts[@]:1}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_session "$script" &
+  running=$((running + 1))
+done
+wait
+
+failed=0
+for script in "${scripts[@]}"; do
+  name=$(basename "$script" .tarnis)
+  work="$work_root/$name"
+  output="$work_root/$name.output"
+  read -r status nanoseconds <"$work_root/$name.result"
+  seconds=$(awk -v ns="$nanoseconds" 'BEGIN { printf "%.1f", ns / 1e9 }')
   pictures=("$work"/*.svg)
   [ -e "${pictures[0]}" ] || pictures=()
   where=""
@@ -112,7 +137,7 @@ for script in "${scripts[@]}"; do
     echo "=== $name: $result in $seconds s ==="
     cat "$output"
   } >>"$log"
-  rm -f "$output"
+  rm -f "$output" "$work_root/$name.result"
 done
 echo "${#scripts[@]} session(s): $((${#scripts[@]} - failed)) passed, $failed failed; the whole output is in $(show "$log")"
 [ "$failed" -eq 0 ]

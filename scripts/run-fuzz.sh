@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang's libFuzzer and the address and
-# undefined-behaviour sanitizers (in build-fuzz/), then runs each target (as many at once as
-# JOBS) on its seeds and its kept regression cases:
+# undefined-behaviour sanitizers (in the sanitizer build, build-sanitize/, which
+# scripts/run-tests.sh --sanitize shares), then runs each target (as many at once as JOBS)
+# on its seeds and its kept regression cases:
 #   scripts/run-fuzz.sh [SECONDS] [TARGET...]   explores for SECONDS seconds (default 60) a
-#       target, starting also from the inputs its earlier runs found (build-fuzz/fuzz-corpus/);
+#       target, starting also from the inputs its earlier runs found (build-sanitize/fuzz-corpus/);
 #   scripts/run-fuzz.sh --runs N [TARGET...]    tries N inputs a target, from its seeds and
 #       regression cases only, with a fixed random seed and no comparison-driven mutations:
 #       the same tree gives the same inputs on every machine, so what passes here passes in
@@ -26,10 +27,7 @@ elif [ $# -gt 0 ]; then
   shift
   case "$seconds" in ''|*[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
 fi
-"$root/scripts/install-deps.sh"
-build="$root/build-fuzz"
-CC=clang CXX=clang++ "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNIS_FUZZ=ON >&2
-ninja -C "$build" -j "${JOBS:-$(nproc)}" fuzz_targets >&2
+build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

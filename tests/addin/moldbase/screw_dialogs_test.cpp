@@ -172,7 +172,8 @@ TEST_F(ScrewDialogs, LengthsFollowTheDiameter) {
   for (const auto& [retainer, length] : {std::pair<const char*, const char*>{"22", "25"}, {"15", "30"}}) {
     R().THICKNESS_ERP = retainer;  // 29, or 15 + 25 - 8 = 32: 25 and 30 of 12, 16, 20, 25, 30 ...
     Step("select", {Id(kScrewDiameterList), "8"});
-    Probe([&](HWND) { EXPECT_EQ(R().LENGTH_EPSCREW, length); });
+    const char* expected = length;  // a lambda may not capture a structured binding (C++17)
+    Probe([&](HWND) { EXPECT_EQ(R().LENGTH_EPSCREW, expected); });
     Step("click", {"IDCANCEL"});
     Run<CDlgEjetorPltScrew>();
     EXPECT_EQ(R().LENGTH_EPSCREW, "old");
