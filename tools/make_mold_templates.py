@@ -2563,12 +2563,14 @@ def accessory_plate(name, description, flat=False):
     m.dims([(r[0], r[1], "PLATE") + r[2:] for r in ACCESSORY_PLATE_DIMS])
     if name == "sap":
         m.find("PLATE")["solid"] = {"kind": "block"}
-        # Through its thickness from its outer face: counterbored for cap screws (d19 through,
-        # d15 by d14 deep), a countersunk screw's head (d15 across) through for flat ones.
-        holes = {"kind": "hole", "at": SAP_HOLES, "count": "round(d0 * 10)", "direction": [0, 0, -1]}
-        holes.update({"diameter": "d15"} if flat else
-                     {"diameter": "d19", "form": "counterbored", "counterbore_diameter": "d15",
-                      "counterbore_depth": "d14"})
+        # Through its thickness from its outer face, counterbored: for cap screws d19 through,
+        # d15 by d14 deep; for flat ones d15 through, the countersink's d20 as deep as a 90
+        # degree countersink of that size reaches and 0.5 more (the head's outline is a
+        # cylinder).
+        holes = {"kind": "hole", "at": SAP_HOLES, "count": "round(d0 * 10)", "direction": [0, 0, -1],
+                 "form": "counterbored"}
+        holes.update({"diameter": "d15", "counterbore_diameter": "d20", "counterbore_depth": "(d20 - d15) / 2 + 0.5"}
+                     if flat else {"diameter": "d19", "counterbore_diameter": "d15", "counterbore_depth": "d14"})
         m.feature("hole", "SCREW_HOLES")["solid"] = holes
     return m
 
