@@ -193,7 +193,7 @@ bool PlacementIn(const ModelPath& path, const Model* target, Transform* out) {
 
 // The outline a quilt closes off, in the target's frame: that of the component feature the
 // template names ("SAP"), or of one member of the assembly it brings ("SAP/20"); none when
-// the member is not there.
+// the member is not there or not active.
 Box OutlineBox(const std::string& outline, const std::vector<std::pair<std::string, const Feature*>>& components) {
   const size_t slash = outline.find('/');
   for (const auto& [name, feature] : components) {
@@ -201,7 +201,8 @@ Box OutlineBox(const std::string& outline, const std::vector<std::pair<std::stri
     const Component& c = *feature->component;
     if (slash == std::string::npos) return BoxSeenFrom(SolidBox(*c.model), c.placement);
     const Feature* member = c.model->FindFeature(std::atoi(outline.c_str() + slash + 1));
-    if (!member || !member->component || !member->component->model) return Box{};
+    if (!member || !member->component || !member->component->model || member->status != FeatureStatus::Active)
+      return Box{};
     return BoxSeenFrom(SolidBox(*member->component->model), member->component->placement.Then(c.placement));
   }
   return Box{};

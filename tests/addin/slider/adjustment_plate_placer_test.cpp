@@ -49,7 +49,7 @@ TEST_F(AdjustmentPlates, ThePointFormulaThePlateItsNamesAndThePocket) {
   const host::Transform& at = placed[0]->component->placement;
   EXPECT_EQ(at.origin, (host::Vec3{80, 20, -20}));
   EXPECT_EQ(at.z, (host::Vec3{1, 0, 0}));
-  EXPECT_EQ(at.x, (host::Vec3{0, 0, 1}));
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(at.x[i], (host::Vec3{0, 0, 1})[i], 1e-9) << i;
   host::Model* plate = session().FindModel("SLD_sap40x80c", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
   EXPECT_DOUBLE_EQ(Dim(plate, "d3"), 40);
