@@ -2275,7 +2275,7 @@ def slider_models():
     # The pins' axes, leaning outwards as they go down by the template's angle.
     body.axis("A_2", pin1, lean[2])
     body.axis("A_3", pin2, lean[2])
-    body.solid("SLIDER_BODY", (0, -W / 2, -H1), (L, W / 2, 0))
+    body.solid("SLIDER_BODY", (0, -W / 2, -H1), (L, W / 2, 0))["solid"] = {"kind": "block"}  # what pockets cut
     # The faces the accessory placers' picks land on: the bottom (wear plates, center rails),
     # the back (adjustment plates) and the top.
     body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (L / 2, 0, -H1), NEG_Z, on="-z"),
@@ -2300,6 +2300,10 @@ def slider_models():
                ("d28", 17, "SLIDER_BODY", "diameter"),
                ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
                ("d47", 30, "SLIDER_BODY")])
+    # pnt2, where the adjustment plates stand up and down, at the middle of the back's height.
+    body.dimensions.append({"symbol": "d53", "value": float(H1 / 2), "feature": "SLIDER_BODY",
+                            "drives": drive("pnt2", "-z"), "reldriven": True})
+    body.relations.append("d53 = d4 / 2")
     # The second pin's point and both pins' axes follow the first pin's place.
     for symbol, datum, along, start, value in [("d48", "PNT4", "+x", None, SLIDER_PIN_X),
                                                ("d49", "A_2", "+x", None, SLIDER_PIN_X),
@@ -2352,10 +2356,9 @@ def slider_models():
                                  constraint("point_on_line", "48:" + point, "A_1"),
                                  constraint("orient", "SIDE", "FRONT", 0, 1, -1)], *lean)
     # The adjustment plate's seat across from the slider (its recess d8 when the plate is not
-    # on the slider's side) and the adjustment plate assembly "sap", which the adjustment
-    # plate placer sizes and names under its generic name: both on the slider's back,
-    # outwards, the plate's length across the slider and its width up and down.
-    for fid, model in [(144, "sap_seat.asm"), (145, "sap.asm")]:
+    # on the slider's side), on the slider's back, outwards. The adjustment plates themselves
+    # come with their pockets, one plate assembly at each (make_udf_templates.py, "sap_v").
+    for fid, model in [(144, "sap_seat.asm")]:
         slider.component(fid, model)
         placed(slider, fid, (L, 0, -H2 + 10), [
             constraint("mate", "ADTMSAP", "TOP", asm_side=1, comp_side=1),
@@ -2519,10 +2522,9 @@ def slider_models():
     models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 
     # The wear plate of the wear plate placer with cap screws, and the adjustment plate with
-    # flat screws (the slider carries this "sap" assembly; it brings no screw, so that
-    # opening a slider puts no model of a screw's placement name into session).
+    # flat screws.
     models += [accessory_plate("wear_plate", "Wear Plate"), wear_plate_assembly("screw.prt"),
-               accessory_plate("sap", "SAP"), sap_assembly(None)]
+               accessory_plate("sap", "SAP", flat=True), sap_assembly("flat_screw.prt")]
     return models
 
 
@@ -2548,11 +2550,28 @@ ACCESSORY_PLATE_DIMS = [
 ]
 
 
-def accessory_plate(name, description):
+# An adjustment plate's screw holes: a from the ends along its length, b from its sides; two
+# screws (d0 0.2) take the first two, across a diagonal, four screws all four.
+SAP_HOLES = [["d4 / 2 - d17", "d3 / 2 - d16", 0], ["d17 - d4 / 2", "d16 - d3 / 2", 0],
+             ["d4 / 2 - d17", "d16 - d3 / 2", 0], ["d17 - d4 / 2", "d3 / 2 - d16", 0]]
+
+
+def accessory_plate(name, description, flat=False):
     m = Model(name, "part", description)
     m.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
     m.solid("PLATE", (-30, -20, -5), (30, 20, 0))
     m.dims([(r[0], r[1], "PLATE") + r[2:] for r in ACCESSORY_PLATE_DIMS])
+    if name == "sap":
+        m.find("PLATE")["solid"] = {"kind": "block"}
+        # Through its thickness from its outer face, counterbored: for cap screws d19 through,
+        # d15 by d14 deep; for flat ones d15 through, the countersink's d20 as deep as a 90
+        # degree countersink of that size reaches and 0.5 more (the head's outline is a
+        # cylinder).
+        holes = {"kind": "hole", "at": SAP_HOLES, "count": "round(d0 * 10)", "direction": [0, 0, -1],
+                 "form": "counterbored"}
+        holes.update({"diameter": "d15", "counterbore_diameter": "d20", "counterbore_depth": "(d20 - d15) / 2 + 0.5"}
+                     if flat else {"diameter": "d19", "counterbore_diameter": "d15", "counterbore_depth": "d14"})
+        m.feature("hole", "SCREW_HOLES")["solid"] = holes
     return m
 
 
@@ -2582,7 +2601,25 @@ def wear_plate_assembly(screw):
 
 
 def sap_assembly(screw):
-    return plate_assembly("sap", "SAP", "sap.prt", screw)
+    """The adjustment plate assembly: the plate under its outer face (TOP) and two screws in
+    its first two holes, from the plate into the part behind it; a cap screw's head sunk by
+    the counterbore's depth less its height, a flat screw's flush. Relations keep the screws
+    in the holes of the plate's size."""
+    m = plate_assembly("sap", "SAP", "sap.prt", None)
+    sink = "0" if screw.startswith("flat") else "d14:20 - d0:{fid}"
+    # (component, its side along the length, across); FRONT faces -y, so a mate's offset along
+    # it goes the other way.
+    for n, (fid, along, across) in enumerate([(21, 1, 1), (22, -1, -1)]):
+        m.component(fid, screw)
+        down, side, front = ("d%d" % (60 + 3 * n + k) for k in range(3))
+        for symbol in (down, side, front):
+            m.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+        m.relations += ["%s = -(%s)" % (down, sink.format(fid=fid)),
+                        "%s = %d * (d4:20 / 2 - d17:20)" % (side, along),
+                        "%s = %d * (d3:20 / 2 - d16:20)" % (front, -across)]
+        constrained(m, fid, [("align_offset", "TOP", "DTM1", down), ("align_offset", "SIDE", "RIGHT", side),
+                             ("mate_offset", "FRONT", "FRONT", front)])
+    return m
 
 
 # The center rail, set by position: 0 W, 1 and 2 the height and the step (spec lines 3, 4),
@@ -2820,6 +2857,10 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
         m.dimensions.append({"symbol": symbol, "value": float(value), "feature": body, "reldriven": True})
     for row in last:
         m.dims([(row[0], row[1], body)])
+    if not washer:
+        # Its real outline: the head, then the shank down to its tip.
+        steps = [["d4", "d0"], ["d2", "d3"]] if cap else [["d4", "d2"], ["d0", "d1"]]
+        m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1], "steps": steps}
     return m
 
 

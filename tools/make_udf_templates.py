@@ -150,8 +150,14 @@ add(template(
 # Balance plates and adjustment plates. A balance plate UDF brings the plate assembly the
 # balance plate placer prepared in session ("balance_plate.asm") as its 2nd feature, standing
 # on "top" at d0 from "side" and d1 from "front" (the picked point's x and y), and cuts its
-# pocket. The adjustment plate UDFs only cut: the plate assembly "sap" is a member of the
-# slider already.
+# pocket. An adjustment plate UDF brings the plate assembly the adjustment plate placer
+# prepared in session ("sap.asm": the plate and its screws) into the slider's back ("bottom",
+# its outer face on it, its screws going in along the plane's normal turned round), d1 across
+# from "loc_plane" at the height of "loc_point"; the plate's length runs up the back in the
+# "v" variant and across it in the "h" one. Its pocket closes off the plate, and a hole the
+# outline of each screw, in the part the plate is fastened to (the intersected part). d0, the
+# place along a back inclined by the slider's taper, moves nothing on the flat back.
+SAP_MEMBERS = (20, 21, 22)  # the plate and its two screws in sap.asm
 for variant in ("h", "v"):
     add(template(
         "balanceplt_" + variant,
@@ -166,6 +172,11 @@ for variant in ("h", "v"):
         [ref("bottom", "surface"), ref("loc_plane", "surface"), ref("loc_point", "point")],
         [dim("d0", 0.0), dim("d1", 0.0)],
         [point_feature("SAP_PNT", "loc_point"),
+         feature("component", "SAP", model="sap.asm", at=["loc_point", "loc_plane"], along="bottom",
+                 offsets={"loc_plane": "d1"}, **({"turn": 90} if variant == "v" else {})),
+         feature("datum_quilt", "SAP_POCKET_QUILT",
+                 items=[item("quilt", "SAP_CUT_%d" % member, outline="SAP/%d" % member)
+                        for member in SAP_MEMBERS]),
          feature("cut", "SAP_POCKET", ["d0", "d1"])]))
 
 # Support pillars. The pillar group locates its foot on the top surface, then its axis (the

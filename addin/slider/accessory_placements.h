@@ -4,7 +4,8 @@
 //   - wear plates: one component of the wear plate assembly per row in the slider assembly,
 //     assembled by datums, its cut quilt merged into the slider's;
 //   - adjustment plates: one pocket (UDF "sap_v" or "sap_h") per row in the slider assembly,
-//     whose "sap" member the plate assembly is;
+//     which brings the plate assembly (the plate and its screws) and cuts the plate's pocket
+//     and its screws' holes into the part picked;
 //   - center rails: one UDF "center_rail" per row, which brings the rail assembly, its cut
 //     quilt merged into the slider's;
 //   - balance plates: one UDF "balanceplt_h" or "balanceplt_v" per row in the core

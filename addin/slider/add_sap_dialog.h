@@ -1,8 +1,8 @@
 // Adjustment plates on a slider: the designer picks the installation points on faces of
 // the current slider assembly when the dialog opens (and more with "Add"), chooses a plate
 // from the catalogue, its direction, corner relief, screws and the side it stands on; OK
-// sizes and names the screw, the plate and its assembly (the slider's "sap" member) and
-// cuts a pocket at every point (accessory_placements.h). The side combo turns the plate
+// sizes and names the screw, the plate and its assembly and cuts a pocket at every point,
+// which brings a plate assembly (accessory_placements.h). The side combo turns the plate
 // over at once (the slider assembly's d13), and Cancel keeps it so.
 //
 // The points' vertical coordinate comes from the slider's own dimensions, read at the

@@ -191,6 +191,23 @@ bool PlacementIn(const ModelPath& path, const Model* target, Transform* out) {
   return false;
 }
 
+// The outline a quilt closes off, in the target's frame: that of the component feature the
+// template names ("SAP"), or of one member of the assembly it brings ("SAP/20"); none when
+// the member is not there or not active.
+Box OutlineBox(const std::string& outline, const std::vector<std::pair<std::string, const Feature*>>& components) {
+  const size_t slash = outline.find('/');
+  for (const auto& [name, feature] : components) {
+    if (name != outline.substr(0, slash)) continue;
+    const Component& c = *feature->component;
+    if (slash == std::string::npos) return BoxSeenFrom(SolidBox(*c.model), c.placement);
+    const Feature* member = c.model->FindFeature(std::atoi(outline.c_str() + slash + 1));
+    if (!member || !member->component || !member->component->model || member->status != FeatureStatus::Active)
+      return Box{};
+    return BoxSeenFrom(SolidBox(*member->component->model), member->component->placement.Then(c.placement));
+  }
+  return Box{};
+}
+
 bool Holds(const Model* assembly, const Model* wanted) {
   if (assembly == wanted) return true;
   for (const auto& f : assembly->features)
@@ -372,9 +389,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
-      for (const auto& [name, component] : components)
-        if (name == ti.outline)
-          item.extent = BoxSeenFrom(SolidBox(*component->component->model), component->component->placement);
+      if (!ti.outline.empty()) item.extent = OutlineBox(ti.outline, components);
       f->items.push_back(item);
     }
     if (tf.type == feature_type::kComponent) {

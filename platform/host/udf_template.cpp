@@ -98,9 +98,18 @@ class TemplateReader : public JsonReader {
     if (!Text(j, "outline", at, &item->outline, false)) return false;
     if (!item->outline.empty()) {
       if (item->geometry.type != ItemType::Quilt) return Fail(at, "only a quilt closes off an \"outline\"");
+      // "NAME" or "NAME/ID": a component feature, or the member of feature id ID of the
+      // assembly it brings.
+      const size_t slash = item->outline.find('/');
+      const std::string component = item->outline.substr(0, slash);
+      if (slash != std::string::npos) {
+        const std::string id = item->outline.substr(slash + 1);
+        if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos || id[0] == '0')
+          return Fail(at, "\"outline\" \"" + item->outline + "\" names no member id after its \"/\"");
+      }
       bool earlier = false;
-      for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == item->outline);
-      if (!earlier) return Fail(at, "\"outline\" names no earlier component feature \"" + item->outline + "\"");
+      for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == component);
+      if (!earlier) return Fail(at, "\"outline\" names no earlier component feature \"" + component + "\"");
     }
     return true;
   }

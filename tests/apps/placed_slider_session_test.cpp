@@ -18,15 +18,16 @@ const char* const kProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
 
 // A slider of the defaults (80 long, 60 wide, 40 high) placed in the mold, then two wear
-// plates, a center rail and an adjustment plate on it in its own window; then the mold
-// checked.
+// plates, a center rail and an adjustment plate (30 x 30 on two cap screws) on it in its own
+// window; then the mold checked.
 const char* const kSlider =
     "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
     "open t1_slider_01.asm\n"
     "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
     "pick cancel\nselect 2800 W20L60\nclick 1\n"
     "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
-    "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n"
+    "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nselect 2830 30x60\nset 2419 30\n"
+    "click 3027\nclick 1\n"
     "open t1.asm\ncheck-mold t1\n";
 
 // The lines the check printed: those indented under its step.
@@ -82,6 +83,7 @@ TEST(PlacedSliderSession, TheSliderAndItsAccessoriesStandInTheMoldOnEveryBase) {
     ASSERT_FALSE(lines.empty()) << b.base << "\n" << output;
     EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << b.base << "\n" << output;
     for (const char* placed : {"[model] assembled T1_SLIDER_01.ASM into", "UDF CENTER_RAIL placed in T1_SLIDER_01.ASM",
+                               "UDF SAP_V placed in T1_SLIDER_01.ASM",
                                "[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"})
       EXPECT_NE(output.find(placed), std::string::npos) << b.base << ": " << placed << "\n" << output;
   }
@@ -113,6 +115,47 @@ TEST(PlacedSliderSession, TheCheckFindsASliderTurnedUpsideDown) {
        {"T1_SLIDER_01 at (0, 20, 0): the slider's slide runs off the parting plane",
         "T1_SLIDER_01 at (0, 20, 0): the slider's body stands 0 .. 40 along z, above the parting plane",
         "the angular pin leans outwards going up", "T1_LOCKBLOCK_01 at (0, 100, 0): the locking block stands -32 .. 12 along z"}) {
+    bool seen = false;
+    for (const std::string& line : found) seen = seen || line.find(expected) != std::string::npos;
+    EXPECT_TRUE(seen) << expected << "\n" << testing::PrintToString(found);
+  }
+}
+
+// The check sees where an adjustment plate and its screws stand: a plate assembly moved 5 out
+// of its pocket, off the slider's back, and a screw of the plate assembly pulled out of the
+// body.
+TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewOutOfTheBody) {
+  testing_support::TempDir work;
+  const std::string two_plates =
+      "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
+      "open t1_slider_01.asm\nrun AddSAP\npick surface SLIDER_BACK_FACE at 80 -15 -20\n"
+      "pick surface SLIDER_BACK_FACE at 80 15 -20\npick cancel\nselect 2830 30x60\nset 2419 30\nclick 3027\n"
+      "click 1\nopen t1.asm\nsave t1\n";
+  const std::string output = Session(std::string(kProject) + two_plates, work);
+  EXPECT_EQ(SliderFindings(CheckLines(Session("start\nopen t1.asm\ncheck-mold t1\n", work))),
+            std::vector<std::string>{}) << output;
+  nlohmann::json slider = nlohmann::json::parse(work.ReadFile("t1_slider_01.asm"));
+  int plates = 0;
+  for (auto& feature : slider["features"]) {
+    if (!feature.contains("component") || feature["component"]["model"] != "t1_sap30x30.asm") continue;
+    if (plates++ == 0) feature["component"]["placement"]["origin"][0] = 85.0;
+  }
+  ASSERT_EQ(plates, 2) << slider.dump(2);
+  work.WriteFile("t1_slider_01.asm", slider.dump(2));
+  nlohmann::json plate = nlohmann::json::parse(work.ReadFile("t1_sap30x30.asm"));
+  bool pulled = false;
+  for (auto& feature : plate["features"]) {
+    if (!feature.contains("component") || feature["id"] != 21) continue;
+    feature["component"].erase("constraints");
+    feature["component"]["placement"]["origin"][2] = 20.0;  // along the plate's normal, out of the body
+    pulled = true;
+  }
+  ASSERT_TRUE(pulled) << plate.dump(2);
+  work.WriteFile("t1_sap30x30.asm", plate.dump(2));
+  const std::vector<std::string> found =
+      SliderFindings(CheckLines(Session("start\nopen t1.asm\ncheck-mold t1\n", work)));
+  for (const char* expected : {"it wants to lie in the recess of the slider or of its seat",
+                               "the tip of the adjustment plate's screw"}) {
     bool seen = false;
     for (const std::string& line : found) seen = seen || line.find(expected) != std::string::npos;
     EXPECT_TRUE(seen) << expected << "\n" << testing::PrintToString(found);

@@ -1,7 +1,8 @@
 // The example session of the slider accessories, run in the command-line host with the built
 // module on the shipped installation folder: a new slider placed in a pin-point mold base of
-// 350 x 400, with adjustment plates, three wear plates, a center rail and a redefined wear
-// plate, and balance plates on the core; the mold check finds nothing of the slider.
+// 350 x 400, with two adjustment plates and their screws in pockets of its back, three wear
+// plates, a center rail and a redefined wear plate, and balance plates on the core; the mold
+// check finds the mold consistent, and the adjustment plates clash with nothing.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -31,27 +32,40 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   EXPECT_EQ(count("[note] UDF CENTER_RAIL placed in SLD_SLIDER_01.ASM"), 1) << output;
   EXPECT_EQ(count("[note] UDF BALANCEPLT_H placed in SLD_CORE.ASM"), 4) << output;
   for (const char* line :
-       {"[model] renamed SAP.ASM to SLD_SAP40X80C.ASM", "[model] renamed FLAT_SCREW.PRT to SLD_F_M5X12.PRT",
+       {"[model] renamed FLAT_SCREW.PRT to SLD_F_M5X12.PRT",
+        "[model] renamed SAP.ASM to SLD_SAP30X40C.ASM", "[model] renamed SCREW.PRT to SLD_SCREW_M5X12.PRT",
         "[model] renamed CENTER_RAIL.ASM to SLD_CENTER_RAIL16X80I.ASM",
         "[model] renamed BALANCE_PLATE.ASM to SLD_BALANCE_PLATE30X60.ASM",
         "  d3 = 25\n  d4 = 80\n"})
     EXPECT_EQ(count(line), 1) << line << "\n" << output;
-  EXPECT_GE(count("  145 SLD_SAP40X80C.ASM  placed"), 1) << output;  // the slider's "sap" member, named
   EXPECT_EQ(count("[message box]"), 0) << output;
   EXPECT_EQ(count("refused"), 0) << output;
-  // Where they stand in the slider's frame: the wear plates' middles and the center rail's
-  // back end at the picked points, under the slider's bottom; and none of them found by the
-  // mold check.
-  for (const char* placed : {"186 SLD_WEARPLT_01_01.ASM  placed  at (35 -20 -40)",
-                             "192 SLD_WEARPLT_01_01.ASM  placed  at (35 20 -40)",
-                             "198 SLD_WEARPLT_01_01.ASM  placed  at (105 -20 -40)",
-                             "207 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -40)"})
+  // Where they stand in the slider's frame: an adjustment plate assembly at each point picked
+  // on the back, 40 apart, at the back's middle height, its outer face on the back (its z
+  // along the slide), each with its two screws in the plate's holes, along the slide into
+  // the body; the wear plates' middles and the center rail's back end at the picked points,
+  // under the slider's bottom; and none of them found by the mold check.
+  for (const char* placed : {"176 SLD_SAP30X40C.ASM  placed  at (140 -20 -25) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "187 SLD_SAP30X40C.ASM  placed  at (140 20 -25) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "21 SLD_SCREW_M5X12.PRT  placed  at (140 -23 -15) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "22 SLD_SCREW_M5X12.PRT  placed  at (140 -17 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "21 SLD_SCREW_M5X12.PRT  placed  at (140 17 -15) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "22 SLD_SCREW_M5X12.PRT  placed  at (140 23 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
+                             "195 SLD_WEARPLT_01_01.ASM  placed  at (35 -20 -50)",
+                             "201 SLD_WEARPLT_01_01.ASM  placed  at (35 20 -50)",
+                             "207 SLD_WEARPLT_01_01.ASM  placed  at (105 -20 -50)",
+                             "216 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
     EXPECT_GE(count(placed), 1) << placed << "\n" << output;
   const size_t check = output.find("\ncheck-mold:\n");
   ASSERT_NE(check, std::string::npos) << output;
   const std::string findings = output.substr(check, output.find("\nsession ended", check) - check);
-  for (const char* word : {"slider", "locking block", "angular pin", "wear plate", "center rail", "adjustment plate"})
-    EXPECT_EQ(findings.find(word), std::string::npos) << findings;
+  EXPECT_NE(findings.find("\n  consistent\n"), std::string::npos) << findings;
+  // The plates stand in their pockets and their screws in the plates' holes and the body's:
+  // no clash of the slider's parts names them.
+  const size_t clashes = output.find("\nclashes of SLD_SLIDER_01.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  const std::string clash_lines = output.substr(clashes, output.find("\nsession ended", clashes) - clashes);
+  for (const char* part : {"SAP30X40C", "SCREW_M5X12"}) EXPECT_EQ(clash_lines.find(part), std::string::npos) << clash_lines;
   // The pictures of the wear plate dialog and of the redefinition, each with its preview.
   for (const char* picture : {"wear_plate.svg", "wear_plate_redefine.svg"}) {
     const std::string svg = work.ReadFile(picture);

@@ -49,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (item.outline.empty()) continue;
       FUZZ_CHECK(item.geometry.type == host::ItemType::Quilt, at + ": only a quilt closes off an outline");
       bool earlier = false;
+      // "NAME" or "NAME/ID", a member of the assembly the component brings.
+      const std::string component = item.outline.substr(0, item.outline.find('/'));
       for (size_t k = 0; k < i; ++k)
-        earlier |= udf.features[k].type == host::feature_type::kComponent && udf.features[k].name == item.outline;
+        earlier |= udf.features[k].type == host::feature_type::kComponent && udf.features[k].name == component;
       FUZZ_CHECK(earlier, at + ": an outline is an earlier component feature's: " + item.outline);
     }
   }

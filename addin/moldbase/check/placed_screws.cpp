@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsScrew(const PlacedComponent& part) { return DescribedAs(part, "Screw") || DescribedAs(part, "Flat_Screw"); }
-
 // The screws of the ejector side's and the slider's own parts are judged with those parts:
 // the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
 bool JudgedWithItsPart(const PlacedComponent& part) {
@@ -25,15 +23,6 @@ bool JudgedWithItsPart(const PlacedComponent& part) {
 
 bool IsFastener(const PlacedComponent& part) {
   return IsScrew(part) || DescribedAs(part, "Spring_Washer") || DescribedAs(part, "Set_Screw");
-}
-
-// The height of the head from its outer end to the face under it: the cap screw's d0, the
-// countersunk screw's d2; 0 for a screw part whose frame is under its head already.
-double HeadHeight(const PlacedComponent& part) {
-  double value = 0;
-  if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;
-  if (PlacedCheck::Dim(part, "d17", &value) && PlacedCheck::Dim(part, "d0", &value)) return value;
-  return -1;
 }
 
 // The sprue system stands on the top clamp plate; a mold base without one leaves it where
@@ -54,7 +43,7 @@ void CheckScrews(const PlacedCheck& check) {
     if (run.axis == 2 && part.box.min[2] < -kMoldCheckTolerance && part.box.max[2] > kMoldCheckTolerance)
       check.Add(PlacedCheck::At(part) + ": crosses the parting plane (Z " + FormatLength(part.box.min[2]) + " .. " +
                 FormatLength(part.box.max[2]) + ")");
-    const double head = HeadHeight(part);
+    const double head = ScrewHeadHeight(part);
     double bearing[3], tip[3];
     run.At(head >= 0 ? run.head - run.sense * head : part.origin[run.axis], bearing);
     const double reach = std::fabs(run.head - run.foot);

@@ -2,8 +2,8 @@
 // slide running outwards from the mold's centre; its locking block above the parting plane
 // in the A plate, outwards of the body's middle; its angular pins leaning outwards as they
 // go down, by their written angle, from the A plate across the parting plane into the body;
-// the wear plates and center rails under the body's bottom, the adjustment plates on its
-// back.
+// the wear plates and center rails under the body's bottom, the adjustment plates in the
+// recesses of its back (or of the seat across from it) with their screws.
 //
 // The parts are known by their models' DESCRIPTION (the names carry the project's prefix
 // and the designer's numbers), each slider's members by the component path below the
@@ -15,6 +15,7 @@
 
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/placed_parts.h"
+#include "moldbase/check/placed_solids.h"
 
 namespace {
 
@@ -143,18 +144,52 @@ void CheckUnder(const PlacedCheck& check, const PlacedComponent& part, const Pla
               body.model.str());
 }
 
-// An adjustment plate on the body's back: outside the back face, its middle across and up
-// within the body's.
-void CheckOnBack(const PlacedCheck& check, const PlacedComponent& part, const PlacedComponent& body,
-                 const double slide[3]) {
+// Whether the box lies within `outer`, the tolerance aside.
+bool Within(const MoldBox& box, const MoldBox& outer) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (box.min[axis] < outer.min[axis] - kTolerance || box.max[axis] > outer.max[axis] + kTolerance) return false;
+  return true;
+}
+
+// An adjustment plate in its recess: in the slider body's back, its outer face flush with the
+// back, or in the seat across from it, its face on the back; each of its screws with the face
+// under its head in the plate and its tip in the part behind it.
+void CheckAdjustmentPlate(const PlacedCheck& check, const PlacedComponent& plate, const PlacedComponent& body,
+                          const PlacedComponent* seat, const double slide[3]) {
   const double back = std::max(Dot(body.box.max, slide), Dot(body.box.min, slide));
-  const double inner = std::min(Dot(part.box.max, slide), Dot(part.box.min, slide));
-  if (std::fabs(inner - back) > kTolerance)
-    check.Add(PlacedCheck::At(part) + ": the adjustment plate stands " + FormatLength(inner - back) +
-              " off the back of its slider " + body.model.str() + "; it wants to lie on it");
-  if (part.box.Middle(2) < body.box.min[2] - kTolerance || part.box.Middle(2) > body.box.max[2] + kTolerance)
-    check.Add(PlacedCheck::At(part) + ": the adjustment plate stands beside its slider " + body.model.str() +
-              ", not on its back");
+  const double inner = std::min(Dot(plate.box.max, slide), Dot(plate.box.min, slide));
+  const double outer = std::max(Dot(plate.box.max, slide), Dot(plate.box.min, slide));
+  const PlacedComponent* holder = nullptr;
+  if (std::fabs(outer - back) <= kTolerance && inner < back) holder = &body;
+  else if (seat && std::fabs(inner - back) <= kTolerance && outer > back) holder = seat;
+  if (!holder) {
+    check.Add(PlacedCheck::At(plate) + ": the adjustment plate stands " + Range(inner, outer) +
+              " along the slide, the back of its slider " + body.model.str() + " at " + FormatLength(back) +
+              "; it wants to lie in the recess of the slider or of its seat, its face on the back");
+    return;
+  }
+  if (!Within(plate.box, holder->box)) {
+    check.Add(PlacedCheck::At(plate) + ": the adjustment plate reaches out of " + holder->model.str() +
+              ", where its recess is");
+    return;
+  }
+  const MoldSolid in_plate{plate.model.str(), plate.box, &plate};
+  const MoldSolid behind{holder->model.str(), holder->box, holder};
+  const std::vector<int> assembly(plate.path.begin(), plate.path.end() - 1);
+  for (const PlacedComponent& screw : check.reading.placed) {
+    PartRun run;
+    if (!IsScrew(screw) || !Below(screw, assembly) || !RunOrSay(check, screw, &run)) continue;
+    const double head = ScrewHeadHeight(screw);
+    double bearing[3], tip[3];
+    run.At(head >= 0 ? run.head - run.sense * head : screw.origin[run.axis], bearing);
+    run.At(run.foot + run.sense * std::min(0.5, std::fabs(run.head - run.foot) / 2), tip);
+    if (!Holds(in_plate, bearing))
+      check.Add(PlacedCheck::At(screw) + ": the face under the head of the adjustment plate's screw at " +
+                FormatPoint(bearing) + " is outside its plate " + plate.model.str());
+    if (!Holds(behind, tip) || Holds(in_plate, tip))
+      check.Add(PlacedCheck::At(screw) + ": the tip of the adjustment plate's screw at " + FormatPoint(tip) +
+                " is not in " + holder->model.str() + " behind its plate");
+  }
 }
 
 void CheckSliders(const PlacedCheck& check) {
@@ -163,13 +198,16 @@ void CheckSliders(const PlacedCheck& check) {
     const std::vector<int> slider(body.path.begin(), body.path.end() - 1);
     const double slide[3] = {body.x[0], body.x[1], 0};
     CheckBody(check, body, slide);
+    const PlacedComponent* seat = nullptr;
+    for (const PlacedComponent& part : check.reading.placed)
+      if (Below(part, slider) && Described(part, "SAP_Seat")) seat = &part;
     for (const PlacedComponent& part : check.reading.placed) {
       if (&part == &body || !Below(part, slider)) continue;
       if (Described(part, "Lock_Block")) CheckLockBlock(check, part, body, slide);
       else if (Described(part, "AGP_Pin")) CheckPin(check, part, body, slide);
       else if (Described(part, "Wear Plate")) CheckUnder(check, part, body, "wear plate");
       else if (Described(part, "Center_Rail")) CheckUnder(check, part, body, "center rail");
-      else if (Described(part, "SAP")) CheckOnBack(check, part, body, slide);
+      else if (Described(part, "SAP")) CheckAdjustmentPlate(check, part, body, seat, slide);
     }
   }
 }

@@ -89,3 +89,12 @@ std::string FormatPoint(const double point[3]) {
 bool DescribedAs(const PlacedComponent& part, const char* description) {
   return PlacedCheck::Param(part, "DESCRIPTION").CompareNoCase(description) == 0;
 }
+
+bool IsScrew(const PlacedComponent& part) { return DescribedAs(part, "Screw") || DescribedAs(part, "Flat_Screw"); }
+
+double ScrewHeadHeight(const PlacedComponent& part) {
+  double value = 0;
+  if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;
+  if (PlacedCheck::Dim(part, "d17", &value) && PlacedCheck::Dim(part, "d0", &value)) return value;
+  return -1;
+}

@@ -52,3 +52,9 @@ std::string FormatPoint(const double point[3]);
 
 // Whether the part's model has that DESCRIPTION (letter case aside): how a family knows its parts.
 bool DescribedAs(const PlacedComponent& part, const char* description);
+
+// Whether the part is a screw: a cap screw or a countersunk one.
+bool IsScrew(const PlacedComponent& part);
+// The height of a screw's head from its outer end to the face under it: the cap screw's d0,
+// the countersunk screw's d2; -1 for a screw part whose frame is not at its head's outer end.
+double ScrewHeadHeight(const PlacedComponent& part);

@@ -1131,60 +1131,6 @@
           }
         ]
       }
-    },
-    {
-      "id": 145,
-      "type": "component",
-      "name": "SAP",
-      "component": {
-        "model": "sap.asm",
-        "placement": {
-          "origin": [
-            80,
-            0,
-            -20
-          ],
-          "x": [
-            0,
-            -1,
-            0
-          ],
-          "y": [
-            0,
-            0,
-            1
-          ],
-          "z": [
-            -1,
-            0,
-            0
-          ]
-        },
-        "constraints": [
-          {
-            "type": "mate",
-            "asm_ref": "ADTMSAP",
-            "comp_ref": "TOP",
-            "asm_side": 1,
-            "comp_side": 1
-          },
-          {
-            "type": "mate",
-            "asm_ref": "SIDE",
-            "comp_ref": "SIDE",
-            "asm_side": 1,
-            "comp_side": 1
-          },
-          {
-            "type": "mate_offset",
-            "asm_ref": "TOP",
-            "comp_ref": "FRONT",
-            "offset": 10,
-            "asm_side": 1,
-            "comp_side": 1
-          }
-        ]
-      }
     }
   ],
   "dimensions": [

@@ -165,20 +165,22 @@ const ComponentRow kComponents[] = {
     {kSlider, "agp_holder.asm", 20, "agp_holder.prt"},
     {kSlider, "agp_holder.asm", 21, "screw_agph.prt"},
     {kSlider, "agp_holder.asm", 22, "screw_agph1.prt"},
-    // The adjustment plate's seat (its recess d8) and the "sap" member the adjustment plate
-    // placer names; the plate assemblies hold the screw the placers prepare, by its
-    // placement name (cap screws with the wear plate of slider_type_A and the adjustment
-    // plate of slider\sap, flat screws the other way round; the slider's own "sap" none).
+    // The adjustment plate's seat (its recess d8); the plate assemblies hold the screws the
+    // placers prepare, by their placement name (cap screws with the wear plate of
+    // slider_type_A and the adjustment plate of slider\sap, flat screws the other way round),
+    // an adjustment plate two.
     {kSlider, "slider_typ_a.asm", 144, "sap_seat.asm"},
-    {kSlider, "slider_typ_a.asm", 145, "sap.asm"},
     {kSlider, "sap_seat.asm", 41, "sap_seat.prt"},
     {kSlider, "sap.asm", 20, "sap.prt"},
+    {kSlider, "sap.asm", 21, "flat_screw.prt"},
+    {kSlider, "sap.asm", 22, "flat_screw.prt"},
     {kSlider, "wear_plate.asm", 20, "wear_plate.prt"},
     {kSlider, "wear_plate.asm", 21, "screw.prt"},
     {kSap, "wear_plate.asm", 20, "wear_plate.prt"},
     {kSap, "wear_plate.asm", 21, "flat_screw.prt"},
     {kSap, "sap.asm", 20, "sap.prt"},
     {kSap, "sap.asm", 21, "screw.prt"},
+    {kSap, "sap.asm", 22, "screw.prt"},
     {kCenterRail, "center_rail.asm", 20, "center_rail.prt"},
     {kCenterRail, "center_rail.asm", 21, "screw.prt"},
     {kBalance, "balance_plate.asm", 20, "balance_plate.prt"},

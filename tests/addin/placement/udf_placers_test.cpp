@@ -54,10 +54,12 @@ const char* kMold = R"({"format": "tarnis-model 1", "name": "mold", "type": "ass
   {"id": 41, "type": "component", "component": {"model": "plate.prt",
    "placement": {"origin": [0, 0, 200], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})";
 
-// The assemblies the interlock, center rail, balance plate and wedge templates bring in.
+// The assemblies the interlock, center rail, balance plate, adjustment plate and wedge
+// templates bring in.
 const char* kTaperedLock = R"({"format": "tarnis-model 1", "name": "tapered_lock", "type": "assembly"})";
 const char* kCenterRail = R"({"format": "tarnis-model 1", "name": "center_rail", "type": "assembly"})";
 const char* kBalancePlate = R"({"format": "tarnis-model 1", "name": "balance_plate", "type": "assembly"})";
+const char* kAdjustmentPlate = R"({"format": "tarnis-model 1", "name": "sap", "type": "assembly"})";
 const char* kWedge = R"({"format": "tarnis-model 1", "name": "wedge", "type": "assembly"})";
 const char* kWedgeWithWashers = R"({"format": "tarnis-model 1", "name": "wedge_w", "type": "assembly"})";
 
@@ -72,12 +74,13 @@ class UdfPlacers : public testing_support::SessionTest {
     WriteModel("tapered_lock.asm", kTaperedLock);
     WriteModel("center_rail.asm", kCenterRail);
     WriteModel("balance_plate.asm", kBalancePlate);
+    WriteModel("sap.asm", kAdjustmentPlate);
     WriteModel("wedge.asm", kWedge);
     WriteModel("wedge_w.asm", kWedgeWithWashers);
     ASSERT_EQ(ProMdlRetrieve(L"mold.asm", PRO_MDL_ASSEMBLY, &mold_), PRO_TK_NO_ERROR);
     ASSERT_EQ(ProMdlInit(L"plate", PRO_MDL_PART, &plate_), PRO_TK_NO_ERROR);
     for (const wchar_t* assembly :
-         {L"tapered_lock.asm", L"center_rail.asm", L"balance_plate.asm", L"wedge.asm", L"wedge_w.asm"}) {
+         {L"tapered_lock.asm", L"center_rail.asm", L"balance_plate.asm", L"sap.asm", L"wedge.asm", L"wedge_w.asm"}) {
       ProMdl model = nullptr;
       ASSERT_EQ(ProMdlRetrieve(assembly, PRO_MDL_ASSEMBLY, &model), PRO_TK_NO_ERROR);
     }

@@ -1,7 +1,7 @@
 // The adjustment plate placer on the template slider (B 25 at the body's position 11, A 15
 // degrees at its position 13, C 6 at the slider's position 8): the rows its formula makes,
-// the models it sizes and names (the slider's "sap" member among them), the pockets, the
-// side of the plate, and its refusals.
+// the models it sizes and names, a plate assembly in each pocket, the side of the plate, and
+// its refusals.
 #include <gtest/gtest.h>
 
 #include "addin/slider/accessory_fixture.h"
@@ -42,8 +42,14 @@ TEST_F(AdjustmentPlates, ThePointFormulaThePlateItsNamesAndThePocket) {
   Click(kOk);
   Work();
   EXPECT_EQ(sap_.GetSafeHwnd(), nullptr);
-  // The slider's "sap" member is the plate assembly, sized and named.
-  ASSERT_EQ(ComponentsOf(slider_, "SLD_SAP40x80c").size(), 1u);
+  // The pocket brought the plate assembly, sized and named: on the back (x 80) at the
+  // picked y, at the back's middle height, its face outwards and its length up the back.
+  const auto placed = ComponentsOf(slider_, "SLD_SAP40x80c");
+  ASSERT_EQ(placed.size(), 1u);
+  const host::Transform& at = placed[0]->component->placement;
+  EXPECT_EQ(at.origin, (host::Vec3{80, 20, -20}));
+  EXPECT_EQ(at.z, (host::Vec3{1, 0, 0}));
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(at.x[i], (host::Vec3{0, 0, 1})[i], 1e-9) << i;
   host::Model* plate = session().FindModel("SLD_sap40x80c", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
   EXPECT_DOUBLE_EQ(Dim(plate, "d3"), 40);
@@ -128,11 +134,15 @@ TEST_F(AdjustmentPlates, AModelFoundByItsNameIsReusedAsItIs) {
 }
 
 TEST_F(AdjustmentPlates, AStepThatCannotBeDoneGivesTheModelsTheirNamesBack) {
-  // A plate of the project beside the slider's own "sap" member: it cannot take the generic
-  // name while the member holds it. The build stops before anything is cut, and the screw,
-  // which took its generic name first, has its project name again.
+  // A plate of the project while another model holds the generic name "sap": the plate
+  // cannot take it. The build stops before anything is cut, and the screw, which took its
+  // generic name first, has its project name again.
   WriteModel("sld_sap40x80.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "SLD_sap40x80"})");
   WriteModel("sld_screw_m6x16.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "SLD_SCREW_M6X16"})");
+  auto other = std::make_unique<host::Model>();
+  other->name = "SAP";
+  other->type = host::ModelType::Part;
+  session().AddModel(std::move(other));
   OpenWith(0, 0);
   Select(kSpecTree, "40x80");
   Click(kOk);
@@ -154,7 +164,8 @@ TEST_F(AdjustmentPlates, AnEmptyPointListStillPreparesAndNamesTheModels) {
   Click(kOk);
   Work();
   EXPECT_EQ(sap_.GetSafeHwnd(), nullptr);
-  EXPECT_EQ(ComponentsOf(slider_, "SLD_SAP40x80").size(), 1u);
+  EXPECT_TRUE(InSession("SLD_SAP40x80", host::ModelType::Assembly));
+  EXPECT_EQ(ComponentsOf(slider_, "SLD_SAP40x80").size(), 0u);  // no pocket, no plate
   EXPECT_EQ(Groups(slider_, "sap_v"), 0);
   EXPECT_DOUBLE_EQ(Dim(Body(), "d15"), 0.5);
 }

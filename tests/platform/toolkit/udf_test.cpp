@@ -772,6 +772,14 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {R"({"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN"}]}, )" + component, false},
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "surface", "outline": "PIN"}]})", false},
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "AX"}]})", false},
+      // One member of an assembly the component brings, by its feature id.
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/20"}]})", true},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "AX/20"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/x2"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/020"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/9999999999"}]})",
+       false},
   };
   for (const Case& c : cases) {
     host::UdfTemplate udf;
