@@ -17,10 +17,17 @@
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/check/part_families.h"
 
+// What the check asks of a mold besides its record: the least steel a waterline channel
+// leaves to any other hole or cut of its plate, millimetres.
+struct MoldCheckSettings {
+  double waterlineSteel = 3.0;
+};
+
 struct PlacedCheck {
   const MoldReading& reading;
   const std::vector<StackedPlate>& plates;  // the stack as built (the record's place for a plate not built)
   std::vector<std::string>* findings;
+  MoldCheckSettings settings{};
 
   // The plate of that kind as it stands, or null when the record's stack has none.
   const StackedPlate* Plate(PlateKind kind) const;
@@ -54,4 +61,4 @@ bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check);
 
 // Runs every registered family's check on the reading's placed parts.
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,
-                      std::vector<std::string>* findings);
+                      std::vector<std::string>* findings, const MoldCheckSettings& settings = {});
