@@ -550,9 +550,12 @@ def waterline_profiles(v):
         profiles["STEP"] = [[0, v["length"]], [d2 + " / 2", v["length"]], [d2 + " / 2", end],
                             [0, drill_point(d2, v["beta"], end)]]
     if "phi_d1" in v:
-        big, dp, d1, l1 = v["phi_big_d"], v["dp"], v["phi_d1"], v["l1"]
-        profiles["SEAT"] = [[0, 0], [big + " / 2", 0], [big + " / 2", dp], [d1 + " / 2", dp],
-                            [d1 + " / 2", "max(%s, %s)" % (l1, dp)], [0, "max(%s, %s)" % (l1, dp)]]
+        # The thread cut at its nominal diameter t3 (the fitting's thread stands in it), at
+        # least the thread's drill phi_d1.
+        big, dp, l1 = v["phi_big_d"], v["dp"], v["l1"]
+        thread = "max(%s, %s) / 2" % (v["phi_d1"], v["t3"])
+        profiles["SEAT"] = [[0, 0], [big + " / 2", 0], [big + " / 2", dp], [thread, dp],
+                            [thread, "max(%s, %s)" % (l1, dp)], [0, "max(%s, %s)" % (l1, dp)]]
     if "groove_d" in v:
         outer, depth, inner = v["groove_d"], v["groove_dp"], v["groove_d1"]
         profiles["GROOVE"] = [[inner + " / 2", 0], [outer + " / 2", 0], [outer + " / 2", depth],

@@ -1,6 +1,7 @@
 // What only the solids show: every pin, bush, screw, ejector and lifter of the mold (the mold
-// base's standard parts of those families and the parts placed in it) stands in material
-// removed for it where it crosses a plate, a hole or cut of its size, so that the two share no volume (a
+// base's standard parts of those families, the ejectors and lifters placed in it and the
+// screws a screw command placed with their holes) stands in material removed for it where it
+// crosses a plate, a hole or cut of its size, so that the two share no volume (a
 // part meant to stand in its bore with interference, PRESS_FIT, aside); and every waterline
 // channel drilled into a plate removed its material and leaves at least the check's least
 // steel (MoldCheckSettings) to every other hole or cut of the plate. Channels of one circuit
@@ -35,10 +36,11 @@ bool BoxesShareVolume(const MoldBox& a, const MoldBox& b) {
   return true;
 }
 
-// Whether a text names one of the kinds that pass through plates in holes of their own.
+// Whether a family's name, in words, is one of those that pass through plates in holes of
+// their own.
 bool PassesInAHole(CString what) {
   what.MakeLower();
-  for (const char* kind : {"pin", "bush", "screw", "ejp", "sleeve", "lifter"})
+  for (const char* kind : {"pin", "bush", "screw", "sleeve"})
     if (what.Find(kind) >= 0) return true;
   return false;
 }
@@ -48,6 +50,33 @@ bool PassesInAHole(const ReadComponent& c) {
   for (const PartFamilyRule& rule : PartFamilyRules())
     if (ModelNamedAs(c.model, rule.model)) return PassesInAHole(CString(rule.what));
   return false;
+}
+
+// Whether the component of a placed part belongs to a UDF group of its assembly: a screw a
+// screw command placed with its holes.
+bool PlacedByGroup(ProMdl top, const PlacedComponent& c) {
+  if (c.path.empty()) return false;
+  std::vector<int> ids(c.path.begin(), c.path.end() - 1);
+  ProAsmcomppath path;
+  ProMdl parent = nullptr;
+  ProFeature component;
+  ProGroup group;
+  return ProAsmcomppathInit(static_cast<ProSolid>(top), ids.data(), static_cast<int>(ids.size()), &path) ==
+             PRO_TK_NO_ERROR &&
+         ProAsmcomppathMdlGet(&path, &parent) == PRO_TK_NO_ERROR &&
+         ProFeatureInit(static_cast<ProSolid>(parent), c.path.back(), &component) == PRO_TK_NO_ERROR &&
+         ProFeatureGroupGet(&component, &group) == PRO_TK_NO_ERROR;
+}
+
+// A part placed in the mold: an ejector or a lifter by its DESCRIPTION, a screw when a screw
+// command's group brought it (the template mold's own screws, springs and sprue system stand
+// where the plate templates have no seats for them yet: the clash check shows them).
+bool PassesInAHole(ProMdl top, const PlacedComponent& c) {
+  CString description = PlacedCheck::Param(c, "DESCRIPTION");
+  description.MakeLower();
+  for (const char* kind : {"ejp", "sleeve", "lifter"})
+    if (description.Find(kind) >= 0) return true;
+  return (description == "screw" || description == "flat_screw") && PlacedByGroup(top, c);
 }
 
 bool PressFit(ProMdl handle) {
@@ -99,7 +128,7 @@ void CheckPartsInTheirHoles(const PlacedCheck& check) {
                        c.handle, path, c.box});
     }
   for (const PlacedComponent& c : reading.placed)
-    if (c.hasBox && c.handle && PassesInAHole(PlacedCheck::Param(c, "DESCRIPTION")) && !PressFit(c.handle))
+    if (c.hasBox && c.handle && PassesInAHole(reading.handle, c) && !PressFit(c.handle))
       parts.push_back({PlacedCheck::At(c), c.handle, c.path, c.box});
 
   // Boxes first: only where a part's box shares volume with a plate's do the solids tell.
