@@ -18,6 +18,12 @@ screw that their placements prepared. Families (wedge pockets, balance plates, a
 plates, screw bodies, datum symbols, taper locks a to d, the 42 waterlines) are written from
 one description each.
 
+The groups that take material away say what they take: a waterline's channel, step, seat and
+O-ring groove and a screw's counterbored, clearance, countersunk and threaded holes by the
+`profile` of their hole wall (a closed profile turned about the wall's axis from the face the
+hole enters by, worked out from the placement's values), the pockets of the wedges, balance
+plates and centre rails by a quilt that closes off the outline of the assembly they bring.
+
 The script writes every file anew and removes .udf files of the folder that the
 table no longer names, so the folder always equals the table.
 """

@@ -62,16 +62,20 @@ bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std:
 
 bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                       std::string* error) {
-  if (words.empty() || words.size() > 2 || words[0].empty()) {
-    *error = "check-mold takes the assembly to check and, if wanted, the least steel around a waterline";
+  if (words.empty() || words.size() > 3 || words[0].empty()) {
+    *error = "check-mold takes the assembly to check and, if wanted, the least steel around a waterline and \"holes\"";
     return false;
   }
   MoldCheckSettings settings;
-  if (words.size() == 2) {
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (words[i] == "holes" && !settings.partsInHoles) {
+      settings.partsInHoles = true;
+      continue;
+    }
     char* end = nullptr;
-    const double steel = std::strtod(words[1].c_str(), &end);
-    if (end == words[1].c_str() || *end != '\0' || !std::isfinite(steel) || steel < 0 || steel > 1000) {
-      *error = "the least steel around a waterline is a length of 0 to 1000 mm, not " + words[1];
+    const double steel = std::strtod(words[i].c_str(), &end);
+    if (end == words[i].c_str() || *end != '\0' || !std::isfinite(steel) || steel < 0 || steel > 1000) {
+      *error = "the least steel around a waterline is a length of 0 to 1000 mm, not " + words[i];
       return false;
     }
     settings.waterlineSteel = steel;

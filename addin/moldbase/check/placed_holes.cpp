@@ -1,8 +1,9 @@
 // What only the solids show: every pin, bush, screw, ejector and lifter of the mold (the mold
 // base's standard parts of those families, the ejectors and lifters placed in it and the
 // screws a screw command placed with their holes) stands in material removed for it where it
-// crosses a plate, a hole or cut of its size, so that the two share no volume (a
-// part meant to stand in its bore with interference, PRESS_FIT, aside); and every waterline
+// crosses a plate, a hole or cut of its size, so that the two share no volume (a part meant to
+// stand in its bore with interference, PRESS_FIT, aside), when the check's settings ask for
+// it; and every waterline
 // channel drilled into a plate removed its material and leaves at least the check's least
 // steel (MoldCheckSettings) to every other hole or cut of the plate. Channels of one circuit
 // that meet are connected on purpose; only one that passes another too close is a finding.
@@ -109,7 +110,7 @@ std::string Where(const ProInterference& i) {
 
 void CheckPartsInTheirHoles(const PlacedCheck& check) {
   const MoldReading& reading = check.reading;
-  if (!reading.handle) return;
+  if (!reading.handle || !check.settings.partsInHoles) return;
   std::vector<Occurrence> plates, parts;
   for (const ReadSubassembly* sub : {&reading.cavityPlates, &reading.corePlates})
     for (const ReadComponent& c : sub->components) {

@@ -157,6 +157,7 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
     std::string error;
     MoldCheckSettings settings;
     settings.waterlineSteel = steel;
+    settings.partsInHoles = true;
     EXPECT_TRUE(CheckMoldAssembly(toolkit::HandleOf(top_), &findings, &error, settings)) << error;
     return findings;
   }
