@@ -2848,6 +2848,11 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     body = "WASHER" if washer else "SCREW"
     m.solid(body, (-diameter / 2, -diameter / 2, -lengths["d4"] if washer else -head - length),
             (diameter / 2, diameter / 2, 0))
+    if cap:
+        # Its real outline: the head (d4 across, d0 high) down from its frame, then the shank
+        # (d2) for its length d3, so that it stands in a counterbored hole without clash.
+        m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
+                                 "steps": [["d4", "d0"], ["d2", "d3"]]}
     for row in rows:
         symbol, value = row[0], row[1]
         drives = row[3] if len(row) > 3 else None

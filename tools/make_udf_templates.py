@@ -18,6 +18,12 @@ screw that their placements prepared. Families (wedge pockets, balance plates, a
 plates, screw bodies, datum symbols, taper locks a to d, the 42 waterlines) are written from
 one description each.
 
+The groups that take material away say what they take: a waterline's channel, step, seat and
+O-ring groove and a screw's counterbored, clearance, countersunk and threaded holes by the
+`profile` of their hole wall (a closed profile turned about the wall's axis from the face the
+hole enters by, worked out from the placement's values), the pockets of the wedges, balance
+plates and centre rails by a quilt that closes off the outline of the assembly they bring.
+
 The script writes every file anew and removes .udf files of the folder that the
 table no longer names, so the folder always equals the table.
 """
@@ -73,6 +79,26 @@ def hole(name, dims, at, along, diameter=None, surface_name=None):
     return feature("hole", name, dims, [cyl])
 
 
+# The length of a through cut: past the far face of any plate it enters, as the group's
+# quilt cuts only the part the group is placed in.
+THROUGH = 5000.0
+
+
+def drilled(feature_, profile):
+    """A hole or cut whose cylindrical wall (its first item) closes off the space it takes
+    away: the profile's (radius, distance) points turned about the wall's axis from the point
+    where its `at` meets its plane, into the material behind that plane. Each number may be an
+    expression of the template's variable dimensions."""
+    feature_["items"][0]["profile"] = profile
+    return feature_
+
+
+def drill_point(diameter, half_angle, at):
+    """The distance to the tip of a drill point of that diameter beyond `at`, its flanks at
+    half_angle to the axis (59 degrees for a drill of 118)."""
+    return "%s + %s / 2 / tan(%s)" % (at, diameter, half_angle)
+
+
 def point_feature(name, at):
     return feature("datum_point", name, items=[item("point", name, at=at)])
 
@@ -118,7 +144,8 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
                  offsets={"surface_side": "d2", "surface_front": "d1"} if along_x
                  else {"surface_front": "d2", "surface_side": "d1"}, **({"turn": 90} if along_x else {})),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
-                 [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top")])]))
+                 [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top"),
+                  item("quilt", "WEDGE_POCKET_QUILT", outline="WEDGE")])]))
 
 # Parting locks.
 add(template(
@@ -166,7 +193,8 @@ for variant in ("h", "v"):
         [point_feature("BALANCE_PNT", ["top", "front", "side"]),
          feature("component", "BALANCE_PLATE", model="balance_plate.asm", at=["top", "front", "side"],
                  offsets={"side": "d0", "front": "d1"}),
-         feature("cut", "BALANCE_PLATE_POCKET", ["d0", "d1"])]))
+         feature("cut", "BALANCE_PLATE_POCKET", ["d0", "d1"],
+                 [item("quilt", "BALANCE_PLATE_QUILT", outline="BALANCE_PLATE")])]))
     add(template(
         "sap_" + variant,
         [ref("bottom", "surface"), ref("loc_plane", "surface"), ref("loc_point", "point")],
@@ -213,7 +241,8 @@ add(template(
     [point_feature("CENTER_RAIL_PNT", ["bottom", "front", "side"]),
      feature("component", "CENTER_RAIL", model="center_rail.asm", at=["bottom", "front", "side"],
              offsets={"front": "-d0", "side": "d1"}),
-     feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"])]))
+     feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"],
+             [item("quilt", "CENTER_RAIL_QUILT", outline="CENTER_RAIL")])]))
 
 # Ejector pins and sleeves. Each brings the part the system has just prepared from its
 # template, found in session by the template's name, as its 2nd feature: the pin stands at
@@ -256,26 +285,43 @@ def screw_group(prefix, face, work):
             axis_feature(prefix + "_AXIS", "location_point", face)] + work
 
 
+# Each hole takes its space away from the part the group is placed in, from the face the screw
+# enters by: a clearance hole of d2 through the part, under a counterbore (d3 wide, d4 deep)
+# or a countersink of 90 degrees (d3 wide at the face); the threaded hole at the thread's
+# nominal diameter d3 (a screw stands in it without clash) for the thread's depth d6, then
+# the tap drill d2 down to the drill depth d4 with its drill point.
+def screw_hole(prefix, dims, profile):
+    return drilled(hole(prefix + "_HOLE", dims, "location_point", "surface", "d2"), profile)
+
+
 add(template(
     "shd_hole", [ref("location_point", "point"), ref("surface", "surface")],
     [dim("d2", 11.0), dim("d3", 17.5), dim("d4", 11.0)],
     screw_group("SHD", "surface",
-                [hole("SHD_HOLE", ["d2", "d3", "d4"], "location_point", "surface", "d2")])))
+                [screw_hole("SHD", ["d2", "d3", "d4"],
+                            [[0, 0], ["d3 / 2", 0], ["d3 / 2", "d4"], ["d2 / 2", "d4"], ["d2 / 2", THROUGH],
+                             [0, THROUGH]])])))
 add(template(
     "str_hole", [ref("location_point", "point"), ref("surface", "surface")],
     [dim("d2", 11.0)],
-    screw_group("STR", "surface", [hole("STR_HOLE", ["d2"], "location_point", "surface", "d2")])))
+    screw_group("STR", "surface",
+                [screw_hole("STR", ["d2"], [[0, 0], ["d2 / 2", 0], ["d2 / 2", THROUGH], [0, THROUGH]])])))
 add(template(
     "flatscrew_hole",
     [ref("location_point", "point"), ref("surface", "surface"), ref("bottom_surface", "surface")],
     [dim("d2", 11.0), dim("d3", 23.0)],
     screw_group("FLATSCREW", "surface",
-                [hole("FLATSCREW_HOLE", ["d2", "d3"], "location_point", "surface", "d2")])))
+                [screw_hole("FLATSCREW", ["d2", "d3"],
+                            [[0, 0], ["d3 / 2", 0], ["d2 / 2", "max(d3 - d2, 0) / 2"], ["d2 / 2", THROUGH],
+                             [0, THROUGH]])])))
+THREAD_HOLE = drilled(hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
+                      [[0, 0], ["d3 / 2", 0], ["d3 / 2", "d6"], ["min(d2, d3) / 2", "d6"],
+                       ["min(d2, d3) / 2", "max(d4, d6)"], [0, drill_point("min(d2, d3)", 59, "max(d4, d6)")]])
 add(template(
     "thread_hole", [ref("location_point", "point"), ref("surface", "surface")],
     [dim("d2", 10.0), dim("d3", 10.0), dim("d4", 28.0), dim("d6", 22.0), dim("d7", 10.0)],
     screw_group("THREAD", "surface",
-                [hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
+                [THREAD_HOLE,
                  feature("cut", "THREAD_COSMETIC", ["d6", "d7"])])))
 # A screw's frame is its head's outer end. In a counterbore (or a countersink) the head sinks
 # below the face by d0, the depth; a screw on the face ("_f") stands with the face under its
@@ -459,7 +505,7 @@ VARIANT_ORDER = ["curve", "end_point", "point", "axis", "ref_axis", "ref_end_poi
 # GROOVE the O-ring groove. A reference variant adds the edge distance a and the offset b,
 # which locate the channel.
 WL_VALUES = {
-    "phi_d": ("diameter", 8.0, "HOLE"), "length": ("linear", 50.0, "HOLE"), "beta": ("angular", 118.0, "HOLE"),
+    "phi_d": ("diameter", 8.0, "HOLE"), "length": ("linear", 50.0, "HOLE"), "beta": ("angular", 59.0, "HOLE"),
     "phi_d1": ("linear", 11.5, "SEAT"), "l1": ("linear", 15.0, "SEAT"), "dp": ("linear", 2.0, "SEAT"),
     "phi_big_d": ("linear", 20.0, "SEAT"), "t6": ("linear", 12.0, "SEAT"), "t3": ("linear", 13.2, "SEAT"),
     "phi_d2": ("linear", 5.0, "STEP"), "l2": ("linear", 28.0, "STEP"),
@@ -501,6 +547,39 @@ WL_FAMILIES = {
 FEATURE_NAMES = {"HOLE": "WATERLINE", "SEAT": "WL_SEAT", "STEP": "WL_STEP", "GROOVE": "WL_O_RING_GROOVE"}
 
 
+def waterline_profiles(v):
+    """What each feature of a waterline drills, from the end face into the part, by the
+    symbols that hold its values: the channel phi_d for its length (to the far end of the
+    curve it runs along when the length is left 0) with a drill point whose flanks stand at
+    beta to the axis (59 for a drill of 118); the step phi_d2 for l2 beyond the channel's end with its own drill point; the
+    fitting's seat, a spot face phi_big_d dp deep and the thread's drill phi_d1 down to l1;
+    the O-ring's groove between groove_d1 and groove_d, groove_dp deep."""
+    profiles = {}
+    if "length" in v:
+        # A channel left at length 0 along a curve runs to the curve's far end.
+        v = dict(v, length="if(%s > 0, %s, REACH)" % (v["length"], v["length"]))
+    if "phi_d" in v:
+        d, length, beta = v["phi_d"], v["length"], v["beta"]
+        profiles["HOLE"] = [[0, 0], [d + " / 2", 0], [d + " / 2", length], [0, drill_point(d, beta, length)]]
+    if "phi_d2" in v:
+        d2, l2 = v["phi_d2"], v["l2"]
+        end = "%s + %s" % (v["length"], l2)
+        profiles["STEP"] = [[0, v["length"]], [d2 + " / 2", v["length"]], [d2 + " / 2", end],
+                            [0, drill_point(d2, v["beta"], end)]]
+    if "phi_d1" in v:
+        # The thread cut at its nominal diameter t3 (the fitting's thread stands in it), at
+        # least the thread's drill phi_d1.
+        big, dp, l1 = v["phi_big_d"], v["dp"], v["l1"]
+        thread = "max(%s, %s) / 2" % (v["phi_d1"], v["t3"])
+        profiles["SEAT"] = [[0, 0], [big + " / 2", 0], [big + " / 2", dp], [thread, dp],
+                            [thread, "max(%s, %s)" % (l1, dp)], [0, "max(%s, %s)" % (l1, dp)]]
+    if "groove_d" in v:
+        outer, depth, inner = v["groove_d"], v["groove_dp"], v["groove_d1"]
+        profiles["GROOVE"] = [[inner + " / 2", 0], [outer + " / 2", 0], [outer + " / 2", depth],
+                              [inner + " / 2", depth]]
+    return profiles
+
+
 def waterline(family, variant_index):
     variant = VARIANT_ORDER[variant_index]
     names, curve, plain, reference = WL_FAMILIES[family]
@@ -521,12 +600,15 @@ def waterline(family, variant_index):
         owned.setdefault(owner, []).append(symbol)
     hole_symbol = symbols[values.index("phi_d")] if "phi_d" in values else None
     features = [feature("datum_axis", "WL_AXIS", items=[item("axis", "WL_AXIS", at=at, along=along, reverse=True)])]
+    profiles = waterline_profiles(dict(zip(values, symbols)))
     for owner in ("HOLE", "GROOVE", "SEAT", "STEP"):
         if owner not in owned:
             continue
         surface = item("surface", FEATURE_NAMES[owner], surface="cylinder", at=at, along=along, reverse=True)
         if owner == "HOLE" and hole_symbol:
             surface["diameter"] = hole_symbol
+        if owner in profiles:
+            surface["profile"] = profiles[owner]
         features.append(feature("cut" if owner != "HOLE" else "hole", FEATURE_NAMES[owner], owned[owner], [surface]))
     if not family.startswith("blind"):
         features.append(point_feature("WL_FITTING_PNT", at))

@@ -9,8 +9,11 @@
 //                       loading it, and prints the build's result
 //   moldbase-stack FILE writes the picture of the plate stack the session's last build left
 //                       (an SVG side view) into FILE, as the host gives the path
-//   check-mold ASSEMBLY checks the mold base of an assembly in session (the top assembly or
-//                       the mold-base assembly) and prints "consistent" or its findings
+//   check-mold ASSEMBLY [STEEL] [holes]
+//                       checks the mold base of an assembly in session (the top assembly or
+//                       the mold-base assembly), with the least steel around a waterline
+//                       (millimetres, 3 by default) and, after "holes", the parts judged by
+//                       the holes they stand in, and prints "consistent" or its findings
 //
 // The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
 // tests call it directly.

@@ -64,7 +64,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"record", {K::Dialog, 0, 400}},
       {"moldbase-build", {K::Command, 1, 1}},
       {"moldbase-stack", {K::Command, 1, 1}},
-      {"check-mold", {K::Command, 1, 1}},
+      {"check-mold", {K::Command, 1, 3}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},

@@ -1,10 +1,54 @@
 #include "host/interference.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "host/geometry.h"
 #include "host/solids.h"
 #include "host/status.h"
 
 namespace host {
+
+namespace {
+
+// The common volumes measured, by the two solids and where they stand: a solid is rebuilt as a
+// new shape when what it is made of changes, so that a result stays true while both shapes
+// are the same (the entries hold the shapes, so that no other shape takes their place). A
+// check that asks again of an unchanged mold measures nothing twice.
+struct MeasuredPair {
+  solid::Shape a, b;
+  std::vector<double> frames;
+  solid::Overlap overlap;
+};
+
+std::vector<double> FramesOf(const solid::Placed& a, const solid::Placed& b) {
+  std::vector<double> numbers;
+  for (const solid::Frame* f : {&a.frame, &b.frame})
+    for (const solid::Vec3* v : {&f->origin, &f->x, &f->y, &f->z}) numbers.insert(numbers.end(), v->begin(), v->end());
+  return numbers;
+}
+
+solid::Overlap MeasuredCommonVolume(const solid::Placed& a, const solid::Placed& b) {
+  static std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>> measured;
+  static size_t count = 0;
+  const auto key = std::make_pair(static_cast<const void*>(a.shape.impl().get()),
+                                  static_cast<const void*>(b.shape.impl().get()));
+  const std::vector<double> frames = FramesOf(a, b);
+  auto& entries = measured[key];
+  for (const MeasuredPair& m : entries)
+    if (m.frames == frames) return m.overlap;
+  const solid::Overlap overlap = solid::CommonVolume(a, b);
+  if (count > 100000) {  // a long session: start afresh rather than hold every shape ever measured
+    measured.clear();
+    count = 0;
+  }
+  measured[key].push_back({a.shape, b.shape, frames, overlap});
+  ++count;
+  return overlap;
+}
+
+}  // namespace
 
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
   if (!found) return kBadInputs;
@@ -43,7 +87,8 @@ int ComputeInterference(const Occurrence& first, const Occurrence& second, std::
     return PlacedSolidOf(o.path, out);
   };
   if (placed(first, place_a, &solid_a) && placed(second, place_b, &solid_b)) {
-    const solid::Overlap overlap = solid::CommonVolume(solid_a, solid_b);
+    const solid::Overlap overlap = !first.extent && !second.extent ? MeasuredCommonVolume(solid_a, solid_b)
+                                                                 : solid::CommonVolume(solid_a, solid_b);
     if (overlap.failure.empty()) {
       if (overlap.volume <= solid::kClashVolume) return kOk;
       Box where;

@@ -44,6 +44,7 @@ enum class Value {
   Edges,      // {"side"} or {"along", "box_edges_only"}
   Radii,      // four quantities
   Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
+  Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
@@ -71,7 +72,8 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
         {"width", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch}}},
       {"clamp_edge",
        {{"side", Value::Side}, {"face", Value::Side}, {"width", Value::Quantity}, {"depth", Value::Quantity}}},
-      {"quilt_cut", {{"min", Value::Vector}, {"max", Value::Vector}, {"placement", Value::Placement}}},
+      {"quilt_cut",
+       {{"min", Value::Vector}, {"max", Value::Vector}, {"profile", Value::Profile2}, {"placement", Value::Placement}}},
       {"round", {{"edges", Value::Edges}, {"radius", Value::Quantity}}},
       {"chamfer", {{"edges", Value::Edges}, {"distance", Value::Quantity}}},
   };
@@ -89,7 +91,7 @@ const std::map<std::string, std::set<std::string>>& Required() {
       {"pocket", {"width", "length"}},
       {"slot", {"length", "width"}},
       {"clamp_edge", {"side", "face", "width", "depth"}},
-      {"quilt_cut", {"min", "max"}},
+      {"quilt_cut", {}},
       {"round", {"edges", "radius"}},
       {"chamfer", {"edges", "distance"}},
   };
@@ -173,6 +175,14 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
         return reader.Fail(at, "\"box_edges_only\" is true or false");
       return CheckValue(reader, Value::Axis, j["along"], at + ".along");
     }
+    case Value::Profile2:
+      if (!j.is_array() || j.size() < 3 || j.size() > 200) return fail("a list of 3 to 200 [radius, along] points");
+      for (const json& point : j) {
+        if (!point.is_array() || point.size() != 2) return fail("a list of [radius, along] points");
+        if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
+          return false;
+      }
+      return true;
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
       for (const char* key : {"origin", "x", "y", "z"})
@@ -391,9 +401,20 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     return true;
   }
   if (kind == "quilt_cut") {
-    solid::Block b;
-    if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
     solid::QuiltCut q;
+    if (d.contains("profile")) {
+      solid::Revolution r;
+      for (const json& point : d["profile"]) {
+        std::pair<double, double> p;
+        if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
+        r.profile.push_back(p);
+      }
+      q.volume = r;
+    } else {
+      solid::Block b;
+      if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
+      q.volume = b;
+    }
     if (d.contains("placement")) {
       const json& p = d["placement"];
       for (size_t i = 0; i < 3; ++i) {
@@ -405,7 +426,6 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
       for (const char* k : {"origin", "x", "y", "z"})
         for (size_t i = 0; i < 3; ++i) e.Note(p[k][i].get<double>());
     }
-    q.volume = b;
     f->kind = q;
     return true;
   }
@@ -432,22 +452,48 @@ struct Plan {
   std::string key;
 };
 
+bool IsBaseKind(const std::string& kind) {
+  return kind == "block" || kind == "cylinder" || kind == "stepped" || kind == "extrusion";
+}
+
+// The outline block a part is made of when none of its features describes a base.
+void PlanOutline(Model* part, Plan* plan) {
+  solid::Block b;
+  for (size_t i = 0; i < 3; ++i) {
+    b.min[i] = part->box.min[i];
+    b.max[i] = part->box.max[i];
+  }
+  plan->features.push_back({"outline", b});
+  plan->owners.push_back(nullptr);
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, "outline %.17g %.17g %.17g %.17g %.17g %.17g;", b.min[0], b.min[1], b.min[2],
+                b.max[0], b.max[1], b.max[2]);
+  plan->key += buffer;
+}
+
 Plan PlanOf(Model* part) {
   Plan plan;
-  bool described = false;
+  // A part whose features describe no base (none at all, or only the cuts a placement made
+  // in it) is the block of its outline, cut by them.
+  std::vector<std::pair<Feature*, json>> described;
+  bool based = false;
   for (auto& f : part->features) {
     if (f->solid.empty()) continue;
-    described = true;
-    if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
-    const json d = json::parse(f->solid, nullptr, false);
+    json d = json::parse(f->solid, nullptr, false);
     if (d.is_discarded()) continue;  // checked when read
+    based = based || IsBaseKind(d.value("kind", std::string()));
+    described.emplace_back(f.get(), std::move(d));
+  }
+  if (!based && part->box.valid) PlanOutline(part, &plan);
+  for (auto& [f, d] : described) {
+    if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
     plan.key += std::to_string(f->id) + ":";
     Evaluation e(part, &plan.key);
     solid::Feature feature;
     feature.name = FeatureLabel(*f);
     bool skipped = false;
     if (!FeatureOf(e, *part, d, &feature, &skipped)) {
-      plan.unworkable.push_back({f.get(), e.why()});
+      plan.unworkable.push_back({f, e.why()});
       plan.key += "!" + e.why();
       continue;
     }
@@ -456,22 +502,8 @@ Plan PlanOf(Model* part) {
       continue;
     }
     plan.features.push_back(feature);
-    plan.owners.push_back(f.get());
+    plan.owners.push_back(f);
     plan.key += ";";
-  }
-  if (!described && part->box.valid) {
-    // A part whose features describe no solid: the block of its outline.
-    solid::Block b;
-    for (size_t i = 0; i < 3; ++i) {
-      b.min[i] = part->box.min[i];
-      b.max[i] = part->box.max[i];
-    }
-    plan.features.push_back({"outline", b});
-    plan.owners.push_back(nullptr);
-    char buffer[200];
-    std::snprintf(buffer, sizeof buffer, "outline %.17g %.17g %.17g %.17g %.17g %.17g", b.min[0], b.min[1], b.min[2],
-                  b.max[0], b.max[1], b.max[2]);
-    plan.key += buffer;
   }
   return plan;
 }
@@ -502,6 +534,8 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
       const solid::FeatureResult& r = built->features[i];
       if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
       if (owner) owner->status = r.applied ? FeatureStatus::Active : FeatureStatus::Failed;
+      if (owner && r.applied && i < built->removed.size() && !built->removed[i].IsNull())
+        out.removed.emplace_back(owner->id, built->removed[i]);
     }
   }
   for (const auto& [f, why] : plan.unworkable) f->status = FeatureStatus::Failed;
@@ -552,17 +586,58 @@ void BuildSolids(const std::vector<Model*>& parts) {
     Keep(stale[i].first, stale[i].second, stale[i].second.features.empty() ? nullptr : &built[i]);
 }
 
-std::string QuiltCutDescription(const Box& extent, const Transform& placement) {
-  char text[600];
+namespace {
+std::string PlacementText(const Transform& placement) {
+  char text[500];
   std::snprintf(text, sizeof text,
-                "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],"
                 "\"placement\":{\"origin\":[%.17g,%.17g,%.17g],\"x\":[%.17g,%.17g,%.17g],"
-                "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}}",
-                extent.min[0], extent.min[1], extent.min[2], extent.max[0], extent.max[1], extent.max[2],
+                "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}",
                 placement.origin[0], placement.origin[1], placement.origin[2], placement.x[0], placement.x[1],
                 placement.x[2], placement.y[0], placement.y[1], placement.y[2], placement.z[0], placement.z[1],
                 placement.z[2]);
   return text;
+}
+}  // namespace
+
+std::string QuiltCutDescription(const Box& extent, const Transform& placement) {
+  char text[300];
+  std::snprintf(text, sizeof text, "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],",
+                extent.min[0], extent.min[1], extent.min[2], extent.max[0], extent.max[1], extent.max[2]);
+  return text + PlacementText(placement) + "}";
+}
+
+std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& profile, const Transform& placement) {
+  std::string text = "{\"kind\":\"quilt_cut\",\"profile\":[";
+  char point[80];
+  for (size_t k = 0; k < profile.size(); ++k) {
+    std::snprintf(point, sizeof point, "%s[%.17g,%.17g]", k ? "," : "", profile[k].first, profile[k].second);
+    text += point;
+  }
+  return text + "]," + PlacementText(placement) + "}";
+}
+
+bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
+  found->clear();
+  const PartSolid& built = SolidOfPart(part);
+  const Feature* cut = part ? part->FindFeature(feature_id) : nullptr;
+  const solid::Shape* mine = nullptr;
+  for (const auto& [id, shape] : built.removed)
+    if (id == feature_id) mine = &shape;
+  if (!cut || !mine) return false;
+  const solid::Placed a{*mine, solid::Frame()};
+  solid::Box near = solid::BoundingBox(*mine);
+  for (size_t i = 0; i < 3; ++i) {
+    near.min[i] -= reach;
+    near.max[i] += reach;
+  }
+  for (const auto& [id, shape] : built.removed) {
+    const Feature* other = part->FindFeature(id);
+    if (id == feature_id || !other || (cut->group_id != 0 && other->group_id == cut->group_id)) continue;
+    if (!solid::BoxesMeet(near, solid::BoundingBox(shape))) continue;
+    const solid::Distance d = solid::DistanceBetween(a, solid::Placed{shape, solid::Frame()});
+    if (d.failure.empty() && d.distance < reach) found->emplace_back(id, d.distance);
+  }
+  return true;
 }
 
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
@@ -588,6 +663,10 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string&
   if (!reader.Keys(d, where, keys)) return false;
   for (const std::string& key : Required().at(kind))
     if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
+  if (kind == "quilt_cut" && d.contains("profile") == (d.contains("min") || d.contains("max")))
+    return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block) or a \"profile\", not both");
+  if (kind == "quilt_cut" && !d.contains("profile") && !(d.contains("min") && d.contains("max")))
+    return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\"");
   if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], where + ".when")) return false;
   for (const auto& [key, type] : known->second)
     if (d.contains(key) && !CheckValue(reader, type, d[key], where + "." + key)) return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/assembly.h"
@@ -19,6 +20,8 @@ namespace host {
 struct PartSolid {
   solid::Shape shape;                 // null when the part has no solid
   std::vector<std::string> failures;  // "feature 20 (GP_HOLES): why", in order
+  // What each applied cut removed, by the cut feature's id, in order.
+  std::vector<std::pair<int, solid::Shape>> removed;
 };
 
 // The part's solid. A failed feature is marked failed (and active again once it builds), and
@@ -33,12 +36,21 @@ void BuildSolids(const std::vector<Model*>& parts);
 // top. False when the path does not lead to a part or the part has no solid.
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
 
+// The steel a cut leaves: the other cuts of the part (those of the cut's own UDF group aside)
+// whose removed material comes within `reach` millimetres of what the cut `feature_id`
+// removed, each with the least distance between the two (0 where they meet), in the part's
+// order. False when that feature removed nothing (it is no cut of the part, or it failed).
+bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found);
+
 // A placement of the host as a frame of the modeller.
 solid::Frame FrameOf(const Transform& placement);
 
 // The description of a cut that removes the space a quilt closes off (its box in its owner's
 // frame) from a part, `placement` placing the quilt's owner in the part's frame.
 std::string QuiltCutDescription(const Box& extent, const Transform& placement);
+// The same for a space of revolution: a closed profile of (radius, distance along z) points
+// turned about the z axis of the quilt's frame.
+std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& profile, const Transform& placement);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

@@ -227,6 +227,61 @@ int ComponentBelow(const ModelPath& path, const Model* target) {
   return 0;
 }
 
+// A space a group's quilt closes off, to be cut: a box, or a profile turned about the z axis
+// of `at`; `at` places it in the target's frame; `owner` is the group's feature it came with.
+struct Space {
+  Box box;
+  std::vector<std::pair<double, double>> profile;
+  Transform at;
+  const Feature* owner = nullptr;
+};
+
+// A frame whose origin is the point and whose z axis is the direction (its x axis square to
+// it, taken from the frame's x or y).
+Transform AxisFrame(const Vec3& origin, const Vec3& direction) {
+  Transform t;
+  t.origin = origin;
+  Vec3 z = direction;
+  if (!Unit(&z)) return t;
+  Vec3 x = std::fabs(z[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  const double along = Dot3(x, z);
+  for (size_t i = 0; i < 3; ++i) x[i] -= along * z[i];
+  Unit(&x);
+  t.x = x;
+  t.z = z;
+  t.y = Cross3(z, x);
+  return t;
+}
+
+// Where an item's space starts and which way it goes: from where the item's axis meets the
+// face it enters by (the plane of its `at`, else of its `along`), into the material behind
+// that face (against its normal).
+Transform SpaceFrame(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved, const GeomItem& item) {
+  Vec3 d = item.direction, n;
+  Vec3 origin = item.origin;
+  const std::string& face = rule.at.size() == 2 ? rule.at[1] : rule.along;
+  const Resolved* plane = face.empty() ? nullptr : FindResolved(resolved, face);
+  if (plane && plane->geometry.type == ItemType::Surface && DirectionOf(plane->geometry, &n)) {
+    GeomItem axis = item;
+    axis.type = ItemType::Axis;
+    origin = OntoPlane(axis, plane->geometry);
+    if (Dot3(d, n) > 0) d = {-d[0], -d[1], -d[2]};
+  }
+  return AxisFrame(origin, d);
+}
+
+// How far the curve or edge an item runs along reaches from `origin` along `direction`: its
+// farther end; 0 when it runs along no curve or edge.
+double Reach(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved, const Vec3& origin,
+             Vec3 direction) {
+  const Resolved* line = rule.along.empty() ? nullptr : FindResolved(resolved, rule.along);
+  if (!line || !HasEndPoint(line->geometry) || !Unit(&direction)) return 0;
+  double reach = 0;
+  for (const Vec3& end : {line->geometry.origin, line->geometry.direction})
+    reach = std::max(reach, Dot3({end[0] - origin[0], end[1] - origin[1], end[2] - origin[2]}, direction));
+  return reach;
+}
+
 int Refuse(const std::string& template_name, int status, const std::string& why) {
   TheJournal().Add(JournalKind::Note, "UDF " + template_name + " refused (" + std::to_string(status) + "): " + why);
   return status;
@@ -373,6 +428,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   long long next_symbol = NextSymbolNumber(*target);
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
+  std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
   for (const auto& tf : udf.features) {
     Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
     f->group_id = group.id;
@@ -390,6 +446,16 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
       if (!ti.outline.empty()) item.extent = OutlineBox(ti.outline, components);
+      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f});
+      if (!ti.profile.empty()) {
+        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f};
+        std::string why;
+        if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
+                               &why))
+          TheJournal().Add(JournalKind::Note, "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
+        else
+          own_spaces.push_back(std::move(space));
+      }
       f->items.push_back(item);
     }
     if (tf.type == feature_type::kComponent) {
@@ -411,15 +477,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       } else if (!tf.rule.along.empty()) {
         // Its z axis along the direction; its x axis the target's x (or y) made square to it.
         Vec3 z = frame.direction;
-        if (Unit(&z)) {
-          Vec3 x = std::fabs(z[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-          const double along = Dot3(x, z);
-          for (int i = 0; i < 3; ++i) x[static_cast<size_t>(i)] -= along * z[static_cast<size_t>(i)];
-          Unit(&x);
-          f->component->placement.x = x;
-          f->component->placement.z = z;
-          f->component->placement.y = Cross3(z, x);
-        }
+        if (Unit(&z)) f->component->placement = AxisFrame(frame.origin, z);
       }
       if (tf.turn != 0) {
         Transform& at = f->component->placement;
@@ -459,45 +517,76 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   }
   group.values = std::move(value_records);
 
-  // A group that cuts removes the space its quilt closes off from every part it intersects:
-  // a quilt of its own that closes off a component's outline (in the target's frame), or the
-  // quilt it was handed to cut with (in its owner's frame).
-  const UdfTemplateFeature* cut = nullptr;
-  for (const auto& tf : udf.features)
-    if (tf.type == feature_type::kCut && !cut) cut = &tf;
-  if (cut && !group.intersections.empty()) {
-    std::vector<std::pair<Box, Transform>> spaces;  // a box, and its frame in the target's
-    for (int id : group.feature_ids)
-      for (const GeomItem& item : target->FindFeature(id)->items)
-        if (item.type == ItemType::Quilt && item.extent.valid) spaces.push_back({item.extent, Transform()});
-    if (spaces.empty()) {
-      for (const auto& ref : request.references) {
-        GeomItem* quilt = nullptr;
-        Transform at;
-        if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
-        // A quilt that says no space closes off its part's solid (an ejector pin's cut quilt).
-        Box space = quilt->extent;
-        if (!space.valid) {
-          const PartSolid& owner = SolidOfPart(ref.item.owner);
-          const solid::Box b = owner.shape.IsNull() ? solid::Box{} : solid::BoundingBox(owner.shape);
-          space.valid = !b.empty;
-          space.min = b.min;
-          space.max = b.max;
-        }
-        if (!space.valid) continue;
-        if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at)))
-          spaces.push_back({space, at});
+  // A group that cuts removes the spaces its quilts close off from every part it intersects,
+  // or from the target itself when that is a part: the spaces of its own quilts (a component's
+  // outline, a drilled channel's revolution), or else the quilts it was handed to cut with.
+  const Feature* first_cut = nullptr;
+  for (int id : group.feature_ids) {
+    const Feature* f = target->FindFeature(id);
+    if (!first_cut && (f->type == feature_type::kCut || f->type == feature_type::kHole)) first_cut = f;
+  }
+  std::vector<Space> spaces;
+  if (first_cut) spaces = own_spaces;
+  if (first_cut && spaces.empty()) {
+    Transform target_at;
+    Model* context_end = nullptr;
+    const bool in_context = request.has_context && FollowPath(request.context, &context_end, &target_at);
+    for (const auto& ref : request.references) {
+      GeomItem* quilt = nullptr;
+      Transform at;
+      if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
+      // A quilt that says no space closes off its part's solid (an ejector pin's cut quilt).
+      Box space = quilt->extent;
+      if (!space.valid) {
+        const PartSolid& owner = SolidOfPart(ref.item.owner);
+        const solid::Box b = owner.shape.IsNull() ? solid::Box{} : solid::BoundingBox(owner.shape);
+        space.valid = !b.empty;
+        space.min = b.min;
+        space.max = b.max;
+      }
+      if (!space.valid) continue;
+      Transform quilt_at;
+      if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at))) {
+        spaces.push_back({space, {}, at, first_cut});
+      } else if (in_context && ref.item.has_path && ref.item.path.top == request.context.top &&
+                 FollowPath(ref.item.path, nullptr, &quilt_at)) {
+        // A quilt of a part beside the target, both under the context's top.
+        spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), first_cut});
       }
     }
-    for (const auto& x : request.intersections) {
-      Model* part = nullptr;
-      Transform part_at;
-      if (!FollowPath(x.path, &part) || !part || !PlacementIn(x.path, target, &part_at)) continue;
-      for (const auto& [box, at] : spaces) {
-        Feature* f = part->AddFeature(feature_type::kCut, ExpandUdfName(cut->name, names));
-        f->solid = QuiltCutDescription(box, at.Then(Inverse(part_at)));
-        part->modified = true;
+  }
+  auto cut_description = [](const Space& space, const Transform& in_part) {
+    return space.profile.empty() ? QuiltCutDescription(space.box, in_part) : QuiltCutDescription(space.profile, in_part);
+  };
+  if (target->type == ModelType::Part) {
+    for (const Space& space : spaces) {
+      // The group's own cut takes the space; a second space in one feature makes a cut of its own.
+      Feature* owner = target->FindFeature(space.owner->id);
+      if (owner->type != feature_type::kCut && owner->type != feature_type::kHole)
+        owner = target->FindFeature(first_cut->id);
+      if (!owner->solid.empty()) {
+        Feature* extra = target->AddFeature(feature_type::kCut, owner->name);
+        extra->group_id = group.id;
+        extra->group_name = group.name;
+        extra->parents = owner->parents;
+        extra->parents.push_back(owner->id);
+        group.feature_ids.push_back(extra->id);
+        owner = extra;
       }
+      owner->solid = cut_description(space, space.at);
+    }
+  }
+  for (const auto& x : request.intersections) {
+    Model* part = nullptr;
+    Transform part_at;
+    if (!FollowPath(x.path, &part) || !part || !PlacementIn(x.path, target, &part_at)) continue;
+    for (const Space& space : spaces) {
+      const std::string& name = space.owner->type == feature_type::kCut || space.owner->type == feature_type::kHole
+                                    ? space.owner->name
+                                    : first_cut->name;
+      Feature* f = part->AddFeature(feature_type::kCut, name);
+      f->solid = cut_description(space, space.at.Then(Inverse(part_at)));
+      part->modified = true;
     }
   }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "host/json_reader.h"
+#include "host/relations.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -79,7 +81,7 @@ class TemplateReader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
-                      "x", "y", "diameter", "outline"}))
+                      "x", "y", "diameter", "outline", "profile"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -95,7 +97,7 @@ class TemplateReader : public JsonReader {
       else if (d->is_string() && udf.FindDimension(d->get<std::string>())) item->diameter_symbol = d->get<std::string>();
       else return Fail(at, "\"diameter\" is a number or the symbol of a variable dimension");
     }
-    if (!Text(j, "outline", at, &item->outline, false)) return false;
+    if (!Text(j, "outline", at, &item->outline, false) || !Profile(j, at, udf, item)) return false;
     if (!item->outline.empty()) {
       if (item->geometry.type != ItemType::Quilt) return Fail(at, "only a quilt closes off an \"outline\"");
       // "NAME" or "NAME/ID": a component feature, or the member of feature id ID of the
@@ -111,6 +113,42 @@ class TemplateReader : public JsonReader {
       for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == component);
       if (!earlier) return Fail(at, "\"outline\" names no earlier component feature \"" + component + "\"");
     }
+    return true;
+  }
+
+  // A quilt's profile: 3 to 200 [radius, along] points, each a number or an expression that
+  // works out with the template's own values.
+  bool Profile(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+    auto p = j.find("profile");
+    if (p == j.end()) return true;
+    const bool cylinder = item->geometry.type == ItemType::Surface && item->geometry.surface == SurfaceKind::Cylinder;
+    if (item->geometry.type != ItemType::Quilt && !cylinder)
+      return Fail(at, "only a quilt or a cylindrical surface closes off a \"profile\"");
+    if (!item->outline.empty()) return Fail(at, "a quilt closes off an \"outline\" or a \"profile\", not both");
+    if (!p->is_array() || p->size() < 3 || p->size() > 200)
+      return Fail(at, "\"profile\" must be a list of 3 to 200 [radius, along] points");
+    auto text = [](const json& v, std::string* out) {
+      if (v.is_number() && std::isfinite(v.get<double>())) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.17g", v.get<double>());
+        *out = number;
+        return true;
+      }
+      if (!v.is_string()) return false;
+      *out = v.get<std::string>();
+      return true;
+    };
+    for (const json& point : *p) {
+      std::pair<std::string, std::string> entry;
+      if (!point.is_array() || point.size() != 2 || !text(point[0], &entry.first) || !text(point[1], &entry.second))
+        return Fail(at, "a point of \"profile\" is [radius, along], each a number or an expression");
+      item->profile.push_back(entry);
+    }
+    std::vector<double> defaults;
+    for (const auto& d : udf.dimensions) defaults.push_back(d.value);
+    std::vector<std::pair<double, double>> worked;
+    std::string why;
+    if (!WorkOutUdfProfile(udf, *item, defaults, 0, &worked, &why)) return Fail(at, "\"profile\": " + why);
     return true;
   }
 
@@ -185,6 +223,35 @@ bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why)
     return refuse(std::string("a ") + DimensionKindName(d.kind) + " is above 0");
   if (d.has_min && value < d.min) return refuse("below the least value " + std::to_string(d.min));
   if (d.has_max && value > d.max) return refuse("above the greatest value " + std::to_string(d.max));
+  return true;
+}
+
+bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why) {
+  // The expressions are worked out by the relation language in a model that holds the
+  // template's variable dimensions and the parameter REACH, nothing else.
+  Model scratch;
+  Parameter reach_parameter;
+  reach_parameter.name = "REACH";
+  reach_parameter.value.type = ParamType::Real;
+  reach_parameter.value.real = reach;
+  scratch.parameters.push_back(reach_parameter);
+  for (size_t i = 0; i < udf.dimensions.size() && i < values.size(); ++i) {
+    Dimension d;
+    d.id = static_cast<int>(i) + 1;
+    d.symbol = udf.dimensions[i].symbol;
+    d.kind = udf.dimensions[i].kind;
+    d.value = values[i];
+    scratch.dimensions.push_back(d);
+  }
+  profile->clear();
+  for (const auto& [radius, along] : item.profile) {
+    std::pair<double, double> point;
+    if (!EvaluateExpression(&scratch, radius, &point.first, why) ||
+        !EvaluateExpression(&scratch, along, &point.second, why))
+      return false;
+    profile->push_back(point);
+  }
   return true;
 }
 

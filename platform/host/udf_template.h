@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/model.h"
@@ -48,6 +49,11 @@ struct UdfTemplateItem {
   UdfPlacementRule rule;
   std::string diameter_symbol;     // the diameter follows this variable dimension
   std::string outline;             // quilts: the name of an earlier component feature whose outline it closes off
+  // Quilts and cylindrical surfaces: the space of revolution the feature takes away about the
+  // item's axis (from its origin into the material behind the plane of `at`), as (radius,
+  // distance along the axis) points, each a number or an expression of the template's
+  // variable dimensions ("d3 / 2"), written as text.
+  std::vector<std::pair<std::string, std::string>> profile;
 };
 
 struct UdfTemplateFeature {
@@ -89,6 +95,14 @@ bool LoadUdfTemplate(const std::string& system_path, UdfTemplate* udf, std::stri
 // Whether a value fits a variable dimension: diameters and radii are above 0, and the
 // template's bounds hold. On a misfit *why says so.
 bool UdfValueFits(const UdfTemplateDimension& dimension, double value, std::string* why);
+
+// The profile of a template's quilt worked out with the values of a placement (one per
+// variable dimension, in the template's order) and `reach`, which the expressions read as
+// REACH: how far the curve or edge the quilt runs along reaches from the quilt's origin (0
+// for another reference). False with why when an expression names what the template has not
+// or does not work out.
+bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why);
 
 // A name with each "{prompt}" replaced by the text the function gives for that prompt.
 std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names);

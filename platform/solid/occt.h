@@ -64,7 +64,8 @@ namespace occt {
 
 // Primitive solids from checked parameters (primitives.cpp).
 // A solid of revolution about the line through `base` along `axis`: the closed profile is
-// given as (radius, distance along the axis) points; the first and last lie on the axis.
+// given as (radius, distance along the axis) points, closed from the last back to the first
+// (both on the axis for a solid without a bore; a ring groove's profile keeps off it).
 TopoDS_Shape Revolved(const Vec3& base, const Vec3& axis, const std::vector<std::pair<double, double>>& profile);
 TopoDS_Shape CylinderSolid(const Vec3& base, const Vec3& axis, double radius, double length);
 TopoDS_Shape BoxSolid(const Vec3& min, const Vec3& max);

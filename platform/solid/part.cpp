@@ -9,6 +9,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
@@ -17,6 +18,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +170,24 @@ TopoDS_Shape BaseShape(const Extrusion& e) {
   if (r[1] + r[2] > e.length + 1e-9 || r[3] + r[0] > e.length + 1e-9)
     Fail("the corner radii of a side along y add up to more than the length");
   return occt::RoundedRectangleSolid(e.frame, e.width, e.length, e.corner_radii, e.height);
+}
+
+// A closed profile turned about the z axis: at least three points, none behind the axis, with
+// an area (a profile folded onto a line turns into nothing).
+TopoDS_Shape RevolvedShape(const Revolution& r) {
+  const auto& p = r.profile;
+  if (p.size() < 3) Fail("the profile of revolution has fewer than 3 points");
+  if (p.size() > 200) Fail("the profile of revolution has more than 200 points");
+  double area = 0;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const std::string what = "point " + std::to_string(k + 1) + " of the profile of revolution";
+    CheckPoint({p[k].first, 0, p[k].second}, what);
+    if (p[k].first < 0) Fail(what + " lies behind the axis (radius " + Number(p[k].first) + ")");
+    const auto& next = p[(k + 1) % p.size()];
+    area += p[k].first * next.second - next.first * p[k].second;
+  }
+  if (std::fabs(area) / 2 < kMinLength * kMinLength) Fail("the profile of revolution closes off no area");
+  return occt::Revolved({0, 0, 0}, {0, 0, 1}, p);
 }
 
 // ---- Cuts: each feature makes one group of tools per position; every position must cut
@@ -355,6 +375,8 @@ CutTools Tools(const QuiltCut& q, const Box&, const std::string&) {
     volume = BaseShape(*b);
   } else if (const Cylinder* c = std::get_if<Cylinder>(&q.volume)) {
     volume = BaseShape(*c);
+  } else if (const Revolution* r = std::get_if<Revolution>(&q.volume)) {
+    volume = RevolvedShape(*r);
   } else {
     const Shape& given = std::get<Shape>(q.volume);
     if (given.IsNull()) Fail("the quilt cut has no volume");
@@ -463,6 +485,7 @@ class Builder {
  public:
   explicit Builder(const std::vector<Feature>& features) : features_(features) {
     result_.features.resize(features.size());
+    result_.removed.resize(features.size());
     for (size_t i = 0; i < features.size(); ++i) result_.features[i].name = features[i].name;
   }
 
@@ -633,6 +656,7 @@ class Builder {
           r.applied = true;
           r.reason.clear();
           result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
+          result_.removed[p.feature] = Removed(p.tools);
         }
       }
       solid_ = result;
@@ -645,6 +669,16 @@ class Builder {
       if (single) throw;
       return false;
     }
+  }
+
+  // The tools of a cut's positions as one shape.
+  static Shape Removed(const CutTools& tools) {
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const auto& position : tools.positions)
+      for (const TopoDS_Shape& s : position) builder.Add(all, s);
+    return occt::Wrap(all);
   }
 
   const std::vector<Feature>& features_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -122,11 +123,17 @@ struct ClampEdge {
   double depth = 0;
 };
 
-// The removal of a closed volume placed by `frame` in the part: a box, a cylinder or a
-// given solid, each in the frame's coordinates.
+// A closed profile of (radius, distance along z) points turned about the z axis: a drilled
+// channel with its drill point, a counterbored hole, a ring groove.
+struct Revolution {
+  std::vector<std::pair<double, double>> profile;
+};
+
+// The removal of a closed volume placed by `frame` in the part: a box, a cylinder, a solid of
+// revolution or a given solid, each in the frame's coordinates.
 struct QuiltCut {
   Frame frame;
-  std::variant<Block, Cylinder, Shape> volume;
+  std::variant<Block, Cylinder, Revolution, Shape> volume;
 };
 
 // ---- Rounds and chamfers, on a set of the solid's edges chosen by where they lie:
@@ -184,6 +191,10 @@ struct BuiltPart {
   Shape solid;  // null when no base feature applied
   std::vector<FeatureResult> features;  // one per feature, in order
   std::vector<Thread> threads;
+  // One per feature, in order: what an applied cut took away (its tools at every position,
+  // in the part's frame), null for every other feature. The steel between two cuts is the
+  // distance between theirs.
+  std::vector<Shape> removed;
   int FailedCount() const;
 };
 

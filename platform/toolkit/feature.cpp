@@ -1,9 +1,12 @@
 #include "toolkit/feature.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
 
+#include "host/solids.h"
+#include "toolkit/core.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
 
@@ -76,6 +79,27 @@ ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status) {
   host::Feature* f = FeatureOf(feature);
   if (!f || !status) return PRO_TK_BAD_INPUTS;
   *status = static_cast<ProFeatStatus>(static_cast<int>(f->status));
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** feature_ids, double** distances) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !feature_ids || !distances || !(reach >= 0) || !std::isfinite(reach)) return PRO_TK_BAD_INPUTS;
+  std::vector<std::pair<int, double>> found;
+  if (!host::CutClearances(ModelOf(feature->owner), feature->id, reach, &found)) return PRO_TK_E_NOT_FOUND;
+  int* ids = nullptr;
+  double* values = nullptr;
+  if (ProArrayAlloc(0, sizeof(int), 1, reinterpret_cast<ProArray*>(&ids)) != PRO_TK_NO_ERROR ||
+      ProArrayAlloc(0, sizeof(double), 1, reinterpret_cast<ProArray*>(&values)) != PRO_TK_NO_ERROR) {
+    if (ids) ProArrayFree(reinterpret_cast<ProArray*>(&ids));
+    return PRO_TK_OUT_OF_MEMORY;
+  }
+  for (auto [id, distance] : found) {
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&ids), PRO_VALUE_UNUSED, 1, &id);
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&values), PRO_VALUE_UNUSED, 1, &distance);
+  }
+  *feature_ids = ids;
+  *distances = values;
   return PRO_TK_NO_ERROR;
 }
 

@@ -35,6 +35,13 @@ ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeom
 ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature);
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type);
 ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
+// A query of our host, for the steel a cut leaves in its part: the other cut features of the
+// part (those of the cut's own UDF group aside) whose removed material comes within `reach`
+// millimetres of what `feature` removed, and the least distance to each (0 where the two
+// meet), as two arrays of one length in the part's order (ProArrayFree both). The part's
+// solid is built when it is not. PRO_TK_E_NOT_FOUND when the feature removed nothing (it is
+// no cut, or it failed); PRO_TK_BAD_INPUTS for a bad feature, a negative reach or no results.
+ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** feature_ids, double** distances);
 
 // How a deletion treats the features that depend on the deleted ones (host/dependencies.h).
 typedef enum : int {

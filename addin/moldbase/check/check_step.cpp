@@ -1,5 +1,8 @@
 #include "moldbase/check/check_step.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "common/wide_text.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/mold_check.h"
@@ -41,7 +44,8 @@ class HeldModuleValues {
 
 }  // namespace
 
-bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std::string* error) {
+bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std::string* error,
+                       const MoldCheckSettings& settings) {
   MoldReading reading;
   if (!ReadMold(assembly, &reading, error)) return false;
   const HeldModuleValues held;
@@ -52,15 +56,29 @@ bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std:
   ReadConfigOptions();
   const MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
   LoadComponentCatalogueData(reading.record.GPSUPPLIER);
-  *findings = CheckMold(reading, reading.record, input, ComponentCatalogueData);
+  *findings = CheckMold(reading, reading.record, input, ComponentCatalogueData, settings);
   return true;
 }
 
 bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                       std::string* error) {
-  if (words.size() != 1 || words[0].empty()) {
-    *error = "check-mold takes the assembly to check";
+  if (words.empty() || words.size() > 3 || words[0].empty()) {
+    *error = "check-mold takes the assembly to check and, if wanted, the least steel around a waterline and \"holes\"";
     return false;
+  }
+  MoldCheckSettings settings;
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (words[i] == "holes" && !settings.partsInHoles) {
+      settings.partsInHoles = true;
+      continue;
+    }
+    char* end = nullptr;
+    const double steel = std::strtod(words[i].c_str(), &end);
+    if (end == words[i].c_str() || *end != '\0' || !std::isfinite(steel) || steel < 0 || steel > 1000) {
+      *error = "the least steel around a waterline is a length of 0 to 1000 mm, not " + words[i];
+      return false;
+    }
+    settings.waterlineSteel = steel;
   }
   std::string name = words[0];
   if (name.size() > 4 && (name.substr(name.size() - 4) == ".asm" || name.substr(name.size() - 4) == ".ASM"))
@@ -74,7 +92,7 @@ bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function
     return false;
   }
   std::vector<std::string> findings;
-  if (!CheckMoldAssembly(assembly, &findings, error)) return false;
+  if (!CheckMoldAssembly(assembly, &findings, error, settings)) return false;
   if (findings.empty()) print("consistent");
   for (const std::string& line : findings) print(line);
   return true;

@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "moldbase/check/placed_parts.h"
 #include "toolkit/toolkit.h"
 
 // The findings on the mold base of an assembly; false with the reason when the handle is no
 // assembly.
-bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std::string* error);
+bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std::string* error,
+                       const MoldCheckSettings& settings = {});
 
 // The development step: the assembly of that name (in session, else retrieved; with or
-// without ".asm"), checked; prints "consistent" or the findings, one a line. False with the
+// without ".asm"), checked, with the least steel around a waterline when a word gives it
+// (millimetres, 3 by default) and the parts judged by their holes after the word "holes";
+// prints "consistent" or the findings, one a line. False with the
 // reason when the step cannot take its words or there is no such assembly.
 bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                       std::string* error);

@@ -327,7 +327,8 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
 }
 
 std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRecordType& record,
-                                   const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue) {
+                                   const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue,
+                                   const MoldCheckSettings& settings) {
   std::vector<std::string> findings;
   if (!reading.hasRecord) {
     findings.push_back(reading.assembly.str() + ": no mold-base assembly with its record (" +
@@ -358,6 +359,6 @@ std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRec
       if (!claimed.count({sub->name.str(), c.id}))
         findings.push_back(c.model.str() + ": in " + sub->name.str() + " as component " + std::to_string(c.id) +
                            " (the record: no part of its families there)");
-  CheckPlacedParts(reading, plates, &findings);
+  CheckPlacedParts(reading, plates, &findings, settings);
   return findings;
 }

@@ -29,6 +29,7 @@
 
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/mold_reading.h"
+#include "moldbase/check/placed_parts.h"
 
 struct ComponentCatalogueDataType;
 
@@ -45,7 +46,8 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
 // choices, the model names, the configuration) and the catalogue values of the record's
 // components. Empty when the mold base is consistent.
 std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRecordType& record,
-                                   const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue);
+                                   const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue,
+                                   const MoldCheckSettings& settings = {});
 
 struct PartEnd;
 

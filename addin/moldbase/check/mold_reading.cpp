@@ -50,14 +50,15 @@ void VisitComponents(ProMdl assembly, const std::function<void(ProAsmcomp&, ProM
   ProSolidFeatVisit(assembly, action, FilterActiveCompFeat, &data);
 }
 
-// The sub-assembly of that suffix nearest the root, and the frame it stands in.
-bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* frame) {
+// The sub-assembly of that suffix nearest the root, the frame it stands in and its path.
+bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* frame, std::vector<int>* path) {
   struct Level {
     ProMdl model;
     Frame frame;
     int depth;
+    std::vector<int> path;
   };
-  std::deque<Level> queue{{root, Frame(), 0}};
+  std::deque<Level> queue{{root, Frame(), 0, {}}};
   while (!queue.empty()) {
     const Level level = queue.front();
     queue.pop_front();
@@ -67,13 +68,16 @@ bool FindSubassembly(ProMdl root, const char* suffix, ProMdl* found, Frame* fram
       ProMatrix placement;
       if (ProAsmcompPositionGet(&component, placement) != PRO_TK_NO_ERROR) return;
       const Frame at = Compose(placement, level.frame);
+      std::vector<int> ids = level.path;
+      ids.push_back(component.id);
       if (ModelNamedAs(ModelNameOf(model), suffix)) {
         *found = model;
         *frame = at;
+        *path = ids;
         done = true;
         return;
       }
-      if (level.depth < PRO_MAX_ASSEM_LEVEL) queue.push_back({model, at, level.depth + 1});
+      if (level.depth < PRO_MAX_ASSEM_LEVEL) queue.push_back({model, at, level.depth + 1, ids});
     });
     if (done) return true;
   }
@@ -101,12 +105,13 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
   sub->name = (prefix.IsEmpty() ? CString() : prefix + "_") + suffix + ".asm";
   sub->name.MakeUpper();
   Frame frame;
-  if (!FindSubassembly(root, suffix, &sub->model, &frame)) return;
+  if (!FindSubassembly(root, suffix, &sub->model, &frame, &sub->path)) return;
   sub->name = BuildLog::DisplayName(sub->model);
   VisitComponents(sub->model, [&](ProAsmcomp& component, ProMdl model, ProMdlType) {
     ReadComponent c;
     c.id = component.id;
     c.model = ModelNameOf(model);
+    c.handle = model;
     ProMatrix placement;
     if (ProAsmcompPositionGet(&component, placement) == PRO_TK_NO_ERROR) {
       Frame at = Compose(placement, frame);
@@ -191,6 +196,7 @@ CString ReadSubassembly::Stored(const CString& parameter) const {
 
 void ReadMoldParts(ProMdl assembly, MoldReading* reading) {
   reading->assembly = BuildLog::DisplayName(assembly);
+  reading->handle = assembly;
   reading->prefix = PartPrefixOf(assembly);
   ReadSub(assembly, reading->prefix, "cavity_plate", &reading->cavityPlates);
   ReadSub(assembly, reading->prefix, "core_plate", &reading->corePlates);

@@ -33,6 +33,7 @@ struct MoldBox {
 struct ReadComponent {
   int id = 0;        // its feature id in the sub-assembly
   CString model;     // the host's name of its model, without extension ("T1_A_PLATE")
+  ProMdl handle = nullptr;
   bool hasBox = false;
   MoldBox box;                      // its outline, in the mold's frame
   double axis[3] = {0, 0, 1};       // its own z axis, in the mold's frame
@@ -43,6 +44,7 @@ struct ReadComponent {
 struct ReadSubassembly {
   ProMdl model = nullptr;
   CString name;  // the host's name with its extension ("T1_CORE_COMP.ASM"), also when it is not found
+  std::vector<int> path;  // the feature ids from the assembly read down to it
   std::vector<ReadComponent> components;
 
   bool found() const { return model != nullptr; }
@@ -68,6 +70,7 @@ struct PlacedComponent {
 
 struct MoldReading {
   CString assembly;  // the host's name of the assembly read ("T1.ASM")
+  ProMdl handle = nullptr;  // the assembly read
   CString prefix;    // its PARTPREFIX
   bool hasRecord = false;
   CString recordModel;  // the mold-base assembly the record was read from ("T1_MOLDBASE.ASM")

@@ -65,7 +65,7 @@ std::string PlacedCheck::At(const PlacedComponent& part) {
 }
 
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,
-                      std::vector<std::string>* findings) {
-  const PlacedCheck check{reading, plates, findings};
+                      std::vector<std::string>* findings, const MoldCheckSettings& settings) {
+  const PlacedCheck check{reading, plates, findings, settings};
   for (const PlacedFamily& family : PlacedFamilies()) family.check(check);
 }

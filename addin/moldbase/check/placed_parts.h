@@ -17,10 +17,21 @@
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/check/part_families.h"
 
+// What the check asks of a mold besides its record: the least steel a waterline channel
+// leaves to any other hole or cut of its part, millimetres; and whether the pins, bushes,
+// screws, ejectors and lifters are judged by the holes they stand in (asked for: the plate
+// templates do not yet cut every hole of every layout, so that a check of those would find
+// them in steel).
+struct MoldCheckSettings {
+  double waterlineSteel = 3.0;
+  bool partsInHoles = false;
+};
+
 struct PlacedCheck {
   const MoldReading& reading;
   const std::vector<StackedPlate>& plates;  // the stack as built (the record's place for a plate not built)
   std::vector<std::string>* findings;
+  MoldCheckSettings settings{};
 
   // The plate of that kind as it stands, or null when the record's stack has none.
   const StackedPlate* Plate(PlateKind kind) const;
@@ -54,4 +65,4 @@ bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check);
 
 // Runs every registered family's check on the reading's placed parts.
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,
-                      std::vector<std::string>* findings);
+                      std::vector<std::string>* findings, const MoldCheckSettings& settings = {});

@@ -11,7 +11,10 @@
 
 #include "addin/cooling/cooling_fixture.h"
 #include "cooling/common_screw_dialog.h"
+#include "host/clashes.h"
+#include "host/solids.h"
 #include "placement/screw_tools.h"
+#include "solid/shape.h"
 
 namespace {
 
@@ -264,6 +267,36 @@ TEST_F(CommonScrew, OkPlacesAScrewAtEveryPointNamedAndLayeredAndTheDeletionRemov
 
 // A second OK for the same screw finds the part by its project name and uses it as it is;
 // the layer of the first stays the only one.
+// The holes the screw groups cut are the screws' own: each screw stands in its counterbore
+// and clearance hole in the insert and in its thread hole in the sub-insert, sharing no
+// volume with either; the insert lost its three counterbored holes.
+TEST_F(CommonScrew, EveryScrewStandsInTheHolesItsGroupsCutWithoutClash) {
+  OpenCavity();
+  const double before = solid::Volume(host::SolidOfPart(Insert()).shape);
+  ASSERT_TRUE(Open());
+  PickReferences();
+  Step("click", {"1"});
+  Pick(kPoint);
+  Work();
+  ASSERT_EQ(Groups(Insert(), "SHD_HOLE").size(), 3u);
+  const host::ClashReport report = host::FindClashes(Model("cavity", host::ModelType::Assembly), solid::kClashVolume);
+  int screws = 0;
+  for (const host::PartOccurrence& o : host::PartsBelow(Model("cavity", host::ModelType::Assembly)))
+    screws += o.part->name.find("SCREW_M10") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(screws, 3);
+  for (const host::Clash& c : report.clashes)
+    EXPECT_TRUE(c.first.name.find("SCREW_M10") == std::string::npos &&
+                c.second.name.find("SCREW_M10") == std::string::npos)
+        << c.first.name << " and " << c.second.name << " share " << c.volume << " in (" << c.where.min[0] << ", "
+        << c.where.min[1] << ", " << c.where.min[2] << ") .. (" << c.where.max[0] << ", " << c.where.max[1] << ", "
+        << c.where.max[2] << ")";
+  // A counterbore of 17.5 by 10 from the insert's face at z 30, then the clearance hole of 11
+  // through the 20 left.
+  constexpr double kPi = 3.14159265358979323846;
+  const double hole = kPi / 4 * (17.5 * 17.5 * 10 + 11 * 11 * 20);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(Insert()).shape), before - 3 * hole, 1e-3);
+}
+
 TEST_F(CommonScrew, ASecondOkReusesTheScrewPartUnchanged) {
   OpenCavity();
   ASSERT_TRUE(Open());

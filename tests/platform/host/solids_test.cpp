@@ -56,6 +56,14 @@ TEST(PartSolids, TheReaderRefusesADescriptionWithThePlaceAndTheReason) {
        "\"origin\" must be three numbers"},
       {R"({"id": 1, "type": "protrusion", "solid": {"kind": "block", "when": [1]}})",
        "features[0].solid.when: must be true, false or an expression"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "min": [0, 0, 0], "max": [1, 1, 1],
+           "profile": [[0, 0], [1, 0], [0, 1]]}})",
+       "a quilt_cut needs \"min\" and \"max\" (a block) or a \"profile\", not both"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "min": [0, 0, 0]}})", "needs \"min\" and \"max\""},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "profile": [[0, 0], [1, 0]]}})",
+       "a list of 3 to 200 [radius, along] points"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "profile": [[0, 0], [1, 0], [0]]}})",
+       "a list of [radius, along] points"},
   };
   for (const auto& c : cases) {
     host::Model m;
@@ -158,6 +166,33 @@ TEST(PartSolids, APartThatDescribesNoSolidIsItsOutline) {
   std::string error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &m, &error)) << error;
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 200.0 * 300 * 50, 1e-6);
+}
+
+// A part whose features describe only the cuts placed in it is its outline less those cuts:
+// here a channel of 8 drilled 60 deep from the +x face with its drill point of 118, and an
+// O-ring's groove (12 to 18 across, 1.5 deep) round it on that face, given as profiles turned
+// about the placement's z axis.
+TEST(PartSolids, APartWithOnlyCutsIsItsOutlineLessTheProfilesTheyTurn) {
+  const std::string at_face = R"("placement": {"origin": [100, 20, 25], "x": [0, 1, 0], "y": [0, 0, -1], "z": [-1, 0, 0]})";
+  const double tip = 4 / std::tan(59 * kPi / 180);
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(
+      PartWith(std::string(R"j([{"id": 1, "type": "protrusion", "name": "BODY"},
+        {"id": 2, "type": "hole", "name": "WATERLINE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 0], [4, 0], [4, 60], [0, "60 + 4 / tan(59)"]], )j") + at_face + R"j(}},
+        {"id": 3, "type": "cut", "name": "WL_O_RING_GROOVE", "solid": {"kind": "quilt_cut",
+          "profile": [[6, 0], [9, 0], [9, 1.5], [6, 1.5]], )j" + at_face + "}}]"),
+      &m, &error))
+      << error;
+  const host::PartSolid& s = host::SolidOfPart(&m);
+  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  const double channel = kPi * 16 * 60 + kPi / 3 * 16 * tip;
+  const double groove = kPi * (81 - 36) * 1.5;
+  EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - channel - groove, 1e-3);
+  const solid::Box box = solid::BoundingBox(s.shape);
+  EXPECT_NEAR(box.max[0], 100, 1e-6);  // the outline stands whole round the cuts
+  EXPECT_EQ(s.removed.size(), 2u);
 }
 
 }  // namespace

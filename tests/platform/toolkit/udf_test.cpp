@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host/model_file.h"
+#include "host/solids.h"
 #include "host/udf_template.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
@@ -799,4 +802,104 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
   EXPECT_FALSE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "features": [
     {"id": 1, "type": "datum_point", "items": [{"id": 2, "type": "point", "box": {"min": [0, 0, 0], "max": [1, 1, 1]}}]}]})",
                                 &m, &error));
+}
+
+// A drilled hole: its wall closes off a channel of d0 across, d1 deep from the face it enters
+// by, with a drill point whose flanks stand at d2 to its axis.
+const char* kDrills = R"j({"format": "tarnis-udf 1", "name": "drills",
+  "references": [{"prompt": "point", "kind": "point"}, {"prompt": "face", "kind": "surface"}],
+  "dimensions": [{"symbol": "d0", "value": 8, "kind": "diameter"}, {"symbol": "d1", "value": 12},
+                 {"symbol": "d2", "value": 59, "kind": "angular"}],
+  "features": [{"type": "datum_axis", "name": "DRILL_AXIS"},
+    {"type": "hole", "name": "DRILLED", "dimensions": ["d0", "d1", "d2"],
+     "items": [{"type": "surface", "surface": "cylinder", "name": "DRILLED", "at": ["point", "face"], "along": "face",
+                "reverse": true, "diameter": "d0",
+                "profile": [[0, 0], ["d0 / 2", 0], ["d0 / 2", "d1"], [0, "d1 + d0 / 2 / tan(d2)"]]}]}]})j";
+
+// The hole placed in the plate (100 x 100 x 20 here) from its top and from its bottom: each
+// takes its channel away from where the axis meets the face it enters by, into the plate,
+// whichever way the face's normal points; the plate's steel between the two channels is what
+// the clearance query measures.
+TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
+  constexpr double kPi = 3.14159265358979323846;
+  WriteModel("udf/drills.udf", kDrills);
+  WriteModel("mark.prt", R"({"format": "tarnis-model 1", "name": "mark", "type": "part", "features": [
+    {"id": 1, "type": "datum_point", "name": "M", "items": [{"id": 2, "type": "point", "name": "M1", "origin": [-2, 20, 70]}]}]})");
+  host::Model* plate = Plate();
+  plate->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  const double block = 100.0 * 100 * 20;
+  auto channel = [kPi](double d, double depth) {
+    const double r = d / 2;
+    return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
+  };
+  Request from_top = ProbeInPlate();
+  from_top.path = TemplatePath("drills");
+  from_top.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
+                   {L"face", Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), false}};
+  from_top.dims = {};
+  ProGroup top{};
+  ASSERT_EQ(Create(from_top, &top), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - channel(8, 12), 1e-3);
+  const int top_hole = plate->FindGroup(top.id)->feature_ids[1];
+  const solid::Box taken = solid::BoundingBox(host::SolidOfPart(plate).removed.at(0).second);
+  EXPECT_NEAR(taken.max[2], 20, 1e-6);  // from the top face (the point stands 10 above it)
+  EXPECT_NEAR(taken.min[0], 6, 1e-6);   // round the point (10, 20)
+
+  // From the bottom, at (-2, 20): 12 between the axes, 4 of steel between the walls.
+  ProMdl mark = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"mark.prt", PRO_MDL_PART, &mark), PRO_TK_NO_ERROR);
+  ProAsmcomppath mark_path;
+  ASSERT_EQ(ProAsmcomppathInit(mark, nullptr, 0, &mark_path), PRO_TK_NO_ERROR);
+  Request from_bottom = from_top;
+  from_bottom.refs = {{L"point", Select(mark, PRO_POINT, L"M1", &mark_path), true},
+                      {L"face", Select(plate_, PRO_SURFACE, L"BOTTOM", &plate_path_), false}};
+  from_bottom.dims = {{L"d1", 10.0}};
+  ProGroup bottom{};
+  ASSERT_EQ(Create(from_bottom, &bottom), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - channel(8, 12) - channel(8, 10), 1e-3);
+  const int bottom_hole = plate->FindGroup(bottom.id)->feature_ids[1];
+
+  ProFeature hole{PRO_FEATURE, top_hole, plate_};
+  int* ids = nullptr;
+  double* distances = nullptr;
+  ASSERT_EQ(ProFeatureCutClearancesGet(&hole, 5, &ids, &distances), PRO_TK_NO_ERROR);
+  int n = 0;
+  ProArraySizeGet(ids, &n);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(ids[0], bottom_hole);
+  EXPECT_NEAR(distances[0], 4, 1e-6);
+  ProArrayFree(reinterpret_cast<ProArray*>(&ids));
+  ProArrayFree(reinterpret_cast<ProArray*>(&distances));
+  ASSERT_EQ(ProFeatureCutClearancesGet(&hole, 3, &ids, &distances), PRO_TK_NO_ERROR);  // none as near as 3
+  ProArraySizeGet(ids, &n);
+  EXPECT_EQ(n, 0);
+  ProArrayFree(reinterpret_cast<ProArray*>(&ids));
+  ProArrayFree(reinterpret_cast<ProArray*>(&distances));
+  ProFeature axis{PRO_FEATURE, plate->FindGroup(top.id)->feature_ids[0], plate_};
+  EXPECT_EQ(ProFeatureCutClearancesGet(&axis, 5, &ids, &distances), PRO_TK_E_NOT_FOUND);  // no cut
+  EXPECT_EQ(ProFeatureCutClearancesGet(&hole, -1, &ids, &distances), PRO_TK_BAD_INPUTS);
+}
+
+TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValues) {
+  const std::string head = R"({"format": "tarnis-udf 1", "name": "t",
+    "references": [{"prompt": "point", "kind": "point"}], "dimensions": [{"symbol": "d0", "value": 8}],
+    "features": [{"type": "hole", "name": "H", "dimensions": ["d0"], "items": [)";
+  struct Case {
+    std::string item;
+    bool good;
+  };
+  const Case cases[] = {
+      {R"({"type": "surface", "surface": "cylinder", "profile": [[0, 0], ["d0 / 2", 0], [0, "d0"]]})", true},
+      {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, "REACH + 1"]]})", true},
+      {R"({"type": "surface", "surface": "plane", "profile": [[0, 0], [4, 0], [0, 4]]})", false},
+      {R"({"type": "quilt", "profile": [[0, 0], [4, 0]]})", false},
+      {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, "d9"]]})", false},
+      {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, "d0 +"]]})", false},
+      {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, true]]})", false},
+  };
+  for (const Case& c : cases) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_EQ(host::ParseUdfTemplate(head + c.item + "]}]}", &udf, &error), c.good) << c.item << ": " << error;
+  }
 }

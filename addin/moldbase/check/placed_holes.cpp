@@ -1,0 +1,249 @@
+// What only the solids show: every pin, bush, screw, ejector and lifter of the mold (the mold
+// base's standard parts of those families, the ejectors and lifters placed in it and the
+// screws a screw command placed with their holes) stands in material removed for it where it
+// crosses a plate, a hole or cut of its size, so that the two share no volume (a part meant to
+// stand in its bore with interference, PRESS_FIT, aside), when the check's settings ask for
+// it; and every waterline
+// channel drilled into a plate removed its material and leaves at least the check's least
+// steel (MoldCheckSettings) to every other hole or cut of the plate. Channels of one circuit
+// that meet are connected on purpose; only one that passes another too close is a finding.
+#include <algorithm>
+#include <cstring>
+
+#include "common/current_model.h"
+#include "common/parameters.h"
+#include "common/wide_text.h"
+#include "common/visits.h"
+#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_families.h"
+#include "moldbase/check/placed_parts.h"
+#include "moldbase/check/placed_solids.h"
+#include "placement/quilt_cut.h"
+
+namespace {
+
+// A solid of the mold as the interference search takes it: its model in its path from the
+// assembly read.
+struct Occurrence {
+  std::string name;
+  ProMdl handle = nullptr;
+  std::vector<int> path;
+  MoldBox box;
+};
+
+bool BoxesShareVolume(const MoldBox& a, const MoldBox& b) {
+  for (int i = 0; i < 3; ++i)
+    if (std::min(a.max[i], b.max[i]) - std::max(a.min[i], b.min[i]) <= kMoldCheckTolerance) return false;
+  return true;
+}
+
+// Whether a family's name, in words, is one of those that pass through plates in holes of
+// their own.
+bool PassesInAHole(CString what) {
+  what.MakeLower();
+  for (const char* kind : {"pin", "bush", "screw", "sleeve"})
+    if (what.Find(kind) >= 0) return true;
+  return false;
+}
+
+// A standard part of the mold base, by its family.
+bool PassesInAHole(const ReadComponent& c) {
+  for (const PartFamilyRule& rule : PartFamilyRules())
+    if (ModelNamedAs(c.model, rule.model)) return PassesInAHole(CString(rule.what));
+  return false;
+}
+
+// Whether the component of a placed part belongs to a UDF group of its assembly: a screw a
+// screw command placed with its holes.
+bool PlacedByGroup(ProMdl top, const PlacedComponent& c) {
+  if (c.path.empty()) return false;
+  std::vector<int> ids(c.path.begin(), c.path.end() - 1);
+  ProAsmcomppath path;
+  ProMdl parent = nullptr;
+  ProFeature component;
+  ProGroup group;
+  return ProAsmcomppathInit(static_cast<ProSolid>(top), ids.data(), static_cast<int>(ids.size()), &path) ==
+             PRO_TK_NO_ERROR &&
+         ProAsmcomppathMdlGet(&path, &parent) == PRO_TK_NO_ERROR &&
+         ProFeatureInit(static_cast<ProSolid>(parent), c.path.back(), &component) == PRO_TK_NO_ERROR &&
+         ProFeatureGroupGet(&component, &group) == PRO_TK_NO_ERROR;
+}
+
+// A part placed in the mold: an ejector or a lifter by its DESCRIPTION, a screw when a screw
+// command's group brought it (the template mold's own screws, springs and sprue system stand
+// where the plate templates have no seats for them yet: the clash check shows them).
+bool PassesInAHole(ProMdl top, const PlacedComponent& c) {
+  CString description = PlacedCheck::Param(c, "DESCRIPTION");
+  description.MakeLower();
+  for (const char* kind : {"ejp", "sleeve", "lifter"})
+    if (description.Find(kind) >= 0) return true;
+  return (description == "screw" || description == "flat_screw") && PlacedByGroup(top, c);
+}
+
+bool PressFit(ProMdl handle) {
+  ProModelitem owner;
+  if (ProMdlToModelitem(handle, &owner) != PRO_TK_NO_ERROR) return false;
+  const CString fit = GetParamValue("PRESS_FIT", &owner);
+  return fit.CompareNoCase("YES") == 0 || fit.CompareNoCase("TRUE") == 0;
+}
+
+// The legacy record of an occurrence under the assembly read.
+bool Record(ProMdl top, const Occurrence& o, ProLegacySelection* record) {
+  ProAsmcomppath path;
+  std::vector<int> ids = o.path;
+  ProModelitem item;
+  ProSelection selection = nullptr;
+  if (ProAsmcomppathInit(static_cast<ProSolid>(top), ids.data(), static_cast<int>(ids.size()), &path) !=
+          PRO_TK_NO_ERROR ||
+      ProMdlToModelitem(o.handle, &item) != PRO_TK_NO_ERROR || ProSelectionAlloc(&path, &item, &selection) != PRO_TK_NO_ERROR)
+    return false;
+  std::memset(record, 0, sizeof *record);
+  FillLegacySelection(selection, record);
+  ProSelectionFree(&selection);
+  return true;
+}
+
+std::string Where(const ProInterference& i) {
+  const double at[3] = {(i.min[0] + i.max[0]) / 2, (i.min[1] + i.max[1]) / 2, (i.min[2] + i.max[2]) / 2};
+  return FormatPoint(at);
+}
+
+void CheckPartsInTheirHoles(const PlacedCheck& check) {
+  const MoldReading& reading = check.reading;
+  if (!reading.handle || !check.settings.partsInHoles) return;
+  std::vector<Occurrence> plates, parts;
+  for (const ReadSubassembly* sub : {&reading.cavityPlates, &reading.corePlates})
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART) continue;
+      std::vector<int> path = sub->path;
+      path.push_back(c.id);
+      plates.push_back({c.model.str(), c.handle, path, c.box});
+    }
+  for (const ReadSubassembly* sub : {&reading.cavityParts, &reading.coreParts})
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || !PassesInAHole(c) || PressFit(c.handle))
+        continue;
+      std::vector<int> path = sub->path;
+      path.push_back(c.id);
+      parts.push_back({c.model.str() + " (component " + std::to_string(c.id) + " of " + sub->name.str() + ")",
+                       c.handle, path, c.box});
+    }
+  for (const PlacedComponent& c : reading.placed)
+    if (c.hasBox && c.handle && PassesInAHole(reading.handle, c) && !PressFit(c.handle))
+      parts.push_back({PlacedCheck::At(c), c.handle, c.path, c.box});
+
+  // Boxes first: only where a part's box shares volume with a plate's do the solids tell.
+  std::vector<ProLegacySelection> records;
+  std::vector<std::pair<const Occurrence*, const Occurrence*>> pairs;
+  for (const Occurrence& part : parts)
+    for (const Occurrence& plate : plates) {
+      if (!BoxesShareVolume(part.box, plate.box)) continue;
+      ProLegacySelection a, b;
+      if (!Record(reading.handle, part, &a) || !Record(reading.handle, plate, &b)) continue;
+      records.push_back(a);
+      records.push_back(b);
+      pairs.push_back({&part, &plate});
+    }
+  if (pairs.empty()) return;
+  // All pairs at once (the host builds their solids side by side); a pair that shares volume is
+  // then told by its own search, as several parts may share one model.
+  ProInterference* found = nullptr;
+  int count = 0;
+  if (pro_compute_interference(records.data(), static_cast<int>(pairs.size()), &found, &count) != PRO_TK_NO_ERROR) {
+    check.Add(reading.assembly.str() + ": the interference of its parts and plates cannot be computed");
+    return;
+  }
+  if (found) pro_interference_volume_release(found, count);
+  if (count == 0) return;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    ProInterference* one = nullptr;
+    int n = 0;
+    if (pro_compute_interference(&records[2 * k], 1, &one, &n) != PRO_TK_NO_ERROR || n == 0) continue;
+    char volume[40];
+    std::snprintf(volume, sizeof volume, "%.1f", one[0].volume);
+    check.Add(pairs[k].first->name + ": stands in the steel of " + pairs[k].second->name + " around " + Where(one[0]) +
+              " (" + volume + " mm3 shared): no hole or cut of its size there");
+    pro_interference_volume_release(one, n);
+  }
+}
+
+REGISTER_PLACED_FAMILY("parts in their holes", CheckPartsInTheirHoles);
+
+// The features of a waterline's group: its channel, step, seat and O-ring groove.
+bool IsWaterlineFeature(ProSolid part, int id) {
+  ProFeature feature;
+  ProName name;
+  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
+    return false;
+  const std::wstring text(name);
+  return text == L"WATERLINE" || text.rfind(L"WL_", 0) == 0;
+}
+
+std::string FeatureName(ProSolid part, int id) {
+  ProFeature feature;
+  ProName name;
+  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
+    return "feature " + std::to_string(id);
+  return "feature " + std::to_string(id) + " (" + FromWide(name) + ")";
+}
+
+std::vector<int> FeatureIds(ProSolid part) {
+  std::vector<int> ids;
+  auto action = [](ProFeature* feature, ProError, ProAppData data) -> ProError {
+    static_cast<std::vector<int>*>(data)->push_back(feature->id);
+    return PRO_TK_NO_ERROR;
+  };
+  ProSolidFeatVisit(part, action, nullptr, &ids);
+  return ids;
+}
+
+void CheckWaterlineSteel(const PlacedCheck& check) {
+  const double least = check.settings.waterlineSteel;
+  // Every part of the mold once: the plates, the standard parts, the placed parts (an insert).
+  std::vector<std::pair<ProMdl, std::string>> models;
+  auto add = [&models](ProMdl handle, const CString& name) {
+    if (handle && ModelTypeOf(handle) == PRO_MDL_PART &&
+        std::none_of(models.begin(), models.end(), [&](const auto& m) { return m.first == handle; }))
+      models.push_back({handle, name.str()});
+  };
+  for (const ReadSubassembly* sub : {&check.reading.cavityPlates, &check.reading.corePlates,
+                                     &check.reading.cavityParts, &check.reading.coreParts})
+    for (const ReadComponent& c : sub->components) add(c.handle, c.model);
+  for (const PlacedComponent& c : check.reading.placed) add(c.handle, c.model);
+  for (const auto& [handle, model] : models) {
+    const ProSolid part = static_cast<ProSolid>(handle);
+    const std::vector<int> ids = FeatureIds(part);
+    for (int id : ids) {
+      if (!IsWaterlineFeature(part, id)) continue;
+      ProFeature feature;
+      ProFeatureInit(part, id, &feature);
+      int* others = nullptr;
+      double* distances = nullptr;
+      const ProError status = ProFeatureCutClearancesGet(&feature, least, &others, &distances);
+      const std::string named = model + ": waterline " + FeatureName(part, id);
+      if (status == PRO_TK_E_NOT_FOUND) {
+        ProFeatStatus state = PRO_FEAT_ACTIVE;
+        ProFeatureStatusGet(&feature, &state);
+        if (state == PRO_FEAT_FAILED) check.Add(named + " removes no material: its cut failed in the part");
+        continue;
+      }
+      if (status != PRO_TK_NO_ERROR) continue;
+      int n = 0;
+      ProArraySizeGet(others, &n);
+      for (int k = 0; k < n; ++k) {
+        // Channels of a circuit meet on purpose; a channel passing another too close does not.
+        if (distances[k] <= kMoldCheckTolerance && IsWaterlineFeature(part, others[k])) continue;
+        // Each pair of waterline features once.
+        if (IsWaterlineFeature(part, others[k]) && others[k] < id) continue;
+        check.Add(named + " leaves " + FormatLength(distances[k]) + " mm of steel to " +
+                  FeatureName(part, others[k]) + ", less than " + FormatLength(least));
+      }
+      ProArrayFree(reinterpret_cast<ProArray*>(&others));
+      ProArrayFree(reinterpret_cast<ProArray*>(&distances));
+    }
+  }
+}
+
+REGISTER_PLACED_FAMILY("waterline steel", CheckWaterlineSteel);
+
+}  // namespace

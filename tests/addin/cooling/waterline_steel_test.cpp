@@ -1,0 +1,221 @@
+// Waterlines drilled as a designer drills them into the B plate of a built mold base (the
+// sample base LKM CI 250 x 300, project T1): from the plate's side face, at a datum point the
+// designer made, with the waterline dialog. The plate loses the channel's volume, and the mold
+// check says where a channel leaves less steel than its setting to the hole an ejector pin
+// stands in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/framework/dialog_probe.h"
+#include "addin/moldbase/build_fixture.h"
+#include "cooling/cooling_dialog.h"
+#include "ejection/ejector_placement.h"
+#include "host/clashes.h"
+#include "host/solids.h"
+#include "mfc/designer.h"
+#include "moldbase/check/check_step.h"
+#include "moldbase/record/moldbase_record.h"
+#include "solid/shape.h"
+#include "support/session_fixture.h"
+#include "toolkit/handles.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kBlind = 2505, kPointMode = 3138, kSpecTree = 2513, kList = 3016;
+
+class Catalogue : public EjectorCatalogueValues {
+ public:
+  CString ll;
+
+ protected:
+  CString& FittedLength() override { return ll; }
+};
+
+class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
+ protected:
+  void SetUp() override {
+    DialogTestOn::SetUp();
+    BuildNewProject();
+    // The commands after the build read the shipped catalogues and UDF library.
+    AddInRootFolder = CString(testing_support::InstallDir() + "\\");
+    top_ = Asm("T1");
+    plate_ = Prt("T1_B_PLATE");
+    ASSERT_NE(top_, nullptr);
+    ASSERT_NE(plate_, nullptr);
+    session().ShowModel(top_);
+    for (const host::PartOccurrence& o : host::PartsBelow(top_))
+      if (o.part == plate_) plate_at_ = o.path;
+    ASSERT_FALSE(plate_at_.ids.empty());
+    // The plate's side face at +x, which the plate's outline has and the template leaves unnamed.
+    host::Feature* body = plate_->FindFeature(11);
+    ASSERT_NE(body, nullptr);
+    host::GeomItem face;
+    face.id = plate_->NewId();
+    face.type = host::ItemType::Surface;
+    face.surface = host::SurfaceKind::Plane;
+    face.name = "SIDE_R";
+    face.origin = {125, 0, -30};
+    face.direction = {1, 0, 0};
+    body->items.push_back(face);
+    points_ = plate_->AddFeature(host::feature_type::kDatumPoint, "WL_PNTS");
+  }
+  void TearDown() override {
+    if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
+    DialogTestOn::TearDown();
+  }
+
+  std::string PlatePath() const {
+    std::string path;
+    for (int id : plate_at_.ids) path += (path.empty() ? "" : "/") + std::to_string(id);
+    return path;
+  }
+  void Pick(const std::vector<std::string>& words) { Designer(host::StepKind::Pick, "pick", words); }
+  void Click(int id) { Step("click", {std::to_string(id)}); }
+
+  // A datum point of the plate on its side face, where a channel is to start.
+  std::string Point(double y, double z) {
+    host::GeomItem p;
+    p.id = plate_->NewId();
+    p.type = host::ItemType::Point;
+    p.name = "WP" + std::to_string(points_->items.size() + 1);
+    p.origin = {125, y, z};
+    points_->items.push_back(p);
+    return p.name;
+  }
+
+  // A blind channel of 8, L long, drilled square into the side face at the point.
+  void Drill(const std::string& point, double length) {
+    if (!dialog_) {
+      dialog_ = std::make_unique<CDlgCoolingDF>();
+      ASSERT_TRUE(dialog_->Create(CDlgCoolingDF::IDD));
+      dialog_->ShowWindow(SW_SHOW);
+    }
+    Click(kBlind);
+    Step("select", {std::to_string(kSpecTree), "8"});
+    Click(kPointMode);
+    Step("click-cell", {std::to_string(kList), "#1", "1"});
+    Step("set", {"1001", std::to_string(length)});
+    Click(1);
+    Pick({"point", point, PlatePath()});
+    Pick({"surface", "SIDE_R", PlatePath()});
+    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
+    mfc::PumpMessages();
+  }
+
+  // One round ejector pin of 4 at (x, y) on the parting plane, placed by the ejector command's
+  // placement into the core, its cut in the plates it crosses.
+  bool PlaceEjector(double x, double y) {
+    host::Model* core = Asm("T1_CORE");
+    if (!core) return false;
+    ProMdl handle = toolkit::HandleOf(core);
+    host::Feature* feature = core->AddFeature(host::feature_type::kDatumPoint, "EJ_PNT");
+    host::GeomItem point;
+    point.id = core->NewId();
+    point.type = host::ItemType::Point;
+    point.name = "EJ1";
+    point.origin = {x, y, 0};
+    feature->items.push_back(point);
+    EjectorPick pick;
+    pick.path.owner = handle;
+    pick.path.table_num = 0;
+    pick.feature = {PRO_FEATURE, feature->id, handle};
+    pick.points.push_back({pick.path, {PRO_POINT, point.id, handle}, 0.0});
+    Catalogue catalogue;
+    catalogue.m_strSupplier = "HASCO";
+    catalogue.m_strEjectorType = kRoundEJP;
+    catalogue.ReadSizeData("4");
+    catalogue.m_strSpec = "4";
+    EjectorDesign design;
+    design.antiRotation = "NO";
+    design.sizeName = "4";
+    design.erpThickness = MoldBaseRecord.THICKNESS_ERP;
+    design.epClearance = "1";
+    design.epHeight = MoldBaseRecord.H_EP;
+    design.bpHeight = MoldBaseRecord.H_BP;
+    design.l1 = design.t1 = design.t2 = "0";
+    design.angle = "90";
+    design.orderNo = "Z40/4";
+    design.sameModel = false;
+    return BuildEjectors(handle, catalogue, design, {pick}).placed == 1;
+  }
+
+  // What the B plate's cuts named `name` removed, as one box in the plate's frame.
+  solid::Box Removed(const std::string& name) {
+    solid::Box box;
+    for (const auto& [id, shape] : host::SolidOfPart(plate_).removed)
+      if (plate_->FindFeature(id)->name == name) box = solid::Union(box, solid::BoundingBox(shape));
+    return box;
+  }
+
+  std::vector<std::string> Findings(double steel = 3) {
+    std::vector<std::string> findings;
+    std::string error;
+    MoldCheckSettings settings;
+    settings.waterlineSteel = steel;
+    settings.partsInHoles = true;
+    EXPECT_TRUE(CheckMoldAssembly(toolkit::HandleOf(top_), &findings, &error, settings)) << error;
+    return findings;
+  }
+  static std::vector<std::string> About(const std::vector<std::string>& findings, const std::string& what) {
+    std::vector<std::string> found;
+    for (const std::string& f : findings)
+      if (f.find(what) != std::string::npos) found.push_back(f);
+    return found;
+  }
+
+  host::Model* top_ = nullptr;
+  host::Model* plate_ = nullptr;
+  host::ModelPath plate_at_;
+  host::Feature* points_ = nullptr;
+  std::unique_ptr<CDlgCoolingDF> dialog_;
+};
+
+// A channel of 8, 100 long with its drill point of 118, from the side face below the pocket:
+// the plate loses exactly that, and the channel runs where the point and the face put it.
+TEST_F(WaterlineSteel, TheBPlateLosesTheChannelsVolume) {
+  const double before = solid::Volume(host::SolidOfPart(plate_).shape);
+  Drill(Point(0, -45), 100);
+  ASSERT_EQ(plate_->groups.size(), 1u);
+  EXPECT_EQ(plate_->groups[0].name, "WATERLINE_P");
+  const double tip = 4 / std::tan(59 * kPi / 180);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate_).shape), before - kPi * 16 * 100 - kPi / 3 * 16 * tip, 1e-3);
+  const solid::Box channel = Removed("WATERLINE");
+  EXPECT_NEAR(channel.max[0], 125, 1e-6);
+  EXPECT_NEAR(channel.min[0], 25 - tip, 1e-6);
+  EXPECT_NEAR(channel.min[1], -4, 1e-6);
+  EXPECT_NEAR(channel.max[2], -41, 1e-6);
+  const std::vector<std::string> findings = Findings();
+  EXPECT_TRUE(About(findings, "T1_B_PLATE: waterline").empty()) << testing::PrintToString(findings);
+}
+
+// An ejector pin through the B plate, then a channel passing its hole 2 mm away on one side and
+// another 10 mm away on the other: the check says the first leaves too little steel (unless
+// its setting asks for less), not the second; the pin stands in its hole, not in steel.
+TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
+  ASSERT_TRUE(PlaceEjector(60, 0));
+  const solid::Box hole = Removed("ASM_QUILT_CUT");
+  ASSERT_FALSE(hole.empty);
+  const double z = -45;
+  Drill(Point(hole.max[1] + 2 + 4, z), 100);
+  Drill(Point(hole.min[1] - 10 - 4, z), 100);
+  ASSERT_EQ(plate_->groups.size(), 2u);
+  const int near = plate_->groups[0].feature_ids[1], far = plate_->groups[1].feature_ids[1];
+
+  const std::vector<std::string> findings = Findings();
+  const std::vector<std::string> steel = About(findings, "of steel");
+  ASSERT_EQ(steel.size(), 1u) << testing::PrintToString(findings);
+  EXPECT_EQ(steel[0].find("T1_B_PLATE: waterline feature " + std::to_string(near) + " (WATERLINE) leaves 2 mm of steel to feature "),
+            0u)
+      << steel[0];
+  EXPECT_NE(steel[0].find("(ASM_QUILT_CUT), less than 3"), std::string::npos) << steel[0];
+  EXPECT_TRUE(About(findings, "feature " + std::to_string(far) + " (WATERLINE)").empty());
+  EXPECT_TRUE(About(findings, "stands in the steel").empty()) << testing::PrintToString(findings);
+  EXPECT_TRUE(About(Findings(1.5), "of steel").empty());
+}
+
+}  // namespace
