@@ -1403,8 +1403,14 @@ def core_comp_asm(customer):
             m.plane(plane, (0, 0, -b - depth), Z)
             rows.append(("d7", depth, plane, None, drive(plane, "-z", start="ADTM2")))
         elif n == 10:
+            # The guides' plane lies d142 below BTOP, which a relation sets: d9, or, where the
+            # support plate opens (d7 not 0: the guide pins are fixed in the support plate and
+            # the B plate slides on them), the B plate's lower face ADTM2, on which the pins'
+            # mount stands down into the support plate.
             m.plane(plane, (0, 0, -depth), Z)
-            rows.append(("d9", depth, plane, None, drive(plane, "-z", start="BTOP")))
+            rows.append(("d9", depth, plane))
+            m.relations.append("d142 = if(d7 > 0, d1 - d141, d9)")
+            last = [("d142", depth, plane, None, drive(plane, "-z", start="BTOP"))]
         else:
             m.plane(plane, (0, 0, -depth), Z)
             rows.append(("d%d" % (n - 1), depth, plane, None, drive(plane, "-z")))
@@ -1438,7 +1444,7 @@ def core_comp_asm(customer):
               + numbered("SBSCREW_", 4))
     rows.append(("d10", 0, "LAYOUT_CSYS", "angular", {"turn": turned, "about": "MOLD_AXIS"}))
     # BTOP's depth first: the planes measured from it take it where it stands.
-    m.dims(first + sorted(rows, key=lambda r: int(r[0][1:])))
+    m.dims(first + sorted(rows, key=lambda r: int(r[0][1:])) + last)
     return m
 
 
@@ -1989,11 +1995,11 @@ STANDARD_GEOMETRY = {
     "guide_pin01": ("guide", "d8", "d14"), "guide_pin02": ("guide", "d8", "d14"),
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
-    "support_pin": ("down", "d4"), "sp_collar": ("up", "d2"),
+    "support_pin": ("down", "d4"), "sp_collar": ("up", "d5"),
     "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("hang", "d5", "d3"), "pullerbolt_b": ("screw", "d2", "d8"),
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
-    "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("down", "d3"),
+    "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
     "sp_bushing": ("flip", "d3", "d1"),
     "gp_str_bushing": ("up", "d2"),
 }
@@ -2003,6 +2009,10 @@ GUIDE_SHANK = "d90"
 
 # The symbols of the faces that relations set from the rows the build writes.
 RELATION_FACES = ("d90", "d91")
+# The parts whose footprint is their diameter row, and the symbol a relation gives it across y.
+# (A support pin's head, wider than its shank, stands in the cavity side's outer plate.)
+SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3"}
+ACROSS_Y = "d92"
 
 
 def standard_geometry(m, name, r, rows, body="BODY"):
@@ -2053,6 +2063,13 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         drives[a] = "-z"
         m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
         driven.append((GUIDE_SHANK, hi, "+z"))
+    if name in SIZED_ACROSS:
+        # The footprint follows the diameter row (across x, and by a relation across y).
+        across = SIZED_ACROSS[name]
+        r = value[across] / 2
+        drives[across] = "x"
+        m.relations.append("%s = %s" % (ACROSS_Y, across))
+        driven.append((ACROSS_Y, value[across], "y"))
     m.solid(body, (-r, -r, lo), (r, r, hi))
     standard_solid(m, name, body)
     return drives, driven
@@ -3437,7 +3454,8 @@ STANDARD_PART_ROWS = {
     "screw_cr.prt": screw_rows("SCREW", 6, 60),
     "support_pin.prt": part_rows("BODY", [("d0", 0.2), ("d1", 0.25), ("d3", 25), ("d4", 200), ("d5", 8), ("d6", 35),
                                           ("d7", 30), ("d9", 30), ("d10", 6), ("d12", 40), ("d13", 10)], "d4"),
-    "sp_collar.prt": part_rows("BODY", [("d1", 35), ("d2", 10), ("d3", 40), ("d4", 4), ("d5", 1)], "d2"),
+    # The collar's thickness is d5 (d2 its bore, the pin's diameter).
+    "sp_collar.prt": part_rows("BODY", [("d1", 10), ("d2", 16), ("d3", 26), ("d4", 17), ("d5", 10)], "d5"),
     "sp_bushing.prt": part_rows("BODY", [("d1", 0), ("d2", 25), ("d3", 50), ("d4", 4), ("d5", 35), ("d6", 30)],
                                 "d3"),
     "sp_str_bushing.prt": part_rows("BODY", [("d1", 25), ("d2", 25), ("d3", 4), ("d4", 45)], "d2"),

@@ -11,7 +11,6 @@ namespace {
 using K = PlateKind;
 
 bool CoreSidePins(const MoldCheckContext& x) { return x.record.GPINLOCATION == "Core_Side"; }
-const CString& Gate(const MoldCheckContext& x) { return x.input.Choices.GateType; }
 
 // The core side's plates above the space blocks, and all of the core side.
 const std::vector<K> kUnderParting = {K::StripperPlate, K::BPlate, K::PalletPlate, K::SupportPlate};
@@ -66,8 +65,9 @@ PartPlaces CavityScrew(const MoldCheckContext&) {
 // Support pins: from the cavity side's outer plate (their head) through the cavity plates
 // into the core side, as deep as their length takes them.
 PartPlaces SupportPin(const MoldCheckContext& x) { return From(kCoreSide, CavityOuterPlate(x), {"d4"}); }
-// The collar on a support pin's end, in the core side's plates.
-PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kUnderParting, {"d2"}); }
+// The collar on a support pin's end, where the pin's end stands (the build cuts the pin's
+// hole, with the collar's, as deep into the core side as the pin reaches); its thickness d5.
+PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kCoreSide, {"d5"}); }
 // The support pins' bushes in the A plate and in the runner stripper plate.
 PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {"d3"}); }
 PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripper, {"d2"}); }
@@ -140,14 +140,12 @@ PartPlaces ReturnPinScrew(const MoldCheckContext&) {
   return From({K::BPlate}, {K::StripperPlate}, {"d0", "d3"});
 }
 
-// The support-plate bushings: the guide pins' bushes in an opening support plate (and the
-// pallet plate over it), or, in a simplified pin-point mold base, the support pins' bushes in
-// the B plate. The stripper plate's guide bushings; the core centre sleeves from the bottom
-// clamp plate into the space blocks.
-PartPlaces SupportPlateBushing(const MoldCheckContext& x) {
-  if (Gate(x) == kSimplifiedPinPointGate) return In({K::BPlate}, {"d3"});
-  return In({K::PalletPlate, K::SupportPlate}, {"d3"});
-}
+// The support-plate bushings, in the B plate from its lower face: where the support plate
+// opens, the bushes of the guide pins fixed in it, which the B plate slides on (their holes
+// in the B plate are the bushes' holes, flanged at its lower face); in a simplified pin-point
+// mold base, the support pins' bushes. The stripper plate's guide bushings; the core centre
+// sleeves from the bottom clamp plate into the space blocks.
+PartPlaces SupportPlateBushing(const MoldCheckContext&) { return In({K::BPlate}, {"d3"}); }
 PartPlaces StripperPlateBushing(const MoldCheckContext&) { return In({K::StripperPlate}, {"d2"}); }
 // A core centre sleeve reaches from the bottom clamp plate into the space blocks, or through
 // them into a support plate that is not open.

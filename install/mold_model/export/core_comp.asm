@@ -2393,12 +2393,7 @@
       "id": 235,
       "symbol": "d9",
       "value": 0.0,
-      "feature": 29,
-      "drives": {
-        "datum": "ADTM10",
-        "along": "-z",
-        "from": "BTOP"
-      }
+      "feature": 29
     },
     {
       "id": 236,
@@ -3805,6 +3800,20 @@
         "datum": "SBSCREW_4",
         "along": "-y"
       }
+    },
+    {
+      "id": 367,
+      "symbol": "d142",
+      "value": 0.0,
+      "feature": 29,
+      "drives": {
+        "datum": "ADTM10",
+        "along": "-z",
+        "from": "BTOP"
+      }
     }
+  ],
+  "relations": [
+    "d142 = if(d7 > 0, d1 - d141, d9)"
   ]
 }

@@ -889,9 +889,10 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
   axes(&cavity, "PULLER_B", range(4), 72);
   axes(&cavity, "HRGP_", range(4), 80);
   // d141, which a relation of the assemblies above sets from the B plate: its upper face, the
-  // guides' plane ADTM10 measured from it.
-  Drives core = {{"d12", {"HALF_SPAN", 1}}, {"d141", {"BTOP", 2}}};
-  for (int n = 0; n < 10; ++n) core["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
+  // guides' plane ADTM10 measured from it by d142, which the assembly's relation sets from d9
+  // (or, where the support plate opens, to the B plate's lower face).
+  Drives core = {{"d12", {"HALF_SPAN", 1}}, {"d141", {"BTOP", 2}}, {"d142", {"ADTM10", 2}}};
+  for (int n = 0; n < 9; ++n) core["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
   axes(&core, "GP_", range(4), 13);
   axes(&core, "SP_", range(4), 21);
   axes(&core, "RP_", range(6), 29);
@@ -906,7 +907,7 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
   axes(&core, "EPSCREW_", range(20), 93);
   axes(&core, "SBSCREW_", range(4), 133);
   EXPECT_EQ(cavity.size(), 88u);
-  EXPECT_EQ(core.size(), 140u);  // d0-d141 but the layout's d10 and d11
+  EXPECT_EQ(core.size(), 140u);  // d0-d142 but d9 and the layout's d10 and d11
 
   for (const char* customer : kCustomers)
     for (const auto& [file, drives] : {std::pair<const char*, const Drives*>{"cavity_comp.asm", &cavity},
