@@ -701,7 +701,7 @@ def a_plate_solid(top, bottom):
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187"}),
-    ]
+    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2")
 
 
 def b_plate_solid(top, bottom):
@@ -725,7 +725,7 @@ def b_plate_solid(top, bottom):
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261"}),
-    ]
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2")
 
 
 def top_plate_solid(top, bottom):
@@ -768,7 +768,16 @@ def erp_solid(top, bottom):
              when="d1 == 0"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65"),
+        puller_holes(bottom, "d6"),
     ]
+
+
+def puller_holes(bottom, flag):
+    """The ejector plates' holes for the puller bolts A that reach them (their flag row set)."""
+    return hole("PULLER_HOLES", [["%sPullerHole_X%d" % ("" if sx > 0 else "-", n + 1),
+                                  "%sPullerHole_Y%d" % ("" if sy > 0 else "-", n + 1), bottom]
+                                 for n, (sx, sy) in enumerate(QUADRANTS)],
+                "Dia_PullerHole", (0, 0, 1), when="%s != 0" % flag)
 
 
 def ep_solid(top, bottom):
@@ -779,6 +788,7 @@ def ep_solid(top, bottom):
              when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
+        puller_holes(bottom, "d5"),
     ]
 
 
@@ -872,14 +882,15 @@ def reaching_holes(top, place, firsts, name, when=None):
     return holes
 
 
-def pry_slots(face, inward, depth, width, half_x, half_y):
-    """The pry slots: a notch `width` square and `depth` deep at each corner of the face where
-    the plate parts from its neighbour, for a bar to part them."""
-    return [("PRY_SLOTS_%d" % (n + 1), {
+def pry_slots(face, inward, depth, width, half_y):
+    """The pry slots: a notch `width` long, half as far into the plate and `depth` deep at the
+    middle of each edge along x of the face where the plate parts from its neighbour, for a
+    bar to part them (clear of the guides near the corners)."""
+    return [("PRY_SLOT_%s" % side, {
         "kind": "pocket", "when": "%s > 0 & %s > 0" % (depth, width),
-        "origin": ["%s%s" % ("" if sx > 0 else "-", half_x), "%s%s" % ("" if sy > 0 else "-", half_y), face],
-        "z": [0, 0, inward], "width": "2 * %s" % width, "length": "2 * %s" % width, "depth": depth})
-        for n, (sx, sy) in enumerate(QUADRANTS)]
+        "origin": [0, "%s%s" % ("" if side == "YP" else "-", half_y), face],
+        "z": [0, 0, inward], "width": width, "length": width, "depth": depth})
+        for side in ("YP", "YN")]
 
 
 def support_plate_solid(pallet):
@@ -910,7 +921,7 @@ def support_or_pallet_solid(top, bottom, pallet):
              through=False, depth=screw_depth),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT) \
-      + pry_slots(top, -1, "d257", "d258", "d16 / 2", "d13 / 2")
+      + pry_slots(top, -1, "d257", "d258", "d13 / 2")
 
 
 def stripper_plate_solid(top, bottom):
@@ -924,7 +935,7 @@ def stripper_plate_solid(top, bottom):
         hole("RP_SCREW_HOLES", rp_screws, "d51", down, form="counterbored", counterbore_diameter="d52",
              counterbore_depth="d50"),
         hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0"),
-    ] + pry_slots(top, -1, "d78", "d79", "d16 / 2", "d13 / 2")
+    ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
 
 
 def cavity_screw_rows(first, half, z):
@@ -949,7 +960,7 @@ def runner_str_plate_solid(top, bottom):
              when=PIN_POINT, form="counterbored", counterbore_diameter="d109", counterbore_depth="d104"),
         hole("PULLER_B_HOLES", [[d(x), d(x + 1), top] for x in (133, 139, 145, 151)], "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
-    ] + pry_slots(bottom, 1, "d156", "d157", "d14 / 2", "d11 / 2")
+    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2")
 
 
 def added_cavity_plate_solid(hot):
@@ -969,7 +980,7 @@ def added_cavity_plate_solid(hot):
                            through=False, depth="d160")]
         else:
             holes.append(hole("SP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when=PIN_POINT + " | d4 != 0"))
-        return holes + pry_slots(bottom, 1, "d105", "d106", "d14 / 2", "d11 / 2")
+        return holes + pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
     return solid
 
 

@@ -2,7 +2,8 @@
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
 // lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
 // project (from the sample base each time); after each build the mold check must find nothing
-// and the build nothing failed.
+// and the build nothing failed; on a sample of them the clash check of the mold base must find
+// no two parts sharing material.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -22,6 +23,8 @@
 #include "build_fixture.h"
 #include "common/catalogue_text.h"
 #include "definition_fixture.h"
+#include "host/clashes.h"
+#include "host/session.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/check/check_step.h"
@@ -29,6 +32,7 @@
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/standard_lengths.h"
+#include "solid/shape.h"
 
 namespace {
 
@@ -84,6 +88,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     BuildNewProject();
   }
 
+  size_t clashChecks_ = 0;
 
   // The guide suppliers and the types the dialog offers for a plate supplier and gate type
   // (read with the first guide supplier's types when `guides` is empty); the dialog is
@@ -106,7 +111,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   // base (built again first, so that what an earlier base of the walk left in the record,
   // such as a pin length of another size, plays no part); the findings of the check and the
   // build's failures, each line led by the base.
-  std::vector<std::string> BuildAndCheck(const Base& b) {
+  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes) {
     std::string error;
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
@@ -138,8 +143,27 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     for (const std::string& f : findings)
       if (!SprueSystem(f)) lines.push_back(b.Describe() + ": " + f);
+    if (clashes) {
+      for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
+        lines.push_back(b.Describe() + ": clash " + c);
+    }
     session().journal().Clear();
     session().messages().Clear();
+    return lines;
+  }
+
+  // The clashes of the parts of an assembly, each "A and B: volume at box"; fits aside.
+  std::vector<std::string> Clashes(const std::string& assembly) {
+    std::vector<std::string> lines;
+    host::Model* top = session().FindModel(assembly, host::ModelType::Assembly);
+    if (!top) return {"there is no assembly " + assembly};
+    const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
+    for (const host::Clash& c : report.clashes)
+      if (!c.fit)
+        lines.push_back(c.first.name + " and " + c.second.name + ": " + std::to_string(c.volume) + " mm3 at z " +
+                        std::to_string(c.where.min[2]) + " .. " + std::to_string(c.where.max[2]));
+    for (const std::string& line : report.unmeasured) lines.push_back("not measured: " + line);
+    ++clashChecks_;
     return lines;
   }
 
@@ -185,7 +209,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
             }
             for (size_t s : picks) {
               const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (*built % 3) == 1};
-              const std::vector<std::string> lines = BuildAndCheck(b);
+              // The clash check on every fourth base: it costs a second or two a base.
+              const std::vector<std::string> lines = BuildAndCheck(b, *built % 4 == 0);
               ++*built;
               if (!openSupportPlates && R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES") continue;
               findings.insert(findings.end(), lines.begin(), lines.end());
@@ -194,7 +219,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         }
       }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("mold walk: %zu bases built in %.1f s, %.1f builds a second\n", *built, seconds, *built / seconds);
+    std::printf("mold walk: %zu bases built in %.1f s, %.1f builds a second, %zu clash checks\n", *built, seconds,
+                *built / seconds, clashChecks_);
     return findings;
   }
 };
@@ -281,6 +307,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
       if (!SprueSystem(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
+    for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
   }
   // A new part prefix: the project's models are renamed and the mold stays a mold.
   ProjectSettings.NewPartPrefix = "T2";
