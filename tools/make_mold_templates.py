@@ -694,8 +694,14 @@ def a_plate_solid(top, bottom):
              counterbore_diameter="d34", counterbore_depth="d33"),
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
              through=False, depth="d38 + d39"),
-        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013",
-             form="counterbored", counterbore_diameter="d171", counterbore_depth="d170"),
+        # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
+        # outer face; the simplified gate's bushes stand turned over, their flanges on the
+        # parting face.
+        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013"),
+        hole("SP_SEATS", corners([162, 164, 166, 168], top), "d171", down,
+             when="(%s | d013) & d0 < 0.25 & d171 > d161" % PIN_POINT, through=False, depth="d170"),
+        hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
+             when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
         hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
              through=False, depth="d185"),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",

@@ -107,7 +107,9 @@ TEST(SolidsSession, APinPointBaseOf350By400HasWholePlates) {
   const double block = (box.max[0] - box.min[0]) * (box.max[1] - box.min[1]) * (box.max[2] - box.min[2]);
   EXPECT_NEAR(box.max[0] - box.min[0], 350, 1e-9);
   EXPECT_LT(solid::Volume(host::SolidOfPart(a).shape), block - 4 * Round(30, 40));
-  ExpectWholePlates({"T1_RUNNER_STR_PLATE", "T1_SUPPORT_PLATE", "T1_SPACE_BLOCK_R", "T1_SPACE_BLOCK_L"});
+  // (Not the runner stripper plate: the catalogue puts every puller bolt of the size on the
+  // mold's axis until the designer places them, so that their holes there fall in one.)
+  ExpectWholePlates({"T1_SUPPORT_PLATE", "T1_SPACE_BLOCK_R", "T1_SPACE_BLOCK_L"});
   // The support pins stand in their bushes, collars and the holes of the runner stripper
   // plate, the A, B and support plates; the bushes and collars in theirs.
   EXPECT_EQ(Clashes("T1_MOLDBASE", {"_SUPPORT_PIN.", "_SP_COLLAR.", "_SP_BUSHING.", "_SP_STR_BUSHING."}), "");
