@@ -638,6 +638,15 @@ def corners(symbols, z, count=4):
     return points
 
 
+def turned(points, angle):
+    """Points of a family that turns with the layout of the ejector side (return pins, ejector
+    guide pins, the core, space-block and ejector-plate screws): turned by the plate's layout
+    angle row (0 lengthwise, 90 across) a quarter clockwise seen from the fixed half, as the
+    core side's standard parts turn."""
+    return [["(%s) * cos(%s) + (%s) * sin(%s)" % (x, angle, y, angle),
+             "(%s) * cos(%s) - (%s) * sin(%s)" % (y, angle, x, angle), z] for x, y, z in points]
+
+
 # The screws whose X the build writes negated (cavity and ejector-plate screws 2, 3, 6, 8 ...
 # 20): their dimensions point to -X.
 MIRRORED_SCREWS = {2, 3} | set(range(6, 21, 2))
@@ -717,14 +726,15 @@ def b_plate_solid(top, bottom):
     return [
         hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, form="counterbored",
              counterbore_diameter="d36", counterbore_depth="d35"),
-        hole("RP_HOLES", corners([43, 45, 47, 49], top), "d42", down, count=count_of(3, most=4)),
-        hole("RP56_HOLES", corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d52", down, count=count_of(3, first=4)),
-        hole("EGP_HOLES", corners(egp_by_copy, bottom, 6), "d62", up, count=count_of(5), when="d4 == 0",
-             through=False, depth="d57"),
-        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 89, bottom), "d96", up, count=count_of(7), through=False,
-             depth="d58 + d90"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom, LEFT_ROW), "d96", up, count=count_of(8), through=False,
-             depth="d58 + d90"),
+        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
+        hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
+             count=count_of(3, first=4)),
+        hole("EGP_HOLES", turned(corners(egp_by_copy, bottom, 6), "d39"), "d62", up, count=count_of(5),
+             when="d4 == 0", through=False, depth="d57"),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
+             through=False, depth="d58 + d90"),
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
+             count=count_of(8), through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES", "(%s) & d12 == 0 | d10 != 0" % PIN_POINT) + [
@@ -806,18 +816,18 @@ def bottom_plate_solid(top, bottom):
     for (side, k), pair in zip(order, symbols):
         rows[side].append((k, pair))
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
-    egp = corners([29, 34, 31, 36, 39, 41], bottom, 6)
+    egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6), "d25")
     return [
         # A HASCO pin's hole is as wide as its step and takes its head without a seat.
         hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
         hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d44 > d28", through=False,
              depth="d43"),
-        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 47, bottom), "d52", up, count=count_of(3),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom, LEFT_ROW), "d52", up, count=count_of(4),
-             form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("SB_SCREW_HOLES", corners([150, 156, 161, 166], bottom), "d153", up, form="counterbored",
-             counterbore_diameter="d154", counterbore_depth="d152"),
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 47, bottom, LEFT_ROW), "d25"), "d52", up,
+             count=count_of(4), form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
+        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up,
+             form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
         # HASCO's centre sleeves on the guide pins' axes.
         hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0"),
     ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
@@ -916,15 +926,16 @@ def support_or_pallet_solid(top, bottom, pallet):
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
                  through=False, depth="d35"),
-            hole("EGP_HOLES", corners([58, 68, 63, 73, 78, 83], bottom, 6), "d60", up, count=count_of(6),
-                 when="d5 == 0", through=False, depth="d55")]
+            hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6), "d37"), "d60", up,
+                 count=count_of(6), when="d5 == 0", through=False, depth="d55")]
     return holes + [
-        hole("RP_HOLES", corners([41, 43, 45, 47], top), "d40", down, count=count_of(4, most=4)),
-        hole("RP56_HOLES", corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d50", down, count=count_of(4, first=4)),
-        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 87, bottom), "d92", up, count=count_of(8), through=False,
-             depth=screw_depth),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 87, bottom, LEFT_ROW), "d92", up, count=count_of(9),
+        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
+        hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
+             count=count_of(4, first=4)),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
              through=False, depth=screw_depth),
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
+             count=count_of(9), through=False, depth=screw_depth),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
@@ -938,7 +949,7 @@ def stripper_plate_solid(top, bottom):
     return [
         hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down),
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
-        hole("RP_SCREW_HOLES", rp_screws, "d51", down, form="counterbored", counterbore_diameter="d52",
+        hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
              counterbore_depth="d50"),
         hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0"),
     ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
