@@ -708,7 +708,7 @@ def a_plate_solid(top, bottom):
         # parting face.
         hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013"),
         hole("SP_SEATS", corners([162, 164, 166, 168], top), "d171", down,
-             when="(%s | d013) & d0 < 0.25 & d171 > d161" % PIN_POINT, through=False, depth="d170"),
+             when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth="d170"),
         hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
              when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
         hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
