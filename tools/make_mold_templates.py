@@ -638,6 +638,15 @@ def corners(symbols, z, count=4):
     return points
 
 
+def turned(points, angle):
+    """Points of a family that turns with the layout of the ejector side (return pins, ejector
+    guide pins, the core, space-block and ejector-plate screws): turned by the plate's layout
+    angle row (0 lengthwise, 90 across) a quarter clockwise seen from the fixed half, as the
+    core side's standard parts turn."""
+    return [["(%s) * cos(%s) + (%s) * sin(%s)" % (x, angle, y, angle),
+             "(%s) * cos(%s) - (%s) * sin(%s)" % (y, angle, x, angle), z] for x, y, z in points]
+
+
 # The screws whose X the build writes negated (cavity and ejector-plate screws 2, 3, 6, 8 ...
 # 20): their dimensions point to -X.
 MIRRORED_SCREWS = {2, 3} | set(range(6, 21, 2))
@@ -672,12 +681,12 @@ def count_of(flag, first=0, most=None):
     return "min(%s, %d)" % (n, most) if most else n
 
 
-def core_screw_pairs(first, packed_first, step):
+def core_screw_pairs(first, packed_first, step, first_y=1):
     """The core screws' (X, Y) symbol pairs per row (right, left), in each row's order."""
     rows = {"R": [], "L": []}
     for i, (side, k) in enumerate(core_screw_order()):
         if i == 0:
-            x, y = first, first + 1
+            x, y = first, first + first_y
         else:
             x = packed_first + step * (i - 1)
             y = x + 2
@@ -694,14 +703,20 @@ def a_plate_solid(top, bottom):
              counterbore_diameter="d34", counterbore_depth="d33"),
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
              through=False, depth="d38 + d39"),
-        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013",
-             form="counterbored", counterbore_diameter="d171", counterbore_depth="d170"),
+        # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
+        # outer face; the simplified gate's bushes stand turned over, their flanges on the
+        # parting face.
+        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013"),
+        hole("SP_SEATS", corners([162, 164, 166, 168], top), "d171", down,
+             when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth="d170"),
+        hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
+             when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
         hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
              through=False, depth="d185"),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187"}),
-    ]
+    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2")
 
 
 def b_plate_solid(top, bottom):
@@ -711,20 +726,22 @@ def b_plate_solid(top, bottom):
     return [
         hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, form="counterbored",
              counterbore_diameter="d36", counterbore_depth="d35"),
-        hole("RP_HOLES", corners([43, 45, 47, 49], top), "d42", down, count=count_of(3, most=4)),
-        hole("RP56_HOLES", corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d52", down, count=count_of(3, first=4)),
-        hole("EGP_HOLES", corners(egp_by_copy, bottom, 6), "d62", up, count=count_of(5), when="d4 == 0",
-             through=False, depth="d57"),
-        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 89, bottom), "d96", up, count=count_of(7), through=False,
-             depth="d58 + d90"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 89, bottom, LEFT_ROW), "d96", up, count=count_of(8), through=False,
-             depth="d58 + d90"),
+        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
+        hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
+             count=count_of(3, first=4)),
+        hole("EGP_HOLES", turned(corners(egp_by_copy, bottom, 6), "d39"), "d62", up, count=count_of(5),
+             when="d4 == 0", through=False, depth="d57"),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
+             through=False, depth="d58 + d90"),
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
+             count=count_of(8), through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
+    ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES", "(%s) & d12 == 0 | d10 != 0" % PIN_POINT) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261"}),
-    ]
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2")
 
 
 def top_plate_solid(top, bottom):
@@ -735,7 +752,9 @@ def top_plate_solid(top, bottom):
              form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=PIN_POINT),
+        # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
+        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
+             when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11"))
 
 
@@ -765,7 +784,16 @@ def erp_solid(top, bottom):
              when="d1 == 0"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65"),
+        puller_holes(bottom, "d6"),
     ]
+
+
+def puller_holes(bottom, flag):
+    """The ejector plates' holes for the puller bolts A that reach them (their flag row set)."""
+    return hole("PULLER_HOLES", [["%sPullerHole_X%d" % ("" if sx > 0 else "-", n + 1),
+                                  "%sPullerHole_Y%d" % ("" if sy > 0 else "-", n + 1), bottom]
+                                 for n, (sx, sy) in enumerate(QUADRANTS)],
+                "Dia_PullerHole", (0, 0, 1), when="%s != 0" % flag)
 
 
 def ep_solid(top, bottom):
@@ -776,6 +804,7 @@ def ep_solid(top, bottom):
              when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
+        puller_holes(bottom, "d5"),
     ]
 
 
@@ -787,16 +816,22 @@ def bottom_plate_solid(top, bottom):
     for (side, k), pair in zip(order, symbols):
         rows[side].append((k, pair))
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
+    egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6), "d25")
     return [
-        hole("EGP_HOLES", corners([29, 34, 31, 36, 39, 41], bottom, 6), "d28", up, count=count_of(2),
-             when="d1 == 0", form="counterbored", counterbore_diameter="d44", counterbore_depth="d43"),
-        hole("CR_SCREW_HOLES_R", screw_rows_at(right, 47, bottom), "d52", up, count=count_of(3),
+        # A HASCO pin's hole is as wide as its step and takes its head without a seat.
+        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
+        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d44 > d28", through=False,
+             depth="d43"),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("CR_SCREW_HOLES_L", screw_rows_at(left, 47, bottom, LEFT_ROW), "d52", up, count=count_of(4),
-             form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("SB_SCREW_HOLES", corners([150, 156, 161, 166], bottom), "d153", up, form="counterbored",
-             counterbore_diameter="d154", counterbore_depth="d152"),
-    ] + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 47, bottom, LEFT_ROW), "d25"), "d52", up,
+             count=count_of(4), form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
+        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up,
+             form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
+        # HASCO's centre sleeves on the guide pins' axes.
+        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0"),
+    ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
+      + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
 
 def sb_points(symbols, right, z):
@@ -812,6 +847,7 @@ def space_block_solid(right):
     def solid(top, bottom):
         up = (0, 0, 1)
         first, half, diameter = (27, 24, 26) if right else (22, 19, 21)
+        shift = 0 if right else -5
         screws = [(first + 3 * k, first + 3 * k + 1) for k in range(10)]
         sb = (57, 65) if right else (52, 60)
         return [
@@ -820,12 +856,159 @@ def space_block_solid(right):
             # Space-block screws 1 and 4 (right: +X+Y, +X-Y) or 2 and 3 (left: -X+Y, -X-Y).
             hole("SB_SCREW_HOLES", sb_points(sb, right, bottom), d(sb[0] + 6), up, through=False,
                  depth=d(sb[0] + 3)),
+            # HASCO's centre sleeves on the guide pins' axes of the block's side.
+            hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
+                 when="d4 == 0"),
+        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0")) \
+          + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0")
+    return solid
+
+
+def sb_reaching_holes(right, top, shift, first, name, when):
+    """The two holes of a family in a space block whose rows run X, Y, diameter, depth below
+    the parting plane from `first` and from `first` + 6 (the block's copies, as sb_points
+    places them), cut from its top as far as the depth reaches."""
+    holes = []
+    for n, point in enumerate(sb_points((first + shift, first + 6 + shift), right, top)):
+        base = first + 6 * n + shift
+        diameter, depth = d(base + 2), d(base + 3)
+        holes.append(hole("%s_%d" % (name, n + 1), [point], diameter, (0, 0, -1),
+                          when="%s & %s > d11 + 0.01" % (when, depth), through=False, depth="%s - d11" % depth))
+    return holes
+
+
+def pin_point_at(symbol):
+    """The pin-point gates' code in another row than d0."""
+    return "%s > 0.15 & %s < 0.35" % (symbol, symbol)
+
+
+def reaching_holes(top, place, firsts, name, when=None):
+    """The holes of a family whose rows give each copy's X, Y, diameter and depth below the
+    parting plane (support pins, puller bolts: copy n at firsts[n - 1] .. + 3, in the quadrants
+    of the template's directions): cut down from the plate's upper face, `place` below the
+    parting plane, as far as the depth reaches, in the plates it reaches."""
+    holes = []
+    for n, first in enumerate(firsts):
+        sx, sy = QUADRANTS[n]
+        x, y, diameter, depth = d(first), d(first + 1), d(first + 2), d(first + 3)
+        reach = "%s > %s + 0.01" % (depth, place)
+        holes.append(hole("%s_%d" % (name, n + 1), [[x if sx > 0 else "-" + x, y if sy > 0 else "-" + y, top]],
+                          diameter, (0, 0, -1), when="(%s) & %s" % (when, reach) if when else reach,
+                          through=False, depth="%s - %s" % (depth, place)))
+    return holes
+
+
+def pry_slots(face, inward, depth, width, half_y):
+    """The pry slots: a notch `width` long, half as far into the plate and `depth` deep at the
+    middle of each edge along x of the face where the plate parts from its neighbour, for a
+    bar to part them (clear of the guides near the corners)."""
+    return [("PRY_SLOT_%s" % side, {
+        "kind": "pocket", "when": "%s > 0 & %s > 0" % (depth, width),
+        "origin": [0, "%s%s" % ("" if side == "YP" else "-", half_y), face],
+        "z": [0, 0, inward], "width": width, "length": width, "depth": depth})
+        for side in ("YP", "YN")]
+
+
+def support_plate_solid(pallet):
+    """The support plate (or the pallet plate, without the ejector guide pins and the guide
+    pins' seats): the guide pins' holes (their heads' seats when it is opened), the return
+    pins', the ejector guide pins' as far as they reach, the core screws' (clearance, or
+    tapped when it is opened), the support pins' and puller bolts' of the pin-point gates."""
+    return lambda top, bottom: support_or_pallet_solid(top, bottom, pallet)
+
+
+def support_or_pallet_solid(top, bottom, pallet):
+    up, down = (0, 0, 1), (0, 0, -1)
+    right, left = core_screw_pairs(89, 95, 6, first_y=2)
+    screw_depth = "d56 + if(d7 == 0, d88, 0)"
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up)]
+    if not pallet:
+        holes += [
+            hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
+                 through=False, depth="d35"),
+            hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6), "d37"), "d60", up,
+                 count=count_of(6), when="d5 == 0", through=False, depth="d55")]
+    return holes + [
+        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
+        hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
+             count=count_of(4, first=4)),
+        hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
+             through=False, depth=screw_depth),
+        hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
+             count=count_of(9), through=False, depth=screw_depth),
+    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
+      + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT) \
+      + pry_slots(top, -1, "d257", "d258", "d13 / 2")
+
+
+def stripper_plate_solid(top, bottom):
+    """The stripper plate: its guide bushings', the support pins', the return pins' screws
+    (counterbored from its upper face) and the puller bolts' holes."""
+    down = (0, 0, -1)
+    rp_screws = [[x, y, top] for x, y in (("d48", "d49"), ("-d54", "d55"), ("-d59", "-d60"), ("d64", "-d65"))]
+    return [
+        hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down),
+        hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
+        hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
+             counterbore_depth="d50"),
+        hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0"),
+    ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
+
+
+def cavity_screw_rows(first, half, z):
+    """The cavity screws' points of a plate whose table runs X, Y by threes from `first`,
+    each Y from the half-length row."""
+    return screw_rows_at([(first + 3 * i, first + 3 * i + 1) for i in range(20)], half, z, MIRRORED_SCREWS)
+
+
+def runner_str_plate_solid(top, bottom):
+    """The runner stripper plate (or the hot runner's spacer plate, made from it): the cavity
+    screws' clearance holes, the guide pins' (or centre sleeves'), the support pins' (or the
+    hot-runner guide pins', with their heads' seats where they stand in it), and the puller
+    bolts': A's heads' seats from its upper face, B's threads."""
+    down, up = (0, 0, -1), (0, 0, 1)
+    return [
+        hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1)),
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
+        hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
+        hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
+             through=False, depth="d215"),
+        hole("PULLER_A_HOLES", [[d(x), d(x + 1), top] for x in (107, 113, 119, 125)], "d111", down,
+             when=PIN_POINT, form="counterbored", counterbore_diameter="d109", counterbore_depth="d104"),
+        hole("PULLER_B_HOLES", [[d(x), d(x + 1), top] for x in (133, 139, 145, 151)], "d137", down,
+             when=PIN_POINT, through=False, depth="d130"),
+    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2")
+
+
+def added_cavity_plate_solid(hot):
+    """A plate added on the cavity side (the cushion plate, the hot-runner plate): the cavity
+    screws' clearance holes, the support pins' or hot-runner guide pins' (with their heads'
+    seats in the hot-runner plate), the guide pins' or, in the cushion plate of a pin-point
+    gate, the puller bolts A's."""
+    def solid(top, bottom):
+        down = (0, 0, -1)
+        holes = [
+            hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1)),
+            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down),
         ]
+        if hot:
+            holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
+                      hole("HRGP_SEATS", corners([87, 89, 91, 93], top), "d161", down, when="d5 != 0 & d161 > d86",
+                           through=False, depth="d160")]
+        else:
+            holes.append(hole("SP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when=PIN_POINT + " | d4 != 0"))
+        return holes + pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
     return solid
 
 
 PLATE_HOLE_IDS = 9000
 PLATE_SOLIDS = {
+    "support_plate": support_plate_solid(False),
+    "pallet_plate": support_plate_solid(True),
+    "stripper_plate": stripper_plate_solid,
+    "runner_str_plate": runner_str_plate_solid,
+    "cushion_plate": added_cavity_plate_solid(False),
+    "hot_runner_plt1": added_cavity_plate_solid(True),
     "space_block_r": space_block_solid(True),
     "space_block_l": space_block_solid(False),
     "a_plate": a_plate_solid,
@@ -844,6 +1027,8 @@ def plate_solid(m, name):
         return
     top, bottom = plate_faces(name)
     rows = {r["symbol"] for r in m.dimensions}
+    if name == "support_plate" and "d26" not in rows:
+        return  # the customer's own support plate under the core pocket: its block only
     # Fixed ids above the template's own, so that adding a hole moves no other id.
     for n, (feature, desc) in enumerate(PLATE_SOLIDS[name](top, bottom)):
         used = set(re.findall(r"\bd[0-9]+\b", json.dumps(desc)))
@@ -1733,6 +1918,13 @@ def eyebolt(name):
     return m
 
 
+def rod(m):
+    """A round rod down from its origin: d0 across, d1 long."""
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d0",
+                               "length": "d1"}
+    return m
+
+
 def return_spring(name):
     """A return spring: SUPPLIER ... ORD_NUMBER, and the free length, preload, outer
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
@@ -1768,6 +1960,11 @@ def catalogue_spring(name, description, spring):
             for n, v in enumerate([length, preload, outer, wire, (outer - inner) / 2, hole])])
     m.dims([("d6", length - preload, "SPRING", None, "-z")])
     m.relations.append("d6 = d0 - d1")
+    # A tube of its outer diameter and section, as long as it stands compressed.
+    m.find("SPRING")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d2",
+                                 "length": "d6"}
+    m.feature("hole", "SPRING_BORE", fid=PLATE_HOLE_IDS)["solid"] = {
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1], "diameter": "d2 - 2 * d4"}
     return m
 
 
@@ -1920,7 +2117,8 @@ def customer_models(customer, fields):
         driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
                     [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
-        driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0), [("d0", 14, "xy"), ("d1", 60, "-z")]),
+        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0),
+                        [("d0", 14, "xy"), ("d1", 60, "-z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (10, 40, 50),
@@ -2090,11 +2288,35 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #   ejector guide bushes: the head (d6, d5 thick) at the foot d4 below the plane, the body
 #       (d1 + 2 d2 across) up to d3 above it, the bore (d1) through.
 # The other parts are the blocks of their outlines.
+#   support pins' ends (d13 across) as long as d9, where their collars hold them;
+#   support-pin collars: the body (d4) up from the plane by d2, the bore (d1) through;
+#   support-pin bushes in the A plate: the body (d2 + 2 d4) from the plane, the flange (d6,
+#       d5 thick) at its far end, the bore (d2) through, turned over (down from the plane)
+#       while d1 is 180; in the runner stripper plate and the stripper plate's guide pins'
+#       bushings: the body (d1 + 2 d3) up by d2, the bore (d1);
+#   support-plate bushings: the flange (d6, d5 thick) down from the plane, the body
+#       (d2 + 2 d4) on to d3, the bore (d2);
+#   puller bolts A: the head (d4, d5 high) down from the plane, the shank (d2) on by d3;
+#       B: the shoulder (d1) up from the plane by d2, the thread (d3) on by d8;
+#   centre sleeves: the body (d1) up by d2, the bore (d3);
+#   hot-runner guide pins: the head (d4, d5 high) down from the plane, the shank (d7) on to
+#       d8; their bushes: the flange (d6, d7 thick) down from the plane (a shouldered bush, d0
+#       0), the body (d2 + 2 d3) on to d4, the bore (d2);
+#   return pins: a tapped hole (d12, d11 deep) in the end the stripper plate's screw holds.
 STANDARD_SOLID_KIND = {
     "guide": "guide", "screw": "screw", "stepped": "egp",
 }
 STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin", "support_pin": "support_pin",
-                        "egp_bush": "egp_bush"}
+                        "egp_bush": "egp_bush", "sp_collar": "sleeve", "sp_bushing": "sp_bushing",
+                        "sp_str_bushing": "str_bushing", "gp_str_bushing": "str_bushing",
+                        "sp_bushing1": "sp_bushing1", "pullerbolt_a": "puller_a", "pullerbolt_b": "puller_b",
+                        "center_sleeve1": "centre_sleeve", "center_sleeve2": "centre_sleeve",
+                        "guide_pin_hr": "hr_pin", "guide_bush_hr": "hr_bush"}
+
+
+def bore(diameter, at=0):
+    """A bush's or sleeve's bore through it, entering at `at` on its axis, going down."""
+    return ("BORE", "hole", {"kind": "hole", "at": [[0, 0, at]], "direction": [0, 0, -1], "diameter": diameter})
 
 
 def standard_solid(m, name, body):
@@ -2114,14 +2336,46 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d4", "d0"], ["d2", "d3"]]}
     elif kind == "return_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
+        extra = [("SCREW_HOLE", "hole", {"kind": "hole", "at": [[0, 0, "d4"]], "direction": down, "diameter": "d12",
+                                         "through": False, "depth": "d11"})]
     elif kind == "support_pin":
-        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down,
+                 "steps": [["d6", "d5"], ["d3", "d4 - d5 - d9"], ["d13", "d9"]]}
+    elif kind == "sleeve":
+        solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d4", "length": "d2"}
+        extra = [bore("d1", "d2")]
+    elif kind == "centre_sleeve":
+        solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d1", "length": "d2"}
+        extra = [bore("d3", "d2")]
+    elif kind == "str_bushing":
+        solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d1 + 2 * d3", "length": "d2"}
+        extra = [bore("d1", "d2")]
+    elif kind == "sp_bushing":
+        # Up from the plane, or down from it when turned over: the flange at the far end.
+        side = "if(d1 == 180, -1, 1)"
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, side],
+                 "steps": [["d2 + 2 * d4", "d3 - d5"], ["d6", "d5"]]}
+        extra = [("BORE", "hole", {"kind": "hole", "at": [[0, 0, "%s * d3" % side]], "direction": [0, 0, "-" + side],
+                                   "diameter": "d2"})]
+    elif kind == "sp_bushing1":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d6", "d5"], ["d2 + 2 * d4", "d3 - d5"]]}
+        extra = [bore("d2")]
+    elif kind == "puller_a":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d2", "d3"]]}
+    elif kind == "puller_b":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
+    elif kind == "hr_pin":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d7", "d8 - d5"]]}
+    elif kind == "hr_bush":
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down,
+                 "steps": [["if(d0 == 0, d6, d2 + 2 * d3)", "d7"], ["d2 + 2 * d3", "d4 - d7"]]}
+        extra = [bore("d2")]
     elif kind == "egp_bush":
         # Its head (d6 across, d5 thick) at the foot of its length below the plane (d4), its
         # body (the bore d1 and the wall d2) on to d3 above the plane, its bore through.
         solid = {"kind": "stepped", "base": [0, 0, "-d4"], "axis": up,
                  "steps": [["d6", "d5"], ["d1 + 2 * d2", "d4 - d5 + d3"]]}
-        extra = [("BORE", "hole", {"kind": "hole", "at": [[0, 0, "d3"]], "direction": down, "diameter": "d1"})]
+        extra = [bore("d1", "d3")]
     elif kind == "egp":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up,
                  "steps": [["d14", "d13"], ["d6", "d7 - d13"], ["d9", "d10"]]}

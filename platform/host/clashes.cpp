@@ -1,7 +1,9 @@
 #include "host/clashes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "host/solids.h"
 #include "solid/shape.h"
@@ -77,11 +79,24 @@ ClashReport FindClashes(Model* top, double tolerance) {
     }
   }
   std::sort(pairs.begin(), pairs.end());
-  for (const auto& [i, j] : pairs) {
-    const Entry& a = entries[i];
-    const Entry& b = entries[j];
+  // The common volumes side by side (each pair's measure reads the two solids and changes
+  // neither), then the report in the pairs' order, as one thread would give it.
+  std::vector<solid::Overlap> overlaps(pairs.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < pairs.size(); k = next++)
+      overlaps[k] = solid::CommonVolume(entries[pairs[k].first].placed, entries[pairs[k].second].placed);
+  };
+  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), pairs.size());
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const Entry& a = entries[pairs[k].first];
+    const Entry& b = entries[pairs[k].second];
     ++report.pairs_measured;
-    const solid::Overlap overlap = solid::CommonVolume(a.placed, b.placed);
+    const solid::Overlap& overlap = overlaps[k];
     if (!overlap.failure.empty()) {
       report.unmeasured.push_back(a.occurrence.name + " and " + b.occurrence.name + ": " + overlap.failure);
       continue;

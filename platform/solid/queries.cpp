@@ -85,6 +85,8 @@ Overlap CommonVolume(const Placed& a, const Placed& b) {
     common.SetArguments(arguments);
     common.SetTools(tools);
     common.SetRunParallel(Standard_True);
+    // Other measures may read the same solids at the same time: the arguments stay as they are.
+    common.SetNonDestructive(Standard_True);
     common.Build();
     if (common.HasErrors()) {
       overlap.failure = occt::BooleanReport(common);

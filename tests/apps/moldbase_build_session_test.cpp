@@ -1,5 +1,5 @@
-// The example session of the mold-base build, and the development step and the component
-// tree of the command-line host, run with the built module on the shipped installation
+// The example session of the mold-base build (its mold checks and the hot runner's clash
+// check find nothing), and the development step and the component tree of the command-line host, run with the built module on the shipped installation
 // folder (which they only read).
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       // and its STEP file; the same for the hot-runner base.
       "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:5)\n",
-      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.515 | DEMO_A_PLATE\n",
+      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.506 | DEMO_A_PLATE\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "picture of HOT_MOLDBASE.ASM saved: moldbase_build_HCI_iso.svg (view iso, ",
       "STEP file of HOT_MOLDBASE.ASM written: hot_moldbase.step (",
@@ -90,6 +90,10 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
        at = s.output.find("check-mold:\n  consistent\n", at + 1))
     ++consistent;
   EXPECT_EQ(consistent, 2u) << s.output;
+  // The hot runner's clash check: every part of its mold base stands in its holes.
+  const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
+  ASSERT_NE(clashes, std::string::npos) << s.output;
+  EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;
   EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
   for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
     EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "host/clashes.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "solid/shape.h"
@@ -35,9 +36,29 @@ void ExpectWholePlates(const std::vector<const char*>& plates) {
   }
 }
 
+// The clashes of an assembly in session (fits aside) that involve a part whose model name
+// holds one of `parts`, a line each.
+std::string Clashes(const char* assembly, const std::vector<std::string>& parts) {
+  host::Model* top = host::TheSession().FindModel(assembly, host::ModelType::Assembly);
+  if (!top) return std::string("there is no assembly ") + assembly;
+  std::string lines;
+  const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
+  for (const host::Clash& c : report.clashes) {
+    if (c.fit) continue;
+    for (const std::string& part : parts)
+      if (c.first.name.find(part) != std::string::npos || c.second.name.find(part) != std::string::npos) {
+        lines += c.first.name + " and " + c.second.name + ": " + std::to_string(c.volume) + " mm3\n";
+        break;
+      }
+  }
+  for (const std::string& line : report.unmeasured) lines += "not measured: " + line + "\n";
+  return lines;
+}
+
 // The sample base, LKM CI 250 x 300: the A plate (50 thick) holds four shouldered guide bushes
 // of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (the
-// screw's 25.5 of thread and 6 of drill beyond it) and the insert pocket 160 x 200 x 30.
+// screw's 25.5 of thread and 6 of drill beyond it), the insert pocket 160 x 200 x 30 and a
+// pry slot 15 long, 7.5 in and 5 deep at the middle of each of its parting face's edges along x.
 TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   testing_support::TempDir work;
   int status = 0;
@@ -49,9 +70,10 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   const double bushes = 4 * (Round(30, 50 - 6) + Round(35.5, 6));
   const double screws = 8 * Round(12, 25.5 + 6);
   const double pocket = 160.0 * 200 * 30;
+  const double prySlots = 2 * 15.0 * 7.5 * 5;
   const host::PartSolid& s = host::SolidOfPart(a);
   ASSERT_FALSE(s.shape.IsNull());
-  EXPECT_NEAR(solid::Volume(s.shape), block - bushes - screws - pocket, 1e-2);
+  EXPECT_NEAR(solid::Volume(s.shape), block - bushes - screws - pocket - prySlots, 1e-2);
 
   // The bill of materials weighs the plate by its mass properties: the solid's volume at the
   // default density.
@@ -63,7 +85,9 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
 
   ExpectWholePlates({"T1_A_PLATE", "T1_B_PLATE", "T1_TOP_PLATE", "T1_ERP", "T1_EP", "T1_BOTTOM_PLATE"});
   EXPECT_NE(output.find("\nclashes of T1.ASM ("), std::string::npos) << output;
+  EXPECT_EQ(Clashes("T1_MOLDBASE", {""}), "");
 }
+
 
 // A pin-point base of another size, DAI 350 x 400 chosen in the definition dialog: every
 // plate builds whole with its holes, support pins and pocket.
@@ -83,6 +107,36 @@ TEST(SolidsSession, APinPointBaseOf350By400HasWholePlates) {
   const double block = (box.max[0] - box.min[0]) * (box.max[1] - box.min[1]) * (box.max[2] - box.min[2]);
   EXPECT_NEAR(box.max[0] - box.min[0], 350, 1e-9);
   EXPECT_LT(solid::Volume(host::SolidOfPart(a).shape), block - 4 * Round(30, 40));
+  // (Not the runner stripper plate: the catalogue puts every puller bolt of the size on the
+  // mold's axis until the designer places them, so that their holes there fall in one.)
+  ExpectWholePlates({"T1_SUPPORT_PLATE", "T1_SPACE_BLOCK_R", "T1_SPACE_BLOCK_L"});
+  // The support pins stand in their bushes, collars and the holes of the runner stripper
+  // plate, the A, B and support plates; the bushes and collars in theirs.
+  EXPECT_EQ(Clashes("T1_MOLDBASE", {"_SUPPORT_PIN.", "_SP_COLLAR.", "_SP_BUSHING.", "_SP_STR_BUSHING."}), "");
+}
+
+// A HASCO hot runner with its support plate and stripper plate (HBI 350 x 400): the centre
+// sleeves stand in the top clamp plate and the spacer plate, in the support plate, the space
+// blocks and the bottom clamp plate; the cavity screws pass through the spacer plate, the
+// guide pins through the stripper plate's bushings, the return pins' screws through the
+// stripper plate into the pins; the core screws and ejector guide pins through the support
+// plate.
+TEST(SolidsSession, AHascoBasesSleevesBushingsAndScrewsStandInTheirHoles) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+      "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
+      "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  ExpectWholePlates({"T1_HR_SPACER_PLATE", "T1_SUPPORT_PLATE", "T1_STRIPPER_PLATE", "T1_SPACE_BLOCK_R",
+                     "T1_SPACE_BLOCK_L", "T1_BOTTOM_PLATE", "T1_TOP_PLATE"});
+  const std::vector<std::string> plates = {"_TOP_PLATE.", "_HR_SPACER_PLATE.", "_A_PLATE.", "_B_PLATE.",
+                                           "_SUPPORT_PLATE.", "_STRIPPER_PLATE.", "_SPACE_BLOCK_R.",
+                                           "_SPACE_BLOCK_L.", "_BOTTOM_PLATE.", "_ERP."};
+  EXPECT_EQ(Clashes("T1_MOLDBASE", plates), "");
+  EXPECT_EQ(Clashes("T1_MOLDBASE", {"_SCREW_RP.", "_SCREW_CV.", "_SCREW_CR.", "_RETURN_PIN1."}), "");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
 // lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
 // project (from the sample base each time); after each build the mold check must find nothing
-// and the build nothing failed.
+// and the build nothing failed; on a sample of them the clash check of the mold base must find
+// no two parts sharing material.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -22,6 +23,8 @@
 #include "build_fixture.h"
 #include "common/catalogue_text.h"
 #include "definition_fixture.h"
+#include "host/clashes.h"
+#include "host/session.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/check/check_step.h"
@@ -32,6 +35,7 @@
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
+#include "solid/shape.h"
 
 namespace {
 
@@ -76,6 +80,35 @@ bool KeptRecordValue(const std::string& finding) {
          Has(finding, "outside the footprint of") && Has(finding, "_SPACE_BLOCK_R");
 }
 
+// Overlaps of the catalogue's values that the clash check shows on some bases, each pair of
+// models with why; every other clash (a part in a plate without its hole) is a finding.
+struct KnownOverlap {
+  const char* first;
+  const char* second;
+  const char* why;
+};
+const KnownOverlap kKnownOverlaps[] = {
+    {"_EP.PRT", "_EGP_BUSH.PRT", "the ejector guide bush, shorter than the ejector plates, stands with its head in "
+                                 "the ejector plate above the seat"},
+    {"_SCREW_SB.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves stand beside the space-block screws"},
+    {"_ERP.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves reach the ejector plates of narrow bases"},
+    {"_EP.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves reach the ejector plates of narrow bases"},
+    {"_GUIDE_PIN0", "_SCREW_CR.PRT", "the guide pins and core screws stand closer than their sizes on some bases"},
+    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
+    {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
+    {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
+    {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
+                                                "stripper-plate bushing bored for the others"},
+};
+
+bool Known(const std::string& a, const std::string& b) {
+  for (const KnownOverlap& k : kKnownOverlaps)
+    if ((a.find(k.first) != std::string::npos && b.find(k.second) != std::string::npos) ||
+        (a.find(k.second) != std::string::npos && b.find(k.first) != std::string::npos))
+      return true;
+  return false;
+}
+
 bool WholeWalk() {
   const char* walk = std::getenv("TARNIS_MOLD_WALK");
   return walk && std::string(walk) == "all";
@@ -112,6 +145,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     BuildNewProject();
   }
 
+  size_t clashChecks_ = 0;
 
   // The guide suppliers and the types the dialog offers for a plate supplier and gate type
   // (read with the first guide supplier's types when `guides` is empty); the dialog is
@@ -134,7 +168,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   // base (built again first, so that what an earlier base of the walk left in the record,
   // such as a pin length of another size, plays no part); the findings of the check and the
   // build's failures, each line led by the base.
-  std::vector<std::string> BuildAndCheck(const Base& b, bool keptRecordValues = true) {
+  std::vector<std::string> BuildAndCheck(const Base& b, bool keptRecordValues, bool clashes) {
     std::string error;
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
@@ -166,8 +200,28 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     for (const std::string& f : findings)
       if (!ReturnSpringParts(f) && (keptRecordValues || !KeptRecordValue(f))) lines.push_back(b.Describe() + ": " + f);
+    if (clashes) {
+      for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
+        lines.push_back(b.Describe() + ": clash " + c);
+    }
     session().journal().Clear();
     session().messages().Clear();
+    return lines;
+  }
+
+  // The clashes of the parts of an assembly, each "A and B: volume at box"; fits and the
+  // known overlaps aside.
+  std::vector<std::string> Clashes(const std::string& assembly) {
+    std::vector<std::string> lines;
+    host::Model* top = session().FindModel(assembly, host::ModelType::Assembly);
+    if (!top) return {"there is no assembly " + assembly};
+    const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
+    for (const host::Clash& c : report.clashes)
+      if (!c.fit && !Known(c.first.name, c.second.name))
+        lines.push_back(c.first.name + " and " + c.second.name + ": " + std::to_string(c.volume) + " mm3 at z " +
+                        std::to_string(c.where.min[2]) + " .. " + std::to_string(c.where.max[2]));
+    for (const std::string& line : report.unmeasured) lines.push_back("not measured: " + line);
+    ++clashChecks_;
     return lines;
   }
 
@@ -215,7 +269,11 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
             }
             for (size_t s : picks) {
               const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (*built % 3) == 1};
-              const std::vector<std::string> lines = BuildAndCheck(b, keptRecordValues);
+              // The clash check on every seventh base of the large gate's walk (both layouts
+              // among them): it costs about a second and a half a base in a Debug build, three
+              // times a build.
+              const bool clashes = gates.size() == 1 && gates[0] == kLargeGate && *built % 7 == 0;
+              const std::vector<std::string> lines = BuildAndCheck(b, keptRecordValues, clashes);
               ++*built;
               if (!openSupportPlates && R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES") continue;
               findings.insert(findings.end(), lines.begin(), lines.end());
@@ -224,7 +282,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         }
       }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("mold walk: %zu bases built in %.1f s, %.1f builds a second\n", *built, seconds, *built / seconds);
+    std::printf("mold walk: %zu bases built in %.1f s, %.1f builds a second, %zu clash checks\n", *built, seconds,
+                *built / seconds, clashChecks_);
     return findings;
   }
 };
@@ -328,6 +387,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
       if (!ReturnSpringParts(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
+    for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
   }
   // A new part prefix: the project's models are renamed and the mold stays a mold.
   ProjectSettings.NewPartPrefix = "T2";
