@@ -2358,8 +2358,9 @@ def standard_solid(m, name, body):
         extra = [("BORE", "hole", {"kind": "hole", "at": [[0, 0, "%s * d3" % side]], "direction": [0, 0, "-" + side],
                                    "diameter": "d2"})]
     elif kind == "sp_bushing1":
-        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d6", "d5"], ["d2 + 2 * d4", "d3 - d5"]]}
-        extra = [bore("d2")]
+        # Up from the B plate's lower face into the plate, its flange at that face.
+        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d2 + 2 * d4", "d3 - d5"]]}
+        extra = [bore("d2", "d3")]
     elif kind == "puller_a":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d2", "d3"]]}
     elif kind == "puller_b":

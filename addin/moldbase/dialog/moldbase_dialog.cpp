@@ -557,8 +557,12 @@ void CDlgMoldbase::OnClickTypeList(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
   if (supportChanged) ComputeCoreScrewLength();
   ComputeCavityScrewLength();
   if (supportChanged) ComputeCoreCenterSleeveLength();
-  if (supportChanged || r.STR_PLT != stripperPlate || r.GPINLOCATION != MoldBaseDialogState.StartGuidePinLocation)
+  if (supportChanged || r.STR_PLT != stripperPlate || r.GPINLOCATION != MoldBaseDialogState.StartGuidePinLocation) {
+    // The guide pin's fixing length follows the plate it is fixed in: the support plate when
+    // it opens, else the B plate (or the A plate).
+    ComputeGuidePinStep();
     ComputeGuidePinLength();
+  }
   Redraw();
   *pResult = 0;
 }

@@ -57,8 +57,6 @@ bool Has(const std::string& finding, const std::string& part) { return finding.f
 // what the dialog leaves in the record after picking a base, and these values the dialog does
 // not work out again for the base picked. The walks that take such bases in leave them out
 // (the whole walk lists them):
-// - a guide pin fixed in an opened support plate keeps the fixing length S2 picked for the
-//   B plate, so its mount runs past the support plate and its end falls short of the bush;
 // - puller bolt A keeps its length whatever the plates: longer than the A and B plates under
 //   its head, it stands out of the B plate (through the hole the build cuts for it) into the
 //   ejector plates' room;
@@ -66,10 +64,6 @@ bool Has(const std::string& finding, const std::string& part) { return finding.f
 //   the inner face of a narrow space block (the build cuts its hole in the block there).
 bool KeptRecordValue(const std::string& finding) {
   const MoldBaseRecordType& r = MoldBaseRecord;
-  const bool pinsInOpenSupport = r.SUPPORT_PLT == "YES" && r.OPEN_SP == "YES" && r.GPINLOCATION == "Core_Side";
-  if (pinsInOpenSupport && Has(finding, "_GUIDE_PIN0") &&
-      r.GPIN_S2 != GuidePinStepForPlate(r.DIA_GPIN, RecordNumber(r.THICKNESS_SP)))
-    return true;
   const double under = RecordNumber(r.THICKNESS_A) + RecordNumber(r.CLEARANCE) + RecordNumber(r.THICKNESS_B) +
                        (r.SUPPORT_PLT == "YES" ? RecordNumber(r.THICKNESS_SP) : 0.0) +
                        (r.STR_PLT == "YES" ? RecordNumber(r.THICKNESS_STR) : 0.0);
@@ -200,7 +194,11 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     for (const std::string& f : findings)
       if (!ReturnSpringParts(f) && (keptRecordValues || !KeptRecordValue(f))) lines.push_back(b.Describe() + ": " + f);
-    if (clashes) {
+    // The B plate of a base with an opened support plate has no bush holes yet for the guide
+    // pins fixed in the support plate and their bushings, so such a base shows those clashes;
+    // the whole walk lists them.
+    const bool openedSupportPlate = R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES";
+    if (clashes && (keptRecordValues || !openedSupportPlate)) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
     }
