@@ -8,7 +8,7 @@
 #include "toolkit/feature.h"
 #include "toolkit/types.h"
 
-typedef enum {
+typedef enum : int {
   PRO_ASM_MATE = 0,
   PRO_ASM_MATE_OFF = 1,
   PRO_ASM_ALIGN = 2,
@@ -25,7 +25,7 @@ typedef enum {
 } ProAsmcompConstrType;
 
 // Which side of a datum plane faces the other reference.
-typedef enum {
+typedef enum : int {
   PRO_DATUM_SIDE_RED = -1,
   PRO_DATUM_SIDE_NONE = 0,
   PRO_DATUM_SIDE_YELLOW = 1,

@@ -39,7 +39,7 @@ typedef struct ProValueHandle* ProValue;
 // A path to an element inside a tree; this host adds elements to the root only.
 typedef struct ProElempathHandle* ProElempath;
 
-typedef enum {
+typedef enum : int {
   PRO_VALUE_TYPE_INT = 1,
   PRO_VALUE_TYPE_DOUBLE = 2,
   PRO_VALUE_TYPE_POINTER = 3,

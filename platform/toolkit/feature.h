@@ -3,7 +3,7 @@
 
 #include "toolkit/types.h"
 
-typedef enum {
+typedef enum : int {
   PRO_FEAT_ACTIVE = 0,
   PRO_FEAT_INACTIVE = 1,
   PRO_FEAT_FAMTAB_SUPPRESSED = 2,

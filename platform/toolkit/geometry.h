@@ -7,7 +7,7 @@
 
 // The kinds of surface the host reports. A surface whose model file gives no kind is a
 // plane.
-typedef enum {
+typedef enum : int {
   PRO_SRF_PLANE = 34,
   PRO_SRF_CYL = 36,
   PRO_SRF_CONE = 37,
@@ -20,7 +20,7 @@ ProError ProSurfaceInit(ProMdl owner, int surface_id, ProSurface* surface);
 ProError ProSurfaceTypeGet(ProSurface surface, ProSrftype* type);
 
 // The shape of a datum curve, as the host's curve kind reports it.
-typedef enum {
+typedef enum : int {
   PRO_ENT_LINE = 2,
   PRO_ENT_ARC = 3,
   PRO_ENT_SPLINE = 7,

@@ -6,7 +6,7 @@
 #include "toolkit/types.h"
 
 // What a layer does to the display of its items.
-typedef enum {
+typedef enum : int {
   PRO_LAYER_TYPE_NORMAL = 1,
   PRO_LAYER_TYPE_DISPLAY = 2,
   PRO_LAYER_TYPE_BLANK = 3,  // its items are not displayed
@@ -14,7 +14,7 @@ typedef enum {
 } ProLayerDisplay;
 
 // The kinds of item a layer holds.
-typedef enum {
+typedef enum : int {
   PRO_LAYER_FEAT = 3,
   PRO_LAYER_AXIS = 21,
   PRO_LAYER_CSYS = 25,

@@ -6,7 +6,7 @@
 
 typedef int uiCmdCmdId;
 typedef void uiCmdValue;
-typedef enum {
+typedef enum : int {
   ACCESS_REMOVE = 0,
   ACCESS_UNAVAILABLE = 1,
   ACCESS_INVISIBLE = 2,

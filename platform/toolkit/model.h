@@ -41,7 +41,7 @@ ProError ProModelitemByNameInit(ProMdl owner, ProType type, const wchar_t* name,
 ProError ProModelitemMdlGet(ProModelitem* item, ProMdl* model);
 
 // Parameters, on a model or on a model item (a feature).
-typedef enum { PRO_PARM_MODEL = 0, PRO_PARM_ITEM = 1 } ProParamfrom;
+typedef enum : int { PRO_PARM_MODEL = 0, PRO_PARM_ITEM = 1 } ProParamfrom;
 typedef struct {
   ProParamfrom type;
   ProMdl model;        // PRO_PARM_MODEL
@@ -52,7 +52,7 @@ typedef struct {
   ProName id;
   ProParamowner owner;
 } ProParameter;
-typedef enum {
+typedef enum : int {
   PRO_PARAM_DOUBLE = 50,
   PRO_PARAM_STRING = 51,
   PRO_PARAM_INTEGER = 52,
@@ -99,7 +99,7 @@ ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped);
 // The host records both on the current window (host::Window) and in the journal. The view
 // and the parent dimension are accepted and not used: this host has one view and no
 // dimensions of drawings.
-typedef enum { PRO_DISP_NUMERIC = 0, PRO_DISP_SYMBOLIC = 1 } ProDisplaymode;
+typedef enum : int { PRO_DISP_NUMERIC = 0, PRO_DISP_SYMBOLIC = 1 } ProDisplaymode;
 typedef struct ProViewHandle* ProView;
 ProError ProDisplaymodeSet(ProDisplaymode mode);
 ProError ProDimensionShow(ProDimension* dimension, ProView view, ProDimension* parent, ProAsmcomppath* path);

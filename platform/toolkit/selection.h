@@ -46,7 +46,7 @@ ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, Pr
                    ProSelectionEnv sel_env, ProSelAppAction appl_act_data, ProSelection** p_sel, int* p_n_sel);
 
 // Colours the host highlights items in.
-typedef enum {
+typedef enum : int {
   PRO_COLOR_ERROR = -1,
   PRO_COLOR_LETTER = 0,
   PRO_COLOR_HIGHLITE = 1,

@@ -1,5 +1,7 @@
 // The toolkit's basic types: status codes, handles, wide-text buffers, model items.
-// Declarations are our own; the names are those the add-in calls.
+// Declarations are our own; the names are those the add-in calls. The toolkit's enumerations
+// have int as their fixed type, so that any number a caller hands over is a value of the type
+// that a function can look at and refuse.
 #pragma once
 
 #include <cstddef>
@@ -68,7 +70,7 @@ typedef ProMdl ProAssembly;
 typedef ProMdl ProPart;
 typedef ProMdl ProDrawing;
 
-typedef enum {
+typedef enum : int {
   PRO_MDL_UNUSED = 0,
   PRO_MDL_ASSEMBLY = 1,
   PRO_MDL_PART = 2,
@@ -78,7 +80,7 @@ typedef enum {
 } ProMdlType;
 
 // Model item types.
-typedef enum {
+typedef enum : int {
   PRO_TYPE_UNUSED = 0,
   PRO_ASSEMBLY = 1,
   PRO_PART = 2,

@@ -17,27 +17,27 @@ typedef ProModelitem ProGroup;
 constexpr ProType PRO_GROUP = static_cast<ProType>(44);
 
 // How the group's dimensions show after the placement.
-typedef enum {
+typedef enum : int {
   PRO_UDF_DIMDISPLAY_OFF = 0,
   PRO_UDF_DIMDISPLAY_NORMAL = 1,
   PRO_UDF_DIMDISPLAY_READONLY = 2,
 } ProUdfDimDisplayType;
 
 // How the template's sizes are scaled into the target.
-typedef enum {
+typedef enum : int {
   PRO_UDF_SCALE_CUSTOM = 0,     // by the factor given (above 0)
   PRO_UDF_SCALE_SAME_DIMS = 1,  // the template's values as they stand; the factor is not used
   PRO_UDF_SCALE_SAME_SIZE = 2,  // the same size in the target's units
 } ProUdfScaleType;
 
 // Whether the placed group follows later changes of the template.
-typedef enum {
+typedef enum : int {
   PRO_UDF_INDEPENDENT = 0,
   PRO_UDF_DRIVEN = 1,
 } ProUdfDependency;
 
 // What a variable item of the template is; only dimensions are placed here.
-typedef enum {
+typedef enum : int {
   PRO_UDFVARTYPE_DIM = 0,
 } ProUdfVardimType;
 
