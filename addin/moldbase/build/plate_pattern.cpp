@@ -152,13 +152,26 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
   const PlateNames names = PlateNamesOf(b, kind);
   RetrievedModel plate;
   bool copied = true;
+  bool namedForTarget = false;
   if (!b.NewProject()) {
-    plate = b.log.Retrieve(b.ProjectModel(names.found, ".prt"), PRO_MDL_PART);
     // A plate an earlier build already named for this gate type (the hot runner's spacer
     // plate, removed by a build of another gate type since) is the project's own: taken again,
-    // not copied anew beside it from the template.
-    if (!plate.ok() && names.target != names.found)
+    // not copied anew beside it from the template. While the assembly holds the plate of the
+    // gate type built before, that one is taken and renamed; without it (the gate type built
+    // before had no such plate) the one named for this gate type comes first, so that a
+    // runner stripper plate a still earlier build left is not renamed onto it.
+    const bool differentNames = names.target != names.found;
+    const bool assembled = holder && holder->assembly.ok() &&
+                           FindStoredComponent(*holder, holder->ids[d.storedId], models) == StoredComponent::There;
+    if (differentNames && !assembled) {
       plate = b.log.Retrieve(b.ProjectModel(names.target, ".prt"), PRO_MDL_PART);
+      namedForTarget = plate.ok();
+    }
+    if (!plate.ok()) plate = b.log.Retrieve(b.ProjectModel(names.found, ".prt"), PRO_MDL_PART);
+    if (!plate.ok() && differentNames) {
+      plate = b.log.Retrieve(b.ProjectModel(names.target, ".prt"), PRO_MDL_PART);
+      namedForTarget = plate.ok();
+    }
     copied = !plate.ok();
   }
   if (!plate.ok()) {
@@ -171,7 +184,7 @@ ProMdl BuildOptionalPlate(MoldBaseBuild& b, PlateKind kind, bool wanted, const P
     return nullptr;
   }
   DimensionPlate(b, plate.model, d, names, content);
-  if (b.NewOrPrefixChange() || copied || names.renameAnyway) NamePlate(b, plate.model, names);
+  if (b.NewOrPrefixChange() || copied || (names.renameAnyway && !namedForTarget)) NamePlate(b, plate.model, names);
   if (!holder || !holder->assembly.ok()) return plate.model;
   // The stored id is trusted: a component it names is kept, one deleted by hand is not
   // assembled again while the id is stored.

@@ -12,11 +12,13 @@
 // (scripts/run-mold-walk.sh runs the whole catalogue's walk; it takes several minutes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,47 @@ bool Known(const std::string& a, const std::string& b) {
 bool WholeWalk() {
   const char* walk = std::getenv("TARNIS_MOLD_WALK");
   return walk && std::string(walk) == "all";
+}
+
+// The share of the walk this process builds: TARNIS_MOLD_WALK_SHARD=I/N builds the bases
+// whose place in the walk is I modulo N (scripts/run-mold-walk.sh runs the shards side by
+// side); the whole walk otherwise.
+struct WalkShard {
+  size_t index = 0, count = 1;
+};
+WalkShard WalkShardOf() {
+  WalkShard shard;
+  const char* text = std::getenv("TARNIS_MOLD_WALK_SHARD");
+  unsigned index = 0, count = 0;
+  if (text && std::sscanf(text, "%u/%u", &index, &count) == 2 && count > 0 && index < count) {
+    shard.index = index;
+    shard.count = count;
+  }
+  return shard;
+}
+
+// The findings grouped by what they say, the base and the numbers aside: how many of each,
+// with the first as the example; the most frequent first.
+std::string FindingKinds(const std::vector<std::string>& findings) {
+  struct Kind {
+    size_t count = 0;
+    std::string example;
+  };
+  std::map<std::string, Kind> kinds;
+  for (const std::string& f : findings) {
+    const size_t colon = f.find(": ");
+    std::string key;
+    for (char c : colon == std::string::npos ? f : f.substr(colon + 2))
+      if (!(c >= '0' && c <= '9') && c != '.' && c != '-') key += c;
+    Kind& kind = kinds[key];
+    if (kind.count++ == 0) kind.example = f;
+  }
+  std::vector<const Kind*> sorted;
+  for (const auto& entry : kinds) sorted.push_back(&entry.second);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Kind* a, const Kind* b) { return a->count > b->count; });
+  std::string text;
+  for (const Kind* kind : sorted) text += std::to_string(kind->count) + " x " + kind->example + "\n";
+  return text;
 }
 
 std::vector<std::string> SeriesOf(const std::string& relative) {
@@ -245,6 +288,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> findings;
     *built = 0;
+    size_t index = 0;
+    const WalkShard shard = WholeWalk() ? WalkShardOf() : WalkShard{};
     for (const std::string supplier : {"LKM", "HASCO"})
       for (const char* gate : gates) {
         std::vector<std::string> guideList, types;
@@ -266,11 +311,13 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               picks.push_back((t * 7 + guides.size()) % sizes.size());
             }
             for (size_t s : picks) {
-              const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (*built % 3) == 1};
+              const size_t place = index++;
+              if (place % shard.count != shard.index) continue;
+              const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
               // The clash check on every seventh base of the large gate's walk (both layouts
               // among them): it costs about a second and a half a base in a Debug build, three
               // times a build.
-              const bool clashes = gates.size() == 1 && gates[0] == kLargeGate && *built % 7 == 0;
+              const bool clashes = gates.size() == 1 && gates[0] == kLargeGate && place % 7 == 0;
               const std::vector<std::string> lines = BuildAndCheck(b, keptRecordValues, clashes);
               ++*built;
               if (!openSupportPlates && R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES") continue;
@@ -312,8 +359,9 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
       Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, true, &built);
-  EXPECT_GT(built, 60u);
+  EXPECT_GT(built, 60u / WalkShardOf().count);
   EXPECT_EQ(Joined(findings), "");
+  if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
 }
 
 // Rebuilds of one project: a type without a top clamp plate and back, space blocks off and
@@ -368,6 +416,11 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
       {"the large gate again", [] {}, "AI型", kLargeGate},
       {"a hot runner again", [] {}, "HBI型", kHotRunnerGate},
       {"the large gate once more", [] {}, "AI型", kLargeGate},
+      // A pin-point gate leaves its runner stripper plate in the project; the hot runner
+      // after it takes its own spacer plate, not that one renamed.
+      {"a pin-point gate", [] {}, "DAI型", kPinPointGate},
+      {"the large gate after the pin-point gate", [] {}, "AI型", kLargeGate},
+      {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
   };
   std::vector<std::string> findings;
   for (const Transition& t : transitions) {
