@@ -5,6 +5,7 @@
 // its family's check. Target: 20 ms per check. The build and the placing are not timed; the
 // program says how many parts the check read outside the mold base and how many findings it
 // made, so that a figure of a check that found nothing to read shows as such.
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,24 +17,16 @@
 #include "moldbase/check/check_step.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/record/moldbase_record.h"
-#include "toolkit/handles.h"
+#include "support/hasco_round_ejector.h"
 
 namespace {
 
 constexpr int kColumns = 20, kRows = 10;  // 200 ejectors
 constexpr double kTargetMs = 20.0;
 
-class Catalogue : public EjectorCatalogueValues {
- public:
-  CString ll;
-
- protected:
-  CString& FittedLength() override { return ll; }
-};
-
 // The new project B1, its mold base built, with a datum-point feature of 200 points in the
 // core on a grid over the ejector plates; the pick names them.
-std::vector<EjectorPick> BuildProjectWithPoints(ProMdl* core) {
+std::vector<EjectorPick> BuildProjectWithPoints(host::Model** core) {
   benchmark_support::FreshSession("B1");
   host::TheSession().set_working_dir(benchmark_support::MemoryFolder("project"));
   ProjectSettings.IsNewProject = true;
@@ -41,47 +34,21 @@ std::vector<EjectorPick> BuildProjectWithPoints(ProMdl* core) {
   std::string error;
   if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
   BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
-  host::Model* model = host::TheSession().FindModel("B1_CORE", host::ModelType::Assembly);
-  if (!model) return {};
-  host::TheSession().ShowModel(model);
-  *core = toolkit::HandleOf(model);
-  host::Feature* feature = model->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNT");
-  EjectorPick pick;
-  pick.path.owner = *core;
-  pick.path.table_num = 0;
-  pick.feature = {PRO_FEATURE, feature->id, *core};
-  for (int i = 0; i < kColumns * kRows; ++i) {
-    host::GeomItem point;
-    point.id = model->NewId();
-    point.type = host::ItemType::Point;
-    point.name = "BP" + std::to_string(i);
-    point.origin = {-66.5 + 7.0 * (i % kColumns), -112.5 + 25.0 * (i / kColumns), 0.0};
-    feature->items.push_back(point);
-    pick.points.push_back({pick.path, {PRO_POINT, point.id, *core}, 0.0});
-  }
-  return {pick};
+  *core = host::TheSession().FindModel("B1_CORE", host::ModelType::Assembly);
+  if (!*core) return {};
+  host::TheSession().ShowModel(*core);
+  std::vector<host::Vec3> at;
+  for (int i = 0; i < kColumns * kRows; ++i) at.push_back({-66.5 + 7.0 * (i % kColumns), -112.5 + 25.0 * (i / kColumns), 0.0});
+  return ejector_fixture::PickedPoints(*core, "BENCH_PNT", at);
 }
 
 void BM_CheckOfAFullMold(benchmark::State& state) {
-  ProMdl core = nullptr;
+  host::Model* core = nullptr;
   const std::vector<EjectorPick> picks = BuildProjectWithPoints(&core);
-  Catalogue catalogue;
-  catalogue.m_strSupplier = "HASCO";
-  catalogue.m_strEjectorType = kRoundEJP;
-  catalogue.ReadSizeData("4");
-  catalogue.m_strSpec = "4";
-  EjectorDesign design;
-  design.antiRotation = "NO";
-  design.sizeName = "4";
-  design.erpThickness = MoldBaseRecord.THICKNESS_ERP;
-  design.epClearance = "1";
-  design.epHeight = MoldBaseRecord.H_EP;
-  design.bpHeight = MoldBaseRecord.H_BP;
-  design.l1 = design.t1 = design.t2 = "0";
-  design.angle = "90";
-  design.orderNo = "Z40/4";
-  design.sameModel = false;
-  const int placed = core ? BuildEjectors(core, catalogue, design, picks).placed : 0;
+  const auto placing = std::chrono::steady_clock::now();
+  const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;
+  std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - placing).count());
   ProMdl top = nullptr;
   ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
   if (placed != kColumns * kRows || !top) {

@@ -3006,10 +3006,21 @@ def unprefixed_part(name, description):
     return m
 
 
-# The real outline of the round ejector pin: its head (d6 across, d5 high) at the foot of its
-# length d4 below its top, its shank (d3) up to the top; its cut quilt closes off this solid.
+# The real outlines of the ejector pins, their cut quilts closing off these solids. The round
+# pin: its head (d6 across, d5 high) at the foot of its length d4 below its top, its shank
+# (d3) up to the top. The shouldered pin: its head (d8 across, d7 high), its shoulder (d5)
+# and its small diameter (d3), d6 long at the top. The blade ejector: its head (d4 across, d3
+# high), its round shank (d1) and its blade, d13 by d9 across and d10 long at the top.
 EJECTOR_SOLIDS = {
     "ejpin": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1], "steps": [["d6", "d5"], ["d3", "d4 - d5"]]},
+    "ejpshd": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1],
+               "steps": [["d8", "d7"], ["d5", "d4 - d7 - d6"], ["d3", "d6"]]},
+    "flat_ejp": {"kind": "stepped", "base": [0, 0, "-d2"], "axis": [0, 0, 1],
+                 "steps": [["d4", "d3"], ["d1", "d2 - d3 - d10"]]},
+}
+EJECTOR_BLADES = {
+    "flat_ejp": {"kind": "extrusion", "origin": [0, 0, "-d10"], "z": [0, 0, 1], "x": [1, 0, 0],
+                 "profile": "rectangle", "width": "d13", "length": "d9", "height": "d10"},
 }
 
 
@@ -3025,6 +3036,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
         m.find("BODY")["solid"] = EJECTOR_SOLIDS[name]
     if quilt:
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    if name in EJECTOR_BLADES:
+        m.feature("protrusion", "BLADE")["solid"] = EJECTOR_BLADES[name]
     m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())
             for r in rows])
     return m

@@ -7,6 +7,7 @@
 #include "host/geometry.h"
 #include "host/solids.h"
 #include "host/status.h"
+#include "solid/shape.h"
 
 namespace host {
 
@@ -50,6 +51,26 @@ solid::Overlap MeasuredCommonVolume(const solid::Placed& a, const solid::Placed&
 
 }  // namespace
 
+namespace {
+
+bool BoxOfOccurrence(const Occurrence& o, const Transform& placement, Box* box) {
+  if (o.extent) {
+    *box = BoxSeenFrom(*o.extent, placement);
+    return box->valid;
+  }
+  return OccurrenceBox(o.path, box);
+}
+
+}  // namespace
+
+bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
+  Transform place_a, place_b;
+  Box box_a, box_b;
+  return FollowPath(first.path, nullptr, &place_a) && FollowPath(second.path, nullptr, &place_b) &&
+         BoxOfOccurrence(first, place_a, &box_a) && BoxOfOccurrence(second, place_b, &box_b) &&
+         Overlap(box_a, box_b).valid;
+}
+
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
   if (!found) return kBadInputs;
   found->clear();
@@ -60,33 +81,65 @@ int ComputeInterference(const Occurrence& first, const Occurrence& second, std::
   for (Model* m : {a, b})
     if (m->type != ModelType::Part && m->type != ModelType::Assembly) return kBadInputs;
   if (first.path.top != second.path.top) return kBadContext;
-  auto box_of = [](const Occurrence& o, const Transform& placement, Box* box) {
-    if (o.extent) {
-      *box = BoxSeenFrom(*o.extent, placement);
-      return box->valid;
-    }
-    return OccurrenceBox(o.path, box);
-  };
   Box box_a, box_b;
-  if (!box_of(first, place_a, &box_a) || !box_of(second, place_b, &box_b)) return kOk;
+  if (!BoxOfOccurrence(first, place_a, &box_a) || !BoxOfOccurrence(second, place_b, &box_b)) return kOk;
   Box common = Overlap(box_a, box_b);
   if (!common.valid) return kOk;
   // Where the boxes meet, the solids tell: a pin in a hole of its size shares no volume with
-  // the plate. A quilt's space stands as the box it closes off.
-  solid::Placed solid_a, solid_b;
-  auto placed = [](const Occurrence& o, const Transform& placement, solid::Placed* out) {
-    if (o.extent) {
-      solid::Box b;
-      b.min = o.extent->min;
-      b.max = o.extent->max;
-      b.empty = false;
-      out->shape = solid::MakeBox(b);
-      out->frame = FrameOf(placement);
-      return !out->shape.IsNull();
-    }
-    return PlacedSolidOf(o.path, out);
+  // the plate. A quilt's space stands as the box it closes off. A part is read only near the
+  // other solid (host/solids.h): where the two could share material, and a little more.
+  struct Side {
+    const Occurrence* o;
+    Model* model;
+    const Transform* placement;
+    solid::Shape shape;
+    Box extent;  // in the top's frame
   };
-  if (placed(first, place_a, &solid_a) && placed(second, place_b, &solid_b)) {
+  Side sides[2] = {{&first, a, &place_a, {}, {}}, {&second, b, &place_b, {}, {}}};
+  bool solids = true;
+  for (Side& side : sides) {
+    if (side.o->extent) {
+      solid::Box space;
+      space.min = side.o->extent->min;
+      space.max = side.o->extent->max;
+      space.empty = false;
+      side.shape = solid::MakeBox(space);
+      side.extent = BoxSeenFrom(*side.o->extent, *side.placement);
+      solids = solids && !side.shape.IsNull();
+      continue;
+    }
+    solid::Box own;
+    if (side.model->type != ModelType::Part || !SolidExtent(side.model, &own)) {
+      solids = false;
+      continue;
+    }
+    Box extent;
+    extent.valid = true;
+    extent.min = own.min;
+    extent.max = own.max;
+    side.extent = BoxSeenFrom(extent, *side.placement);
+  }
+  if (solids) {
+    const Box both = Overlap(sides[0].extent, sides[1].extent);
+    if (!both.valid) return kOk;  // the solids keep apart, or only touch
+    constexpr double kMargin = 0.5;  // so that no face of the piece stands where the other's faces do
+    Box region = both;
+    for (size_t k = 0; k < 3; ++k) {
+      region.min[k] -= kMargin;
+      region.max[k] += kMargin;
+    }
+    for (Side& side : sides) {
+      if (side.o->extent) continue;
+      const Box mine = BoxSeenFrom(region, Inverse(*side.placement));
+      solid::Box near;
+      near.min = mine.min;
+      near.max = mine.max;
+      near.empty = false;
+      solids = solids && SolidNear(side.model, near, &side.shape);
+    }
+  }
+  if (solids) {
+    const solid::Placed solid_a{sides[0].shape, FrameOf(place_a)}, solid_b{sides[1].shape, FrameOf(place_b)};
     const solid::Overlap overlap = !first.extent && !second.extent ? MeasuredCommonVolume(solid_a, solid_b)
                                                                  : solid::CommonVolume(solid_a, solid_b);
     if (overlap.failure.empty()) {

@@ -811,15 +811,23 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   return true;
 }
 
-bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
+struct ExpressionContext::Impl {
+  Model* model;
+  Evaluator evaluator;  // keeps the names of the models it read, found once
+};
+
+ExpressionContext::ExpressionContext(Model* model) : impl_(std::make_unique<Impl>()) { impl_->model = model; }
+ExpressionContext::~ExpressionContext() = default;
+
+bool ExpressionContext::Evaluate(const std::string& text, double* number, std::string* why) {
   Entry entry;
-  entry.model = model;
+  entry.model = impl_->model;
   // An expression is the right-hand side of a relation that sets nothing.
   if (!ParseCached("_ = " + text, &entry.parsed, why)) return false;
-  Evaluator evaluator;
+  Evaluator& evaluator = impl_->evaluator;
   for (const RelationName& name : entry.parsed.reads) {
     Slot slot;
-    if (!evaluator.Find(model, name, &slot, why)) return false;
+    if (!evaluator.Find(impl_->model, name, &slot, why)) return false;
     entry.reads.push_back(slot);
   }
   Value v;
@@ -833,6 +841,10 @@ bool EvaluateExpression(Model* model, const std::string& text, double* number, s
       return false;
   }
   return false;
+}
+
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
+  return ExpressionContext(model).Evaluate(text, number, why);
 }
 
 void MarkRelationTargets(Model* root) {

@@ -55,6 +55,21 @@ bool EvaluateRelations(Model* root, RelationFailure* failure);
 // number.
 bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why);
 
+// The same for many expressions of one model one after the other, the names of the models
+// they read found once: for as long as no dimension, parameter or feature comes or goes.
+class ExpressionContext {
+ public:
+  explicit ExpressionContext(Model* model);
+  ~ExpressionContext();
+  ExpressionContext(const ExpressionContext&) = delete;
+  ExpressionContext& operator=(const ExpressionContext&) = delete;
+  bool Evaluate(const std::string& text, double* number, std::string* why);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // Marks the dimensions the relations of `root` and the models below it set, so that a direct
 // write is refused before the first regeneration; names that cannot be found are left for the
 // regeneration to report.

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "host/designer.h"
 #include "host/geometry.h"
@@ -18,10 +19,25 @@
 
 namespace host {
 
-// What a part's solid was built from (its key) and what came of it.
+// What a part's solid was built from (its key) and what came of it; and what the search of
+// the solids near a box keeps of the part between two of its changes: the solid before its
+// last cuts (its features up to the last that is no cut, "settled"), each of those cuts' tools
+// by what the cut is made of, and the pieces asked for since the part last changed.
 struct SolidCache {
   std::string key;
   PartSolid solid;
+  solid::Box box;  // the tight box of `solid`, once asked
+  bool boxed = false;
+
+  std::string settled_key;
+  bool settled_built = false;
+  solid::Shape settled;
+  solid::Box settled_box;  // tight
+  std::map<std::string, solid::CutTool> tools;
+  std::string pieces_key;
+  std::map<std::vector<double>, solid::Shape> pieces;
+  // Each feature's solid description as read, by feature id, kept while its text stays.
+  std::map<int, std::pair<std::string, nlohmann::json>> parsed;
 };
 
 namespace {
@@ -30,6 +46,10 @@ using nlohmann::json;
 
 // ---------------------------------------------------------------------------------------
 // The descriptions: each kind's keys and the kinds of their values.
+
+bool IsBaseKind(const std::string& kind) {
+  return kind == "block" || kind == "cylinder" || kind == "stepped" || kind == "extrusion";
+}
 
 enum class Value {
   Quantity,   // a number, or a text the relation language works out
@@ -45,6 +65,7 @@ enum class Value {
   Radii,      // four quantities
   Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
   Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
+  Bodies,     // a list of 1 to 16 base solids (block, cylinder, stepped, extrusion)
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
@@ -73,7 +94,8 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
       {"clamp_edge",
        {{"side", Value::Side}, {"face", Value::Side}, {"width", Value::Quantity}, {"depth", Value::Quantity}}},
       {"quilt_cut",
-       {{"min", Value::Vector}, {"max", Value::Vector}, {"profile", Value::Profile2}, {"placement", Value::Placement}}},
+       {{"min", Value::Vector}, {"max", Value::Vector}, {"profile", Value::Profile2}, {"bodies", Value::Bodies},
+        {"placement", Value::Placement}}},
       {"round", {{"edges", Value::Edges}, {"radius", Value::Quantity}}},
       {"chamfer", {{"edges", Value::Edges}, {"distance", Value::Quantity}}},
   };
@@ -183,6 +205,18 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
           return false;
       }
       return true;
+    case Value::Bodies: {
+      if (!j.is_array() || j.empty() || j.size() > 16) return fail("a list of 1 to 16 base solids");
+      for (size_t k = 0; k < j.size(); ++k) {
+        const std::string here = at + "[" + std::to_string(k) + "]";
+        if (!j[k].is_object() || !j[k].contains("kind") || !j[k]["kind"].is_string() ||
+            !IsBaseKind(j[k]["kind"].get<std::string>()))
+          return reader.Fail(here, "a body is a block, a cylinder, a stepped cylinder or an extrusion");
+        if (j[k].contains("when")) return reader.Fail(here, "a body has no \"when\"");
+        if (!CheckSolidDescription(reader, j[k], here)) return false;
+      }
+      return true;
+    }
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
       for (const char* key : {"origin", "x", "y", "z"})
@@ -198,14 +232,14 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
 
 class Evaluation {
  public:
-  Evaluation(Model* model, std::string* key) : model_(model), key_(key) {}
+  Evaluation(ExpressionContext* context, std::string* key) : context_(context), key_(key) {}
 
   bool Quantity(const json& j, double* out) {
     if (j.is_number()) {
       *out = j.get<double>();
     } else if (j.is_boolean()) {
       *out = j.get<bool>() ? 1 : 0;
-    } else if (!EvaluateExpression(model_, j.get<std::string>(), out, &why_)) {
+    } else if (!context_->Evaluate(j.get<std::string>(), out, &why_)) {
       return false;
     }
     Note(*out);
@@ -245,7 +279,7 @@ class Evaluation {
   const std::string& why() const { return why_; }
 
  private:
-  Model* model_;
+  ExpressionContext* context_;
   std::string* key_;
   std::string why_;
 };
@@ -410,6 +444,22 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         r.profile.push_back(p);
       }
       q.volume = r;
+    } else if (d.contains("bodies")) {
+      solid::Bodies bodies;
+      for (const json& body : d["bodies"]) {
+        solid::Feature one;
+        bool none = false;
+        if (!FeatureOf(e, model, body, &one, &none)) return false;
+        std::visit(
+            [&](const auto& k) {
+              using T = std::decay_t<decltype(k)>;
+              if constexpr (std::is_same_v<T, solid::Block> || std::is_same_v<T, solid::Cylinder> ||
+                            std::is_same_v<T, solid::SteppedCylinder> || std::is_same_v<T, solid::Extrusion>)
+                bodies.bodies.push_back(k);
+            },
+            one.kind);
+      }
+      q.volume = bodies;
     } else {
       solid::Block b;
       if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
@@ -448,13 +498,10 @@ std::string FeatureLabel(const Feature& f) {
 struct Plan {
   std::vector<solid::Feature> features;
   std::vector<Feature*> owners;                      // the host feature of each
+  std::vector<std::string> feature_keys;             // what each was made from
   std::vector<std::pair<Feature*, std::string>> unworkable;
   std::string key;
 };
-
-bool IsBaseKind(const std::string& kind) {
-  return kind == "block" || kind == "cylinder" || kind == "stepped" || kind == "extrusion";
-}
 
 // The outline block a part is made of when none of its features describes a base.
 void PlanOutline(Model* part, Plan* plan) {
@@ -469,30 +516,51 @@ void PlanOutline(Model* part, Plan* plan) {
   std::snprintf(buffer, sizeof buffer, "outline %.17g %.17g %.17g %.17g %.17g %.17g;", b.min[0], b.min[1], b.min[2],
                 b.max[0], b.max[1], b.max[2]);
   plan->key += buffer;
+  plan->feature_keys.push_back(buffer);
+}
+
+// The part's cache, made empty when it has none yet.
+SolidCache& CacheOf(Model* part) {
+  if (!part->solid_cache) part->solid_cache = std::make_shared<SolidCache>();
+  return *part->solid_cache;
+}
+
+// A feature's solid description, read once while its text stays the same.
+const json& Described(Model* part, const Feature& f) {
+  auto& parsed = CacheOf(part).parsed;
+  auto found = parsed.find(f.id);
+  if (found != parsed.end() && found->second.first == f.solid) return found->second.second;
+  if (parsed.size() > 4 * part->features.size() + 16) parsed.clear();  // features come and go
+  auto& entry = parsed[f.id];
+  entry.first = f.solid;
+  entry.second = json::parse(f.solid, nullptr, false);
+  return entry.second;
 }
 
 Plan PlanOf(Model* part) {
   Plan plan;
   // A part whose features describe no base (none at all, or only the cuts a placement made
   // in it) is the block of its outline, cut by them.
-  std::vector<std::pair<Feature*, json>> described;
+  std::vector<std::pair<Feature*, const json*>> described;
   bool based = false;
   for (auto& f : part->features) {
     if (f->solid.empty()) continue;
-    json d = json::parse(f->solid, nullptr, false);
+    const json& d = Described(part, *f);
     if (d.is_discarded()) continue;  // checked when read
     based = based || IsBaseKind(d.value("kind", std::string()));
-    described.emplace_back(f.get(), std::move(d));
+    described.emplace_back(f.get(), &d);
   }
   if (!based && part->box.valid) PlanOutline(part, &plan);
+  ExpressionContext context(part);
   for (auto& [f, d] : described) {
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
+    const size_t start = plan.key.size();
     plan.key += std::to_string(f->id) + ":";
-    Evaluation e(part, &plan.key);
+    Evaluation e(&context, &plan.key);
     solid::Feature feature;
     feature.name = FeatureLabel(*f);
     bool skipped = false;
-    if (!FeatureOf(e, *part, d, &feature, &skipped)) {
+    if (!FeatureOf(e, *part, *d, &feature, &skipped)) {
       plan.unworkable.push_back({f, e.why()});
       plan.key += "!" + e.why();
       continue;
@@ -504,6 +572,7 @@ Plan PlanOf(Model* part) {
     plan.features.push_back(feature);
     plan.owners.push_back(f);
     plan.key += ";";
+    plan.feature_keys.push_back(plan.key.substr(start));
   }
   return plan;
 }
@@ -523,8 +592,11 @@ namespace {
 
 // Keeps what a part's build gave: its features' statuses, the journal's lines, the cache.
 const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* built) {
-  auto cache = std::make_shared<SolidCache>();
+  SolidCache& cache_of_part = CacheOf(part);
+  SolidCache* cache = &cache_of_part;
   cache->key = plan.key;
+  cache->solid = PartSolid();
+  cache->boxed = false;
   PartSolid& out = cache->solid;
   for (const auto& [f, why] : plan.unworkable) out.failures.push_back(FeatureLabel(*f) + ": " + why);
   if (built) {
@@ -541,8 +613,7 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
   for (const auto& [f, why] : plan.unworkable) f->status = FeatureStatus::Failed;
   for (const std::string& failure : out.failures)
     TheJournal().Add(JournalKind::Model, "solid of " + part->DisplayName() + ": " + failure);
-  part->solid_cache = std::move(cache);
-  return part->solid_cache->solid;
+  return out;
 }
 
 bool Current(const Model* part, const Plan& plan) {
@@ -561,9 +632,100 @@ const PartSolid& SolidOfPart(Model* part) {
   return Keep(part, plan, &built);
 }
 
+namespace {
+
+// Builds each list of features, side by side on the machine's cores: the modeller's builds
+// share nothing (what each part is made of is worked out before, on this thread, where the
+// relation language keeps its caches).
+std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists) {
+  std::vector<solid::BuiltPart> built(lists.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < lists.size(); i = next++)
+      if (!lists[i]->empty()) built[i] = solid::BuildPart(*lists[i]);
+  };
+  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), lists.size());
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return built;
+}
+
+bool IsCutFeature(const solid::Feature& f) {
+  return std::holds_alternative<solid::Hole>(f.kind) || std::holds_alternative<solid::Pocket>(f.kind) ||
+         std::holds_alternative<solid::Slot>(f.kind) || std::holds_alternative<solid::ClampEdge>(f.kind) ||
+         std::holds_alternative<solid::QuiltCut>(f.kind);
+}
+
+// What the search near a box reads of a part. A part whose features end in cuts is read as
+// the solid its features make up to the last that is no cut (settled: built once while those
+// features stay the same) less the tools of the cuts after it that come near the box: the
+// modeller makes those last cuts in one operation, so that the part's solid is exactly the
+// settled solid less all their tools. A part that ends in no cut is read whole.
+struct SearchPlan {
+  Plan plan;
+  size_t tail = 0;  // the first of the last cuts
+  std::string settled_key;
+  bool Local() const { return tail > 0 && tail < plan.features.size(); }
+};
+
+SearchPlan SearchPlanOf(Model* part) {
+  SearchPlan search;
+  search.plan = PlanOf(part);
+  const auto& features = search.plan.features;
+  search.tail = features.size();
+  while (search.tail > 0 && IsCutFeature(features[search.tail - 1])) --search.tail;
+  for (size_t i = 0; i < search.tail && i < search.plan.feature_keys.size(); ++i)
+    search.settled_key += search.plan.feature_keys[i];
+  return search;
+}
+
+// The plans worked out while a SolidSearchScope lives on this thread, by part.
+struct SearchMemo {
+  int depth = 0;
+  std::map<const Model*, SearchPlan> plans;
+};
+thread_local SearchMemo search_memo;
+
+// The plan of a part: the memo's while a search scope lives, else worked out into `holder`.
+const SearchPlan& SearchPlanFor(Model* part, SearchPlan* holder) {
+  if (search_memo.depth == 0) {
+    *holder = SearchPlanOf(part);
+    return *holder;
+  }
+  auto known = search_memo.plans.find(part);
+  if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, SearchPlanOf(part)).first;
+  return known->second;
+}
+
+bool Settled(const Model* part, const SearchPlan& search) {
+  return part->solid_cache && part->solid_cache->settled_built && part->solid_cache->settled_key == search.settled_key;
+}
+
+void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& built) {
+  SolidCache& cache = CacheOf(part);
+  cache.settled_key = search.settled_key;
+  cache.settled_built = true;
+  cache.settled = built.solid;
+  cache.settled_box = built.solid.IsNull() ? solid::Box() : solid::BoundingBox(built.solid);
+  cache.tools.clear();
+  cache.pieces.clear();
+}
+
+// The settled solid of a part searched locally, built when it is not current.
+const SolidCache& SettledOf(Model* part, const SearchPlan& search) {
+  if (!Settled(part, search)) {
+    const std::vector<solid::Feature> prefix(search.plan.features.begin(),
+                                             search.plan.features.begin() + static_cast<long>(search.tail));
+    KeepSettled(part, search, solid::BuildPart(prefix));
+  }
+  return *part->solid_cache;
+}
+
+}  // namespace
+
 void BuildSolids(const std::vector<Model*>& parts) {
-  // What each part is made of is worked out here (the relation language's caches are this
-  // thread's); only the modeller's builds, which share nothing, run side by side.
   std::vector<std::pair<Model*, Plan>> stale;
   std::set<const Model*> seen;
   for (Model* part : parts) {
@@ -571,19 +733,110 @@ void BuildSolids(const std::vector<Model*>& parts) {
     Plan plan = PlanOf(part);
     if (!Current(part, plan)) stale.emplace_back(part, std::move(plan));
   }
-  std::vector<solid::BuiltPart> built(stale.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < stale.size(); i = next++)
-      if (!stale[i].second.features.empty()) built[i] = solid::BuildPart(stale[i].second.features);
-  };
-  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), stale.size());
-  std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  std::vector<const std::vector<solid::Feature>*> lists;
+  for (const auto& [part, plan] : stale) lists.push_back(&plan.features);
+  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists);
   for (size_t i = 0; i < stale.size(); ++i)
     Keep(stale[i].first, stale[i].second, stale[i].second.features.empty() ? nullptr : &built[i]);
+}
+
+SolidSearchScope::SolidSearchScope() { ++search_memo.depth; }
+SolidSearchScope::~SolidSearchScope() {
+  if (--search_memo.depth == 0) search_memo.plans.clear();
+}
+
+void BuildSolidsForSearch(const std::vector<Model*>& parts) {
+  std::vector<std::pair<Model*, SearchPlan>> stale;
+  std::set<const Model*> seen;
+  for (Model* part : parts) {
+    if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
+    SearchPlan holder;
+    const SearchPlan& search = SearchPlanFor(part, &holder);
+    if (search.Local() ? Settled(part, search) : Current(part, search.plan)) continue;
+    stale.emplace_back(part, search);
+  }
+  std::vector<std::vector<solid::Feature>> settled(stale.size());
+  std::vector<const std::vector<solid::Feature>*> lists;
+  for (size_t i = 0; i < stale.size(); ++i) {
+    const SearchPlan& search = stale[i].second;
+    if (search.Local()) {
+      settled[i].assign(search.plan.features.begin(), search.plan.features.begin() + static_cast<long>(search.tail));
+      lists.push_back(&settled[i]);
+    } else {
+      lists.push_back(&search.plan.features);
+    }
+  }
+  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists);
+  for (size_t i = 0; i < stale.size(); ++i) {
+    const SearchPlan& search = stale[i].second;
+    if (search.Local())
+      KeepSettled(stale[i].first, search, built[i]);
+    else
+      Keep(stale[i].first, search.plan, search.plan.features.empty() ? nullptr : &built[i]);
+  }
+}
+
+bool SolidExtent(Model* part, solid::Box* extent) {
+  if (!part || part->type != ModelType::Part) return false;
+  SearchPlan holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (search.Local()) {
+    const SolidCache& cache = SettledOf(part, search);
+    *extent = cache.settled_box;
+    return !cache.settled.IsNull() && !extent->empty;
+  }
+  const PartSolid& whole = SolidOfPart(part);
+  if (whole.shape.IsNull()) return false;
+  SolidCache& cache = *part->solid_cache;
+  if (!cache.boxed) {
+    cache.box = solid::BoundingBox(whole.shape);
+    cache.boxed = true;
+  }
+  *extent = cache.box;
+  return !extent->empty;
+}
+
+bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
+  if (!part || part->type != ModelType::Part) return false;
+  SearchPlan holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local()) {
+    *shape = SolidOfPart(part).shape;
+    return !shape->IsNull();
+  }
+  SettledOf(part, search);
+  SolidCache& cache = *part->solid_cache;
+  if (cache.settled.IsNull()) return false;  // as the whole: no solid to cut
+  if (cache.pieces_key != search.plan.key) {
+    cache.pieces.clear();
+    cache.pieces_key = search.plan.key;
+  }
+  std::vector<double> where(near.min.begin(), near.min.end());
+  where.insert(where.end(), near.max.begin(), near.max.end());
+  auto known = cache.pieces.find(where);
+  if (known != cache.pieces.end()) {
+    *shape = known->second;
+    return !shape->IsNull();
+  }
+  if (cache.tools.size() > 2 * search.plan.features.size() + 16) cache.tools.clear();  // cuts come and go
+  std::vector<solid::Shape> tools;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const std::string& key = search.plan.feature_keys[i];
+    auto made = cache.tools.find(key);
+    if (made == cache.tools.end())
+      made = cache.tools.emplace(key, solid::MakeCutTool(search.plan.features[i], cache.settled_box)).first;
+    for (const auto& [tool, box] : made->second.shapes)
+      if (solid::BoxesMeet(box, near)) tools.push_back(tool);
+  }
+  solid::Shape piece = solid::PieceWithin(cache.settled, near, tools);
+  if (piece.IsNull()) {
+    // The modeller could not cut the piece: the whole solid answers.
+    *shape = SolidOfPart(part).shape;
+    return !shape->IsNull();
+  }
+  part->solid_cache->pieces[where] = piece;
+  *shape = piece;
+  return true;
 }
 
 namespace {
@@ -614,6 +867,54 @@ std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& pr
     text += point;
   }
   return text + "]," + PlacementText(placement) + "}";
+}
+
+std::string QuiltCutDescription(const std::string& bodies, const Transform& placement) {
+  return "{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}";
+}
+
+namespace {
+json VectorJson(const solid::Vec3& v) { return json::array({v[0], v[1], v[2]}); }
+
+// A base solid of the modeller as its description, every value a number.
+json BodyJson(const solid::FeatureKind& kind) {
+  json body;
+  if (const auto* b = std::get_if<solid::Block>(&kind)) {
+    body = {{"kind", "block"}, {"min", VectorJson(b->min)}, {"max", VectorJson(b->max)}};
+  } else if (const auto* c = std::get_if<solid::Cylinder>(&kind)) {
+    body = {{"kind", "cylinder"}, {"base", VectorJson(c->base)}, {"axis", VectorJson(c->axis)},
+            {"diameter", c->diameter}, {"length", c->length}};
+  } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
+    json steps = json::array();
+    for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
+    body = {{"kind", "stepped"}, {"base", VectorJson(st->base)}, {"axis", VectorJson(st->axis)}, {"steps", steps}};
+  } else if (const auto* x = std::get_if<solid::Extrusion>(&kind)) {
+    body = {{"kind", "extrusion"}, {"origin", VectorJson(x->frame.origin)}, {"z", VectorJson(x->frame.z)},
+            {"x", VectorJson(x->frame.x)}, {"height", x->height}};
+    if (x->profile == solid::Profile::Circle) {
+      body["profile"] = "circle";
+      body["diameter"] = x->diameter;
+    } else {
+      body["profile"] = "rectangle";
+      body["width"] = x->width;
+      body["length"] = x->length;
+      body["radii"] = json::array({x->corner_radii[0], x->corner_radii[1], x->corner_radii[2], x->corner_radii[3]});
+    }
+  }
+  return body;
+}
+}  // namespace
+
+bool BodiesOfPart(Model* part, std::string* bodies) {
+  if (!part || part->type != ModelType::Part) return false;
+  json list = json::array();
+  for (const solid::Feature& f : PlanOf(part).features) {
+    json body = BodyJson(f.kind);
+    if (!body.is_null() && list.size() < 16) list.push_back(std::move(body));
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
 }
 
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
@@ -663,9 +964,10 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string&
   if (!reader.Keys(d, where, keys)) return false;
   for (const std::string& key : Required().at(kind))
     if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
-  if (kind == "quilt_cut" && d.contains("profile") == (d.contains("min") || d.contains("max")))
-    return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block) or a \"profile\", not both");
-  if (kind == "quilt_cut" && !d.contains("profile") && !(d.contains("min") && d.contains("max")))
+  if (kind == "quilt_cut" &&
+      (d.contains("min") || d.contains("max")) + d.contains("profile") + d.contains("bodies") != 1)
+    return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block), a \"profile\" or \"bodies\", one of them");
+  if (kind == "quilt_cut" && !d.contains("profile") && !d.contains("bodies") && !(d.contains("min") && d.contains("max")))
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\"");
   if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], where + ".when")) return false;
   for (const auto& [key, type] : known->second)

@@ -32,6 +32,27 @@ const PartSolid& SolidOfPart(Model* part);
 // as SolidOfPart would one by one (a clash check or a mass report of a whole mold asks them all).
 void BuildSolids(const std::vector<Model*>& parts);
 
+// The search of what placed solids share reads a large part only near the solid it is measured
+// against. SolidExtent: a box of the part's frame that holds its whole solid (its solid before
+// its last cuts). SolidNear: a shape that holds exactly the part's material inside `near` (a
+// box of the part's frame): the part's solid before its last cuts, within the box, less the
+// tools of those cuts that come near it; the whole solid of a part that ends in no cut. Both
+// are kept until the part changes; neither builds the whole solid of a part that ends in cuts.
+// False when the part has no solid.
+bool SolidExtent(Model* part, solid::Box* extent);
+bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape);
+// Builds, side by side, what SolidNear reads of each part that is not current.
+void BuildSolidsForSearch(const std::vector<Model*>& parts);
+// While one lives on a thread, no model changes there: the searches above work out what each
+// part is made of once (a search of many pairs reads the same parts again and again).
+class SolidSearchScope {
+ public:
+  SolidSearchScope();
+  ~SolidSearchScope();
+  SolidSearchScope(const SolidSearchScope&) = delete;
+  SolidSearchScope& operator=(const SolidSearchScope&) = delete;
+};
+
 // The solid of the part at the end of a component path, placed in the frame of the path's
 // top. False when the path does not lead to a part or the part has no solid.
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
@@ -51,6 +72,14 @@ std::string QuiltCutDescription(const Box& extent, const Transform& placement);
 // The same for a space of revolution: a closed profile of (radius, distance along z) points
 // turned about the z axis of the quilt's frame.
 std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& profile, const Transform& placement);
+
+// The same for the space a part's own outline closes off: `bodies`, the part's base solids as
+// BodiesOfPart gives them.
+std::string QuiltCutDescription(const std::string& bodies, const Transform& placement);
+// The base solids a part is made of (its blocks, cylinders, stepped cylinders and
+// extrusions, its cuts left out), as a description's list with every value a number. False
+// when the part has none.
+bool BodiesOfPart(Model* part, std::string* bodies);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

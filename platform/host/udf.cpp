@@ -234,6 +234,7 @@ struct Space {
   std::vector<std::pair<double, double>> profile;
   Transform at;
   const Feature* owner = nullptr;
+  std::string bodies;  // else the base solids of a part (BodiesOfPart)
 };
 
 // A frame whose origin is the point and whose z axis is the direction (its x axis square to
@@ -446,9 +447,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
       if (!ti.outline.empty()) item.extent = OutlineBox(ti.outline, components);
-      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f});
+      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f, {}});
       if (!ti.profile.empty()) {
-        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f};
+        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
         if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
                                &why))
@@ -535,27 +536,24 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       GeomItem* quilt = nullptr;
       Transform at;
       if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
-      // A quilt that says no space closes off its part's solid (an ejector pin's cut quilt).
+      // A quilt that says no space closes off its part's outline: the base solids the part is
+      // made of (an ejector pin's cut quilt: its shank and head, a blade ejector's blade).
       Box space = quilt->extent;
-      if (!space.valid) {
-        const PartSolid& owner = SolidOfPart(ref.item.owner);
-        const solid::Box b = owner.shape.IsNull() ? solid::Box{} : solid::BoundingBox(owner.shape);
-        space.valid = !b.empty;
-        space.min = b.min;
-        space.max = b.max;
-      }
+      std::string bodies;
+      if (!space.valid && BodiesOfPart(ref.item.owner, &bodies)) space.valid = true;
       if (!space.valid) continue;
       Transform quilt_at;
       if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at))) {
-        spaces.push_back({space, {}, at, first_cut});
+        spaces.push_back({space, {}, at, first_cut, bodies});
       } else if (in_context && ref.item.has_path && ref.item.path.top == request.context.top &&
                  FollowPath(ref.item.path, nullptr, &quilt_at)) {
         // A quilt of a part beside the target, both under the context's top.
-        spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), first_cut});
+        spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), first_cut, bodies});
       }
     }
   }
   auto cut_description = [](const Space& space, const Transform& in_part) {
+    if (!space.bodies.empty()) return QuiltCutDescription(space.bodies, in_part);
     return space.profile.empty() ? QuiltCutDescription(space.box, in_part) : QuiltCutDescription(space.profile, in_part);
   };
   if (target->type == ModelType::Part) {

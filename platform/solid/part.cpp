@@ -4,6 +4,7 @@
 #include "solid/part.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -377,6 +378,15 @@ CutTools Tools(const QuiltCut& q, const Box&, const std::string&) {
     volume = BaseShape(*c);
   } else if (const Revolution* r = std::get_if<Revolution>(&q.volume)) {
     volume = RevolvedShape(*r);
+  } else if (const Bodies* bodies = std::get_if<Bodies>(&q.volume)) {
+    if (bodies->bodies.empty()) Fail("the quilt cut has no volume");
+    CutTools tools;
+    std::vector<TopoDS_Shape> located;
+    for (const Body& body : bodies->bodies)
+      located.push_back(occt::Located(std::visit([](const auto& b) { return BaseShape(b); }, body), q.frame));
+    tools.positions.push_back(std::move(located));
+    tools.position_names.push_back("the quilt cut");
+    return tools;
   } else {
     const Shape& given = std::get<Shape>(q.volume);
     if (given.IsNull()) Fail("the quilt cut has no volume");
@@ -688,6 +698,79 @@ class Builder {
 };
 
 }  // namespace
+
+CutTool MakeCutTool(const Feature& cut, const Box& solid_box) {
+  occt::RouteMessages();
+  CutTool made;
+  if (!IsCut(cut.kind)) {
+    made.failure = "it is no cut";
+    return made;
+  }
+  try {
+    const CutTools tools = std::visit(
+        [&](const auto& f) -> CutTools {
+          using T = std::decay_t<decltype(f)>;
+          if constexpr (std::is_same_v<T, Hole> || std::is_same_v<T, Pocket> || std::is_same_v<T, Slot> ||
+                        std::is_same_v<T, ClampEdge> || std::is_same_v<T, QuiltCut>)
+            return Tools(f, solid_box, cut.name);
+          else
+            return CutTools();
+        },
+        cut.kind);
+    // As the build: a feature one of whose positions lies off the solid's box cuts nothing.
+    for (size_t k = 0; k < tools.positions.size(); ++k) {
+      Box position;
+      for (const TopoDS_Shape& s : tools.positions[k]) position = Union(position, occt::BoxOf(s, false));
+      if (!BoxesMeet(position, solid_box)) Fail(tools.position_names[k] + " misses the solid");
+    }
+    for (const auto& position : tools.positions)
+      for (const TopoDS_Shape& s : position) made.shapes.emplace_back(occt::Wrap(s), occt::BoxOf(s, false));
+  } catch (const FeatureError& e) {
+    made.failure = e.reason;
+  } catch (const Standard_Failure& e) {
+    made.failure = std::string("the modeller failed: ") + occt::FailureText(e);
+  }
+  if (!made.failure.empty()) made.shapes.clear();
+  return made;
+}
+
+Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>& tools) {
+  occt::RouteMessages();
+  if (solid.IsNull() || near.empty) return Shape();
+  // One Boolean of the piece with some tools; false when the modeller fails.
+  auto apply = [](BRepAlgoAPI_BooleanOperation& operation, TopoDS_Shape* piece, const TopTools_ListOfShape& with) {
+    TopTools_ListOfShape arguments;
+    arguments.Append(*piece);
+    operation.SetArguments(arguments);
+    operation.SetTools(with);
+    operation.SetNonDestructive(Standard_True);  // the solid is shared by every reader
+    operation.Build();
+    if (operation.HasErrors()) return false;
+    *piece = operation.Shape();
+    return true;
+  };
+  try {
+    TopoDS_Shape piece = occt::Unwrap(solid);
+    const Box whole = occt::BoxOf(piece, false);
+    bool inside = true;
+    for (int k = 0; k < 3; ++k) inside = inside && near.min[k] <= whole.min[k] && whole.max[k] <= near.max[k];
+    if (!inside) {
+      TopTools_ListOfShape box;
+      box.Append(occt::BoxSolid(near.min, near.max));
+      BRepAlgoAPI_Common common;
+      if (!apply(common, &piece, box)) return Shape();
+    }
+    if (!tools.empty()) {
+      TopTools_ListOfShape removed;
+      for (const Shape& t : tools) removed.Append(occt::Unwrap(t));
+      BRepAlgoAPI_Cut cut;
+      if (!apply(cut, &piece, removed)) return Shape();
+    }
+    return occt::Wrap(piece);
+  } catch (const Standard_Failure&) {
+    return Shape();
+  }
+}
 
 int BuiltPart::FailedCount() const {
   return static_cast<int>(std::count_if(features.begin(), features.end(), [](const FeatureResult& r) { return !r.applied; }));

@@ -129,11 +129,18 @@ struct Revolution {
   std::vector<std::pair<double, double>> profile;
 };
 
+// Base solids taken together: the space a part's own outline closes off (a pin with its
+// head, a blade ejector's shank and blade).
+using Body = std::variant<Block, Cylinder, SteppedCylinder, Extrusion>;
+struct Bodies {
+  std::vector<Body> bodies;
+};
+
 // The removal of a closed volume placed by `frame` in the part: a box, a cylinder, a solid of
-// revolution or a given solid, each in the frame's coordinates.
+// revolution, base solids taken together or a given solid, each in the frame's coordinates.
 struct QuiltCut {
   Frame frame;
-  std::variant<Block, Cylinder, Revolution, Shape> volume;
+  std::variant<Block, Cylinder, Revolution, Shape, Bodies> volume;
 };
 
 // ---- Rounds and chamfers, on a set of the solid's edges chosen by where they lie:
@@ -202,6 +209,23 @@ struct BuiltPart {
 // tools given together, run in parallel); when that one fails or a cut in it splits the
 // solid or leaves nothing, they are made one by one so that only the faulty ones fail.
 BuiltPart BuildPart(const std::vector<Feature>& features);
+
+// The tools of one cut feature as BuildPart makes them for a solid whose tight box is
+// `solid_box` (a through cut reaches through that box): each tool shape with its box, every
+// position of a hole and a pocket's corner reliefs apart. `failure` says why the feature would
+// fail before it cuts (it is no cut, a value is refused, a position misses the box); then
+// there are no tools.
+struct CutTool {
+  std::vector<std::pair<Shape, Box>> shapes;
+  std::string failure;
+};
+CutTool MakeCutTool(const Feature& cut, const Box& solid_box);
+
+// The material of `solid` inside `near` (a box of the solid's frame), less `tools` (shapes of
+// that frame): inside `near` it holds what the solid cut by every one of the tools holds, and
+// nothing outside it. What a small solid shares with a large part is measured on this piece
+// at the cost of the few faces near the small one. Null when the modeller fails.
+Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>& tools);
 
 // The drill diameter of a tapped hole: the nominal diameter less the coarse pitch for the
 // metric sizes M1 to M64, 0.85 of the nominal diameter for other sizes.

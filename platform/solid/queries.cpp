@@ -84,7 +84,9 @@ Overlap CommonVolume(const Placed& a, const Placed& b) {
     tools.Append(sb);
     common.SetArguments(arguments);
     common.SetTools(tools);
-    common.SetRunParallel(Standard_True);
+    // One operation runs on one thread: the shared volume is mostly asked of small solids (a
+    // pin and the piece of a plate around it), or of many pairs at once, each on a thread of
+    // its own, where the modeller's own threads only wait for each other.
     // Other measures may read the same solids at the same time: the arguments stay as they are.
     common.SetNonDestructive(Standard_True);
     common.Build();

@@ -93,16 +93,21 @@ bool HasItem(host::Model* model, int type_code, int id) {
 
 int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterference** interference, int* count) {
   if (!pairs || n_pairs <= 0 || !interference || !count) return PRO_TK_BAD_INPUTS;
+  const host::SolidSearchScope search;  // nothing changes the models until the answer
   std::vector<host::Interference> all;
-  // The solids of every pair are built first, side by side (a check of a whole mold asks
-  // for many at once).
+  // What the search reads of the solids of every pair is built first, side by side (a check
+  // of a whole mold asks for many at once).
+  // Only the pairs whose outlines meet are measured.
   std::vector<host::Model*> parts;
-  for (int k = 0; k < 2 * n_pairs; ++k) {
-    host::ModelPath path;
-    host::Model* end = nullptr;
-    if (PathOf(pairs[k], &path) && host::FollowPath(path, &end) && end) parts.push_back(end);
+  for (int k = 0; k < n_pairs; ++k) {
+    host::Occurrence a, b;
+    if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b) || !host::OutlinesMeet(a, b)) continue;
+    for (const host::Occurrence* o : {&a, &b}) {
+      host::Model* end = nullptr;
+      if (host::FollowPath(o->path, &end) && end) parts.push_back(end);
+    }
   }
-  host::BuildSolids(parts);
+  host::BuildSolidsForSearch(parts);
   for (int k = 0; k < n_pairs; ++k) {
     host::Occurrence a, b;
     if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b)) return PRO_TK_BAD_INPUTS;

@@ -18,8 +18,8 @@
 #include "host/solids.h"
 #include "mfc/designer.h"
 #include "moldbase/check/check_step.h"
-#include "moldbase/record/moldbase_record.h"
 #include "solid/shape.h"
+#include "support/hasco_round_ejector.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 
@@ -27,14 +27,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBlind = 2505, kPointMode = 3138, kSpecTree = 2513, kList = 3016;
-
-class Catalogue : public EjectorCatalogueValues {
- public:
-  CString ll;
-
- protected:
-  CString& FittedLength() override { return ll; }
-};
 
 class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
  protected:
@@ -112,36 +104,8 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
   bool PlaceEjector(double x, double y) {
     host::Model* core = Asm("T1_CORE");
     if (!core) return false;
-    ProMdl handle = toolkit::HandleOf(core);
-    host::Feature* feature = core->AddFeature(host::feature_type::kDatumPoint, "EJ_PNT");
-    host::GeomItem point;
-    point.id = core->NewId();
-    point.type = host::ItemType::Point;
-    point.name = "EJ1";
-    point.origin = {x, y, 0};
-    feature->items.push_back(point);
-    EjectorPick pick;
-    pick.path.owner = handle;
-    pick.path.table_num = 0;
-    pick.feature = {PRO_FEATURE, feature->id, handle};
-    pick.points.push_back({pick.path, {PRO_POINT, point.id, handle}, 0.0});
-    Catalogue catalogue;
-    catalogue.m_strSupplier = "HASCO";
-    catalogue.m_strEjectorType = kRoundEJP;
-    catalogue.ReadSizeData("4");
-    catalogue.m_strSpec = "4";
-    EjectorDesign design;
-    design.antiRotation = "NO";
-    design.sizeName = "4";
-    design.erpThickness = MoldBaseRecord.THICKNESS_ERP;
-    design.epClearance = "1";
-    design.epHeight = MoldBaseRecord.H_EP;
-    design.bpHeight = MoldBaseRecord.H_BP;
-    design.l1 = design.t1 = design.t2 = "0";
-    design.angle = "90";
-    design.orderNo = "Z40/4";
-    design.sameModel = false;
-    return BuildEjectors(handle, catalogue, design, {pick}).placed == 1;
+    const std::vector<EjectorPick> picks = ejector_fixture::PickedPoints(core, "EJ", {{x, y, 0}});
+    return ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed == 1;
   }
 
   // What the B plate's cuts named `name` removed, as one box in the plate's frame.
@@ -198,11 +162,13 @@ TEST_F(WaterlineSteel, TheBPlateLosesTheChannelsVolume) {
 // its setting asks for less), not the second; the pin stands in its hole, not in steel.
 TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
   ASSERT_TRUE(PlaceEjector(60, 0));
-  const solid::Box hole = Removed("ASM_QUILT_CUT");
-  ASSERT_FALSE(hole.empty);
-  const double z = -45;
-  Drill(Point(hole.max[1] + 2 + 4, z), 100);
-  Drill(Point(hole.min[1] - 10 - 4, z), 100);
+  // The cut is the pin's own outline: its shank of 4 through the plate (its head, wider, far
+  // below in the retainer plate).
+  const solid::Box cut = Removed("ASM_QUILT_CUT");
+  ASSERT_FALSE(cut.empty);
+  const double axis = (cut.min[1] + cut.max[1]) / 2, z = -45;
+  Drill(Point(axis + 2 + 2 + 4, z), 100);
+  Drill(Point(axis - 2 - 10 - 4, z), 100);
   ASSERT_EQ(plate_->groups.size(), 2u);
   const int near = plate_->groups[0].feature_ids[1], far = plate_->groups[1].feature_ids[1];
 

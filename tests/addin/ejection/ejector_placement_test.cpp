@@ -15,6 +15,8 @@
 #include "ejection/ejector_placement.h"
 #include "host/clashes.h"
 #include "host/session.h"
+#include "host/solids.h"
+#include "solid/shape.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -136,6 +138,60 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
     const bool plate = c.first.name.rfind("B_PLATE.PRT", 0) == 0 || c.first.name.rfind("ERP.PRT", 0) == 0 ||
                        c.second.name.rfind("B_PLATE.PRT", 0) == 0 || c.second.name.rfind("ERP.PRT", 0) == 0;
     EXPECT_FALSE(pin && plate) << c.first.name << " and " << c.second.name << ": " << c.volume;
+  }
+}
+
+// An ejector's cut is its own outline: a round pin's shank (and its head in the retainer
+// plate), a blade ejector's blade, so that the plate loses just that and the ejector stands
+// in its cut without a clash.
+TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
+  constexpr double kPi = 3.14159265358979323846;
+  // The pick takes the feature's three points, their tops at 0, -2 and 5 over the B plate
+  // (60 thick); the heads stand on the ejector plate, at the foot of the retainer plate.
+  const struct {
+    const char* type;
+    const char* size;
+    const char* name;
+    double b_plate;  // what the B plate loses
+    double erp;      // what the retainer plate loses, when the case knows it
+  } cases[] = {
+      // Shanks of 3, 60 + 58 + 60 long in the plate; heads of 6 by 3 and 12 of shank each.
+      {"RoundEJP", "3", "P1_EJP3_1", kPi * 1.5 * 1.5 * (60 + 58 + 60), 3 * kPi * (3 * 3 * 3 + 1.5 * 1.5 * 12)},
+      // Blades of 6 x 1.5, 60 long: 60, 58 and 55 of them in the plate, and 5 of the last
+      // one's shank of 6.
+      {"FaltEJP", "6x1.5", "P1_FLATEJP6_1", 6 * 1.5 * (60 + 58 + 55) + kPi * 3 * 3 * 5, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    session().Reset();
+    ResetProjectSettings();
+    CoreOptions o;
+    o.type = c.type;
+    WriteCore(o);
+    host::Model* plate = PartNamed("B_PLATE");
+    host::Model* erp = PartNamed("ERP");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(erp, nullptr);
+    const double plate_before = solid::Volume(host::SolidOfPart(plate).shape);
+    const double erp_before = solid::Volume(host::SolidOfPart(erp).shape);
+    Pick({"point", "P0"});
+    Step("select", {"2458", c.size});
+    Step("check", {"3126", "off"});
+    Step("click", {"1"});
+    Run();
+    ASSERT_NE(PartNamed(c.name), nullptr);
+    EXPECT_NEAR(plate_before - solid::Volume(host::SolidOfPart(plate).shape), c.b_plate, 1e-6);
+    if (c.erp > 0) {
+      EXPECT_NEAR(erp_before - solid::Volume(host::SolidOfPart(erp).shape), c.erp, 1e-6);
+    }
+    for (const host::Clash& clash : host::FindClashes(core_, 1e-3).clashes) {
+      const bool ejector = clash.first.name.rfind("P1_", 0) == 0 || clash.second.name.rfind("P1_", 0) == 0;
+      const bool cut = clash.first.name.rfind("B_PLATE.PRT", 0) == 0 || clash.first.name.rfind("ERP.PRT", 0) == 0 ||
+                       clash.first.name.rfind("INSERT.PRT", 0) == 0 || clash.second.name.rfind("B_PLATE.PRT", 0) == 0 ||
+                       clash.second.name.rfind("ERP.PRT", 0) == 0 || clash.second.name.rfind("INSERT.PRT", 0) == 0;
+      EXPECT_FALSE(ejector && cut) << clash.first.name << " and " << clash.second.name << ": " << clash.volume;
+    }
+    CloseWindows();
   }
 }
 
