@@ -1655,6 +1655,8 @@ def core_else_asm(customer, spare):
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    if not spare:
+        m.param("LIMIT_PIN_HOLD", 8.0, "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -1688,8 +1690,9 @@ def ejector_parts(m, z, parts=True):
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
     stand compressed into that space; the limit pin is that space less the ejection stroke
-    EJ_STROKE, as the return-spring command works it out when it writes the stroke (at least
-    3 mm longer than its screw's tip reaches over the retainer plate, within the space)."""
+    EJ_STROKE, as the return-spring command works it out when it writes the stroke; its screw,
+    its head in the retainer plate, holds it by LIMIT_PIN_HOLD (the pin at least 3 mm longer,
+    within the space)."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
     over = z["space_block_r"]
     m.plane("side", ORIGIN, X)
@@ -1725,8 +1728,8 @@ def ejector_parts(m, z, parts=True):
         return
     space = "(d20 - d31)"
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
-                    "d1:101 = max(%s - EJ_STROKE, min(d1:102 + d2:102 - d26 + 3, %s))" % (space, space),
-                    "d29 = -(d26 - d1:102)"]
+                    "d1:101 = max(%s - EJ_STROKE, min(LIMIT_PIN_HOLD + 3, %s))" % (space, space),
+                    "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
     constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None)] + at(*LIMIT_PIN_AT))
@@ -2230,8 +2233,11 @@ GUIDE_SHANK = "d90"
 RELATION_FACES = ("d90", "d91")
 # The parts whose footprint is their diameter row, and the symbol a relation gives it across y.
 # (A support pin's head, wider than its shank, stands in the cavity side's outer plate.)
-SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3"}
+SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3",
+                "sp_bushing": "d6", "sp_str_bushing": "d1 + 2 * d3", "sp_bushing1": "d6"}
 ACROSS_Y = "d92"
+ACROSS_X = "d93"  # the width across x where it is worked out from several rows
+ACROSS_WIDTHS = {"d1 + 2 * d3": lambda v: v["d1"] + 2 * v["d3"]}
 
 
 def standard_geometry(m, name, r, rows, body="BODY"):
@@ -2283,12 +2289,20 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
         driven.append((GUIDE_SHANK, hi, "+z"))
     if name in SIZED_ACROSS:
-        # The footprint follows the diameter row (across x, and by a relation across y).
+        # The footprint follows the diameter row (across x, and by a relation across y), or
+        # the width its rows give (by relations across both).
         across = SIZED_ACROSS[name]
-        r = value[across] / 2
-        drives[across] = "x"
+        if across in value:
+            width = value[across]
+            drives[across] = "x"
+        else:
+            width = ACROSS_WIDTHS[across](value)
+            m.relations.append("%s = %s" % (ACROSS_X, across))
+            driven.append((ACROSS_X, width, "x"))
+            across = ACROSS_X
+        r = width / 2
         m.relations.append("%s = %s" % (ACROSS_Y, across))
-        driven.append((ACROSS_Y, value[across], "y"))
+        driven.append((ACROSS_Y, width, "y"))
     m.solid(body, (-r, -r, lo), (r, r, hi))
     standard_solid(m, name, body)
     return drives, driven

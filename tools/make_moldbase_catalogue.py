@@ -114,7 +114,7 @@ LKM = Supplier(
         450: (35, 20, 25, 16, 16, 12, 35, 24, 24, 16, 25, 8),
     }),
     plates=table(PLATE_COLUMNS, {
-        150: (12, 15, 20, 20, 25, 70, 50, 28, 2, 20, 25, 25),
+        150: (12, 15, 20, 20, 25, 70, 50, 29, 2, 20, 25, 25),
         180: (13, 15, 20, 20, 25, 70, 60, 33, 2, 20, 25, 25),
         200: (15, 20, 25, 25, 30, 70, 70, 38, 2, 25, 30, 25),
         230: (15, 20, 25, 25, 30, 75, 70, 43, 2, 25, 30, 25),
@@ -314,10 +314,11 @@ def component_layout(supplier, gate, width, length):
     v["gx"] = up(gb + supplier.guide_wall)
     if supplier is HASCO:
         # HASCO's centre sleeves (as wide as the guide bush) stand on the guide pins' axes in
-        # the space blocks: on the narrowest blocks the pins stand in as far as the bush heads'
-        # wall allows.
+        # the space blocks, of either plate supplier: on the narrowest blocks the pins stand in
+        # as far as the bush heads' wall allows.
         sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
-        v["gx"] = max(up(gb + WALL), min(v["gx"], int(p["sbw"] - sleeve)))
+        block = min(plate_data(plates, width, length)["sbw"] for plates in SUPPLIERS if width in plates.plates)
+        v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - sleeve)))
     v["gy"] = v["gx"] + supplier.gy_extra
     sp = support_bush_head(supplier, s["sp"]) / 2 + 0.5
     v["spx"] = v["spy"] = up(sp + WALL)
@@ -511,8 +512,11 @@ def guide_pin_files(supplier, folder, d):
 
 
 def step_length_series(folder, d):
-    """The step lengths (S2) of a HASCO guide pin or ejector guide pin of a diameter."""
-    write_series(os.path.join(folder, "%dGPinS2LengthSeries.txt" % d), lengths_between(STANDARD_LENGTHS, 20, 120))
+    """The step lengths (S2) of a HASCO guide pin or ejector guide pin of a diameter: the
+    standard lengths and HASCO's plate thicknesses, so that a pin fixed in a HASCO plate has
+    its step as long as the plate (its head in the seat of the plate's far face)."""
+    steps = sorted(set(STANDARD_LENGTHS) | set(HASCO.plate_series))
+    write_series(os.path.join(folder, "%dGPinS2LengthSeries.txt" % d), lengths_between(steps, 17, 120))
 
 
 def return_pin_file(supplier, folder, d):

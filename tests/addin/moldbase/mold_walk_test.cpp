@@ -55,6 +55,8 @@ const KnownOverlap kKnownOverlaps[] = {
     {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
     {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
     {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
+    {"_SCREW_SB.PRT", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
+                                       "lengthwise layout, past the first row, beside the space-block screws"},
     {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
                                                 "stripper-plate bushing bored for the others"},
 };
