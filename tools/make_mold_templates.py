@@ -1680,6 +1680,10 @@ def core_else_asm(customer, spare):
 # (its screw below it) between the return pins; the springs on return pins 1 and 3.
 STOP_PIN_AT = (60, 0)
 LIMIT_PIN_AT = (0, 60)
+# The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
+# it stands under the plate over the space blocks on every base of the catalogue until the
+# return-spring command writes the length of the mold's stroke.
+LIMIT_PIN_LENGTH = 12
 
 
 def ejector_parts(m, z, parts=True):
@@ -1689,10 +1693,10 @@ def ejector_parts(m, z, parts=True):
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
-    stand compressed into that space; the limit pin is that space less the ejection stroke
-    EJ_STROKE, as the return-spring command works it out when it writes the stroke; its screw,
-    its head in the retainer plate, holds it by LIMIT_PIN_HOLD (the pin at least 3 mm longer,
-    within the space)."""
+    stand compressed into that space. The limit pin keeps the length the return-spring command
+    writes (the space less the ejection stroke; its dimensions are written by position, so no
+    relation may drive them): the template's is LIMIT_PIN_LENGTH, which every catalogue base's
+    space takes. Its screw, its head in the retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
     over = z["space_block_r"]
     m.plane("side", ORIGIN, X)
@@ -1728,7 +1732,6 @@ def ejector_parts(m, z, parts=True):
         return
     space = "(d20 - d31)"
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
-                    "d1:101 = max(%s - EJ_STROKE, min(LIMIT_PIN_HOLD + 3, %s))" % (space, space),
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
     constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
@@ -2135,9 +2138,9 @@ def customer_models(customer, fields):
                     [("d0", 6)], body="PLATE"),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
-        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, 40),
+        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
                     [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
-                     enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
+                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
         driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
                     [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
         return_spring("spring_rt1"), return_spring("spring_rt2"),

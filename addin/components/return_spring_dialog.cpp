@@ -66,8 +66,7 @@ std::vector<double> DimensionValues(ProMdl model) {
 
 // Sets (position, value) rows of a model whose values are positive lengths and
 // regenerates it; a model with too few dimensions, or a value that is no positive length,
-// changes nothing (said). A dimension a relation of the mold sets is left to it: the mold
-// base's limit pin takes its length from the ejector space and the stroke written with it.
+// changes nothing (said).
 void SetPositiveLengths(ProMdl model, const PositionRows& rows, const char* what) {
   for (const auto& row : rows)
     if (!std::isfinite(row.second) || row.second <= 0) {
@@ -76,16 +75,7 @@ void SetPositiveLengths(ProMdl model, const PositionRows& rows, const char* what
     }
   ProDimension* dims = nullptr;
   CollectDimensions(model, &dims);
-  PositionRows settable;
-  for (const auto& row : rows) {
-    ProBoolean driven = PRO_B_FALSE;
-    if (row.first >= 0 && row.first < DimensionCount(dims) &&
-        ProDimensionIsReldriven(&dims[row.first], &driven) == PRO_TK_NO_ERROR && driven == PRO_B_TRUE)
-      continue;
-    settable.push_back(row);
-  }
-  if (SetDimValuesAtPositions(dims, settable) == PRO_TK_E_NOT_FOUND)
-    ShowMessageStr(CString(what) + "的尺寸少于程序要求的，未更新");
+  if (SetDimValuesAtPositions(dims, rows) == PRO_TK_E_NOT_FOUND) ShowMessageStr(CString(what) + "的尺寸少于程序要求的，未更新");
   if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   ProSolidRegenerate(model, 0);
 }

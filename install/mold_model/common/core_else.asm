@@ -756,7 +756,6 @@
     "d28 = (d20 - d31)",
     "d6:103 = (d20 - d31)",
     "d6:104 = (d20 - d31)",
-    "d1:101 = max((d20 - d31) - EJ_STROKE, min(LIMIT_PIN_HOLD + 3, (d20 - d31)))",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"
   ]
