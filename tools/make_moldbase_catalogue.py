@@ -115,9 +115,9 @@ LKM = Supplier(
     }),
     plates=table(PLATE_COLUMNS, {
         150: (12, 15, 20, 20, 25, 70, 50, 29, 2, 20, 25, 25),
-        180: (13, 15, 20, 20, 25, 70, 60, 33, 2, 20, 25, 25),
+        180: (13, 15, 20, 20, 25, 70, 60, 34, 2, 20, 25, 25),
         200: (15, 20, 25, 25, 30, 70, 70, 38, 2, 25, 30, 25),
-        230: (15, 20, 25, 25, 30, 75, 70, 43, 2, 25, 30, 25),
+        230: (15, 20, 25, 25, 30, 75, 70, 45, 2, 25, 30, 25),
         250: (15, 20, 25, 25, 30, 75, 80, 47, 2, 25, 30, 25),
         270: (15, 20, 25, 25, 30, 80, 80, 53, 2, 25, 30, 25),
         300: (20, 25, 30, 30, 35, 80, 90, 58, 2, 30, 35, 30),
@@ -153,7 +153,7 @@ HASCO = Supplier(
     }),
     plates=table(PLATE_COLUMNS, {
         150: (12, 17, 22, 22, 27, 76, 46, 29, 3, 17, 27, 23),
-        200: (12, 17, 22, 22, 27, 76, 56, 37, 3, 22, 27, 23),
+        200: (12, 17, 22, 22, 27, 76, 56, 38, 3, 22, 27, 23),
         250: (17, 22, 27, 27, 36, 76, 66, 47, 3, 22, 36, 28),
         300: (17, 22, 27, 27, 36, 96, 76, 56, 3, 27, 36, 28),
         350: (22, 27, 36, 36, 46, 96, 76, 66, 3, 27, 46, 33),
@@ -369,9 +369,10 @@ def component_layout(supplier, gate, width, length):
 
 def support_pin_fits(supplier, d, block_width):
     """Whether a support pin of diameter d at its edge distance stands in the space block with
-    its collar (d + 10 across)."""
+    its collar (d + 10 across), in either layout: across the width the blocks run along the
+    ends, where the fourth pin stands 2 mm further in."""
     edge = up(support_bush_head(supplier, d) / 2 + 0.5 + WALL)
-    return edge + (d + 10) / 2 <= block_width
+    return edge + 2 + (d + 10) / 2 <= block_width
 
 
 # The puller bolts are placed for the default bolt of 12 mm, the counterbore of its head in the
