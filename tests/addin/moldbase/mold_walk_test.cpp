@@ -262,9 +262,8 @@ TEST_F(MoldWalk, ThePinPointGatesBasesAreMolds) {
   EXPECT_EQ(Joined(findings), "");
 }
 
-// Every base of the catalogue: every gate type, with the findings of the values the record
-// keeps. Not yet clean (those, and the hot-runner spacer plate after another gate type);
-// scripts/run-mold-walk.sh runs it and lists what it finds.
+// Every base of the catalogue: every gate type. Not yet clean (the hot-runner spacer plate
+// after another gate type); scripts/run-mold-walk.sh runs it and lists what it finds.
 TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
