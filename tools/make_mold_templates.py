@@ -723,9 +723,15 @@ def b_plate_solid(top, bottom):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(92, 97, 6)
     egp_by_copy = [60, 70, 65, 75, 80, 85]  # the pins' X symbols by copy (the table runs 1, 3, 2, 4)
+    # The guide pins' or bushes' holes and their heads' seats from the lower face. Where the
+    # support plate opens (or a plate is added under it, d6 set), the guide pins are fixed below
+    # and their bushings stand up into this plate with their flanges in the seats: a seat as
+    # wide as the flange (the bush's outer diameter and the head's rim) at the least.
+    seat = "if(d6 != 0, max(d36, d26 + 6.5), d36)"
     return [
-        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, form="counterbored",
-             counterbore_diameter="d36", counterbore_depth="d35"),
+        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up),
+        hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s > d26" % seat, through=False,
+             depth="d35"),
         hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
              count=count_of(3, first=4)),
@@ -800,7 +806,8 @@ def ep_solid(top, bottom):
     up = (0, 0, 1)
     screws = [(48, 50)] + [(54 + 5 * i, 56 + 5 * i) for i in range(19)]
     return [
-        hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], bottom, 6), "d28", up, count=count_of(1),
+        # The ejector guide bushes' heads in counterbores of the upper face, under the retainer plate.
+        hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], top, 6), "d28", (0, 0, -1), count=count_of(1),
              when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
@@ -951,7 +958,7 @@ def stripper_plate_solid(top, bottom):
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
         hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
              counterbore_depth="d50"),
-        hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0"),
+        hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0 & " + PIN_POINT),
     ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
 
 
@@ -1648,6 +1655,8 @@ def core_else_asm(customer, spare):
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    if not spare:
+        m.param("LIMIT_PIN_HOLD", 8.0, "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -1671,6 +1680,10 @@ def core_else_asm(customer, spare):
 # (its screw below it) between the return pins; the springs on return pins 1 and 3.
 STOP_PIN_AT = (60, 0)
 LIMIT_PIN_AT = (0, 60)
+# The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
+# it stands under the plate over the space blocks on every base of the catalogue until the
+# return-spring command writes the length of the mold's stroke.
+LIMIT_PIN_LENGTH = 12
 
 
 def ejector_parts(m, z, parts=True):
@@ -1678,11 +1691,18 @@ def ejector_parts(m, z, parts=True):
     its screw up through that plate, the return springs on the retainer plate coaxial with return
     pins 1 (spring_rt1) and 3 (spring_rt2 round its guide rod). The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
-    the injector model's stack and the core components' axes (top_asm)."""
+    the injector model's stack and the core components' axes (top_asm). The springs act between
+    the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
+    stand compressed into that space. The limit pin keeps the length the return-spring command
+    writes (the space less the ejection stroke; its dimensions are written by position, so no
+    relation may drive them): the template's is LIMIT_PIN_LENGTH, which every catalogue base's
+    space takes. Its screw, its head in the retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
+    over = z["space_block_r"]
     m.plane("side", ORIGIN, X)
     m.plane("ERP_TOP", (0, 0, erp_top), Z)
     m.plane("BP_TOP", (0, 0, bp_top), Z)
+    m.plane("OVER_BOTTOM", (0, 0, over), Z)
     m.plane("RP1_X", (RP_XY[0], 0, 0), X)
     m.plane("RP1_Y", (0, RP_XY[1], 0), Y)
     m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
@@ -1691,8 +1711,7 @@ def ejector_parts(m, z, parts=True):
                       (104, "spring_rt2"), (105, "spring_gp")] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
-    spring = components.RETURN_SPRING
-    installed = spring["length"] - spring["preload"]
+    space = erp_top - over
     m.dims([("d20", -erp_top, "ERP_TOP", None, drive("ERP_TOP", "-z")),
             ("d21", -bp_top, "BP_TOP", None, drive("BP_TOP", "-z")),
             ("d22", RP_XY[0], "RP1_X", None, drive("RP1_X", "+x")),
@@ -1700,17 +1719,20 @@ def ejector_parts(m, z, parts=True):
             ("d24", RP_XY[0], "RP3_X", None, drive("RP3_X", "-x")),
             ("d25", RP_XY[1], "RP3_Y", None, drive("RP3_Y", "-y")),
             ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
-            ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
-            ("d28", installed, "ERP_TOP"),
+            ("d27", space, "ERP_TOP"),               # the springs' tops over the plate
+            ("d28", space, "ERP_TOP"),
             ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
     # The layout across turns the return pins with the ejector plates (core_comp's d10): the
     # springs and the guide rod turn with them.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
     m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [103, 104, 105], "about": "MOLD_AXIS"},)
                                                    if parts else ())])
+    m.dims([("d31", -over, "OVER_BOTTOM", None, drive("OVER_BOTTOM", "-z"))])
     if not parts:
         return
-    m.relations += ["d27 = d0:103 - d1:103", "d28 = d0:104 - d1:104", "d29 = -(d26 - d1:102)"]
+    space = "(d20 - d31)"
+    m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
+                    "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
     constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None)] + at(*LIMIT_PIN_AT))
@@ -1810,12 +1832,13 @@ def top_asm():
         "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
         # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
-        # clamp plate's upper face, and the axes of return pins 1 and 3 (core_comp's d29, d30,
-        # d33, d34).
+        # clamp plate's upper face, the lower face of the plate over the space blocks, and the
+        # axes of return pins 1 and 3 (core_comp's d29, d30, d33, d34).
         "d20:47:50 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
         "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
         "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
+        "d31:47:50 = num(H_SB:102, %s)" % num(-z["space_block_r"]),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
         "d30:47:50 = d10:47:48",
     ]
@@ -1930,7 +1953,11 @@ def return_spring(name):
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
     RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
     supplier, load series and diameter in the spring tree."""
-    return catalogue_spring(name, "Return_Spring", components.RETURN_SPRING)
+    m = catalogue_spring(name, "Return_Spring", components.RETURN_SPRING)
+    # Installed between two plates, it stands as long as the space between them: core_else's
+    # relations set its height d6 (the return-spring command writes d0 to d5).
+    m.relations.remove("d6 = d0 - d1")
+    return m
 
 
 LIFE_LINES = {"30万次": 0, "50万次": 1, "100万次": 2}
@@ -2111,9 +2138,9 @@ def customer_models(customer, fields):
                     [("d0", 6)], body="PLATE"),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
-        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, 40),
+        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
                     [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
-                     enumerate([16, 40, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
+                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
         driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
                     [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
@@ -2209,8 +2236,11 @@ GUIDE_SHANK = "d90"
 RELATION_FACES = ("d90", "d91")
 # The parts whose footprint is their diameter row, and the symbol a relation gives it across y.
 # (A support pin's head, wider than its shank, stands in the cavity side's outer plate.)
-SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3"}
+SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3",
+                "sp_bushing": "d6", "sp_str_bushing": "d1 + 2 * d3", "sp_bushing1": "d6"}
 ACROSS_Y = "d92"
+ACROSS_X = "d93"  # the width across x where it is worked out from several rows
+ACROSS_WIDTHS = {"d1 + 2 * d3": lambda v: v["d1"] + 2 * v["d3"]}
 
 
 def standard_geometry(m, name, r, rows, body="BODY"):
@@ -2262,12 +2292,20 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         m.relations.append("%s = if(d0 == 0, %s, 0)" % (GUIDE_SHANK, rest[0]))
         driven.append((GUIDE_SHANK, hi, "+z"))
     if name in SIZED_ACROSS:
-        # The footprint follows the diameter row (across x, and by a relation across y).
+        # The footprint follows the diameter row (across x, and by a relation across y), or
+        # the width its rows give (by relations across both).
         across = SIZED_ACROSS[name]
-        r = value[across] / 2
-        drives[across] = "x"
+        if across in value:
+            width = value[across]
+            drives[across] = "x"
+        else:
+            width = ACROSS_WIDTHS[across](value)
+            m.relations.append("%s = %s" % (ACROSS_X, across))
+            driven.append((ACROSS_X, width, "x"))
+            across = ACROSS_X
+        r = width / 2
         m.relations.append("%s = %s" % (ACROSS_Y, across))
-        driven.append((ACROSS_Y, value[across], "y"))
+        driven.append((ACROSS_Y, width, "y"))
     m.solid(body, (-r, -r, lo), (r, r, hi))
     standard_solid(m, name, body)
     return drives, driven
@@ -2285,8 +2323,8 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #   support pins: the head (d6, d5 high) from the plane down, the shank (d3) on to d4;
 #   ejector guide pins: the head (d14, d13 high) from the plane up, the step (d6) on to d7,
 #       the shank (d9) on by d10;
-#   ejector guide bushes: the head (d6, d5 thick) at the foot d4 below the plane, the body
-#       (d1 + 2 d2 across) up to d3 above it, the bore (d1) through.
+#   ejector guide bushes: the head (d6, d5 thick) down from the plane, the body (d1 + 2 d2
+#       across) from the foot d4 below the plane up to d3 above it, the bore (d1) through.
 # The other parts are the blocks of their outlines.
 #   support pins' ends (d13 across) as long as d9, where their collars hold them;
 #   support-pin collars: the body (d4) up from the plane by d2, the bore (d1) through;
@@ -2372,10 +2410,12 @@ def standard_solid(m, name, body):
                  "steps": [["if(d0 == 0, d6, d2 + 2 * d3)", "d7"], ["d2 + 2 * d3", "d4 - d7"]]}
         extra = [bore("d2")]
     elif kind == "egp_bush":
-        # Its head (d6 across, d5 thick) at the foot of its length below the plane (d4), its
-        # body (the bore d1 and the wall d2) on to d3 above the plane, its bore through.
+        # Its head (d6 across, d5 thick) under the plane, in the counterbore of the ejector
+        # plate's upper face where the retainer plate holds it; its body (the bore d1 and the
+        # wall d2) from the foot of its length below the plane (d4) on to d3 above the plane,
+        # its bore through.
         solid = {"kind": "stepped", "base": [0, 0, "-d4"], "axis": up,
-                 "steps": [["d6", "d5"], ["d1 + 2 * d2", "d4 - d5 + d3"]]}
+                 "steps": [["d1 + 2 * d2", "d4 - d5"], ["d6", "d5"], ["d1 + 2 * d2", "d3"]]}
         extra = [bore("d1", "d3")]
     elif kind == "egp":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up,

@@ -102,8 +102,8 @@ LKM = Supplier(
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550],
              400: [400, 450, 500, 550, 600], 450: [450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
-        150: (12, 10, 12, 8, 8, 6, 16, 12, 12, 8, 12, 4),
-        180: (16, 12, 16, 8, 8, 6, 20, 12, 12, 8, 12, 4),
+        150: (12, 10, 12, 8, 8, 6, 12, 12, 12, 8, 12, 4),
+        180: (16, 12, 16, 8, 8, 6, 16, 12, 12, 8, 12, 4),
         200: (16, 12, 16, 10, 10, 8, 20, 16, 12, 10, 15, 5),
         230: (20, 15, 20, 10, 10, 8, 25, 16, 16, 10, 15, 5),
         250: (20, 15, 20, 12, 12, 8, 25, 16, 16, 10, 15, 5),
@@ -114,10 +114,10 @@ LKM = Supplier(
         450: (35, 20, 25, 16, 16, 12, 35, 24, 24, 16, 25, 8),
     }),
     plates=table(PLATE_COLUMNS, {
-        150: (12, 15, 20, 20, 25, 70, 50, 28, 2, 20, 25, 25),
-        180: (13, 15, 20, 20, 25, 70, 60, 33, 2, 20, 25, 25),
+        150: (12, 15, 20, 20, 25, 70, 50, 29, 2, 20, 25, 25),
+        180: (13, 15, 20, 20, 25, 70, 60, 34, 2, 20, 25, 25),
         200: (15, 20, 25, 25, 30, 70, 70, 38, 2, 25, 30, 25),
-        230: (15, 20, 25, 25, 30, 75, 70, 43, 2, 25, 30, 25),
+        230: (15, 20, 25, 25, 30, 75, 70, 45, 2, 25, 30, 25),
         250: (15, 20, 25, 25, 30, 75, 80, 47, 2, 25, 30, 25),
         270: (15, 20, 25, 25, 30, 80, 80, 53, 2, 25, 30, 25),
         300: (20, 25, 30, 30, 35, 80, 90, 58, 2, 30, 35, 30),
@@ -128,7 +128,7 @@ LKM = Supplier(
     guide_pins={12: (4, 5), 16: (4.5, 6), 20: (5, 6), 25: (5, 8), 30: (6, 8), 35: (6.5, 10)},
     return_pins={10: (5, 5, 12), 12: (5, 6, 15), 15: (6, 8, 18), 20: (8, 10, 22), 25: (10, 12, 25)},
     egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 25: (5, 8), 30: (5, 10)},
-    support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10), 35: (7, 12)},
+    support_pins={12: (4, 6), 16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10), 35: (7, 12)},
     bush_head_extra=5, guide_wall=4, gy_extra=1,
     plate_series=[20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120, 130, 140, 150],
     block_series=[50, 60, 70, 80, 90, 100, 110, 120, 130],
@@ -144,7 +144,7 @@ HASCO = Supplier(
     lengths={150: [150, 200, 250, 300], 200: [200, 250, 300, 350, 400], 250: [250, 300, 350, 400, 450],
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550], 400: [400, 450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
-        150: (14, 10, 12, 8, 8, 6, 16, 12, 12, 8, 12, 4),
+        150: (14, 10, 12, 8, 8, 6, 12, 12, 12, 8, 12, 4),
         200: (18, 12, 16, 10, 10, 8, 20, 16, 12, 10, 14, 5),
         250: (18, 12, 16, 12, 10, 8, 20, 16, 16, 10, 14, 5),
         300: (24, 16, 20, 12, 12, 10, 25, 20, 16, 12, 18, 6),
@@ -153,7 +153,7 @@ HASCO = Supplier(
     }),
     plates=table(PLATE_COLUMNS, {
         150: (12, 17, 22, 22, 27, 76, 46, 29, 3, 17, 27, 23),
-        200: (12, 17, 22, 22, 27, 76, 56, 37, 3, 22, 27, 23),
+        200: (12, 17, 22, 22, 27, 76, 56, 38, 3, 22, 27, 23),
         250: (17, 22, 27, 27, 36, 76, 66, 47, 3, 22, 36, 28),
         300: (17, 22, 27, 27, 36, 96, 76, 56, 3, 27, 36, 28),
         350: (22, 27, 36, 36, 46, 96, 76, 66, 3, 27, 46, 33),
@@ -162,7 +162,7 @@ HASCO = Supplier(
     guide_pins={14: (4, 6), 18: (5, 6), 24: (6, 8), 30: (7, 10)},
     return_pins={10: (5, 5, 12), 12: (5, 6, 15), 16: (6, 8, 18), 20: (8, 10, 22), 25: (10, 12, 25)},
     egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 24: (5, 8), 30: (6, 10)},
-    support_pins={16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10)},
+    support_pins={12: (4, 6), 16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10)},
     bush_head_extra=6, guide_wall=5, gy_extra=0,
     plate_series=[17, 22, 27, 36, 46, 56, 66, 76, 96, 116, 136, 156],
     block_series=[46, 56, 66, 76, 96, 116],
@@ -297,18 +297,28 @@ def component_layout(supplier, gate, width, length):
     the width and the edge distances that keep every counterbore WALL from the plate edges and
     GAP from its neighbours (vertical space block layout: X along the width)."""
     s = dict(supplier.sizes[width])
+    p = plate_data(supplier, width, length)
     if gate == "简化型细水口":
-        # Without guide pins the support pins guide the plates: one size stronger.
-        s["sp"] = next((d for d in sorted(supplier.support_pins) if d > s["sp"]), s["sp"])
+        # Without guide pins the support pins guide the plates: one size stronger, where the
+        # space block leaves room for the stronger pin's collar.
+        stronger = next((d for d in sorted(supplier.support_pins) if d > s["sp"]), s["sp"])
+        if support_pin_fits(supplier, stronger, p["sbw"]):
+            s["sp"] = stronger
     if gate == "热流道":
         # The hot-runner plate makes the cavity half heavier: one screw size stronger.
         s["scr"] = next(d for d in sorted(SCREW_COUNTERBORE) if d > s["scr"])
-    p = plate_data(supplier, width, length)
     v = dict(s)
     # Guide pins near the corners; for the pin-point gates the support pins take the corners
     # and the guide pins move inward along the length.
     gb = guide_bush_head(supplier, s["gp"]) / 2 + 0.5
     v["gx"] = up(gb + supplier.guide_wall)
+    if supplier is HASCO:
+        # HASCO's centre sleeves (as wide as the guide bush) stand on the guide pins' axes in
+        # the space blocks, of either plate supplier: on the narrowest blocks the pins stand in
+        # as far as the bush heads' wall allows.
+        sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
+        block = min(plate_data(plates, width, length)["sbw"] for plates in SUPPLIERS if width in plates.plates)
+        v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - sleeve)))
     v["gy"] = v["gx"] + supplier.gy_extra
     sp = support_bush_head(supplier, s["sp"]) / 2 + 0.5
     v["spx"] = v["spy"] = up(sp + WALL)
@@ -320,13 +330,21 @@ def component_layout(supplier, gate, width, length):
     v["sx"] = half_up(p["sbw"] / 2)
     dx = abs(v["gx"] - v["sx"])
     v["sy"] = v["gy"] + 2 + up(math.sqrt(max(0.0, (cb + gb + GAP) ** 2 - dx ** 2))) + 1
+    # Space-block screws at the ends of the blocks, in the screws' column; HASCO's centre
+    # sleeves stand in the blocks' ends on the guide pins' axes (the pin-point gates' further
+    # in): there the space-block screws stand past the sleeves and the core screws past them.
+    v["sbx"] = v["sx"]
+    sb_cb = SCREW_COUNTERBORE[s["sbs"]] / 2
+    v["sby"] = up(sb_cb + WALL)
+    if supplier is HASCO and gate not in ("细水口", "简化型细水口"):
+        sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
+        dx = abs(v["gx"] - v["sbx"])
+        v["sby"] = max(v["sby"], v["gy"] + up(math.sqrt(max(0.0, (sleeve + sb_cb + GAP) ** 2 - dx ** 2))))
+        v["sy"] = max(v["sy"], v["sby"] + up(sb_cb + cb + GAP))
     count = 4 if length <= 230 else 8 if length <= 350 else 12
     if gate == "热流道":
         count = min(12, count + 4)  # the hot-runner plate is held by more screws
     v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, length / 2 - v["sy"], cb)
-    # Space-block screws at the ends of the blocks, in the screws' column.
-    v["sbx"] = v["sx"]
-    v["sby"] = up(SCREW_COUNTERBORE[s["sbs"]] / 2 + WALL)
     # The ejector plates: return pins at the corners, the screws in the same column further
     # in, the ejector guide pins in the next column.
     rp = (s["rp"] + 5) / 2 + 0.5
@@ -341,11 +359,70 @@ def component_layout(supplier, gate, width, length):
     v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
     count = 4 if length <= 270 else 8 if length <= 450 else 12
     v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(count, length / 2 - v["epy"], ep)
+    if gate in ("细水口", "简化型细水口"):
+        # The support pins reach through the plate over the space blocks into a block: the pin,
+        # its collar and the hole the build cuts for them stand in the block.
+        assert support_pin_fits(supplier, s["sp"], p["sbw"]), (supplier.name, gate, width)
+    v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, v, p, width, length)
     return v
 
 
+def support_pin_fits(supplier, d, block_width):
+    """Whether a support pin of diameter d at its edge distance stands in the space block with
+    its collar (d + 10 across), in either layout: across the width the blocks run along the
+    ends, where the fourth pin stands 2 mm further in."""
+    edge = up(support_bush_head(supplier, d) / 2 + 0.5 + WALL)
+    return edge + 2 + (d + 10) / 2 <= block_width
+
+
+# The puller bolts are placed for the default bolt of 12 mm, the counterbore of its head in the
+# runner stripper plate (or the top clamp plate) clear of its neighbours.
+PULLER_BOLT_CLEARANCE = (18 + 2) / 2
+
+
+def puller_bolt_places(supplier, v, p, width, length):
+    """The edge distances (X, Y) of the puller bolts A and, beside them, B (used when the two
+    stand apart): near the support pins' column, as near the ends as they stand clear of the
+    support pins' and guide pins' bushes, the cavity and core screws, the return pins and the
+    ejector guide pins that pass the plates they do, and of each other."""
+    half_w, half_l = width / 2, length / 2
+    inner = width / 2 - p["sbw"] - p["sbc"]
+    cb = SCREW_COUNTERBORE[v["scr"]] / 2
+    rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:{4: 1, 8: 2, 12: 3}[v["cv_count"]]]
+    obstacles = [(half_w - v["spx"], half_l - v["spy"], support_bush_head(supplier, v["sp"]) / 2),
+                 (half_w - v["gx"], half_l - v["gy_pp"], guide_bush_head(supplier, v["gp"]) / 2),
+                 (half_w - v["gx"], half_l - v["gy_pp"] + 2, guide_bush_head(supplier, v["gp"]) / 2),
+                 (inner - v["rx"], half_l - v["ry"], (v["rp"] + 5) / 2),
+                 (inner - v["ex"], half_l - v["ey"], egp_bush_head(supplier, v["egp"]) / 2),
+                 # the eyebolts' tapped holes in the plates' sides, at the middle of the length
+                 (half_w - 12, 0, 14)]
+    obstacles += [(half_w - v["sx"], y, cb) for y in rows]
+
+    def clear(x, y, taken):
+        for ox, oy, r in taken:
+            # every obstacle stands in each quadrant: the bolt's nearest is the one on its side,
+            # and the bolt's own copies across the axes
+            if math.hypot(x - ox, y - oy) < r + PULLER_BOLT_CLEARANCE + GAP:
+                return False
+        return x >= PULLER_BOLT_CLEARANCE + GAP and y >= PULLER_BOLT_CLEARANCE + GAP
+
+    def place(taken):
+        for step in range(0, int(half_w)):
+            for ey in range(v["spy"], int(half_l)):
+                for ex in (v["spx"] + step, v["spx"] - step) if step else (v["spx"],):
+                    if ex < PULLER_BOLT_CLEARANCE + WALL:
+                        continue
+                    if clear(half_w - ex, half_l - ey, taken):
+                        return ex, ey
+        raise AssertionError("no room for the puller bolts of %s %d x %d" % (supplier.name, width, length))
+
+    ax, ay = place(obstacles)
+    bx, by = place(obstacles + [(half_w - ax, half_l - ay, PULLER_BOLT_CLEARANCE)])
+    return ax, ay, bx, by
+
+
 def component_param_lines(supplier, gate, width, length):
-    """The 34 lines of a component parameter file, each value and its meaning. The rows of
+    """The 38 lines of a component parameter file, each value and its meaning. The rows of
     the screw patterns (lines 23 to 26) are Y positions in the vertical layout."""
     v = component_layout(supplier, gate, width, length)
     return [
@@ -383,6 +460,10 @@ def component_param_lines(supplier, gate, width, length):
         (v["sp"], "support pin diameter, pin-point gates"),
         (v["spx"], "support pin X edge distance"),
         (v["spy"], "support pin Y edge distance"),
+        (v["bax"], "puller bolt A X edge distance, pin-point gates"),
+        (v["bay"], "puller bolt A Y edge distance"),
+        (v["bbx"], "puller bolt B X edge distance, where the B bolts stand apart from the A bolts"),
+        (v["bby"], "puller bolt B Y edge distance"),
     ]
 
 
@@ -432,8 +513,11 @@ def guide_pin_files(supplier, folder, d):
 
 
 def step_length_series(folder, d):
-    """The step lengths (S2) of a HASCO guide pin or ejector guide pin of a diameter."""
-    write_series(os.path.join(folder, "%dGPinS2LengthSeries.txt" % d), lengths_between(STANDARD_LENGTHS, 20, 120))
+    """The step lengths (S2) of a HASCO guide pin or ejector guide pin of a diameter: the
+    standard lengths and HASCO's plate thicknesses, so that a pin fixed in a HASCO plate has
+    its step as long as the plate (its head in the seat of the plate's far face)."""
+    steps = sorted(set(STANDARD_LENGTHS) | set(HASCO.plate_series))
+    write_series(os.path.join(folder, "%dGPinS2LengthSeries.txt" % d), lengths_between(steps, 17, 120))
 
 
 def return_pin_file(supplier, folder, d):
@@ -490,7 +574,7 @@ def support_pin_files(supplier, folder, d):
         (d + 2 * wall, "stripper plate bush outer diameter"),
         (edge, "default X edge distance"),
         (edge, "default Y edge distance"),
-        ({16: 10, 20: 12, 25: 16, 30: 20, 35: 24}[d], "collar screw diameter"),
+        ({12: 8, 16: 10, 20: 12, 25: 16, 30: 20, 35: 24}[d], "collar screw diameter"),
         (d + 10, "collar outer diameter"),
         (round(0.6 * d), "thread length at the pin end"),
         (round(0.5 * d), "thread diameter at the pin end"),
@@ -826,16 +910,20 @@ def default_record(fields):
     put("LENGTH_RPSCREW", num(series_pick(SCREW_LENGTHS[rps], p["str"] + 0.75 * rps)))
     put("LENGTH_RPSCREW2", r["LENGTH_RPSCREW"])
 
-    # Shoulder bolts (pin-point gates only).
+    # Shoulder bolts (pin-point gates only), where the pin-point gate's component file of the
+    # size places them; bolt A hangs from the A plate's outer face with its end in the B plate
+    # (the 12 mm bolt's head of 12 and its length of 90 under the A plate of 50 reach 52 into
+    # the B plate of 60).
     put("SHDBOLTTYPE", "独立式")
     put("SHDBOLTSUPPLIER", "LKM")
     put("DIA_SHDBOLT", 12)
-    put("LENGTH_SHDBOLTA", 100)
+    put("LENGTH_SHDBOLTA", 90)
     put("LENGTH_SHDBOLTB", "%.1f" % (p["tp"] - 12 - 1))
-    for kind in "AB":
+    bolts = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "细水口", W, L), 1)}
+    for kind, x, y in (("A", 35, 36), ("B", 37, 38)):
         for i in range(1, 5):
-            put("SHDBOLT%sX%d" % (kind, i), "0")
-            put("SHDBOLT%sY%d" % (kind, i), "0")
+            put("SHDBOLT%sX%d" % (kind, i), f0(W / 2 - bolts[x]))
+            put("SHDBOLT%sY%d" % (kind, i), f0(L / 2 - bolts[y]))
 
     # Centre sleeves: the guide bush's outer diameter (the core side at most 54).
     u = line[1] + 2 * LKM.guide_pins[line[1]][0]

@@ -32,14 +32,9 @@ std::vector<std::string> StepLines(const std::string& output, const std::string&
   return lines;
 }
 
-// The findings on the mold base: the lines of the first check-mold step but those of the
-// core's return parts (limit pin, return springs), which keep the template's lengths until the
-// return-spring command writes their own.
+// The findings on the mold base: the lines of the first check-mold step.
 std::vector<std::string> MoldBaseFindings(const std::string& output) {
-  std::vector<std::string> lines;
-  for (const std::string& line : StepLines(output, "check-mold"))
-    if (line.find("(limit pin") == std::string::npos && line.find("(return spring)") == std::string::npos)
-      lines.push_back(line);
+  std::vector<std::string> lines = StepLines(output, "check-mold");
   if (lines.empty()) lines.push_back("consistent");
   return lines;
 }

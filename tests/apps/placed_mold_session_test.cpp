@@ -3,8 +3,7 @@
 // the core, a slider with its wear plates, center rail and adjustment plate, a waterline with
 // its nipple, common and insert screws and wedges in the cavity, interlocks and the sprue
 // bushing in the top assembly. The mold check then finds nothing it did not find on the bare
-// mold base: every finding left is the base's own (the HASCO base's limit pin keeps the
-// template's length until the return-spring command writes one), none is on a placed part.
+// mold base: every finding left is the base's own, none is on a placed part.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -32,6 +32,11 @@
       "name": "EJ_STROKE",
       "type": "real",
       "value": 20.0
+    },
+    {
+      "name": "LIMIT_PIN_HOLD",
+      "type": "real",
+      "value": 8.0
     }
   ],
   "features": [
@@ -340,10 +345,33 @@
     {
       "id": 28,
       "type": "datum_plane",
-      "name": "RP1_X",
+      "name": "OVER_BOTTOM",
       "items": [
         {
           "id": 29,
+          "type": "surface",
+          "name": "OVER_BOTTOM",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -60
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 30,
+      "type": "datum_plane",
+      "name": "RP1_X",
+      "items": [
+        {
+          "id": 31,
           "type": "surface",
           "name": "RP1_X",
           "surface": "plane",
@@ -361,12 +389,12 @@
       ]
     },
     {
-      "id": 30,
+      "id": 32,
       "type": "datum_plane",
       "name": "RP1_Y",
       "items": [
         {
-          "id": 31,
+          "id": 33,
           "type": "surface",
           "name": "RP1_Y",
           "surface": "plane",
@@ -384,12 +412,12 @@
       ]
     },
     {
-      "id": 32,
+      "id": 34,
       "type": "datum_plane",
       "name": "RP3_X",
       "items": [
         {
-          "id": 33,
+          "id": 35,
           "type": "surface",
           "name": "RP3_X",
           "surface": "plane",
@@ -407,12 +435,12 @@
       ]
     },
     {
-      "id": 34,
+      "id": 36,
       "type": "datum_plane",
       "name": "RP3_Y",
       "items": [
         {
-          "id": 35,
+          "id": 37,
           "type": "surface",
           "name": "RP3_Y",
           "surface": "plane",
@@ -590,12 +618,12 @@
       }
     },
     {
-      "id": 36,
+      "id": 38,
       "type": "datum_axis",
       "name": "MOLD_AXIS",
       "items": [
         {
-          "id": 37,
+          "id": 39,
           "type": "axis",
           "name": "MOLD_AXIS",
           "origin": [
@@ -614,7 +642,7 @@
   ],
   "dimensions": [
     {
-      "id": 38,
+      "id": 106,
       "symbol": "d20",
       "value": 100.0,
       "feature": 24,
@@ -624,7 +652,7 @@
       }
     },
     {
-      "id": 39,
+      "id": 107,
       "symbol": "d21",
       "value": 140.0,
       "feature": 26,
@@ -634,71 +662,71 @@
       }
     },
     {
-      "id": 106,
+      "id": 108,
       "symbol": "d22",
       "value": 62.0,
-      "feature": 28,
+      "feature": 30,
       "drives": {
         "datum": "RP1_X",
         "along": "+x"
       }
     },
     {
-      "id": 107,
+      "id": 109,
       "symbol": "d23",
       "value": 136.0,
-      "feature": 30,
+      "feature": 32,
       "drives": {
         "datum": "RP1_Y",
         "along": "+y"
       }
     },
     {
-      "id": 108,
+      "id": 110,
       "symbol": "d24",
       "value": 62.0,
-      "feature": 32,
+      "feature": 34,
       "drives": {
         "datum": "RP3_X",
         "along": "-x"
       }
     },
     {
-      "id": 109,
+      "id": 111,
       "symbol": "d25",
       "value": 136.0,
-      "feature": 34,
+      "feature": 36,
       "drives": {
         "datum": "RP3_Y",
         "along": "-y"
       }
     },
     {
-      "id": 110,
+      "id": 112,
       "symbol": "d26",
       "value": 15.0,
       "feature": 24
     },
     {
-      "id": 111,
-      "symbol": "d27",
-      "value": 50.0,
-      "feature": 24
-    },
-    {
-      "id": 112,
-      "symbol": "d28",
-      "value": 50.0,
-      "feature": 24
-    },
-    {
       "id": 113,
+      "symbol": "d27",
+      "value": -40.0,
+      "feature": 24
+    },
+    {
+      "id": 114,
+      "symbol": "d28",
+      "value": -40.0,
+      "feature": 24
+    },
+    {
+      "id": 115,
       "symbol": "d29",
       "value": -11.0,
       "feature": 24
     },
     {
-      "id": 114,
+      "id": 116,
       "symbol": "d30",
       "value": 0.0,
       "feature": 24,
@@ -711,11 +739,24 @@
         ],
         "about": "MOLD_AXIS"
       }
+    },
+    {
+      "id": 117,
+      "symbol": "d31",
+      "value": 60.0,
+      "feature": 28,
+      "drives": {
+        "datum": "OVER_BOTTOM",
+        "along": "-z"
+      }
     }
   ],
   "relations": [
-    "d27 = d0:103 - d1:103",
-    "d28 = d0:104 - d1:104",
-    "d29 = -(d26 - d1:102)"
+    "d27 = (d20 - d31)",
+    "d28 = (d20 - d31)",
+    "d6:103 = (d20 - d31)",
+    "d6:104 = (d20 - d31)",
+    "d29 = -(d26 - d1:102)",
+    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"
   ]
 }

@@ -246,6 +246,7 @@
     "d20:47:50 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",
     "d26:47:50 = num(THICKNESS_ERP:102, 15)",
     "d21:47:50 = num(H_BP:102, 165) - num(THICKNESS_BP:102, 25)",
+    "d31:47:50 = num(H_SB:102, 60)",
     "d22:47:50 = d29:47:48",
     "d23:47:50 = d30:47:48",
     "d24:47:50 = d33:47:48",

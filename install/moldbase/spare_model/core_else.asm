@@ -293,10 +293,33 @@
     {
       "id": 23,
       "type": "datum_plane",
-      "name": "RP1_X",
+      "name": "OVER_BOTTOM",
       "items": [
         {
           "id": 24,
+          "type": "surface",
+          "name": "OVER_BOTTOM",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            -60
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
+      "id": 25,
+      "type": "datum_plane",
+      "name": "RP1_X",
+      "items": [
+        {
+          "id": 26,
           "type": "surface",
           "name": "RP1_X",
           "surface": "plane",
@@ -314,12 +337,12 @@
       ]
     },
     {
-      "id": 25,
+      "id": 27,
       "type": "datum_plane",
       "name": "RP1_Y",
       "items": [
         {
-          "id": 26,
+          "id": 28,
           "type": "surface",
           "name": "RP1_Y",
           "surface": "plane",
@@ -337,12 +360,12 @@
       ]
     },
     {
-      "id": 27,
+      "id": 29,
       "type": "datum_plane",
       "name": "RP3_X",
       "items": [
         {
-          "id": 28,
+          "id": 30,
           "type": "surface",
           "name": "RP3_X",
           "surface": "plane",
@@ -360,12 +383,12 @@
       ]
     },
     {
-      "id": 29,
+      "id": 31,
       "type": "datum_plane",
       "name": "RP3_Y",
       "items": [
         {
-          "id": 30,
+          "id": 32,
           "type": "surface",
           "name": "RP3_Y",
           "surface": "plane",
@@ -383,12 +406,12 @@
       ]
     },
     {
-      "id": 31,
+      "id": 33,
       "type": "datum_axis",
       "name": "MOLD_AXIS",
       "items": [
         {
-          "id": 32,
+          "id": 34,
           "type": "axis",
           "name": "MOLD_AXIS",
           "origin": [
@@ -407,7 +430,7 @@
   ],
   "dimensions": [
     {
-      "id": 33,
+      "id": 35,
       "symbol": "d20",
       "value": 100.0,
       "feature": 19,
@@ -417,7 +440,7 @@
       }
     },
     {
-      "id": 34,
+      "id": 36,
       "symbol": "d21",
       "value": 140.0,
       "feature": 21,
@@ -427,75 +450,85 @@
       }
     },
     {
-      "id": 35,
+      "id": 37,
       "symbol": "d22",
       "value": 62.0,
-      "feature": 23,
+      "feature": 25,
       "drives": {
         "datum": "RP1_X",
         "along": "+x"
       }
     },
     {
-      "id": 36,
+      "id": 38,
       "symbol": "d23",
       "value": 136.0,
-      "feature": 25,
+      "feature": 27,
       "drives": {
         "datum": "RP1_Y",
         "along": "+y"
       }
     },
     {
-      "id": 37,
+      "id": 39,
       "symbol": "d24",
       "value": 62.0,
-      "feature": 27,
+      "feature": 29,
       "drives": {
         "datum": "RP3_X",
         "along": "-x"
       }
     },
     {
-      "id": 38,
+      "id": 100,
       "symbol": "d25",
       "value": 136.0,
-      "feature": 29,
+      "feature": 31,
       "drives": {
         "datum": "RP3_Y",
         "along": "-y"
       }
     },
     {
-      "id": 39,
+      "id": 101,
       "symbol": "d26",
       "value": 15.0,
       "feature": 19
     },
     {
-      "id": 100,
-      "symbol": "d27",
-      "value": 50.0,
-      "feature": 19
-    },
-    {
-      "id": 101,
-      "symbol": "d28",
-      "value": 50.0,
-      "feature": 19
-    },
-    {
       "id": 102,
+      "symbol": "d27",
+      "value": -40.0,
+      "feature": 19
+    },
+    {
+      "id": 103,
+      "symbol": "d28",
+      "value": -40.0,
+      "feature": 19
+    },
+    {
+      "id": 104,
       "symbol": "d29",
       "value": -11.0,
       "feature": 19
     },
     {
-      "id": 103,
+      "id": 105,
       "symbol": "d30",
       "value": 0.0,
       "feature": 19,
       "kind": "angular"
+    },
+    {
+      "id": 106,
+      "symbol": "d31",
+      "value": 60.0,
+      "feature": 23,
+      "drives": {
+        "datum": "OVER_BOTTOM",
+        "along": "-z"
+      }
     }
   ]
 }

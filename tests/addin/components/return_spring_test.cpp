@@ -209,7 +209,7 @@ TEST_F(ReturnSprings, OkRefusesACompressionBeyondTheLimit) {
   EXPECT_EQ(Run(), IDCANCEL);  // the designer gives up afterwards
   EXPECT_EQ(Messages().back(), kLimitCompressionMessage);
   EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 20);
-  EXPECT_EQ(LimitPin()->dimensions[1].value, 40);
+  EXPECT_EQ(LimitPin()->dimensions[1].value, 12);  // the template's, unchanged
 }
 
 TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {

@@ -1124,6 +1124,15 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM1")->origin[2], -115);
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
       EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -100);
+      // The return springs stand compressed between the retainer plate and the B plate; the
+      // limit pin (12 long) on the retainer plate under it.
+      const std::pair<int, double> ejectorSide[] = {{103, -60}, {104, -60}, {101, -88}};
+      for (const auto& [part, upper] : ejectorSide) {
+        host::Box box;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
+        EXPECT_EQ(box.min[2], -100) << part;
+        EXPECT_EQ(box.max[2], upper) << part;
+      }
     }
   }
 }

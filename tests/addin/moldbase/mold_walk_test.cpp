@@ -45,37 +45,6 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// The walks judge the mold base: its plates, its standard parts and the template's own
-// members. The limit pin (with its screw) and the return springs of the core's return parts
-// are left out: they keep the template's lengths, chosen for the template's ejector space,
-// until the return-spring command writes the lengths of the mold's own.
-bool ReturnSpringParts(const std::string& finding) {
-  return finding.find("(limit pin") != std::string::npos || finding.find("(return spring)") != std::string::npos;
-}
-
-bool Has(const std::string& finding, const std::string& part) { return finding.find(part) != std::string::npos; }
-
-// Findings that come from values the record keeps, not from the templates: the walk builds
-// what the dialog leaves in the record after picking a base, and these values the dialog does
-// not work out again for the base picked. The walks that take such bases in leave them out
-// (the whole walk lists them):
-// - puller bolt A keeps its length whatever the plates: longer than the A and B plates under
-//   its head, it stands out of the B plate (through the hole the build cuts for it) into the
-//   ejector plates' room;
-// - where the record's positions put a support pin, its collar or a core centre sleeve across
-//   the inner face of a narrow space block (the build cuts its hole in the block there).
-bool KeptRecordValue(const std::string& finding) {
-  const MoldBaseRecordType& r = MoldBaseRecord;
-  const double under = RecordNumber(r.THICKNESS_A) + RecordNumber(r.CLEARANCE) + RecordNumber(r.THICKNESS_B) +
-                       (r.SUPPORT_PLT == "YES" ? RecordNumber(r.THICKNESS_SP) : 0.0) +
-                       (r.STR_PLT == "YES" ? RecordNumber(r.THICKNESS_STR) : 0.0);
-  if (Has(finding, "_PULLERBOLT_A on") &&
-      RecordNumber(ComponentCatalogueData.SHDBOLTDATA_2) + RecordNumber(r.LENGTH_SHDBOLTA) > under)
-    return true;
-  return (Has(finding, "_SUPPORT_PIN on") || Has(finding, "_SP_COLLAR on") || Has(finding, "_CENTER_SLEEVE1 on")) &&
-         Has(finding, "outside the footprint of") && Has(finding, "_SPACE_BLOCK_R");
-}
-
 // Overlaps of the catalogue's values that the clash check shows on some bases, each pair of
 // models with why; every other clash (a part in a plate without its hole) is a finding.
 struct KnownOverlap {
@@ -84,15 +53,12 @@ struct KnownOverlap {
   const char* why;
 };
 const KnownOverlap kKnownOverlaps[] = {
-    {"_EP.PRT", "_EGP_BUSH.PRT", "the ejector guide bush, shorter than the ejector plates, stands with its head in "
-                                 "the ejector plate above the seat"},
-    {"_SCREW_SB.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves stand beside the space-block screws"},
-    {"_ERP.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves reach the ejector plates of narrow bases"},
-    {"_EP.PRT", "_CENTER_SLEEVE1.PRT", "HASCO's centre sleeves reach the ejector plates of narrow bases"},
     {"_GUIDE_PIN0", "_SCREW_CR.PRT", "the guide pins and core screws stand closer than their sizes on some bases"},
     {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
     {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
     {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
+    {"_SCREW_SB.PRT", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
+                                       "lengthwise layout, past the first row, beside the space-block screws"},
     {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
                                                 "stripper-plate bushing bored for the others"},
 };
@@ -205,7 +171,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   // base (built again first, so that what an earlier base of the walk left in the record,
   // such as a pin length of another size, plays no part); the findings of the check and the
   // build's failures, each line led by the base.
-  std::vector<std::string> BuildAndCheck(const Base& b, bool keptRecordValues, bool clashes) {
+  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes) {
     std::string error;
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
@@ -235,13 +201,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error))
       findings.push_back(error);
-    for (const std::string& f : findings)
-      if (!ReturnSpringParts(f) && (keptRecordValues || !KeptRecordValue(f))) lines.push_back(b.Describe() + ": " + f);
-    // The B plate of a base with an opened support plate has no bush holes yet for the guide
-    // pins fixed in the support plate and their bushings, so such a base shows those clashes;
-    // the whole walk lists them.
-    const bool openedSupportPlate = R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES";
-    if (clashes && (keptRecordValues || !openedSupportPlate)) {
+    for (const std::string& f : findings) lines.push_back(b.Describe() + ": " + f);
+    if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
     }
@@ -280,11 +241,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   // Every plate supplier and guide supplier with the gate types given and every type of
   // their lists; the sizes of the lists spread over the types (every size with every type in
-  // the whole walk); every third base crosswise. Bases whose record has an opened support
-  // plate are skipped when `openSupportPlates` is false; the findings that come from values the
-  // record keeps are left out unless `keptRecordValues`. The findings, and how many were built.
-  std::vector<std::string> Walk(const std::vector<const char*>& gates, bool openSupportPlates, size_t* built,
-                                bool keptRecordValues = true) {
+  // the whole walk); every third base crosswise. The findings, and how many were built.
+  std::vector<std::string> Walk(const std::vector<const char*>& gates, size_t* built) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> findings;
     *built = 0;
@@ -318,9 +276,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               // among them): it costs about a second and a half a base in a Debug build, three
               // times a build.
               const bool clashes = gates.size() == 1 && gates[0] == kLargeGate && place % 7 == 0;
-              const std::vector<std::string> lines = BuildAndCheck(b, keptRecordValues, clashes);
+              const std::vector<std::string> lines = BuildAndCheck(b, clashes);
               ++*built;
-              if (!openSupportPlates && R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES") continue;
               findings.insert(findings.end(), lines.begin(), lines.end());
             }
           }
@@ -337,7 +294,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 // opened support plate too).
 TEST_F(MoldWalk, TheLargeGatesBasesAreMolds) {
   size_t built = 0;
-  const std::vector<std::string> findings = Walk({kLargeGate}, true, &built, false);
+  const std::vector<std::string> findings = Walk({kLargeGate}, &built);
   EXPECT_GT(built, 20u);
   EXPECT_EQ(Joined(findings), "");
 }
@@ -347,18 +304,17 @@ TEST_F(MoldWalk, TheLargeGatesBasesAreMolds) {
 // support-plate bushings and the puller bolts.
 TEST_F(MoldWalk, ThePinPointGatesBasesAreMolds) {
   size_t built = 0;
-  const std::vector<std::string> findings = Walk({kPinPointGate, kSimplifiedPinPointGate}, true, &built, false);
+  const std::vector<std::string> findings = Walk({kPinPointGate, kSimplifiedPinPointGate}, &built);
   EXPECT_GT(built, 20u);
   EXPECT_EQ(Joined(findings), "");
 }
 
-// Every base of the catalogue: every gate type, with the findings of the values the record
-// keeps. Not yet clean (those, and the hot-runner spacer plate after another gate type);
-// scripts/run-mold-walk.sh runs it and lists what it finds.
+// Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
+// side by side and lists what it finds by kind.
 TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
-      Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, true, &built);
+      Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, &built);
   EXPECT_GT(built, 60u / WalkShardOf().count);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
@@ -435,7 +391,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
     std::string error;
     ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
     for (const std::string& f : found)
-      if (!ReturnSpringParts(f)) findings.push_back(std::string(t.what) + ": " + f);
+      findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
     for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
@@ -449,7 +405,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   std::string error;
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
-    if (!ReturnSpringParts(f)) findings.push_back("prefix T2: " + f);
+    findings.push_back("prefix T2: " + f);
   EXPECT_EQ(Joined(findings), "");
 }
 
