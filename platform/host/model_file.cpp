@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "host/assembly.h"
 #include "host/json_reader.h"
@@ -311,27 +313,6 @@ class Reader : public JsonReader {
 
 };
 
-json PathJson(const RecordedPath& path) { return {{"owner", path.owner}, {"ids", path.ids}}; }
-
-json VectorJson(const Vec3& v) { return json::array({v[0], v[1], v[2]}); }
-
-json ParametersJson(const std::vector<Parameter>& params) {
-  json list = json::array();
-  for (const auto& p : params) {
-    json j;
-    j["name"] = p.name;
-    j["type"] = ParamTypeName(p.value.type);
-    switch (p.value.type) {
-      case ParamType::Real: j["value"] = p.value.real; break;
-      case ParamType::Integer: j["value"] = p.value.integer; break;
-      case ParamType::Boolean: j["value"] = p.value.boolean; break;
-      case ParamType::String: j["value"] = p.value.text; break;
-    }
-    list.push_back(std::move(j));
-  }
-  return list;
-}
-
 // What a dimension drives (MODEL_FORMAT.md, "Dimensions"): a face of the outline ("+z"), a
 // centred size ("x", "xy" ...), a coordinate of a datum or a face measured from a base and a
 // datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
@@ -442,39 +423,6 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
   return true;
 }
 
-json DriveJson(const Drive& drive) {
-  auto along = [](int axis, bool positive) { return std::string(positive ? "+" : "-") + static_cast<char>('x' + axis); };
-  switch (drive.kind) {
-    case DriveKind::None: return nullptr;
-    case DriveKind::Face:
-      if (drive.base == 0.0 && drive.from.empty() && drive.positive == drive.face_max)
-        return along(drive.face_axis, drive.face_max);
-      break;
-    case DriveKind::Size: {
-      std::string axes;
-      for (size_t i = 0; i < 3; ++i)
-        if (drive.size_axes[i]) axes += static_cast<char>('x' + i);
-      return axes;
-    }
-    case DriveKind::Datum: break;
-    case DriveKind::Turn: {
-      json j;
-      if (!drive.turned.empty()) j["turn"] = drive.turned;
-      if (!drive.components.empty()) j["components"] = drive.components;
-      if (!drive.stored_components.empty()) j["stored_components"] = drive.stored_components;
-      j["about"] = drive.about;
-      return j;
-    }
-  }
-  json j;
-  if (drive.kind == DriveKind::Face) j["face"] = along(drive.face_axis, drive.face_max);
-  else j["datum"] = drive.datum;
-  j["along"] = along(drive.axis, drive.positive);
-  if (drive.base != 0.0) j["base"] = drive.base;
-  if (!drive.from.empty()) j["from"] = drive.from;
-  return j;
-}
-
 // A sheet's views and table: each number a finite one, every area and column of some size,
 // each view's projection and section axis one the host draws.
 bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
@@ -541,37 +489,6 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
     t.valid = true;
   }
   return true;
-}
-
-void WriteSheetViews(const DrawingSheet& sheet, json* sj) {
-  if (!sheet.views.empty()) {
-    json views = json::array();
-    for (const DrawingView& v : sheet.views) {
-      json vj;
-      if (!v.name.empty()) vj["name"] = v.name;
-      vj["projection"] = v.projection;
-      vj["x"] = v.x;
-      vj["y"] = v.y;
-      vj["width"] = v.width;
-      vj["height"] = v.height;
-      if (v.scale != 0) vj["scale"] = v.scale;
-      if (!v.hidden_edges) vj["hidden_edges"] = false;
-      if (v.has_section) vj["section"] = {{"axis", v.section_axis}, {"offset", v.section_offset}};
-      views.push_back(std::move(vj));
-    }
-    (*sj)["views"] = std::move(views);
-  }
-  if (sheet.table.valid) {
-    json columns = json::array();
-    for (const TableColumn& c : sheet.table.columns) {
-      json cj = {{"title", c.title}, {"kind", c.kind}};
-      if (!c.parameter.empty()) cj["parameter"] = c.parameter;
-      cj["width"] = c.width;
-      columns.push_back(std::move(cj));
-    }
-    (*sj)["table"] = {{"x", sheet.table.x}, {"y", sheet.table.y}, {"row_height", sheet.table.row_height},
-                      {"columns", std::move(columns)}};
-  }
 }
 
 }  // namespace
@@ -785,197 +702,463 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   return true;
 }
 
-std::string SerializeModel(const Model& model) {
-  json doc;
-  doc["format"] = "tarnis-model 1";
-  doc["name"] = win32::AsciiLower(model.name);
-  doc["type"] = ModelTypeName(model.type);
-  if (!model.parameters.empty()) doc["parameters"] = ParametersJson(model.parameters);
-  json features = json::array();
-  for (const auto& f : model.features) {
-    json j;
-    j["id"] = f->id;
-    j["type"] = FeatureTypeName(f->type);
-    if (!f->name.empty()) j["name"] = f->name;
-    if (f->status != FeatureStatus::Active) j["status"] = FeatureStatusName(f->status);
-    if (f->group_id) j["group"] = f->group_id;
-    if (!f->group_name.empty()) j["group_name"] = f->group_name;
-    if (!f->parameters.empty()) j["parameters"] = ParametersJson(f->parameters);
-    if (!f->items.empty()) {
-      json items = json::array();
-      for (const auto& item : f->items) {
-        json i;
-        i["id"] = item.id;
-        i["type"] = ItemTypeName(item.type);
-        if (!item.name.empty()) i["name"] = item.name;
-        i["origin"] = VectorJson(item.origin);
-        if (item.type != ItemType::Point) i["direction"] = VectorJson(item.direction);
-        if (item.type == ItemType::Csys) {
-          i["x"] = VectorJson(item.x_axis);
-          i["y"] = VectorJson(item.y_axis);
-        }
-        if (item.surface != SurfaceKind::None) i["surface"] = SurfaceKindName(item.surface);
-        if (item.curve != CurveKind::None) i["curve"] = CurveKindName(item.curve);
-        if (item.diameter != 0.0) i["diameter"] = item.diameter;
-        if (item.extent.valid)
-          i["box"] = {{"min", VectorJson(item.extent.min)}, {"max", VectorJson(item.extent.max)}};
-        if (!item.on.empty()) i["on"] = item.on;
-        if (item.turned)
-          i["rest"] = {{"origin", VectorJson(item.rest_origin)},
-                       {"direction", VectorJson(item.rest_direction)},
-                       {"x", VectorJson(item.rest_x)},
-                       {"y", VectorJson(item.rest_y)}};
-        items.push_back(std::move(i));
-      }
-      j["items"] = std::move(items);
-    }
-    if (!f->parents.empty()) j["parents"] = f->parents;
-    if (!f->solid.empty()) j["solid"] = json::parse(f->solid);
-    if (!f->references.empty()) {
-      json refs = json::array();
-      for (const auto& r : f->references) {
-        json rj;
-        rj["role"] = r.role;
-        rj["model"] = r.model;
-        rj["item_type"] = ItemTypeName(r.item_type);
-        rj["item_id"] = r.item_id;
-        if (!r.item_name.empty()) rj["item_name"] = r.item_name;
-        if (r.has_path) rj["path"] = PathJson(r.path);
-        refs.push_back(std::move(rj));
-      }
-      j["references"] = std::move(refs);
-    }
-    if (f->component) {
-      const Component& c = *f->component;
-      json cj;
-      cj["model"] = c.model ? c.model->FileName() : c.model_name;
-      if (!c.placement.IsIdentity())
-        cj["placement"] = {{"origin", VectorJson(c.placement.origin)},
-                           {"x", VectorJson(c.placement.x)},
-                           {"y", VectorJson(c.placement.y)},
-                           {"z", VectorJson(c.placement.z)}};
-      if (!c.placed) cj["placed"] = false;
-      if (c.turned)
-        cj["rest"] = {{"origin", VectorJson(c.rest.origin)},
-                      {"x", VectorJson(c.rest.x)},
-                      {"y", VectorJson(c.rest.y)},
-                      {"z", VectorJson(c.rest.z)}};
-      if (!c.constraints.empty()) {
-        json cs = json::array();
-        for (const auto& k : c.constraints) {
-          json kj;
-          kj["type"] = k.type;
-          if (!k.asm_ref.empty()) kj["asm_ref"] = k.asm_ref;
-          if (!k.comp_ref.empty()) kj["comp_ref"] = k.comp_ref;
-          if (k.offset_set || k.offset != 0.0) kj["offset"] = k.offset;
-          if (!k.offset_dimension.empty()) kj["offset_dimension"] = k.offset_dimension;
-          if (!k.attributes.empty()) kj["attributes"] = k.attributes;
-          if (k.asm_side != 0) kj["asm_side"] = k.asm_side;
-          if (k.comp_side != 0) kj["comp_side"] = k.comp_side;
-          cs.push_back(std::move(kj));
-        }
-        cj["constraints"] = std::move(cs);
-      }
-      j["component"] = std::move(cj);
-    }
-    features.push_back(std::move(j));
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Writing. One walk goes through everything a model's file keeps, in the file's layout, and
+// hands it to a sink: JsonSink builds the file's JSON, FingerprintSink the fingerprint that
+// tells whether a save would write anything else. Being the same walk, nothing the file
+// keeps can escape the fingerprint.
+
+// Builds the JSON document (objects sort their keys when written, so the walk's order does
+// not show in the text).
+class JsonSink {
+ public:
+  explicit JsonSink(json* root) : open_{root} {}
+  // An object or a list under a key of the open object, or (key null) the next element of the
+  // open list; it stays open until End.
+  void Begin(const char* key) { open_.push_back(&(Child(key) = json::object())); }
+  void BeginList(const char* key) { open_.push_back(&(Child(key) = json::array())); }
+  void End() { open_.pop_back(); }
+  template <class T>
+  void Put(const char* key, const T& value) {
+    Child(key) = value;
   }
-  doc["features"] = std::move(features);
-  if (!model.relations.empty()) doc["relations"] = model.relations;
-  if (!model.dimensions.empty()) {
-    json dims = json::array();
-    for (const auto& d : model.dimensions) {
-      json j;
-      j["id"] = d.id;
-      j["symbol"] = d.symbol;
-      j["value"] = d.value;
-      j["feature"] = d.feature_id;
-      if (d.kind != DimensionKind::Linear) j["kind"] = DimensionKindName(d.kind);
-      if (d.reldriven) j["reldriven"] = true;
-      if (d.flipped) j["flipped"] = true;
-      if (d.drive.kind != DriveKind::None) j["drives"] = DriveJson(d.drive);
-      dims.push_back(std::move(j));
+  void Put(const char* key, const Vec3& v) { Child(key) = json::array({v[0], v[1], v[2]}); }
+  // A JSON text kept as it is (a feature's solid): written as the value it reads as.
+  void Embed(const char* key, const std::string& text) { Child(key) = json::parse(text); }
+
+ private:
+  std::vector<json*> open_;
+  json& Child(const char* key) {
+    json& parent = *open_.back();
+    if (key) return parent[key];
+    parent.push_back(nullptr);
+    return parent.back();
+  }
+};
+
+// Gathers what the walk hands over, each value with its key and a mark of its kind, into one
+// buffer that is hashed at the end (numbers as their bits: a number written otherwise is
+// another number).
+class FingerprintSink {
+ public:
+  explicit FingerprintSink(std::string* buffer) : out_(*buffer) {}
+  std::string_view Bytes() const { return std::string_view(out_.data(), used_); }
+  void Begin(const char* key) { Mark('{', key); }
+  void BeginList(const char* key) { Mark('[', key); }
+  void End() { Raw(']'); }
+  void Put(const char* key, const std::string& text) {
+    Mark('s', key);
+    Text(text.data(), text.size());
+  }
+  void Put(const char* key, const char* text) {
+    Mark('s', key);
+    Text(text, std::strlen(text));
+  }
+  void Put(const char* key, int value) {
+    Mark('i', key);
+    Raw(value);
+  }
+  void Put(const char* key, double value) {
+    Mark('d', key);
+    Raw(value);
+  }
+  void Put(const char* key, bool value) { Mark(value ? 't' : 'f', key); }
+  void Put(const char* key, const Vec3& v) {
+    Mark('v', key);
+    Raw(v);
+  }
+  void Put(const char* key, const std::vector<int>& values) {
+    Mark('I', key);
+    Raw(values.size());
+    Append(values.data(), values.size() * sizeof(int));
+  }
+  void Put(const char* key, const std::vector<std::string>& texts) {
+    Mark('S', key);
+    Raw(texts.size());
+    for (const std::string& text : texts) Text(text.data(), text.size());
+  }
+  void Embed(const char* key, const std::string& text) {
+    Mark('j', key);
+    Text(text.data(), text.size());
+  }
+
+ private:
+  std::string& out_;  // grown as needed, never shrunk: the first `used_` bytes are this walk's
+  size_t used_ = 0;
+  void Append(const void* data, size_t size) {
+    if (size == 0) return;
+    if (used_ + size > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + size + 4096));
+    std::memcpy(&out_[used_], data, size);
+    used_ += size;
+  }
+  // A key is one of the walk's own texts, each at its own address for the life of the
+  // process (fingerprints are never kept beyond it): the address tells the keys apart.
+  void Mark(char kind, const char* key) {
+    Raw(kind);
+    Raw(key);
+  }
+  template <class T>
+  void Raw(const T& value) {
+    Append(&value, sizeof value);
+  }
+  void Text(const char* text, size_t size) {
+    Raw(size);
+    Append(text, size);
+  }
+};
+
+template <class Sink>
+void WritePath(Sink& out, const char* key, const RecordedPath& path) {
+  out.Begin(key);
+  out.Put("owner", path.owner);
+  out.Put("ids", path.ids);
+  out.End();
+}
+
+template <class Sink>
+void WriteParameters(Sink& out, const std::vector<Parameter>& params) {
+  out.BeginList("parameters");
+  for (const auto& p : params) {
+    out.Begin(nullptr);
+    out.Put("name", p.name);
+    out.Put("type", ParamTypeName(p.value.type));
+    switch (p.value.type) {
+      case ParamType::Real: out.Put("value", p.value.real); break;
+      case ParamType::Integer: out.Put("value", p.value.integer); break;
+      case ParamType::Boolean: out.Put("value", p.value.boolean); break;
+      case ParamType::String: out.Put("value", p.value.text); break;
     }
-    doc["dimensions"] = std::move(dims);
+    out.End();
+  }
+  out.End();
+}
+
+// What a dimension drives, in the shortest form that reads back the same (ReadDrives).
+template <class Sink>
+void WriteDrive(Sink& out, const Drive& drive) {
+  auto along = [](int axis, bool positive) { return std::string(positive ? "+" : "-") + static_cast<char>('x' + axis); };
+  switch (drive.kind) {
+    case DriveKind::None: return;
+    case DriveKind::Face:
+      if (drive.base == 0.0 && drive.from.empty() && drive.positive == drive.face_max)
+        return out.Put("drives", along(drive.face_axis, drive.face_max));
+      break;
+    case DriveKind::Size: {
+      std::string axes;
+      for (size_t i = 0; i < 3; ++i)
+        if (drive.size_axes[i]) axes += static_cast<char>('x' + i);
+      return out.Put("drives", axes);
+    }
+    case DriveKind::Datum: break;
+    case DriveKind::Turn:
+      out.Begin("drives");
+      if (!drive.turned.empty()) out.Put("turn", drive.turned);
+      if (!drive.components.empty()) out.Put("components", drive.components);
+      if (!drive.stored_components.empty()) out.Put("stored_components", drive.stored_components);
+      out.Put("about", drive.about);
+      return out.End();
+  }
+  out.Begin("drives");
+  if (drive.kind == DriveKind::Face) out.Put("face", along(drive.face_axis, drive.face_max));
+  else out.Put("datum", drive.datum);
+  out.Put("along", along(drive.axis, drive.positive));
+  if (drive.base != 0.0) out.Put("base", drive.base);
+  if (!drive.from.empty()) out.Put("from", drive.from);
+  out.End();
+}
+
+template <class Sink>
+void WriteItem(Sink& out, const GeomItem& item) {
+  out.Begin(nullptr);
+  out.Put("id", item.id);
+  out.Put("type", ItemTypeName(item.type));
+  if (!item.name.empty()) out.Put("name", item.name);
+  out.Put("origin", item.origin);
+  if (item.type != ItemType::Point) out.Put("direction", item.direction);
+  if (item.type == ItemType::Csys) {
+    out.Put("x", item.x_axis);
+    out.Put("y", item.y_axis);
+  }
+  if (item.surface != SurfaceKind::None) out.Put("surface", SurfaceKindName(item.surface));
+  if (item.curve != CurveKind::None) out.Put("curve", CurveKindName(item.curve));
+  if (item.diameter != 0.0) out.Put("diameter", item.diameter);
+  if (item.extent.valid) {
+    out.Begin("box");
+    out.Put("min", item.extent.min);
+    out.Put("max", item.extent.max);
+    out.End();
+  }
+  if (!item.on.empty()) out.Put("on", item.on);
+  if (item.turned) {
+    out.Begin("rest");
+    out.Put("origin", item.rest_origin);
+    out.Put("direction", item.rest_direction);
+    out.Put("x", item.rest_x);
+    out.Put("y", item.rest_y);
+    out.End();
+  }
+  out.End();
+}
+
+template <class Sink>
+void WritePlacement(Sink& out, const char* key, const Transform& t) {
+  out.Begin(key);
+  out.Put("origin", t.origin);
+  out.Put("x", t.x);
+  out.Put("y", t.y);
+  out.Put("z", t.z);
+  out.End();
+}
+
+template <class Sink>
+void WriteComponent(Sink& out, const Component& c) {
+  out.Begin("component");
+  // The name of the model as it is now: a component renamed in session is listed by its new name.
+  out.Put("model", c.model ? c.model->FileName() : c.model_name);
+  if (!c.placement.IsIdentity()) WritePlacement(out, "placement", c.placement);
+  if (!c.placed) out.Put("placed", false);
+  if (c.turned) WritePlacement(out, "rest", c.rest);
+  if (!c.constraints.empty()) {
+    out.BeginList("constraints");
+    for (const auto& k : c.constraints) {
+      out.Begin(nullptr);
+      out.Put("type", k.type);
+      if (!k.asm_ref.empty()) out.Put("asm_ref", k.asm_ref);
+      if (!k.comp_ref.empty()) out.Put("comp_ref", k.comp_ref);
+      if (k.offset_set || k.offset != 0.0) out.Put("offset", k.offset);
+      if (!k.offset_dimension.empty()) out.Put("offset_dimension", k.offset_dimension);
+      if (!k.attributes.empty()) out.Put("attributes", k.attributes);
+      if (k.asm_side != 0) out.Put("asm_side", k.asm_side);
+      if (k.comp_side != 0) out.Put("comp_side", k.comp_side);
+      out.End();
+    }
+    out.End();
+  }
+  out.End();
+}
+
+template <class Sink>
+void WriteFeature(Sink& out, const Feature& f) {
+  out.Begin(nullptr);
+  out.Put("id", f.id);
+  out.Put("type", FeatureTypeName(f.type));
+  if (!f.name.empty()) out.Put("name", f.name);
+  if (f.status != FeatureStatus::Active) out.Put("status", FeatureStatusName(f.status));
+  if (f.group_id) out.Put("group", f.group_id);
+  if (!f.group_name.empty()) out.Put("group_name", f.group_name);
+  if (!f.parameters.empty()) WriteParameters(out, f.parameters);
+  if (!f.items.empty()) {
+    out.BeginList("items");
+    for (const auto& item : f.items) WriteItem(out, item);
+    out.End();
+  }
+  if (!f.parents.empty()) out.Put("parents", f.parents);
+  if (!f.solid.empty()) out.Embed("solid", f.solid);
+  if (!f.references.empty()) {
+    out.BeginList("references");
+    for (const auto& r : f.references) {
+      out.Begin(nullptr);
+      out.Put("role", r.role);
+      out.Put("model", r.model);
+      out.Put("item_type", ItemTypeName(r.item_type));
+      out.Put("item_id", r.item_id);
+      if (!r.item_name.empty()) out.Put("item_name", r.item_name);
+      if (r.has_path) WritePath(out, "path", r.path);
+      out.End();
+    }
+    out.End();
+  }
+  if (f.component) WriteComponent(out, *f.component);
+  out.End();
+}
+
+template <class Sink>
+void WriteGroup(Sink& out, const UdfGroup& g) {
+  out.Begin(nullptr);
+  out.Put("id", g.id);
+  out.Put("name", g.name);
+  if (!g.template_path.empty()) out.Put("template", g.template_path);
+  out.BeginList("references");
+  for (const auto& r : g.references) {
+    out.Begin(nullptr);
+    out.Put("prompt", r.prompt);
+    out.Put("model", r.model);
+    out.Put("item_type", ItemTypeName(r.item_type));
+    out.Put("item_id", r.item_id);
+    if (!r.item_name.empty()) out.Put("item_name", r.item_name);
+    if (r.has_path) WritePath(out, "path", r.path);
+    if (r.external) out.Put("external", true);
+    out.End();
+  }
+  out.End();
+  out.BeginList("values");
+  for (const auto& v : g.values) {
+    out.Begin(nullptr);
+    out.Put("symbol", v.symbol);
+    out.Put("value", v.value);
+    if (v.dimension_id) out.Put("dimension", v.dimension_id);
+    out.End();
+  }
+  out.End();
+  if (g.has_context) WritePath(out, "context", g.context);
+  if (!g.intersections.empty()) {
+    out.BeginList("intersections");
+    for (const auto& x : g.intersections) {
+      out.Begin(nullptr);
+      WritePath(out, "path", x.path);
+      out.Put("part", x.part);
+      out.Put("visibility", x.visibility);
+      out.End();
+    }
+    out.End();
+  }
+  out.Put("features", g.feature_ids);
+  if (g.dissolved) out.Put("dissolved", true);
+  out.End();
+}
+
+template <class Sink>
+void WriteSheet(Sink& out, const DrawingSheet& sheet) {
+  out.Begin("sheet");
+  out.Put("size", sheet.size);
+  out.Put("width", sheet.width);
+  out.Put("height", sheet.height);
+  if (!sheet.format.empty()) out.Put("format", sheet.format);
+  if (!sheet.title_block.empty()) {
+    out.BeginList("title_block");
+    for (const auto& cell : sheet.title_block) {
+      out.Begin(nullptr);
+      out.Put("label", cell.label);
+      if (!cell.parameter.empty()) out.Put("parameter", cell.parameter);
+      out.End();
+    }
+    out.End();
+  }
+  if (!sheet.views.empty()) {
+    out.BeginList("views");
+    for (const DrawingView& v : sheet.views) {
+      out.Begin(nullptr);
+      if (!v.name.empty()) out.Put("name", v.name);
+      out.Put("projection", v.projection);
+      out.Put("x", v.x);
+      out.Put("y", v.y);
+      out.Put("width", v.width);
+      out.Put("height", v.height);
+      if (v.scale != 0) out.Put("scale", v.scale);
+      if (!v.hidden_edges) out.Put("hidden_edges", false);
+      if (v.has_section) {
+        out.Begin("section");
+        out.Put("axis", v.section_axis);
+        out.Put("offset", v.section_offset);
+        out.End();
+      }
+      out.End();
+    }
+    out.End();
+  }
+  if (sheet.table.valid) {
+    out.Begin("table");
+    out.Put("x", sheet.table.x);
+    out.Put("y", sheet.table.y);
+    out.Put("row_height", sheet.table.row_height);
+    out.BeginList("columns");
+    for (const TableColumn& c : sheet.table.columns) {
+      out.Begin(nullptr);
+      out.Put("title", c.title);
+      out.Put("kind", c.kind);
+      if (!c.parameter.empty()) out.Put("parameter", c.parameter);
+      out.Put("width", c.width);
+      out.End();
+    }
+    out.End();
+    out.End();
+  }
+  if (!sheet.made_from.empty()) out.Put("template", sheet.made_from);
+  out.End();
+}
+
+// Everything the model's file keeps, in its layout (MODEL_FORMAT.md).
+template <class Sink>
+void WriteModel(Sink& out, const Model& model) {
+  out.Put("format", "tarnis-model 1");
+  out.Put("name", win32::AsciiLower(model.name));
+  out.Put("type", ModelTypeName(model.type));
+  if (!model.parameters.empty()) WriteParameters(out, model.parameters);
+  out.BeginList("features");
+  for (const auto& f : model.features) WriteFeature(out, *f);
+  out.End();
+  if (!model.relations.empty()) out.Put("relations", model.relations);
+  if (!model.dimensions.empty()) {
+    out.BeginList("dimensions");
+    for (const auto& d : model.dimensions) {
+      out.Begin(nullptr);
+      out.Put("id", d.id);
+      out.Put("symbol", d.symbol);
+      out.Put("value", d.value);
+      out.Put("feature", d.feature_id);
+      if (d.kind != DimensionKind::Linear) out.Put("kind", DimensionKindName(d.kind));
+      if (d.reldriven) out.Put("reldriven", true);
+      if (d.flipped) out.Put("flipped", true);
+      WriteDrive(out, d.drive);
+      out.End();
+    }
+    out.End();
   }
   if (!model.layers.empty()) {
-    json layers = json::array();
+    out.BeginList("layers");
     for (const auto& layer : model.layers) {
-      json j = {{"id", layer.id}, {"name", layer.name}, {"items", layer.item_ids}};
-      if (layer.saved_display != LayerDisplay::Normal) j["display"] = LayerDisplayName(layer.saved_display);
-      layers.push_back(std::move(j));
+      out.Begin(nullptr);
+      out.Put("id", layer.id);
+      out.Put("name", layer.name);
+      out.Put("items", layer.item_ids);
+      // The display status saved with the layers: one set since is not the file's yet.
+      if (layer.saved_display != LayerDisplay::Normal) out.Put("display", LayerDisplayName(layer.saved_display));
+      out.End();
     }
-    doc["layers"] = std::move(layers);
+    out.End();
   }
   if (!model.groups.empty()) {
-    json groups = json::array();
-    for (const auto& g : model.groups) {
-      json gj;
-      gj["id"] = g.id;
-      gj["name"] = g.name;
-      if (!g.template_path.empty()) gj["template"] = g.template_path;
-      json refs = json::array();
-      for (const auto& r : g.references) {
-        json rj;
-        rj["prompt"] = r.prompt;
-        rj["model"] = r.model;
-        rj["item_type"] = ItemTypeName(r.item_type);
-        rj["item_id"] = r.item_id;
-        if (!r.item_name.empty()) rj["item_name"] = r.item_name;
-        if (r.has_path) rj["path"] = PathJson(r.path);
-        if (r.external) rj["external"] = true;
-        refs.push_back(std::move(rj));
-      }
-      gj["references"] = std::move(refs);
-      json values = json::array();
-      for (const auto& v : g.values) {
-        json vj{{"symbol", v.symbol}, {"value", v.value}};
-        if (v.dimension_id) vj["dimension"] = v.dimension_id;
-        values.push_back(std::move(vj));
-      }
-      gj["values"] = std::move(values);
-      if (g.has_context) gj["context"] = PathJson(g.context);
-      if (!g.intersections.empty()) {
-        json cuts = json::array();
-        for (const auto& x : g.intersections)
-          cuts.push_back({{"path", PathJson(x.path)}, {"part", x.part}, {"visibility", x.visibility}});
-        gj["intersections"] = std::move(cuts);
-      }
-      gj["features"] = g.feature_ids;
-      if (g.dissolved) gj["dissolved"] = true;
-      groups.push_back(std::move(gj));
-    }
-    doc["groups"] = std::move(groups);
+    out.BeginList("groups");
+    for (const auto& g : model.groups) WriteGroup(out, g);
+    out.End();
   }
-  if (model.box.valid) doc["box"] = {{"min", VectorJson(model.box.min)}, {"max", VectorJson(model.box.max)}};
+  if (model.box.valid) {
+    out.Begin("box");
+    out.Put("min", model.box.min);
+    out.Put("max", model.box.max);
+    out.End();
+  }
   if (!model.drawing_models.empty()) {
-    json shown = json::array();
+    std::vector<std::string> shown;
     for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
-    doc["models"] = std::move(shown);
+    out.Put("models", shown);
   }
-  if (model.sheet.valid) {
-    const DrawingSheet& sheet = model.sheet;
-    json sj = {{"size", sheet.size}, {"width", sheet.width}, {"height", sheet.height}};
-    if (!sheet.format.empty()) sj["format"] = sheet.format;
-    if (!sheet.title_block.empty()) {
-      json cells = json::array();
-      for (const auto& cell : sheet.title_block) {
-        json cj = {{"label", cell.label}};
-        if (!cell.parameter.empty()) cj["parameter"] = cell.parameter;
-        cells.push_back(std::move(cj));
-      }
-      sj["title_block"] = std::move(cells);
-    }
-    WriteSheetViews(sheet, &sj);
-    if (!sheet.made_from.empty()) sj["template"] = sheet.made_from;
-    doc["sheet"] = std::move(sj);
-  }
+  if (model.sheet.valid) WriteSheet(out, model.sheet);
   if (model.mass.density != 1.0 || model.mass.has_mass) {
-    json mj = {{"density", model.mass.density}};
-    if (model.mass.has_mass) mj["mass"] = model.mass.mass;
-    doc["mass"] = std::move(mj);
+    out.Begin("mass");
+    out.Put("density", model.mass.density);
+    if (model.mass.has_mass) out.Put("mass", model.mass.mass);
+    out.End();
   }
+}
+
+}  // namespace
+
+std::string SerializeModel(const Model& model) {
+  json doc = json::object();
+  JsonSink sink(&doc);
+  WriteModel(sink, model);
   return doc.dump(2) + "\n";
+}
+
+ModelFingerprint FingerprintModel(const Model& model) {
+  // One buffer a thread, kept between calls: a save fingerprints every model it holds.
+  thread_local std::string buffer;
+  FingerprintSink sink(&buffer);
+  WriteModel(sink, model);
+  return {std::hash<std::string_view>{}(sink.Bytes()), sink.Bytes().size()};
 }
 
 namespace {

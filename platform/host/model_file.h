@@ -2,6 +2,8 @@
 // model is retrieved and written when it is saved. The layout is in MODEL_FORMAT.md.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,19 @@ bool ParseModel(const std::string& text, Model* model, std::string* error);
 
 // The text of a model file for a model, in the same layout ParseModel reads.
 std::string SerializeModel(const Model& model);
+
+// A fingerprint of everything the model's file keeps (its name, its content, and the names
+// of the models it lists, as the file writes them), taken by the same walk that writes the
+// file: two models with the same fingerprint write the same file. It costs a small part of
+// writing the text, so that a save can tell the models that changed since they were last
+// written from those that did not.
+struct ModelFingerprint {
+  std::uint64_t hash = 0;
+  std::size_t length = 0;  // of what was hashed
+  bool operator==(const ModelFingerprint& other) const { return hash == other.hash && length == other.length; }
+  bool operator!=(const ModelFingerprint& other) const { return !(*this == other); }
+};
+ModelFingerprint FingerprintModel(const Model& model);
 
 // The file of a model in a folder: "name.ext" when it is there, else the highest version
 // the folder keeps of it ("name.ext.N", N a whole number: the host's versioned file names);

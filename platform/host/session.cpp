@@ -121,6 +121,7 @@ void Session::Reset() {
   windows_.clear();
   models_.clear();
   live_.clear();
+  written_.clear();
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
   base->id = 0;
@@ -175,6 +176,7 @@ void Session::EraseModel(Model* model) {
   for (auto& w : windows_)
     if (w->model == model) w->model = nullptr;
   live_.erase(model);
+  written_.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),
                 models_.end());
 }
@@ -184,6 +186,9 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   std::unique_ptr<Model> model;
   std::string error;
   if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
+  // The file's stamp before it is read: a file changed while it is read is not the one read.
+  WrittenFile read;
+  const bool stamped = folder == working_dir_ && StampOf(read.os_path = win32::ToOsPath(file_path), &read.stamp);
   if (!LoadModelFile(file_path, &model, &error)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
@@ -191,6 +196,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   }
   model->source_folder = folder;
   Model* raw = model.get();
+  // A model read from the working folder is as its file there has it: a save need not write
+  // it again while it stays so. Its fingerprint is taken once its retrieval has found every
+  // model it lists. (Not so for a file under another name, an older version's: a save writes
+  // the model's own. A model read from elsewhere is written by the first save.)
+  read.path = folder + "/" + raw->FileName();
+  if (stamped && win32::ToOsPath(read.path) == read.os_path) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   // What the model brings with it: an assembly its components, a drawing the models it shows.
   std::vector<std::pair<Model**, std::string>> wanted;
@@ -244,7 +255,12 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
   int status = LoadWithComponents(path, folder, &loaded);
-  if (status != kOk) return status;
+  if (status != kOk) {
+    for (const auto& m : loaded) written_.erase(m.get());
+    return status;
+  }
+  for (const auto& m : loaded)
+    if (auto read = written_.find(m.get()); read != written_.end()) read->second.fingerprint = FingerprintModel(*m);
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
   // The dimensions its relations drive refuse a direct write from now on.
@@ -295,7 +311,32 @@ Model* Session::OpenModel(const std::string& path, ModelType type) {
   return model;
 }
 
-int Session::BackupModel(Model* model, const std::string& folder) {
+bool Session::FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size && modified_ns == other.modified_ns &&
+         changed_ns == other.changed_ns;
+}
+
+bool Session::StampOf(const std::string& os_path, FileStamp* stamp) {
+  struct stat info;
+  if (::stat(os_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  stamp->device = static_cast<long long>(info.st_dev);
+  stamp->inode = static_cast<long long>(info.st_ino);
+  stamp->size = static_cast<long long>(info.st_size);
+  stamp->modified_ns = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp->changed_ns = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+  return true;
+}
+
+bool Session::Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const {
+  auto last = written_.find(&model);
+  if (last == written_.end() || last->second.path != path || last->second.fingerprint != fingerprint) return false;
+  // Every write puts a new file in the model's place, and the system gives any change to a
+  // file a new change time: the same stamp is the same file.
+  FileStamp now;
+  return StampOf(last->second.os_path, &now) && now == last->second.stamp;
+}
+
+int Session::WriteModels(Model* model, const std::string& folder, bool changed_only) {
   if (!model) return kBadInputs;
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
   // Each model after the models it holds (an assembly's components, a drawing's models), so
@@ -314,22 +355,38 @@ int Session::BackupModel(Model* model, const std::string& folder) {
   };
   collect(model);
   for (size_t i = 0; i < order.size(); ++i) {
+    Model& m = *order[i];
+    const std::string path = folder + "/" + m.FileName();
+    ModelFingerprint fingerprint;
+    if (changed_only) {
+      fingerprint = FingerprintModel(m);
+      if (Unchanged(m, path, fingerprint)) continue;
+    }
     std::string error;
-    if (SaveModelFile(*order[i], folder, &error)) continue;
+    if (SaveModelFile(m, folder, &error)) {
+      if (changed_only) {
+        WrittenFile written{path, win32::ToOsPath(path), {}, fingerprint};
+        if (StampOf(written.os_path, &written.stamp)) written_[&m] = std::move(written);
+        else written_.erase(&m);
+      }
+      continue;
+    }
     auto names = [&](size_t from, size_t to) {
       std::string list;
       for (size_t k = from; k < to; ++k) list += (list.empty() ? "" : ", ") + order[k]->DisplayName();
       return list.empty() ? std::string("none") : list;
     };
     Note("cannot save " + model->DisplayName() + ": " + error + "; saved: " + names(0, i) +
-                   "; not saved: " + names(i, order.size()));
+         "; not saved: " + names(i, order.size()));
     return kCantWrite;
   }
   return kOk;
 }
 
+int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels(model, folder, false); }
+
 int Session::SaveModel(Model* model) {
-  int status = BackupModel(model, working_dir_);
+  int status = WriteModels(model, working_dir_, true);
   if (status != kOk) return status;
   std::function<void(Model*)> mark = [&](Model* m) {
     m->modified = false;

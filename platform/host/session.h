@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "host/message_area.h"
 #include "host/menu_bar.h"
 #include "host/model.h"
+#include "host/model_file.h"
 #include "host/script.h"
 
 namespace host {
@@ -112,12 +114,18 @@ class Session {
 
   // Saves a model (and, for an assembly, every model below it; for a drawing, the models it
   // shows) into the working folder: each model after the models below it, so that a save
-  // stopped partway leaves nothing on disk that would not open. A file that cannot be
+  // stopped partway leaves nothing on disk that would not open. As a CAD host does, it
+  // writes only the models that changed since this session last wrote them there or read
+  // them from there: a model is written again when its content or name differs from what its
+  // file got (a change of anything the file keeps, the name of a model it lists included),
+  // when it was never written to the working folder, or when its file is gone or is no longer
+  // the one written (replaced, rewritten or touched by anything else). A file that cannot be
   // written ends the save with kCantWrite, noted with the system's reason and the models
   // saved and not saved.
   int SaveModel(Model* model);
   // Writes the model's file (and those below an assembly) into a folder without
-  // changing what the session holds, in the same order and with the same note.
+  // changing what the session holds, in the same order and with the same note. A backup
+  // writes every model, changed or not.
   int BackupModel(Model* model, const std::string& folder);
 
  private:
@@ -133,6 +141,26 @@ class Session {
   void Keep(std::unique_ptr<Model> model);
   int LoadWithComponents(const std::string& file_path, const std::string& folder,
                          std::vector<std::unique_ptr<Model>>* loaded);
+  // What identifies a file's version on disk: any write, rename onto it or touch gives
+  // another.
+  struct FileStamp {
+    long long device = 0, inode = 0, size = 0, modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileStamp& other) const;
+  };
+  // The file a model in session was last written to (or read from): the path it was
+  // written under, the file the system put there, that file's stamp, and what the model was
+  // then.
+  struct WrittenFile {
+    std::string path;
+    std::string os_path;
+    FileStamp stamp;
+    ModelFingerprint fingerprint;
+  };
+  std::unordered_map<const Model*, WrittenFile> written_;
+  static bool StampOf(const std::string& os_path, FileStamp* stamp);
+  // Whether the model's file in the folder is the one last written with the model as it is.
+  bool Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const;
+  int WriteModels(Model* model, const std::string& folder, bool changed_only);
   std::vector<std::unique_ptr<Window>> windows_;
   Window* current_window_ = nullptr;
   int next_window_id_ = 1;

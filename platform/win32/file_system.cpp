@@ -312,11 +312,24 @@ std::string ToOsPath(const std::string& system_path) {
     start = slash + 1;
   }
 
+  // A path written plainly whose file (or at least folder) is there under these very names
+  // resolves to itself up to there: one look-up instead of one for each component.
+  size_t known = 0;  // leading components there as written
+  const bool plain = path.find("//") == std::string::npos &&
+                     std::none_of(components.begin(), components.end(),
+                                  [](const std::string& c) { return c == "." || c == ".."; });
+  if (plain && !components.empty()) {
+    if (Exists(path)) return path;
+    const size_t last = path.rfind('/', trailing ? path.size() - 2 : std::string::npos);
+    if (components.size() > 1 && last != std::string::npos && last > 0 && Exists(path.substr(0, last)))
+      known = components.size() - 1;
+  }
   std::string result = absolute ? "/" : "";
   bool resolving = true;  // false once a component is missing: nothing exists below it
-  for (const std::string& component : components) {
+  for (size_t i = 0; i < components.size(); ++i) {
+    const std::string& component = components[i];
     std::string chosen = component;
-    if (resolving && component != "." && component != ".." && !Exists(JoinOs(result, component))) {
+    if (resolving && i >= known && component != "." && component != ".." && !Exists(JoinOs(result, component))) {
       std::vector<std::string> names;
       ReadFolderNames(result, names);
       const std::string* best = nullptr;

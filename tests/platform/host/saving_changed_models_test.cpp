@@ -1,0 +1,323 @@
+// A save writes the models that changed since the session last wrote them (or read them)
+// there, and leaves every other file as it was: whatever the change (anything the file keeps,
+// the name of a model it lists included), through a regeneration too, and whatever happened
+// to the file itself (gone, rewritten or touched by something else). A backup writes all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/model_file.h"
+#include "host/regeneration.h"
+#include "host/status.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+// A plate with a datum, a body, a driven width, a layer and an outline; a pin; a sub-assembly
+// holding the plate; the top holding the sub-assembly and the pin, whose relation sets the
+// plate's width from the top's own dimension; a drawing of the top.
+const char* kPlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+  "parameters": [{"name": "MATERIAL", "type": "string", "value": "P20"}],
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP",
+      "origin": [0, 0, 0], "direction": [0, 0, 1], "on": "+z"}]},
+    {"id": 3, "type": "protrusion", "name": "BODY"}],
+  "dimensions": [{"id": 20, "symbol": "d0", "value": 100, "feature": 3, "drives": "x"}],
+  "layers": [{"id": 30, "name": "DATUMS", "items": [1]}],
+  "box": {"min": [-50, -40, -20], "max": [50, 40, 0]}})";
+const char* kPin = R"({"format": "tarnis-model 1", "name": "pin", "type": "part",
+  "parameters": [{"name": "LENGTH", "type": "real", "value": 40}]})";
+const char* kSub = R"({"format": "tarnis-model 1", "name": "sub", "type": "assembly",
+  "features": [{"id": 20, "type": "component", "component": {"model": "plate.prt"}}]})";
+const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assembly",
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "RECORD", "items": [{"id": 2, "type": "surface", "name": "RECORD",
+      "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+    {"id": 10, "type": "component", "component": {"model": "sub.asm"}},
+    {"id": 11, "type": "component", "component": {"model": "pin.prt"}}],
+  "dimensions": [{"id": 5, "symbol": "d0", "value": 50, "feature": 1}],
+  "relations": ["d0:10:20 = d0 * 2"]})";
+const char* kDrawing = R"({"format": "tarnis-model 1", "name": "topd", "type": "drawing",
+  "models": ["top.asm"], "sheet": {"size": "A3", "width": 420, "height": 297}})";
+
+class SavingChangedModels : public testing_support::SessionTest {
+ public:
+  void SetUp() override {
+    SessionTest::SetUp();
+    for (const auto& [file, text] : std::map<std::string, std::string>{
+             {"plate.prt", kPlate}, {"pin.prt", kPin}, {"sub.asm", kSub}, {"top.asm", kTop}, {"topd.drw", kDrawing}})
+      WriteModel("tpl/" + file, text);
+  }
+
+  // A fresh session with the drawing (and everything it shows) retrieved from the templates'
+  // folder and saved into the working folder once.
+  host::Model* SavedProject() {
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* drawing = nullptr;
+    EXPECT_EQ(session().RetrieveModel("tpl\\topd.drw", host::ModelType::Drawing, &drawing), host::kOk);
+    EXPECT_EQ(session().SaveModel(drawing), host::kOk);
+    return drawing;
+  }
+  host::Model* Find(const char* name, host::ModelType type) { return session().FindModel(name, type); }
+  host::Model* Plate() { return Find("plate", host::ModelType::Part); }
+  host::Model* Pin() { return Find("pin", host::ModelType::Part); }
+  host::Model* Sub() { return Find("sub", host::ModelType::Assembly); }
+  host::Model* Top() { return Find("top", host::ModelType::Assembly); }
+
+  // What tells one version of a file from another: a write puts a new file in its place.
+  static std::string Stamp(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return "missing";
+    return std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ":" +
+           std::to_string(info.st_ctim.tv_sec) + "." + std::to_string(info.st_ctim.tv_nsec);
+  }
+  std::map<std::string, std::string> Stamps(const std::string& folder) const {
+    std::map<std::string, std::string> stamps;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.is_regular_file()) stamps[entry.path().filename().string()] = Stamp(entry.path().string());
+    return stamps;
+  }
+  // The model files of the working folder that an action wrote (new or rewritten).
+  std::vector<std::string> Written(const std::function<void()>& action) {
+    const auto before = Stamps(work().path());
+    action();
+    std::vector<std::string> written;
+    for (const auto& [name, stamp] : Stamps(work().path())) {
+      auto was = before.find(name);
+      if (was == before.end() || was->second != stamp) written.push_back(name);
+    }
+    return written;
+  }
+  std::vector<std::string> WrittenBySave(host::Model* model) {
+    return Written([&] { EXPECT_EQ(session().SaveModel(model), host::kOk); });
+  }
+};
+
+using Files = std::vector<std::string>;
+
+TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther) {
+  struct Case {
+    const char* change;
+    std::function<void(SavingChangedModels&)> make;
+    Files written;
+  };
+  using T = SavingChangedModels;
+  const Case cases[] = {
+      {"nothing", [](T&) {}, {}},
+      {"a dimension's value", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->value = 90; }, {"plate.prt"}},
+      {"a dimension flipped", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->flipped = true; }, {"plate.prt"}},
+      {"what a dimension drives",
+       [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->drive.size_axes = {true, true, false}; }, {"plate.prt"}},
+      {"a model parameter", [](T& t) { t.Pin()->FindParameter("LENGTH")->value.real = 45; }, {"pin.prt"}},
+      {"a parameter added to a feature",
+       [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
+       {"top.asm"}},
+      {"a feature added", [](T& t) { t.Plate()->AddFeature(host::feature_type::kHole, "HOLE"); }, {"plate.prt"}},
+      {"a feature removed", [](T& t) { t.Plate()->RemoveFeature(1); }, {"plate.prt"}},
+      {"a feature suppressed",
+       [](T& t) { t.Plate()->FindFeature(3)->status = host::FeatureStatus::Suppressed; }, {"plate.prt"}},
+      {"a feature renamed", [](T& t) { t.Plate()->FindFeature(3)->name = "BLOCK"; }, {"plate.prt"}},
+      {"a feature's solid",
+       [](T& t) {
+         t.Plate()->FindFeature(3)->solid = R"({"kind": "block", "min": [-50, -40, -20], "max": [50, 40, 0]})";
+       },
+       {"plate.prt"}},
+      {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
+      {"a relation", [](T& t) { t.Pin()->relations.push_back("LENGTH = 50"); }, {"pin.prt"}},
+      {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
+      {"the mass", [](T& t) { t.Pin()->mass.density = 7.85; }, {"pin.prt"}},
+      {"a layer's items", [](T& t) { t.Plate()->layers[0].item_ids.push_back(3); }, {"plate.prt"}},
+      {"a layer's display saved", [](T& t) { t.Plate()->layers[0].saved_display = host::LayerDisplay::Blank; },
+       {"plate.prt"}},
+      // Shown in the session only until the layers are saved: not the file's.
+      {"a layer's display, not saved", [](T& t) { t.Plate()->layers[0].display = host::LayerDisplay::Blank; }, {}},
+      {"a feature group placed",
+       [](T& t) {
+         host::UdfGroup group;
+         group.id = 40;
+         group.name = "HOLES";
+         group.feature_ids = {3};
+         t.Plate()->groups.push_back(group);
+       },
+       {"plate.prt"}},
+      {"a component moved", [](T& t) { t.Sub()->FindFeature(20)->component->placement.origin[2] = 10; }, {"sub.asm"}},
+      {"a component's constraint",
+       [](T& t) {
+         host::Constraint mate;
+         mate.type = "mate";
+         mate.asm_ref = "A";
+         mate.comp_ref = "B";
+         t.Sub()->FindFeature(20)->component->constraints.push_back(mate);
+       },
+       {"sub.asm"}},
+      {"a component replaced",
+       [](T& t) {
+         host::Component& c = *t.Sub()->FindFeature(20)->component;
+         c.model = t.Pin();
+         c.model_name = "pin.prt";
+       },
+       {"sub.asm"}},
+      {"a component removed", [](T& t) { t.Top()->RemoveFeature(11); }, {"top.asm"}},
+      {"a component added",
+       [](T& t) {
+         host::Feature* f = t.Top()->AddFeature(host::feature_type::kComponent, "");
+         f->component = std::make_unique<host::Component>();
+         f->component->model = t.Pin();
+         f->component->model_name = "pin.prt";
+       },
+       {"top.asm"}},
+      // The file of the renamed model, and those of the models that list it.
+      {"a part renamed", [](T& t) { ASSERT_TRUE(host::TheSession().RenameModel(t.Pin(), "pin2")); }, {"pin2.prt", "top.asm"}},
+      {"the top renamed", [](T& t) { ASSERT_TRUE(host::TheSession().RenameModel(t.Top(), "top2")); },
+       {"top2.asm", "topd.drw"}},
+      {"a drawing's view",
+       [](T& t) {
+         host::DrawingView view;
+         view.projection = "front";
+         view.width = view.height = 100;
+         t.Find("topd", host::ModelType::Drawing)->sheet.views.push_back(view);
+       },
+       {"topd.drw"}},
+      {"a drawing's title block",
+       [](T& t) { t.Find("topd", host::ModelType::Drawing)->sheet.title_block.push_back({"名称", "NAME"}); },
+       {"topd.drw"}},
+      // What the session keeps beside the file changes no file.
+      {"the session's own marks",
+       [](T& t) {
+         t.Plate()->modified = true;
+         t.Plate()->regenerations += 3;
+         t.Plate()->FindDimensionBySymbol("d0")->relation_target = false;
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    host::Model* drawing = SavedProject();
+    ASSERT_NE(drawing, nullptr);
+    c.make(*this);
+    EXPECT_EQ(WrittenBySave(drawing), c.written);
+    // What was written is the model as it is now.
+    for (const std::string& file : c.written) {
+      host::Model* m = session().FindModelByName(file.substr(0, file.find('.')));
+      ASSERT_NE(m, nullptr);
+      EXPECT_EQ(work().ReadFile(file), host::SerializeModel(*m));
+    }
+    // And a second save has nothing left to write.
+    EXPECT_EQ(WrittenBySave(drawing), Files{});
+  }
+}
+
+// A regeneration whose relations change a model below writes that model too; one that
+// changes nothing writes nothing.
+TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
+  host::Model* drawing = SavedProject();
+  ASSERT_NE(drawing, nullptr);
+  ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+  Top()->FindDimensionBySymbol("d0")->value = 60;
+  ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
+  EXPECT_EQ(Plate()->FindDimensionBySymbol("d0")->value, 120);
+  EXPECT_EQ(WrittenBySave(drawing), (Files{"plate.prt", "top.asm"}));
+  EXPECT_NE(work().ReadFile("plate.prt").find("120"), std::string::npos);
+}
+
+// The file is written again when it is not the one written: removed, rewritten, touched or
+// replaced by something else; and a model saved into another working folder is written there.
+TEST_F(SavingChangedModels, AFileThatIsNotTheOneWrittenIsWrittenAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> happen;
+  };
+  const Case cases[] = {
+      {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"rewritten in place",
+       [](const std::string& path) {
+         std::ifstream in(path);
+         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         std::FILE* f = std::fopen(path.c_str(), "w");
+         ASSERT_NE(f, nullptr);
+         std::fputs(text.c_str(), f);
+         std::fclose(f);
+       }},
+      {"touched", [](const std::string& path) { ASSERT_EQ(::utime(path.c_str(), nullptr), 0); }},
+      {"replaced by a copy",
+       [](const std::string& path) {
+         std::filesystem::copy_file(path, path + ".copy");
+         std::filesystem::rename(path + ".copy", path);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Model* drawing = SavedProject();
+    ASSERT_NE(drawing, nullptr);
+    c.happen(work().Path("pin.prt"));
+    EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
+    EXPECT_EQ(work().ReadFile("pin.prt"), host::SerializeModel(*Pin()));
+  }
+
+  host::Model* drawing = SavedProject();
+  std::filesystem::create_directory(work().Path("other"));
+  session().set_working_dir(work().Path("other"));
+  ASSERT_EQ(session().SaveModel(drawing), host::kOk);
+  EXPECT_EQ(Stamps(work().Path("other")).size(), 5u);
+}
+
+// Models read from the working folder are as their files have them: saved unchanged, nothing
+// is written; read from elsewhere, or under an older version's name, they are.
+TEST_F(SavingChangedModels, ModelsReadFromTheWorkingFolderAreWrittenOnlyOnceChanged) {
+  SavedProject();
+  session().Reset();
+  session().set_working_dir(work().path());
+  host::Model* drawing = session().OpenModel("topd.drw", host::ModelType::Drawing);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+  Pin()->FindParameter("LENGTH")->value.real = 30;
+  EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
+
+  // A version of a model's file is read as the model: the save writes the model's own file.
+  session().Reset();
+  session().set_working_dir(work().path());
+  std::filesystem::rename(work().Path("pin.prt"), work().Path("pin.prt.3"));
+  host::Model* pin = nullptr;
+  ASSERT_EQ(session().RetrieveModel("pin", host::ModelType::Part, &pin), host::kOk);
+  EXPECT_EQ(WrittenBySave(pin), Files{"pin.prt"});
+}
+
+// A backup writes every model, changed or not, and leaves what the session knows of its own
+// files as it was; a save that failed partway writes the rest next time.
+TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextTime) {
+  host::Model* drawing = SavedProject();
+  ASSERT_NE(drawing, nullptr);
+  testing_support::TempDir backup;
+  ASSERT_EQ(session().BackupModel(drawing, backup.path()), host::kOk);
+  EXPECT_EQ(Stamps(backup.path()).size(), 5u);
+  const auto before = Stamps(backup.path());
+  ASSERT_EQ(session().BackupModel(drawing, backup.path()), host::kOk);
+  for (const auto& [name, stamp] : Stamps(backup.path())) EXPECT_NE(before.at(name), stamp) << name;
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+  // A backup into the working folder puts new files there: the next save writes them again.
+  EXPECT_EQ(Written([&] { ASSERT_EQ(session().BackupModel(drawing, work().path()), host::kOk); }).size(), 5u);
+  EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
+
+  Plate()->FindDimensionBySymbol("d0")->value = 80;
+  Pin()->FindParameter("LENGTH")->value.real = 30;
+  std::filesystem::remove(work().Path("pin.prt"));
+  ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));
+  EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{"plate.prt"});
+  std::filesystem::remove(work().Path("pin.prt"));
+  EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
+}
+
+}  // namespace
