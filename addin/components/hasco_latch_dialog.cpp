@@ -30,6 +30,7 @@ enum : int {
 };
 
 constexpr UINT kLatchPicture = 2300;
+constexpr const char* kLatchNotPlaced = "定距开模机构已保存，未装配到模具中";
 constexpr const char* kSpecTaken = "该规格的定距开模机构在当前目录中已存在，请选择另外的规格";
 
 }  // namespace
@@ -163,8 +164,10 @@ void CDlgHASCOLatch::OnBnClickedOk() {
   const LatchOutcome built = BuildLatch(in);
   if (built == LatchOutcome::Refused) return;  // said why; the dialog stays with its values
   // The saved latch goes into the mold; cancelled or refused, it stays saved beside it.
-  if (built == LatchOutcome::Built && in.is_new && m_mold)
-    PlaceLatchInMold(static_cast<ProAssembly>(m_mold), static_cast<ProAssembly>(LatchAssembly));
+  if (built == LatchOutcome::Built && in.is_new && m_mold &&
+      PlaceLatchInMold(static_cast<ProAssembly>(m_mold), static_cast<ProAssembly>(LatchAssembly)) ==
+          LatchPlacement::Cancelled)
+    ShowMessage(kLatchNotPlaced);
   m_picture.DeleteObject();
   UpdateData(FALSE);
   CDialog::OnOK();

@@ -53,33 +53,37 @@ TEST(LatchLockSession, TheLatchStandsOnTheMoldsSideAcrossThePartingLineAndFollow
 // The project, its mold and the latch dialog up to the picks.
 const char* const kLatch =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-    "open t1.asm\nrun NewLatch\nselect 2893 Z171_2\nset 2682 40\nset 2951 180\nclick 1\n"
-    "pick surface TOP 47/46/64\npick surface RIGHT 47/46/64\n";
-
+    "open t1.asm\nrun NewLatch\nselect 2893 Z171_2\nset 2682 40\nset 2951 180\nclick 1\n";
 TEST(LatchLockSession, TheCheckNamesALatchAwayFromTheMoldsSide) {
+  // The parting face and the plane the side face is measured from.
+  const std::string kPlanes = "pick surface TOP 47/46/64\npick surface RIGHT 47/46/64\n";
   const struct {
-    const char* picks;
+    std::string picks;
     std::vector<std::string> findings;
   } cases[] = {
       // Typed 15 too far out: it stands off the side face, its fasteners short of the A plate.
-      {"number 140\npick surface FRONT 47/46/64\nnumber 95\n",
+      {kPlanes + "number 140\npick surface FRONT 47/46/64\nnumber 95\n",
        {"T1_Z171_2.ASM at (160.5, 95): its mounting face at x 140, not on the side faces of T1_A_PLATE (125) and "
         "T1_B_PLATE (125)",
         "T1_SCREW_LATCH_M6X25 at (159, 50, 20): does not reach into T1_A_PLATE or T1_B_PLATE (its tip at x 134, Z 20)"}},
       // Typed 25 too short: inside the plates.
-      {"number 100\npick surface FRONT 47/46/64\nnumber 95\n",
+      {kPlanes + "number 100\npick surface FRONT 47/46/64\nnumber 95\n",
        {"T1_Z171_2.ASM at (120.5, 95): stands inside the A and B plates' outline, not on a side face"}},
-      // The pick cancelled: the latch is saved, not placed, and there is nothing to judge.
+      // The first pick cancelled: the latch is saved, not placed, and there is nothing to judge.
       {"pick cancel\n", {"consistent"}},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string output =
-        testing_support::RunSession(std::string(kLatch) + c.picks + "check-mold t1\n", work, &status);
+        testing_support::RunSession(kLatch + c.picks + "check-mold t1\n", work, &status);
     ASSERT_EQ(status, 0) << c.picks << "\n" << output;
     const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << output;
+    if (c.findings.front() == "consistent") {
+      EXPECT_NE(output.find("[message] 定距开模机构已保存，未装配到模具中"), std::string::npos) << output;
+      EXPECT_EQ(output.find("assembled T1_Z171_2.ASM"), std::string::npos) << output;
+    }
     for (const std::string& finding : c.findings)
       EXPECT_NE(std::find(checks[0].begin(), checks[0].end(), finding), checks[0].end())
           << c.picks << ": " << finding << "\n" << output;
