@@ -9,8 +9,16 @@
 
 namespace {
 
+// The latch's members that fasten its bars into the A plate (the dowel pins, then the
+// screws), each with the bar it holds; each carries the quilt "CUT_QUILT" that makes its hole
+// in the bar and in the plate.
+struct LatchFastener {
+  int id, bar;
+};
+constexpr LatchFastener kLatchFasteners[] = {{107, 101}, {108, 102}, {109, 101}, {110, 102}};
+
 constexpr const char* kPlaneFilter = "datum,surface,sldface";
-constexpr const char* kPickParting = "请选择分型面（动模板的顶面）";
+constexpr const char* kPickParting = "请选择定模板的分型面（定模板的底面）";
 constexpr const char* kPickSide = "请选择与安装侧面平行的基准面";
 constexpr const char* kSideOffset = "请输入安装侧面到该基准面的距离";
 constexpr const char* kPickAcross = "请选择与侧面垂直的基准面";
@@ -45,7 +53,7 @@ bool ReadDistance(const char* prompt, double* value) {
 
 }  // namespace
 
-LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch, int* component_id) {
+LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch) {
   OwnedSelections owned;
   bool refused = false;
   double side_offset = 0.0, across_offset = 0.0;
@@ -59,15 +67,15 @@ LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch, int* compon
   if (!ReadDistance(kAcrossOffset, &across_offset)) return LatchPlacement::Cancelled;
 
   ProAsmcomp placed{};
-  const int status = AssembleByAlignedPlanes(
-      mold, latch,
-      {{parting, "ASM_FRONT", false, 0.0}, {side, "ASM_RIGHT", true, side_offset}, {across, "ASM_TOP", true, across_offset}},
-      &placed);
+  const int status = AssembleByPlanes(mold, latch,
+                                      {{parting, "ASM_FRONT", true, false, 0.0},
+                                       {side, "ASM_RIGHT", false, true, side_offset},
+                                       {across, "ASM_TOP", false, true, across_offset}},
+                                      &placed);
   if (status != PRO_TK_NO_ERROR) {
     AfxMessageBox(kNotPlaced, MB_OK);
     return LatchPlacement::Refused;
   }
-  if (component_id) *component_id = placed.id;
   ProSolidRegenerate(mold, 0);
   // Each fastener's hole, in the bar it holds and in the A plate, by the quilt that closes off
   // the fastener from its tip to the bar's outer face.

@@ -3,23 +3,17 @@
 // cutting their holes (a cut-quilt feature group in the bar and in the A plate).
 //
 // The latch's frame (the template's): ASM_RIGHT is the face it is screwed onto, the latch
-// standing on its normal's side; ASM_FRONT the parting plane, the housing on its normal's
-// side; ASM_TOP across the mold's side face, through the latch's middle. The designer picks
-// the parting face (the B plate's top face: the latch follows the stack), a plane parallel to
-// the mold's side face with the distance out to the face typed, and a plane across it with
-// the distance along the face typed; each latch plane is aligned with its pick, so the latch
-// faces the way its pick faces.
+// standing on its normal's side; ASM_FRONT the parting plane, its normal towards the cavity
+// side (the bars are fixed in the A plate, the housing stands below the plane); ASM_TOP
+// across the mold's side face, through the latch's middle. The designer picks the A plate's
+// parting face, which the latch's parting plane faces (the latch follows the A plate, where
+// its bars are fixed, on every base), a plane parallel to the mold's side face with the
+// distance out to the face typed, and a plane across it with the distance along the face
+// typed; the latch's two other planes are aligned with those, so that it stands on the side
+// its pick faces.
 #pragma once
 
 #include "toolkit/toolkit.h"
-
-// The latch's members that fasten its bars into the A plate (the dowel pins, then the
-// screws), each with the bar it holds; each carries the quilt "CUT_QUILT" that makes its hole
-// in the bar and in the plate.
-struct LatchFastener {
-  int id, bar;
-};
-constexpr LatchFastener kLatchFasteners[] = {{107, 101}, {108, 102}, {109, 101}, {110, 102}};
 
 enum class LatchPlacement {
   Placed,     // assembled and its holes cut
@@ -28,4 +22,4 @@ enum class LatchPlacement {
 };
 
 // Asks for the picks and numbers, assembles the latch into `mold` and cuts the holes.
-LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch, int* component_id = nullptr);
+LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch);

@@ -54,15 +54,16 @@ int AssembleSliderAngularPinHolder(ProAssembly slider, ProSolid component, int s
 int AssembleByAxisAndPlane(ProAssembly assembly, ProSolid component, const char* asm_axis, const char* comp_axis,
                            const char* asm_plane, const char* comp_plane, double offset, int align, int* out_id);
 
-// The component's planes (found by name in it) each aligned with a plane the caller holds (a
-// pick in the assembly's window, in its path from the assembly), standing off by the offset
-// when one is given: the planes face the same way, the component's plane `offset` along the
-// picked plane's normal. -4 before anything is assembled when a named plane is missing.
-struct AlignedPlane {
+// The component's planes (found by name in it) each set on a plane the caller holds (a pick
+// in the assembly's window, in its path from the assembly): mated (facing it) or aligned
+// (facing the same way), standing off by the offset when one is given, `offset` along the
+// held plane's normal. -4 before anything is assembled when a named plane is missing.
+struct PlaneOnPlane {
   ProSelection asm_ref;
   const char* comp_plane;
+  bool mate;
   bool has_offset;
   double offset;
 };
-int AssembleByAlignedPlanes(ProAssembly assembly, ProSolid component, const std::vector<AlignedPlane>& planes,
-                            ProAsmcomp* out);
+int AssembleByPlanes(ProAssembly assembly, ProSolid component, const std::vector<PlaneOnPlane>& planes,
+                     ProAsmcomp* out);

@@ -56,18 +56,18 @@ const char* const kLatch =
     "open t1.asm\nrun NewLatch\nselect 2893 Z171_2\nset 2682 40\nset 2951 180\nclick 1\n";
 TEST(LatchLockSession, TheCheckNamesALatchAwayFromTheMoldsSide) {
   // The parting face and the plane the side face is measured from.
-  const std::string kPlanes = "pick surface TOP 47/46/64\npick surface RIGHT 47/46/64\n";
+  const std::string kPlanes = "pick surface TOP 46/41/50\npick surface RIGHT 46/41/50\n";
   const struct {
     std::string picks;
     std::vector<std::string> findings;
   } cases[] = {
       // Typed 15 too far out: it stands off the side face, its fasteners short of the A plate.
-      {kPlanes + "number 140\npick surface FRONT 47/46/64\nnumber 95\n",
+      {kPlanes + "number 140\npick surface FRONT 46/41/50\nnumber 95\n",
        {"T1_Z171_2.ASM at (160.5, 95): its mounting face at x 140, not on the side faces of T1_A_PLATE (125) and "
         "T1_B_PLATE (125)",
         "T1_SCREW_LATCH_M6X25 at (159, 50, 20): does not reach into T1_A_PLATE or T1_B_PLATE (its tip at x 134, Z 20)"}},
       // Typed 25 too short: inside the plates.
-      {kPlanes + "number 100\npick surface FRONT 47/46/64\nnumber 95\n",
+      {kPlanes + "number 100\npick surface FRONT 46/41/50\nnumber 95\n",
        {"T1_Z171_2.ASM at (120.5, 95): stands inside the A and B plates' outline, not on a side face"}},
       // The first pick cancelled: the latch is saved, not placed, and there is nothing to judge.
       {"pick cancel\n", {"consistent"}},

@@ -83,6 +83,18 @@ void CheckLatches(const PlacedCheck& check) {
       check.Add(name + ": stands inside the A and B plates' outline, not on a side face");
       continue;
     }
+    // Outside every plate: a clamp plate's clamp edge, or a plate thinner than the latch
+    // reaches, would stand in its way.
+    for (const StackedPlate& plate : check.plates) {
+      const double low[3] = {std::min(plate.left, plate.right), std::min(plate.front, plate.back), plate.bottom};
+      const double high[3] = {std::max(plate.left, plate.right), std::max(plate.front, plate.back), plate.top};
+      bool overlap = true;
+      for (int i = 0; i < 3; ++i)
+        overlap = overlap && latch.body.min[i] < high[i] - tol && latch.body.max[i] > low[i] + tol;
+      if (overlap)
+        check.Add(name + ": reaches into " + plate.model.str() + " (Z " + FormatLength(plate.bottom) + " .. " +
+                  FormatLength(plate.top) + ")");
+    }
     const double inner = on->sense > 0 ? latch.body.min[on->axis] : latch.body.max[on->axis];
     if (std::abs(inner - on->a) > tol || std::abs(inner - on->b) > tol)
       check.Add(name + ": its mounting face at " + on->name + " " + FormatLength(inner) + ", not on the side faces of " +
