@@ -41,7 +41,7 @@ struct Side {
 void CheckLatches(const PlacedCheck& check) {
   std::map<std::vector<int>, Latch> latches;
   for (const PlacedComponent& part : check.reading.placed)
-    if (part.hasBox && DescribedAs(part, "Latch_Housing"))
+    if (part.hasBox && part.path.size() > 1 && DescribedAs(part, "Latch_Housing"))
       latches[std::vector<int>(part.path.begin(), part.path.end() - 1)].housing = &part;
   if (latches.empty()) return;
   for (const PlacedComponent& part : check.reading.placed) {
