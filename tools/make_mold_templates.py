@@ -3851,19 +3851,34 @@ def latch_rows(spec, size):
     }
 
 
-LATCH_PARTS = [  # file name, description, rows key, box
-    ("latch_housing", "Latch_Housing", "latch_housing", ((-30, -55, 0), (30, 55, 38))),
-    ("latch01", "Latch_Bar", "latch01", ((-8, -80, 0), (8, 80, 25))),
-    ("latch02", "Latch_Bar", "latch02", ((-8, -100, 0), (8, 100, 25))),
-    ("housing_cover", "Housing_Cover", "housing_cover", ((-30, -55, 0), (30, 55, 10))),
-    ("slide_latch", "Slide_Latch", "slide_latch", ((-11, -11, 0), (11, 11, 20))),
-    ("latch_block01", "Latch_Block", "latch_block", ((-8, -25, 0), (8, 25, 25))),
-    ("latch_block02", "Latch_Block", "latch_block", ((-8, -25, 0), (8, 25, 25))),
-    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", ((-3, -3, -24), (3, 3, 0))),
-    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", ((-3, -3, -30), (3, 3, 0))),
-    ("screw_latch1", "Screw", "screw_latch1", ((-3, -3, -16), (3, 3, 6))),
-    ("screw_latch2", "Screw", "screw_latch2", ((-3, -3, -25), (3, 3, 6))),
+# The latch lock as it stands on a mold's side face. The latch's frame: ASM_RIGHT (x = 0) is
+# the face it is screwed onto, x running out of the mold; ASM_FRONT (z = 0) the parting plane,
+# z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. It
+# keeps below the cavity plate's upper face (45 above the parting plane at most), where a top
+# clamp plate's clamp edges stand out: the housing, with the slide latch in its pocket under
+# the cover, stands on the core side; the two latch bars, beside it, are screwed and pinned
+# into the plate above the parting plane and hang down across the parting line by their
+# lengths L1 and L2, each with a block outboard below its fixing. The screws and dowel pins
+# carry cut quilts that make their holes, in the bar (up to its outer face) and in the plate.
+LATCH_PARTS = [  # file name, description, rows key, box (x out of the mold), origin in the latch
+    ("latch_housing", "Latch_Housing", "latch_housing", ((0, -30, -55), (28, 30, 55)), (0, 0, -60)),
+    ("latch01", "Latch_Bar", "latch01", ((0, -8, -160), (25, 8, 0)), (0, 45, 45)),
+    ("latch02", "Latch_Bar", "latch02", ((0, -8, -200), (25, 8, 0)), (0, -45, 45)),
+    ("housing_cover", "Housing_Cover", "housing_cover", ((0, -30, -55), (10, 30, 55)), (28, 0, -60)),
+    ("slide_latch", "Slide_Latch", "slide_latch", ((-20, -11, -11), (0, 11, 11)), (28, 0, -60)),
+    ("latch_block01", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, 45, -35)),
+    ("latch_block02", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, -45, -35)),
+    # the fasteners along their own z, head up, turned so that z runs out of the mold
+    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", ((-3, -3, -24), (3, 3, 0)), (18, 45, 32)),
+    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", ((-3, -3, -30), (3, 3, 0)), (24, -45, 32)),
+    ("screw_latch1", "Screw", "screw_latch1", ((-3, -3, -16), (3, 3, 6)), (10, 45, 20)),
+    ("screw_latch2", "Screw", "screw_latch2", ((-3, -3, -25), (3, 3, 6)), (19, -45, 20)),
 ]
+LATCH_FASTENER_AXES = {"x": [0, 0, 1], "y": [0, -1, 0], "z": [1, 0, 0]}
+# The bars' lengths drive their outlines down from their upper ends; the fasteners' quilts
+# reach from their tips to the bar's outer face (x = 25 in the latch).
+LATCH_BAR_LENGTHS = {"latch01": "d5", "latch02": "d9"}
+LATCH_BAR_FACE = 25
 
 
 def latch_models():
@@ -3871,14 +3886,21 @@ def latch_models():
     spec = components.latch_spec(size)
     rows = latch_rows(spec, size)
     models = []
-    for name, description, key, (lo, hi) in LATCH_PARTS:
+    for name, description, key, (lo, hi), at in LATCH_PARTS:
         m = part(name, description)
         if name == "latch_housing":
             m.param("ORD_NUMBER", "Z171/%d" % size)
         m.solid("BODY", lo, hi)
+        if name == "latch_housing":  # the slide latch's pocket under the cover
+            m.feature("cut", "SLIDE_POCKET")["solid"] = {"kind": "pocket", "origin": [hi[0], 0, 0], "z": [-1, 0, 0],
+                                                          "x": [0, 1, 0], "width": 22, "length": 22, "depth": 20}
+        if description in ("Screw", "Dowel_Pin"):
+            quilt_hi = (hi[0], hi[1], LATCH_BAR_FACE - at[0])
+            m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT",
+                                                          "box": {"min": vec(lo), "max": vec(quilt_hi)}}])
         values = rows[key]
-        m.dims([(v[0], v[1], "BODY") if isinstance(v, tuple) else ("d%d" % n, v, "BODY")
-                for n, v in enumerate(values)])
+        m.dims([(v[0], v[1], "BODY") + ((None, "-z") if v[0] == LATCH_BAR_LENGTHS.get(name) else ())
+                if isinstance(v, tuple) else ("d%d" % n, v, "BODY") for n, v in enumerate(values)])
         models.append(m)
     assembly_model = assembly("z171", "Latch_Locking")
     assembly_model.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
@@ -3886,8 +3908,10 @@ def latch_models():
     assembly_model.param("TYPE", "Z171_%d" % size)
     assembly_model.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
     assembly_model.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
-    for fid, (name, _, _, _) in enumerate(LATCH_PARTS, 100):
-        assembly_model.component(fid, name + ".prt")
+    for fid, (name, description, _, _, at) in enumerate(LATCH_PARTS, 100):
+        c = assembly_model.component(fid, name + ".prt", at)["component"]
+        if description in ("Screw", "Dowel_Pin"):
+            c["placement"].update(LATCH_FASTENER_AXES)
     return [assembly_model] + models
 
 

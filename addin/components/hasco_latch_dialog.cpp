@@ -9,6 +9,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "components/latch_placement.h"
 
 ProMdl LatchAssembly = nullptr;
 
@@ -29,6 +30,7 @@ enum : int {
 };
 
 constexpr UINT kLatchPicture = 2300;
+constexpr const char* kLatchNotPlaced = "定距开模机构已保存，未装配到模具中";
 constexpr const char* kSpecTaken = "该规格的定距开模机构在当前目录中已存在，请选择另外的规格";
 
 }  // namespace
@@ -81,8 +83,11 @@ BOOL CDlgHASCOLatch::OnInitDialog() {
   UpdateData(TRUE);
   ProMdl current = nullptr;
   m_isNew = 1;
-  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY)
+  m_mold = nullptr;
+  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY) {
     m_isNew = ModelRole(current) == "Latch_Locking" ? 0 : 1;
+    if (ModelRole(current) == "Top_Assembly") m_mold = current;
+  }
   if (!KnowPartPrefix(current)) return Stop();
   if (m_isNew) {
     ProPath path;
@@ -155,7 +160,14 @@ void CDlgHASCOLatch::OnBnClickedOk() {
   in.spec = m_spec;
   in.opened_spec = m_openedSpec;
   in.assembly = LatchAssembly;
-  if (BuildLatch(in) == LatchOutcome::Refused) return;  // said why; the dialog stays with its values
+  in.own_window = !(in.is_new && m_mold);
+  const LatchOutcome built = BuildLatch(in);
+  if (built == LatchOutcome::Refused) return;  // said why; the dialog stays with its values
+  // The saved latch goes into the mold; cancelled or refused, it stays saved beside it.
+  if (built == LatchOutcome::Built && in.is_new && m_mold &&
+      PlaceLatchInMold(static_cast<ProAssembly>(m_mold), static_cast<ProAssembly>(LatchAssembly)) ==
+          LatchPlacement::Cancelled)
+    ShowMessage(kLatchNotPlaced);
   m_picture.DeleteObject();
   UpdateData(FALSE);
   CDialog::OnOK();

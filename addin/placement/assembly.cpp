@@ -332,3 +332,19 @@ int AssembleByAxisAndPlane(ProAssembly assembly, ProSolid component, const char*
                     {plane_kind, selections.Make(rooted, &items[2], &root), kYellow,
                      selections.Make(true, &items[3], nullptr), kYellow, give_offset, offset}});
 }
+
+int AssembleByPlanes(ProAssembly assembly, ProSolid component, const std::vector<PlaneOnPlane>& planes,
+                     ProAsmcomp* out) {
+  if (!out) return PRO_TK_BAD_INPUTS;
+  Selections selections;
+  std::vector<Planned> plan;
+  for (const PlaneOnPlane& p : planes) {
+    ProModelitem item;
+    if (!p.asm_ref || !FindDatum(component, PRO_SURFACE, p.comp_plane, &item)) return kMissing;
+    const ProAsmcompConstrType type = p.mate ? (p.has_offset ? PRO_ASM_MATE_OFF : PRO_ASM_MATE)
+                                             : (p.has_offset ? PRO_ASM_ALIGN_OFF : PRO_ASM_ALIGN);
+    plan.push_back({type, p.asm_ref, kYellow, selections.Make(true, &item, nullptr), kYellow, p.has_offset, p.offset});
+  }
+  if (ProError status = AssembleAtIdentity(assembly, component, out); status != PRO_TK_NO_ERROR) return status;
+  return Constrain(nullptr, out, plan);
+}

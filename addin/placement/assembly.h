@@ -8,6 +8,8 @@
 // component, once assembled, then stands unplaced and its id is still reported).
 #pragma once
 
+#include <vector>
+
 #include "toolkit/toolkit.h"
 
 // The slider assembly's component (the slider body) whose datums the slider functions use.
@@ -51,3 +53,17 @@ int AssembleSliderAngularPinHolder(ProAssembly slider, ProSolid component, int s
 // when the component was assembled.
 int AssembleByAxisAndPlane(ProAssembly assembly, ProSolid component, const char* asm_axis, const char* comp_axis,
                            const char* asm_plane, const char* comp_plane, double offset, int align, int* out_id);
+
+// The component's planes (found by name in it) each set on a plane the caller holds (a pick
+// in the assembly's window, in its path from the assembly): mated (facing it) or aligned
+// (facing the same way), standing off by the offset when one is given, `offset` along the
+// held plane's normal. -4 before anything is assembled when a named plane is missing.
+struct PlaneOnPlane {
+  ProSelection asm_ref;
+  const char* comp_plane;
+  bool mate;
+  bool has_offset;
+  double offset;
+};
+int AssembleByPlanes(ProAssembly assembly, ProSolid component, const std::vector<PlaneOnPlane>& planes,
+                     ProAsmcomp* out);

@@ -30,4 +30,20 @@ inline std::vector<std::string> PlacedFindings(const std::string& output, size_t
   return found;
 }
 
+// The lines each check-mold step of the output printed, one list a step, in order.
+inline std::vector<std::vector<std::string>> CheckMoldSteps(const std::string& output) {
+  std::vector<std::vector<std::string>> checks;
+  for (size_t at = output.find("\ncheck-mold:\n"); at != std::string::npos;
+       at = output.find("\ncheck-mold:\n", at + 1)) {
+    checks.emplace_back();
+    for (size_t line = output.find('\n', at + 1) + 1;
+         line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
+      const size_t end = output.find('\n', line);
+      if (output[line] != '[') checks.back().push_back(output.substr(line + 2, end - line - 2));
+      line = end + 1;
+    }
+  }
+  return checks;
+}
+
 }  // namespace testing_support

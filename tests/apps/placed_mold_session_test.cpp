@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
@@ -65,21 +66,7 @@ const char* const kTop =
     "set 2979 2\nselect 2982 25\nselect 2238 35\nclick 1\nclick 2\n"
     "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n";
 
-// The lines each check-mold step printed, in order.
-std::vector<std::vector<std::string>> Checks(const std::string& output) {
-  std::vector<std::vector<std::string>> checks;
-  for (size_t at = output.find("\ncheck-mold:\n"); at != std::string::npos;
-       at = output.find("\ncheck-mold:\n", at + 1)) {
-    checks.emplace_back();
-    for (size_t line = output.find('\n', at + 1) + 1;
-         line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
-      const size_t end = output.find('\n', line);
-      if (output[line] != '[') checks.back().push_back(output.substr(line + 2, end - line - 2));
-      line = end + 1;
-    }
-  }
-  return checks;
-}
+using testing_support::CheckMoldSteps;
 
 TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   const struct {
@@ -110,7 +97,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
                                "TPL38", "T1_WEDGE20X25X50"})
       EXPECT_NE(output.find(placed), std::string::npos) << b.base << ": " << placed << "\n" << output;
     EXPECT_EQ(output.find("T1_NIPPLE_Z81_9_G14") != std::string::npos, b.waterline) << b.base << "\n" << output;
-    const std::vector<std::vector<std::string>> checks = Checks(output);
+    const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     const std::vector<std::string>& bare = checks[0];
     std::vector<std::string> placed;
@@ -143,7 +130,7 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
   work.WriteFile("t1.asm", top.dump(2));
   const std::string output = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &status);
   ASSERT_EQ(status, 0) << output;
-  const std::vector<std::vector<std::string>> checks = Checks(output);
+  const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
   for (const char* expected : {"T1_SAFETY_STRAP at (100, 0, 0) (safety strap): stands in T1_A_PLATE",
                                "T1_SAFETY_STRAP at (100, 0, 0) (safety strap): stands in T1_B_PLATE",

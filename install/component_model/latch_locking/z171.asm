@@ -161,7 +161,29 @@
       "type": "component",
       "name": "LATCH_HOUSING",
       "component": {
-        "model": "latch_housing.prt"
+        "model": "latch_housing.prt",
+        "placement": {
+          "origin": [
+            0,
+            0,
+            -60
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -169,7 +191,29 @@
       "type": "component",
       "name": "LATCH01",
       "component": {
-        "model": "latch01.prt"
+        "model": "latch01.prt",
+        "placement": {
+          "origin": [
+            0,
+            45,
+            45
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -177,7 +221,29 @@
       "type": "component",
       "name": "LATCH02",
       "component": {
-        "model": "latch02.prt"
+        "model": "latch02.prt",
+        "placement": {
+          "origin": [
+            0,
+            -45,
+            45
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -185,7 +251,29 @@
       "type": "component",
       "name": "HOUSING_COVER",
       "component": {
-        "model": "housing_cover.prt"
+        "model": "housing_cover.prt",
+        "placement": {
+          "origin": [
+            28,
+            0,
+            -60
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -193,7 +281,29 @@
       "type": "component",
       "name": "SLIDE_LATCH",
       "component": {
-        "model": "slide_latch.prt"
+        "model": "slide_latch.prt",
+        "placement": {
+          "origin": [
+            28,
+            0,
+            -60
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -201,7 +311,29 @@
       "type": "component",
       "name": "LATCH_BLOCK01",
       "component": {
-        "model": "latch_block01.prt"
+        "model": "latch_block01.prt",
+        "placement": {
+          "origin": [
+            25,
+            45,
+            -35
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -209,7 +341,29 @@
       "type": "component",
       "name": "LATCH_BLOCK02",
       "component": {
-        "model": "latch_block02.prt"
+        "model": "latch_block02.prt",
+        "placement": {
+          "origin": [
+            25,
+            -45,
+            -35
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        }
       }
     },
     {
@@ -217,7 +371,29 @@
       "type": "component",
       "name": "DOWELPIN_D1",
       "component": {
-        "model": "dowelpin_d1.prt"
+        "model": "dowelpin_d1.prt",
+        "placement": {
+          "origin": [
+            18,
+            45,
+            32
+          ],
+          "x": [
+            0,
+            0,
+            1
+          ],
+          "y": [
+            0,
+            -1,
+            0
+          ],
+          "z": [
+            1,
+            0,
+            0
+          ]
+        }
       }
     },
     {
@@ -225,7 +401,29 @@
       "type": "component",
       "name": "DOWELPIN_D2",
       "component": {
-        "model": "dowelpin_d2.prt"
+        "model": "dowelpin_d2.prt",
+        "placement": {
+          "origin": [
+            24,
+            -45,
+            32
+          ],
+          "x": [
+            0,
+            0,
+            1
+          ],
+          "y": [
+            0,
+            -1,
+            0
+          ],
+          "z": [
+            1,
+            0,
+            0
+          ]
+        }
       }
     },
     {
@@ -233,7 +431,29 @@
       "type": "component",
       "name": "SCREW_LATCH1",
       "component": {
-        "model": "screw_latch1.prt"
+        "model": "screw_latch1.prt",
+        "placement": {
+          "origin": [
+            10,
+            45,
+            20
+          ],
+          "x": [
+            0,
+            0,
+            1
+          ],
+          "y": [
+            0,
+            -1,
+            0
+          ],
+          "z": [
+            1,
+            0,
+            0
+          ]
+        }
       }
     },
     {
@@ -241,7 +461,29 @@
       "type": "component",
       "name": "SCREW_LATCH2",
       "component": {
-        "model": "screw_latch2.prt"
+        "model": "screw_latch2.prt",
+        "placement": {
+          "origin": [
+            19,
+            -45,
+            20
+          ],
+          "x": [
+            0,
+            0,
+            1
+          ],
+          "y": [
+            0,
+            -1,
+            0
+          ],
+          "z": [
+            1,
+            0,
+            0
+          ]
+        }
       }
     }
   ],
