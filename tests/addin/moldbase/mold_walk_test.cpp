@@ -61,6 +61,9 @@ const KnownOverlap kKnownOverlaps[] = {
                                        "lengthwise layout, past the first row, beside the space-block screws"},
     {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
                                                 "stripper-plate bushing bored for the others"},
+    {"_A_PLATE.PRT", "_PULLERBOLT_A.PRT", "a pin-point base's A plate bores puller bolt A's shank only to the "
+                                          "hole depth from its upper face, with no seat for the head"},
+    {"_RUNNER_STR_PLATE.PRT", "_PULLERBOLT_B.PRT", "the runner stripper plate has no hole for puller bolt B"},
 };
 
 bool Known(const std::string& a, const std::string& b) {
@@ -374,7 +377,12 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
       {"the large gate once more", [] {}, "AI型", kLargeGate},
       // A pin-point gate leaves its runner stripper plate in the project; the hot runner
       // after it takes its own spacer plate, not that one renamed.
-      {"a pin-point gate", [] {}, "DAI型", kPinPointGate},
+      // (Lengthwise: across the width a pin-point base's return pins stand on its guide pins.)
+      {"a pin-point gate", [] {
+         R().SBLAYOUT = "纵向";
+         PlaceForSpaceBlocks(false);
+       },
+       "DAI型", kPinPointGate},
       {"the large gate after the pin-point gate", [] {}, "AI型", kLargeGate},
       {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
   };
