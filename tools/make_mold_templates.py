@@ -4046,7 +4046,8 @@ def lock_pin_part():
     m.param("ORD_NUMBER", "")
     # Placed on the top clamp plate's lower face with its z axis along that face's normal
     # (down the mold): its frame on the face, its head (d2 across, d3 high) up in the top clamp
-    # plate under the set screw, its shank (d4) hanging down into the plate below.
+    # plate under the set screw (which the set screw group stands on the head), its shank (d4)
+    # hanging down into the plate below.
     m.axis("A_1", ORIGIN, Z)
     m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))
     drives = {2: "xy", 3: "-z", 4: "+z"}
@@ -4057,9 +4058,13 @@ def lock_pin_part():
 
 def set_screw_part():
     m = part("setscrew", "Set_Screw")
+    # Placed as the lock pin is, its z axis down the mold: its frame on the pin's head, the
+    # screw (d1 across, d2 long) rising from there into the top clamp plate.
     m.axis("A_1", ORIGIN, NEG_Z)
     m.solid("SCREW", (-8, -8, -14), (8, 8, 0))
-    m.dims([("d%d" % n, v, "SCREW") for n, v in enumerate([0.5, 16, 14, 8, 14, 6])])
+    drives = {1: "xy", 2: "-z"}
+    m.dims([("d%d" % n, v, "SCREW") + ((None, drives[n]) if n in drives else ())
+            for n, v in enumerate([0.5, 16, 14, 8, 14, 6])])
     return m
 
 

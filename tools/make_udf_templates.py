@@ -383,12 +383,15 @@ add(template(
      hole("SPRUE_HOLE", ["d3", "d4", "d5"], "location_point", "bottom_surface")]))
 # The lock pin groups bring the pin part the lock pin placement prepared in session ("rlp.prt"),
 # and the set screw ("setscrew.prt") where the set holds one, as components standing where the
-# pin's axis meets the top clamp plate's bottom face, along its normal.
+# pin's axis meets the top clamp plate's bottom face, along its normal: the pin's head rises
+# from that face into the plate, and the set screw stands on the head (raised by the head's
+# thickness, d1), holding it down in the screw's bore.
 LOCKPIN_REFS = [ref("bottom_surface", "surface"), ref("location_point", "point"), ref("front", "surface")]
 
 
-def lockpin_part(name, model):
-    return feature("component", name, model=model, at=["location_point", "bottom_surface"], along="bottom_surface")
+def lockpin_part(name, model, dims=(), **extra):
+    return feature("component", name, dims, model=model, at=["location_point", "bottom_surface"],
+                   along="bottom_surface", **extra)
 
 
 add(template(
@@ -397,10 +400,10 @@ add(template(
      lockpin_part("RLP", "rlp.prt"),
      feature("protrusion", "LOCK_PIN", ["d0"])]))
 add(template(
-    "rlp_setscrew", LOCKPIN_REFS, [dim("d0", 45.0)],
+    "rlp_setscrew", LOCKPIN_REFS, [dim("d0", 45.0), dim("d1", 5.0)],
     [axis_feature("SET_SCREW_AXIS", "location_point", "bottom_surface"),
      lockpin_part("RLP", "rlp.prt"),
-     lockpin_part("SETSCREW", "setscrew.prt"),
+     lockpin_part("SETSCREW", "setscrew.prt", ["d1"], offsets={"bottom_surface": "-d1"}),
      feature("protrusion", "RLP_SET_SCREW", ["d0"])]))
 
 # Quilts.

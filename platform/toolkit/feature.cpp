@@ -103,6 +103,71 @@ ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** fea
   return PRO_TK_NO_ERROR;
 }
 
+namespace {
+
+bool Finite(const ProMatrix m) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (!std::isfinite(m[r][c])) return false;
+  return true;
+}
+
+// What a cut feature removed from its part (its tools), or null.
+const solid::Shape* RemovedBy(ProFeature* feature) {
+  for (const auto& [id, shape] : host::SolidOfPart(ModelOf(feature->owner)).removed)
+    if (id == feature->id) return &shape;
+  return nullptr;
+}
+
+// A placement as the toolkit lays it out (rows 0 to 2 the axes, row 3 the origin).
+solid::Frame FrameOfMatrix(const ProMatrix m) {
+  solid::Frame f;
+  for (int i = 0; i < 3; ++i) {
+    f.x[i] = m[0][i];
+    f.y[i] = m[1][i];
+    f.z[i] = m[2][i];
+    f.origin[i] = m[3][i];
+  }
+  return f;
+}
+
+}  // namespace
+
+ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, ProSolid part,
+                                    ProMatrix part_transform, double* volume) {
+  host::Model* other = ModelOf(part);
+  if (!FeatureOf(feature) || !transform || !part_transform || !volume || !other ||
+      other->type != host::ModelType::Part || !Finite(transform) || !Finite(part_transform))
+    return PRO_TK_BAD_INPUTS;
+  const solid::Shape* removed = RemovedBy(feature);
+  const solid::Shape& shape = host::SolidOfPart(other).shape;
+  if (!removed || shape.IsNull()) return PRO_TK_E_NOT_FOUND;
+  const solid::Overlap o = solid::CommonVolume(solid::Placed{*removed, FrameOfMatrix(transform)},
+                                               solid::Placed{shape, FrameOfMatrix(part_transform)});
+  if (!o.failure.empty()) return PRO_TK_GENERAL_ERROR;
+  *volume = o.volume;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !transform || !box || !Finite(transform)) return PRO_TK_BAD_INPUTS;
+  const solid::Shape* removed = RemovedBy(feature);
+  if (!removed) return PRO_TK_E_NOT_FOUND;
+  const solid::Box tools = solid::BoundingBox(*removed);
+  if (tools.empty) return PRO_TK_E_NOT_FOUND;
+  for (int corner = 0; corner < 8; ++corner) {
+    const double p[3] = {(corner & 1) ? tools.max[0] : tools.min[0], (corner & 2) ? tools.max[1] : tools.min[1],
+                         (corner & 4) ? tools.max[2] : tools.min[2]};
+    for (int j = 0; j < 3; ++j) {
+      const double v = p[0] * transform[0][j] + p[1] * transform[1][j] + p[2] * transform[2][j] + transform[3][j];
+      if (corner == 0 || v < box[0][j]) box[0][j] = v;
+      if (corner == 0 || v > box[1][j]) box[1][j] = v;
+    }
+  }
+  return PRO_TK_NO_ERROR;
+}
+
 // ---------------------------------------------------------------------------------------
 // Components.
 

@@ -42,6 +42,22 @@ ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
 // solid is built when it is not. PRO_TK_E_NOT_FOUND when the feature removed nothing (it is
 // no cut, or it failed); PRO_TK_BAD_INPUTS for a bad feature, a negative reach or no results.
 ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** feature_ids, double** distances);
+// A query of our host, for where a cut runs: the box around what `feature` removed from its
+// part (its tools as they were applied, also where they pass beyond the part), each corner
+// carried through `transform` as ProSolidOutlineCompute carries a solid's, a corner as box[0]
+// and the opposite one as box[1]. The part's solid is built when it is not.
+// PRO_TK_E_NOT_FOUND when the feature removed nothing (it is no cut, or it failed);
+// PRO_TK_BAD_INPUTS for a bad feature, a missing transform or box, or a transform that is not
+// finite.
+ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]);
+// A query of our host, for what a cut runs into: the volume (cubic millimetres) that what
+// `feature` removed, placed by `transform`, shares with the solid of the part `part` placed by
+// `part_transform` (0 where they only touch or are apart). PRO_TK_E_NOT_FOUND when the feature
+// removed nothing or the part has no solid; PRO_TK_BAD_INPUTS for a bad feature, a handle that
+// is no part, a missing transform or volume, or a transform that is not finite;
+// PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
+ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, ProSolid part,
+                                    ProMatrix part_transform, double* volume);
 
 // How a deletion treats the features that depend on the deleted ones (host/dependencies.h).
 typedef enum : int {

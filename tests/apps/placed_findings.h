@@ -1,5 +1,5 @@
-// What the mold check says of screws, waterline fittings, interlocks, parting locks and the
-// sprue system when it finds something wrong with them, so that a session test can tell the
+// What the mold check says of screws, waterlines and their fittings, interlocks, parting locks
+// and the sprue system when it finds something wrong with them, so that a session test can tell the
 // findings on those parts from the mold base's findings on its own plates and standard parts.
 #pragma once
 
@@ -15,7 +15,8 @@ inline std::vector<std::string> PlacedFindings(const std::string& output, size_t
                                          "bears on no plate or part",    "is in no plate or part",
                                          "holds nothing to it",          "its body reaches into",
                                          "not through",                  "'s face at",
-                                         "does not stand along the mold's axes"};
+                                         "does not stand along the mold's axes", "runs out of its part",
+                                         ": waterline feature"};
   std::vector<std::string> found;
   const size_t check = output.find("\ncheck-mold:\n", from);
   if (check == std::string::npos) return {"no check-mold step"};

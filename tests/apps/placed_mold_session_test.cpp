@@ -44,12 +44,14 @@ const char* const kSlider =
     "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
     "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n";
 
-// The waterline at WL1 with its nipple on the insert's right end face, which is the A plate's
+// The waterline at WL2 with its nipple on the insert's right end face, which is the A plate's
 // side face on the sample base only: on the wider bases that face lies inside the A plate,
 // where a nipple would stand in the plate (the check says so), and the waterline is left out.
+// (WL1 runs under the slider's angle-pin holders and the top lock placed here: the check
+// names it crossing them.)
 const char* const kWaterline =
     "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\nclick 1\n"
-    "pick curve WL1 100/100\npick surface END_FACE_R 100/100\nclick 2\n";
+    "pick curve WL2 100/100\npick surface END_FACE_R 100/100\nclick 2\n";
 
 const char* const kCavity =
     "run PtScrew\nselect 2547 10\nclick 2551\npick surface INSERT_BOTTOM 100/100\npick surface SUB_BOTTOM 100/101\n"

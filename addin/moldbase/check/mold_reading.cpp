@@ -1,6 +1,7 @@
 #include "moldbase/check/mold_reading.h"
 
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -116,6 +117,7 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
     if (ProAsmcompPositionGet(&component, placement) == PRO_TK_NO_ERROR) {
       Frame at = Compose(placement, frame);
       Unit(at.m[2], c.axis);
+      std::memcpy(c.placement, at.m, sizeof c.placement);
       c.hasBox = OutlineAt(model, at, &c.box);
     }
     sub->components.push_back(c);
@@ -147,6 +149,7 @@ void ReadPlaced(ProMdl model, const Frame& frame, std::vector<int>& path, int de
       Unit(at.m[0], c.x);
       Unit(at.m[1], c.y);
       Unit(at.m[2], c.z);
+      std::memcpy(c.placement, at.m, sizeof c.placement);
       c.hasBox = OutlineAt(child, at, &c.box);
       placed->push_back(c);
     }

@@ -37,6 +37,9 @@ struct ReadComponent {
   bool hasBox = false;
   MoldBox box;                      // its outline, in the mold's frame
   double axis[3] = {0, 0, 1};       // its own z axis, in the mold's frame
+  // Where it stands in the mold's frame, as the toolkit lays a placement out (rows 0 to 2 its
+  // axes, row 3 its origin): what carries a box of its model into the mold's frame.
+  ProMatrix placement = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };
 
 // A sub-assembly: its model, its stored ids (parameters of its feature 7, read when asked)
@@ -66,6 +69,7 @@ struct PlacedComponent {
   MoldBox box;                      // its outline, in the mold's frame
   double origin[3] = {0, 0, 0};     // its own origin, in the mold's frame
   double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};  // its own axes
+  ProMatrix placement = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};  // as ReadComponent's
 };
 
 struct MoldReading {

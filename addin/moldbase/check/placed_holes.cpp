@@ -7,6 +7,7 @@
 // channel drilled into a plate removed its material and leaves at least the check's least
 // steel (MoldCheckSettings) to every other hole or cut of the plate. Channels of one circuit
 // that meet are connected on purpose; only one that passes another too close is a finding.
+// A channel also runs inside its part and clear of every other part standing in the mold.
 #include <algorithm>
 #include <cstring>
 
@@ -245,5 +246,88 @@ void CheckWaterlineSteel(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("waterline steel", CheckWaterlineSteel);
+
+// The least volume, cubic millimetres, a channel and a part share where the channel crosses the
+// part: more than touching faces leave after the modeller's Boolean.
+constexpr double kSharedVolume = 1e-3;
+
+// A part the mold stands in, as a waterline's channel is judged against it.
+struct Standing {
+  std::string name;
+  ProMdl handle = nullptr;
+  const ProMatrix* placement = nullptr;  // the reading's
+  MoldBox box;
+  bool plate = false;    // a plate of the mold base: judged by the channel leaving its own part
+  bool fitting = false;  // a nipple, plug or O-ring: it stands in its channel's seat on purpose
+};
+
+bool Within(const MoldBox& inner, const MoldBox& outer) {
+  for (int i = 0; i < 3; ++i)
+    if (inner.min[i] < outer.min[i] - kMoldCheckTolerance || inner.max[i] > outer.max[i] + kMoldCheckTolerance)
+      return false;
+  return true;
+}
+
+std::string Extent(const MoldBox& box) {
+  std::string text;
+  for (int i = 0; i < 3; ++i)
+    text += std::string(i ? ", " : "") + "XYZ"[i] + " " + FormatLength(box.min[i]) + " .. " + FormatLength(box.max[i]);
+  return text;
+}
+
+// Every waterline's channel (with its seat, step and groove) runs inside the part it is
+// drilled in, and crosses no other part of the mold: not an insert in the plate's pocket, not
+// a pin, bush, screw, ejector or lifter standing across its way. The channel and a part are
+// judged by their solids where their boxes meet.
+void CheckWaterlineChannels(const PlacedCheck& check) {
+  std::vector<Standing> parts;
+  for (const ReadSubassembly* sub : {&check.reading.cavityPlates, &check.reading.corePlates,
+                                     &check.reading.cavityParts, &check.reading.coreParts})
+    for (const ReadComponent& c : sub->components)
+      if (c.hasBox && c.handle && ModelTypeOf(c.handle) == PRO_MDL_PART)
+        parts.push_back({c.model.str(), c.handle, &c.placement, c.box,
+                         sub == &check.reading.cavityPlates || sub == &check.reading.corePlates, false});
+  for (const PlacedComponent& c : check.reading.placed) {
+    // The machine and the workpiece are the mold's surroundings and its material, not steel.
+    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece")) continue;
+    const bool fitting = DescribedAs(c, "Nipple") || DescribedAs(c, "Plug") || DescribedAs(c, "O_Ring");
+    parts.push_back({PlacedCheck::At(c), c.handle, &c.placement, c.box, false, fitting});
+  }
+  for (const Standing& drilled : parts) {
+    const ProSolid part = static_cast<ProSolid>(drilled.handle);
+    for (int id : FeatureIds(part)) {
+      if (!IsWaterlineFeature(part, id)) continue;
+      ProFeature feature;
+      ProMatrix placement;
+      std::memcpy(placement, *drilled.placement, sizeof placement);
+      ProPoint3d outline[2];
+      if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+          ProFeatureCutOutlineCompute(&feature, placement, outline) != PRO_TK_NO_ERROR)
+        continue;  // a cut that removed nothing: the steel check says so
+      MoldBox channel;
+      for (int i = 0; i < 3; ++i) {
+        channel.min[i] = outline[0][i];
+        channel.max[i] = outline[1][i];
+      }
+      const std::string named = drilled.name + ": waterline " + FeatureName(part, id) + " at " + Extent(channel);
+      if (!Within(channel, drilled.box))
+        check.Add(named + " runs out of its part (" + Extent(drilled.box) + ")");
+      for (const Standing& other : parts) {
+        if (&other == &drilled || other.plate || other.fitting || !BoxesShareVolume(channel, other.box)) continue;
+        // Where the boxes meet the solids tell (a sprue bushing's box is as wide as its head
+        // all along); a part the modeller cannot measure is judged by its box.
+        ProMatrix at;
+        std::memcpy(at, *other.placement, sizeof at);
+        double shared = 0;
+        const ProError measured =
+            ProFeatureCutPartVolumeGet(&feature, placement, static_cast<ProSolid>(other.handle), at, &shared);
+        if (measured == PRO_TK_NO_ERROR && shared <= kSharedVolume) continue;
+        check.Add(named + " crosses " + other.name + " (" + Extent(other.box) + ")");
+      }
+    }
+  }
+}
+
+REGISTER_PLACED_FAMILY("waterline channels", CheckWaterlineChannels);
 
 }  // namespace

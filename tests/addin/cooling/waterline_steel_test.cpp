@@ -184,4 +184,26 @@ TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
   EXPECT_TRUE(About(Findings(1.5), "of steel").empty());
 }
 
+// A channel drilled across the ejector pin at (60, 0) crosses the pin, and one drilled 300
+// long into the plate of 250 runs out of its far side: the check names each (the channel
+// that stands clear inside the plate is the first test's, of which it says nothing).
+TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
+  ASSERT_TRUE(PlaceEjector(60, 0));
+  Drill(Point(0, -45), 100);
+  Drill(Point(-45, -45), 300);
+  ASSERT_EQ(plate_->groups.size(), 2u);
+  const std::string across = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[0].feature_ids[1]) +
+                             " (WATERLINE) at X ";
+  const std::string out = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[1].feature_ids[1]) +
+                          " (WATERLINE) at X ";
+  const std::vector<std::string> findings = Findings();
+  const std::vector<std::string> crossing = About(About(findings, across), " crosses ");
+  ASSERT_EQ(crossing.size(), 1u) << testing::PrintToString(findings);
+  EXPECT_NE(crossing[0].find(" crosses T1_EJP4_"), std::string::npos) << crossing[0];
+  EXPECT_NE(crossing[0].find(" at (60, 0, "), std::string::npos) << crossing[0];
+  EXPECT_TRUE(About(About(findings, across), "runs out").empty()) << testing::PrintToString(findings);
+  const std::vector<std::string> leaving = About(About(findings, out), " runs out of its part (X -125 .. 125");
+  EXPECT_EQ(leaving.size(), 1u) << testing::PrintToString(findings);
+}
+
 }  // namespace

@@ -878,6 +878,28 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   ProFeature axis{PRO_FEATURE, plate->FindGroup(top.id)->feature_ids[0], plate_};
   EXPECT_EQ(ProFeatureCutClearancesGet(&axis, 5, &ids, &distances), PRO_TK_E_NOT_FOUND);  // no cut
   EXPECT_EQ(ProFeatureCutClearancesGet(&hole, -1, &ids, &distances), PRO_TK_BAD_INPUTS);
+
+  // Where the top channel runs, carried into a frame 100 higher; and what it shares with the
+  // plate: nothing where it was cut, the whole channel with a copy of the plate 50 along x
+  // (steel there).
+  ProMatrix up = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 100, 1}};
+  ProPoint3d box[2];
+  ASSERT_EQ(ProFeatureCutOutlineCompute(&hole, up, box), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(box[0][0], 6, 1e-6);
+  EXPECT_NEAR(box[1][0], 14, 1e-6);
+  EXPECT_NEAR(box[1][2], 120, 1e-6);
+  ProMatrix same = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  ProMatrix beside = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {50, 0, 0, 1}};
+  double shared = -1;
+  ASSERT_EQ(ProFeatureCutPartVolumeGet(&hole, same, plate_, same, &shared), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(shared, 0, 1e-3);
+  ASSERT_EQ(ProFeatureCutPartVolumeGet(&hole, same, plate_, beside, &shared), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(shared, channel(8, 12), 1e-3);
+  EXPECT_EQ(ProFeatureCutOutlineCompute(&axis, same, box), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProFeatureCutPartVolumeGet(&axis, same, plate_, same, &shared), PRO_TK_E_NOT_FOUND);
+  EXPECT_EQ(ProFeatureCutPartVolumeGet(&hole, same, mold_, same, &shared), PRO_TK_BAD_INPUTS);  // no part
+  same[3][0] = std::nan("");
+  EXPECT_EQ(ProFeatureCutOutlineCompute(&hole, same, box), PRO_TK_BAD_INPUTS);
 }
 
 TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValues) {
