@@ -1763,7 +1763,7 @@ def core_comp_asm(customer):
 # The designer's points of core_else.asm: (name, where).
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
-PARTING_LOCK_POINTS = [("PLP1", (100, 60, 0)), ("PLP2", (-100, 60, 0)), ("PLP3", (-100, -60, 0))]
+PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
 PILLAR_POINTS = [("SPP1", (55, 45)), ("SPP2", (-55, 45)), ("SPP3", (-55, -45)), ("SPP4", (55, -45))]
 
 

@@ -94,14 +94,14 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   // The sprue bushing stands in its head's seat and bore through the top clamp plate into the A
   // plate, the locating ring in its recess round the bushing's head: neither shares material
   // with a plate.
-  std::string sprue;
+  std::string seats;
   const std::string lines = Clashes("T1", {"_SPRUE_BUSH.", "_LOCATING_RING."});
   for (size_t at = 0, end; at < lines.size(); at = end + 1) {
     end = lines.find('\n', at);
     const std::string line = lines.substr(at, end - at + 1);
-    if (line.find("_TOP_PLATE.") != std::string::npos || line.find("_A_PLATE.") != std::string::npos) sprue += line;
+    if (line.find("_TOP_PLATE.") != std::string::npos || line.find("_A_PLATE.") != std::string::npos) seats += line;
   }
-  EXPECT_EQ(sprue, "");
+  EXPECT_EQ(seats, "");
 }
 
 
