@@ -732,8 +732,9 @@ def a_plate_solid(top, bottom):
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
     ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
-        # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate.
-        sprue_bore(top, when="d6 == 0")] + sprue_seats(top, when="d6 != 0")
+        # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
+        # none under a pin-point gate's runner stripper plate, where the bushing ends.
+        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT)
 
 
 def b_plate_solid(top, bottom):
