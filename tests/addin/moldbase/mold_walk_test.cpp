@@ -12,9 +12,11 @@
 // (scripts/run-mold-walk.sh runs the whole catalogue's walk; it takes several minutes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -103,6 +105,15 @@ bool Known(const std::string& a, const std::string& b) {
   return false;
 }
 
+// A finding of a part standing in a plate's steel where the clash check knows the overlap.
+bool KnownInSteel(const std::string& finding) {
+  const size_t steel = finding.find(": stands in the steel of ");
+  if (steel == std::string::npos) return false;
+  const size_t plate = steel + std::strlen(": stands in the steel of ");
+  const std::string part = finding.substr(0, std::min(finding.find(" (component"), finding.find(" at (")));
+  return Known(part + ".PRT", finding.substr(plate, finding.find(" around", plate) - plate) + ".PRT");
+}
+
 bool WholeWalk() {
   const char* walk = std::getenv("TARNIS_MOLD_WALK");
   return walk && std::string(walk) == "all";
@@ -188,17 +199,23 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     }
     const MoldBaseBuildResult* built = LastBuiltMoldBase();
     for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
+    // The B plate of a base with an opened support plate has no bush holes yet for the guide
+    // pins fixed in the support plate and their bushings, so such a base shows those clashes
+    // and those parts in its steel; the whole walk lists them. The parts are judged by their
+    // holes where the clashes are checked (with the clashes' known overlaps aside): it costs
+    // about three and a half seconds a base in a Debug build.
+    const bool openedSupportPlate = R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES";
+    const bool solids = clashes && (keptRecordValues || !openedSupportPlate);
+    MoldCheckSettings settings;
+    settings.partsInHoles = solids || WholeWalk();
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
-                           &error))
+                           &error, settings))
       findings.push_back(error);
     for (const std::string& f : findings)
-      if (!ReturnSpringParts(f) && (keptRecordValues || !KeptRecordValue(f))) lines.push_back(b.Describe() + ": " + f);
-    // The B plate of a base with an opened support plate has no bush holes yet for the guide
-    // pins fixed in the support plate and their bushings, so such a base shows those clashes;
-    // the whole walk lists them.
-    const bool openedSupportPlate = R().SUPPORT_PLT == "YES" && R().OPEN_SP == "YES";
-    if (clashes && (keptRecordValues || !openedSupportPlate)) {
+      if (!ReturnSpringParts(f) && !KnownInSteel(f) && (keptRecordValues || !KeptRecordValue(f)))
+        lines.push_back(b.Describe() + ": " + f);
+    if (solids) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
     }
@@ -382,7 +399,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
     std::string error;
     ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
     for (const std::string& f : found)
-      if (!ReturnSpringParts(f)) findings.push_back(std::string(t.what) + ": " + f);
+      if (!ReturnSpringParts(f) && !KnownInSteel(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
     for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
@@ -396,7 +413,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   std::string error;
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
-    if (!ReturnSpringParts(f)) findings.push_back("prefix T2: " + f);
+    if (!ReturnSpringParts(f) && !KnownInSteel(f)) findings.push_back("prefix T2: " + f);
   EXPECT_EQ(Joined(findings), "");
 }
 
