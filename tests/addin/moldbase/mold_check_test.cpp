@@ -298,12 +298,13 @@ class MoldCheckFixture : public testing_support::SessionTest {
   // shifted apart and the plate and component assemblies shifted back, so that the frames
   // compose), the mold-base assembly with the record and the four sub-assemblies at the
   // mold's frame, and every plate and part.
-  // Each plate has a hole through it for every upright part standing in its footprint, as wide
+  // Each plate has a hole through it for every upright part crossing it in its footprint, as wide
   // as the part's square outline is across its corners, so that the parts stand in holes of
   // their own.
   void Write(const MoldFixture& f, const MoldBaseRecordType& record) {
     for (const auto& [suffix, b] : f.bodies) {
       std::string holes;
+      std::set<std::string> cut;  // one hole for the parts that share one
       int id = 100;
       for (const std::vector<Placed>* plates : {&f.cavityPlates, &f.corePlates})
         for (const Placed& plate : *plates) {
@@ -312,11 +313,15 @@ class MoldCheckFixture : public testing_support::SessionTest {
             for (const Placed& part : *parts) {
               const auto body = f.bodies.find(part.model);
               const double x = part.x - plate.x, y = part.y - plate.y;
-              if (body == f.bodies.end() || f.withoutHoles.count(part.id) || part.axis[2] < 1 - 1e-9 || x <= b.x0 || x >= b.x1 || y <= b.y0 ||
-                  y >= b.y1)
+              // Upright, in the plate's footprint and across its thickness.
+              if (body == f.bodies.end() || f.withoutHoles.count(part.id) || part.axis[2] < 1 - 1e-9 || x <= b.x0 ||
+                  x >= b.x1 || y <= b.y0 || y >= b.y1 || part.z <= plate.z - b.depth ||
+                  part.z - body->second.depth >= plate.z)
                 continue;
               const Body& p = body->second;
               const double across = std::hypot(p.x1 - p.x0, p.y1 - p.y0) + 0.01;
+              if (!cut.insert(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(across)).second)
+                continue;
               holes += std::string(holes.empty() ? "" : ", ") + R"({"id": )" + std::to_string(++id) +
                        R"(, "type": "hole", "solid": {"kind": "hole", "at": [[)" + std::to_string(x) + ", " +
                        std::to_string(y) + R"(, 0]], "diameter": )" + std::to_string(across) + "}}";
