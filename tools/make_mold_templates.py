@@ -562,6 +562,7 @@ def plate_model(name, customer):
     m.param("MATERIAL", material)
     if ab:
         m.param("POCKET_R", "NO")
+        m.param("POCKET_R_SIZE", "0")
     if name == "a_plate":
         # The parting face, where the parting lock's hole starts.
         m.feature("datum_plane", "top_plane", items=[surface("top_plane", (0, 0, lo[2]), NEG_Z, on="-z")])
@@ -571,6 +572,7 @@ def plate_model(name, customer):
         m.find("PLATE")["items"] = [surface("PARTING_FACE", (0, 0, hi[2]), Z, on="+z")]
     if ab:
         m.param("POCKET_LUG", "NO")
+        m.param("POCKET_LUG_SIZE", "0")
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
     drives = plate_drives(name)
@@ -694,6 +696,18 @@ def core_screw_pairs(first, packed_first, step, first_y=1):
     return [[(x, y) for _, x, y in sorted(rows[side])] for side in ("R", "L")]
 
 
+def pocket_corners(width, length):
+    """The pocket's corners as the build's corner treatment left them (the guards POCKET_R and
+    POCKET_LUG, each with the corner value it was placed with): rounded by that radius (at most
+    half the pocket's width and length), else relieved by round reliefs of that diameter,
+    else sharp."""
+    radius = "num(POCKET_R_SIZE, 0)"
+    relief = "num(POCKET_LUG_SIZE, 0)"
+    return {"corner_radius": 'if(POCKET_R == "YES", min(%s, (%s) / 2, (%s) / 2), 0)' % (radius, width, length),
+            "relief_diameter": 'if(POCKET_R != "YES" & POCKET_LUG == "YES", min(%s, %s, %s), 0)' % (
+                relief, width, length)}
+
+
 def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
@@ -715,8 +729,12 @@ def a_plate_solid(top, bottom):
              through=False, depth="d185"),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
-                    "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187"}),
-    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2")
+                    "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
+                    **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
+    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
+        # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
+        # none under a pin-point gate's runner stripper plate, where the bushing ends.
+        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT)
 
 
 def b_plate_solid(top, bottom):
@@ -746,7 +764,8 @@ def b_plate_solid(top, bottom):
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES", "(%s) & d12 == 0 | d10 != 0" % PIN_POINT) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
-                    "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261"}),
+                    "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
+                    **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
     ] + pry_slots(top, -1, "d268", "d269", "d13 / 2")
 
 
@@ -761,7 +780,22 @@ def top_plate_solid(top, bottom):
         # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
              when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
-    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11"))
+    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top)
+
+
+def sprue_seats(face, when=None):
+    """The seats of the sprue system at the mold's axis on a plate's outer face: the locating
+    ring's recess and the sprue bushing's head seat over its bore through the plate."""
+    b, r = SPRUE_BUSH, LOCATING_RING
+    down = (0, 0, -1)
+    return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
+                 counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
+            hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"])]
+
+
+def sprue_bore(face, when=None):
+    """The sprue bushing's bore through a plate below its head."""
+    return hole("SPRUE_BORE", [[0, 0, face]], SPRUE_BUSH["body"], (0, 0, -1), when=when)
 
 
 def clamp_edges(flag, face, thickness, clamp, width, length, overhangs):
@@ -984,7 +1018,7 @@ def runner_str_plate_solid(top, bottom):
              when=PIN_POINT, form="counterbored", counterbore_diameter="d109", counterbore_depth="d104"),
         hole("PULLER_B_HOLES", [[d(x), d(x + 1), top] for x in (133, 139, 145, 151)], "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
-    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2")
+    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)]
 
 
 def added_cavity_plate_solid(hot):
@@ -1004,7 +1038,7 @@ def added_cavity_plate_solid(hot):
                            through=False, depth="d160")]
         else:
             holes.append(hole("SP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when=PIN_POINT + " | d4 != 0"))
-        return holes + pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
+        return holes + pry_slots(bottom, 1, "d105", "d106", "d11 / 2") + ([] if hot else [sprue_bore(top)])
     return solid
 
 
@@ -1027,6 +1061,73 @@ PLATE_SOLIDS = {
 }
 
 
+# The eyebolt holes: a tapped hole in the middle of each of two opposite side faces (+x and
+# -x, where the eyebolt part stands), and of the two others too where the plate takes four
+# eyebolts. Per plate: the thread's nominal diameter (the A and B plates' from the eyebolt
+# size the build writes on the plate, EYEBOLT_DIA; the others' from their row of the size /
+# 100), their count (a row of count / 10; else two) and the rows that set each hole's height
+# from the parting face (else half the plate's thickness). The hole is cut at the nominal
+# diameter (the thread is no material) as deep as an eyebolt's thread, 1.7 D up to M16 and
+# 1.5 D above, and half a diameter more for the tap's run-out.
+EYEBOLT_SIZES = {
+    "a_plate": ("num(EYEBOLT_DIA, 12)", "d5", [199, 203, 207, 211]),
+    "b_plate": ("num(EYEBOLT_DIA, 12)", "d11", [273, 277, 281, 285]),
+    "top_plate": ("d4 * 100", None, None),
+    "runner_str_plate": ("d3 * 100", None, None),
+    "cushion_plate": ("d3 * 100", None, None),
+    "hot_runner_plt1": ("d3 * 100", None, None),
+    "support_plate": ("d12 * 100", None, None),
+    "pallet_plate": ("d12 * 100", None, None),
+    "stripper_plate": ("d1 * 100", None, None),
+    "erp": ("d4 * 100", None, None),
+    "ep": ("d3 * 100", None, None),
+    "bottom_plate": ("d9 * 100", None, None),
+}
+# The clamp plates' edge flags, clamp thickness rows and the face their flange keeps.
+CLAMP_FLANGES = {"top_plate": ("d3", "d163", "+z"), "bottom_plate": ("d8", "d205", "-z")}
+EYEBOLT_HOLE_IDS = PLATE_HOLE_IDS + 900  # apart from the plates' other holes, so that they move no id
+
+
+def eyebolt_depth(diameter):
+    return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)
+
+
+def eyebolt_holes(name, top, bottom):
+    """The eyebolt holes of a plate (EYEBOLT_SIZES): one feature for each side face."""
+    diameter, count, heights = EYEBOLT_SIZES[name]
+    side, _, thickness, across, along = PLATE_GEOMETRY[name]
+    parting = bottom if side == "up" else top
+    faces = []
+    for (kind, a, *b) in (across, along):
+        faces.append(("%s / 2" % a, "-%s / 2" % a) if kind == "size" else (a, "-" + b[0]))
+    n = "round(%s * 10)" % count if count else "2"
+    holes = []
+    for k, (axis, sign, tag) in enumerate([(0, 1, "XP"), (0, -1, "XN"), (1, 1, "YP"), (1, -1, "YN")]):
+        if heights:
+            h = d(heights[k])
+            # Its row, while the hole stays inside the plate; else the middle.
+            h = "if(%s > %s / 2 + 2 & %s < %s - %s / 2 - 2, %s, %s / 2)" % (
+                h, diameter, h, thickness, diameter, h, thickness)
+        else:
+            h = "%s / 2" % thickness
+        z = "%s + %s" % (parting, h) if side == "up" else "%s - %s" % (parting, h)
+        if name in CLAMP_FLANGES:
+            # A clamp plate thinned at its edges: the middle of the flange left there.
+            flag, clamp, face = CLAMP_FLANGES[name]
+            z = "%s %s if(%s == 0 & %s - %s > 0.01, %s, %s) / 2" % (
+                top if face == "+z" else bottom, "-" if face == "+z" else "+", flag, thickness, clamp, clamp,
+                thickness)
+        at = ["0", "0", z]
+        at[axis] = faces[axis][0 if sign > 0 else 1]
+        direction = [0, 0, 0]
+        direction[axis] = -sign
+        first = 1 if k < 2 else 3
+        holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
+                          when="%s >= %d & %s > 0" % (n, first, diameter), through=False,
+                          depth=eyebolt_depth(diameter)))
+    return holes
+
+
 def plate_solid(m, name):
     """The plate's body from its outline, then the holes and pocket of its rows."""
     m.find("PLATE")["solid"] = {"kind": "block"}
@@ -1046,6 +1147,14 @@ def plate_solid(m, name):
         else:
             kind = "hole" if desc["kind"] == "hole" else "cut"
             m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
+    if name in EYEBOLT_SIZES:
+        for n, (feature, desc) in enumerate(eyebolt_holes(name, top, bottom)):
+            used = set(re.findall(r"\bd[0-9]+\b", json.dumps(desc)))
+            assert used <= rows, "%s: %s reads %s, which the plate does not have" % (name, feature, sorted(used - rows))
+            if feature == "EYEBOLT_HOLES" and name in ("a_plate", "b_plate"):
+                m.find(feature)["solid"] = desc
+            else:
+                m.feature("hole", feature, fid=EYEBOLT_HOLE_IDS + n)["solid"] = desc
 
 
 # ---------------------------------------------------------------------------
@@ -1462,13 +1571,29 @@ def sprue_sys_asm():
     return m
 
 
+# The sprue bushing's and locating ring's sizes as their templates have them, which the seats
+# in the plates under them follow: the bushing's head D1 x H and body D; the ring's diameter,
+# its bore, its thickness T and the depth T1 it sinks into the plate's face, centred on the
+# bushing's head.
+SPRUE_BUSH = {"head": 35, "head_height": 10, "body": 16, "length": 60}
+LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
+
+
 def locating_ring():
+    """The locating ring: a ring of its diameter (d5) and bore (d6), T (d7) thick, sunk T1
+    (d8) into the face its frame stands on."""
+    r = LOCATING_RING
     m = part("locating_ring", "Locating_Ring")
     m.param("TYPE", "A").param("STANDARD", "LKM")
-    m.solid("RING", (-50, -50, 0), (50, 50, 15))
+    half = r["diameter"] / 2
+    m.solid("RING", (-half, -half, -r["sunk"]), (half, half, r["thickness"] - r["sunk"]))
+    m.find("RING")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d8"], "axis": [0, 0, 1], "diameter": "d5",
+                               "length": "d7"}
+    m.feature("hole", "RING_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, "d7 - d8"]], "direction": [0, 0, -1],
+                                               "diameter": "d6"}
     m.feature("hole", "SCREW_HOLES")
-    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", 100, "RING"),
-            ("d6", 36, "RING"), ("d7", 15, "RING"), ("d8", 5, "RING"), ("d10", 10, "RING"),
+    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
+            ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
             ("d12", 1, "RING"), ("d16", 60, "RING"), ("d20", 36, "RING"), ("d26", 42.5, "SCREW_HOLES"),
             ("d28", 6, "SCREW_HOLES"), ("p37", 2, "SCREW_HOLES")])
     return m
@@ -1479,13 +1604,16 @@ def sprue_bush():
     m.param("TYPE", "A").param("STANDARD", "LKM")
     m.axis("A_1")
     # Its frame at the head's face, flush with the top clamp plate's face; L (d6) its length
-    # down from there.
-    m.solid("BUSH", (-18, -18, -60), (18, 18, 0))
+    # down from there: the head D1 (d16) H (d7) high, then the body D (d5).
+    b = SPRUE_BUSH
+    m.solid("BUSH", (-b["head"] / 2, -b["head"] / 2, -b["length"]), (b["head"] / 2, b["head"] / 2, 0))
+    m.find("BUSH")["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
+                               "steps": [["d16", "d7"], ["d5", "d6 - d7"]]}
     m.feature("hole", "SCREW_HOLES")
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", 3.5, "BUSH"),
-            ("d5", 16, "BUSH"), ("d6", 60, "BUSH", None, "-z"), ("d7", 10, "BUSH"), ("d8", 5, "BUSH"),
-            ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
-            ("d16", 35, "BUSH"), ("d17", 10, "BUSH"), ("d23", 14, "SCREW_HOLES"), ("d25", 5, "SCREW_HOLES"),
+            ("d5", b["body"], "BUSH"), ("d6", b["length"], "BUSH", None, "-z"), ("d7", b["head_height"], "BUSH"),
+            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d16", b["head"], "BUSH"), ("d17", 10, "BUSH"), ("d23", 14, "SCREW_HOLES"), ("d25", 5, "SCREW_HOLES"),
             ("p34", 2, "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
     return m
 
@@ -1641,7 +1769,9 @@ def core_comp_asm(customer):
 
 
 # The designer's points of core_else.asm: (name, where).
-PARTING_LOCK_POINTS = [("PLP1", (100, 120, 0)), ("PLP2", (-100, 120, 0)), ("PLP3", (-100, -120, 0))]
+# The parting locks' points stand clear of the guide pins, support pins and screws of the
+# sizes they fit.
+PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
 PILLAR_POINTS = [("SPP1", (55, 45)), ("SPP2", (-55, 45)), ("SPP3", (-55, -45)), ("SPP4", (55, -45))]
 
 
@@ -3993,6 +4123,7 @@ def parting_lock():
     m = part("parting_lock", "Parting_Lock")
     m.axis("A_1")
     m.solid("LOCK", (-8, -8, -15), (8, 8, 15))
+    m.find("LOCK")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d2 / 2"], "diameter": "d0", "length": "d2"}
     m.dims([("d%d" % n, by_position.get(n, 1), "LOCK") + drives.get(n, ()) for n in range(22)])
     return m
 

@@ -147,20 +147,26 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top"),
                   item("quilt", "WEDGE_POCKET_QUILT", outline="WEDGE")])]))
 
-# Parting locks.
+# Parting locks. The lock's hole in the cavity plate from its parting face: d5 the lock's
+# diameter, d7 deep (d6 its entry chamfer, which takes no material the lock needs). In the core
+# plate: the lock's hole d5 wide, d8 deep, then the tapped hole of its screw at the thread's
+# nominal diameter d7, d11 deeper.
 add(template(
     "pl_str_hole",
     [ref("location_piont", "point"), ref("bottom_surface", "surface")],
     [dim("d5", 12.0, "diameter"), dim("d6", 3.0), dim("d7", 20.0)],
     [axis_feature("PL_AXIS", "location_piont", "bottom_surface"),
-     hole("PL_STR_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5")]))
+     drilled(hole("PL_STR_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5"),
+             [[0, 0], ["d5 / 2", 0], ["d5 / 2", "d7"], [0, "d7"]])]))
 add(template(
     "pl_screw_hole",
     [ref("location_piont", "point"), ref("bottom_surface", "surface")],
     [dim("d5", 12.0, "diameter"), dim("d6", 3.5), dim("d7", 6.0), dim("d8", 19.0), dim("d9", 5.0),
      dim("d11", 17.0), dim("d12", 20.0)],
     [axis_feature("PL_AXIS", "location_piont", "bottom_surface"),
-     hole("PL_SCREW_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5"),
+     drilled(hole("PL_SCREW_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5"),
+             [[0, 0], ["d5 / 2", 0], ["d5 / 2", "d8"], ["min(d5, d7) / 2", "d8"], ["min(d5, d7) / 2", "d8 + d11"],
+              [0, "d8 + d11"]]),
      feature("hole", "PL_SCREW_THREAD", ["d8", "d9", "d11", "d12"])]))
 # The parting lock itself brings the part the placement prepared in session
 # ("parting_lock"), standing at the point square to the top plane.

@@ -12,8 +12,9 @@
 //   check-mold ASSEMBLY [STEEL] [holes]
 //                       checks the mold base of an assembly in session (the top assembly or
 //                       the mold-base assembly), with the least steel around a waterline
-//                       (millimetres, 3 by default) and, after "holes", the parts judged by
-//                       the holes they stand in, and prints "consistent" or its findings
+//                       (millimetres, 3 by default) and the parts judged by the holes they
+//                       stand in ("holes", once the way to ask for that, is still taken),
+//                       and prints "consistent" or its findings
 //
 // The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
 // tests call it directly.

@@ -24,9 +24,10 @@ std::vector<std::string> StepLines(const std::string& output, const std::string&
     if (at == std::string::npos) return {};
   }
   std::vector<std::string> lines;
-  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+  for (size_t line = output.find('\n', at + 1) + 1;
+       line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
     const size_t end = output.find('\n', line);
-    lines.push_back(output.substr(line + 2, end - line - 2));
+    if (output[line] != '[') lines.push_back(output.substr(line + 2, end - line - 2));  // not a journal line
     line = end + 1;
   }
   return lines;

@@ -44,9 +44,10 @@ std::vector<std::string> CheckLines(const std::string& output) {
   std::vector<std::string> lines;
   const size_t at = output.rfind("\ncheck-mold:\n");
   if (at == std::string::npos) return lines;
-  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+  for (size_t line = output.find('\n', at + 1) + 1;
+       line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
     const size_t end = output.find('\n', line);
-    lines.push_back(output.substr(line + 2, end - line - 2));
+    if (output[line] != '[') lines.push_back(output.substr(line + 2, end - line - 2));  // not a journal line
     line = end + 1;
   }
   return lines;

@@ -20,12 +20,15 @@ inline std::vector<std::string> PlacedFindings(const std::string& output, size_t
   std::vector<std::string> found;
   const size_t check = output.find("\ncheck-mold:\n", from);
   if (check == std::string::npos) return {"no check-mold step"};
-  for (size_t line = output.find('\n', check + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+  for (size_t line = output.find('\n', check + 1) + 1;
+       line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
     const size_t end = output.find('\n', line);
-    const std::string text = output.substr(line + 2, end - line - 2);
-    bool placed = false;
-    for (const char* phrase : kPhrases) placed = placed || text.find(phrase) != std::string::npos;
-    if (placed) found.push_back(text);
+    if (output[line] != '[') {
+      const std::string text = output.substr(line + 2, end - line - 2);
+      bool placed = false;
+      for (const char* phrase : kPhrases) placed = placed || text.find(phrase) != std::string::npos;
+      if (placed) found.push_back(text);
+    }
     line = end + 1;
   }
   return found;

@@ -21,14 +21,17 @@ std::vector<std::string> SliderFindings(const std::string& output) {
   std::vector<std::string> found;
   const size_t at = output.find("\ncheck-mold:\n");
   if (at == std::string::npos) return {"no check-mold step"};
-  for (size_t line = output.find('\n', at + 1) + 1; line < output.size() && output.compare(line, 2, "  ") == 0;) {
+  for (size_t line = output.find('\n', at + 1) + 1;
+       line < output.size() && (output.compare(line, 2, "  ") == 0 || output[line] == '[');) {
     const size_t end = output.find('\n', line);
-    const std::string text = output.substr(line + 2, end - line - 2);
-    for (const char* word : {"slider", "locking block", "angular pin", "wear plate", "center rail", "adjustment plate"})
-      if (text.find(word) != std::string::npos) {
-        found.push_back(text);
-        break;
-      }
+    if (output[line] != '[') {
+      const std::string text = output.substr(line + 2, end - line - 2);
+      for (const char* word : {"slider", "locking block", "angular pin", "wear plate", "center rail", "adjustment plate"})
+        if (text.find(word) != std::string::npos) {
+          found.push_back(text);
+          break;
+        }
+    }
     line = end + 1;
   }
   return found;

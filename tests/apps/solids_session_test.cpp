@@ -57,8 +57,11 @@ std::string Clashes(const char* assembly, const std::vector<std::string>& parts)
 
 // The sample base, LKM CI 250 x 300: the A plate (50 thick) holds four shouldered guide bushes
 // of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (the
-// screw's 25.5 of thread and 6 of drill beyond it), the insert pocket 160 x 200 x 30 and a
-// pry slot 15 long, 7.5 in and 5 deep at the middle of each of its parting face's edges along x.
+// screw's 25.5 of thread and 6 of drill beyond it), the insert pocket 160 x 200 x 30, a
+// pry slot 15 long, 7.5 in and 5 deep at the middle of each of its parting face's edges along x,
+// the two M16 eyebolts' tapped holes in the middle of its side faces along x (1.7 x 16 of
+// thread and half a diameter of run-out) and the sprue bushing's bore of 16 through the 20 mm
+// over the pocket.
 TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   testing_support::TempDir work;
   int status = 0;
@@ -71,9 +74,11 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   const double screws = 8 * Round(12, 25.5 + 6);
   const double pocket = 160.0 * 200 * 30;
   const double prySlots = 2 * 15.0 * 7.5 * 5;
+  const double eyebolts = 2 * Round(16, 1.7 * 16 + 8);
+  const double sprue = Round(16, 50 - 30);
   const host::PartSolid& s = host::SolidOfPart(a);
   ASSERT_FALSE(s.shape.IsNull());
-  EXPECT_NEAR(solid::Volume(s.shape), block - bushes - screws - pocket - prySlots, 1e-2);
+  EXPECT_NEAR(solid::Volume(s.shape), block - bushes - screws - pocket - prySlots - eyebolts - sprue, 1e-2);
 
   // The bill of materials weighs the plate by its mass properties: the solid's volume at the
   // default density.
@@ -86,6 +91,17 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   ExpectWholePlates({"T1_A_PLATE", "T1_B_PLATE", "T1_TOP_PLATE", "T1_ERP", "T1_EP", "T1_BOTTOM_PLATE"});
   EXPECT_NE(output.find("\nclashes of T1.ASM ("), std::string::npos) << output;
   EXPECT_EQ(Clashes("T1_MOLDBASE", {""}), "");
+  // The sprue bushing stands in its head's seat and bore through the top clamp plate into the A
+  // plate, the locating ring in its recess round the bushing's head: neither shares material
+  // with a plate.
+  std::string seats;
+  const std::string lines = Clashes("T1", {"_SPRUE_BUSH.", "_LOCATING_RING."});
+  for (size_t at = 0, end; at < lines.size(); at = end + 1) {
+    end = lines.find('\n', at);
+    const std::string line = lines.substr(at, end - at + 1);
+    if (line.find("_TOP_PLATE.") != std::string::npos || line.find("_A_PLATE.") != std::string::npos) seats += line;
+  }
+  EXPECT_EQ(seats, "");
 }
 
 

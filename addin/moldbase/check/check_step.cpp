@@ -67,9 +67,11 @@ bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function
     return false;
   }
   MoldCheckSettings settings;
+  bool holesWord = false;
   for (size_t i = 1; i < words.size(); ++i) {
-    if (words[i] == "holes" && !settings.partsInHoles) {
-      settings.partsInHoles = true;
+    // The parts are always judged by their holes; scripts that asked for it keep working.
+    if (words[i] == "holes" && !holesWord) {
+      holesWord = true;
       continue;
     }
     char* end = nullptr;

@@ -71,8 +71,9 @@ bool PlacedByGroup(ProMdl top, const PlacedComponent& c) {
 }
 
 // A part placed in the mold: an ejector or a lifter by its DESCRIPTION, a screw when a screw
-// command's group brought it (the template mold's own screws, springs and sprue system stand
-// where the plate templates have no seats for them yet: the clash check shows them).
+// command's group brought it (the template mold's own screws and springs, and the screws of
+// the sprue system, stand where the plate templates have no seats for them yet: the clash
+// check shows them).
 bool PassesInAHole(ProMdl top, const PlacedComponent& c) {
   CString description = PlacedCheck::Param(c, "DESCRIPTION");
   description.MakeLower();

@@ -19,12 +19,10 @@
 
 // What the check asks of a mold besides its record: the least steel a waterline channel
 // leaves to any other hole or cut of its part, millimetres; and whether the pins, bushes,
-// screws, ejectors and lifters are judged by the holes they stand in (asked for: the plate
-// templates do not yet cut every hole of every layout, so that a check of those would find
-// them in steel).
+// screws, ejectors and lifters are judged by the holes they stand in.
 struct MoldCheckSettings {
   double waterlineSteel = 3.0;
-  bool partsInHoles = false;
+  bool partsInHoles = true;
 };
 
 struct PlacedCheck {

@@ -220,6 +220,7 @@ struct MoldFixture {
   std::map<std::string, Body> bodies;  // by model suffix
   std::vector<Placed> cavityPlates, corePlates, cavityParts, coreParts;
   std::map<std::string, std::string> cavityIds, coreIds, cavityPartIds, corePartIds;
+  std::set<int> withoutHoles;  // the parts no plate has a hole for
   bool coreComp = true;
 
   std::string Name(const std::string& suffix) const {
@@ -297,13 +298,41 @@ class MoldCheckFixture : public testing_support::SessionTest {
   // shifted apart and the plate and component assemblies shifted back, so that the frames
   // compose), the mold-base assembly with the record and the four sub-assemblies at the
   // mold's frame, and every plate and part.
+  // Each plate has a hole through it for every upright part crossing it in its footprint, as wide
+  // as the part's square outline is across its corners, so that the parts stand in holes of
+  // their own.
   void Write(const MoldFixture& f, const MoldBaseRecordType& record) {
-    for (const auto& [suffix, b] : f.bodies)
+    for (const auto& [suffix, b] : f.bodies) {
+      std::string holes;
+      std::set<std::string> cut;  // one hole for the parts that share one
+      int id = 100;
+      for (const std::vector<Placed>* plates : {&f.cavityPlates, &f.corePlates})
+        for (const Placed& plate : *plates) {
+          if (plate.model != suffix) continue;
+          for (const std::vector<Placed>* parts : {&f.cavityParts, &f.coreParts})
+            for (const Placed& part : *parts) {
+              const auto body = f.bodies.find(part.model);
+              const double x = part.x - plate.x, y = part.y - plate.y;
+              // Upright, in the plate's footprint and across its thickness.
+              if (body == f.bodies.end() || f.withoutHoles.count(part.id) || part.axis[2] < 1 - 1e-9 || x <= b.x0 ||
+                  x >= b.x1 || y <= b.y0 || y >= b.y1 || part.z <= plate.z - b.depth ||
+                  part.z - body->second.depth >= plate.z)
+                continue;
+              const Body& p = body->second;
+              const double across = std::hypot(p.x1 - p.x0, p.y1 - p.y0) + 0.01;
+              if (!cut.insert(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(across)).second)
+                continue;
+              holes += std::string(holes.empty() ? "" : ", ") + R"({"id": )" + std::to_string(++id) +
+                       R"(, "type": "hole", "solid": {"kind": "hole", "at": [[)" + std::to_string(x) + ", " +
+                       std::to_string(y) + R"(, 0]], "diameter": )" + std::to_string(across) + "}}";
+            }
+        }
       WriteModel(f.Name(suffix) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + f.Name(suffix) +
                                               R"(", "type": "part", "box": {"min": [)" + std::to_string(b.x0) + ", " +
                                               std::to_string(b.y0) + ", " + std::to_string(-b.depth) +
                                               R"(], "max": [)" + std::to_string(b.x1) + ", " + std::to_string(b.y1) +
-                                              ", 0]}}");
+                                              R"(, 0]}, "features": [)" + holes + "]}");
+    }
     auto sub = [&](const std::string& suffix, const std::vector<Placed>& parts,
                    const std::map<std::string, std::string>& ids) {
       std::string features = Carrier(ids);
@@ -457,6 +486,10 @@ TEST_F(MoldCheckFixture, EachKindOfFinding) {
       {"no core component assembly",
        [](MoldFixture& f) { f.coreComp = false; },
        {"X_CORE_COMP.ASM: not in X.ASM (the record: its standard parts)"}},
+      {"a guide pin whose hole the B plate lacks (the A plate has its bush's)",
+       [](MoldFixture& f) { f.withoutHoles.insert(201); },
+       {"X_GUIDE_PIN01 (component 201 of X_CORE_COMP.ASM): stands in the steel of X_B_PLATE around (80, 100, -25) "
+        "(12800.0 mm3 shared): no hole or cut of its size there"}},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +73,15 @@ bool Known(const std::string& a, const std::string& b) {
         (a.find(k.second) != std::string::npos && b.find(k.first) != std::string::npos))
       return true;
   return false;
+}
+
+// A finding of a part standing in a plate's steel where the clash check knows the overlap.
+bool KnownInSteel(const std::string& finding) {
+  const size_t steel = finding.find(": stands in the steel of ");
+  if (steel == std::string::npos) return false;
+  const size_t plate = steel + std::strlen(": stands in the steel of ");
+  const std::string part = finding.substr(0, std::min(finding.find(" (component"), finding.find(" at (")));
+  return Known(part + ".PRT", finding.substr(plate, finding.find(" around", plate) - plate) + ".PRT");
 }
 
 bool WholeWalk() {
@@ -200,11 +210,17 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     }
     const MoldBaseBuildResult* built = LastBuiltMoldBase();
     for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
+    // The parts are judged by their holes where the clashes are checked (with the clashes'
+    // known overlaps aside), and on every base of the whole walk: it costs about three and a
+    // half seconds a base in a Debug build.
+    MoldCheckSettings settings;
+    settings.partsInHoles = clashes || WholeWalk();
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
-                           &error))
+                           &error, settings))
       findings.push_back(error);
-    for (const std::string& f : findings) lines.push_back(b.Describe() + ": " + f);
+    for (const std::string& f : findings)
+      if (!KnownInSteel(f)) lines.push_back(b.Describe() + ": " + f);
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
@@ -399,7 +415,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
     std::string error;
     ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
     for (const std::string& f : found)
-      findings.push_back(std::string(t.what) + ": " + f);
+      if (!KnownInSteel(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
     for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
@@ -413,7 +429,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   std::string error;
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
-    findings.push_back("prefix T2: " + f);
+    if (!KnownInSteel(f)) findings.push_back("prefix T2: " + f);
   EXPECT_EQ(Joined(findings), "");
 }
 

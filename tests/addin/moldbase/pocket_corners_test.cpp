@@ -7,6 +7,8 @@
 
 #include "build_fixture.h"
 #include "host/model_file.h"
+#include "host/solids.h"
+#include "solid/shape.h"
 #include "moldbase/build/pocket_corners.h"
 #include "moldbase/record/moldbase_record.h"
 
@@ -93,6 +95,26 @@ TEST_F(PocketCorners, EachReliefIsPlacedOnceWithItsCornerValue) {
   Build(Corners(1, "12", 2, "8"));
   EXPECT_EQ(Groups(a).size(), 2u);
   EXPECT_EQ(Groups(b).size(), 2u);
+}
+
+// The relieved corners are solid geometry: a radius of 12 leaves the corner's square less its
+// quarter circle at each of the A plate's four pocket corners, through the pocket's depth; a
+// relief of 10 at the B plate's corners, its circle through the corner and its centre on the
+// diagonal, takes from the two walls the circle's two segments beyond them (each r^2 (pi/4 -
+// 1/2), r = 5) through the pocket's depth.
+TEST_F(PocketCorners, TheRadiusAndTheReliefsShapeThePocket) {
+  WithSystemUdfs();
+  ASSERT_EQ(Build().Outcome, MoldBaseBuildOutcome::Built);
+  auto volume = [this](const char* name) { return solid::Volume(host::SolidOfPart(Prt(name)).shape); };
+  const double sharpA = volume("T1_A_PLATE"), sharpB = volume("T1_B_PLATE");
+  const MoldBaseBuildResult treated = Build(Corners(2, "12", 1, "10"));
+  ASSERT_TRUE(treated.Failures.empty()) << Texts(treated.Failures).front();
+  for (const char* name : {"T1_A_PLATE", "T1_B_PLATE"})
+    for (const std::string& failure : host::SolidOfPart(Prt(name)).failures) ADD_FAILURE() << name << ": " << failure;
+  const double pi = 3.14159265358979323846;
+  const double depthA = Dim(Prt("T1_A_PLATE"), "d187")->value, depthB = Dim(Prt("T1_B_PLATE"), "d261")->value;
+  EXPECT_NEAR(volume("T1_A_PLATE") - sharpA, 4 * (12.0 * 12 - pi * 12 * 12 / 4) * depthA, 1e-3);
+  EXPECT_NEAR(sharpB - volume("T1_B_PLATE"), 4 * 2 * 25 * (pi / 4 - 0.5) * depthB, 1e-3);
 }
 
 // No pocket, another style, or a plate without the named items: nothing is placed and the
