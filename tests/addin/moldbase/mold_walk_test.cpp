@@ -148,6 +148,15 @@ struct Base {
   }
 };
 
+// One rebuild of the project a transition makes: a gate type and a type picked, a change to
+// the record in the open dialog, OK.
+struct Transition {
+  const char* what;
+  std::function<void()> change;  // on the record, in the open dialog before OK
+  const char* type;              // the type picked, "" to keep it
+  const char* gate = "";         // the gate type picked first, "" to keep it
+};
+
 class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
  protected:
   void SetUp() override {
@@ -246,6 +255,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     return lines;
   }
 
+  std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
+
   static std::string Texts(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
@@ -339,17 +350,39 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
 }
 
+// Rebuilds of one project, in turn; the mold check's findings, the builds' failures and the
+// clashes after each, led by the transition.
+std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& transitions) {
+  std::vector<std::string> findings;
+  for (const Transition& t : transitions) {
+    SCOPED_TRACE(t.what);
+    if (*t.gate) Step("select", {"2012", t.gate});
+    if (*t.type) Step("select", {"2017", t.type});
+    Probe([&t](HWND) { t.change(); });
+    Step("click", {"IDOK"});
+    CDlgMoldbase dialog;
+    if (dialog.DoModal() != IDOK) {
+      findings.push_back(std::string(t.what) + ": the dialog did not build (" + Texts(Boxes()) + ")");
+      break;
+    }
+    std::vector<std::string> found;
+    std::string error;
+    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error))
+      findings.push_back(std::string(t.what) + ": " + error);
+    for (const std::string& f : found)
+      if (!KnownInSteel(f)) findings.push_back(std::string(t.what) + ": " + f);
+    for (const CString& failure : LastBuiltMoldBase()->Failures)
+      findings.push_back(std::string(t.what) + ": failed " + failure.str());
+    for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
+  }
+  return findings;
+}
+
 // Rebuilds of one project: a type without a top clamp plate and back, space blocks off and
-// on, ejector guide pins and screws fewer and more, a support plate added and removed, a hot
-// runner and the large gate in turn, and a new part prefix; the mold is a mold after each.
+// on, ejector guide pins and screws fewer and more, a support plate added, the layout across
+// the width, and a new part prefix; the mold is a mold after each.
 TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
-  struct Transition {
-    const char* what;
-    std::function<void()> change;  // on the record, in the open dialog before OK
-    const char* type;              // the type picked, "" to keep it
-    const char* gate = "";         // the gate type picked first, "" to keep it
-  };
-  const Transition transitions[] = {
+  std::vector<std::string> findings = Transitions({
       {"without a top clamp plate", [] {}, "AH型"},
       {"the top clamp plate again", [] {}, "AI型"},
       {"with a support plate", [] {}, "BI型"},
@@ -380,46 +413,13 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
          R().QTY_CVSCREW = "8";
        },
        ""},
-      {"crosswise", [] {
+      {"crosswise",
+       [] {
          R().SBLAYOUT = "横向";
          PlaceForSpaceBlocks(false);
        },
        "AI型"},
-      // The hot runner's spacer plate is the runner stripper plate renamed: removed by a
-      // build of another gate type, it is the project's own when the hot runner comes back.
-      {"a hot runner", [] {}, "HAI型", kHotRunnerGate},
-      {"the large gate again", [] {}, "AI型", kLargeGate},
-      {"a hot runner again", [] {}, "HBI型", kHotRunnerGate},
-      {"the large gate once more", [] {}, "AI型", kLargeGate},
-      // A pin-point gate leaves its runner stripper plate in the project; the hot runner
-      // after it takes its own spacer plate, not that one renamed.
-      // (Lengthwise: across the width a pin-point base's return pins stand on its guide pins.)
-      {"a pin-point gate", [] {
-         R().SBLAYOUT = "纵向";
-         PlaceForSpaceBlocks(false);
-       },
-       "DAI型", kPinPointGate},
-      {"the large gate after the pin-point gate", [] {}, "AI型", kLargeGate},
-      {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
-  };
-  std::vector<std::string> findings;
-  for (const Transition& t : transitions) {
-    SCOPED_TRACE(t.what);
-    if (*t.gate) Step("select", {"2012", t.gate});
-    if (*t.type) Step("select", {"2017", t.type});
-    Probe([&t](HWND) { t.change(); });
-    Step("click", {"IDOK"});
-    CDlgMoldbase dialog;
-    ASSERT_EQ(dialog.DoModal(), IDOK) << Texts(Boxes());
-    std::vector<std::string> found;
-    std::string error;
-    ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error)) << error;
-    for (const std::string& f : found)
-      if (!KnownInSteel(f)) findings.push_back(std::string(t.what) + ": " + f);
-    for (const CString& failure : LastBuiltMoldBase()->Failures)
-      findings.push_back(std::string(t.what) + ": failed " + failure.str());
-    for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
-  }
+  });
   // A new part prefix: the project's models are renamed and the mold stays a mold.
   ProjectSettings.NewPartPrefix = "T2";
   Step("click", {"IDOK"});
@@ -430,6 +430,25 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
     if (!KnownInSteel(f)) findings.push_back("prefix T2: " + f);
+  EXPECT_EQ(Joined(findings), "");
+}
+
+// Rebuilds of one project between gate types: the support plate removed and added by the hot
+// runner's and the large gate's types, the runner stripper plate of a pin-point gate. The hot
+// runner's spacer plate is the runner stripper plate renamed: removed by a build of another
+// gate type, it is the project's own when the hot runner comes back, and a pin-point gate's
+// runner stripper plate left in the project is not renamed onto it.
+TEST_F(MoldWalk, GateTypeTransitionsLeaveAMold) {
+  const std::vector<std::string> findings = Transitions({
+      {"a hot runner", [] {}, "HAI型", kHotRunnerGate},
+      {"the large gate again", [] {}, "AI型", kLargeGate},
+      {"a hot runner again", [] {}, "HBI型", kHotRunnerGate},
+      {"the large gate once more", [] {}, "AI型", kLargeGate},
+      // (Lengthwise: across the width a pin-point base's return pins stand on its guide pins.)
+      {"a pin-point gate", [] {}, "DAI型", kPinPointGate},
+      {"the large gate after the pin-point gate", [] {}, "AI型", kLargeGate},
+      {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
+  });
   EXPECT_EQ(Joined(findings), "");
 }
 
