@@ -220,10 +220,9 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     const MoldBaseBuildResult* built = LastBuiltMoldBase();
     for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
     // The parts are judged by their holes where the clashes are checked (with the clashes'
-    // known overlaps aside), and on every base of the whole walk: it costs about three and a
-    // half seconds a base in a Debug build.
+    // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
-    settings.partsInHoles = clashes || WholeWalk();
+    settings.partsInHoles = clashes;
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
@@ -302,10 +301,10 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               const size_t place = index++;
               if (place % shard.count != shard.index) continue;
               const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
-              // The clash check on every seventh base of the large gate's walk (both layouts
-              // among them): it costs about a second and a half a base in a Debug build, three
-              // times a build.
-              const bool clashes = gates.size() == 1 && gates[0] == kLargeGate && place % 7 == 0;
+              // The clash check on every seventh base of the large gate's walk and of the whole
+              // walk (both layouts among them): with the parts judged by their holes it costs
+              // about five seconds a base in a Debug build, ten times a build.
+              const bool clashes = (WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) && place % 7 == 0;
               const std::vector<std::string> lines = BuildAndCheck(b, clashes);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
