@@ -303,8 +303,11 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
               // The clash check on every seventh base of the large gate's walk and of the whole
               // walk (both layouts among them): with the parts judged by their holes it costs
-              // about five seconds a base in a Debug build, ten times a build.
-              const bool clashes = (WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) && place % 7 == 0;
+              // about five seconds a base in a Debug build, ten times a build. The bases are
+              // picked by a scrambled place, so that any number of shards shares them out
+              // evenly (a plain place % 7 gave them all to one shard of seven).
+              const bool clashes = (WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) &&
+                                   ((place * 2654435761ULL) >> 8) % 7 == 0;
               const std::vector<std::string> lines = BuildAndCheck(b, clashes);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
