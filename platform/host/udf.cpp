@@ -866,22 +866,32 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     resolved.push_back(std::move(x));
     located.push_back(where);
   }
-  // References that stand where they stood leave the group as it is; a quilt's space may
-  // change while the quilt stands still (a pin grown longer), so a group that cuts with quilts
-  // handed over is always made again.
+  // References that stand where they stood leave the group as it is. A quilt's space may change
+  // while the quilt stands still (a pin grown longer): its part's dimensions and features count.
   std::vector<double> seen;
-  bool quilts = false;
-  for (const Resolved& r : resolved) {
-    quilts = quilts || r.geometry.type == ItemType::Quilt;
-    for (const Vec3* v : {&r.geometry.origin, &r.geometry.direction, &r.geometry.x_axis, &r.geometry.y_axis})
+  for (size_t i = 0; i < resolved.size(); ++i) {
+    const GeomItem& g = resolved[i].geometry;
+    for (const Vec3* v : {&g.origin, &g.direction, &g.x_axis, &g.y_axis, &g.extent.min, &g.extent.max})
+      seen.insert(seen.end(), v->begin(), v->end());
+    if (g.type != ItemType::Quilt) continue;
+    const Model* part = located[i].owner;
+    seen.push_back(static_cast<double>(part->features.size()));
+    for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
+  }
+  // And the parts it cut, where they stand.
+  for (const UdfIntersection& x : group->intersections) {
+    Transform part_at;
+    if (x.cuts.empty() || !PlacementIn(PathOfRecord(x.path, target), target, &part_at)) continue;
+    for (const Vec3* v : {&part_at.origin, &part_at.x, &part_at.y, &part_at.z})
       seen.insert(seen.end(), v->begin(), v->end());
   }
-  if (!quilts && seen == group->seen) return kOk;
+  if (seen == group->seen) return kOk;
   group->seen = seen;
   std::vector<double> values;
   for (const auto& d : udf->dimensions) values.push_back(d.value);
   for (const UdfValue& v : group->values)
-    if (const UdfTemplateDimension* d = udf->FindDimension(v.symbol)) values[static_cast<size_t>(d - udf->dimensions.data())] = v.value;
+    if (const UdfTemplateDimension* d = udf->FindDimension(v.symbol))
+      values[static_cast<size_t>(d - udf->dimensions.data())] = v.value;
 
   // The group's items placed again by their rules, and its own spaces with them.
   std::vector<Space> own;
