@@ -258,22 +258,31 @@ add(template(
 EJP_REFS = [ref("Bottom_surface", "surface"), ref("orient_surface", "surface"), ref("Location_Point", "point")]
 
 
-def ejector_pin(name, model):
+# Each part's length (its model's symbol) keeps its difference to the distance from the point
+# down to the plate its head stands on, so that it follows a later rebuild of the mold base.
+def reaching(symbol, to):
+    return {"stretch": {"dimension": symbol, "from": "Location_Point", "to": to}}
+
+
+def ejector_pin(name, model, length):
     add(template(
         name, EJP_REFS, [dim("d1", 0.0)],
         [axis_feature("EJP_AXIS", "Location_Point", "Bottom_surface") | {"dimensions": ["d1"]},
-         feature("component", model.split(".")[0].upper(), model=model, at="Location_Point", along="Bottom_surface")]))
+         feature("component", model.split(".")[0].upper(), model=model, at="Location_Point", along="Bottom_surface",
+                 **reaching(length, "Bottom_surface"))]))
 
 
-ejector_pin("ejp", "ejpin.prt")
-ejector_pin("ejp_shd", "ejpshd.prt")
-ejector_pin("ejp_flat", "flat_ejp.prt")
+ejector_pin("ejp", "ejpin.prt", "d4")
+ejector_pin("ejp_shd", "ejpshd.prt", "d4")
+ejector_pin("ejp_flat", "flat_ejp.prt", "d2")
 add(template(
     "ejsleeve", EJP_REFS + [ref("Bottom1_surface", "surface")],
     [dim("d2", 0.0), dim("d3", 0.0)],
     [axis_feature("EJSLEEVE_AXIS", "Location_Point", "Bottom_surface") | {"dimensions": ["d2"]},
-     feature("component", "EJSL", model="ejsl.prt", at="Location_Point", along="Bottom_surface"),
-     feature("component", "PINSL", ["d3"], model="pinsl.prt", at="Location_Point", along="Bottom_surface"),
+     feature("component", "EJSL", model="ejsl.prt", at="Location_Point", along="Bottom_surface",
+             **reaching("d5", "Bottom_surface")),
+     feature("component", "PINSL", ["d3"], model="pinsl.prt", at="Location_Point", along="Bottom_surface",
+             **reaching("d4", "Bottom1_surface")),
      feature("datum_quilt", "EJSLEEVE_CUT_QUILT", items=[item("quilt", "EJSLEEVE_CUT_QUILT", outline="EJSL")])]))
 add(template(
     "asmquiltcut", [ref("cut_quilt", "quilt")], [],

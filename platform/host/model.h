@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -134,6 +135,11 @@ struct GeomItem {
   CurveKind curve = CurveKind::None;        // curves only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
+  // Quilts that close off a component's outline: the component feature of the same assembly
+  // (and the member of it, when it is an assembly and only that member counts) whose outline
+  // the extent follows at every regeneration; 0 for a quilt of its own.
+  int outline_feature = 0;
+  int outline_member = 0;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;
@@ -165,6 +171,31 @@ struct Constraint {
 struct Model;
 struct SolidCache;  // host/solids.cpp
 
+// Where a component that a UDF group brought stands: by the group's references (prompts of
+// the group's record in the same assembly), as the template placed it, so that every
+// regeneration of the assembly places it again where they stand then (UDF_FORMAT.md,
+// "Regeneration").
+struct GroupPlacing {
+  int group = 0;                   // the group's id; 0: the component stands on no group
+  std::vector<std::string> at;     // as a template's `at`, `along`, `reverse` and `frame`
+  std::string along;
+  bool reverse = false;
+  std::string frame;
+  // Planes moved along their normals (against them for a negative value) before the point is
+  // found: the prompt and the distance the placement's value gave.
+  std::vector<std::pair<std::string, double>> offsets;
+  double turn = 0.0;               // degrees about its own z axis
+  std::string seat;                // a plane of the component's model that stands at the point
+  // A length of the component's model (its symbol) that keeps its difference to the distance
+  // between two references, measured along `along`: a pin that reaches from its point down to
+  // the plate it stands on grows when the plate moves away. `measured` is that distance when
+  // the length was last set.
+  std::string stretch;
+  std::string stretch_from;
+  std::string stretch_to;
+  double measured = 0.0;
+};
+
 struct Component {
   Model* model = nullptr;         // the component model, in session
   std::string model_name;         // its name with extension, as the file lists it
@@ -175,6 +206,7 @@ struct Component {
   // GeomItem::turned).
   bool turned = false;
   Transform rest;
+  GroupPlacing by_group;
 };
 
 // A component path as it was handed over: the top model and the component ids below it.
@@ -318,6 +350,7 @@ struct UdfReference {
   bool has_path = false;   // selected in a component path (else on its own)
   RecordedPath path;
   bool external = false;
+  int end = 0;             // an edge's or curve's end taken as a point: 1 its start, 2 its end
 };
 
 struct UdfValue {
@@ -330,6 +363,7 @@ struct UdfIntersection {
   RecordedPath path;
   std::string part;        // display name of the part the path names
   int visibility = 0;      // the assembly level down to which the group shows
+  std::vector<int> cuts;   // the features the group cut the part with (ids in the part)
 };
 
 struct UdfGroup {
@@ -342,7 +376,13 @@ struct UdfGroup {
   RecordedPath context;
   std::vector<UdfIntersection> intersections;
   std::vector<int> feature_ids;           // the features the group created, in order
+  // Placed in a part: the group's features that cut it with the quilts handed over, which
+  // follow those quilts at every regeneration (as the intersections' cuts do).
+  std::vector<int> cuts;
   bool dissolved = false;                 // ungrouped: the features stay, the group is gone
+  // Where its references stood when a regeneration last placed its geometry (not kept in the
+  // file): a group whose references stand still is not placed again.
+  std::vector<double> seen;
 };
 
 // A model a drawing shows (or the assembly a manufacturing model is made on): in session

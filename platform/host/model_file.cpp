@@ -76,8 +76,16 @@ class Reader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
     if (!Keys(j, at,
-              {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "on", "rest"}))
+              {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "on", "rest",
+               "outline"}))
       return false;
+    if (auto outline = j.find("outline"); outline != j.end()) {
+      if (!outline->is_array() || outline->size() != 2 || !IsInt((*outline)[0]) || !IsInt((*outline)[1]) ||
+          (*outline)[0].get<int>() <= 0 || (*outline)[1].get<int>() < 0)
+        return Fail(at, "\"outline\" is [the component feature's id, its member's id or 0]");
+      item->outline_feature = (*outline)[0].get<int>();
+      item->outline_member = (*outline)[1].get<int>();
+    }
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
         !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
@@ -89,6 +97,7 @@ class Reader : public JsonReader {
       return Fail(at, "unknown item type \"" + type_name + "\"");
     if (item->curve != CurveKind::None && item->type != ItemType::Curve)
       return Fail(at, "only a curve has a \"curve\" kind");
+    if (item->outline_feature && item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (auto box = j.find("box"); box != j.end()) {
       if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
       if (!Keys(*box, at + ".box", {"min", "max"}) || !Vector(*box, "min", at + ".box", &item->extent.min) ||
@@ -122,8 +131,49 @@ class Reader : public JsonReader {
            Vector(j, "z", at, &t->z);
   }
 
+  bool Prompts(const json& j, const char* key, const std::string& at, std::vector<std::string>* out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_array()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
+    for (const auto& t : *it) {
+      if (!t.is_string()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
+      out->push_back(t.get<std::string>());
+    }
+    return true;
+  }
+
+  bool GroupPlacingOf(const json& j, const std::string& at, GroupPlacing* p) {
+    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch"}) ||
+        !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
+        !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
+        !Text(j, "frame", at, &p->frame, false) || !Number(j, "turn", at, &p->turn, false) ||
+        !Text(j, "seat", at, &p->seat, false))
+      return false;
+    if (p->group <= 0) return Fail(at, "a component is placed by a group of a positive id");
+    if (p->at.size() > 3) return Fail(at, "\"at\" names one to three references");
+    if (auto o = j.find("offsets"); o != j.end()) {
+      if (!o->is_object()) return Fail(at, "\"offsets\" must map prompts to distances");
+      for (const auto& [prompt, value] : o->items()) {
+        if (!value.is_number() || !std::isfinite(value.get<double>()))
+          return Fail(at, "the offset of \"" + prompt + "\" must be a distance");
+        p->offsets.emplace_back(prompt, value.get<double>());
+      }
+    }
+    if (auto st = j.find("stretch"); st != j.end()) {
+      const std::string sat = at + ".stretch";
+      if (!Keys(*st, sat, {"dimension", "from", "to", "measured"}) ||
+          !Text(*st, "dimension", sat, &p->stretch, true) || !Text(*st, "from", sat, &p->stretch_from, true) ||
+          !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
+        return false;
+      if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
+    }
+    return true;
+  }
+
   bool ComponentOf(const json& j, const std::string& at, Component* c) {
-    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest"})) return false;
+    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing"})) return false;
+    if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, at + ".group_placing", &c->by_group))
+      return false;
     if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
     std::string stem = c->model_name;
     auto dot = stem.rfind('.');
@@ -243,7 +293,7 @@ class Reader : public JsonReader {
 
   bool GroupOf(const json& j, const std::string& at, UdfGroup* g) {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
-                      "dissolved"}))
+                      "dissolved", "cuts"}))
       return false;
     if (!Int(j, "id", at, &g->id, true) || !Text(j, "name", at, &g->name, true) ||
         !Text(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
@@ -254,13 +304,19 @@ class Reader : public JsonReader {
       for (size_t i = 0; i < refs->size(); ++i) {
         const json& rj = (*refs)[i];
         std::string rat = at + ".references[" + std::to_string(i) + "]";
-        if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external"})) return false;
+        if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external", "end"}))
+          return false;
         UdfReference r;
         std::string type_name;
         if (!Text(rj, "prompt", rat, &r.prompt, true) || !Text(rj, "model", rat, &r.model, true) ||
             !Text(rj, "item_type", rat, &type_name, true) || !Int(rj, "item_id", rat, &r.item_id, true) ||
             !Text(rj, "item_name", rat, &r.item_name, false) || !Bool(rj, "external", rat, &r.external))
           return false;
+        std::string end;
+        if (!Text(rj, "end", rat, &end, false)) return false;
+        if (end == "start") r.end = 1;
+        else if (end == "end") r.end = 2;
+        else if (!end.empty() || rj.find("end") != rj.end()) return Fail(rat, "an edge's end is \"start\" or \"end\"");
         if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
         if (auto p = rj.find("path"); p != rj.end()) {
           r.has_path = true;
@@ -291,13 +347,20 @@ class Reader : public JsonReader {
       for (size_t i = 0; i < cuts->size(); ++i) {
         const json& ij = (*cuts)[i];
         std::string iat = at + ".intersections[" + std::to_string(i) + "]";
-        if (!Keys(ij, iat, {"path", "part", "visibility"})) return false;
+        if (!Keys(ij, iat, {"path", "part", "visibility", "cuts"})) return false;
         UdfIntersection x;
         auto p = ij.find("path");
         if (p == ij.end()) return Fail(iat, "missing \"path\"");
         if (!PathOf(*p, iat + ".path", &x.path) || !Text(ij, "part", iat, &x.part, false) ||
             !Int(ij, "visibility", iat, &x.visibility, false))
           return false;
+        if (auto ids = ij.find("cuts"); ids != ij.end()) {
+          if (!ids->is_array()) return Fail(iat, "\"cuts\" must be a list of feature ids");
+          for (const auto& id : *ids) {
+            if (!IsInt(id) || id.get<int>() <= 0) return Fail(iat, "\"cuts\" must be a list of feature ids");
+            x.cuts.push_back(id.get<int>());
+          }
+        }
         g->intersections.push_back(std::move(x));
       }
     }
@@ -306,6 +369,14 @@ class Reader : public JsonReader {
       for (const auto& id : *features) {
         if (!IsInt(id)) return Fail(at, "\"features\" must be a list of ids");
         g->feature_ids.push_back(id.get<int>());
+      }
+    }
+    if (auto cuts = j.find("cuts"); cuts != j.end()) {
+      if (!cuts->is_array()) return Fail(at, "\"cuts\" must be a list of the group's features");
+      for (const auto& id : *cuts) {
+        if (!IsInt(id) || std::find(g->feature_ids.begin(), g->feature_ids.end(), id.get<int>()) == g->feature_ids.end())
+          return Fail(at, "\"cuts\" must be a list of the group's features");
+        g->cuts.push_back(id.get<int>());
       }
     }
     return true;
@@ -532,6 +603,14 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   }
   for (const auto& f : model->features)
+    for (const auto& item : f->items)
+      if (item.outline_feature) {
+        const Feature* outlined = model->FindFeature(item.outline_feature);
+        if (!outlined || !outlined->component)
+          return reader.Fail("feature " + std::to_string(f->id),
+                             "no component " + std::to_string(item.outline_feature) + " whose outline it closes off");
+      }
+  for (const auto& f : model->features)
     for (int parent : f->parents) {
       Feature* p = model->FindFeature(parent);
       if (!p || p == f.get())
@@ -619,6 +698,10 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       model->groups.push_back(std::move(group));
     }
   }
+  for (const auto& f : model->features)
+    if (f->component && f->component->by_group.group && !model->FindGroup(f->component->by_group.group))
+      return reader.Fail("feature " + std::to_string(f->id),
+                         "no group " + std::to_string(f->component->by_group.group) + " it was placed by");
   if (auto shown = doc.find("models"); shown != doc.end()) {
     const bool mfg = model->type == ModelType::Manufacturing;
     if (model->type != ModelType::Drawing && !mfg)
@@ -884,6 +967,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
   if (item.surface != SurfaceKind::None) out.Put("surface", SurfaceKindName(item.surface));
   if (item.curve != CurveKind::None) out.Put("curve", CurveKindName(item.curve));
   if (item.diameter != 0.0) out.Put("diameter", item.diameter);
+  if (item.outline_feature) out.Put("outline", std::vector<int>{item.outline_feature, item.outline_member});
   if (item.extent.valid) {
     out.Begin("box");
     out.Put("min", item.extent.min);
@@ -920,6 +1004,31 @@ void WriteComponent(Sink& out, const Component& c) {
   if (!c.placement.IsIdentity()) WritePlacement(out, "placement", c.placement);
   if (!c.placed) out.Put("placed", false);
   if (c.turned) WritePlacement(out, "rest", c.rest);
+  if (c.by_group.group) {
+    const GroupPlacing& p = c.by_group;
+    out.Begin("group_placing");
+    out.Put("group", p.group);
+    if (!p.at.empty()) out.Put("at", p.at);
+    if (!p.along.empty()) out.Put("along", p.along);
+    if (p.reverse) out.Put("reverse", true);
+    if (!p.frame.empty()) out.Put("frame", p.frame);
+    if (!p.offsets.empty()) {
+      out.Begin("offsets");
+      for (const auto& [prompt, value] : p.offsets) out.Put(prompt.c_str(), value);
+      out.End();
+    }
+    if (p.turn != 0) out.Put("turn", p.turn);
+    if (!p.seat.empty()) out.Put("seat", p.seat);
+    if (!p.stretch.empty()) {
+      out.Begin("stretch");
+      out.Put("dimension", p.stretch);
+      out.Put("from", p.stretch_from);
+      out.Put("to", p.stretch_to);
+      out.Put("measured", p.measured);
+      out.End();
+    }
+    out.End();
+  }
   if (!c.constraints.empty()) {
     out.BeginList("constraints");
     for (const auto& k : c.constraints) {
@@ -990,6 +1099,7 @@ void WriteGroup(Sink& out, const UdfGroup& g) {
     if (!r.item_name.empty()) out.Put("item_name", r.item_name);
     if (r.has_path) WritePath(out, "path", r.path);
     if (r.external) out.Put("external", true);
+    if (r.end) out.Put("end", r.end == 1 ? "start" : "end");
     out.End();
   }
   out.End();
@@ -1010,11 +1120,13 @@ void WriteGroup(Sink& out, const UdfGroup& g) {
       WritePath(out, "path", x.path);
       out.Put("part", x.part);
       out.Put("visibility", x.visibility);
+      if (!x.cuts.empty()) out.Put("cuts", x.cuts);
       out.End();
     }
     out.End();
   }
   out.Put("features", g.feature_ids);
+  if (!g.cuts.empty()) out.Put("cuts", g.cuts);
   if (g.dissolved) out.Put("dissolved", true);
   out.End();
 }

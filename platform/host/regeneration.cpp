@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "host/journal.h"
 #include "host/relations.h"
 #include "host/status.h"
+#include "host/udf.h"
 
 namespace host {
 
@@ -70,8 +72,23 @@ bool CompletedByDesigner(const Component& c) {
   return false;
 }
 
-Placing PlaceAgain(Model* assembly, Feature* feature, ItemNameIndex* index, std::string* why) {
+struct Run {
+  std::unordered_set<const Model*> done;
+  std::vector<std::string> failures;
+  ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
+  std::vector<std::pair<const Model*, std::string>> stretched;  // model lengths a group's placement changed
+  std::vector<Model*> order;  // the models regenerated, in the order they were
+};
+
+Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why) {
   Component& c = *feature->component;
+  if (c.model && c.by_group.group) {
+    const int status = PlaceGroupComponentAgain(assembly, feature, &run->stretched, why);
+    if (status == kOk) return Placing::Placed;
+    *why += " (" + std::to_string(status) + ")";
+    return Placing::Failed;
+  }
+  ItemNameIndex* index = &run->names;
   if (!c.model || c.constraints.empty() || CompletedByDesigner(c)) return Placing::Kept;
   std::vector<ConstraintGeometry> geometry;
   geometry.reserve(c.constraints.size());
@@ -134,14 +151,18 @@ void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
   }
 }
 
-struct Run {
-  std::unordered_set<const Model*> done;
-  std::vector<std::string> failures;
-  ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
-};
+// The groups' own geometry and cuts follow their references, once every component of the
+// run stands where it does now.
+void RegenerateGroups(Run* run) {
+  for (Model* model : run->order)
+    if (model->type == ModelType::Assembly) CloseOutlinesAgain(model);
+  for (Model* model : run->order)
+    for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
+}
 
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
+  run->order.push_back(model);
   auto active = [](const std::unique_ptr<Feature>& f) {
     return f->component && f->component->model && f->status == FeatureStatus::Active;
   };
@@ -155,7 +176,7 @@ void Regenerate(Model* model, Run* run, int depth) {
   for (const auto& f : model->features) {
     if (!active(f)) continue;
     std::string why;
-    const Placing placing = PlaceAgain(model, f.get(), &run->names, &why);
+    const Placing placing = PlaceAgain(model, f.get(), run, &why);
     if (placing == Placing::Failed)
       run->failures.push_back("component " + std::to_string(f->id) + " (" + f->component->model->DisplayName() +
                               ") of " + model->DisplayName() + " stays where it stands: " + why);
@@ -177,6 +198,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   }
   Run run;
   Regenerate(solid, &run, 0);
+  RegenerateGroups(&run);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;
   return run.failures.empty() ? kOk : kGeneralError;

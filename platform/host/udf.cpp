@@ -5,9 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "host/designer.h"
 #include "host/geometry.h"
+#include "host/relations.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -128,23 +131,86 @@ void ApplyRule(const UdfPlacementRule& rule, const std::vector<Resolved>& resolv
   }
 }
 
-// The references as a rule sees them: each plane its offsets name moved along its normal by
-// the value of the offset's variable dimension (a negative value moves it against the normal,
-// and so does a symbol written with a leading "-").
-std::vector<Resolved> MovedByOffsets(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved,
-                                     const UdfTemplate& udf, const std::vector<double>& values) {
-  std::vector<Resolved> moved = resolved;
+// How far a rule's offsets move their planes in one placement: by the value of the offset's
+// variable dimension (a negative value moves it against the normal, and so does a symbol
+// written with a leading "-").
+std::vector<std::pair<std::string, double>> OffsetDistances(const UdfPlacementRule& rule, const UdfTemplate& udf,
+                                                            const std::vector<double>& values) {
+  std::vector<std::pair<std::string, double>> distances;
   for (const auto& [prompt, symbol] : rule.offsets) {
     const UdfTemplateDimension* d = udf.FindDimension(OffsetSymbol(symbol));
+    if (!d) continue;
     const double sign = OffsetAgainstNormal(symbol) ? -1.0 : 1.0;
+    distances.emplace_back(prompt, sign * values[static_cast<size_t>(d - udf.dimensions.data())]);
+  }
+  return distances;
+}
+
+// The references as a rule sees them: each plane its offsets name moved along its normal.
+std::vector<Resolved> MovedByOffsets(const std::vector<std::pair<std::string, double>>& offsets,
+                                     const std::vector<Resolved>& resolved) {
+  std::vector<Resolved> moved = resolved;
+  for (const auto& [prompt, value] : offsets)
     for (auto& r : moved) {
       Vec3 n = r.geometry.direction;
-      if (r.prompt != prompt || !d || r.geometry.type != ItemType::Surface || !Unit(&n)) continue;
-      const double value = sign * values[static_cast<size_t>(d - udf.dimensions.data())];
+      if (r.prompt != prompt || r.geometry.type != ItemType::Surface || !Unit(&n)) continue;
       for (size_t i = 0; i < 3; ++i) r.geometry.origin[i] += value * n[i];
     }
-  }
   return moved;
+}
+
+Transform AxisFrame(const Vec3& origin, const Vec3& direction);
+
+// Where a component of a group stands by the group's references: at placement and at every
+// regeneration after it. False when the model lacks the plane it stands on.
+bool GroupComponentFrame(const GroupPlacing& p, const std::vector<Resolved>& resolved, const Model& model,
+                         Transform* placement) {
+  UdfPlacementRule rule;
+  rule.at = p.at;
+  rule.along = p.along;
+  rule.reverse = p.reverse;
+  rule.frame = p.frame;
+  GeomItem frame;
+  frame.type = ItemType::Csys;
+  ApplyRule(rule, MovedByOffsets(p.offsets, resolved), &frame);
+  Transform at;
+  at.origin = frame.origin;
+  if (!rule.frame.empty()) {
+    Vec3 x = frame.x_axis, z = frame.direction;
+    if (Unit(&x) && Unit(&z)) {
+      at.x = x;
+      at.z = z;
+      at.y = Cross3(z, x);
+    }
+  } else if (!rule.along.empty()) {
+    // Its z axis along the direction; its x axis the target's x (or y) made square to it.
+    Vec3 z = frame.direction;
+    if (Unit(&z)) at = AxisFrame(frame.origin, z);
+  }
+  if (p.turn != 0) {
+    at.x = TurnVector(at.x, at.z, p.turn);
+    at.y = TurnVector(at.y, at.z, p.turn);
+  }
+  if (!p.seat.empty()) {
+    // The seat plane's height in the component's own frame, taken back along its z axis.
+    const GeomItem* seat = model.FindItemByName(p.seat, ItemType::Surface);
+    if (!seat) return false;
+    for (size_t i = 0; i < 3; ++i) at.origin[i] -= seat->origin[2] * at.z[i];
+  }
+  *placement = at;
+  return true;
+}
+
+// The distance between two references along a direction: the length a stretched component
+// keeps its difference to.
+double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resolved, const Vec3& direction) {
+  const Resolved* from = FindResolved(resolved, p.stretch_from);
+  const Resolved* to = FindResolved(resolved, p.stretch_to);
+  if (!from || !to) return 0;
+  return std::fabs(Dot3({to->geometry.origin[0] - from->geometry.origin[0],
+                         to->geometry.origin[1] - from->geometry.origin[1],
+                         to->geometry.origin[2] - from->geometry.origin[2]},
+                        direction));
 }
 
 // The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
@@ -191,21 +257,26 @@ bool PlacementIn(const ModelPath& path, const Model* target, Transform* out) {
   return false;
 }
 
-// The outline a quilt closes off, in the target's frame: that of the component feature the
-// template names ("SAP"), or of one member of the assembly it brings ("SAP/20"); none when
-// the member is not there or not active.
-Box OutlineBox(const std::string& outline, const std::vector<std::pair<std::string, const Feature*>>& components) {
+// The outline of a component feature in its assembly's frame, or of one member of the assembly
+// it brings (member > 0); none when the member is not there or not active.
+Box ComponentOutline(const Feature& feature, int member) {
+  if (!feature.component || !feature.component->model) return Box{};
+  const Component& c = *feature.component;
+  if (member <= 0) return BoxSeenFrom(SolidBox(*c.model), c.placement);
+  const Feature* m = c.model->FindFeature(member);
+  if (!m || !m->component || !m->component->model || m->status != FeatureStatus::Active) return Box{};
+  return BoxSeenFrom(SolidBox(*m->component->model), m->component->placement.Then(c.placement));
+}
+
+// The component feature and member a quilt's outline names: the template's component feature
+// ("SAP"), or one member of the assembly it brings ("SAP/20"); null when it names none.
+const Feature* OutlinedComponent(const std::string& outline,
+                                 const std::vector<std::pair<std::string, const Feature*>>& components, int* member) {
   const size_t slash = outline.find('/');
-  for (const auto& [name, feature] : components) {
-    if (name != outline.substr(0, slash)) continue;
-    const Component& c = *feature->component;
-    if (slash == std::string::npos) return BoxSeenFrom(SolidBox(*c.model), c.placement);
-    const Feature* member = c.model->FindFeature(std::atoi(outline.c_str() + slash + 1));
-    if (!member || !member->component || !member->component->model || member->status != FeatureStatus::Active)
-      return Box{};
-    return BoxSeenFrom(SolidBox(*member->component->model), member->component->placement.Then(c.placement));
-  }
-  return Box{};
+  *member = slash == std::string::npos ? 0 : std::max(1, std::atoi(outline.c_str() + slash + 1));
+  for (const auto& [name, feature] : components)
+    if (name == outline.substr(0, slash)) return feature;
+  return nullptr;
 }
 
 bool Holds(const Model* assembly, const Model* wanted) {
@@ -252,6 +323,40 @@ Transform AxisFrame(const Vec3& origin, const Vec3& direction) {
   t.z = z;
   t.y = Cross3(z, x);
   return t;
+}
+
+// The spaces the quilts among the items close off, seen from the target: a quilt that says no
+// space closes off its part's outline, the base solids the part is made of (an ejector pin's
+// cut quilt: its shank and head, a blade ejector's blade). A quilt of a part beside the target
+// is related to it through the context's top.
+std::vector<Space> SpacesOfQuilts(Model* target, const std::vector<ItemLocation>& items, const ModelPath* context,
+                                  const Feature* owner) {
+  std::vector<Space> spaces;
+  Transform target_at;
+  Model* context_end = nullptr;
+  const bool in_context = context && FollowPath(*context, &context_end, &target_at);
+  for (const ItemLocation& item : items) {
+    GeomItem* quilt = nullptr;
+    Transform at;
+    if (FindLocatedItem(item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
+    Box space = quilt->extent;
+    std::string bodies;
+    if (!space.valid && BodiesOfPart(item.owner, &bodies)) space.valid = true;
+    if (!space.valid) continue;
+    Transform quilt_at;
+    if (item.owner == target || (item.has_path && PlacementIn(item.path, target, &at))) {
+      spaces.push_back({space, {}, at, owner, bodies});
+    } else if (in_context && item.has_path && item.path.top == context->top &&
+               FollowPath(item.path, nullptr, &quilt_at)) {
+      spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), owner, bodies});
+    }
+  }
+  return spaces;
+}
+
+std::string CutDescription(const Space& space, const Transform& in_part) {
+  if (!space.bodies.empty()) return QuiltCutDescription(space.bodies, in_part);
+  return space.profile.empty() ? QuiltCutDescription(space.box, in_part) : QuiltCutDescription(space.profile, in_part);
 }
 
 // Where an item's space starts and which way it goes: from where the item's axis meets the
@@ -323,7 +428,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (x.visibility < 0 || x.visibility > static_cast<int>(x.path.ids.size()))
       return Refuse(shown, kBadInputs, "an intersection shows down to level " + std::to_string(x.visibility) +
                                            " of a path of " + std::to_string(x.path.ids.size()));
-    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility});
+    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}});
   }
 
   // The references: each prompt of the template exactly once, each item of a kind it takes.
@@ -360,6 +465,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     record.has_path = ref.item.has_path;
     if (ref.item.has_path) record.path = RecordPath(ref.item.path);
     record.external = ref.external;
+    record.end = ref.item.edge_end == EdgeEnd::Start ? 1 : ref.item.edge_end == EdgeEnd::End ? 2 : 0;
     records.push_back(std::move(record));
   }
   for (const auto& wanted : udf.references)
@@ -441,12 +547,20 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       GeomItem item = ti.geometry;
       item.id = target->NewId();
       item.name = ExpandUdfName(ti.name, names);
-      ApplyRule(ti.rule, MovedByOffsets(ti.rule, resolved, udf, values), &item);
+      ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, udf, values), resolved), &item);
       if (!ti.diameter_symbol.empty()) {
         const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
-      if (!ti.outline.empty()) item.extent = OutlineBox(ti.outline, components);
+      if (!ti.outline.empty()) {
+        // The quilt follows the component's outline at every regeneration.
+        int member = 0;
+        if (const Feature* outlined = OutlinedComponent(ti.outline, components, &member)) {
+          item.extent = ComponentOutline(*outlined, member);
+          item.outline_feature = outlined->id;
+          item.outline_member = member;
+        }
+      }
       if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f, {}});
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
@@ -461,34 +575,24 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     }
     if (tf.type == feature_type::kComponent) {
       Model* model = component_models[component_index++];
-      GeomItem frame;
-      frame.type = ItemType::Csys;
-      ApplyRule(tf.rule, MovedByOffsets(tf.rule, resolved, udf, values), &frame);
       f->component = std::make_unique<Component>();
       f->component->model = model;
       f->component->model_name = model->FileName();
-      f->component->placement.origin = frame.origin;
-      if (!tf.rule.frame.empty()) {
-        Vec3 x = frame.x_axis, z = frame.direction;
-        if (Unit(&x) && Unit(&z)) {
-          f->component->placement.x = x;
-          f->component->placement.z = z;
-          f->component->placement.y = Cross3(z, x);
-        }
-      } else if (!tf.rule.along.empty()) {
-        // Its z axis along the direction; its x axis the target's x (or y) made square to it.
-        Vec3 z = frame.direction;
-        if (Unit(&z)) f->component->placement = AxisFrame(frame.origin, z);
-      }
-      if (tf.turn != 0) {
-        Transform& at = f->component->placement;
-        at.x = TurnVector(at.x, at.z, tf.turn);
-        at.y = TurnVector(at.y, at.z, tf.turn);
-      }
-      if (!tf.seat.empty()) {
-        // The seat plane's height in the component's own frame, taken back along its z axis.
-        const double height = model->FindItemByName(tf.seat, ItemType::Surface)->origin[2];
-        for (size_t i = 0; i < 3; ++i) f->component->placement.origin[i] -= height * f->component->placement.z[i];
+      GroupPlacing& p = f->component->by_group;
+      p.group = group.id;
+      p.at = tf.rule.at;
+      p.along = tf.rule.along;
+      p.reverse = tf.rule.reverse;
+      p.frame = tf.rule.frame;
+      p.offsets = OffsetDistances(tf.rule, udf, values);
+      p.turn = tf.turn;
+      p.seat = tf.seat;
+      GroupComponentFrame(p, resolved, *model, &f->component->placement);  // the seat was checked above
+      if (!tf.stretch.empty()) {
+        p.stretch = tf.stretch;
+        p.stretch_from = tf.stretch_from;
+        p.stretch_to = tf.stretch_to;
+        p.measured = StretchDistance(p, resolved, f->component->placement.z);
       }
       f->component->placed = true;
       components.emplace_back(tf.name, f);
@@ -528,34 +632,12 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   }
   std::vector<Space> spaces;
   if (first_cut) spaces = own_spaces;
-  if (first_cut && spaces.empty()) {
-    Transform target_at;
-    Model* context_end = nullptr;
-    const bool in_context = request.has_context && FollowPath(request.context, &context_end, &target_at);
-    for (const auto& ref : request.references) {
-      GeomItem* quilt = nullptr;
-      Transform at;
-      if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
-      // A quilt that says no space closes off its part's outline: the base solids the part is
-      // made of (an ejector pin's cut quilt: its shank and head, a blade ejector's blade).
-      Box space = quilt->extent;
-      std::string bodies;
-      if (!space.valid && BodiesOfPart(ref.item.owner, &bodies)) space.valid = true;
-      if (!space.valid) continue;
-      Transform quilt_at;
-      if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at))) {
-        spaces.push_back({space, {}, at, first_cut, bodies});
-      } else if (in_context && ref.item.has_path && ref.item.path.top == request.context.top &&
-                 FollowPath(ref.item.path, nullptr, &quilt_at)) {
-        // A quilt of a part beside the target, both under the context's top.
-        spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), first_cut, bodies});
-      }
-    }
+  const bool from_quilts = first_cut && spaces.empty();
+  if (from_quilts) {
+    std::vector<ItemLocation> quilts;
+    for (const auto& ref : request.references) quilts.push_back(ref.item);
+    spaces = SpacesOfQuilts(target, quilts, request.has_context ? &request.context : nullptr, first_cut);
   }
-  auto cut_description = [](const Space& space, const Transform& in_part) {
-    if (!space.bodies.empty()) return QuiltCutDescription(space.bodies, in_part);
-    return space.profile.empty() ? QuiltCutDescription(space.box, in_part) : QuiltCutDescription(space.profile, in_part);
-  };
   if (target->type == ModelType::Part) {
     for (const Space& space : spaces) {
       // The group's own cut takes the space; a second space in one feature makes a cut of its own.
@@ -571,10 +653,12 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         group.feature_ids.push_back(extra->id);
         owner = extra;
       }
-      owner->solid = cut_description(space, space.at);
+      owner->solid = CutDescription(space, space.at);
+      group.cuts.push_back(owner->id);
     }
   }
-  for (const auto& x : request.intersections) {
+  for (size_t i = 0; i < request.intersections.size(); ++i) {
+    const auto& x = request.intersections[i];
     Model* part = nullptr;
     Transform part_at;
     if (!FollowPath(x.path, &part) || !part || !PlacementIn(x.path, target, &part_at)) continue;
@@ -583,8 +667,10 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                     ? space.owner->name
                                     : first_cut->name;
       Feature* f = part->AddFeature(feature_type::kCut, name);
-      f->solid = cut_description(space, space.at.Then(Inverse(part_at)));
+      f->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
       part->modified = true;
+      // The cut follows the group's references at every regeneration.
+      group.intersections[i].cuts.push_back(f->id);
     }
   }
 
@@ -595,6 +681,274 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   if (group_id) *group_id = group.id;
   target->groups.push_back(std::move(group));
   target->modified = true;
+  return kOk;
+}
+
+namespace {
+
+Model* ModelByDisplayName(const std::string& display) {
+  const size_t dot = display.rfind('.');
+  ModelType type;
+  if (dot == std::string::npos || !ModelTypeFromExtension(display.substr(dot), &type)) return nullptr;
+  return TheSession().FindModel(display.substr(0, dot), type);
+}
+
+// A recorded path found again; its top, when it is no longer in session under the recorded
+// name, is taken to be the model that keeps the record (renamed since).
+ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
+  Model* top = ModelByDisplayName(recorded.owner);
+  return ModelPath{top ? top : keeper, recorded.ids};
+}
+
+std::string Shown(const UdfReference& r) {
+  return "\"" + r.prompt + "\" (" + (r.item_name.empty() ? "#" + std::to_string(r.item_id) : r.item_name) + " of " +
+         r.model + ")";
+}
+
+// A reference of a group's record found again where it stands now, seen from the group's
+// model: kOk, or the toolkit's code with why it is gone.
+int FindRecordedReference(Model* keeper, const UdfGroup& group, const UdfReference& r, GeomItem* seen,
+                          ItemLocation* located, std::string* why) {
+  ItemLocation where;
+  where.edge_end = r.end == 1 ? EdgeEnd::Start : r.end == 2 ? EdgeEnd::End : EdgeEnd::None;
+  if (r.has_path) {
+    where.has_path = true;
+    where.path = PathOfRecord(r.path, keeper);
+    if (!FollowPath(where.path, &where.owner)) {
+      *why = "the component that held its reference " + Shown(r) + " is gone";
+      return kInvalidItem;
+    }
+  } else {
+    where.owner = ModelByDisplayName(r.model);
+    if (!where.owner) {
+      *why = "the model of its reference " + Shown(r) + " is not in session";
+      return kInvalidItem;
+    }
+  }
+  // The item by its id; an item made again under the same name (a rebuilt feature) stands in.
+  const ItemType wanted = where.edge_end == EdgeEnd::None ? r.item_type : ItemType::Edge;
+  GeomItem* item = where.owner->FindItem(r.item_id);
+  if (!item || (where.edge_end == EdgeEnd::None && item->type != r.item_type)) {
+    item = r.item_name.empty() ? nullptr : where.owner->FindItemByName(r.item_name, wanted);
+    if (!item && where.edge_end != EdgeEnd::None && !r.item_name.empty())
+      item = where.owner->FindItemByName(r.item_name, ItemType::Curve);
+  }
+  if (!item || (where.edge_end != EdgeEnd::None && !HasEndPoint(*item))) {
+    *why = "its reference " + Shown(r) + " is gone";
+    return kInvalidItem;
+  }
+  where.item_id = item->id;
+  ModelPath context;
+  if (group.has_context) context = PathOfRecord(group.context, keeper);
+  if (LocateItem(where, keeper, group.has_context ? &context : nullptr, seen) != kOk) {
+    *why = "its reference " + Shown(r) + " can no longer be related to " + keeper->DisplayName();
+    return kBadContext;
+  }
+  if (located) *located = where;
+  return kOk;
+}
+
+bool Uses(const GroupPlacing& p, const std::string& prompt) {
+  if (std::find(p.at.begin(), p.at.end(), prompt) != p.at.end()) return true;
+  for (const auto& offset : p.offsets)
+    if (offset.first == prompt) return true;
+  return prompt == p.along || prompt == p.frame || prompt == p.stretch_from || prompt == p.stretch_to;
+}
+
+}  // namespace
+
+int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std::pair<const Model*, std::string>>* stretched,
+                             std::string* why) {
+  if (!assembly || !feature || !feature->component || !feature->component->model) return kBadInputs;
+  Component& c = *feature->component;
+  GroupPlacing& p = c.by_group;
+  const UdfGroup* group = assembly->FindGroup(p.group);
+  if (!group) {
+    *why = "the group " + std::to_string(p.group) + " it was placed by is not in " + assembly->DisplayName();
+    return kNotFound;
+  }
+  std::vector<Resolved> resolved;
+  for (const UdfReference& r : group->references) {
+    if (!Uses(p, r.prompt)) continue;
+    Resolved x;
+    x.prompt = r.prompt;
+    if (int status = FindRecordedReference(assembly, *group, r, &x.geometry, nullptr, why); status != kOk)
+      return status;
+    resolved.push_back(std::move(x));
+  }
+  Transform placement;
+  if (!GroupComponentFrame(p, resolved, *c.model, &placement)) {
+    *why = "its model " + c.model->DisplayName() + " has no plane " + p.seat + " to stand on";
+    return kNotFound;
+  }
+  if (!(c.placed && placement.origin == c.placement.origin && placement.x == c.placement.x &&
+        placement.y == c.placement.y && placement.z == c.placement.z)) {
+    c.placement = placement;
+    c.placed = true;
+    assembly->modified = true;
+  }
+  if (p.stretch.empty()) return kOk;
+  const double distance = StretchDistance(p, resolved, placement.z);
+  const double change = distance - p.measured;
+  if (std::fabs(change) < 1e-9) return kOk;
+  Dimension* length = c.model->FindDimensionBySymbol(p.stretch);
+  if (!length || length->IsRelationDriven()) {
+    *why = "its model " + c.model->DisplayName() + " has no length " + p.stretch + " it can set";
+    return kNotFound;
+  }
+  // One model that several components share (one pin for points of one height) takes the
+  // change once.
+  const std::pair<const Model*, std::string> key{c.model, p.stretch};
+  if (std::find(stretched->begin(), stretched->end(), key) == stretched->end()) {
+    if (length->value + change <= 0) {
+      *why = "its length " + p.stretch + " would come to " + std::to_string(length->value + change);
+      return kGeneralError;
+    }
+    length->value += change;
+    c.model->modified = true;
+    RelationFailure ignored;
+    EvaluateRelations(c.model, &ignored);
+    RegenerateGeometry(c.model);
+    stretched->push_back(key);
+  }
+  p.measured = distance;
+  assembly->modified = true;
+  return kOk;
+}
+
+void CloseOutlinesAgain(Model* assembly) {
+  if (!assembly) return;
+  for (const auto& f : assembly->features)
+    for (GeomItem& item : f->items) {
+      if (!item.outline_feature) continue;
+      const Feature* outlined = assembly->FindFeature(item.outline_feature);
+      const Box box = outlined ? ComponentOutline(*outlined, item.outline_member) : Box{};
+      if (!box.valid) continue;  // its component gone or inactive: the quilt stays as it was
+      if (item.extent.valid && box.min == item.extent.min && box.max == item.extent.max) continue;
+      item.extent = box;
+      assembly->modified = true;
+    }
+}
+
+namespace {
+
+// The templates groups were placed from, read once a session: a regeneration reads them again
+// and again. Null for a template that cannot be read.
+const UdfTemplate* CachedTemplate(const std::string& template_path) {
+  static std::map<std::string, std::unique_ptr<UdfTemplate>> read;
+  const std::string file = UdfTemplateFile(template_path);
+  auto found = read.find(file);
+  if (found == read.end()) {
+    auto udf = std::make_unique<UdfTemplate>();
+    std::string error;
+    if (!win32::FileExists(file) || !LoadUdfTemplate(file, udf.get(), &error)) udf.reset();
+    found = read.emplace(file, std::move(udf)).first;
+  }
+  return found->second.get();
+}
+
+}  // namespace
+
+int RegenerateGroup(Model* target, UdfGroup* group) {
+  if (!target || !group) return kBadInputs;
+  const UdfTemplate* udf = group->template_path.empty() ? nullptr : CachedTemplate(group->template_path);
+  if (!udf) return kOk;  // nothing to place it by: it stays as it stands
+  // The references where they stand now; one that is gone leaves the group's own geometry and
+  // cuts as they were last made (a pin taken away leaves its hole).
+  std::vector<Resolved> resolved;
+  std::vector<ItemLocation> located;
+  for (const UdfReference& r : group->references) {
+    Resolved x;
+    x.prompt = r.prompt;
+    ItemLocation where;
+    std::string why;
+    if (FindRecordedReference(target, *group, r, &x.geometry, &where, &why) != kOk) return kOk;
+    resolved.push_back(std::move(x));
+    located.push_back(where);
+  }
+  // References that stand where they stood leave the group as it is. A quilt's space may change
+  // while the quilt stands still (a pin grown longer): its part's dimensions and features count.
+  std::vector<double> seen;
+  for (size_t i = 0; i < resolved.size(); ++i) {
+    const GeomItem& g = resolved[i].geometry;
+    for (const Vec3* v : {&g.origin, &g.direction, &g.x_axis, &g.y_axis, &g.extent.min, &g.extent.max})
+      seen.insert(seen.end(), v->begin(), v->end());
+    if (g.type != ItemType::Quilt) continue;
+    const Model* part = located[i].owner;
+    seen.push_back(static_cast<double>(part->features.size()));
+    for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
+  }
+  // And the parts it cut, where they stand.
+  for (const UdfIntersection& x : group->intersections) {
+    Transform part_at;
+    if (x.cuts.empty() || !PlacementIn(PathOfRecord(x.path, target), target, &part_at)) continue;
+    for (const Vec3* v : {&part_at.origin, &part_at.x, &part_at.y, &part_at.z})
+      seen.insert(seen.end(), v->begin(), v->end());
+  }
+  if (seen == group->seen) return kOk;
+  group->seen = seen;
+  std::vector<double> values;
+  for (const auto& d : udf->dimensions) values.push_back(d.value);
+  for (const UdfValue& v : group->values)
+    if (const UdfTemplateDimension* d = udf->FindDimension(v.symbol))
+      values[static_cast<size_t>(d - udf->dimensions.data())] = v.value;
+
+  // The group's items placed again by their rules, and its own spaces with them.
+  std::vector<Space> own;
+  for (size_t k = 0; k < udf->features.size() && k < group->feature_ids.size(); ++k) {
+    const UdfTemplateFeature& tf = udf->features[k];
+    Feature* f = target->FindFeature(group->feature_ids[k]);
+    if (!f || f->type != tf.type || f->items.size() != tf.items.size()) continue;
+    for (size_t j = 0; j < tf.items.size(); ++j) {
+      const UdfTemplateItem& ti = tf.items[j];
+      GeomItem& item = f->items[j];
+      if (ti.outline.empty()) {
+        GeomItem placed = ti.geometry;
+        ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, *udf, values), resolved), &placed);
+        if (placed.origin != item.origin || placed.direction != item.direction || placed.x_axis != item.x_axis ||
+            placed.y_axis != item.y_axis) {
+          item.origin = placed.origin;
+          item.direction = placed.direction;
+          item.x_axis = placed.x_axis;
+          item.y_axis = placed.y_axis;
+          target->modified = true;
+        }
+      }
+      if (item.type == ItemType::Quilt && item.extent.valid) own.push_back({item.extent, {}, Transform(), f, {}});
+      if (!ti.profile.empty()) {
+        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
+        std::string why;
+        if (WorkOutUdfProfile(*udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
+                              &why))
+          own.push_back(std::move(space));
+      }
+    }
+  }
+
+  bool cuts = !group->cuts.empty();
+  for (const UdfIntersection& x : group->intersections) cuts = cuts || !x.cuts.empty();
+  if (!cuts) return kOk;
+  ModelPath context;
+  if (group->has_context) context = PathOfRecord(group->context, target);
+  const std::vector<Space> spaces =
+      !own.empty() ? own : SpacesOfQuilts(target, located, group->has_context ? &context : nullptr, nullptr);
+  auto recut = [](Model* part, Feature* cut, const std::string& description) {
+    if (!cut || cut->solid == description) return;
+    cut->solid = description;
+    part->modified = true;
+  };
+  if (target->type == ModelType::Part && group->cuts.size() == spaces.size())
+    for (size_t i = 0; i < spaces.size(); ++i)
+      recut(target, target->FindFeature(group->cuts[i]), CutDescription(spaces[i], spaces[i].at));
+  for (const UdfIntersection& x : group->intersections) {
+    if (x.cuts.size() != spaces.size()) continue;
+    const ModelPath path = PathOfRecord(x.path, target);
+    Model* part = nullptr;
+    Transform part_at;
+    if (!FollowPath(path, &part) || !part || !PlacementIn(path, target, &part_at)) continue;
+    for (size_t i = 0; i < spaces.size(); ++i)
+      recut(part, part->FindFeature(x.cuts[i]), CutDescription(spaces[i], spaces[i].at.Then(Inverse(part_at))));
+  }
   return kOk;
 }
 

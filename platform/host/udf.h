@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/assembly.h"
@@ -65,5 +66,25 @@ int UngroupUdf(Model* model, int group_id);
 
 // The group a feature belongs to; kNotFound when it belongs to none.
 int GroupOfFeature(const Model* model, int feature_id, int* group_id);
+
+// Regeneration. A component a group brought stands by the group's references: each
+// regeneration of the assembly places it again where they stand now (in the assembly's order),
+// and a length of its model that follows two of them keeps its difference to their distance
+// (`stretched` lists the model lengths one regeneration has changed, so that a model several
+// components share changes once). kOk; or, with why, the toolkit's code when a reference is gone
+// (kInvalidItem), cannot be related to the assembly (kBadContext), or the model lacks what it
+// stands on or the length (kNotFound): the component then stays where it stands, its model as it is.
+int PlaceGroupComponentAgain(Model* assembly, Feature* component,
+                             std::vector<std::pair<const Model*, std::string>>* stretched, std::string* why);
+// The quilts of the assembly that close off a component's outline (a sleeve's cutting quilt)
+// close it off where the component stands now; a regeneration calls it once its components stand.
+void CloseOutlinesAgain(Model* assembly);
+// A group's own geometry placed again from its recorded references where they stand now, by
+// its template's rules: its items (a hole's axis and wall) and the cuts it made, in the part it
+// was placed in or in the parts it intersects (its own spaces, or the quilts handed over, which
+// may have moved with their components). A regeneration calls it once every component stands.
+// A group whose template cannot be read, or one of whose references is gone (a pin taken away),
+// stays as it was last made: kOk.
+int RegenerateGroup(Model* target, UdfGroup* group);
 
 }  // namespace host

@@ -154,8 +154,19 @@ class TemplateReader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
     if (!Keys(j, at,
-              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn"}))
+              {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn",
+               "stretch"}))
       return false;
+    if (auto s = j.find("stretch"); s != j.end()) {
+      const std::string sat = at + ".stretch";
+      if (!s->is_object()) return Fail(sat, "\"stretch\" must be {\"dimension\", \"from\", \"to\"}");
+      if (!Keys(*s, sat, {"dimension", "from", "to"}) || !Text(*s, "dimension", sat, &f->stretch, true) ||
+          !Text(*s, "from", sat, &f->stretch_from, true) || !Text(*s, "to", sat, &f->stretch_to, true))
+        return false;
+      if (f->stretch.empty()) return Fail(sat, "a length is named by its symbol");
+      for (const std::string* p : {&f->stretch_from, &f->stretch_to})
+        if (!udf.FindReference(*p)) return Fail(sat, "no reference \"" + *p + "\"");
+    }
     if (auto t = j.find("turn"); t != j.end()) {
       if (!t->is_number() || !std::isfinite(t->get<double>())) return Fail(at, "\"turn\" must be a number of degrees");
       f->turn = t->get<double>();
@@ -176,7 +187,7 @@ class TemplateReader : public JsonReader {
           (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
         return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
     } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty() ||
-               f->turn != 0) {
+               f->turn != 0 || !f->stretch.empty()) {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
     for (const auto& symbol : f->dimensions)

@@ -69,6 +69,12 @@ struct UdfTemplateFeature {
   // Component features: degrees the component is turned about its own z axis where it stands
   // (counter-clockwise looking against the axis), so that a part runs along the right edge.
   double turn = 0;
+  // Component features: a length of the component's model (its symbol) that keeps its
+  // difference to the distance between two references along the component's z axis, at every
+  // regeneration of the target (a pin from its point down to the plate it stands on).
+  std::string stretch;
+  std::string stretch_from;
+  std::string stretch_to;
 };
 
 struct UdfTemplate {

@@ -1,7 +1,7 @@
 // The mold check of placed ejectors and lifters, as a designer runs it: ejectors of each kind
 // placed in the core of a built mold base (the sample base, a pin-point base of 350 x 400 and a
 // HASCO hot-runner base), then the check of the top assembly; a mold base rebuilt under
-// ejectors placed before, which leaves them where the old stack had its plates; and the
+// ejectors and pillars placed before, which they follow; and the
 // lifters example, a type A lifter and ejectors in a pin-point base of 350 x 400.
 //
 // The check's findings on the mold base itself (its plates and standard parts) are the mold
@@ -108,21 +108,47 @@ TEST(PlacedEjectionCheck, GuideBlocksTallerThanTheEjectorSpaceAreNamed) {
   }
 }
 
-// Ejectors are sized and placed for the stack they were placed in: a rebuild of the mold base
-// with a deeper ejector housing leaves their heads short of the retainer plate, and the check
-// names each of them.
-TEST(PlacedEjectionCheck, EjectorsLeftByARebuildOfTheStackAreNamed) {
-  testing_support::TempDir work;
-  int status = 0;
-  const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors + "open t1.asm\n" +
-                             kPinPoint350By400 + "check-mold t1\n";
-  const std::string output = testing_support::RunSession(script, work, &status);
-  ASSERT_EQ(status, 0) << output;
-  const std::vector<std::string> found = EjectorFindings(CheckLines(output));
-  ASSERT_FALSE(found.empty()) << output;
-  bool roundPin = false;
-  for (const std::string& line : found) roundPin = roundPin || line.rfind("T1_EJP4_1 at (", 0) == 0;
-  EXPECT_TRUE(roundPin) << output;
+// A mold base rebuilt to other sizes under ejectors and support pillars placed before: the
+// stack moves and the parts follow it. Each ejector's head stays on the ejector retainer plate
+// and its length grows with the distance from its point down to it; the holes it cut follow it
+// through the plates, and the pillars' screws their counterbores in the thicker bottom clamp
+// plate. The models are saved and the check judges the mold as saved.
+TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
+  const char* const kPillars = "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n";
+  const struct {
+    const char* size;
+    double growth;  // how much further ADTM1 lies from the core's points
+  } cases[] = {{"300 350", 5}, {"350 400", 15}};
+  for (const auto& c : cases) {
+    const std::string size(c.size);
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kPillars + kEjectors +
+                               "dimensions T1_EJP4_1\nopen t1.asm\nrun MoldBaseDF\nselect 2015 " +
+                               size.substr(0, 3) + "\nselect 2016 " + size.substr(4) +
+                               "\nclick IDOK\nsave\ndimensions T1_EJP4_1\ncheck-mold t1\n";
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << size << "\n" << output;
+    // The round pin's length before and after the rebuild.
+    std::vector<double> lengths;
+    for (size_t at = output.find("dimensions of T1_EJP4_1.PRT"); at != std::string::npos;
+         at = output.find("dimensions of T1_EJP4_1.PRT", at + 1)) {
+      const size_t d4 = output.find("\n  d4 = ", at);
+      ASSERT_NE(d4, std::string::npos) << output;
+      lengths.push_back(std::stod(output.substr(d4 + 8)));
+    }
+    ASSERT_EQ(lengths.size(), 2u) << output;
+    EXPECT_DOUBLE_EQ(lengths[1], lengths[0] + c.growth) << size;
+    EXPECT_EQ(output.find("regeneration: component"), std::string::npos) << size << "\n" << output;
+    const std::vector<std::string> lines = CheckLines(output);
+    ASSERT_FALSE(lines.empty()) << size << "\n" << output;
+    std::vector<std::string> found = EjectorFindings(lines);
+    for (const std::string& line : lines)
+      if (line.find("support pillar") != std::string::npos ||
+          (line.find("T1_SCREW_M10X30") != std::string::npos && line.find("T1_BOTTOM_PLATE") != std::string::npos))
+        found.push_back(line);
+    EXPECT_EQ(found, std::vector<std::string>{}) << size << "\n" << output;
+  }
 }
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B

@@ -59,12 +59,8 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   for (const char* kind : {"(return spring)", "(spring guide rod)", "(limit pin)", "(limit pin screw)", "(stop pin)"})
     EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
   // The support pillars were placed by their points on the sample base before the rebuild:
-  // they keep the old stack's place, and the check names each of the four, at both ends.
-  size_t pillars = 0;
-  for (size_t at = output.find("(support pillar): ", check); at != std::string::npos;
-       at = output.find("(support pillar): ", at + 1))
-    ++pillars;
-  EXPECT_EQ(pillars, 8u) << output.substr(check);
+  // they follow the bottom clamp plate they stand on, and the check names none of them.
+  EXPECT_EQ(output.find("(support pillar): ", check), std::string::npos) << output.substr(check);
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture

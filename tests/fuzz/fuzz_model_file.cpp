@@ -1,7 +1,8 @@
 // Model files (platform/host/MODEL_FORMAT.md): any text is read or refused with a reason;
 // a model read is written back, what is written reads back to a model that holds what the
 // first one held (its features and their geometry with curve kinds and quilt boxes, its
-// dimensions with what they drive, layers with their saved display, UDF group records,
+// dimensions with what they drive, layers with their saved display, UDF group records and
+// where a group's references place its components,
 // the models a drawing shows, its box), and writing that again gives the same text.
 #include <string>
 
@@ -48,6 +49,8 @@ void CheckItem(const host::GeomItem& a, const host::GeomItem& b, const std::stri
   FUZZ_CHECK(a.curve == b.curve, at + ": the curve kind");
   FUZZ_CHECK(SameBox(a.extent, b.extent), at + ": the quilt's box");
   FUZZ_CHECK(a.on == b.on, at + ": the face the item lies on");
+  FUZZ_CHECK(a.outline_feature == b.outline_feature && a.outline_member == b.outline_member,
+             at + ": the component whose outline the quilt closes off");
   FUZZ_CHECK(a.turned == b.turned && (!a.turned || (a.rest_origin == b.rest_origin && a.rest_direction == b.rest_direction &&
                                                     a.rest_x == b.rest_x && a.rest_y == b.rest_y)),
              at + ": where the turned item stands unturned");
@@ -78,6 +81,12 @@ void CheckFeature(const host::Feature& a, const host::Feature& b, const std::str
   FUZZ_CHECK(x.turned == y.turned && (!x.turned || (x.rest.origin == y.rest.origin && x.rest.x == y.rest.x &&
                                                     x.rest.y == y.rest.y && x.rest.z == y.rest.z)),
              at + ": where the turned component stands unturned");
+  const host::GroupPlacing &g = x.by_group, &h = y.by_group;
+  FUZZ_CHECK(g.group == h.group && g.at == h.at && g.along == h.along && g.reverse == h.reverse &&
+                 g.frame == h.frame && g.offsets == h.offsets && g.turn == h.turn && g.seat == h.seat &&
+                 g.stretch == h.stretch && g.stretch_from == h.stretch_from && g.stretch_to == h.stretch_to &&
+                 g.measured == h.measured,
+             at + ": where the group's references place the component");
   FUZZ_CHECK(x.constraints.size() == y.constraints.size(), at + ": the constraints");
   for (size_t i = 0; i < x.constraints.size(); ++i) {
     const host::Constraint &p = x.constraints[i], &q = y.constraints[i];
@@ -103,7 +112,8 @@ void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::str
   for (size_t i = 0; i < a.references.size(); ++i) {
     const host::UdfReference &x = a.references[i], &y = b.references[i];
     FUZZ_CHECK(x.prompt == y.prompt && x.model == y.model && x.item_type == y.item_type && x.item_id == y.item_id &&
-                   x.item_name == y.item_name && x.external == y.external && x.has_path == y.has_path &&
+                   x.item_name == y.item_name && x.external == y.external && x.end == y.end &&
+                   x.has_path == y.has_path &&
                    (!x.has_path || SamePath(x.path, y.path)),
                at + ".references[" + std::to_string(i) + "]");
   }
@@ -118,9 +128,10 @@ void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::str
   for (size_t i = 0; i < a.intersections.size(); ++i)
     FUZZ_CHECK(SamePath(a.intersections[i].path, b.intersections[i].path) &&
                    a.intersections[i].part == b.intersections[i].part &&
-                   a.intersections[i].visibility == b.intersections[i].visibility,
+                   a.intersections[i].visibility == b.intersections[i].visibility &&
+                   a.intersections[i].cuts == b.intersections[i].cuts,
                at + ".intersections[" + std::to_string(i) + "]");
-  FUZZ_CHECK(a.feature_ids == b.feature_ids, at + ": the group's features");
+  FUZZ_CHECK(a.feature_ids == b.feature_ids && a.cuts == b.cuts, at + ": the group's features and cuts");
 }
 
 void CheckModel(const Model& a, const Model& b) {

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "host/assembly.h"
+#include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/regeneration.h"
 #include "host/relations.h"
 #include "host/status.h"
+#include "host/udf.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
@@ -245,6 +247,91 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
   EXPECT_NE(failures[0].find("component 41 (CLAMP.PRT)"), std::string::npos) << failures[0];
   ExpectNear(Placement(41).origin, {0, 0, 70}, "clamp stays");
   ExpectNear(Placement(42).origin, {60, 40, 105}, "the pin still follows the clamp plate's top");
+}
+
+// A component a UDF group brought stands on the group's references: a rod placed at a point of
+// the assembly, standing on the clamp plate's top and reaching down to the A plate's parting
+// face, follows the plates when they grow; its length keeps its difference to the distance
+// between the two faces, and the model file keeps how it stands. A reference that is gone is
+// refused with the toolkit's code, and the rod stays as it was.
+TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
+  Retrieve("rod.prt", R"({"format": "tarnis-model 1", "name": "rod", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 10, "symbol": "d0", "value": 30, "feature": 1,
+                    "drives": {"face": "-z", "along": "-z", "from": "+z"}}],
+    "box": {"min": [-4, -4, -30], "max": [4, 4, 0]}})");
+  work().WriteFile("rod_on_plate.udf", R"({"format": "tarnis-udf 1", "name": "rod_on_plate",
+    "references": [{"prompt": "point", "kind": "point"}, {"prompt": "top", "kind": "surface"},
+                   {"prompt": "parting", "kind": "surface"}],
+    "features": [{"type": "component", "name": "ROD", "model": "rod.prt", "at": ["point", "top"], "along": "top",
+                  "stretch": {"dimension": "d0", "from": "top", "to": "parting"}}]})");
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  host::Feature* point = stack_->AddFeature(host::feature_type::kDatumPoint, "PNT");
+  host::GeomItem p;
+  p.id = stack_->NewId();
+  p.name = "PNT";
+  p.origin = {-30, 20, 10};
+  point->items.push_back(p);
+  host::Model* rod = Model("ROD");
+  ASSERT_EQ(Set(rod, "d0", 75), PRO_TK_NO_ERROR);  // as the placing command writes it: from the top down to 0
+
+  auto reference = [&](const char* prompt, host::Model* owner, int item, std::vector<int> ids) {
+    host::UdfRequestReference r{prompt, {}, true};
+    r.item.owner = owner;
+    r.item.item_id = item;
+    r.item.has_path = true;
+    r.item.path = {stack_, std::move(ids)};
+    return r;
+  };
+  host::UdfRequest request;
+  request.template_path = work().Path("rod_on_plate");
+  request.references = {reference("point", stack_, p.id, {}), reference("top", Model("CLAMP"), 4, {41}),
+                        reference("parting", Model("A_PLATE"), 2, {40})};
+  int group = 0;
+  ASSERT_EQ(host::PlaceUdf(stack_, request, &group), host::kOk);
+  const host::Feature* placed = stack_->features.back().get();
+  ASSERT_TRUE(placed->component);
+  ExpectNear(placed->component->placement.origin, {-30, 20, 75}, "the rod on the clamp plate's top");
+  EXPECT_DOUBLE_EQ(Value(rod, "d0"), 75);  // placing writes nothing
+  ASSERT_EQ(host::UngroupUdf(stack_, group), host::kOk);  // the features stay on their references
+
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 70), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Set(Model("CLAMP"), "d0", 30), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(placed->component->placement.origin, {-30, 20, 100}, "the rod on the raised top");
+  ExpectNear(placed->component->placement.z, {0, 0, 1}, "the rod along the top's normal");
+  EXPECT_DOUBLE_EQ(Value(rod, "d0"), 100);
+  EXPECT_DOUBLE_EQ(host::SolidBox(*rod).min[2], -100);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);  // nothing more to follow
+  EXPECT_DOUBLE_EQ(Value(rod, "d0"), 100);
+  ASSERT_EQ(Set(rod, "d0", 90), PRO_TK_NO_ERROR);  // a length written later is kept
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_DOUBLE_EQ(Value(rod, "d0"), 90);
+
+  // The model file keeps the rule, and a model read again follows as this one does.
+  host::Model read;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*stack_), &read, &error)) << error;
+  const host::GroupPlacing& kept = read.FindFeature(placed->id)->component->by_group;
+  EXPECT_EQ(kept.group, group);
+  EXPECT_EQ(kept.at, (std::vector<std::string>{"point", "top"}));
+  EXPECT_EQ(kept.along, "top");
+  EXPECT_EQ(kept.stretch, "d0");
+  EXPECT_DOUBLE_EQ(kept.measured, 100);
+  EXPECT_EQ(host::SerializeModel(read), host::SerializeModel(*stack_));
+
+  // The clamp plate's top gone: refused, the rod where it stood and as long as it was.
+  Model("CLAMP")->RemoveFeature(3);
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_NO_ERROR);
+  std::vector<std::string> failures;
+  EXPECT_EQ(host::RegenerateSolid(stack_, &failures), host::kGeneralError);
+  bool named = false;
+  for (const std::string& failure : failures)
+    named = named || (failure.find("(ROD.PRT)") != std::string::npos &&
+                      failure.find("\"top\" (TOP of CLAMP.PRT) is gone (-27)") != std::string::npos);
+  EXPECT_TRUE(named) << testing::PrintToString(failures);
+  ExpectNear(placed->component->placement.origin, {-30, 20, 100}, "the rod stays");
+  EXPECT_DOUBLE_EQ(Value(rod, "d0"), 90);
 }
 
 // Relations of the top set dimensions and parameters of its components at any depth, from
