@@ -774,12 +774,18 @@ def b_plate_solid(top, bottom):
              count=count_of(8), through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
-    ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES", "(%s) & d12 == 0 | d10 != 0" % PIN_POINT) + [
+    ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
+                       # the simplified gate hangs its puller bolts A whether the plate opens or not
+                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
                     **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
-    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2")
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2") + [
+        # The simplified gate's support-pin bushings stand up into the plate from its lower face
+        # (their holes are the support pins' above): their flanges' seats.
+        hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
+             when="d0 > 0.25 & d0 < 0.35 & d236 > d214", through=False, depth="d235")]
 
 
 def top_plate_solid(top, bottom):
