@@ -708,6 +708,13 @@ def pocket_corners(width, length):
                 relief, width, length)}
 
 
+# The seat of a puller bolt A's head, from the shank's clearance row (the shank + 1): the
+# catalogue's bolts have heads at most half as wide again as the shank and at most 2 mm higher
+# than it is wide; the seat leaves at least 1 mm around the head, and under it room for the
+# head's end face to stand 3 mm lower (the configuration's extension of bolt A).
+PULLER_A_SEAT = ("1.5 * (d175 - 1) + 2", "d175 + 5")
+
+
 def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
@@ -725,8 +732,10 @@ def a_plate_solid(top, bottom):
              when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth="d170"),
         hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
              when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
-        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT,
-             through=False, depth="d185"),
+        # The puller bolts A hang from the plate's upper face (under the runner stripper plate)
+        # and run through it: their heads in seats, their shanks in the clearance.
+        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 == 0",
+             form="counterbored", counterbore_diameter=PULLER_A_SEAT[0], counterbore_depth=PULLER_A_SEAT[1]),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
@@ -734,7 +743,11 @@ def a_plate_solid(top, bottom):
     ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends.
-        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT)
+        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT) + [
+        # Where the runner stripper plate opens there are no puller bolts: the holes as deep
+        # as their depth row.
+        hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
+             through=False, depth="d185")]
 
 
 def b_plate_solid(top, bottom):
@@ -761,12 +774,18 @@ def b_plate_solid(top, bottom):
              count=count_of(8), through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
-    ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES", "(%s) & d12 == 0 | d10 != 0" % PIN_POINT) + [
+    ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
+                       # the simplified gate hangs its puller bolts A whether the plate opens or not
+                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
                     **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
-    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2")
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2") + [
+        # The simplified gate's support-pin bushings stand up into the plate from its lower face
+        # (their holes are the support pins' above): their flanges' seats.
+        hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
+             when="d0 > 0.25 & d0 < 0.35 & d236 > d214", through=False, depth="d235")]
 
 
 def top_plate_solid(top, bottom):
@@ -780,7 +799,11 @@ def top_plate_solid(top, bottom):
         # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
              when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
-    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top)
+    ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
+        # The puller bolts B, screwed into the runner stripper plate under it, stand up into
+        # the plate with their shoulders.
+        hole("PULLER_B_HOLES", quadrant_points((141, 143, 145, 147), bottom), "d140", (0, 0, 1),
+             when=PIN_POINT + " & d5 != 0")]
 
 
 def sprue_seats(face, when=None):
@@ -1002,6 +1025,13 @@ def cavity_screw_rows(first, half, z):
     return screw_rows_at([(first + 3 * i, first + 3 * i + 1) for i in range(20)], half, z, MIRRORED_SCREWS)
 
 
+def quadrant_points(firsts, z):
+    """The points of a family whose rows give each copy's distances from the axes (copy n's X
+    at firsts[n - 1], its Y the next), in the quadrants of the template's directions."""
+    return [[d(x) if sx > 0 else "-" + d(x), d(x + 1) if sy > 0 else "-" + d(x + 1), z]
+            for x, (sx, sy) in zip(firsts, QUADRANTS)]
+
+
 def runner_str_plate_solid(top, bottom):
     """The runner stripper plate (or the hot runner's spacer plate, made from it): the cavity
     screws' clearance holes, the guide pins' (or centre sleeves'), the support pins' (or the
@@ -1014,23 +1044,26 @@ def runner_str_plate_solid(top, bottom):
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
-        hole("PULLER_A_HOLES", [[d(x), d(x + 1), top] for x in (107, 113, 119, 125)], "d111", down,
+        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), top), "d111", down,
              when=PIN_POINT, form="counterbored", counterbore_diameter="d109", counterbore_depth="d104"),
-        hole("PULLER_B_HOLES", [[d(x), d(x + 1), top] for x in (133, 139, 145, 151)], "d137", down,
+        hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
-    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)]
+    ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
+        # Bolt B lengthened by the configuration stands in by its extension with its shoulder.
+        hole("PULLER_B_SEATS", quadrant_points((133, 139, 145, 151), top), "d135", down,
+             when=PIN_POINT + " & d6 != 0 & d213 > 0", through=False, depth="d213")]
 
 
 def added_cavity_plate_solid(hot):
     """A plate added on the cavity side (the cushion plate, the hot-runner plate): the cavity
     screws' clearance holes, the support pins' or hot-runner guide pins' (with their heads'
     seats in the hot-runner plate), the guide pins' or, in the cushion plate of a pin-point
-    gate, the puller bolts A's."""
+    gate, the puller bolts A's with their heads' seats."""
     def solid(top, bottom):
         down = (0, 0, -1)
         holes = [
             hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1)),
-            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down),
+            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=None if hot else "!(%s)" % PIN_POINT),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -1038,7 +1071,15 @@ def added_cavity_plate_solid(hot):
                            through=False, depth="d160")]
         else:
             holes.append(hole("SP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when=PIN_POINT + " | d4 != 0"))
-        return holes + pry_slots(bottom, 1, "d105", "d106", "d11 / 2") + ([] if hot else [sprue_bore(top)])
+        holes += pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
+        if not hot:
+            # The pin-point gates' puller bolts A hang from this plate's upper face, their heads
+            # in seats as the A plate's.
+            seat = [x.replace("d175", "d96") for x in PULLER_A_SEAT]
+            holes += [sprue_bore(top),
+                      hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT,
+                           form="counterbored", counterbore_diameter=seat[0], counterbore_depth=seat[1])]
+        return holes
     return solid
 
 
@@ -2351,7 +2392,7 @@ STANDARD_GEOMETRY = {
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
     "support_pin": ("down", "d4"), "sp_collar": ("up", "d5"),
-    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("hang", "d5", "d3"), "pullerbolt_b": ("screw", "d2", "d8"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("hang", "d5", "d3"), "pullerbolt_b": ("span", "d8", "d2"),
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
@@ -2465,7 +2506,9 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #   support-plate bushings: the flange (d6, d5 thick) down from the plane, the body
 #       (d2 + 2 d4) on to d3, the bore (d2);
 #   puller bolts A: the head (d4, d5 high) down from the plane, the shank (d2) on by d3;
-#       B: the shoulder (d1) up from the plane by d2, the thread (d3) on by d8;
+#       B: the shoulder (d1) from d2 below the plane up to it, the thread (d3) on from the plane by d8
+#       (mated with the runner stripper plate's upper face: the thread in that plate, the shoulder
+#       up in the top clamp plate);
 #   centre sleeves: the body (d1) up by d2, the bore (d3);
 #   hot-runner guide pins: the head (d4, d5 high) down from the plane, the shank (d7) on to
 #       d8; their bushes: the flange (d6, d7 thick) down from the plane (a shouldered bush, d0
@@ -2532,7 +2575,7 @@ def standard_solid(m, name, body):
     elif kind == "puller_a":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d2", "d3"]]}
     elif kind == "puller_b":
-        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
+        solid = {"kind": "stepped", "base": [0, 0, "-d2"], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
     elif kind == "hr_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d7", "d8 - d5"]]}
     elif kind == "hr_bush":

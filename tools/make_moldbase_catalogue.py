@@ -351,10 +351,16 @@ def component_layout(supplier, gate, width, length):
     ep = SCREW_COUNTERBORE[s["eps"]] / 2
     egp = egp_bush_head(supplier, s["egp"]) / 2 + 0.5
     v["rx"] = v["ry"] = up(rp + WALL)
+    v["ey"] = up(egp + WALL)
+    if gate in ("细水口", "简化型细水口"):
+        # Across the width the return pins and ejector guide pins stand their Y edge distance
+        # from the sides, beside the guide pins, which the support pins push in from the ends:
+        # there they stand inside the guide pins' column.
+        v["ry"] = max(v["ry"], up(v["gx"] + gb + rp + GAP))
+        v["ey"] = max(v["ey"], up(v["gx"] + gb + egp + GAP))
     v["epx"] = max(v["rx"], up(ep + WALL))
     v["epy"] = v["ry"] + up(rp + ep + GAP)
     v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
-    v["ey"] = up(egp + WALL)
     inner = width / 2 - p["sbw"] - p["sbc"]
     v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
     count = 4 if length <= 270 else 8 if length <= 450 else 12

@@ -63,7 +63,9 @@ void PlaceForSpaceBlocks(bool widthChanged) {
   r.SBSCREWY = FormatWhole(b / 2 - params.Number(18));
   SetSpaceBlockScrews();
   SetCoreScrewFirstRows();
-  if (MoldBaseDialogState.StandardLength == r.MBLENGTH) {
+  // The file's rows 3 and 5 are Y positions along the length: across the width the rows are
+  // spaced over the crosswise first row, as for a length of no standard size.
+  if (sizes.vertical && MoldBaseDialogState.StandardLength == r.MBLENGTH) {
     r.CRSCREWLY3 = r.CRSCREWRY3 = params.Value(23);
     r.CRSCREWLY5 = r.CRSCREWRY5 = params.Value(24);
     MirrorCoreScrewRows();

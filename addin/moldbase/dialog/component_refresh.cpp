@@ -102,6 +102,9 @@ EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, c
     if (s.vertical) r.CRSCREWRY3 = r.CRSCREWLY3 = p.Value(23);
     r.CVSCREWY9 = p.Value(24);
     if (s.vertical) r.CRSCREWRY5 = r.CRSCREWLY5 = p.Value(24);
+    // Lines 23 and 24 are rows along the length: across the width the core screws' middle
+    // rows are spaced over the first, not left as another size or layout had them.
+    if (!s.vertical) SpaceCoreScrewRows();
   }
   if (all) r.DIA_SBSCREW = p.Value(16);
   r.SBSCREWX = Whole(s.X() / 2 - p.Number(17));

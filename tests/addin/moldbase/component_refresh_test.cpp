@@ -9,6 +9,8 @@
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/position_rules.h"
+#include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 #include "moldbase_fixture.h"
 
@@ -112,8 +114,9 @@ TEST_F(Refresh, ScrewPositionsFollowTheLayout) {
   EXPECT_EQ(R().CVSCREWY, "170");
 }
 
-// Rows 3 and 5 of the core plate change only through lines 23 and 24 in the vertical
-// layout; in the other layout they keep their values and their mirrors are renewed.
+// Rows 3 and 5 of the core plate come from lines 23 and 24 in the vertical layout; across
+// the width, where those lines are rows along the length, the middle rows are spaced over the
+// first row and their mirrors renewed.
 TEST_F(Refresh, TheMiddleRowsOfTheCoreScrewsFollowTheLayout) {
   WriteParams(ParamFile({{23, "40"}, {24, "15"}}));
   R().SBLAYOUT = "横向";
@@ -129,8 +132,15 @@ TEST_F(Refresh, TheMiddleRowsOfTheCoreScrewsFollowTheLayout) {
   EXPECT_EQ(R().CVSCREWY7, "-40");
   EXPECT_EQ(R().CVSCREWY8, "-40");
   EXPECT_EQ(R().CVSCREWY11, "-15");
-  EXPECT_EQ(R().CRSCREWLY3, "66");
-  EXPECT_EQ(R().CRSCREWLY4, "-66");
+  // Spaced over the first row's Y (CRSCREWY) for the count the file gives.
+  const std::vector<CString> spaced = CoreScrewSideYs(R().CRSCREWY, RecordNumber(R().QTY_CRSCREW));
+  EXPECT_EQ(R().CRSCREWLY3, spaced[0]);
+  EXPECT_EQ(R().CRSCREWRY3, spaced[0]);
+  EXPECT_EQ(R().CRSCREWLY4, NegatePosition(spaced[0]));
+  EXPECT_EQ(R().CRSCREWLY5, spaced[2]);
+  EXPECT_EQ(R().CRSCREWLY6, NegatePosition(spaced[2]));
+  R().CRSCREWLY5 = "-12";
+  MirrorCoreScrewRows();
   EXPECT_EQ(R().CRSCREWLY6, "12");  // the mirror of a negative row is positive, never "--12"
   EXPECT_EQ(R().CRSCREWRX10, R().CRSCREWX);
   EXPECT_EQ(R().CRSCREWLY2, "-" + R().CRSCREWY);

@@ -58,13 +58,11 @@ const KnownOverlap kKnownOverlaps[] = {
     {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
     {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
     {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
-    {"_SCREW_SB.PRT", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
-                                       "lengthwise layout, past the first row, beside the space-block screws"},
+    {"_SCREW_CR.PRT", "_SP_BUSHING1.PRT", "HASCO's plates take LKM's guide catalogue on the pin-point gates: on the "
+                                          "simplified gate the core screws' threads touch the support-pin bushings' "
+                                          "flanges at the B plate's lower face"},
     {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
                                                 "stripper-plate bushing bored for the others"},
-    {"_A_PLATE.PRT", "_PULLERBOLT_A.PRT", "a pin-point base's A plate bores puller bolt A's shank only to the "
-                                          "hole depth from its upper face, with no seat for the head"},
-    {"_RUNNER_STR_PLATE.PRT", "_PULLERBOLT_B.PRT", "the runner stripper plate has no hole for puller bolt B"},
 };
 
 bool Known(const std::string& a, const std::string& b) {
@@ -338,6 +336,33 @@ TEST_F(MoldWalk, ThePinPointGatesBasesAreMolds) {
   size_t built = 0;
   const std::vector<std::string> findings = Walk({kPinPointGate, kSimplifiedPinPointGate}, &built);
   EXPECT_GT(built, 20u);
+  EXPECT_EQ(Joined(findings), "");
+}
+
+// Pin-point bases across the width, of both plate suppliers and both pin-point gates, with
+// their clashes: the puller bolts in their seats and holes, the simplified gate's support-pin
+// bushings in theirs, and the return pins, ejector guide pins and core screws clear of the
+// guide pins, support pins and space-block screws.
+TEST_F(MoldWalk, PinPointBasesStandInTheirHolesAcrossTheWidth) {
+  struct Case {
+    const char *supplier, *gate, *width, *length, *type;
+    bool crosswise;
+  };
+  const Case cases[] = {
+      {"LKM", kPinPointGate, "250", "300", "DAI型", true},
+      {"LKM", kSimplifiedPinPointGate, "350", "400", "FAI型", true},
+      {"HASCO", kPinPointGate, "200", "250", "EBI型", true},
+  };
+  std::vector<std::string> findings;
+  for (const Case& c : cases) {
+    std::vector<std::string> guides, types;
+    Offers(c.supplier, c.gate, "", &guides, &types);
+    ASSERT_FALSE(guides.empty()) << c.supplier << " " << c.gate;
+    ASSERT_NE(std::find(types.begin(), types.end(), c.type), types.end()) << c.type;
+    const Base b{c.supplier, c.gate, guides.front(), c.width, c.length, c.type, c.crosswise};
+    const std::vector<std::string> lines = BuildAndCheck(b, true);
+    findings.insert(findings.end(), lines.begin(), lines.end());
+  }
   EXPECT_EQ(Joined(findings), "");
 }
 

@@ -145,7 +145,10 @@ TEST_F(PlatePositions, ANewSpaceBlockWidthPlacesThePinsAndScrewsAnew) {
         {"CRSCREWRY10", "-0"}}},
       {"crosswise", true, "300",
        {{"EPSCREWX", "88"}, {"EPSCREWY", "25"}, {"CVSCREWX", "keep"}, {"CVSCREWX1", "keep"}, {"RPX1", "83"},
-        {"RPY1", "95"}, {"CRSCREWX", "125"}, {"CRSCREWY", "65"}, {"SBSCREWY1", "101"}}},
+        {"RPY1", "95"}, {"CRSCREWX", "125"}, {"CRSCREWY", "65"}, {"SBSCREWY1", "101"},
+        // The file's rows 3 and 5 are the lengthwise layout's: across the width the rows are
+        // spaced over the first.
+        {"CRSCREWLY3", "22"}, {"CRSCREWRY4", "-22"}, {"CRSCREWLY5", "0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
