@@ -54,14 +54,12 @@ struct KnownOverlap {
   const char* why;
 };
 const KnownOverlap kKnownOverlaps[] = {
-    {"_GUIDE_PIN0", "_SCREW_CR.PRT", "the guide pins and core screws stand closer than their sizes on some bases"},
-    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
-    {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
-    {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
     {"_SCREW_SB.PRT", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
                                        "lengthwise layout, past the first row, beside the space-block screws"},
-    {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
-                                                "stripper-plate bushing bored for the others"},
+    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
+                                       "lengthwise layout, beside the first row"},
+    {"_GUIDE_PIN0", "_SCREW_CR.PRT", "across the width the core screws' rows 3 and 5 keep the size's rows of the "
+                                     "lengthwise layout, on the guide pins"},
     {"_A_PLATE.PRT", "_PULLERBOLT_A.PRT", "a pin-point base's A plate bores puller bolt A's shank only to the "
                                           "hole depth from its upper face, with no seat for the head"},
     {"_RUNNER_STR_PLATE.PRT", "_PULLERBOLT_B.PRT", "the runner stripper plate has no hole for puller bolt B"},
