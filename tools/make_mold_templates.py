@@ -629,12 +629,16 @@ def plate_faces(name):
     return "-%s" % place, "-%s - %s" % (place, thickness)
 
 
-def corners(symbols, z, count=4):
-    """The points of a corner family: copy n at symbols[n - 1] (its X; its Y the next)."""
+def corners(symbols, z, count=4, pins=None):
+    """The points of a corner family: copy n at symbols[n - 1] (its X; its Y the next), in
+    the corner of position n; with `pins` (the record's position of each copy), symbols are
+    by position and copy n stands at position pins[n - 1]."""
     signs = QUADRANTS + [(1, 1), (-1, -1)]
+    order = pins or list(range(1, len(symbols) + 1))
     points = []
-    for n, s in enumerate(symbols[:count]):
-        sx, sy = signs[n]
+    for n in order[:count]:
+        s = symbols[n - 1]
+        sx, sy = signs[n - 1]
         x, y = d(s), d(s + 1)
         points.append([x if sx > 0 else "-" + x, y if sy > 0 else "-" + y, z])
     return points
@@ -753,7 +757,7 @@ def a_plate_solid(top, bottom):
 def b_plate_solid(top, bottom):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(92, 97, 6)
-    egp_by_copy = [60, 70, 65, 75, 80, 85]  # the pins' X symbols by copy (the table runs 1, 3, 2, 4)
+    egp_by_pin = [60, 70, 65, 75, 80, 85]  # the record's pins' X symbols
     # The guide pins' or bushes' holes and their heads' seats from the lower face. Where the
     # support plate opens (or a plate is added under it, d6 set), the guide pins are fixed below
     # and their bushings stand up into this plate with their flanges in the seats: a seat as
@@ -766,7 +770,7 @@ def b_plate_solid(top, bottom):
         hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
              count=count_of(3, first=4)),
-        hole("EGP_HOLES", turned(corners(egp_by_copy, bottom, 6), "d39"), "d62", up, count=count_of(5),
+        hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
              when="d4 == 0", through=False, depth="d57"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
              through=False, depth="d58 + d90"),
@@ -843,7 +847,7 @@ def erp_solid(top, bottom):
              form="counterbored", counterbore_diameter="d38", counterbore_depth="d37"),
         hole("RP56_HOLES", corners([29, 31, 33, 35, 41, 43], bottom, 6)[4:], "d40", up, count=count_of(0, first=4),
              form="counterbored", counterbore_diameter="d46", counterbore_depth="d45"),
-        hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6), "d48", up, count=count_of(2),
+        hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6, EGP_PINS), "d48", up, count=count_of(2),
              when="d1 == 0"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65"),
@@ -864,7 +868,7 @@ def ep_solid(top, bottom):
     screws = [(48, 50)] + [(54 + 5 * i, 56 + 5 * i) for i in range(19)]
     return [
         # The ejector guide bushes' heads in counterbores of the upper face, under the retainer plate.
-        hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], top, 6), "d28", (0, 0, -1), count=count_of(1),
+        hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], top, 6, EGP_PINS), "d28", (0, 0, -1), count=count_of(1),
              when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
@@ -880,7 +884,7 @@ def bottom_plate_solid(top, bottom):
     for (side, k), pair in zip(order, symbols):
         rows[side].append((k, pair))
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
-    egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6), "d25")
+    egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6, EGP_PINS), "d25")
     return [
         # A HASCO pin's hole is as wide as its step and takes its head without a seat.
         hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
@@ -990,7 +994,7 @@ def support_or_pallet_solid(top, bottom, pallet):
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
                  through=False, depth="d35"),
-            hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6), "d37"), "d60", up,
+            hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
                  count=count_of(6), when="d5 == 0", through=False, depth="d55")]
     return holes + [
         hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
@@ -1543,6 +1547,9 @@ def cavity_comp_asm():
 
 
 QUADRANTS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
+# The record's ejector guide pin each copy stands at: two pins take the opposite corners 1 and
+# 3, four all corners, six the two on the X axis as well.
+EGP_PINS = [1, 3, 2, 4, 5, 6]
 # The X sign of screw n's dimension keeps the record's sign for these n, and is turned for
 # the others.
 X_KEPT = {1, 4} | set(range(5, 21, 2))
@@ -1552,21 +1559,23 @@ def along(sign, axis):
     return ("+" if sign > 0 else "-") + axis
 
 
-def axis_family(m, prefix, count, first_symbol, xy, order=None):
-    """Axes prefix + n at the corners (n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y, +X-Y;
-    n = 5 on the side of 1, n = 6 on the side of 3, on the X axis), with their X and Y
+def axis_family(m, prefix, count, first_symbol, xy, order=None, pins=None):
+    """Axes prefix + n at the corners (position n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y,
+    +X-Y; n = 5 on the side of 1, n = 6 on the side of 3, on the X axis), with their X and Y
     dimensions from d<first_symbol> on, in the order of `order` (the copy numbers, default 1
-    to count). Each dimension is the distance from the centre, pointing to the axis's
-    corner: a negative value puts the axis on the other side."""
+    to count). Axis n stands at position n, or at pins[n - 1] when `pins` is given. Each
+    dimension is the distance from the centre, pointing to the axis's corner: a negative
+    value puts the axis on the other side."""
     rows = []
     positions = {}
     signs = {}
     for n in range(1, count + 1):
-        if n <= 4:
-            signs[n] = QUADRANTS[n - 1]
+        place = pins[n - 1] if pins else n
+        if place <= 4:
+            signs[n] = QUADRANTS[place - 1]
             positions[n] = (signs[n][0] * xy[0], signs[n][1] * xy[1])
         else:
-            signs[n] = (1, 1) if n % 2 else (-1, -1)
+            signs[n] = (1, 1) if place % 2 else (-1, -1)
             positions[n] = (signs[n][0] * xy[0], 0)
         m.axis("%s%d" % (prefix, n), positions[n] + (0,))
     s = first_symbol
@@ -1782,7 +1791,9 @@ def core_comp_asm(customer):
     rows += axis_family(m, "GP_", 4, 13, (100, 125))
     rows += axis_family(m, "SP_", 4, 21, (90, 110))
     rows += axis_family(m, "RP_", 6, 29, (60, 120))
-    rows += axis_family(m, "EGP_", 6, 41, (40, 100), order=[1, 3, 2, 4, 5, 6])
+    # The record's ejector guide pins run 1, 3, 2, 4 in the table: copy n stands on axis n at
+    # the place of the record's pin EGP_PINS[n - 1], so that two pins stand across the corners.
+    rows += axis_family(m, "EGP_", 6, 41, (40, 100), pins=EGP_PINS)
     # Core screws: right row 1, left 1, left 2, right 2, then right k and left k; the right
     # row on the +X side, the left row on the -X side, each Y measured from HALF_SPAN.
     pairs = [("SCREWR_", 1), ("SCREWL_", 1), ("SCREWL_", 2), ("SCREWR_", 2)]
@@ -2369,6 +2380,7 @@ STANDARD_PARTS = [
     ("screw_rp1", "Screw", "A_1", "DTM1", 3, 20),
     ("sp_bushing1", "Support_Pin_Bushing", "A_2", None, 17, 60),
     ("gp_str_bushing", "Guide_Bush", "A_2", None, 15, 25),
+    ("gp_str_bushing02", "Guide_Bush", "A_2", None, 15, 25),
     ("center_sleeve1", "Centre_Sleeve", "A_2", None, 15, 40),
 ]
 
@@ -2397,7 +2409,7 @@ STANDARD_GEOMETRY = {
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
     "sp_bushing": ("flip", "d3", "d1"),
-    "gp_str_bushing": ("up", "d2"),
+    "gp_str_bushing": ("up", "d2"), "gp_str_bushing02": ("up", "d2"),
 }
 # The symbol of the guides' shank as a relation gives it (the build writes d14 in both roles).
 GUIDE_SHANK = "d90"
@@ -2520,6 +2532,7 @@ STANDARD_SOLID_KIND = {
 STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin", "support_pin": "support_pin",
                         "egp_bush": "egp_bush", "sp_collar": "sleeve", "sp_bushing": "sp_bushing",
                         "sp_str_bushing": "str_bushing", "gp_str_bushing": "str_bushing",
+                        "gp_str_bushing02": "str_bushing",
                         "sp_bushing1": "sp_bushing1", "pullerbolt_a": "puller_a", "pullerbolt_b": "puller_b",
                         "center_sleeve1": "centre_sleeve", "center_sleeve2": "centre_sleeve",
                         "guide_pin_hr": "hr_pin", "guide_bush_hr": "hr_bush"}
@@ -3963,6 +3976,7 @@ STANDARD_PART_ROWS = {
     "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],
                                  "d3"),
     "gp_str_bushing.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
+    "gp_str_bushing02.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
 }
 DIMENSION_ROWS.update(STANDARD_PART_ROWS)
 

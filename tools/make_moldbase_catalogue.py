@@ -169,6 +169,7 @@ HASCO = Supplier(
     long_base=150)
 
 SUPPLIERS = [HASCO, LKM]
+HOT_RUNNER_GUIDE_PIN = 16  # the hot-runner guide pins' diameter of the default mold base
 SHOULDER_BOLT_DIAMETERS = [10, 12, 16, 20, 25]
 SHOULDER_BOLT_SUPPLIERS = ["HASCO", "LKM"]
 
@@ -267,8 +268,22 @@ def plate_data(supplier, width, length):
     return p
 
 
+def guide_pin_catalogue(supplier):
+    """The guide pins whose files a supplier's guide catalogue holds, diameter: (bush wall,
+    head thickness): its own series, and the diameters of the other suppliers' standard sizes
+    (and of the hot-runner guide pins), which a mold base of another plate supplier keeps when
+    it takes this supplier's guide components; those sized as the other supplier's pins."""
+    pins = {}
+    for other in SUPPLIERS:
+        if other is not supplier:
+            served = {s["gp"] for s in other.sizes.values()} | {HOT_RUNNER_GUIDE_PIN}
+            pins.update({d: other.guide_pins[d] for d in served if d in other.guide_pins})
+    pins.update(supplier.guide_pins)
+    return pins
+
+
 def guide_bush_head(supplier, d):
-    return d + 2 * supplier.guide_pins[d][0] + supplier.bush_head_extra
+    return d + 2 * guide_pin_catalogue(supplier)[d][0] + supplier.bush_head_extra
 
 
 def support_bush_head(supplier, d):
@@ -330,6 +345,17 @@ def component_layout(supplier, gate, width, length):
     v["sx"] = half_up(p["sbw"] / 2)
     dx = abs(v["gx"] - v["sx"])
     v["sy"] = v["gy"] + 2 + up(math.sqrt(max(0.0, (cb + gb + GAP) ** 2 - dx ** 2))) + 1
+    if gate in ("细水口", "简化型细水口"):
+        # A pin-point gate has no cavity screws; its core screws, whose threads reach into the
+        # B plate, stand past the support pins' bushes in the corners (the fourth 2 mm further
+        # in) and past the guide pins further in, whose bushes or heads stand in the B plate.
+        tapped = SCREW_CLEARANCE[s["scr"]] / 2
+        dx = abs(v["spx"] - v["sx"])
+        v["sy"] = v["spy"] + 2 + up(math.sqrt(max(0.0, (tapped + sp + GAP) ** 2 - dx ** 2)))
+        if gate == "细水口":
+            outer = s["gp"] / 2 + guide_pin_catalogue(supplier)[s["gp"]][0]
+            dx = abs(v["gx"] - v["sx"])
+            v["sy"] = max(v["sy"], v["gy_pp"] + 2 + up(math.sqrt(max(0.0, (tapped + outer + GAP) ** 2 - dx ** 2))))
     # Space-block screws at the ends of the blocks, in the screws' column; HASCO's centre
     # sleeves stand in the blocks' ends on the guide pins' axes (the pin-point gates' further
     # in): there the space-block screws stand past the sleeves and the core screws past them.
@@ -486,12 +512,15 @@ STANDARD_LENGTHS = [20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 100,
                     160, 170, 180, 200, 220, 250, 280, 300, 350, 400]
 
 
-def guide_pin_lengths(d):
-    return lengths_between(STANDARD_LENGTHS, 2 * d, 10 * d)
+def guide_pin_lengths(supplier, d):
+    """A guide pin's lengths: LKM's whole pin, from twice its diameter; HASCO's above the step
+    fixed in the plate (its length is the guiding part's alone: as short as an A plate's
+    depth less the bush's lead), from the shortest standard length."""
+    return lengths_between(STANDARD_LENGTHS, 20 if supplier is HASCO else 2 * d, 10 * d)
 
 
 def guide_pin_files(supplier, folder, d):
-    wall, head_t = supplier.guide_pins[d]
+    wall, head_t = guide_pin_catalogue(supplier)[d]
     head_d = d + 5
     gb = guide_bush_head(supplier, d) / 2 + 0.5
     gx = up(gb + supplier.guide_wall)
@@ -511,7 +540,7 @@ def guide_pin_files(supplier, folder, d):
         (gx + supplier.gy_extra, "default Y edge distance, large gate and hot runner"),
         (gx + supplier.gy_extra + up(2 * gb), "default Y edge distance, pin-point gates"),
     ])
-    write_series(os.path.join(folder, "%dGPLengthSeries.txt" % d), guide_pin_lengths(d))
+    write_series(os.path.join(folder, "%dGPLengthSeries.txt" % d), guide_pin_lengths(supplier, d))
     write_series(os.path.join(folder, "%dGBushTLengthSeries.txt" % d),
                  lengths_between(STANDARD_LENGTHS, max(20, d), 120))
     write_series(os.path.join(folder, "%dGBushHLengthSeries.txt" % d),
@@ -601,6 +630,12 @@ def center_sleeve_diameters():
                    for supplier in SUPPLIERS for d in supplier.guide_pins} | {54})
 
 
+def center_sleeve_lengths():
+    """A centre sleeve's lengths: long enough for the core side's sleeve that runs from the
+    bottom clamp plate past the highest space blocks into a support plate."""
+    return lengths_between(STANDARD_LENGTHS, 20, 250)
+
+
 def center_sleeve_files(folder, d):
     write_values(os.path.join(folder, "%dCenterSleeveData.txt" % d), [
         (d, "centre sleeve diameter"),
@@ -608,8 +643,7 @@ def center_sleeve_files(folder, d):
         (d + 8, "flange diameter"),
         (5 if d <= 30 else 6, "flange thickness"),
     ])
-    write_series(os.path.join(folder, "%dCenterSleeveLengthSeries.txt" % d),
-                 lengths_between(STANDARD_LENGTHS, 20, 160))
+    write_series(os.path.join(folder, "%dCenterSleeveLengthSeries.txt" % d), center_sleeve_lengths())
 
 
 def plate_files(supplier, folder, width):
@@ -806,7 +840,7 @@ def default_record(fields):
         put("GPY%d" % i, f0(gpy if i < 4 else gpy - 2))
     d = line[1]
     put("GPIN_S2", num(series_pick(lengths_between(STANDARD_LENGTHS, 20, 120), 60)))
-    put("GPINLENGTH", num(series_pick(guide_pin_lengths(d), 50 + 60 - 5)))
+    put("GPINLENGTH", num(series_pick(guide_pin_lengths(LKM, d), 50 + 60 - 5)))
     put("GBUSHLENGTH", num(series_pick(lengths_between(STANDARD_LENGTHS, max(20, d), 120), 50)))
 
     # Return pins (vertical layout: X from the width).
@@ -939,7 +973,7 @@ def default_record(fields):
     def sleeve_factor(dd):
         return 1.5 if dd <= 20 else 1.2 if dd <= 26 else 1.0 if dd <= 30 else 0.75
 
-    sleeve_series = lengths_between(STANDARD_LENGTHS, 20, 160)
+    sleeve_series = center_sleeve_lengths()
     put("LENGTH_CENTERSLEEVE1", num(series_pick(sleeve_series, sleeve_factor(min(u, 54)) * min(u, 54) + p["bp"])))
     put("LENGTH_CENTERSLEEVE2", num(series_pick(sleeve_series, sleeve_factor(u) * u + p["tp"])))
 
@@ -961,7 +995,7 @@ def default_record(fields):
 
     # Hot-runner guide pins: not used by a large gate.
     put("HRGP", "NO")
-    put("DIA_HRGPIN", 16)
+    put("DIA_HRGPIN", HOT_RUNNER_GUIDE_PIN)
     put("HRGPINLOCATION", "Top_Plate")
     put("HRGBUSHTYPE", "Shoulder")
     put("HRGPINLENGTH", 80)
@@ -1033,7 +1067,7 @@ def main():
                                  component_param_lines(supplier, gate, w, length))
         gp = os.path.join(base, "导柱导套")
         write_series(os.path.join(gp, "Dia_GuidePinSeries.txt"), sorted(supplier.guide_pins))
-        for d in sorted(supplier.guide_pins):
+        for d in sorted(guide_pin_catalogue(supplier)):
             guide_pin_files(supplier, gp, d)
         if supplier is HASCO:  # the step lengths are HASCO's, whatever the supplier
             for d in sorted({d for s_ in SUPPLIERS for d in list(s_.guide_pins) + list(s_.egps)}):

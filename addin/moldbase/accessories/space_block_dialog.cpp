@@ -54,6 +54,7 @@ void PlaceForSpaceBlocks(bool widthChanged) {
   PlaceReturnPins(insets, sizes, false);
   PlaceEjectorGuidePins(insets, sizes, false);
   SetEjectorPlateScrews();
+  if (file && !sizes.vertical) SpaceEjectorPlateScrewRows();
   r.CRSCREWX = r.SBSCREWX = FormatWhole(a / 2 - w / 2);
   SetCoreScrewColumns();
   r.SBSCREWX1 = r.SBSCREWX4 = r.SBSCREWX;

@@ -448,12 +448,18 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
        {"d7", Num(guideVariant ? c.GPDATA_4 : c.SPINDATA_8)}});
   bushings.clearStoredFirst = (start.StartGateType == kSimplifiedPinPointGate) != x.simplified;
   families.push_back(bushings);
-  families.push_back(Family("gp_str_bushing", Yes(r.STR_PLT), {FixedCopies("GPSTRBUSH", "GP_", 1, 4)}, "A_2", "ADTM1",
-                            "TOP", 0, kAlign,
-                            {{"d1", x.diameter},
-                             {"d2", DownToFive(Num(r.THICKNESS_STR))},
-                             {"d3", Num(c.GPDATA_8)},
-                             {"d4", Num(c.GPDATA_10)}}));
+  // The stripper plate's guide bushings; the fourth guide pin's is bored for its own diameter
+  // (HASCO's grows by the step), its wall thinner by as much, so that all four fill one bore.
+  for (const bool second : {false, true}) {
+    const double bore = second && x.hasco ? x.diameter + GuideBushStep(r) : x.diameter;
+    families.push_back(Family(second ? "gp_str_bushing02" : "gp_str_bushing", Yes(r.STR_PLT),
+                              {FixedCopies("GPSTRBUSH", "GP_", second ? 4 : 1, second ? 4 : 3)}, "A_2", "ADTM1",
+                              "TOP", 0, kAlign,
+                              {{"d1", bore},
+                               {"d2", DownToFive(Num(r.THICKNESS_STR))},
+                               {"d3", Num(c.GPDATA_8) - (bore - x.diameter) / 2},
+                               {"d4", Num(c.GPDATA_10)}}));
+  }
 
   // The return pins' screws, through the stripper plate, mated; their diameter is the return
   // pin catalogue's.

@@ -230,6 +230,7 @@ const std::vector<PartFamilyRule> kRules = {
     {"screw_ep", "ejector-plate screw", EjectorPlateScrew, StandardParts},
     {"sp_bushing1", "support-plate bushing", SupportPlateBushing, StandardParts},
     {"gp_str_bushing", "stripper plate bushing", StripperPlateBushing, StandardParts},
+    {"gp_str_bushing02", "stripper plate bushing", StripperPlateBushing, StandardParts},
     {"screw_rp", "return-pin screw", ReturnPinScrew, StandardParts},
     {"screw_rp1", "return-pin screw", ReturnPinScrew, StandardParts},
     {"center_sleeve1", "centre sleeve", CoreCentreSleeve, StandardParts},

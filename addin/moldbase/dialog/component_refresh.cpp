@@ -307,6 +307,12 @@ void SpaceCavityScrewRows() {
   for (int i = 1; i <= 20; ++i) Numbered("CVSCREWY", i) = ys[static_cast<size_t>(i - 1)];
 }
 
+void SpaceEjectorPlateScrewRows() {
+  const std::vector<CString> ys =
+      ScrewColumnYs(R().EPSCREWY, RecordWholeNumber(R().QTY_EPSCREW), ScrewsPerLine::DropRemainder);
+  for (int i = 5; i <= 20; ++i) Numbered("EPSCREWY", i) = ys[static_cast<size_t>(i - 1)];
+}
+
 void LoadGuidePinData(const CString& guideSupplier) { LoadGuidePinBushData(guideSupplier, R().DIA_GPIN); }
 
 void LoadSupportPinData(const CString& guideSupplier) { LoadSupportPinBushData(guideSupplier, R().DIA_SUPPORTPIN); }

@@ -108,6 +108,10 @@ void SetAllScrewPatterns();
 // cavity side) gives every row 0 and its mirror -0.
 void SpaceCoreScrewRows();
 void SpaceCavityScrewRows();
+// Ejector-plate rows 5 to 20 spaced evenly from EPSCREWY by QTY_EPSCREW (whole screws a
+// side), as the ejector-plate screw dialog spaces them: across the width, where the
+// catalogue's rows (along the length) do not apply.
+void SpaceEjectorPlateScrewRows();
 
 // The catalogue data of the chosen components (the loaders of moldbase/record):
 void LoadGuidePinData(const CString& guideSupplier);    // DIA_GPIN

@@ -1219,7 +1219,7 @@
           "name": "EGP_2",
           "origin": [
             -40,
-            100,
+            -100,
             0
           ],
           "direction": [
@@ -1241,7 +1241,7 @@
           "name": "EGP_3",
           "origin": [
             -40,
-            -100,
+            100,
             0
           ],
           "direction": [
@@ -2785,9 +2785,9 @@
       "id": 269,
       "symbol": "d43",
       "value": 40.0,
-      "feature": 129,
+      "feature": 127,
       "drives": {
-        "datum": "EGP_3",
+        "datum": "EGP_2",
         "along": "-x"
       }
     },
@@ -2795,9 +2795,9 @@
       "id": 270,
       "symbol": "d44",
       "value": 100.0,
-      "feature": 129,
+      "feature": 127,
       "drives": {
-        "datum": "EGP_3",
+        "datum": "EGP_2",
         "along": "-y"
       }
     },
@@ -2805,9 +2805,9 @@
       "id": 271,
       "symbol": "d45",
       "value": 40.0,
-      "feature": 127,
+      "feature": 129,
       "drives": {
-        "datum": "EGP_2",
+        "datum": "EGP_3",
         "along": "-x"
       }
     },
@@ -2815,9 +2815,9 @@
       "id": 272,
       "symbol": "d46",
       "value": 100.0,
-      "feature": 127,
+      "feature": 129,
       "drives": {
-        "datum": "EGP_2",
+        "datum": "EGP_3",
         "along": "+y"
       }
     },

@@ -48,11 +48,14 @@ class StandardParts : public BuildTest {
     for (const auto& f : m->features) count += f->component ? 1 : 0;
     return count;
   }
-  // Copy n of a kind stands on the corner its number gives, at the record's distances: 1 to
-  // 4 in the quadrants +X+Y, -X+Y, -X-Y, +X-Y, 5 on the side of 1, 6 on the side of 3.
-  void ExpectCorner(const host::Model* m, const char* kind, int n, const char* x, const char* y, const char* plane) {
+  // Copy n of a kind stands on the corner its number gives (or the record's position `pin`
+  // where it is given), at the record's distances: 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y,
+  // +X-Y, 5 on the side of 1, 6 on the side of 3.
+  void ExpectCorner(const host::Model* m, const char* kind, int n, const char* x, const char* y, const char* plane,
+                    int pin = 0) {
     static const int q[6][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, -1}};
-    ExpectAt(m, kind, n, q[n - 1][0] * RecordValue(x, n), q[n - 1][1] * RecordValue(y, n), plane);
+    const int p = pin ? pin : n;
+    ExpectAt(m, kind, n, q[p - 1][0] * RecordValue(x, p), q[p - 1][1] * RecordValue(y, p), plane);
   }
   void ExpectAt(const host::Model* m, const char* kind, int n, double x, double y, const char* plane) {
     const host::Feature* f = Copy(m, kind, n);
@@ -153,11 +156,14 @@ TEST_F(StandardParts, ACompleteMoldBaseStandsWhereTheRecordPutsItAndARebuildKeep
     ExpectCorner(core, "GPSTRBUSH", n, "GPX", "GPY", "ADTM1");
     ExpectAt(core, "SCREWSB", n, RecordValue("SBSCREWX", n), RecordValue("SBSCREWY", n), "ADTM7");
   }
+  // The ejector guide pins' copies stand at the record's pins 1, 3, 2, 4, 5, 6: two pins take
+  // opposite corners.
+  const int egpPins[] = {1, 3, 2, 4, 5, 6};
   for (int n = 1; n <= 6; ++n) {
     ExpectCorner(core, "RPIN", n, "RPX", "RPY", "ADTM5");
     ExpectCorner(core, "RPSCREW", n, "RPX", "RPY", "ADTM9");
-    ExpectCorner(core, "EGPIN", n, "EGPX", "EGPY", "ADTM7");
-    ExpectCorner(core, "EGBUSH", n, "EGPX", "EGPY", "ADTM5");
+    ExpectCorner(core, "EGPIN", n, "EGPX", "EGPY", "ADTM7", egpPins[n - 1]);
+    ExpectCorner(core, "EGBUSH", n, "EGPX", "EGPY", "ADTM5", egpPins[n - 1]);
   }
   // The return pin 5 below the centre line, pin 6 (on the side of pin 3) too.
   EXPECT_EQ(Copy(core, "RPIN", 5)->component->placement.origin[1], -40);

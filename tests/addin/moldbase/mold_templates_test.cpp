@@ -278,7 +278,7 @@ const StandardPart kStandardParts[] = {
     {"return_pin2", "A_2", "TOP"},      {"egp", "A_2", "TOP"},                {"egp_bush", "A_2", "DTM1"},
     {"screw_sb", "A_1", "DTM1"},        {"screw_ep", "A_1", "DTM1"},          {"screw_rp", "A_1", "DTM1"},
     {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
-    {"center_sleeve1", "A_2", "TOP"},
+    {"gp_str_bushing02", "A_2", "TOP"}, {"center_sleeve1", "A_2", "TOP"},
 };
 
 // The accessory values the slider build writes on the slider assembly's feature 3.
@@ -451,6 +451,7 @@ const SymbolRow kSymbols[] = {
     {kSpare, "egp_bush.prt", Symbols(1, 8)},
     {kSpare, "sp_bushing1.prt", Symbols(2, 7)},
     {kSpare, "gp_str_bushing.prt", Symbols(1, 4)},
+    {kSpare, "gp_str_bushing02.prt", Symbols(1, 4)},
     {kEjectors, "ejpin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16", "d17", "d19", "d20"}},
     {kEjectors, "ejpshd.prt",
      {"d0", "d1", "d3", "d4", "d5", "d6", "d7", "d8", "d12", "d14", "d15", "d19", "d20", "d21", "d22", "d24", "d25"}},
@@ -896,7 +897,7 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
   axes(&core, "GP_", range(4), 13);
   axes(&core, "SP_", range(4), 21);
   axes(&core, "RP_", range(6), 29);
-  axes(&core, "EGP_", {1, 3, 2, 4, 5, 6}, 41);
+  axes(&core, "EGP_", range(6), 41);
   axes(&core, "SCREWR_", {1}, 53);
   axes(&core, "SCREWL_", {1, 2}, 55);
   axes(&core, "SCREWR_", {2}, 59);

@@ -54,15 +54,9 @@ struct KnownOverlap {
   const char* why;
 };
 const KnownOverlap kKnownOverlaps[] = {
-    {"_GUIDE_PIN0", "_SCREW_CR.PRT", "the guide pins and core screws stand closer than their sizes on some bases"},
-    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "a rebuild places core screws beside copies it leaves"},
-    {"_SCREW_EP.PRT", "_SCREW_EP.PRT", "a rebuild places ejector-plate screws beside copies it leaves"},
-    {"_EGP_BUSH.PRT", "_EGP_BUSH.PRT", "the ejector guide bushes of small bases stand closer than their heads"},
     {"_SCREW_CR.PRT", "_SP_BUSHING1.PRT", "HASCO's plates take LKM's guide catalogue on the pin-point gates: on the "
                                           "simplified gate the core screws' threads touch the support-pin bushings' "
                                           "flanges at the B plate's lower face"},
-    {"_GUIDE_PIN02.PRT", "_GP_STR_BUSHING.PRT", "HASCO's fourth guide pin, of another diameter, stands in a "
-                                                "stripper-plate bushing bored for the others"},
 };
 
 bool Known(const std::string& a, const std::string& b) {

@@ -132,7 +132,7 @@ TEST_F(PlatePositions, ANewSpaceBlockWidthPlacesThePinsAndScrewsAnew) {
         {"EPSCREWY1", "50"},   {"EPSCREWY3", "-50"},   {"CRSCREWX", "100"},    {"CRSCREWLX7", "100"},
         {"SBSCREWX2", "-100"}, {"CRSCREWY", "90"},     {"CRSCREWLY2", "-90"},  {"SBSCREWY1", "126"},
         {"SBSCREWY3", "-126"}, {"CRSCREWLY3", "90"},   {"CRSCREWRY4", "-90"},  {"CRSCREWLY5", "30"},
-        {"CRSCREWRY6", "-30"}, {"CRSCREWLY7", "keep"}}},
+        {"CRSCREWRY6", "-30"}, {"CRSCREWLY7", "keep"}, {"EPSCREWY5", "keep"}}},
       {"lengthwise, another length",
        false,
        "350",
@@ -148,7 +148,10 @@ TEST_F(PlatePositions, ANewSpaceBlockWidthPlacesThePinsAndScrewsAnew) {
         {"RPY1", "95"}, {"CRSCREWX", "125"}, {"CRSCREWY", "65"}, {"SBSCREWY1", "101"},
         // The file's rows 3 and 5 are the lengthwise layout's: across the width the rows are
         // spaced over the first.
-        {"CRSCREWLY3", "22"}, {"CRSCREWRY4", "-22"}, {"CRSCREWLY5", "0"}}},
+        {"CRSCREWLY3", "22"}, {"CRSCREWRY4", "-22"}, {"CRSCREWLY5", "0"},
+        // The ejector-plate screws' rows between the outer ones spaced across the width, not
+        // kept from the rows along the length.
+        {"EPSCREWY5", "8"}, {"EPSCREWY6", "8"}, {"EPSCREWY7", "-8"}, {"EPSCREWY8", "-8"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,6 +159,8 @@ TEST_F(PlatePositions, ANewSpaceBlockWidthPlacesThePinsAndScrewsAnew) {
     R().SBLAYOUT = "纵向";
     R().CVSCREWX = R().CVSCREWX1 = R().CRSCREWLY7 = "keep";
     R().CRSCREWLY8 = "keep";
+    R().EPSCREWY5 = "keep";
+    R().QTY_EPSCREW = "8";
     Step("set", {std::to_string(kSpaceBlockWidthEdit), "50"});
     if (c.crosswise) Step("check", {std::to_string(kCrosswiseRadio)});
     Step("click", {"IDOK"});

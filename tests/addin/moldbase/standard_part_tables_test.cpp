@@ -257,20 +257,23 @@ TEST_F(StandardPartTables, TheGateTypeChoosesTheFamilies) {
   r.STR_PLT = "YES";
   EXPECT_EQ(Wanted(CoreFamilies(Inputs())),
             (std::set<std::string>{"guide_pin01", "guide_pin02", "return_pin1", "return_pin2", "egp", "egp_bush",
-                                   "screw_cr", "screw_sb", "screw_ep", "gp_str_bushing", "screw_rp", "screw_rp1"}));
+                                   "screw_cr", "screw_sb", "screw_ep", "gp_str_bushing", "gp_str_bushing02", "screw_rp",
+                                   "screw_rp1"}));
   r.EJPLATE = "NO";
   r.GPSUPPLIER = "HASCO";
   EXPECT_EQ(Wanted(CoreFamilies(Inputs())),
             (std::set<std::string>{"guide_pin01", "guide_pin02", "screw_cr", "screw_sb", "gp_str_bushing",
-                                   "center_sleeve1"}));
+                                   "gp_str_bushing02", "center_sleeve1"}));
   // The stripper bushings even with the simplified gate, which builds no stripper plate.
   Gate("简化型细水口");
   r.SPACEBLOCK = "NO";
-  EXPECT_EQ(Wanted(CoreFamilies(Inputs())), (std::set<std::string>{"screw_cr", "sp_bushing1", "gp_str_bushing"}));
+  EXPECT_EQ(Wanted(CoreFamilies(Inputs())),
+            (std::set<std::string>{"screw_cr", "sp_bushing1", "gp_str_bushing", "gp_str_bushing02"}));
 }
 
 // The HASCO supplier's guide bush and guide pin 02 grow by the step: 2 from a 16 mm guide
-// pin, else 1; another supplier's are the same as 01.
+// pin, else 1; another supplier's are the same as 01. The stripper plate's fourth bushing is
+// bored for pin 02, its wall thinner by half the step, so that it fills the same bore.
 TEST_F(StandardPartTables, TheHascoGuideBushStep) {
   struct Case {
     const char* supplier;
@@ -295,6 +298,14 @@ TEST_F(StandardPartTables, TheHascoGuideBushStep) {
     const std::vector<StandardPartFamily> cavity = CavityFamilies(Inputs());
     EXPECT_EQ(Row(cavity[1].rows, "d7"), k.second);
     EXPECT_EQ(Row(CoreFamilies(Inputs())[1].rows, "d7"), 5);
+    const StandardPartFamily bushings = Of(CoreFamilies(Inputs()), "gp_str_bushing");
+    const StandardPartFamily fourth = Of(CoreFamilies(Inputs()), "gp_str_bushing02");
+    EXPECT_EQ(Row(bushings.rows, "d1"), k.first);
+    EXPECT_EQ(Row(fourth.rows, "d1"), k.second);
+    EXPECT_EQ(Row(fourth.rows, "d1") + 2 * Row(fourth.rows, "d3"),
+              Row(bushings.rows, "d1") + 2 * Row(bushings.rows, "d3"));
+    EXPECT_EQ(bushings.copies[0].last, 3);
+    EXPECT_EQ(fourth.copies[0].first, 4);
   }
   // The guide pins on the core side, not HASCO, 20 mm, GPIN_S2 8; then on the cavity side
   // with a straight bush.
