@@ -134,6 +134,12 @@ struct GeomItem {
   CurveKind curve = CurveKind::None;        // curves only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
+  // Quilts of an assembly that close off the solids of some of its components (their ids),
+  // or of all of them, as those stand in it, grown on every side by `clearance`: a cut takes
+  // their outline.
+  std::vector<int> outline;
+  bool outline_all = false;
+  double clearance = 0.0;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;

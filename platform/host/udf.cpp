@@ -447,7 +447,24 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
       }
       if (!ti.outline.empty()) item.extent = OutlineBox(ti.outline, components);
-      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f, {}});
+      for (const std::string& name : ti.solids) {
+        // The quilt closes off the components' solids; its box is theirs together.
+        const Box box = OutlineBox(name, components);
+        for (const auto& [component, feature] : components)
+          if (component == name) item.outline.push_back(feature->id);
+        if (!box.valid) continue;
+        if (!item.extent.valid) item.extent = box;
+        for (size_t i = 0; i < 3; ++i) {
+          item.extent.min[i] = std::min(item.extent.min[i], box.min[i] - ti.clearance);
+          item.extent.max[i] = std::max(item.extent.max[i], box.max[i] + ti.clearance);
+        }
+      }
+      item.clearance = ti.clearance;
+      if (item.type == ItemType::Quilt && item.extent.valid) {
+        std::string bodies;
+        if (!item.outline.empty() && !BodiesOfComponents(target, item.outline, item.clearance, &bodies)) bodies.clear();
+        own_spaces.push_back({item.extent, {}, Transform(), f, bodies});
+      }
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
@@ -536,11 +553,13 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       GeomItem* quilt = nullptr;
       Transform at;
       if (FindLocatedItem(ref.item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
-      // A quilt that says no space closes off its part's outline: the base solids the part is
-      // made of (an ejector pin's cut quilt: its shank and head, a blade ejector's blade).
+      // A quilt that closes off solids cuts their outline: the components it names (an
+      // ejector sleeve and its core pin, a lifter's body), or, saying no space, the base
+      // solids its part is made of (an ejector pin's cut quilt: its shank and head, a blade
+      // ejector's blade).
       Box space = quilt->extent;
       std::string bodies;
-      if (!space.valid && BodiesOfPart(ref.item.owner, &bodies)) space.valid = true;
+      if (QuiltBodies(ref.item.owner, *quilt, &bodies)) space.valid = true;
       if (!space.valid) continue;
       Transform quilt_at;
       if (ref.item.owner == target || (ref.item.has_path && PlacementIn(ref.item.path, target, &at))) {
