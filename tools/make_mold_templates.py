@@ -2751,8 +2751,8 @@ def slider_models():
     def prefix_csys(m, name, params=()):
         m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
 
-    def cut_quilt(m, name="CUT_QUILT"):
-        m.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
+    def cut_quilt(m, name="CUT_QUILT", **outline):
+        m.feature("datum_quilt", name, items=[dict({"type": "quilt", "name": name}, **outline)])
 
     L, W, H1, H2, B = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER
     pin1 = (SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
@@ -2838,7 +2838,9 @@ def slider_models():
                                  ("ADTM4", ORIGIN, Y), ("ADTMSAP", (L, 0, 0), X)]:
         slider.plane(name, origin, normal)
     slider.axis("AGP_PIVOT", (SLIDER_PIN_X, 0, 0), (0, -1, 0))
-    cut_quilt(slider)
+    # The slider's seat: its quilt closes off every member as it stands (the body and its rails
+    # in the B plate, the locking block, the angular pins and their holders in the A plate).
+    cut_quilt(slider, outline={"components": "all"})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
@@ -3236,13 +3238,20 @@ def unprefixed_part(name, description):
 # pin: its head (d6 across, d5 high) at the foot of its length d4 below its top, its shank
 # (d3) up to the top. The shouldered pin: its head (d8 across, d7 high), its shoulder (d5)
 # and its small diameter (d3), d6 long at the top. The blade ejector: its head (d4 across, d3
-# high), its round shank (d1) and its blade, d13 by d9 across and d10 long at the top.
+# high), its round shank (d1) and its blade, d13 by d9 across and d10 long at the top. The
+# sleeve: its head (d7 across, d6 high) and its tube (d3), d5 long, bored d4 for its core pin;
+# the core pin: its head (d6 across, d5 high) at the foot of its length d4, its shank d3.
 EJECTOR_SOLIDS = {
     "ejpin": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1], "steps": [["d6", "d5"], ["d3", "d4 - d5"]]},
     "ejpshd": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1],
                "steps": [["d8", "d7"], ["d5", "d4 - d7 - d6"], ["d3", "d6"]]},
     "flat_ejp": {"kind": "stepped", "base": [0, 0, "-d2"], "axis": [0, 0, 1],
                  "steps": [["d4", "d3"], ["d1", "d2 - d3 - d10"]]},
+    "ejsl": {"kind": "stepped", "base": [0, 0, "-d5"], "axis": [0, 0, 1], "steps": [["d7", "d6"], ["d3", "d5 - d6"]]},
+    "pinsl": {"kind": "stepped", "base": [0, 0, "-d4"], "axis": [0, 0, 1], "steps": [["d6", "d5"], ["d3", "d4 - d5"]]},
+}
+EJECTOR_BORES = {
+    "ejsl": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1], "diameter": "d4"},
 }
 EJECTOR_BLADES = {
     "flat_ejp": {"kind": "extrusion", "origin": [0, 0, "-d10"], "z": [0, 0, 1], "x": [1, 0, 0],
@@ -3264,6 +3273,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
         m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     if name in EJECTOR_BLADES:
         m.feature("protrusion", "BLADE")["solid"] = EJECTOR_BLADES[name]
+    if name in EJECTOR_BORES:
+        m.feature("hole", "BORE")["solid"] = EJECTOR_BORES[name]
     m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())
             for r in rows])
     return m
@@ -3642,8 +3653,15 @@ def example_split():
 # up along its +z axis to the molding face, about 100 above. The side and front planes
 # (type A ADTM3 and ADTM4, type B ADTM5 and ADTM6) take the designer's picks on the
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
-# plate, CUT_QUILT2 through the ejector plates.
+# plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
+# cross those plates where they stand (the body inclined as the lifter's angle turns it), the
+# first with a running clearance round the body and the guide-block screw, the second tight
+# round the T-block's screw in the retainer plate.
 LIFTER_HEIGHT = 100
+LIFTER_CLEARANCE = 0.5
+# (quilt, its members by feature id, clearance): the body and the guide-block screw, the
+# body's foot (T-block or slide block) and its screw.
+LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE), ("CUT_QUILT2", [101, 104], 0)]
 
 
 def lifter_part(name, description, lo, hi, rows, params=()):
@@ -3665,10 +3683,11 @@ def lifter_assembly(name, description, side, front, components, rows, params):
     m.plane("TOP", ORIGIN, Z)
     m.plane(side, ORIGIN, X)
     m.plane(front, ORIGIN, Y)
-    for quilt, lo, hi in [("CUT_QUILT1", (-20, -20, 40), (20, 20, LIFTER_HEIGHT)),
-                          ("CUT_QUILT2", (-30, -25, -40), (30, 25, 0))]:
-        m.feature("datum_quilt", quilt, items=[{"type": "quilt", "name": quilt,
-                                                "box": {"min": vec(lo), "max": vec(hi)}}])
+    for quilt, members, clearance in LIFTER_QUILTS:
+        outline = {"components": members}
+        if clearance:
+            outline["clearance"] = clearance
+        m.feature("datum_quilt", quilt, items=[{"type": "quilt", "name": quilt, "outline": outline}])
     m.csys("LIFTER_CSYS")
     for fid, model, at in components:
         m.component(fid, model, at)
@@ -4237,7 +4256,8 @@ def lock_pin_part():
     # plate under the set screw (which the set screw group stands on the head), its shank (d4)
     # hanging down into the plate below.
     m.axis("A_1", ORIGIN, Z)
-    m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))
+    m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))["solid"] = {
+        "kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1], "steps": [["d2", "d3"], ["d1", "d4"]]}
     drives = {2: "xy", 3: "-z", 4: "+z"}
     m.dims([("d%d" % n, v, "PIN") + ((None, drives[n]) if n in drives else ())
             for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
@@ -4249,7 +4269,8 @@ def set_screw_part():
     # Placed as the lock pin is, its z axis down the mold: its frame on the pin's head, the
     # screw (d1 across, d2 long) rising from there into the top clamp plate.
     m.axis("A_1", ORIGIN, NEG_Z)
-    m.solid("SCREW", (-8, -8, -14), (8, 8, 0))
+    m.solid("SCREW", (-8, -8, -14), (8, 8, 0))["solid"] = {
+        "kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d1", "length": "d2"}
     drives = {1: "xy", 2: "-z"}
     m.dims([("d%d" % n, v, "SCREW") + ((None, drives[n]) if n in drives else ())
             for n, v in enumerate([0.5, 16, 14, 8, 14, 6])])

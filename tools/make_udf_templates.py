@@ -254,7 +254,8 @@ add(template(
 # template, found in session by the template's name, as its 2nd feature: the pin stands at
 # the locating point, its axis square to the bottom surface (its head on it), and its
 # cutting quilt comes with it. A sleeve brings the sleeve and its core pin, and as its 4th
-# feature the quilt that cuts the sleeve's way, closing off the sleeve's outline.
+# feature the quilt that cuts their way, closing off the solids of both as they stand: the
+# sleeve's through the plates it passes, its core pin's on down through the ejector plates.
 EJP_REFS = [ref("Bottom_surface", "surface"), ref("orient_surface", "surface"), ref("Location_Point", "point")]
 
 
@@ -283,7 +284,7 @@ add(template(
              **reaching("d5", "Bottom_surface")),
      feature("component", "PINSL", ["d3"], model="pinsl.prt", at="Location_Point", along="Bottom_surface",
              **reaching("d4", "Bottom1_surface")),
-     feature("datum_quilt", "EJSLEEVE_CUT_QUILT", items=[item("quilt", "EJSLEEVE_CUT_QUILT", outline="EJSL")])]))
+     feature("datum_quilt", "EJSLEEVE_CUT_QUILT", items=[item("quilt", "EJSLEEVE_CUT_QUILT", solids=["EJSL", "PINSL"])])]))
 add(template(
     "asmquiltcut", [ref("cut_quilt", "quilt")], [],
     [feature("datum_quilt", "CUT_QUILT_COPY", items=[item("quilt", "CUT_QUILT_COPY")]),
@@ -364,27 +365,46 @@ add(template(
                    diameter="d3")]),
      feature("hole", "SCREW_HOLE_THREAD", ["d7", "d8"])]))
 
-# Runner lock pins, gates and the sprue.
+# Runner lock pins, gates and the sprue. The lock pin's holes go up from the lower face of
+# the plate they are cut in. In the top clamp plate: the pin's head in a bore d4 wide and d5
+# deep (the head's thickness and the room over it), or, with a set screw, the bore threaded
+# at the screw's nominal diameter d8 (the head passes through it and the screw stands in it)
+# d5 deep; then a knock-out hole d3 on through the plate. In the runner stripper plate the
+# pin's way through, d4 wide (d3 the pin, d5 its tip).
 RLP_REFS = [ref("location_point", "point"), ref("bottom_surface", "surface"), ref("top_surface", "surface")]
+
+
+def rlp_hole(name, dims, at, bore):
+    knock_out = "min(d3, %s) / 2" % bore
+    return drilled(hole(name, dims, at, "bottom_surface"),
+                   [[0, 0], ["%s / 2" % bore, 0], ["%s / 2" % bore, "d5"], [knock_out, "d5"], [knock_out, THROUGH],
+                    [0, THROUGH]])
+
+
+def rsp_hole(name, dims, at):
+    return drilled(hole(name, dims, at, "bottom_surface"),
+                   [[0, 0], ["max(d3, d4) / 2", 0], ["max(d3, d4) / 2", THROUGH], [0, THROUGH]])
+
+
 add(template(
     "rlp_hole", RLP_REFS, [dim("d3", 9.0), dim("d4", 14.0), dim("d5", 25.0)],
     [axis_feature("RLP_AXIS", "location_point", "bottom_surface"),
-     hole("RLP_HOLE", ["d3", "d4", "d5"], "location_point", "bottom_surface")]))
+     rlp_hole("RLP_HOLE", ["d3", "d4", "d5"], "location_point", "d4")]))
 add(template(
     "rlp_screwhole", RLP_REFS, [dim("d3", 9.0), dim("d4", 10.0), dim("d5", 30.0), dim("d7", 28.0), dim("d8", 8.0)],
     [axis_feature("RLP_AXIS", "location_point", "bottom_surface"),
-     hole("RLP_SCREW_HOLE", ["d3", "d4", "d5"], "location_point", "bottom_surface"),
+     rlp_hole("RLP_SCREW_HOLE", ["d3", "d4", "d5"], "location_point", "max(d4, d8)"),
      feature("hole", "RLP_SET_SCREW_THREAD", ["d7", "d8"])]))
 add(template(
     "rlp_hole_rsp", RLP_REFS, [dim("d3", 9.0), dim("d4", 14.0), dim("d5", 25.0)],
     [axis_feature("RLP_AXIS", "location_point", "bottom_surface"),
-     hole("RLP_HOLE_RSP", ["d3", "d4", "d5"], "location_point", "bottom_surface")]))
+     rsp_hole("RLP_HOLE_RSP", ["d3", "d4", "d5"], "location_point")]))
 add(template(
     "rlp_hole1_rsp",
     [ref("locating point", "point"), ref("bottom_surface", "surface"), ref("top_surface", "surface")],
     [dim("d3", 8.0), dim("d4", 12.0), dim("d5", 3.0), dim("d6", 80.0, "angular")],
     [axis_feature("RLP_AXIS", "locating point", "bottom_surface"),
-     hole("RLP_HOLE1_RSP", ["d3", "d4", "d5"], "locating point", "bottom_surface"),
+     rsp_hole("RLP_HOLE1_RSP", ["d3", "d4", "d5"], "locating point"),
      feature("cut", "RLP_UNDERCUT", ["d6"])]))
 add(template(
     "point_gate", [ref("location_point", "point"), ref("bottom_surface", "surface")],

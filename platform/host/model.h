@@ -140,6 +140,12 @@ struct GeomItem {
   // the extent follows at every regeneration; 0 for a quilt of its own.
   int outline_feature = 0;
   int outline_member = 0;
+  // Quilts of an assembly that close off the solids of some of its components (their ids),
+  // or of all of them, as those stand in it, grown on every side by `clearance`: a cut takes
+  // their outline.
+  std::vector<int> outline;
+  bool outline_all = false;
+  double clearance = 0.0;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;

@@ -76,15 +76,15 @@ class Reader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, GeomItem* item) {
     if (!Keys(j, at,
-              {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "on", "rest",
-               "outline"}))
+              {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "outline",
+               "follows", "on", "rest"}))
       return false;
-    if (auto outline = j.find("outline"); outline != j.end()) {
-      if (!outline->is_array() || outline->size() != 2 || !IsInt((*outline)[0]) || !IsInt((*outline)[1]) ||
-          (*outline)[0].get<int>() <= 0 || (*outline)[1].get<int>() < 0)
-        return Fail(at, "\"outline\" is [the component feature's id, its member's id or 0]");
-      item->outline_feature = (*outline)[0].get<int>();
-      item->outline_member = (*outline)[1].get<int>();
+    if (auto follows = j.find("follows"); follows != j.end()) {
+      if (!follows->is_array() || follows->size() != 2 || !IsInt((*follows)[0]) || !IsInt((*follows)[1]) ||
+          (*follows)[0].get<int>() <= 0 || (*follows)[1].get<int>() < 0)
+        return Fail(at, "\"follows\" is [the component feature's id, its member's id or 0]");
+      item->outline_feature = (*follows)[0].get<int>();
+      item->outline_member = (*follows)[1].get<int>();
     }
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -105,6 +105,7 @@ class Reader : public JsonReader {
         return false;
       item->extent.valid = true;
     }
+    if (auto outline = j.find("outline"); outline != j.end() && !Outline(*outline, at + ".outline", item)) return false;
     if (!Text(j, "on", at, &item->on, false)) return false;
     int axis = 0;
     bool max_side = false;
@@ -122,6 +123,28 @@ class Reader : public JsonReader {
         return false;
       item->turned = true;
     }
+    return true;
+  }
+
+  // The components a quilt closes off: "all", or 1 to 16 feature ids, each once, and the
+  // clearance around them (0 to 100 mm).
+  bool Outline(const json& j, const std::string& at, GeomItem* item) {
+    if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
+    if (!Keys(j, at, {"components", "clearance"})) return false;
+    const auto components = j.find("components");
+    item->outline_all = components != j.end() && components->is_string() && components->get<std::string>() == "all";
+    if (!item->outline_all &&
+        (components == j.end() || !components->is_array() || components->empty() || components->size() > 16))
+      return Fail(at, "\"components\" is \"all\" or a list of 1 to 16 component feature ids");
+    for (const json& id : item->outline_all ? json::array() : *components) {
+      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+        return Fail(at, "a component feature id is a positive whole number");
+      if (std::find(item->outline.begin(), item->outline.end(), id.get<int>()) != item->outline.end())
+        return Fail(at, "component " + std::to_string(id.get<int>()) + " twice");
+      item->outline.push_back(id.get<int>());
+    }
+    if (!Number(j, "clearance", at, &item->clearance, false)) return false;
+    if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
     return true;
   }
 
@@ -967,11 +990,18 @@ void WriteItem(Sink& out, const GeomItem& item) {
   if (item.surface != SurfaceKind::None) out.Put("surface", SurfaceKindName(item.surface));
   if (item.curve != CurveKind::None) out.Put("curve", CurveKindName(item.curve));
   if (item.diameter != 0.0) out.Put("diameter", item.diameter);
-  if (item.outline_feature) out.Put("outline", std::vector<int>{item.outline_feature, item.outline_member});
+  if (item.outline_feature) out.Put("follows", std::vector<int>{item.outline_feature, item.outline_member});
   if (item.extent.valid) {
     out.Begin("box");
     out.Put("min", item.extent.min);
     out.Put("max", item.extent.max);
+    out.End();
+  }
+  if (!item.outline.empty() || item.outline_all) {
+    out.Begin("outline");
+    if (item.outline_all) out.Put("components", "all");
+    else out.Put("components", item.outline);
+    if (item.clearance != 0.0) out.Put("clearance", item.clearance);
     out.End();
   }
   if (!item.on.empty()) out.Put("on", item.on);

@@ -43,14 +43,18 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
 
   Feature* f = part->AddFeature(request.feature_type, request.name);
   if (own) f->parents.push_back(quilt_feature->id);
-  if (f->type == feature_type::kCut && item->extent.valid) {
-    // The cut removes the space the quilt closes off, where it stands now in the part's frame.
+  std::string bodies;
+  const bool solids = f->type == feature_type::kCut && !own && QuiltBodies(request.quilt.owner, *item, &bodies);
+  if (f->type == feature_type::kCut && (item->extent.valid || solids)) {
+    // The cut removes the space the quilt closes off (the solids it names, else its box),
+    // where it stands now in the part's frame.
     Transform quilt_at, part_at;
     if (!own) {
       FollowPath(request.quilt.path, nullptr, &quilt_at);
       FollowPath(request.part, nullptr, &part_at);
     }
-    f->solid = QuiltCutDescription(item->extent, quilt_at.Then(Inverse(part_at)));
+    const Transform at = quilt_at.Then(Inverse(part_at));
+    f->solid = solids ? QuiltCutDescription(bodies, at) : QuiltCutDescription(item->extent, at);
   }
   FeatureReference ref;
   ref.role = "quilt";

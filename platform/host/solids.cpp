@@ -44,6 +44,9 @@ namespace {
 
 using nlohmann::json;
 
+// The most base solids a quilt cut takes together (a slider with its members).
+constexpr size_t kMostBodies = 64;
+
 // ---------------------------------------------------------------------------------------
 // The descriptions: each kind's keys and the kinds of their values.
 
@@ -65,7 +68,7 @@ enum class Value {
   Radii,      // four quantities
   Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
   Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
-  Bodies,     // a list of 1 to 16 base solids (block, cylinder, stepped, extrusion)
+  Bodies,     // a list of 1 to 64 base solids (block, cylinder, stepped, extrusion)
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
@@ -206,7 +209,7 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
       }
       return true;
     case Value::Bodies: {
-      if (!j.is_array() || j.empty() || j.size() > 16) return fail("a list of 1 to 16 base solids");
+      if (!j.is_array() || j.empty() || j.size() > kMostBodies) return fail("a list of 1 to 64 base solids");
       for (size_t k = 0; k < j.size(); ++k) {
         const std::string here = at + "[" + std::to_string(k) + "]";
         if (!j[k].is_object() || !j[k].contains("kind") || !j[k]["kind"].is_string() ||
@@ -910,11 +913,99 @@ bool BodiesOfPart(Model* part, std::string* bodies) {
   json list = json::array();
   for (const solid::Feature& f : PlanOf(part).features) {
     json body = BodyJson(f.kind);
-    if (!body.is_null() && list.size() < 16) list.push_back(std::move(body));
+    if (!body.is_null() && list.size() < kMostBodies) list.push_back(std::move(body));
   }
   if (list.empty()) return false;
   *bodies = list.dump();
   return true;
+}
+
+namespace {
+// A round body with its base moved back along its axis by `c`, both placed by `at`.
+template <class Round>
+Round OnPlacedAxis(Round body, const solid::Frame& at, double c) {
+  const solid::Vec3 axis = solid::Unit(body.axis);
+  body.base = at.PointToParent(solid::Subtract(body.base, solid::Scale(axis, c)));
+  body.axis = at.DirectionToParent(axis);
+  return body;
+}
+
+// A base solid of a part placed by `at` (the part's frame in the frame wanted) and grown by
+// `c` on every side: a block becomes a rectangle's extrusion, which may stand turned.
+solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame& at, double c) {
+  if (const auto* b = std::get_if<solid::Block>(&kind)) {
+    solid::Extrusion x;
+    x.frame = at;
+    x.frame.origin = at.PointToParent({(b->min[0] + b->max[0]) / 2, (b->min[1] + b->max[1]) / 2, b->min[2] - c});
+    x.width = b->max[0] - b->min[0] + 2 * c;
+    x.length = b->max[1] - b->min[1] + 2 * c;
+    x.height = b->max[2] - b->min[2] + 2 * c;
+    return x;
+  }
+  if (const auto* cyl = std::get_if<solid::Cylinder>(&kind)) {
+    solid::Cylinder placed = OnPlacedAxis(*cyl, at, c);
+    placed.diameter += 2 * c;
+    placed.length += 2 * c;
+    return placed;
+  }
+  if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
+    solid::SteppedCylinder placed = OnPlacedAxis(*st, at, c);
+    for (solid::Step& step : placed.steps) step.diameter += 2 * c;
+    if (!placed.steps.empty()) {
+      placed.steps.front().length += c;
+      placed.steps.back().length += c;
+    }
+    return placed;
+  }
+  solid::Extrusion x = std::get<solid::Extrusion>(kind);
+  x.frame = solid::Compose(at, x.frame);
+  x.frame.origin = solid::Subtract(x.frame.origin, solid::Scale(x.frame.z, c));
+  x.width += 2 * c;
+  x.length += 2 * c;
+  x.diameter += 2 * c;
+  x.height += 2 * c;
+  for (double& r : x.corner_radii)
+    if (r > 0) r += c;
+  return x;
+}
+
+// The base solids of a component (a part, or every part of an assembly), placed by `at` in the
+// frame wanted and grown by `clearance`, added to `list` up to its most.
+void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, json* list) {
+  if (!f.component || !f.component->model || f.status != FeatureStatus::Active) return;
+  Model* model = f.component->model;
+  const solid::Frame at = solid::Compose(outer, FrameOf(f.component->placement));
+  if (model->type == ModelType::Assembly) {
+    for (const auto& member : model->features) AddBodiesOf(*member, at, clearance, list);
+    return;
+  }
+  if (model->type != ModelType::Part) return;
+  for (const solid::Feature& body : PlanOf(model).features) {
+    if (!std::holds_alternative<solid::Block>(body.kind) && !std::holds_alternative<solid::Cylinder>(body.kind) &&
+        !std::holds_alternative<solid::SteppedCylinder>(body.kind) &&
+        !std::holds_alternative<solid::Extrusion>(body.kind))
+      continue;
+    if (list->size() < kMostBodies) list->push_back(BodyJson(PlacedBody(body.kind, at, clearance)));
+  }
+}
+}  // namespace
+
+bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies) {
+  if (!assembly || assembly->type != ModelType::Assembly || clearance < 0) return false;
+  json list = json::array();
+  for (const auto& f : assembly->features)
+    if (ids.empty() || std::find(ids.begin(), ids.end(), f->id) != ids.end())
+      AddBodiesOf(*f, solid::Frame(), clearance, &list);
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
+bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
+  if (quilt.type != ItemType::Quilt) return false;
+  if (!quilt.outline.empty() || quilt.outline_all)
+    return BodiesOfComponents(owner, quilt.outline_all ? std::vector<int>() : quilt.outline, quilt.clearance, bodies);
+  return !quilt.extent.valid && BodiesOfPart(owner, bodies);
 }
 
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {

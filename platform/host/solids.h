@@ -80,6 +80,14 @@ std::string QuiltCutDescription(const std::string& bodies, const Transform& plac
 // extrusions, its cuts left out), as a description's list with every value a number. False
 // when the part has none.
 bool BodiesOfPart(Model* part, std::string* bodies);
+// The same for components of an assembly (their feature ids, or every one for none), each
+// body where its part stands in the assembly (the parts of a sub-assembly too) and grown by
+// `clearance` on every side.
+bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies);
+// The base solids a quilt closes off in its owner's frame: those of the components it names
+// (GeomItem::outline), or, for a quilt of a part that knows no space of its own, the part's.
+// False for a quilt whose space is its box, or none.
+bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

@@ -339,9 +339,12 @@ std::vector<Space> SpacesOfQuilts(Model* target, const std::vector<ItemLocation>
     GeomItem* quilt = nullptr;
     Transform at;
     if (FindLocatedItem(item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
+    // A quilt that closes off solids cuts their outline: the components it names (an ejector
+    // sleeve and its core pin, a lifter's body), or, saying no space, the base solids its part
+    // is made of.
     Box space = quilt->extent;
     std::string bodies;
-    if (!space.valid && BodiesOfPart(item.owner, &bodies)) space.valid = true;
+    if (QuiltBodies(item.owner, *quilt, &bodies)) space.valid = true;
     if (!space.valid) continue;
     Transform quilt_at;
     if (item.owner == target || (item.has_path && PlacementIn(item.path, target, &at))) {
@@ -561,7 +564,26 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
           item.outline_member = member;
         }
       }
-      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back({item.extent, {}, Transform(), f, {}});
+      for (const std::string& name : ti.solids) {
+        // The quilt closes off the components' solids; its box is theirs together.
+        for (const auto& [component, named] : components) {
+          if (component != name) continue;
+          item.outline.push_back(named->id);
+          const Box box = ComponentOutline(*named, 0);
+          if (!box.valid) continue;
+          if (!item.extent.valid) item.extent = box;
+          for (size_t i = 0; i < 3; ++i) {
+            item.extent.min[i] = std::min(item.extent.min[i], box.min[i] - ti.clearance);
+            item.extent.max[i] = std::max(item.extent.max[i], box.max[i] + ti.clearance);
+          }
+        }
+      }
+      item.clearance = ti.clearance;
+      if (item.type == ItemType::Quilt && item.extent.valid) {
+        std::string bodies;
+        if (!item.outline.empty() && !BodiesOfComponents(target, item.outline, item.clearance, &bodies)) bodies.clear();
+        own_spaces.push_back({item.extent, {}, Transform(), f, bodies});
+      }
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
@@ -820,9 +842,25 @@ void CloseOutlinesAgain(Model* assembly) {
   if (!assembly) return;
   for (const auto& f : assembly->features)
     for (GeomItem& item : f->items) {
-      if (!item.outline_feature) continue;
-      const Feature* outlined = assembly->FindFeature(item.outline_feature);
-      const Box box = outlined ? ComponentOutline(*outlined, item.outline_member) : Box{};
+      Box box;
+      if (item.outline_feature) {
+        const Feature* outlined = assembly->FindFeature(item.outline_feature);
+        if (outlined) box = ComponentOutline(*outlined, item.outline_member);
+      } else if (!item.outline.empty()) {
+        // The components whose solids the quilt closes off, together, grown by its clearance.
+        for (int id : item.outline) {
+          const Feature* named = assembly->FindFeature(id);
+          const Box one = named ? ComponentOutline(*named, 0) : Box{};
+          if (!one.valid) continue;
+          if (!box.valid) box = one;
+          for (size_t i = 0; i < 3; ++i) {
+            box.min[i] = std::min(box.min[i], one.min[i] - item.clearance);
+            box.max[i] = std::max(box.max[i], one.max[i] + item.clearance);
+          }
+        }
+      } else {
+        continue;
+      }
       if (!box.valid) continue;  // its component gone or inactive: the quilt stays as it was
       if (item.extent.valid && box.min == item.extent.min && box.max == item.extent.max) continue;
       item.extent = box;
@@ -902,7 +940,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     for (size_t j = 0; j < tf.items.size(); ++j) {
       const UdfTemplateItem& ti = tf.items[j];
       GeomItem& item = f->items[j];
-      if (ti.outline.empty()) {
+      if (ti.outline.empty() && ti.solids.empty()) {
         GeomItem placed = ti.geometry;
         ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, *udf, values), resolved), &placed);
         if (placed.origin != item.origin || placed.direction != item.direction || placed.x_axis != item.x_axis ||
@@ -914,7 +952,11 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
           target->modified = true;
         }
       }
-      if (item.type == ItemType::Quilt && item.extent.valid) own.push_back({item.extent, {}, Transform(), f, {}});
+      if (item.type == ItemType::Quilt && item.extent.valid) {
+        std::string bodies;
+        if (!item.outline.empty() && !BodiesOfComponents(target, item.outline, item.clearance, &bodies)) bodies.clear();
+        own.push_back({item.extent, {}, Transform(), f, bodies});
+      }
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;

@@ -81,7 +81,7 @@ class TemplateReader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
-                      "x", "y", "diameter", "outline", "profile"}))
+                      "x", "y", "diameter", "outline", "solids", "clearance", "profile"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -113,6 +113,34 @@ class TemplateReader : public JsonReader {
       for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == component);
       if (!earlier) return Fail(at, "\"outline\" names no earlier component feature \"" + component + "\"");
     }
+    return Solids(j, at, udf, item);
+  }
+
+  // The components whose solids a quilt closes off: 1 to 16 names of earlier component
+  // features, each once, not with an outline or a profile; a clearance of 0 to 100 mm.
+  bool Solids(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+    auto names = j.find("solids");
+    if (names == j.end()) {
+      if (j.contains("clearance")) return Fail(at, "a \"clearance\" goes with \"solids\"");
+      return true;
+    }
+    if (item->geometry.type != ItemType::Quilt) return Fail(at, "only a quilt closes off \"solids\"");
+    if (!item->outline.empty() || !item->profile.empty())
+      return Fail(at, "a quilt closes off \"solids\", an \"outline\" or a \"profile\", one of them");
+    if (!names->is_array() || names->empty() || names->size() > 16)
+      return Fail(at, "\"solids\" is a list of 1 to 16 component feature names");
+    for (const json& name : *names) {
+      if (!name.is_string()) return Fail(at, "\"solids\" names component features by their names");
+      const std::string component = name.get<std::string>();
+      bool earlier = false;
+      for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == component);
+      if (!earlier) return Fail(at, "\"solids\" names no earlier component feature \"" + component + "\"");
+      if (std::find(item->solids.begin(), item->solids.end(), component) != item->solids.end())
+        return Fail(at, "\"solids\" names \"" + component + "\" twice");
+      item->solids.push_back(component);
+    }
+    if (!Number(j, "clearance", at, &item->clearance, false)) return false;
+    if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
     return true;
   }
 

@@ -49,6 +49,10 @@ struct UdfTemplateItem {
   UdfPlacementRule rule;
   std::string diameter_symbol;     // the diameter follows this variable dimension
   std::string outline;             // quilts: the name of an earlier component feature whose outline it closes off
+  // Quilts: the names of earlier component features (parts) whose solids it closes off, as
+  // they stand, grown by `clearance` on every side.
+  std::vector<std::string> solids;
+  double clearance = 0.0;
   // Quilts and cylindrical surfaces: the space of revolution the feature takes away about the
   // item's axis (from its origin into the material behind the plane of `at`), as (radius,
   // distance along the axis) points, each a number or an expression of the template's

@@ -102,17 +102,9 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     const std::vector<std::string>& bare = checks[0];
-    // Two cuts do not yet take all their parts' room: the ejector sleeve's quilt closes off
-    // the sleeve, not its core pin through the ejector plate into the bottom clamp plate; the
-    // lifter's quilts are fixed boxes, not its inclined body.
-    auto knownGap = [](const std::string& line) {
-      return line.find(": stands in the steel of ") != std::string::npos &&
-             (line.find("_SLPIN") != std::string::npos || line.find("_LIFTER_") != std::string::npos);
-    };
     std::vector<std::string> placed;
     for (const std::string& line : checks[1])
-      if (line != "consistent" && !knownGap(line) && std::find(bare.begin(), bare.end(), line) == bare.end())
-        placed.push_back(line);
+      if (line != "consistent" && std::find(bare.begin(), bare.end(), line) == bare.end()) placed.push_back(line);
     EXPECT_EQ(placed, std::vector<std::string>{}) << b.base << "\n" << output;
   }
 }

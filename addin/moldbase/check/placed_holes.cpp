@@ -70,14 +70,14 @@ bool PlacedByGroup(ProMdl top, const PlacedComponent& c) {
          ProFeatureGroupGet(&component, &group) == PRO_TK_NO_ERROR;
 }
 
-// A part placed in the mold: an ejector or a lifter by its DESCRIPTION, a screw when a screw
-// command's group brought it (the template mold's own screws and springs, and the screws of
-// the sprue system, stand where the plate templates have no seats for them yet: the clash
-// check shows them).
+// A part placed in the mold: an ejector, a lifter or a runner lock pin and its set screw by
+// its DESCRIPTION, a screw when a screw command's group brought it (the template mold's own
+// screws and springs, and the screws of the sprue system, stand where the plate templates
+// have no seats for them yet: the clash check shows them).
 bool PassesInAHole(ProMdl top, const PlacedComponent& c) {
   CString description = PlacedCheck::Param(c, "DESCRIPTION");
   description.MakeLower();
-  for (const char* kind : {"ejp", "sleeve", "lifter"})
+  for (const char* kind : {"ejp", "sleeve", "lifter", "runner_lock_pin", "set_screw"})
     if (description.Find(kind) >= 0) return true;
   return (description == "screw" || description == "flat_screw") && PlacedByGroup(top, c);
 }

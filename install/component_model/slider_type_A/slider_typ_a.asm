@@ -847,7 +847,10 @@
         {
           "id": 22,
           "type": "quilt",
-          "name": "CUT_QUILT"
+          "name": "CUT_QUILT",
+          "outline": {
+            "components": "all"
+          }
         }
       ]
     },

@@ -195,6 +195,37 @@ TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
   }
 }
 
+// A sleeve's cut is its own outline and its core pin's: the sleeve's tube through the insert
+// and the B plate, its head in the retainer plate, the core pin on down through the ejector
+// plate, so that neither stands in steel and the ejector plate loses just the pin's shank.
+TEST_F(EjectorPlacement, ASleeveAndItsCorePinStandInTheirOwnCuts) {
+  constexpr double kPi = 3.14159265358979323846;
+  CoreOptions o;
+  o.type = "Sleeve";
+  WriteCore(o);
+  host::Model* ep = PartNamed("EP");
+  ASSERT_NE(ep, nullptr);
+  const double ep_before = solid::Volume(host::SolidOfPart(ep).shape);
+  Pick({"point", "Q0"});
+  Step("select", {"2458", "5x2.5"});
+  Step("click", {"1"});
+  Run();
+  const host::Model* pin = nullptr;
+  for (const auto& f : core_->features)
+    if (f->component && f->component->model && Param(f->component->model, "DESCRIPTION") == "Sleeve_Core_Pin")
+      pin = f->component->model;
+  ASSERT_NE(pin, nullptr);
+  EXPECT_NEAR(ep_before - solid::Volume(host::SolidOfPart(ep).shape), kPi * Dim(pin, "d3") * Dim(pin, "d3") / 4 * 20,
+              1e-6);
+  for (const host::Clash& clash : host::FindClashes(core_, 1e-3).clashes) {
+    const bool ejector = clash.first.name.rfind("P1_", 0) == 0 || clash.second.name.rfind("P1_", 0) == 0;
+    bool cut = false;
+    for (const char* plate : {"B_PLATE.PRT", "ERP.PRT", "EP.PRT", "INSERT.PRT"})
+      cut = cut || clash.first.name.rfind(plate, 0) == 0 || clash.second.name.rfind(plate, 0) == 0;
+    EXPECT_FALSE(ejector && cut) << clash.first.name << " and " << clash.second.name << ": " << clash.volume;
+  }
+}
+
 TEST_F(EjectorPlacement, SameModelPlacesOnePartAtEveryPoint) {
   WriteCore();
   Pick({"point", "P1"});  // the first point's height, -2, sizes the part

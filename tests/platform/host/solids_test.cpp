@@ -1,9 +1,10 @@
 // A part's solid as its model file describes it: the reader's refusals, a plate's holes and
-// pocket worked out from its dimensions, a failed feature, and the outline block of a part
-// that describes no solid.
+// pocket worked out from its dimensions, a failed feature, the outline block of a part
+// that describes no solid, and the cut of a quilt that closes off components' solids.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "host/designer.h"
@@ -67,7 +68,7 @@ TEST(PartSolids, TheReaderRefusesADescriptionWithThePlaceAndTheReason) {
        "features[0].solid.bodies[0]: a body is a block, a cylinder, a stepped cylinder or an extrusion"},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "bodies": [{"kind": "cylinder", "length": 3}]}})",
        "features[0].solid.bodies[0]: a cylinder needs \"diameter\""},
-      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "bodies": []}})", "a list of 1 to 16 base solids"},
+      {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "bodies": []}})", "a list of 1 to 64 base solids"},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "min": [0, 0, 0]}})", "needs \"min\" and \"max\""},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "profile": [[0, 0], [1, 0]]}})",
        "a list of 3 to 200 [radius, along] points"},
@@ -202,6 +203,59 @@ TEST(PartSolids, APartWithOnlyCutsIsItsOutlineLessTheProfilesTheyTurn) {
   const solid::Box box = solid::BoundingBox(s.shape);
   EXPECT_NEAR(box.max[0], 100, 1e-6);  // the outline stands whole round the cuts
   EXPECT_EQ(s.removed.size(), 2u);
+}
+
+// A quilt that names components of its assembly closes off their solids where they stand,
+// each grown by the quilt's clearance: an inclined block (a lifter's body) and a pin with its
+// head, cut from a plate, take away exactly their grown outlines, the block inclined.
+TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance) {
+  host::Model block, pin, plate, assembly;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "block", "type": "part",
+    "box": {"min": [-5, -5, 0], "max": [5, 5, 40]}, "features": [{"id": 1, "type": "protrusion", "name": "BODY"}]})",
+                               &block, &error))
+      << error;
+  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "pin", "type": "part", "features": [
+    {"id": 1, "type": "protrusion", "name": "BODY",
+     "solid": {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, 1], "steps": [[8, 4], [4, 36]]}}]})",
+                               &pin, &error))
+      << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
+      << error;
+  plate.box = {true, {-100, -100, -40}, {100, 100, 60}};
+  assembly.type = host::ModelType::Assembly;
+  const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
+  host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY");
+  inclined->component = std::make_unique<host::Component>();
+  inclined->component->model = &block;
+  inclined->component->placement.x = {c30, 0, -s30};
+  inclined->component->placement.z = {s30, 0, c30};
+  host::Feature* standing = assembly.AddFeature(host::feature_type::kComponent, "PIN");
+  standing->component = std::make_unique<host::Component>();
+  standing->component->model = &pin;
+  standing->component->placement.origin = {50, 0, -20};
+  host::GeomItem quilt;
+  quilt.type = host::ItemType::Quilt;
+  quilt.outline = {inclined->id, standing->id};
+  quilt.clearance = 1;
+  std::string bodies;
+  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
+  plate.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  const host::PartSolid& s = host::SolidOfPart(&plate);
+  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  const double grown_block = 12.0 * 12 * 42, grown_pin = kPi * 25 * 5 + kPi * 9 * 37;
+  EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 200 * 100 - grown_block - grown_pin, 1e-3);
+  ASSERT_EQ(s.removed.size(), 1u);
+  const solid::Box removed = solid::BoundingBox(s.removed[0].second);
+  EXPECT_NEAR(removed.min[0], -6 * c30 - 1 * s30, 1e-3);  // the inclined block's lower corner
+  EXPECT_NEAR(removed.max[2], 6 * s30 + 41 * c30, 1e-3);  // and its upper one
+  EXPECT_NEAR(removed.min[2], -21, 1e-3);                  // the pin's head, 1 below its foot
+  // Components that are not there, or a quilt that names none and has a box, close off nothing.
+  quilt.outline = {999};
+  EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));
+  quilt.outline.clear();
+  quilt.extent = {true, {0, 0, 0}, {1, 1, 1}};
+  EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));
 }
 
 }  // namespace

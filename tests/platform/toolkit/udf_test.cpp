@@ -783,6 +783,21 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/020"}]})", false},
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "outline": "PIN/9999999999"}]})",
        false},
+      // The solids of earlier components, each once, with a clearance of 0 to 100.
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["PIN"],
+        "clearance": 0.5}]})", true},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["PIN", "PIN"]}]})",
+       false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["AX"]}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": []}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": "PIN"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "surface", "solids": ["PIN"]}]})",
+       false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["PIN"],
+        "outline": "PIN"}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["PIN"],
+        "clearance": -1}]})", false},
+      {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "clearance": 1}]})", false},
   };
   for (const Case& c : cases) {
     host::UdfTemplate udf;
@@ -802,6 +817,36 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
   EXPECT_FALSE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "features": [
     {"id": 1, "type": "datum_point", "items": [{"id": 2, "type": "point", "box": {"min": [0, 0, 0], "max": [1, 1, 1]}}]}]})",
                                 &m, &error));
+  // A quilt's outline of components: 1 to 16 ids, each once, a clearance of 0 to 100; only a
+  // quilt has one. Read back as written.
+  const std::string quilt_at = R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", "features": [
+    {"id": 1, "type": "datum_quilt", "items": [{"id": 2, "type": ")";
+  const struct {
+    const char* item;
+    const char* error;
+  } outlines[] = {
+      {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5}})", nullptr},
+      {R"(point", "outline": {"components": [5]}})", "only a quilt closes off an outline"},
+      {R"(quilt", "outline": {"components": []}})", "a list of 1 to 16 component feature ids"},
+      {R"(quilt", "outline": {"components": [5, 5]}})", "component 5 twice"},
+      {R"(quilt", "outline": {"components": [0]}})", "a positive whole number"},
+      {R"(quilt", "outline": {"components": ["5"]}})", "a positive whole number"},
+      {R"(quilt", "outline": {"components": [5], "clearance": 101}})", "between 0 and 100"},
+      {R"(quilt", "outline": {"components": [5], "width": 1}})", "width"},
+  };
+  for (const auto& o : outlines) {
+    host::Model read;
+    const bool good = host::ParseModel(quilt_at + o.item + "]}]}", &read, &error);
+    EXPECT_EQ(good, o.error == nullptr) << o.item;
+    if (o.error) {
+      EXPECT_NE(error.find(o.error), std::string::npos) << error;
+      continue;
+    }
+    host::Model again;
+    ASSERT_TRUE(host::ParseModel(host::SerializeModel(read), &again, &error)) << error;
+    EXPECT_EQ(again.FindItem(2)->outline, (std::vector<int>{5, 6}));
+    EXPECT_EQ(again.FindItem(2)->clearance, 0.5);
+  }
 }
 
 // A drilled hole: its wall closes off a channel of d0 across, d1 deep from the face it enters

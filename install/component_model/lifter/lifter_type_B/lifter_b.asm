@@ -211,17 +211,12 @@
           "id": 16,
           "type": "quilt",
           "name": "CUT_QUILT1",
-          "box": {
-            "min": [
-              -20,
-              -20,
-              40
+          "outline": {
+            "components": [
+              100,
+              105
             ],
-            "max": [
-              20,
-              20,
-              100
-            ]
+            "clearance": 0.5
           }
         }
       ]
@@ -235,16 +230,10 @@
           "id": 18,
           "type": "quilt",
           "name": "CUT_QUILT2",
-          "box": {
-            "min": [
-              -30,
-              -25,
-              -40
-            ],
-            "max": [
-              30,
-              25,
-              0
+          "outline": {
+            "components": [
+              101,
+              104
             ]
           }
         }

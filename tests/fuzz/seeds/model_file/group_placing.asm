@@ -14,7 +14,7 @@
                                     "stretch": {"dimension": "d4", "from": "Location_Point",
                                                 "to": "Bottom_surface", "measured": 95}}}},
   {"id": 13, "type": "datum_quilt", "name": "CUT_QUILT", "group": 9, "group_name": "EJP",
-    "items": [{"id": 14, "type": "quilt", "name": "CUT_QUILT", "outline": [12, 0],
+    "items": [{"id": 14, "type": "quilt", "name": "CUT_QUILT", "follows": [12, 0],
                "box": {"min": [18, 28, -90], "max": [22, 32, 5]}}]},
   {"id": 20, "type": "cut", "name": "ASM_QUILT_CUT", "group": 19, "group_name": "ASMQUILTCUT"}],
  "groups": [
