@@ -933,22 +933,21 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
     body_feature = &f;
   }
   if (bodies.empty()) return false;
-  // Both have solids (a part without one is judged by its outline): the other's one round
-  // body builds, or its solid was built; the part's solid before its last cuts is there.
-  if (bodies.size() == 1 ? !solid::RoundBodyBuilds(*body_feature) && SolidOfPart(other).shape.IsNull()
-                         : SolidOfPart(other).shape.IsNull())
-    return false;
-  if (SettledOf(part, search).settled.IsNull()) return false;
   const solid::Frame where = FrameOf(at);
-  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+  bool found = false;
+  for (size_t i = search.tail; !found && i < search.plan.features.size(); ++i) {
     const auto* cut = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
     const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
     if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
     bool same = true;
     for (size_t k = 0; same && k < bodies.size(); ++k) same = BodyJson(space->bodies[k]) == bodies[k];
-    if (same) return true;
+    found = same;
   }
-  return false;
+  // Both have solids (a part without one is judged by its outline): the other's one round
+  // body builds, or its solid was built; the part's solid before its last cuts is there.
+  return found &&
+         (bodies.size() == 1 && solid::RoundBodyBuilds(*body_feature) ? true : !SolidOfPart(other).shape.IsNull()) &&
+         !SettledOf(part, search).settled.IsNull();
 }
 
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
