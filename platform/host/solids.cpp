@@ -34,6 +34,10 @@ struct SolidCache {
   solid::Shape settled;
   solid::Box settled_box;  // tight
   std::map<std::string, solid::CutTool> tools;
+  // Which of the solids above are boxes (-1 not yet asked, 0 no, 1 yes), and each tool's
+  // shapes' tight boxes once asked (by the tool's key, as `tools`).
+  signed char whole_is_box = -1, settled_is_box = -1;
+  std::map<std::string, std::vector<std::pair<signed char, solid::Box>>> tool_boxes;
   std::string pieces_key;
   std::map<std::vector<double>, solid::Shape> pieces;
   // Each feature's solid description as read, by feature id, kept while its text stays.
@@ -600,6 +604,7 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
   cache->key = plan.key;
   cache->solid = PartSolid();
   cache->boxed = false;
+  cache->whole_is_box = -1;
   PartSolid& out = cache->solid;
   for (const auto& [f, why] : plan.unworkable) out.failures.push_back(FeatureLabel(*f) + ": " + why);
   if (built) {
@@ -712,7 +717,9 @@ void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& 
   cache.settled_built = true;
   cache.settled = built.solid;
   cache.settled_box = built.solid.IsNull() ? solid::Box() : solid::BoundingBox(built.solid);
+  cache.settled_is_box = -1;
   cache.tools.clear();
+  cache.tool_boxes.clear();
   cache.pieces.clear();
 }
 
@@ -779,6 +786,243 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
   }
 }
 
+namespace {
+json VectorJson(const solid::Vec3& v) { return json::array({v[0], v[1], v[2]}); }
+
+// A base solid of the modeller as its description, every value a number.
+json BodyJson(const solid::FeatureKind& kind) {
+  json body;
+  if (const auto* b = std::get_if<solid::Block>(&kind)) {
+    body = {{"kind", "block"}, {"min", VectorJson(b->min)}, {"max", VectorJson(b->max)}};
+  } else if (const auto* c = std::get_if<solid::Cylinder>(&kind)) {
+    body = {{"kind", "cylinder"}, {"base", VectorJson(c->base)}, {"axis", VectorJson(c->axis)},
+            {"diameter", c->diameter}, {"length", c->length}};
+  } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
+    json steps = json::array();
+    for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
+    body = {{"kind", "stepped"}, {"base", VectorJson(st->base)}, {"axis", VectorJson(st->axis)}, {"steps", steps}};
+  } else if (const auto* x = std::get_if<solid::Extrusion>(&kind)) {
+    body = {{"kind", "extrusion"}, {"origin", VectorJson(x->frame.origin)}, {"z", VectorJson(x->frame.z)},
+            {"x", VectorJson(x->frame.x)}, {"height", x->height}};
+    if (x->profile == solid::Profile::Circle) {
+      body["profile"] = "circle";
+      body["diameter"] = x->diameter;
+    } else {
+      body["profile"] = "rectangle";
+      body["width"] = x->width;
+      body["length"] = x->length;
+      body["radii"] = json::array({x->corner_radii[0], x->corner_radii[1], x->corner_radii[2], x->corner_radii[3]});
+    }
+  }
+  return body;
+}
+}  // namespace
+
+namespace {
+
+// The tool of the last cut `i` of a part searched locally, made when first asked.
+const solid::CutTool& ToolOf(Model* part, const SearchPlan& search, size_t i) {
+  SolidCache& cache = *part->solid_cache;
+  if (cache.tools.size() > 2 * search.plan.features.size() + 16) {  // cuts come and go
+    cache.tools.clear();
+    cache.tool_boxes.clear();
+  }
+  const std::string& key = search.plan.feature_keys[i];
+  auto made = cache.tools.find(key);
+  if (made == cache.tools.end())
+    made = cache.tools.emplace(key, solid::MakeCutTool(search.plan.features[i], cache.settled_box)).first;
+  return made->second;
+}
+
+// Whether a solid is the box around it (its volume that of its tight box), with that box.
+bool IsABox(const solid::Shape& shape, solid::Box* box) {
+  if (shape.IsNull()) return false;
+  *box = solid::BoundingBox(shape);
+  if (box->empty) return false;
+  const solid::Vec3 size = box->Size();
+  const double volume = size[0] * size[1] * size[2];
+  return volume > 0 && std::fabs(solid::Volume(shape) - volume) <= 1e-9 * volume;
+}
+
+// Whether two boxes share some volume (not only a face, an edge or a corner).
+bool ShareVolume(const solid::Box& a, const solid::Box& b) {
+  if (a.empty || b.empty) return false;
+  for (size_t k = 0; k < 3; ++k)
+    if (std::min(a.max[k], b.max[k]) <= std::max(a.min[k], b.min[k])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
+               std::vector<solid::Box>* others) {
+  if (!part || part->type != ModelType::Part) return false;
+  holes->clear();
+  if (others) others->clear();
+  SearchPlan holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local()) {
+    const PartSolid& whole = SolidOfPart(part);
+    if (whole.shape.IsNull()) return false;
+    SolidCache& cache = *part->solid_cache;
+    if (cache.whole_is_box < 0) {
+      cache.whole_is_box = IsABox(whole.shape, &cache.box) ? 1 : 0;
+      cache.boxed = true;
+    }
+    *base = cache.box;
+    return cache.whole_is_box == 1;
+  }
+  SettledOf(part, search);
+  SolidCache& cache = *part->solid_cache;
+  if (cache.settled.IsNull()) return false;
+  if (cache.settled_is_box < 0) {
+    solid::Box tight;
+    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+  }
+  if (cache.settled_is_box != 1) return false;
+  *base = cache.settled_box;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    solid::Box reach;
+    if (solid::CutToolReach(search.plan.features[i], &reach) && !ShareVolume(reach, near)) continue;
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
+    boxes.resize(tool.shapes.size(), {-1, solid::Box()});
+    for (size_t k = 0; k < tool.shapes.size(); ++k) {
+      // A tool whose box (the loose one, then the tight one) shares no volume with `near`
+      // takes nothing from it.
+      if (!ShareVolume(tool.shapes[k].second, near)) continue;
+      if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
+      if (!ShareVolume(boxes[k].second, near)) continue;
+      if (boxes[k].first == 1) holes->push_back(boxes[k].second);
+      else if (others) others->push_back(boxes[k].second);
+      else return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// A base solid as its description (BodyJson), for a body of a cut.
+json BodyJson(const solid::Body& body) {
+  return std::visit([](const auto& b) { return BodyJson(solid::FeatureKind(b)); }, body);
+}
+
+bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
+  constexpr double kTolerance = 1e-9;
+  for (const auto& [u, v] : {std::pair{&a.origin, &b.origin}, {&a.x, &b.x}, {&a.y, &b.y}, {&a.z, &b.z}})
+    for (size_t k = 0; k < 3; ++k)
+      if (std::fabs((*u)[k] - (*v)[k]) > kTolerance) return false;
+  return true;
+}
+
+}  // namespace
+
+bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
+  if (!part || !other || part == other || part->type != ModelType::Part || other->type != ModelType::Part)
+    return false;
+  SearchPlan part_holder, other_holder;
+  const SearchPlan& search = SearchPlanFor(part, &part_holder);
+  if (!search.Local()) return false;
+  // The other part's solid lies within its base solids when its other features only cut.
+  const SearchPlan& others = SearchPlanFor(other, &other_holder);
+  std::vector<json> bodies;
+  const solid::Feature* body_feature = nullptr;
+  for (const solid::Feature& f : others.plan.features) {
+    if (IsCutFeature(f)) continue;
+    json body = BodyJson(f.kind);
+    if (body.is_null()) return false;
+    bodies.push_back(std::move(body));
+    body_feature = &f;
+  }
+  if (bodies.empty()) return false;
+  const solid::Frame where = FrameOf(at);
+  bool found = false;
+  for (size_t i = search.tail; !found && i < search.plan.features.size(); ++i) {
+    const auto* cut = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+    const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
+    if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
+    bool same = true;
+    for (size_t k = 0; same && k < bodies.size(); ++k) same = BodyJson(space->bodies[k]) == bodies[k];
+    found = same;
+  }
+  // Both have solids (a part without one is judged by its outline): the other's one round
+  // body builds, or its solid was built; the part's solid before its last cuts is there.
+  return found &&
+         (bodies.size() == 1 && solid::RoundBodyBuilds(*body_feature) ? true : !SolidOfPart(other).shape.IsNull()) &&
+         !SettledOf(part, search).settled.IsNull();
+}
+
+bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
+  if (!part || part->type != ModelType::Part) return false;
+  SearchPlan holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  // Each body as its axis and its steps (diameter, length) from its base.
+  struct Round {
+    solid::Vec3 base, axis;
+    std::vector<solid::Step> steps;
+  };
+  std::vector<Round> rounds;
+  for (size_t i = 0; i < count; ++i) {
+    const solid::Feature& f = search.plan.features[i];
+    if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) rounds.push_back({c->base, c->axis, {{c->diameter, c->length}}});
+    else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) rounds.push_back({st->base, st->axis, st->steps});
+    else return false;
+  }
+  // One body is the solid when it builds; bodies joined, when the part's solid was built of them.
+  if (rounds.empty()) return false;
+  if (rounds.size() == 1 && !solid::RoundBodyBuilds(search.plan.features[0])) return false;
+  if (rounds.size() > 1) {
+    if (!*whole) return false;
+    const PartSolid& built = SolidOfPart(part);
+    if (built.shape.IsNull() || !built.failures.empty()) return false;
+  }
+  const solid::Vec3 origin = rounds[0].base;
+  solid::Vec3 unit = rounds[0].axis;
+  const double norm = std::sqrt(unit[0] * unit[0] + unit[1] * unit[1] + unit[2] * unit[2]);
+  if (!(norm > 1e-12)) return false;
+  for (double& c : unit) c /= norm;
+  // Every body on the first one's axis: its base on the line, its axis along it either way.
+  constexpr double kTolerance = 1e-9;
+  std::vector<RoundSection> pieces;
+  for (const Round& r : rounds) {
+    const double length = std::sqrt(r.axis[0] * r.axis[0] + r.axis[1] * r.axis[1] + r.axis[2] * r.axis[2]);
+    if (!(length > 1e-12)) return false;
+    const double turn = (r.axis[0] * unit[0] + r.axis[1] * unit[1] + r.axis[2] * unit[2]) / length;
+    if (std::fabs(std::fabs(turn) - 1) > kTolerance) return false;
+    solid::Vec3 offset{r.base[0] - origin[0], r.base[1] - origin[1], r.base[2] - origin[2]};
+    const double along = offset[0] * unit[0] + offset[1] * unit[1] + offset[2] * unit[2];
+    for (size_t k = 0; k < 3; ++k)
+      if (std::fabs(offset[k] - along * unit[k]) > kTolerance) return false;
+    double at = along;
+    for (const solid::Step& step : r.steps) {
+      if (!(step.diameter > 0) || !(step.length > 0) || !std::isfinite(step.diameter) || !std::isfinite(step.length))
+        return false;
+      const double next = at + (turn > 0 ? step.length : -step.length);
+      pieces.push_back({std::min(at, next), std::max(at, next), step.diameter / 2});
+      at = next;
+    }
+  }
+  // The union: between every two ends, the widest piece there.
+  std::vector<double> ends;
+  for (const RoundSection& piece : pieces) ends.insert(ends.end(), {piece.start, piece.end});
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  sections->clear();
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double middle = (ends[i] + ends[i + 1]) / 2;
+    double radius = 0;
+    for (const RoundSection& piece : pieces)
+      if (piece.start < middle && middle < piece.end) radius = std::max(radius, piece.radius);
+    if (radius > 0) sections->push_back({ends[i], ends[i + 1], radius});
+  }
+  *point = origin;
+  *direction = unit;
+  return !sections->empty();
+}
+
 bool SolidExtent(Model* part, solid::Box* extent) {
   if (!part || part->type != ModelType::Part) return false;
   SearchPlan holder;
@@ -821,16 +1065,10 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
     *shape = known->second;
     return !shape->IsNull();
   }
-  if (cache.tools.size() > 2 * search.plan.features.size() + 16) cache.tools.clear();  // cuts come and go
   std::vector<solid::Shape> tools;
-  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
-    const std::string& key = search.plan.feature_keys[i];
-    auto made = cache.tools.find(key);
-    if (made == cache.tools.end())
-      made = cache.tools.emplace(key, solid::MakeCutTool(search.plan.features[i], cache.settled_box)).first;
-    for (const auto& [tool, box] : made->second.shapes)
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i)
+    for (const auto& [tool, box] : ToolOf(part, search, i).shapes)
       if (solid::BoxesMeet(box, near)) tools.push_back(tool);
-  }
   solid::Shape piece = solid::PieceWithin(cache.settled, near, tools);
   if (piece.IsNull()) {
     // The modeller could not cut the piece: the whole solid answers.
@@ -876,37 +1114,6 @@ std::string QuiltCutDescription(const std::string& bodies, const Transform& plac
   return "{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}";
 }
 
-namespace {
-json VectorJson(const solid::Vec3& v) { return json::array({v[0], v[1], v[2]}); }
-
-// A base solid of the modeller as its description, every value a number.
-json BodyJson(const solid::FeatureKind& kind) {
-  json body;
-  if (const auto* b = std::get_if<solid::Block>(&kind)) {
-    body = {{"kind", "block"}, {"min", VectorJson(b->min)}, {"max", VectorJson(b->max)}};
-  } else if (const auto* c = std::get_if<solid::Cylinder>(&kind)) {
-    body = {{"kind", "cylinder"}, {"base", VectorJson(c->base)}, {"axis", VectorJson(c->axis)},
-            {"diameter", c->diameter}, {"length", c->length}};
-  } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
-    json steps = json::array();
-    for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
-    body = {{"kind", "stepped"}, {"base", VectorJson(st->base)}, {"axis", VectorJson(st->axis)}, {"steps", steps}};
-  } else if (const auto* x = std::get_if<solid::Extrusion>(&kind)) {
-    body = {{"kind", "extrusion"}, {"origin", VectorJson(x->frame.origin)}, {"z", VectorJson(x->frame.z)},
-            {"x", VectorJson(x->frame.x)}, {"height", x->height}};
-    if (x->profile == solid::Profile::Circle) {
-      body["profile"] = "circle";
-      body["diameter"] = x->diameter;
-    } else {
-      body["profile"] = "rectangle";
-      body["width"] = x->width;
-      body["length"] = x->length;
-      body["radii"] = json::array({x->corner_radii[0], x->corner_radii[1], x->corner_radii[2], x->corner_radii[3]});
-    }
-  }
-  return body;
-}
-}  // namespace
 
 bool BodiesOfPart(Model* part, std::string* bodies) {
   if (!part || part->type != ModelType::Part) return false;

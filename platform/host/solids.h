@@ -41,6 +41,26 @@ void BuildSolids(const std::vector<Model*>& parts);
 // False when the part has no solid.
 bool SolidExtent(Model* part, solid::Box* extent);
 bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape);
+// Two quicker answers for the search, each exact where it answers (false where it cannot: then
+// SolidNear reads the part). BoxesNear: the part's material inside `near` is `base` (a box of
+// the part's frame) less the `holes` (boxes of that frame), because its solid before its last
+// cuts is a box and so is each of those cuts' tools that reaches into `near` (a plate, its
+// pocket, a quilt's space); given `others`, a tool that is no box reaching into `near` goes
+// there as its tight box instead of making the answer false. StandsInALastCut: `other`, placed by `at` in the part's frame,
+// stands wholly in the space one of the part's last cuts removed for it (a cut of the space
+// of its own base solids where it stands now, as an ejector's placement cuts it), so that the
+// two share nothing.
+bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
+               std::vector<solid::Box>* others = nullptr);
+bool StandsInALastCut(Model* part, Model* other, const Transform& at);
+// A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
+// one axis (cylinders and stepped cylinders, nothing else, all built): a point of the axis and
+// its unit direction in the part's frame, and along it the sections of one radius, from
+// `start` to `end` measured from the point. False for any other part.
+struct RoundSection {
+  double start, end, radius;
+};
+bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
 // Builds, side by side, what SolidNear reads of each part that is not current.
 void BuildSolidsForSearch(const std::vector<Model*>& parts);
 // While one lives on a thread, no model changes there: the searches above work out what each

@@ -126,31 +126,44 @@ TopoDS_Shape BaseShape(const Block& b) {
   return occt::BoxSolid(b.min, b.max);
 }
 
-TopoDS_Shape BaseShape(const Cylinder& c) {
+// A cylinder's values checked; its unit axis.
+Vec3 CheckedAxis(const Cylinder& c) {
   CheckPoint(c.base, "the cylinder's base");
   const Vec3 axis = CheckDirection(c.axis, "the cylinder's axis");
   CheckLength(c.diameter, "the cylinder's diameter");
   CheckLength(c.length, "the cylinder's length");
+  return axis;
+}
+
+TopoDS_Shape BaseShape(const Cylinder& c) {
+  const Vec3 axis = CheckedAxis(c);
   return occt::CylinderSolid(c.base, axis, c.diameter / 2, c.length);
 }
 
-TopoDS_Shape BaseShape(const SteppedCylinder& s) {
+// A stepped cylinder's values checked; its unit axis and its profile of revolution.
+Vec3 CheckedAxis(const SteppedCylinder& s, std::vector<std::pair<double, double>>* profile) {
   CheckPoint(s.base, "the stepped cylinder's base");
   const Vec3 axis = CheckDirection(s.axis, "the stepped cylinder's axis");
   if (s.steps.empty()) Fail("the stepped cylinder has no step");
   if (s.steps.size() > 100) Fail("the stepped cylinder has more than 100 steps");
-  std::vector<std::pair<double, double>> profile{{0, 0}};
+  *profile = {{0, 0}};
   double along = 0;
   for (size_t k = 0; k < s.steps.size(); ++k) {
     const std::string step = "step " + std::to_string(k + 1) + "'s ";
     CheckLength(s.steps[k].diameter, step + "diameter");
     CheckLength(s.steps[k].length, step + "length");
-    profile.push_back({s.steps[k].diameter / 2, along});
+    profile->push_back({s.steps[k].diameter / 2, along});
     along += s.steps[k].length;
-    profile.push_back({s.steps[k].diameter / 2, along});
+    profile->push_back({s.steps[k].diameter / 2, along});
   }
   CheckLength(along, "the stepped cylinder's length");
-  profile.push_back({0, along});
+  profile->push_back({0, along});
+  return axis;
+}
+
+TopoDS_Shape BaseShape(const SteppedCylinder& s) {
+  std::vector<std::pair<double, double>> profile;
+  const Vec3 axis = CheckedAxis(s, &profile);
   return occt::Revolved(s.base, axis, profile);
 }
 
@@ -732,6 +745,76 @@ CutTool MakeCutTool(const Feature& cut, const Box& solid_box) {
   }
   if (!made.failure.empty()) made.shapes.clear();
   return made;
+}
+
+bool RoundBodyBuilds(const Feature& f) {
+  try {
+    if (const auto* c = std::get_if<Cylinder>(&f.kind)) {
+      CheckedAxis(*c);
+      return true;
+    }
+    if (const auto* st = std::get_if<SteppedCylinder>(&f.kind)) {
+      std::vector<std::pair<double, double>> profile;
+      CheckedAxis(*st, &profile);
+      return true;
+    }
+  } catch (const FeatureError&) {
+  }
+  return false;
+}
+
+bool CutToolReach(const Feature& cut, Box* reach) {
+  const auto* q = std::get_if<QuiltCut>(&cut.kind);
+  const auto* bodies = q ? std::get_if<Bodies>(&q->volume) : nullptr;
+  if (!bodies || bodies->bodies.empty()) return false;
+  // Each round body's ends, widened by its radius; a block's corners; seen through the frame.
+  Box own;
+  auto take = [&own](const Vec3& p, double r) {
+    Box b;
+    b.empty = false;
+    for (int k = 0; k < 3; ++k) {
+      b.min[k] = p[k] - r;
+      b.max[k] = p[k] + r;
+    }
+    own = Union(own, b);
+  };
+  auto round = [&take](const Vec3& base, const Vec3& axis, const std::vector<Step>& steps) {
+    const double length = Length(axis);
+    if (!(length > 0)) return false;
+    double along = 0;
+    for (const Step& step : steps) {
+      for (double at : {along, along + step.length})
+        take({base[0] + axis[0] / length * at, base[1] + axis[1] / length * at, base[2] + axis[2] / length * at},
+             step.diameter / 2);
+      along += step.length;
+    }
+    return true;
+  };
+  for (const Body& body : bodies->bodies) {
+    if (const auto* b = std::get_if<Block>(&body)) {
+      take(b->min, 0);
+      take(b->max, 0);
+    } else if (const auto* c = std::get_if<Cylinder>(&body)) {
+      if (!round(c->base, c->axis, {{c->diameter, c->length}})) return false;
+    } else if (const auto* st = std::get_if<SteppedCylinder>(&body)) {
+      if (!round(st->base, st->axis, st->steps)) return false;
+    } else {
+      return false;
+    }
+  }
+  for (int k = 0; k < 3; ++k)
+    if (!std::isfinite(own.min[k]) || !std::isfinite(own.max[k])) return false;
+  const Box bodies_box = own;
+  own = Box();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p{(corner & 1) ? bodies_box.max[0] : bodies_box.min[0], (corner & 2) ? bodies_box.max[1] : bodies_box.min[1],
+                 (corner & 4) ? bodies_box.max[2] : bodies_box.min[2]};
+    Vec3 seen = q->frame.origin;
+    for (int k = 0; k < 3; ++k) seen[k] += p[0] * q->frame.x[k] + p[1] * q->frame.y[k] + p[2] * q->frame.z[k];
+    take(seen, 0);
+  }
+  *reach = own;
+  return true;
 }
 
 Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>& tools) {

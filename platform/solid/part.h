@@ -221,6 +221,14 @@ struct CutTool {
 };
 CutTool MakeCutTool(const Feature& cut, const Box& solid_box);
 
+// Whether a cylinder or a stepped cylinder builds as a base solid on its own (its values are
+// ones the build takes). False for every other kind.
+bool RoundBodyBuilds(const Feature& f);
+
+// A box that holds every shape of a cut's tool, worked out without making the tool: for a
+// quilt cut of base solids (blocks, cylinders, stepped cylinders). False for other cuts.
+bool CutToolReach(const Feature& cut, Box* reach);
+
 // The material of `solid` inside `near` (a box of the solid's frame), less `tools` (shapes of
 // that frame): inside `near` it holds what the solid cut by every one of the tools holds, and
 // nothing outside it. What a small solid shares with a large part is measured on this piece

@@ -107,7 +107,7 @@ int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterfer
       if (host::FollowPath(o->path, &end) && end) parts.push_back(end);
     }
   }
-  host::BuildSolidsForSearch(parts);
+  if (n_pairs > 1) host::BuildSolidsForSearch(parts);  // one pair builds only what its search reads
   for (int k = 0; k < n_pairs; ++k) {
     host::Occurrence a, b;
     if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b)) return PRO_TK_BAD_INPUTS;

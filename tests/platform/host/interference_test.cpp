@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/assembly.h"
 #include "host/interference.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -110,6 +112,152 @@ TEST_F(LocalInterference, APinSharesWithThePlatePieceWhatItSharesWithTheWholePla
       EXPECT_NEAR(found[0].overlap.min[k], whole.where.min[k], 1e-6) << k;
       EXPECT_NEAR(found[0].overlap.max[k], whole.where.max[k], 1e-6) << k;
     }
+  }
+}
+
+// What the search measures without the modeller (a round part's sections against a plate made
+// of boxes near it, two round parts on parallel axes, a quilt's space against boxes) is what
+// the whole solids share, and where; a case it cannot tell (a box's side or a round tool across
+// a section) goes to the modeller and still gives the whole solids' answer.
+class MeasuredOnSections : public LocalInterference {
+ protected:
+  void SetUp() override {
+    LocalInterference::SetUp();
+    // A bush of 20 around the z axis, 100 long below its top; a tube of 30 with a bore of 16.
+    WriteModel("bush.prt", R"({"format": "tarnis-model 1", "name": "bush", "type": "part",
+      "box": {"min": [-10, -10, -100], "max": [10, 10, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BUSH",
+                    "solid": {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": 20, "length": 100}}]})");
+    WriteModel("tube.prt", R"({"format": "tarnis-model 1", "name": "tube", "type": "part",
+      "box": {"min": [-15, -15, -50], "max": [15, 15, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "TUBE",
+                    "solid": {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": 30, "length": 50}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 16}}]})");
+    for (const char* name : {"bush", "tube"}) {
+      host::Model* model = nullptr;
+      ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk);
+      models_[name] = model;
+    }
+  }
+
+  // A component of `model` whose frame stands at `at` of the mold, its z axis along `z` (its x
+  // axis along the mold's x, or along the mold's z for a part lying down).
+  host::ModelPath Place(host::Model* model, const host::Vec3& at, const host::Vec3& z = {0, 0, 1}) {
+    host::Feature* f = mold_->AddFeature(host::feature_type::kComponent, model->DisplayName());
+    f->component = std::make_unique<host::Component>();
+    f->component->model = model;
+    f->component->model_name = model->FileName();
+    f->component->placement.origin = at;
+    const host::Vec3 x = z[2] == 0 ? host::Vec3{0, 0, 1} : host::Vec3{1, 0, 0};
+    f->component->placement.x = x;
+    f->component->placement.y = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+    f->component->placement.z = z;
+    f->component->placed = true;
+    return {mold_, {f->id}};
+  }
+
+  // The answer of the search against that of the whole solids (the space of a quilt as its box).
+  void ExpectTheWholeAnswer(const host::Occurrence& first, const host::Occurrence& second, bool shares) {
+    std::vector<host::Interference> found;
+    ASSERT_EQ(host::ComputeInterference(first, second, &found), host::kOk);
+    solid::Placed whole[2];
+    const host::Occurrence* sides[2] = {&first, &second};
+    for (int k = 0; k < 2; ++k) {
+      if (sides[k]->extent) {
+        solid::Box space;
+        space.min = sides[k]->extent->min;
+        space.max = sides[k]->extent->max;
+        space.empty = false;
+        host::Transform at;
+        ASSERT_TRUE(host::FollowPath(sides[k]->path, nullptr, &at));
+        whole[k] = {solid::MakeBox(space), host::FrameOf(at)};
+      } else {
+        ASSERT_TRUE(host::PlacedSolidOf(sides[k]->path, &whole[k]));
+      }
+    }
+    const solid::Overlap overlap = solid::CommonVolume(whole[0], whole[1]);
+    ASSERT_TRUE(overlap.failure.empty()) << overlap.failure;
+    if (!shares) {
+      EXPECT_TRUE(found.empty()) << found[0].volume;
+      EXPECT_LE(overlap.volume, solid::kClashVolume);
+      return;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].volume, overlap.volume, 1e-6 * overlap.volume);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(found[0].overlap.min[k], overlap.where.min[k], 1e-6) << k;
+      EXPECT_NEAR(found[0].overlap.max[k], overlap.where.max[k], 1e-6) << k;
+    }
+  }
+
+  std::map<std::string, host::Model*> models_;
+};
+
+TEST_F(MeasuredOnSections, RoundPartsAndPlatesShareWhatTheWholeSolidsShare) {
+  const host::Occurrence plate{{mold_, {40}}, nullptr};
+  // The mold's frame: the plate's (x, y) stands at (10 - y, 20 + x).
+  const struct {
+    const char* what;
+    const char* model;
+    host::Vec3 at, z;
+    bool shares;
+  } cases[] = {
+      {"a bush in steel, its top above the plate", "bush", {10, 20, 30}, {0, 0, 1}, true},
+      {"a bush reaching into the pocket from below", "bush", {10 - 80, 20, -20}, {0, 0, 1}, true},
+      {"a bush standing in the pocket, its foot on the floor", "bush", {10 - 80, 20, 70}, {0, 0, 1}, false},
+      {"a bush across the plate's side", "bush", {10 - 150, 20, 30}, {0, 0, 1}, true},
+      {"a bush beside the plate, touching its side", "bush", {10 - 160, 20, 30}, {0, 0, 1}, false},
+      {"a bush around the hole of 8", "bush", {10, 20 + 50, 30}, {0, 0, 1}, true},
+      {"a bush across the pocket's wall", "bush", {10 - 110, 20, 30}, {0, 0, 1}, true},
+      {"a bush lying along the plate's x, in steel", "bush", {10 + 20, 20 - 40, -30}, {0, -1, 0}, true},
+      {"a tube in steel", "tube", {10 + 60, 20 - 60, 10}, {0, 0, 1}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTheWholeAnswer(plate, {Place(models_[c.model], c.at, c.z), nullptr}, c.shares);
+  }
+}
+
+TEST_F(MeasuredOnSections, RoundPartsOnParallelAxesShareWhatTheirSolidsShare) {
+  const host::Occurrence bush{Place(models_["bush"], {0, 0, 0}), nullptr};
+  const host::Occurrence tube{Place(models_["tube"], {300, 0, 0}), nullptr};
+  const struct {
+    const char* what;
+    const host::Occurrence* around;
+    host::Vec3 at, z;
+    bool shares;
+  } cases[] = {
+      {"a pin inside the bush, higher", &bush, {3, -2, 40}, {0, 0, 1}, true},
+      {"a pin inside the bush, turned the other way", &bush, {3, -2, -90}, {0, 0, -1}, true},
+      {"a pin touching the bush from outside", &bush, {14, 0, 20}, {0, 0, 1}, false},
+      {"a pin across the bush's side", &bush, {12, 0, 20}, {0, 0, 1}, true},
+      {"a pin in the tube's bore", &tube, {302, 0, 20}, {0, 0, 1}, false},
+      {"a pin in the tube's wall", &tube, {300 + 11.5, 0, 20}, {0, 0, 1}, true},
+      {"a pin clear of the tube", &tube, {300 + 19, 0, 20}, {0, 0, 1}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTheWholeAnswer(*c.around, {Place(pin_, c.at, c.z), nullptr}, c.shares);
+  }
+}
+
+TEST_F(MeasuredOnSections, AQuiltsSpaceSharesWithAPlateWhatItsBoxShares) {
+  const host::Occurrence plate{{mold_, {40}}, nullptr};
+  const struct {
+    const char* what;
+    host::Box space;  // in the pin's frame, which stands at the mold's origin
+    bool shares;
+  } cases[] = {
+      {"a space in steel", {true, {-20, -20, -50}, {-10, -10, 10}}, true},
+      {"a space across the pocket's floor", {true, {-80, 0, -40}, {-60, 40, -10}}, true},
+      {"a space inside the pocket", {true, {-90 + 5, -10, -25}, {-90 + 25, 10, -5}}, false},
+      {"a space across the hole of 8", {true, {10 - 6, 20 + 44, -50}, {10 + 6, 20 + 56, -10}}, true},
+      {"a space above the plate", {true, {-20, -20, 0}, {20, 20, 30}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTheWholeAnswer(plate, {Place(pin_, {0, 0, 0}), &c.space}, c.shares);
   }
 }
 
