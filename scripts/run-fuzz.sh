@@ -29,8 +29,7 @@ elif [ $# -gt 0 ]; then
 fi
 build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
-export ASAN_OPTIONS=detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+. "$root/scripts/sanitizer-env.sh"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for list in "$build"/tests/fuzz/*.seeds; do targets+=("$(basename "$list" .seeds)"); done

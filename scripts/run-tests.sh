@@ -5,6 +5,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$("$root/scripts/build.sh" "$@" | tail -n 1)
-export ASAN_OPTIONS=detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+. "$root/scripts/sanitizer-env.sh"
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"

@@ -1,0 +1,9 @@
+# Sourced by scripts/run-tests.sh and scripts/run-fuzz.sh: how the sanitizer build's programs
+# run. Leaks are reported, undefined behaviour stops the program with its stack.
+#
+# Freed memory waits 64 MB of later frees (not the default 256 MB) before it is handed out
+# again: the solid modeller allocates and frees so much that the larger quarantine cost a
+# third of the tests' time (page faults and recycling), while a use after free is still
+# caught within the last 64 MB of frees.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
