@@ -54,6 +54,9 @@ struct KnownOverlap {
   const char* why;
 };
 const KnownOverlap kKnownOverlaps[] = {
+    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "across the width the core screws' middle rows are spaced over the first "
+                                       "row, which on HASCO's narrow pin-point bases leaves them closer than their "
+                                       "heads"},
     {"_SCREW_CR.PRT", "_SP_BUSHING1.PRT", "HASCO's plates take LKM's guide catalogue on the pin-point gates: on the "
                                           "simplified gate the core screws' threads touch the support-pin bushings' "
                                           "flanges at the B plate's lower face"},
