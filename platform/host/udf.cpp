@@ -268,6 +268,17 @@ Box ComponentOutline(const Feature& feature, int member) {
   return BoxSeenFrom(SolidBox(*m->component->model), m->component->placement.Then(c.placement));
 }
 
+// Widens `space` to hold `outline` grown by `clearance` on every side (a quilt that closes off
+// several components' solids); an outline not known adds nothing.
+void AddGrownOutline(Box* space, const Box& outline, double clearance) {
+  if (!outline.valid) return;
+  if (!space->valid) *space = outline;
+  for (size_t i = 0; i < 3; ++i) {
+    space->min[i] = std::min(space->min[i], outline.min[i] - clearance);
+    space->max[i] = std::max(space->max[i], outline.max[i] + clearance);
+  }
+}
+
 // The component feature and member a quilt's outline names: the template's component feature
 // ("SAP"), or one member of the assembly it brings ("SAP/20"); null when it names none.
 const Feature* OutlinedComponent(const std::string& outline,
@@ -569,13 +580,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         for (const auto& [component, named] : components) {
           if (component != name) continue;
           item.outline.push_back(named->id);
-          const Box box = ComponentOutline(*named, 0);
-          if (!box.valid) continue;
-          if (!item.extent.valid) item.extent = box;
-          for (size_t i = 0; i < 3; ++i) {
-            item.extent.min[i] = std::min(item.extent.min[i], box.min[i] - ti.clearance);
-            item.extent.max[i] = std::max(item.extent.max[i], box.max[i] + ti.clearance);
-          }
+          AddGrownOutline(&item.extent, ComponentOutline(*named, 0), ti.clearance);
         }
       }
       item.clearance = ti.clearance;
@@ -850,13 +855,7 @@ void CloseOutlinesAgain(Model* assembly) {
         // The components whose solids the quilt closes off, together, grown by its clearance.
         for (int id : item.outline) {
           const Feature* named = assembly->FindFeature(id);
-          const Box one = named ? ComponentOutline(*named, 0) : Box{};
-          if (!one.valid) continue;
-          if (!box.valid) box = one;
-          for (size_t i = 0; i < 3; ++i) {
-            box.min[i] = std::min(box.min[i], one.min[i] - item.clearance);
-            box.max[i] = std::max(box.max[i], one.max[i] + item.clearance);
-          }
+          if (named) AddGrownOutline(&box, ComponentOutline(*named, 0), item.clearance);
         }
       } else {
         continue;
