@@ -319,6 +319,14 @@ struct Space {
   std::string bodies;  // else the base solids of a part (BodiesOfPart)
 };
 
+// The space a group's own quilt closes off in the target: its box, cut as the solids of the
+// components it names where they stand (grown by its clearance) when it names some.
+Space QuiltSpace(Model* target, const GeomItem& quilt, const Feature* owner) {
+  std::string bodies;
+  if (!quilt.outline.empty() && !BodiesOfComponents(target, quilt.outline, quilt.clearance, &bodies)) bodies.clear();
+  return {quilt.extent, {}, Transform(), owner, bodies};
+}
+
 // A frame whose origin is the point and whose z axis is the direction (its x axis square to
 // it, taken from the frame's x or y).
 Transform AxisFrame(const Vec3& origin, const Vec3& direction) {
@@ -584,11 +592,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         }
       }
       item.clearance = ti.clearance;
-      if (item.type == ItemType::Quilt && item.extent.valid) {
-        std::string bodies;
-        if (!item.outline.empty() && !BodiesOfComponents(target, item.outline, item.clearance, &bodies)) bodies.clear();
-        own_spaces.push_back({item.extent, {}, Transform(), f, bodies});
-      }
+      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back(QuiltSpace(target, item, f));
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
@@ -951,11 +955,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
           target->modified = true;
         }
       }
-      if (item.type == ItemType::Quilt && item.extent.valid) {
-        std::string bodies;
-        if (!item.outline.empty() && !BodiesOfComponents(target, item.outline, item.clearance, &bodies)) bodies.clear();
-        own.push_back({item.extent, {}, Transform(), f, bodies});
-      }
+      if (item.type == ItemType::Quilt && item.extent.valid) own.push_back(QuiltSpace(target, item, f));
       if (!ti.profile.empty()) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
