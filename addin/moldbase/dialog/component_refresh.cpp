@@ -301,16 +301,24 @@ void SpaceCoreScrewRows() {
   for (int i = 3; i <= 10; ++i) Numbered("CRSCREWLY", i) = Numbered("CRSCREWRY", i) = ys[static_cast<size_t>(i - 3)];
 }
 
+namespace {
+
+// Entries `first` to 20 of a screw family's Y pattern (PREFIX1 ... PREFIX20) spaced by its base Y
+// and quantity.
+void SpaceScrewRows(const char* prefix, const CString& y, const CString& quantity, ScrewsPerLine perLine,
+                    int first) {
+  const std::vector<CString> ys = ScrewColumnYs(y, RecordWholeNumber(quantity), perLine);
+  for (int i = first; i <= 20; ++i) Numbered(prefix, i) = ys[static_cast<size_t>(i - 1)];
+}
+
+}  // namespace
+
 void SpaceCavityScrewRows() {
-  const std::vector<CString> ys =
-      ScrewColumnYs(R().CVSCREWY, RecordWholeNumber(R().QTY_CVSCREW), ScrewsPerLine::KeepHalf);
-  for (int i = 1; i <= 20; ++i) Numbered("CVSCREWY", i) = ys[static_cast<size_t>(i - 1)];
+  SpaceScrewRows("CVSCREWY", R().CVSCREWY, R().QTY_CVSCREW, ScrewsPerLine::KeepHalf, 1);
 }
 
 void SpaceEjectorPlateScrewRows() {
-  const std::vector<CString> ys =
-      ScrewColumnYs(R().EPSCREWY, RecordWholeNumber(R().QTY_EPSCREW), ScrewsPerLine::DropRemainder);
-  for (int i = 5; i <= 20; ++i) Numbered("EPSCREWY", i) = ys[static_cast<size_t>(i - 1)];
+  SpaceScrewRows("EPSCREWY", R().EPSCREWY, R().QTY_EPSCREW, ScrewsPerLine::DropRemainder, 5);
 }
 
 void LoadGuidePinData(const CString& guideSupplier) { LoadGuidePinBushData(guideSupplier, R().DIA_GPIN); }
