@@ -573,6 +573,10 @@ def plate_model(name, customer):
     if ab:
         m.param("POCKET_LUG", "NO")
         m.param("POCKET_LUG_SIZE", "0")
+    if name == "a_plate":
+        # Whether a cushion plate lies on it (set by the top assembly from the record).
+        m.param("CUSHION_PLT", "NO")
+    if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
     drives = plate_drives(name)
@@ -738,7 +742,8 @@ def a_plate_solid(top, bottom):
              when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
         # The puller bolts A hang from the plate's upper face (under the runner stripper plate)
         # and run through it: their heads in seats, their shanks in the clearance.
-        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 == 0",
+        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down,
+             when=PIN_POINT + ' & d012 == 0 & CUSHION_PLT != "YES"',
              form="counterbored", counterbore_diameter=PULLER_A_SEAT[0], counterbore_depth=PULLER_A_SEAT[1]),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
@@ -751,7 +756,12 @@ def a_plate_solid(top, bottom):
         # Where the runner stripper plate opens there are no puller bolts: the holes as deep
         # as their depth row.
         hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
-             through=False, depth="d185")]
+             through=False, depth="d185"),
+        # Under a cushion plate the bolts' heads sit in the cushion plate's seats: the shanks
+        # pass this plate in their clearance (CUSHION_PLT follows the record, by a relation of
+        # the top assembly).
+        hole("PULLER_HOLES_UNDER_CUSHION", corners([176, 178, 180, 182], top), "d175", down,
+             when=PIN_POINT + ' & d012 == 0 & CUSHION_PLT == "YES"')]
 
 
 def b_plate_solid(top, bottom):
@@ -1049,13 +1059,18 @@ def runner_str_plate_solid(top, bottom):
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
         hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), top), "d111", down,
-             when=PIN_POINT, form="counterbored", counterbore_diameter="d109", counterbore_depth="d104"),
+             when=PIN_POINT + " & d109 > d111", form="counterbored", counterbore_diameter="d109",
+             counterbore_depth="d104"),
         hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
     ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
         # Bolt B lengthened by the configuration stands in by its extension with its shoulder.
         hole("PULLER_B_SEATS", quadrant_points((133, 139, 145, 151), top), "d135", down,
-             when=PIN_POINT + " & d6 != 0 & d213 > 0", through=False, depth="d213")]
+             when=PIN_POINT + " & d6 != 0 & d213 > 0", through=False, depth="d213"),
+        # The coaxial bolts (B on A's axes) ask for no wider counterbore than the hole: the
+        # plain clearance through the plate, under bolt B's thread.
+        hole("PULLER_A_HOLES_PLAIN", quadrant_points((107, 113, 119, 125), top), "d111", down,
+             when=PIN_POINT + " & d109 <= d111")]
 
 
 def added_cavity_plate_solid(hot):
@@ -2065,6 +2080,9 @@ def moldbase_asm(customer, fields):
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
     m.relations.append(B_PLATE_TOP_RELATION)
+    # The A plate knows from the record whether a cushion plate lies on it (the puller bolts'
+    # heads then sit in the cushion plate).
+    m.relations.append("CUSHION_PLT:41:50 = CAV_ADDITION_PLT1")
     m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
     return m
 

@@ -370,6 +370,11 @@ def component_layout(supplier, gate, width, length):
     count = 4 if length <= 230 else 8 if length <= 350 else 12
     if gate == "热流道":
         count = min(12, count + 4)  # the hot-runner plate is held by more screws
+    # The core screws take half the count a side. Across the width their rows are spaced over
+    # the first row, width / 2 - sy from the centre, nearer than along the length: the count
+    # is the one that leaves room for the counterbores in both layouts (half a millimetre more
+    # round each: the dialog rounds those rows to whole millimetres).
+    count = screw_rows(count, width / 2 - v["sy"], cb + 0.5)[0]
     v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, length / 2 - v["sy"], cb)
     # The ejector plates: return pins at the corners, the screws in the same column further
     # in, the ejector guide pins in the next column.
@@ -420,7 +425,9 @@ def puller_bolt_places(supplier, v, p, width, length):
     half_w, half_l = width / 2, length / 2
     inner = width / 2 - p["sbw"] - p["sbc"]
     cb = SCREW_COUNTERBORE[v["scr"]] / 2
-    rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:{4: 1, 8: 2, 12: 3}[v["cv_count"]]]
+    # Every row the file names, whatever its count: a record that keeps more screws (a gate
+    # type changed, the count kept) takes the further rows from the same lines.
+    rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]]
     obstacles = [(half_w - v["spx"], half_l - v["spy"], support_bush_head(supplier, v["sp"]) / 2),
                  (half_w - v["gx"], half_l - v["gy_pp"], guide_bush_head(supplier, v["gp"]) / 2),
                  (half_w - v["gx"], half_l - v["gy_pp"] + 2, guide_bush_head(supplier, v["gp"]) / 2),

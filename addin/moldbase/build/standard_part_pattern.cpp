@@ -32,16 +32,21 @@ bool IsFamilyModel(const MoldBaseBuild& b, const char* base, const CString& mode
   return false;
 }
 
-StoredCopy StoredCopyOf(const MoldBaseBuild& b, const StoredIdAssembly& holder, const char* base, const CString& text) {
+StoredCopy StoredCopyOf(const MoldBaseBuild& b, const StoredIdAssembly& holder, const StandardPartFamily& f,
+                        const CString& text, bool* former = nullptr) {
+  if (former) *former = false;
   if (!StoredIdPresent(text)) return StoredCopy::Absent;
   ProModelitem feature;
   if (ProModelitemInit(holder.assembly.model, std::atoi(text), PRO_FEATURE, &feature) != PRO_TK_NO_ERROR)
     return StoredCopy::Gone;
   ProMdlType type = PRO_MDL_UNUSED;
   ProName name;
-  if (ProAsmcompMdlNameGet(&feature, &type, name) != PRO_TK_NO_ERROR || type != PRO_MDL_PART ||
-      !IsFamilyModel(b, base, FromWide(name)))
+  if (ProAsmcompMdlNameGet(&feature, &type, name) != PRO_TK_NO_ERROR || type != PRO_MDL_PART)
     return StoredCopy::Other;
+  const CString model = FromWide(name);
+  if (IsFamilyModel(b, f.base, model)) return StoredCopy::Ours;
+  if (!f.formerBase || !IsFamilyModel(b, f.formerBase, model)) return StoredCopy::Other;
+  if (former) *former = true;
   return StoredCopy::Ours;
 }
 
@@ -50,15 +55,15 @@ CString AssemblyName(const StoredIdAssembly& holder) { return BuildLog::DisplayN
 // Deletes the copy of a stored id when it is one of the family's, and clears the id; an id
 // that names anything else, or nothing, is cleared without a delete. A copy the host would
 // not delete keeps its id, so that no second copy is made beside it.
-void DeleteCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const char* base, const CString& name) {
+void DeleteCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const StandardPartFamily& f, const CString& name) {
   if (!holder->assembly.ok()) return;
   const CString text = holder->ids[name.str()];
-  const StoredCopy copy = StoredCopyOf(b, *holder, base, text);
+  const StoredCopy copy = StoredCopyOf(b, *holder, f, text);
   if (copy == StoredCopy::Absent) return;
   if (copy != StoredCopy::Ours) {
     const CString what = copy == StoredCopy::Gone
                              ? CString("存储的元件已不在装配中，元件号已清零：")
-                             : "存储的元件号不是" + CString(base) + "的元件，未删除，元件号已清零：";
+                             : "存储的元件号不是" + CString(f.base) + "的元件，未删除，元件号已清零：";
     b.log.Fail(what + AssemblyName(*holder) + " " + name + " = " + text);
     WriteStoredId(holder, name, "0");
     holder->ids[name.str()] = "0";
@@ -78,10 +83,13 @@ void DeleteCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const char* base, co
 void PlaceCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const StandardPartFamily& f, const StandardCopies& c,
                int n, ProMdl model) {
   const CString name = StoredCopyIdName(c.kind, n);
+  bool former = false;
+  if (StoredCopyOf(b, *holder, f, holder->ids[name.str()], &former) == StoredCopy::Ours && former)
+    DeleteCopy(b, holder, f, name);  // an earlier build's model: replaced by the family's own
   const CString text = holder->ids[name.str()];
   if (StoredIdPresent(text)) {
     // Trusted: a copy the designer deleted by hand is not made again while its id is stored.
-    if (StoredCopyOf(b, *holder, f.base, text) != StoredCopy::Ours)
+    if (StoredCopyOf(b, *holder, f, text) != StoredCopy::Ours)
       b.log.Fail("存储的元件号没有对应的" + CString(f.base) + "，未重新装配：" + AssemblyName(*holder) + " " + name +
                  " = " + text);
     return;
@@ -123,7 +131,7 @@ void RemoveFamily(MoldBaseBuild& b, StoredIdAssembly* holder, const StandardPart
   if (!holder->assembly.ok()) return;
   for (const StandardCopies& c : f.copies) {
     for (int n = c.QuantityDriven() ? 1 : c.first; n <= c.LastStored(); ++n)
-      DeleteCopy(b, holder, f.base, StoredCopyIdName(c.kind, n));
+      DeleteCopy(b, holder, f, StoredCopyIdName(c.kind, n));
     if (c.QuantityDriven() && c.writesCount && !c.keepCountWhenRemoved) WriteStoredId(holder, c.countName, "0");
   }
 }
@@ -226,12 +234,12 @@ void RunStandardPartFamily(MoldBaseBuild& b, StoredIdAssembly* holder, const Sta
   if (!holder->assembly.ok() || !holder->carrier) return;
   if (f.clearStoredFirst)
     for (const StandardCopies& c : f.copies)
-      for (int n = c.first; n <= c.last; ++n) DeleteCopy(b, holder, f.base, StoredCopyIdName(c.kind, n));
+      for (int n = c.first; n <= c.last; ++n) DeleteCopy(b, holder, f, StoredCopyIdName(c.kind, n));
   for (const StandardCopies& c : f.copies) {
     for (int n = c.first; n <= c.last; ++n) PlaceCopy(b, holder, f, c, n, model.model);
     if (c.QuantityDriven() && c.writesCount) WriteStoredId(holder, c.countName, c.countText);
   }
   for (const StandardCopies& c : f.copies)
     if (c.QuantityDriven())
-      for (int n = c.last + 1; n <= c.tableSize; ++n) DeleteCopy(b, holder, f.base, StoredCopyIdName(c.kind, n));
+      for (int n = c.last + 1; n <= c.tableSize; ++n) DeleteCopy(b, holder, f, StoredCopyIdName(c.kind, n));
 }

@@ -17,7 +17,8 @@
 //     within the table, and one out of range is a line of the summary; the copies stored
 //     above the quantity are deleted up to the table's end, whatever count was stored;
 //   - a copy is deleted only when its stored id names a component of the family's model
-//     (its base name, or the base name after PARTPREFIX or the new prefix and "_"); an id
+//     (its base name, or the base name after PARTPREFIX or the new prefix and "_"; or the
+//     model an earlier build placed for the family, whose copy is replaced); an id
 //     that names anything else, or nothing, is reset to "0" and named in the summary, and
 //     "0" is written only when the copy is gone;
 //   - nothing is assembled into an assembly whose carrier cannot be made (each build would
@@ -76,6 +77,10 @@ struct StandardPartFamily {
   int align = 0;               // 0 mate, 1 align
   // Before placing, delete the stored copies: their axis changed with the gate type.
   bool clearStoredFirst = false;
+  // The model an earlier build placed these copies of ("gp_str_bushing" for the stripper
+  // plate's fourth bushing, which has a model of its own since): such a stored copy is the
+  // family's own to delete, and a wanted one is replaced by a copy of this model.
+  const char* formerBase = nullptr;
   DimensionTable rows;         // the model's dimensions, in order
 };
 

@@ -460,6 +460,9 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
                                {"d3", Num(c.GPDATA_8) - (bore - x.diameter) / 2},
                                {"d4", Num(c.GPDATA_10)}}));
   }
+  // Projects built before the fourth bushing had a model of its own hold a copy of the first
+  // three's there.
+  families.back().formerBase = "gp_str_bushing";
 
   // The return pins' screws, through the stripper plate, mated; their diameter is the return
   // pin catalogue's.

@@ -73,12 +73,12 @@ PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {"d3
 PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripper, {"d2"}); }
 
 // Puller bolt A: its head in the A plate's outer face (or the cushion plate's), its end in
-// the core side's plate that holds it; its length is its head (d5) and its length under the
-// head (d3), as the holes the build cuts for it count them. Puller bolt B: in the top clamp
-// plate and the runner stripper plate it holds back, its head (d8) and its length (d2).
-PartPlaces PullerBoltA(const MoldCheckContext&) {
-  return From(kUnderParting, {K::APlate, K::CushionPlate}, {"d5", "d3"});
-}
+// the core side's plate that holds it, as deep as its length takes it (the build cuts its
+// hole into the space blocks where the bolt reaches them); its length is its head (d5) and
+// its length under the head (d3), as the holes the build cuts for it count them. Puller
+// bolt B: in the top clamp plate and the runner stripper plate it holds back, its head (d8)
+// and its length (d2).
+PartPlaces PullerBoltA(const MoldCheckContext&) { return From(kCoreSide, {K::APlate, K::CushionPlate}, {"d5", "d3"}); }
 PartPlaces PullerBoltB(const MoldCheckContext&) {
   const std::vector<K> plates = {K::TopClampPlate, K::RunnerStripperPlate};
   return In(plates, {"d8", "d2"});

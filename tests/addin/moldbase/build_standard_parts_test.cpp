@@ -361,6 +361,51 @@ TEST_F(StandardParts, StoredIdsThatNameNoCopyOfTheFamily) {
   EXPECT_TRUE(Says(result, "SCREW8_ID"));
 }
 
+// A project built before the stripper plate's fourth bushing had a model of its own holds a
+// copy of the first three's model there. Rebuilt with HASCO's guides (whose fourth bushing is
+// bored wider), the old copy gives way to one of the fourth bushing's model on its axis, and
+// the rebuild says nothing; rebuilt without the stripper plate, the old copy goes with the
+// others.
+TEST_F(StandardParts, AnOldProjectsFourthStripperBushingIsReplaced) {
+  struct Case {
+    const char* what;
+    const char* stripperPlate;
+  };
+  for (const Case& c : {Case{"rebuilt with the stripper plate", "YES"}, Case{"rebuilt without it", "NO"}}) {
+    SCOPED_TRACE(c.what);
+    Build([](MoldBaseBuildInput&) {
+      MoldBaseRecord.STR_PLT = "YES";
+      MoldBaseRecord.GPSUPPLIER = "HASCO";
+    });
+    host::Model* core = Core();
+    ASSERT_NE(core, nullptr);
+    host::Feature* fourth = const_cast<host::Feature*>(Copy(core, "GPSTRBUSH", 4));
+    host::Model* old = Prt("T1_GP_STR_BUSHING");
+    ASSERT_TRUE(fourth && old);
+    const std::string oldId = Stored(core, "GPSTRBUSH", 4);
+    const std::string first = Stored(core, "GPSTRBUSH", 1);
+    fourth->component->model = old;  // as the earlier build assembled it
+
+    const MoldBaseBuildResult result = Rebuild([&c](MoldBaseRecordType& r) { r.STR_PLT = c.stripperPlate; });
+    EXPECT_EQ(Texts(result.Failures), std::vector<std::string>{});
+    EXPECT_EQ(core->FindFeature(std::atoi(oldId.c_str())), nullptr);
+    if (std::string(c.stripperPlate) == "YES") {
+      const host::Feature* replaced = Copy(core, "GPSTRBUSH", 4);
+      ASSERT_NE(replaced, nullptr);
+      EXPECT_EQ(replaced->component->model, Prt("T1_GP_STR_BUSHING02"));
+      EXPECT_EQ(Stored(core, "GPSTRBUSH", 1), first);
+      ExpectCorner(core, "GPSTRBUSH", 4, "GPX", "GPY", "ADTM1");
+      // Its bore is the fourth guide pin's, wider than the first three's.
+      EXPECT_GT(Dim(Prt("T1_GP_STR_BUSHING02"), "d1")->value, Dim(old, "d1")->value);
+      session().journal().Clear();
+      EXPECT_EQ(Texts(Rebuild([](MoldBaseRecordType&) {}).Failures), std::vector<std::string>{});
+      EXPECT_EQ(AddedOrDeleted(), std::vector<std::string>{});
+    } else {
+      for (int n = 1; n <= 4; ++n) EXPECT_EQ(Stored(core, "GPSTRBUSH", n), "0") << n;
+    }
+  }
+}
+
 // A datum the template lacks leaves that copy out (not recorded, said), the others are
 // placed; a template without the carrier of the stored ids gets no copy at all (each build
 // would add another set), said once, while the models are still sized and named.

@@ -13,7 +13,7 @@
 //   ejector plates, between the space blocks: return pin heads, ejector guide bush heads,
 //     ejector-plate screw counterbores;
 //   space blocks: the core-plate and space-block screws' clearance holes within the block,
-//     and their counterbores in the bottom clamp plate.
+//     and their counterbores in the bottom clamp plate; in both layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
@@ -178,19 +179,34 @@ class CatalogueWalk : public RecordTest {
               Num(c.EPSCREWDATA_8) / 2);
     plates.push_back(ejector);
 
-    // The right space block: the screws' clearance holes through it; their heads in the
-    // bottom clamp plate beside each other.
+    for (Plate& p : BlockPlates(W, L)) plates.push_back(p);
+    return plates;
+  }
+
+  // The right space block, `across` the blocks' direction and `along` it (the record's
+  // screw positions are measured so in either layout): the screws' clearance holes through
+  // it; their heads in the bottom clamp plate beside each other.
+  static std::vector<Plate> BlockPlates(double across, double along) {
+    const ComponentCatalogueDataType& c = ComponentCatalogueData;
     const int core = RecordWholeNumber(R().QTY_CRSCREWR);
-    Plate block{"space block", W / 2 - Num(R().WIDTH_SB), W / 2, -L / 2, L / 2, {}};
+    Plate block{"space block", across / 2 - Num(R().WIDTH_SB), across / 2, -along / 2, along / 2, {}};
     AddScrews(block, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_7) / 2);
     for (int i : {1, 4}) block.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
                                                 Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_7) / 2});
-    plates.push_back(block);
-    Plate heads{"bottom clamp plate", -W, W, -L / 2, L / 2, {}};
+    Plate heads{"bottom clamp plate", -across, across, -along / 2, along / 2, {}};
     AddScrews(heads, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_8) / 2);
     for (int i : {1, 4}) heads.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
                                                 Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_8) / 2});
-    plates.push_back(heads);
+    return {block, heads};
+  }
+
+  // The space blocks across the width, as the space-block dialog's layout radio and OK place
+  // them: the blocks run along the ends, the core screws' rows spaced over their first row.
+  static std::vector<Plate> CrosswiseBlockPlates() {
+    R().SBLAYOUT = "横向";
+    PlaceForSpaceBlocks(false);
+    std::vector<Plate> plates = BlockPlates(Num(R().MBLENGTH), Num(R().MBWIDTH));
+    for (Plate& p : plates) p.name += " across the width";
     return plates;
   }
 };
@@ -215,7 +231,9 @@ TEST_F(CatalogueWalk, NoHoleBreaksThroughAPlateEdgeOrIntoAnother) {
             SCOPED_TRACE(size);
             ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1), guide.c_str());
             if (HasFatalFailure()) return;
-            for (const Plate& plate : Plates(gate))
+            std::vector<Plate> plates = Plates(gate);
+            for (Plate& p : CrosswiseBlockPlates()) plates.push_back(p);
+            for (const Plate& plate : plates)
               for (const std::string& problem : Problems(plate)) ADD_FAILURE() << size << ": " << problem;
             ++(guide == folder.name ? sizes : mixed);
           }

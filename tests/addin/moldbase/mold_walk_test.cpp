@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@
 #include "definition_fixture.h"
 #include "host/clashes.h"
 #include "host/session.h"
+#include "host/solids.h"
+#include "moldbase/accessories/plate_lengths.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/check/check_step.h"
@@ -47,20 +51,14 @@ using moldbase_testing::UseShippedSupplierLists;
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
 // Overlaps of the catalogue's values that the clash check shows on some bases, each pair of
-// models with why; every other clash (a part in a plate without its hole) is a finding.
+// models with why; every other clash (a part in a plate without its hole) is a finding. None
+// is known today.
 struct KnownOverlap {
   const char* first;
   const char* second;
   const char* why;
 };
-const KnownOverlap kKnownOverlaps[] = {
-    {"_SCREW_CR.PRT", "_SCREW_CR.PRT", "across the width the core screws' middle rows are spaced over the first "
-                                       "row, which on HASCO's narrow pin-point bases leaves them closer than their "
-                                       "heads"},
-    {"_SCREW_CR.PRT", "_SP_BUSHING1.PRT", "HASCO's plates take LKM's guide catalogue on the pin-point gates: on the "
-                                          "simplified gate the core screws' threads touch the support-pin bushings' "
-                                          "flanges at the B plate's lower face"},
-};
+constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
 
 bool Known(const std::string& a, const std::string& b) {
   for (const KnownOverlap& k : kKnownOverlaps)
@@ -349,6 +347,8 @@ TEST_F(MoldWalk, PinPointBasesStandInTheirHolesAcrossTheWidth) {
       {"LKM", kPinPointGate, "250", "300", "DAI型", true},
       {"LKM", kSimplifiedPinPointGate, "350", "400", "FAI型", true},
       {"HASCO", kPinPointGate, "200", "250", "EBI型", true},
+      {"HASCO", kSimplifiedPinPointGate, "300", "350", "FAI型", false},
+      {"HASCO", kSimplifiedPinPointGate, "250", "300", "FAI型", true},
   };
   std::vector<std::string> findings;
   for (const Case& c : cases) {
@@ -474,6 +474,51 @@ TEST_F(MoldWalk, GateTypeTransitionsLeaveAMold) {
       {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
   });
   EXPECT_EQ(Joined(findings), "");
+}
+
+// Puller bolts A under a cushion plate, and the coaxial bolts: on a pin-point base with a
+// 20 mm cushion plate (its thickness given in the A plate's dialog, whose OK works out bolt
+// A's length again, for an A plate stroke of 80) bolt A's head sits in the cushion plate, its
+// shank passes the A plate and its end stands in its hole in the support plate; the coaxial
+// bolts B, on A's axes, stand in the runner stripper plate's holes; then the simplified gate
+// on the cushion plate.
+TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
+  const std::vector<std::string> findings = Transitions({
+      {"a pin-point gate on a 20 mm cushion plate",
+       [] {
+         R().STROKE_A = "80";
+         R().CAV_ADDITION_PLT1 = "YES";
+         R().CAV_ADDPLT1_THICK = "20";
+         RecomputeAfterAPlate();
+       },
+       "DAI型", kPinPointGate},
+      // As the shoulder bolt dialog's type list does: bolts B on the axes of bolts A.
+      {"coaxial puller bolts",
+       [] {
+         MoldBaseRecordType& r = R();
+         r.SHDBOLTTYPE = "同轴式";
+         for (auto [b, a] : {std::pair{&r.SHDBOLTBX1, &r.SHDBOLTAX1}, {&r.SHDBOLTBY1, &r.SHDBOLTAY1},
+                             {&r.SHDBOLTBX2, &r.SHDBOLTAX2}, {&r.SHDBOLTBY2, &r.SHDBOLTAY2},
+                             {&r.SHDBOLTBX3, &r.SHDBOLTAX3}, {&r.SHDBOLTBY3, &r.SHDBOLTAY3},
+                             {&r.SHDBOLTBX4, &r.SHDBOLTAX4}, {&r.SHDBOLTBY4, &r.SHDBOLTAY4}})
+           *b = *a;
+       },
+       ""},
+      {"the simplified pin-point gate on the cushion plate", [] { RecomputeAfterAPlate(); }, "FAI型",
+       kSimplifiedPinPointGate},
+  });
+  EXPECT_EQ(Joined(findings), "");
+  // The heads' seats are cut in the cushion plate only; the A plate under it has the shanks'
+  // clearance.
+  auto cuts = [this](const char* plate, const char* feature) {
+    host::Model* part = session().FindModel(plate, host::ModelType::Part);
+    const host::Feature* f = part ? part->FindFeatureByName(feature) : nullptr;
+    std::vector<std::pair<int, double>> near;
+    return f && host::CutClearances(part, f->id, 0, &near);
+  };
+  EXPECT_TRUE(cuts("T1_CUSHION_PLATE", "PULLER_HOLES"));
+  EXPECT_FALSE(cuts("T1_A_PLATE", "PULLER_HOLES"));
+  EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES_UNDER_CUSHION"));
 }
 
 }  // namespace
