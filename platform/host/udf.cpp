@@ -717,20 +717,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
 
 namespace {
 
-Model* ModelByDisplayName(const std::string& display) {
-  const size_t dot = display.rfind('.');
-  ModelType type;
-  if (dot == std::string::npos || !ModelTypeFromExtension(display.substr(dot), &type)) return nullptr;
-  return TheSession().FindModel(display.substr(0, dot), type);
-}
-
-// A recorded path found again; its top, when it is no longer in session under the recorded
-// name, is taken to be the model that keeps the record (renamed since).
-ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
-  Model* top = ModelByDisplayName(recorded.owner);
-  return ModelPath{top ? top : keeper, recorded.ids};
-}
-
 std::string Shown(const UdfReference& r) {
   return "\"" + r.prompt + "\" (" + (r.item_name.empty() ? "#" + std::to_string(r.item_id) : r.item_name) + " of " +
          r.model + ")";
