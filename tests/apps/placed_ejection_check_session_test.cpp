@@ -203,6 +203,23 @@ TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
   }
 }
 
+// Ejectors of every kind placed on the sample base, then the base rebuilt to type BI, which adds
+// a support plate under the B plate and a stripper plate over it: both now lie in the ejectors'
+// way, and the ejectors' cuts are made in them as in the plates they cut before.
+TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors +
+                             "open t1.asm\nrun MoldBaseDF\nselect 2017 BI型\nclick IDOK\ncheck-mold t1\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  for (const char* plate : {"now cuts T1_SUPPORT_PLATE.PRT", "now cuts T1_STRIPPER_PLATE.PRT"})
+    EXPECT_NE(output.find(plate), std::string::npos) << plate << "\n" << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << output;
+}
+
 // The lifters example: the T-block on the retainer plate, the inclined body through the B
 // plate, the guide blocks apart under the plate over the space blocks, the T-block's screw out
 // of the ejector plate, and the ejectors beside the lifter.
