@@ -4196,11 +4196,13 @@ def gear_models():
 
 
 def support_pillar():
-    """The support pillar: its foot at the origin, standing up +z; dimension 1 (the space
-    block's thickness) drives its top."""
+    """The support pillar: a round pillar d0 across, its foot at the origin, standing up +z;
+    dimension 1 (the space block's thickness) drives its top."""
     m = part("sp_pillar", "Support_Pillar")
     m.axis("A_1")
     m.solid("PILLAR", (-15, -15, 0), (15, 15, 90))
+    m.find("PILLAR")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, 1], "diameter": "d0",
+                                 "length": "d1"}
     m.dims([("d%d" % n, v, "PILLAR") for n, v in enumerate([30, 90, 1, 10, 0.5, 1, 0, 12, 10])])
     m.dimensions[1]["drives"] = "+z"
     return m

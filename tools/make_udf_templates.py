@@ -217,7 +217,8 @@ for variant in ("h", "v"):
 # group's second feature, which the placement names after the point), then brings the pillar
 # part and its screw that the placement prepared in session ("sp_pillar", "screw"): the
 # pillar standing on the top surface, the screw entering from the bottom surface, sunk by d0.
-# A clearance hole's group likewise locates, then its axis, then the hole.
+# A clearance hole's group likewise locates, then its axis, then the hole, d2 wide through the
+# ejector plate it is placed in from that plate's lower face.
 add(template(
     "pillar",
     [ref("top_surface", "surface"), ref("location_point", "point"), ref("bottom_surface", "surface")],
@@ -234,7 +235,8 @@ add(template(
     [dim("d2", 40.0, "diameter")],
     [point_feature("PILLAR_HOLE_PNT", ["location_point", "surface"]),
      axis_feature("P_{location_point}", "location_point", "surface"),
-     hole("PILLAR_HOLE", ["d2"], "location_point", "surface", "d2", "P_{location_point}")]))
+     drilled(hole("PILLAR_HOLE", ["d2"], "location_point", "surface", "d2", "P_{location_point}"),
+             [[0, 0], ["d2 / 2", 0], ["d2 / 2", THROUGH], [0, THROUGH]])]))
 
 # The center rail: the rail assembly the center rail placer prepared in session
 # ("center_rail.asm") as the group's 2nd feature, which the placer reads back as the placed

@@ -9,6 +9,7 @@
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "ejection/lifter_common.h"
+#include "ejection/lifter_placement.h"
 
 namespace {
 
@@ -162,9 +163,8 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
   jobs->push_back(PlanGuideScrew());
 
   *assembly_params = {{"LIFTER_INDEX", n}, {"INTEGER_GB", m_strIntegralGuide}, {"EJECTOR_STROKE", m_strEjectorStroke}};
-  *assembly_dims = {{"d3", std::fabs(Num(m_strK))},
-                    {"d0", Num(m_strHEP) - Num(m_strHSB)},
-                    {"d1", Num(m_strHSB) - Num(m_strPocketDepthB)},
-                    {"d4", tep - m - 1.0}};
+  *assembly_dims = {{"d3", std::fabs(Num(m_strK))}};
+  for (const auto& row : LifterStackDims(true, {Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), tep}, m))
+    assembly_dims->push_back(row);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "common/screw_data.h"
 #include "common/series.h"
 #include "ejection/lifter_common.h"
+#include "ejection/lifter_placement.h"
 
 namespace {
 
@@ -270,9 +271,8 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                       {"STROKE", stroke}};
   // d3, the retainer plate's thickness, places the guide blocks under the plate over the space
   // blocks: d0 alone measures from the ejector plate, under the retainer plate.
-  *assembly_dims = {{"d2", std::fabs(Num(m_strK))},
-                    {"d0", Num(m_strHEP) - Num(m_strHSB)},
-                    {"d1", Num(m_strHSB) - Num(m_strPocketDepthB)},
-                    {"d3", Num(m_strThicknessERP)}};
+  *assembly_dims = {{"d2", std::fabs(Num(m_strK))}};
+  const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessERP)};
+  for (const auto& row : LifterStackDims(false, stack, 0.0)) assembly_dims->push_back(row);
   return true;
 }

@@ -8,7 +8,9 @@
 #include "common/parameters.h"
 #include "common/picks.h"
 #include "common/visits.h"
+#include "common/model_values.h"
 #include "common/wide_text.h"
+#include "ejection/lifter_common.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
 
@@ -45,6 +47,48 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
   *ep = std::atoi(GetParamValue("EP_ID", &feature));
   *support = std::atoi(GetParamValue("SUPPORT_PLT_ID", &feature));
   return true;
+}
+
+std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m) {
+  std::vector<std::pair<const char*, double>> dims = {{"d0", stack.h_ep - stack.h_sb},
+                                                      {"d1", stack.h_sb - stack.pocket_depth}};
+  if (type_a)
+    dims.push_back({"d4", stack.erp - screw_m - 1.0});
+  else
+    dims.push_back({"d3", stack.erp});
+  return dims;
+}
+
+namespace {
+
+// The T-block screw of a type A lifter assembly (its component 104) and its size M.
+constexpr int kTBlockScrewComponentId = 104;
+
+}  // namespace
+
+int RestackPlacedLifters(ProMdl core, const LifterStack& stack) {
+  ProAsmcomppath host_path;
+  ProMdl host = nullptr;
+  if (!core || !ComponentPathTo(core, {kLifterHostComponentId}, &host_path, &host)) return 0;
+  int written = 0;
+  for (ProMdl lifter : CollectVisitedModels(static_cast<ProSolid>(host), AddSubassembliesRecursive)) {
+    ProModelitem self;
+    if (ProMdlToModelitem(lifter, &self) != PRO_TK_NO_ERROR || GetParamValue("LIFTER_INDEX", &self).IsEmpty())
+      continue;
+    const CString description = GetParamValue("DESCRIPTION", &self);
+    const bool type_a = description.CompareNoCase("lifter_a") == 0;
+    if (!type_a && description.CompareNoCase("lifter_b") != 0) continue;
+    double m = 0.0;
+    ProAsmcomppath screw_path;
+    ProMdl screw = nullptr;
+    if (type_a && !(ComponentPathTo(lifter, {kTBlockScrewComponentId}, &screw_path, &screw) &&
+                    DimensionBySymbol(screw, "d0", &m)))
+      continue;
+    SetDimensionsBySymbol(lifter, LifterStackDims(type_a, stack, m));
+    ProSolidRegenerate(static_cast<ProSolid>(lifter), 0);
+    ++written;
+  }
+  return written;
 }
 
 LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement& how) {

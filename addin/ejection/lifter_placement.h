@@ -8,6 +8,9 @@
 // plate that CUT_QUILT1 always cuts.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "mfc/mfc.h"
 #include "toolkit/toolkit.h"
 
@@ -50,3 +53,19 @@ struct LifterPlacementResult {
 // support plate, its CUT_QUILT2 the ejector retainer plate (and for type A the ejector
 // plate); a plate whose id is 1 or less is left alone.
 LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement& how);
+
+// The heights of the stack a lifter assembly keeps, as the lifter command reads them from the
+// injector model: the ejector plate's and the space blocks' heights, the B plate's pocket
+// depth and the ejector retainer plate's thickness.
+struct LifterStack {
+  double h_ep = 0, h_sb = 0, pocket_depth = 0, erp = 0;
+};
+// The lifter assembly's dimensions that stand it in that stack: d0 from the ejector plate's
+// upper face to the plate over the space blocks, d1 from there to the pocket's floor, and the
+// retainer plate's thickness: type A's d4 (the T-block screw's bearing face under the plate's
+// upper face: the thickness less the screw's size M and 1), type B's d3.
+std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m);
+// Every lifter of the CORE assembly's lifter host takes those dimensions of a new stack (a
+// rebuilt mold base), so that the next regeneration stands it, its guide blocks and its cuts in
+// the new stack. The number of lifters written.
+int RestackPlacedLifters(ProMdl core, const LifterStack& stack);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/designer.h"
+#include "host/session.h"
 #include "host/status.h"
 #include "win32/encoding.h"
 
@@ -446,6 +447,18 @@ RecordedPath RecordPath(const ModelPath& path) {
   recorded.owner = path.top ? path.top->DisplayName() : std::string();
   recorded.ids = path.ids;
   return recorded;
+}
+
+Model* ModelByDisplayName(const std::string& display) {
+  const size_t dot = display.rfind('.');
+  ModelType type;
+  if (dot == std::string::npos || !ModelTypeFromExtension(display.substr(dot), &type)) return nullptr;
+  return TheSession().FindModel(display.substr(0, dot), type);
+}
+
+ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
+  Model* top = ModelByDisplayName(recorded.owner);
+  return ModelPath{top ? top : keeper, recorded.ids};
 }
 
 int FindLocatedItem(const ItemLocation& where, GeomItem** item) {

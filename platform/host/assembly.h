@@ -29,6 +29,12 @@ struct ModelPath {
 // session) of the model reached so far. *placement maps the end model into the top's frame.
 bool FollowPath(const ModelPath& path, Model** end, Transform* placement = nullptr);
 RecordedPath RecordPath(const ModelPath& path);
+// The model in session that a display name ("MOLD.ASM") names; null when there is none.
+Model* ModelByDisplayName(const std::string& display);
+// A recorded path found again; its top, when it is no longer in session under the recorded
+// name, is taken to be `keeper`, the model that keeps the record (renamed since), which may
+// be null.
+ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper);
 
 // Which end of an edge or a curve a selection names, when it names one: the end stands as a
 // point.

@@ -159,6 +159,12 @@ struct GeomItem {
   Vec3 rest_y{0, 1, 0};
 };
 
+// A component path as it was handed over: the top model and the component ids below it.
+struct RecordedPath {
+  std::string owner;       // the top model's display name ("MOLD.ASM")
+  std::vector<int> ids;
+};
+
 struct Constraint {
   std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
@@ -172,6 +178,11 @@ struct Constraint {
   int asm_side = 0;         // the datum side of each reference: 1, 0 or -1
   int comp_side = 0;
   bool offset_set = false;  // an offset was given (0.0 may be given)
+  // An assembly-side reference outside the component's assembly, given through a path from a
+  // higher assembly: asm_ref's path then leads down from that top, and `context` is the path
+  // from the top to the component's assembly, by which the reference is seen from it.
+  bool has_context = false;
+  RecordedPath context;
 };
 
 struct Model;
@@ -213,12 +224,6 @@ struct Component {
   bool turned = false;
   Transform rest;
   GroupPlacing by_group;
-};
-
-// A component path as it was handed over: the top model and the component ids below it.
-struct RecordedPath {
-  std::string owner;       // the top model's display name ("MOLD.ASM")
-  std::vector<int> ids;
 };
 
 // An item of another model (or one reached through an assembly) that a feature was built

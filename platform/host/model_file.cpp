@@ -215,7 +215,8 @@ class Reader : public JsonReader {
         std::string cat = at + ".constraints[" + std::to_string(i) + "]";
         const json& cj = (*cs)[i];
         if (!Keys(cj, cat,
-                  {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side"}))
+                  {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side",
+                   "context"}))
           return false;
         Constraint constraint;
         if (!Text(cj, "type", cat, &constraint.type, true) || !Text(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
@@ -227,6 +228,10 @@ class Reader : public JsonReader {
             !Int(cj, "comp_side", cat, &constraint.comp_side, false))
           return false;
         constraint.offset_set = cj.find("offset") != cj.end();
+        if (auto context = cj.find("context"); context != cj.end()) {
+          constraint.has_context = true;
+          if (!PathOf(*context, cat + ".context", &constraint.context)) return false;
+        }
         ConstraintKind kind;
         if (!ConstraintKindFromName(constraint.type, &kind))
           return Fail(cat, "unknown constraint type \"" + constraint.type + "\"");
@@ -1071,6 +1076,7 @@ void WriteComponent(Sink& out, const Component& c) {
       if (!k.attributes.empty()) out.Put("attributes", k.attributes);
       if (k.asm_side != 0) out.Put("asm_side", k.asm_side);
       if (k.comp_side != 0) out.Put("comp_side", k.comp_side);
+      if (k.has_context) WritePath(out, "context", k.context);
       out.End();
     }
     out.End();

@@ -32,6 +32,44 @@ bool HasWord(const std::string& text, const std::string& word) {
 // What became of a component's placement.
 enum class Placing { Placed, Kept, Failed };
 
+// The top a constraint's context path starts from and the assembly's frame in it; false when
+// the top is not in session or the path no longer leads to the assembly.
+bool ContextFrame(const Model* assembly, const Constraint& record, ModelPath* context, Transform* frame) {
+  *context = PathOfRecord(record.context, nullptr);
+  Model* end = nullptr;
+  return context->top && FollowPath(*context, &end, frame) && end == assembly;
+}
+
+// The items an assembly-side reference names, in the assembly's frame: below the assembly, or
+// seen from the top of its context through the path down to the assembly.
+std::vector<GeomItem> AssemblyItems(Model* assembly, const Constraint& record, ItemNameIndex* index) {
+  if (!record.has_context) return ItemsOfReference(assembly, record.asm_ref, index);
+  ModelPath context;
+  Transform frame;
+  if (!ContextFrame(assembly, record, &context, &frame)) return {};
+  std::vector<GeomItem> items = ItemsOfReference(context.top, record.asm_ref, index);
+  const Transform back = Inverse(frame);
+  for (GeomItem& item : items) item = ItemSeenFrom(item, back);
+  return items;
+}
+
+// Whether a component's constraints name references outside its assembly, through a higher
+// assembly (they are solved once that assembly's components stand); *reachable is false when
+// that assembly is not in session or no longer leads to the component's: the component then
+// stands where it was last placed.
+bool PlacedInContext(const Model* assembly, const Component& c, bool* reachable) {
+  bool contextual = false;
+  *reachable = true;
+  for (const Constraint& k : c.constraints) {
+    if (!k.has_context) continue;
+    contextual = true;
+    ModelPath context;
+    Transform frame;
+    *reachable = *reachable && ContextFrame(assembly, k, &context, &frame);
+  }
+  return contextual;
+}
+
 // The geometry of a recorded constraint, its references found again below the assembly and
 // in the component's model; false when one cannot be found or none of the items found fits
 // the constraint.
@@ -49,7 +87,7 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   g->ignored = HasWord(record.attributes, "ignore");
   if (g->ignored || !ConstraintTakesReferences(g->kind)) return true;
   if (record.asm_ref.empty() || record.comp_ref.empty()) return false;
-  for (const GeomItem& a : ItemsOfReference(assembly, record.asm_ref, index))
+  for (const GeomItem& a : AssemblyItems(assembly, record, index))
     for (const GeomItem& c : ItemsOfReference(component, record.comp_ref, index))
       if (ConstraintFits(g->kind, a.type, c.type)) {
         g->asm_item = a;
@@ -78,6 +116,8 @@ struct Run {
   ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
   std::vector<std::pair<const Model*, std::string>> stretched;  // model lengths a group's placement changed
   std::vector<Model*> order;  // the models regenerated, in the order they were
+  // Components whose references lie in a higher assembly, placed once everything else stands.
+  std::vector<std::pair<Model*, Feature*>> contextual;
 };
 
 Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why) {
@@ -90,6 +130,7 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   }
   ItemNameIndex* index = &run->names;
   if (!c.model || c.constraints.empty() || CompletedByDesigner(c)) return Placing::Kept;
+  if (bool reachable = true; PlacedInContext(assembly, c, &reachable) && !reachable) return Placing::Kept;
   std::vector<ConstraintGeometry> geometry;
   geometry.reserve(c.constraints.size());
   for (const Constraint& record : c.constraints) {
@@ -160,6 +201,16 @@ void RegenerateGroups(Run* run) {
     for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
 }
 
+void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {
+  std::string why;
+  const Placing placing = PlaceAgain(assembly, feature, run, &why);
+  if (placing == Placing::Failed)
+    run->failures.push_back("component " + std::to_string(feature->id) + " (" +
+                            feature->component->model->DisplayName() + ") of " + assembly->DisplayName() +
+                            " stays where it stands: " + why);
+  TurnComponent(assembly, feature, placing == Placing::Placed);
+}
+
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   run->order.push_back(model);
@@ -175,13 +226,18 @@ void Regenerate(Model* model, Run* run, int depth) {
   // stands now.
   for (const auto& f : model->features) {
     if (!active(f)) continue;
-    std::string why;
-    const Placing placing = PlaceAgain(model, f.get(), run, &why);
-    if (placing == Placing::Failed)
-      run->failures.push_back("component " + std::to_string(f->id) + " (" + f->component->model->DisplayName() +
-                              ") of " + model->DisplayName() + " stays where it stands: " + why);
-    TurnComponent(model, f.get(), placing == Placing::Placed);
+    bool reachable = true;
+    if (PlacedInContext(model, *f->component, &reachable) && reachable)
+      run->contextual.emplace_back(model, f.get());
+    else
+      PlaceAndTurn(model, f.get(), run);
   }
+}
+
+// The components placed in a higher assembly's context, once that assembly's components (and
+// the items their references name) stand where they do now.
+void PlaceInContexts(Run* run) {
+  for (const auto& [assembly, feature] : run->contextual) PlaceAndTurn(assembly, feature, run);
 }
 
 }  // namespace
@@ -198,6 +254,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   }
   Run run;
   Regenerate(solid, &run, 0);
+  PlaceInContexts(&run);
   RegenerateGroups(&run);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;

@@ -19,7 +19,10 @@ namespace host {
 // each model's driven geometry moves (RegenerateGeometry); and every active component of an
 // assembly that constraints place is placed where they determine now (its references found
 // again from the records, ItemsOfReference), then turned by the angle dimensions that turn
-// it. A component whose constraint names a reference that is no longer there, or whose
+// it. A component whose references lie in a higher assembly (a constraint's context) is placed
+// after every other component of the run, from that assembly as it stands then; while that
+// assembly is not in session it stays where it stands. A component whose constraint names a
+// reference that is no longer there, or whose
 // constraints no longer determine a placement, stays where it stands, and the answer is
 // kGeneralError; a component the designer placed in the interactive redefinition (a
 // constraint lacking its reference on purpose) stays where the designer left it. Every

@@ -717,20 +717,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
 
 namespace {
 
-Model* ModelByDisplayName(const std::string& display) {
-  const size_t dot = display.rfind('.');
-  ModelType type;
-  if (dot == std::string::npos || !ModelTypeFromExtension(display.substr(dot), &type)) return nullptr;
-  return TheSession().FindModel(display.substr(0, dot), type);
-}
-
-// A recorded path found again; its top, when it is no longer in session under the recorded
-// name, is taken to be the model that keeps the record (renamed since).
-ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
-  Model* top = ModelByDisplayName(recorded.owner);
-  return ModelPath{top ? top : keeper, recorded.ids};
-}
-
 std::string Shown(const UdfReference& r) {
   return "\"" + r.prompt + "\" (" + (r.item_name.empty() ? "#" + std::to_string(r.item_id) : r.item_name) + " of " +
          r.model + ")";
@@ -890,6 +876,90 @@ const UdfTemplate* CachedTemplate(const std::string& template_path) {
 
 }  // namespace
 
+namespace {
+
+// Boxes closer than this only touch.
+constexpr double kTouching = 1e-6;
+
+// Whether two boxes share a volume (more than touching).
+bool BoxesShare(const Box& a, const Box& b) {
+  if (!a.valid || !b.valid) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (a.min[i] >= b.max[i] - kTouching || b.min[i] >= a.max[i] - kTouching) return false;
+  return true;
+}
+
+// An assembly's quilt cut cuts the parts it was handed where its quilts cross them. A part
+// that has come to lie in the quilts' way since (a plate a rebuild of the mold base added
+// beside the plates it cuts, or one that moved into the way) is cut as well, as the cut would
+// have been made had the part stood there when it was placed: a part beside those it cuts, in
+// the same assembly, whose outline the space of a quilt crosses.
+void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space>& spaces,
+                         const std::vector<ItemLocation>& located) {
+  if (spaces.empty() || group->intersections.empty()) return;
+  const Feature* first_cut = nullptr;
+  for (int id : group->feature_ids)
+    if (const Feature* f = target->FindFeature(id);
+        !first_cut && f && (f->type == feature_type::kCut || f->type == feature_type::kHole))
+      first_cut = f;
+  if (!first_cut) return;
+  // How far each space reaches in the target: its box, or the outline of the part whose base
+  // solids it closes off (the quilts handed over, in their order; a quilt of an assembly that
+  // closes off components' solids is boxed round them).
+  std::vector<const Model*> quilt_owners;
+  for (const ItemLocation& item : located) {
+    GeomItem* quilt = nullptr;
+    if (FindLocatedItem(item, &quilt) == kOk && quilt->type == ItemType::Quilt) quilt_owners.push_back(item.owner);
+  }
+  std::vector<Box> reach;
+  for (size_t i = 0; i < spaces.size(); ++i) {
+    const bool of_part = !spaces[i].bodies.empty() && quilt_owners.size() == spaces.size() &&
+                         quilt_owners[i]->type == ModelType::Part;
+    reach.push_back(BoxSeenFrom(of_part ? SolidBox(*quilt_owners[i]) : spaces[i].box, spaces[i].at));
+  }
+  std::vector<std::vector<int>> cut_paths;
+  for (const UdfIntersection& x : group->intersections) cut_paths.push_back(PathOfRecord(x.path, target).ids);
+  std::vector<UdfIntersection> added;
+  for (const UdfIntersection& x : group->intersections) {
+    if (x.cuts.size() != spaces.size()) continue;
+    ModelPath beside = PathOfRecord(x.path, target);
+    beside.ids.pop_back();
+    Model* assembly = nullptr;
+    if (beside.ids.empty() || !FollowPath(beside, &assembly) || !assembly) continue;
+    for (const auto& f : assembly->features) {
+      if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
+          f->component->model->type != ModelType::Part)
+        continue;
+      ModelPath path = beside;
+      path.ids.push_back(f->id);
+      if (std::find(cut_paths.begin(), cut_paths.end(), path.ids) != cut_paths.end()) continue;
+      Transform part_at;
+      if (!PlacementIn(path, target, &part_at)) continue;
+      const Box outline = BoxSeenFrom(SolidBox(*f->component->model), part_at);
+      UdfIntersection now{RecordPath(path), f->component->model->DisplayName(), x.visibility, {}};
+      bool crossed = false;
+      for (const Box& r : reach) crossed = crossed || BoxesShare(r, outline);
+      if (!crossed) continue;
+      // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
+      Model* part = f->component->model;
+      for (const Space& space : spaces) {
+        Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name);
+        cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+        now.cuts.push_back(cut->id);
+      }
+      part->modified = true;
+      target->modified = true;
+      cut_paths.push_back(path.ids);
+      TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
+                                              target->DisplayName() + " now cuts " + now.part + ", in its way");
+      added.push_back(std::move(now));
+    }
+  }
+  for (UdfIntersection& x : added) group->intersections.push_back(std::move(x));
+}
+
+}  // namespace
+
 int RegenerateGroup(Model* target, UdfGroup* group) {
   if (!target || !group) return kBadInputs;
   const UdfTemplate* udf = group->template_path.empty() ? nullptr : CachedTemplate(group->template_path);
@@ -919,12 +989,17 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     seen.push_back(static_cast<double>(part->features.size()));
     for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
   }
-  // And the parts it cut, where they stand.
+  // And the parts it cut, where they stand, and what stands beside them.
   for (const UdfIntersection& x : group->intersections) {
     Transform part_at;
     if (x.cuts.empty() || !PlacementIn(PathOfRecord(x.path, target), target, &part_at)) continue;
     for (const Vec3* v : {&part_at.origin, &part_at.x, &part_at.y, &part_at.z})
       seen.insert(seen.end(), v->begin(), v->end());
+    ModelPath beside = PathOfRecord(x.path, target);
+    beside.ids.pop_back();
+    Model* assembly = nullptr;
+    if (!beside.ids.empty() && FollowPath(beside, &assembly) && assembly)
+      seen.push_back(static_cast<double>(assembly->features.size()));
   }
   if (seen == group->seen) return kOk;
   group->seen = seen;
@@ -990,6 +1065,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     for (size_t i = 0; i < spaces.size(); ++i)
       recut(part, part->FindFeature(x.cuts[i]), CutDescription(spaces[i], spaces[i].at.Then(Inverse(part_at))));
   }
+  if (own.empty() && target->type == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
   return kOk;
 }
 

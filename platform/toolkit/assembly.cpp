@@ -173,6 +173,35 @@ ProError ProAsmcompconstraintAttributesSet(ProAsmcompconstraint constraint, int 
   return PRO_TK_NO_ERROR;
 }
 
+namespace {
+
+// How a regeneration finds an assembly reference again: by its path below the assembly when
+// the path passes through it; otherwise by its whole path from the top it was selected in,
+// seen from the assembly through `via` (the path from that top to the assembly), which the
+// record keeps as its context.
+std::string DescribeFromAssembly(const host::ItemLocation& where, const host::Model* assembly, const host::ModelPath* via,
+                                 host::Constraint* record) {
+  host::ItemLocation below = where;
+  if (!below.has_path) below.path = host::ModelPath{below.owner, {}};
+  for (size_t level = 0; level <= below.path.ids.size(); ++level) {
+    host::Model* at = nullptr;
+    if (!host::FollowPath({below.path.top, std::vector<int>(below.path.ids.begin(), below.path.ids.begin() + level)},
+                          &at) ||
+        at != assembly)
+      continue;
+    below.has_path = true;
+    below.path = host::ModelPath{at, std::vector<int>(below.path.ids.begin() + level, below.path.ids.end())};
+    return host::DescribeItem(below);
+  }
+  if (via) {
+    record->has_context = true;
+    record->context = host::RecordPath(*via);
+  }
+  return host::DescribeItem(where);
+}
+
+}  // namespace
+
 ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* component,
                                   ProAsmcompconstraint* constraints) {
   host::Feature* feature = ComponentFeatureOf(component);
@@ -225,7 +254,7 @@ ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* co
           return PRO_TK_BAD_CONTEXT;
         g.has_asm = true;
         g.asm_side = c->asm_side.side;
-        record.asm_ref = host::DescribeItem(where);
+        record.asm_ref = DescribeFromAssembly(where, assembly, has_via ? &via : nullptr, &record);
         record.asm_side = c->asm_side.side;
       }
       if (c->comp_side.present) {

@@ -8,6 +8,8 @@
 // base's own: these tests judge the placed families' findings.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ const char* const kNewProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
 const char* const kPinPoint350By400 =
     "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n";
+// The sample base rebuilt at 350 x 400, of its own type and gate.
+const char* const kSample350By400 = "run MoldBaseDF\nselect 2015 350\nselect 2016 400\nclick IDOK\n";
 const char* const kHasco =
     "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\nselect 2016 400\n"
     "select 2017 HBI型\nclick IDOK\n";
@@ -149,6 +153,71 @@ TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
         found.push_back(line);
     EXPECT_EQ(found, std::vector<std::string>{}) << size << "\n" << output;
   }
+}
+
+// A lifter and a support pillar placed on the sample base, then the base rebuilt to 350 x 400:
+// its plates thicker and its space blocks higher (80 to 100). The lifter stands on the retainer
+// plate where it stands now, at the faces picked on the lifter insert (its constraints name them
+// below the core's lifter host), its guide blocks under the plate over the higher space blocks,
+// its body up to the pocket's floor and its cuts through the plates where they stand; the pillar
+// reaches up to the plate over the space blocks through its clearance holes in the ejector
+// plates. The core is saved, its lifter host with it.
+TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kLifter +
+                             "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n"
+                             "dimensions T1_LIFTER_01.ASM\nopen t1.asm\n" + kSample350By400 +
+                             "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ncheck-mold t1\nclashes T1_CORE\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("regeneration: component"), std::string::npos) << output;
+  // The lifter's height from the ejector plate up to the plate over the space blocks: 55 on the
+  // sample base, 70 on 350 x 400.
+  const size_t before = output.find("dimensions of T1_LIFTER_01.ASM");
+  const size_t after = output.find("dimensions of T1_LIFTER_01.ASM", before + 1);
+  ASSERT_NE(after, std::string::npos) << output;
+  const auto d0 = [&](size_t at) { return std::stod(output.substr(output.find("\n  d0 = ", at) + 8)); };
+  EXPECT_DOUBLE_EQ(d0(before), 55) << output;
+  EXPECT_DOUBLE_EQ(d0(after), 70) << output;
+  EXPECT_NE(output.find("\n  d1 = 100\n", output.find("dimensions of T1_SRB30.PRT")), std::string::npos) << output;
+  // Its constraints name the host's plane and the insert's faces below the host.
+  std::ifstream file(work.path() + "/t1_lifter.asm");
+  const std::string host((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const char* reference : {"\"ADTM2\"", "\"101:LIFTER_RIGHT_FACE\"", "\"101:LIFTER_FRONT_EDGE\""})
+    EXPECT_NE(host.find(reference), std::string::npos) << reference;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  std::vector<std::string> found = EjectorFindings(lines, true);
+  for (const std::string& line : lines)
+    if (line.find("support pillar") != std::string::npos) found.push_back(line);
+  EXPECT_EQ(found, std::vector<std::string>{}) << output;
+  // The round pillar passes the ejector plates in its clearance holes.
+  const size_t clashes = output.find("clashes of T1_CORE.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1) {
+    const std::string text = output.substr(line, output.find('\n', line) - line);
+    const bool plate = text.find("T1_ERP.PRT") != std::string::npos || text.find("T1_EP.PRT") != std::string::npos;
+    EXPECT_FALSE(plate && text.find("T1_SRB30.PRT") != std::string::npos) << text;
+  }
+}
+
+// Ejectors of every kind placed on the sample base, then the base rebuilt to type BI, which adds
+// a support plate under the B plate and a stripper plate over it: both now lie in the ejectors'
+// way, and the ejectors' cuts are made in them as in the plates they cut before.
+TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors +
+                             "open t1.asm\nrun MoldBaseDF\nselect 2017 BI型\nclick IDOK\ncheck-mold t1\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  for (const char* plate : {"now cuts T1_SUPPORT_PLATE.PRT", "now cuts T1_STRIPPER_PLATE.PRT"})
+    EXPECT_NE(output.find(plate), std::string::npos) << plate << "\n" << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << output;
 }
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B

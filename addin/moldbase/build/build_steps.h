@@ -41,6 +41,8 @@ void BuildCoreStandardParts(MoldBaseBuild& b);    // 24
 
 // Finish, renames, saves, drawings, display (finish.cpp).
 void UpdatePillars(MoldBaseBuild& b);                // 25: rebuild or prefix change, THICKNESS_SB changed
+// After step 25, rebuild or prefix change: the lifters placed in the core stand in the new stack.
+void UpdateLifters(MoldBaseBuild& b);
 void FinishMoldBaseAssembly(MoldBaseBuild& b);       // 26
 void NameCoreElse(MoldBaseBuild& b);                 // 27
 void SaveMoldComponentAssembly(MoldBaseBuild& b);    // 28: rebuild or prefix change

@@ -1,4 +1,4 @@
-// The end of the build: the pillars, the mold-base assembly's place and parameter set, the
+// The end of the build: the pillars and lifters placed before it, the mold-base assembly's place and parameter set, the
 // renames and saves of the project's top-level models and drawings, the display, and the
 // project settings the next command expects.
 #include "common/messages.h"
@@ -6,6 +6,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "ejection/lifter_placement.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
@@ -26,6 +27,18 @@ void NameAndSave(MoldBaseBuild& b, const RetrievedModel& model, const CString& n
 void UpdatePillars(MoldBaseBuild& b) {
   if (b.NewProject() || MoldBaseRecord.THICKNESS_SB == b.in.State.StartSpaceBlockThickness) return;
   UpdatePillarModel(b.prefix, MoldBaseRecord.THICKNESS_SB, b.log);  // the old prefix: renames come later
+}
+
+void UpdateLifters(MoldBaseBuild& b) {
+  if (b.NewProject()) return;
+  ProName name;
+  ProMdl core = nullptr;
+  if (!ToWideBuffer(b.TargetName("core").str(), name, PRO_NAME_SIZE) ||
+      ProMdlInit(name, PRO_MDL_ASSEMBLY, &core) != PRO_TK_NO_ERROR)
+    return;  // a project without its core in session has no lifters to move
+  const MoldBaseRecordType& r = MoldBaseRecord;
+  RestackPlacedLifters(core, {RecordNumber(r.H_EP), RecordNumber(r.H_SB), RecordNumber(r.POCKETDPB),
+                              RecordNumber(r.THICKNESS_ERP)});
 }
 
 void FinishMoldBaseAssembly(MoldBaseBuild& b) {

@@ -152,6 +152,7 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   BuildCavityStandardParts(b);    // 23
   BuildCoreStandardParts(b);      // 24
   UpdatePillars(b);               // 25
+  UpdateLifters(b);
   FinishMoldBaseAssembly(b);      // 26
   NameCoreElse(b);                // 27
   SaveMoldComponentAssembly(b);   // 28

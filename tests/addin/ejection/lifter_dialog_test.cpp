@@ -220,12 +220,12 @@ TEST_F(LifterDialogs, PlacedInTheCoreAndCutThroughThePlates) {
     const auto& k = placed->component->constraints;
     ASSERT_EQ(k.size(), 3u);
     EXPECT_EQ(k[0].type, "align");
-    EXPECT_EQ(k[0].asm_ref, "54:ADTM2");
+    EXPECT_EQ(k[0].asm_ref, "ADTM2");
     EXPECT_EQ(k[0].comp_ref, "TOP");
-    EXPECT_EQ(k[1].asm_ref, "54/101:LIFTER_RIGHT_FACE");
+    EXPECT_EQ(k[1].asm_ref, "101:LIFTER_RIGHT_FACE");
     EXPECT_EQ(k[1].comp_ref, c.type_a ? "ADTM3" : "ADTM5");
     EXPECT_EQ(k[2].type, "edge_on_surface");
-    EXPECT_EQ(k[2].asm_ref, "54/101:LIFTER_FRONT_EDGE");
+    EXPECT_EQ(k[2].asm_ref, "101:LIFTER_FRONT_EDGE");
     EXPECT_EQ(k[2].comp_ref, c.type_a ? "ADTM4" : "ADTM6");
     // The lifter stands on the ejector retainer plate (-100), at the face and the edge.
     EXPECT_DOUBLE_EQ(placed->component->placement.origin[0], 30);

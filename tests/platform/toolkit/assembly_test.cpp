@@ -279,6 +279,56 @@ TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
   EXPECT_TRUE(ComponentOf(lost).constraints.empty());
 }
 
+// References outside the sub-assembly, given through the path from the top, are kept with that
+// path: a regeneration of the top finds them again where they stand then and places the pin
+// on them, after the top's own components stand. A reference below the sub-assembly is kept
+// by its path from the sub-assembly.
+TEST_F(AssemblyConstraints, ReferencesGivenThroughAHigherAssemblyAreFollowed) {
+  ProMdl part = nullptr;
+  ProAsmcomp held = Assemble(sub_);  // a second pin in the sub-assembly, standing where it came
+  ASSERT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
+  ProIdTable held_ids{60, held.id};
+  ProAsmcomppath held_path;
+  ASSERT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
+  ProAsmcomp in_sub = Assemble(sub_);
+  ASSERT_EQ(Constrain(&sub_path_, &in_sub,
+                      {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
+                        Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
+                       {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
+                        Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
+            PRO_TK_NO_ERROR);
+  const auto& k = ComponentOf(in_sub).constraints;
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_EQ(k[0].asm_ref, std::to_string(held.id) + ":A_1");
+  EXPECT_FALSE(k[0].has_context);
+  EXPECT_EQ(k[1].asm_ref, "40:BASE_TOP");
+  EXPECT_TRUE(k[1].has_context);
+  EXPECT_EQ(k[1].context.owner, "TOP.ASM");
+  EXPECT_EQ(k[1].context.ids, std::vector<int>{60});
+  EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -40})) << Show(ComponentOf(in_sub).placement.origin);
+
+  // The context survives the model file.
+  host::Model copy;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*toolkit::ModelOf(sub_)), &copy, &error)) << error;
+  const auto& read = copy.FindFeature(in_sub.id)->component->constraints;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_FALSE(read[0].has_context);
+  EXPECT_TRUE(read[1].has_context);
+  EXPECT_EQ(read[1].context.owner, "TOP.ASM");
+  EXPECT_EQ(read[1].context.ids, std::vector<int>{60});
+
+  // The base plate rises by 30 and the sub-assembly by 20: the pin stays on the plate's face.
+  toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] = 80;
+  toolkit::ModelOf(top_)->FindFeature(60)->component->placement.origin[2] = 120;
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -30})) << Show(ComponentOf(in_sub).placement.origin);
+  // Regenerated on its own, the sub-assembly sees the top as it stands.
+  toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] = 90;
+  ASSERT_EQ(ProSolidRegenerate(sub_, 0), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -20}));
+}
+
 TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
   ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   ProMatrix stretched = {{2, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
