@@ -1700,7 +1700,7 @@ def cavity_asm(customer):
     m.component(101, "cav_cool_curve.prt")
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
-    m.relations.append("d1:102 = d5:100:43")
+    m.relations.append("d1:102 = d5:43:100")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))

@@ -63,21 +63,21 @@ bool PlacedPart(const char* assembly, const std::string& part, solid::Placed* pl
   return false;
 }
 
-double CommonVolume(const solid::Placed& a, const solid::Placed& b) {
+double Shared(const solid::Placed& a, const solid::Placed& b) {
   const solid::Overlap o = solid::CommonVolume(a, b);
   EXPECT_TRUE(o.failure.empty()) << o.failure;
   return o.volume;
 }
 
-// Two die springs MISUMI SWM 16 x 40 with 8 of preload, by point and face on the B plate's
+// Two die springs MISUMI SWM 16 x 30 with 6 of preload, by point and face on the B plate's
 // pocket bottom at two of the core's points, their hole diameter typed as 18: each stands in a
-// pocket 18 across and 32 deep (its length under preload), its upper end flush with the face
-// the core insert lies on.
+// pocket 18 across and 24 deep (its length under preload) in the 30 of steel under the pocket,
+// its upper end flush with the face the core insert lies on.
 TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsTheyStandUnderPreload) {
   testing_support::TempDir work;
   const std::string output = Session(
       std::string(kNewProject) +
-          "open t1_core.asm\nrun NewSpring\nselect 2595 SWM\nselect 2597 16\nselect 2539 40\nset 2582 8\n"
+          "open t1_core.asm\nrun NewSpring\nselect 2595 SWM\nselect 2597 16\nselect 2539 30\nset 2582 6\n"
           "set 3048 18\ncheck 3043 on\nclick 1\n"
           "pick surface POCKET_BOTTOM_SUR 46/64\npick point PNT1 -\npick surface POCKET_BOTTOM_SUR 46/64\n"
           "pick point PNT2 -\npick cancel\n",
@@ -96,7 +96,7 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
     pockets += solid::Volume(removed);
   }
   EXPECT_EQ(cuts, 2) << output;
-  EXPECT_NEAR(pockets, 2 * kPi / 4 * 18 * 18 * 32, 1e-3);
+  EXPECT_NEAR(pockets, 2 * kPi / 4 * 18 * 18 * 24, 1e-3);
   // Both springs stand in their pockets: nothing of them in the B plate or the insert.
   EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
   solid::Placed spring, bplate;
@@ -104,12 +104,12 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
   ASSERT_TRUE(PlacedPart("T1_CORE", "T1_B_PLATE", &bplate));
   const solid::Box box = solid::BoundingBox(spring.shape, spring.frame);
   const solid::Box b = solid::BoundingBox(bplate.shape, bplate.frame);
-  EXPECT_NEAR(box.max[2] - box.min[2], 32, 1e-6);
+  EXPECT_NEAR(box.max[2] - box.min[2], 24, 1e-6);
   EXPECT_GT(box.min[2], b.min[2]);
   // Moved 1 further down, a spring meets the pocket's bottom.
   solid::Placed lower = spring;
   lower.frame.origin[2] -= 1;
-  EXPECT_GT(CommonVolume(lower, bplate), 1.0);
+  EXPECT_GT(Shared(lower, bplate), 1.0);
 }
 
 // A slider of the defaults placed in the sample mold, then two wear plates and a center rail
@@ -142,8 +142,8 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
     return p;
   };
   for (double by : {0.0, stroke->value / 2, stroke->value})
-    EXPECT_LT(CommonVolume(moved(by), bplate), solid::kClashVolume) << "slid out by " << by;
-  EXPECT_GT(CommonVolume(moved(stroke->value + 3), bplate), 1.0);
+    EXPECT_LT(Shared(moved(by), bplate), solid::kClashVolume) << "slid out by " << by;
+  EXPECT_GT(Shared(moved(stroke->value + 3), bplate), 1.0);
 
   // The wear plates and the center rail lie in the seat.
   EXPECT_NE(output.find("[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"), std::string::npos) << output;
@@ -169,7 +169,7 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
       for (size_t i = 0; i < 3; ++i) apart += std::fabs(pin.frame.origin[i] - holder.frame.origin[i]);
       if (apart > 1e-6) continue;
       ++held;
-      EXPECT_LT(CommonVolume(pin, holder), solid::kClashVolume);
+      EXPECT_LT(Shared(pin, holder), solid::kClashVolume);
     }
   EXPECT_EQ(held, 2);
 }
