@@ -74,29 +74,33 @@ double Shared(const solid::Placed& a, const solid::Placed& b) {
 // pocket 18 across and 24 deep (its length under preload) in the 30 of steel under the pocket,
 // its upper end flush with the face the core insert lies on.
 TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsTheyStandUnderPreload) {
-  testing_support::TempDir work;
-  const std::string output = Session(
+  const std::string define =
       std::string(kNewProject) +
-          "open t1_core.asm\nrun NewSpring\nselect 2595 SWM\nselect 2597 16\nselect 2539 30\nset 2582 6\n"
-          "set 3048 18\ncheck 3043 on\nclick 1\n"
-          "pick surface POCKET_BOTTOM_SUR 46/64\npick point PNT1 -\npick surface POCKET_BOTTOM_SUR 46/64\n"
-          "pick point PNT2 -\npick cancel\n",
-      work);
+      "open t1_core.asm\nrun NewSpring\nselect 2595 SWM\nselect 2597 16\nselect 2539 30\nset 2582 6\n"
+      "set 3048 18\ncheck 3043 on\nclick 1\n"
+      "pick surface POCKET_BOTTOM_SUR 46/64\npick point PNT1 -\npick surface POCKET_BOTTOM_SUR 46/64\n"
+      "pick point PNT2 -\npick cancel\n";
+  // The pockets the springs' groups cut in the B plate: how many, and their volume together.
+  auto pockets = [](host::Model* plate, int* cuts) {
+    const host::PartSolid& s = host::SolidOfPart(plate);
+    EXPECT_FALSE(s.shape.IsNull());
+    for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+    double volume = 0;
+    *cuts = 0;
+    for (const auto& [id, removed] : s.removed)
+      if (const host::Feature* f = plate->FindFeature(id); f && f->name == "SPRING_HOLE") {
+        ++*cuts;
+        volume += solid::Volume(removed);
+      }
+    return volume;
+  };
+  testing_support::TempDir work;
+  const std::string output = Session(define, work);
   host::Model* plate = host::TheSession().FindModel("T1_B_PLATE", host::ModelType::Part);
   ASSERT_NE(plate, nullptr) << output;
-  const host::PartSolid& s = host::SolidOfPart(plate);
-  ASSERT_FALSE(s.shape.IsNull());
-  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
-  double pockets = 0;
   int cuts = 0;
-  for (const auto& [id, removed] : s.removed) {
-    const host::Feature* f = plate->FindFeature(id);
-    if (!f || f->name != "SPRING_HOLE") continue;
-    ++cuts;
-    pockets += solid::Volume(removed);
-  }
+  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 18 * 18 * 24, 1e-3);
   EXPECT_EQ(cuts, 2) << output;
-  EXPECT_NEAR(pockets, 2 * kPi / 4 * 18 * 18 * 24, 1e-3);
   // Both springs stand in their pockets: nothing of them in the B plate or the insert.
   EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
   solid::Placed spring, bplate;
@@ -110,6 +114,18 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
   solid::Placed lower = spring;
   lower.frame.origin[2] -= 1;
   EXPECT_GT(Shared(lower, bplate), 1.0);
+
+  // Redefined to a free length of 25 in the core, both springs (one part) stand 19 under their
+  // preload, and their pockets follow.
+  testing_support::TempDir again;
+  const std::string redefined =
+      Session(define + "run DFSpring\npick part T1_Spring_SWM16x30_1 106\nselect 2539 25\nclick 1\n", again);
+  ASSERT_NE(redefined.find("renamed T1_SPRING_SWM16X30_1.PRT to T1_SPRING_SWM16X25_1.PRT"), std::string::npos)
+      << redefined;
+  plate = host::TheSession().FindModel("T1_B_PLATE", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 18 * 18 * 19, 1e-3);
+  EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
 }
 
 // A slider of the defaults placed in the sample mold, then two wear plates and a center rail
