@@ -115,8 +115,9 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
   lower.frame.origin[2] -= 1;
   EXPECT_GT(Shared(lower, bplate), 1.0);
 
-  // Redefined to a free length of 25 in the core, both springs (one part) stand 19 under their
-  // preload, and their pockets follow.
+  // Redefined to a free length of 25 in the core (the dialog shows the catalogue's hole
+  // diameter of 17 again), both springs (one part) stand 19 under their preload, and their
+  // pockets follow.
   testing_support::TempDir again;
   const std::string redefined =
       Session(define + "run DFSpring\npick part T1_Spring_SWM16x30_1 106\nselect 2539 25\nclick 1\n", again);
@@ -124,7 +125,7 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
       << redefined;
   plate = host::TheSession().FindModel("T1_B_PLATE", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
-  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 18 * 18 * 19, 1e-3);
+  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 17 * 17 * 19, 1e-3);
   EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
 }
 
