@@ -1691,17 +1691,19 @@ def cavity_asm(customer):
     m.plane("MOLD_TOP", (0, 0, top), Z)
     m.dims([("d0", top, "MOLD_TOP", None, drive("MOLD_TOP", "+z"))])
     m.relations += ["d0 = d3:41 * 1000"]
-    on_mold_top = [{"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": "MOUNT"},
-                   {"type": "align", "asm_ref": "front", "comp_ref": "front"},
-                   {"type": "align", "asm_ref": "side", "comp_ref": "side"}]
-    m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = on_mold_top
+    def on_mold_top(mount, front, side):
+        return [{"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": mount},
+                {"type": "align", "asm_ref": "front", "comp_ref": front},
+                {"type": "align", "asm_ref": "side", "comp_ref": side}]
+    m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = on_mold_top("MOUNT", "front", "side")
     m.component(44, "cav_screw.asm")
     m.component(100, "cavity_insert.asm")
     m.component(101, "cav_cool_curve.prt")
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
     m.relations.append("d1:102 = d5:43:100")
-    m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top
+    m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
+                                                                                                  "RIGHT")
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
     return m
@@ -2193,16 +2195,14 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
 
 
 def insulated_plate():
-    """The insulating plate, as wide as the top clamp plate, d0 thick up from its frame on the
-    mold's top face (MOUNT), front and side its centre planes; the locating ring stands in its
-    middle, in a hole of the ring's diameter d1 (the cavity's relations keep it the ring's)."""
+    """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
+    which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
+    stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
+    the ring's)."""
     m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
                     [("d0", 6), ("d1", LOCATING_RING["diameter"])], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
-    m.plane("front", ORIGIN, Y)
-    m.plane("side", ORIGIN, X)
-    m.plane("MOUNT", ORIGIN, Z)
     return m
 
 

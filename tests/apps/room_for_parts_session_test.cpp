@@ -131,13 +131,8 @@ TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsThe
 
 // A slider of the defaults placed in the sample mold, then two wear plates and a center rail
 // under it in its own window, and the mold regenerated.
-const char* const kSlider =
-    "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
-    "open t1_slider_01.asm\n"
-    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
-    "pick cancel\nselect 2800 W20L60\nclick 1\n"
-    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
-    "open t1.asm\nregenerate t1\n";
+const std::string kSlider =
+    std::string(testing_support::kSliderWithWearPlatesAndACenterRail) + "open t1.asm\nregenerate t1\n";
 
 TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccessoriesAndPinsInTheirHoles) {
   testing_support::TempDir work;

@@ -306,17 +306,17 @@
           {
             "type": "align",
             "asm_ref": "MOLD_TOP",
-            "comp_ref": "MOUNT"
+            "comp_ref": "TOP"
           },
           {
             "type": "align",
             "asm_ref": "front",
-            "comp_ref": "front"
+            "comp_ref": "FRONT"
           },
           {
             "type": "align",
             "asm_ref": "side",
-            "comp_ref": "side"
+            "comp_ref": "RIGHT"
           }
         ]
       }
