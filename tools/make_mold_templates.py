@@ -1706,14 +1706,19 @@ def cavity_asm(customer):
     m.plane("MOLD_TOP", (0, 0, top), Z)
     m.dims([("d0", top, "MOLD_TOP", None, drive("MOLD_TOP", "+z"))])
     m.relations += ["d0 = d3:41 * 1000"]
-    m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = [
-        {"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": "MOUNT"},
-        {"type": "align", "asm_ref": "front", "comp_ref": "front"},
-        {"type": "align", "asm_ref": "side", "comp_ref": "side"}]
+    def on_mold_top(mount, front, side):
+        return [{"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": mount},
+                {"type": "align", "asm_ref": "front", "comp_ref": front},
+                {"type": "align", "asm_ref": "side", "comp_ref": side}]
+    m.component(43, "sprue_sys.asm", (0, 0, top))["component"]["constraints"] = on_mold_top("MOUNT", "front", "side")
     m.component(44, "cav_screw.asm")
     m.component(100, "cavity_insert.asm")
     m.component(101, "cav_cool_curve.prt")
-    m.component(102, "insulated_plt.prt", (0, 0, cavity_stack()["top_plate"]))
+    # The insulating plate lies on the mold's top face, like the sprue system, so that it
+    # follows the top clamp plate when a rebuild moves it.
+    m.relations.append("d1:102 = d5:43:100")
+    m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
+                                                                                                  "RIGHT")
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
     return m
@@ -2207,6 +2212,18 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
     return m
 
 
+def insulated_plate():
+    """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
+    which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
+    stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
+    the ring's)."""
+    m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
+                    [("d0", 6), ("d1", LOCATING_RING["diameter"])], body="PLATE")
+    m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
+                                               "diameter": "d1"}
+    return m
+
+
 def driven_part(name, description, lo, hi, dims, body="BODY"):
     """A part of one body standing on its axis A_1, its dimensions driving its outline:
     (symbol, value, what it drives or None)."""
@@ -2334,8 +2351,7 @@ def customer_models(customer, fields):
         simple_part("screw_sprue", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 20)],
                     axes=["A_1"], body="SCREW", params=[("LL", "20")]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
-        simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
-                    [("d0", 6)], body="PLATE"),
+        insulated_plate(),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
         driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
@@ -2792,6 +2808,13 @@ def slider_models():
     body.axis("A_2", pin1, lean[2])
     body.axis("A_3", pin2, lean[2])
     body.solid("SLIDER_BODY", (0, -W / 2, -H1), (L, W / 2, 0))["solid"] = {"kind": "block"}  # what pockets cut
+    # The angular pins' holes (d28 across, the pin's diameter and its running clearance) down
+    # the pins' lean through their points on the top, as many as there are pins: each drilled
+    # from 10 up the pin's axis, so that it takes the whole slant where the pin meets the top.
+    body.feature("hole", "AGP_HOLES", fid=PLATE_HOLE_IDS)["solid"] = {
+        "kind": "hole", "at": [["d21 - 10 * sin(d26)", "-d20", "10 * cos(d26)"],
+                               ["d21 - 10 * sin(d26)", "d22 - d20", "10 * cos(d26)"]], "count": "p23",
+        "direction": ["sin(d26)", 0, "-cos(d26)"], "diameter": "d28"}
     # The faces the accessory placers' picks land on: the bottom (wear plates, center rails),
     # the back (adjustment plates) and the top.
     body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (L / 2, 0, -H1), NEG_Z, on="-z"),
@@ -2857,8 +2880,10 @@ def slider_models():
         slider.plane(name, origin, normal)
     slider.axis("AGP_PIVOT", (SLIDER_PIN_X, 0, 0), (0, -1, 0))
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
-    # in the B plate, the locking block, the angular pins and their holders in the A plate).
-    cut_quilt(slider, outline={"components": "all"})
+    # in the B plate, the locking block, the angular pins and their holders in the A plate),
+    # and the way the body travels outwards (+x) over its stroke, so that it can slide out.
+    cut_quilt(slider, outline={"components": "all",
+                               "travel": {"components": [48], "along": [1, 0, 0], "dimension": "STROKE"}})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
@@ -3003,7 +3028,9 @@ def slider_models():
     prefix_csys(pin, "CS0")
     pin.param("SHOULDER", True, "boolean")
     pin.param("SCREW_HOLE", False, "boolean")
-    pin.solid("PIN", (-8, -8, -25), (8, 8, 40))
+    # Round: Dia across, 25 below its TOP and d4 above.
+    pin.solid("PIN", (-8, -8, -25), (8, 8, 40))["solid"] = {"kind": "cylinder", "base": [0, 0, -25], "axis": [0, 0, 1],
+                                                            "diameter": "Dia", "length": "d4 + 25"}
     cut_quilt(pin, "CUT_QUILT1")
     cut_quilt(pin, "CUT_QUILT2")
     pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN", None, "+z"), ("d7", 14.5, "PIN"),
@@ -3017,6 +3044,11 @@ def slider_models():
     for name, value in [("AGP_TYPE", "Z"), ("LOCK", "YES"), ("TYPE", "A")]:
         holder.param(name, value)
     holder.solid("AGP_HOLDER", (-25, -20, 0), (25, 20, 30))
+    # The pin's bore (d12, the pin's diameter: the holder grips it) up the pin's lean d10
+    # through the middle of the bottom face, drilled from 10 below it along the pin.
+    holder.feature("hole", "AGP_BORE", fid=PLATE_HOLE_IDS)["solid"] = {
+        "kind": "hole", "at": [["10 * sin(d10)", 0, "-10 * cos(d10)"]], "direction": ["-sin(d10)", 0, "cos(d10)"],
+        "diameter": "d12"}
     holder.dims([(s, v, "AGP_HOLDER", k) + ((drv,) if drv else ()) for s, v, k, drv in [
         ("d1", 0.2, "", None), ("d2", 40, "", "y"), ("d3", 50, "", "x"), ("d4", 30, "", "+z"), ("d5", 10, "", None),
         ("d6", 10, "angular", None), ("d7", 10, "angular", None), ("d9", 25, "", None), ("d10", 15, "angular", None),

@@ -484,15 +484,29 @@ for side in ("cv", "cr"):
 add(template(
     "replace", [ref("replace_surface", "surface"), ref("surface", "surface", "quilt")], [],
     [feature("protrusion", "REPLACE_SURFACE")]))
+# Die springs. The group brings the spring part the spring command prepared in session
+# ("spring.prt"), standing where the axis or the point meets the picked face, its axis square
+# to the face and its body (as long as it stands under its preload, from its upper end) going
+# into the part behind the face; d0 sinks it below the face (0: its upper end flush with the
+# face, where the part that closes on that face holds it at its preload). Its pocket takes the
+# spring's own hole diameter and reaches the spring's lower end: it reads the spring's hole
+# diameter d5 and its length under preload d6 where the spring stands.
+def spring_group(locating, work):
+    spring = feature("component", "SPRING", ["d0"], model="spring.prt", at=[locating, "surface"], along="surface",
+                     offsets={"surface": "-d0"})
+    pocket = drilled(feature("hole", "SPRING_HOLE", items=[
+        item("surface", "SPRING_HOLE", surface="cylinder", at=[locating, "surface"], along="surface", reverse=True)]),
+                     [[0, 0], ["SPRING_d5 / 2", 0], ["SPRING_d5 / 2", "d0 + SPRING_d6"], [0, "d0 + SPRING_d6"]])
+    pocket["items"][0]["reads"] = "SPRING"
+    return work + [spring, pocket]
+
+
 add(template(
-    "spring_axis_sur", [ref("locating_axis", "axis"), ref("surface", "surface")], [dim("d0", 30.0)],
-    [point_feature("SPRING_PNT", "locating_axis"),
-     feature("hole", "SPRING_HOLE", ["d0"],
-             [item("surface", "SPRING_HOLE", surface="cylinder", at="locating_axis", along="locating_axis")])]))
+    "spring_axis_sur", [ref("locating_axis", "axis"), ref("surface", "surface")], [dim("d0", 0.0)],
+    spring_group("locating_axis", [point_feature("SPRING_PNT", ["locating_axis", "surface"])])))
 add(template(
-    "spring_pnt", [ref("locating_point", "point"), ref("surface", "surface")], [dim("d0", 30.0)],
-    [axis_feature("SPRING_AXIS", "locating_point", "surface"),
-     hole("SPRING_HOLE", ["d0"], "locating_point", "surface")]))
+    "spring_pnt", [ref("locating_point", "point"), ref("surface", "surface")], [dim("d0", 0.0)],
+    spring_group("locating_point", [axis_feature("SPRING_AXIS", "locating_point", "surface")])))
 add(template(
     "csys_copy", [ref("CSYS", "csys")], [],
     [point_feature("CSYS_COPY_PNT", "CSYS"),

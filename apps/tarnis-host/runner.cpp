@@ -13,6 +13,7 @@
 #include "clashes_step.h"
 #include "host/assembly.h"
 #include "host/datum_point.h"
+#include "host/regeneration.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "mfc/inspect.h"
@@ -379,6 +380,18 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
     if (session.SaveModel(model) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+    return true;
+  }
+  if (verb == "regenerate") {
+    // The designer's Regenerate on a model: its components, their groups and cuts follow what
+    // changed below it (a slider's seat takes the accessories placed in the slider's window).
+    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
+    if (!model || (model->type != host::ModelType::Part && model->type != host::ModelType::Assembly))
+      return Fail(step, "no part or assembly " + step.Arg(0) + " in session");
+    std::vector<std::string> failures;
+    host::RegenerateSolid(model, &failures);
+    out_ << "regenerated " << model->DisplayName() << (failures.empty() ? "" : ":") << "\n";
+    for (const std::string& failure : failures) out_ << "  " << failure << "\n";
     return true;
   }
   if (verb == "expect") {

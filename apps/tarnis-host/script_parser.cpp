@@ -32,6 +32,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
+      {"regenerate", {K::Command, 0, 1}},
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},

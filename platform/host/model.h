@@ -146,6 +146,12 @@ struct GeomItem {
   std::vector<int> outline;
   bool outline_all = false;
   double clearance = 0.0;
+  // Of those, the components that travel (a slider's body over its stroke): the space they
+  // pass through goes with them, `travel_along` (the assembly's frame) by the value of the
+  // assembly's dimension `travel_dimension`.
+  std::vector<int> travel;
+  Vec3 travel_along{1, 0, 0};
+  std::string travel_dimension;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;

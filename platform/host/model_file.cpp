@@ -130,7 +130,7 @@ class Reader : public JsonReader {
   // clearance around them (0 to 100 mm).
   bool Outline(const json& j, const std::string& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
-    if (!Keys(j, at, {"components", "clearance"})) return false;
+    if (!Keys(j, at, {"components", "clearance", "travel"})) return false;
     const auto components = j.find("components");
     item->outline_all = components != j.end() && components->is_string() && components->get<std::string>() == "all";
     if (!item->outline_all &&
@@ -145,6 +145,35 @@ class Reader : public JsonReader {
     }
     if (!Number(j, "clearance", at, &item->clearance, false)) return false;
     if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
+    return Travel(j, at, item);
+  }
+
+  // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
+  // direction they go and the dimension of the assembly that says how far.
+  bool Travel(const json& j, const std::string& at, GeomItem* item) {
+    const auto travel = j.find("travel");
+    if (travel == j.end()) return true;
+    const std::string tat = at + ".travel";
+    if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
+    if (!Keys(*travel, tat, {"components", "along", "dimension"}) || !Vector(*travel, "along", tat, &item->travel_along) ||
+        !Text(*travel, "dimension", tat, &item->travel_dimension, true))
+      return false;
+    if (item->travel_dimension.empty()) return Fail(tat, "the travel's length is a dimension, named by its symbol");
+    if (!(std::fabs(item->travel_along[0]) + std::fabs(item->travel_along[1]) + std::fabs(item->travel_along[2]) > 0))
+      return Fail(tat, "\"along\" is a direction, not [0, 0, 0]");
+    const auto components = travel->find("components");
+    if (components == travel->end() || !components->is_array() || components->empty() || components->size() > 16)
+      return Fail(tat, "\"components\" is a list of 1 to 16 component feature ids");
+    for (const json& id : *components) {
+      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+        return Fail(tat, "a component feature id is a positive whole number");
+      const int wanted = id.get<int>();
+      if (std::find(item->travel.begin(), item->travel.end(), wanted) != item->travel.end())
+        return Fail(tat, "component " + std::to_string(wanted) + " twice");
+      if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
+        return Fail(tat, "component " + std::to_string(wanted) + " is not one the quilt closes off");
+      item->travel.push_back(wanted);
+    }
     return true;
   }
 
@@ -1007,6 +1036,13 @@ void WriteItem(Sink& out, const GeomItem& item) {
     if (item.outline_all) out.Put("components", "all");
     else out.Put("components", item.outline);
     if (item.clearance != 0.0) out.Put("clearance", item.clearance);
+    if (!item.travel.empty()) {
+      out.Begin("travel");
+      out.Put("components", item.travel);
+      out.Put("along", item.travel_along);
+      out.Put("dimension", item.travel_dimension);
+      out.End();
+    }
     out.End();
   }
   if (!item.on.empty()) out.Put("on", item.on);

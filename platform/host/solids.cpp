@@ -1176,14 +1176,52 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
   return x;
 }
 
+// A placed base solid together with the space it passes through on its way `travel` further
+// (a slider's body over its stroke): a rectangle's extrusion lengthened along the axis of its
+// own the travel runs along, a cylinder along its axis. A body that travels across its axes
+// (or a round extrusion, a stepped cylinder) is taken where it starts and where it ends.
+std::vector<solid::FeatureKind> Travelled(const solid::FeatureKind& placed, const solid::Vec3& travel) {
+  const double distance = std::sqrt(solid::Dot(travel, travel));
+  if (distance < 1e-9) return {placed};
+  const solid::Vec3 way = solid::Scale(travel, 1 / distance);
+  auto along = [&way](const solid::Vec3& axis) { return solid::Dot(way, solid::Unit(axis)); };
+  constexpr double kParallel = 1 - 1e-9;
+  if (const auto* x = std::get_if<solid::Extrusion>(&placed); x && x->profile == solid::Profile::Rectangle) {
+    solid::Extrusion longer = *x;
+    if (std::fabs(along(x->frame.x)) > kParallel || std::fabs(along(x->frame.y)) > kParallel) {
+      (std::fabs(along(x->frame.x)) > kParallel ? longer.width : longer.length) += distance;
+      longer.frame.origin = solid::Add(x->frame.origin, solid::Scale(travel, 0.5));
+      return {longer};
+    }
+    if (std::fabs(along(x->frame.z)) > kParallel) {
+      longer.height += distance;
+      if (along(x->frame.z) < 0) longer.frame.origin = solid::Add(x->frame.origin, travel);
+      return {longer};
+    }
+  }
+  if (const auto* c = std::get_if<solid::Cylinder>(&placed); c && std::fabs(along(c->axis)) > kParallel) {
+    solid::Cylinder longer = *c;
+    longer.length += distance;
+    if (along(c->axis) < 0) longer.base = solid::Add(c->base, travel);
+    return {longer};
+  }
+  solid::FeatureKind moved = placed;
+  if (auto* x = std::get_if<solid::Extrusion>(&moved)) x->frame.origin = solid::Add(x->frame.origin, travel);
+  else if (auto* c = std::get_if<solid::Cylinder>(&moved)) c->base = solid::Add(c->base, travel);
+  else if (auto* st = std::get_if<solid::SteppedCylinder>(&moved)) st->base = solid::Add(st->base, travel);
+  return {placed, moved};
+}
+
 // The base solids of a component (a part, or every part of an assembly), placed by `at` in the
-// frame wanted and grown by `clearance`, added to `list` up to its most.
-void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, json* list) {
+// frame wanted, grown by `clearance` and taken over their `travel`, added to `list` up to its
+// most.
+void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, const solid::Vec3& travel,
+                 json* list) {
   if (!f.component || !f.component->model || f.status != FeatureStatus::Active) return;
   Model* model = f.component->model;
   const solid::Frame at = solid::Compose(outer, FrameOf(f.component->placement));
   if (model->type == ModelType::Assembly) {
-    for (const auto& member : model->features) AddBodiesOf(*member, at, clearance, list);
+    for (const auto& member : model->features) AddBodiesOf(*member, at, clearance, travel, list);
     return;
   }
   if (model->type != ModelType::Part) return;
@@ -1192,17 +1230,34 @@ void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, 
         !std::holds_alternative<solid::SteppedCylinder>(body.kind) &&
         !std::holds_alternative<solid::Extrusion>(body.kind))
       continue;
-    if (list->size() < kMostBodies) list->push_back(BodyJson(PlacedBody(body.kind, at, clearance)));
+    for (const solid::FeatureKind& kind : Travelled(PlacedBody(body.kind, at, clearance), travel))
+      if (list->size() < kMostBodies) list->push_back(BodyJson(kind));
   }
+}
+
+// How far, and which way in the assembly's frame, a quilt's travelling components go: along
+// its direction by the assembly's dimension; none when it names none or the dimension is not
+// there.
+solid::Vec3 TravelOf(Model* assembly, const GeomItem& quilt) {
+  if (quilt.travel.empty() || quilt.travel_dimension.empty()) return {0, 0, 0};
+  const Dimension* d = assembly->FindDimensionBySymbol(quilt.travel_dimension);
+  if (!d) return {0, 0, 0};
+  solid::Vec3 way{quilt.travel_along[0], quilt.travel_along[1], quilt.travel_along[2]};
+  if (solid::Dot(way, way) < 1e-18) return {0, 0, 0};
+  return solid::Scale(solid::Unit(way), std::max(0.0, d->Signed()));
 }
 }  // namespace
 
-bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies) {
+bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
+                        const GeomItem* quilt) {
   if (!assembly || assembly->type != ModelType::Assembly || clearance < 0) return false;
+  const solid::Vec3 travel = quilt ? TravelOf(assembly, *quilt) : solid::Vec3{0, 0, 0};
   json list = json::array();
-  for (const auto& f : assembly->features)
-    if (ids.empty() || std::find(ids.begin(), ids.end(), f->id) != ids.end())
-      AddBodiesOf(*f, solid::Frame(), clearance, &list);
+  for (const auto& f : assembly->features) {
+    if (!ids.empty() && std::find(ids.begin(), ids.end(), f->id) == ids.end()) continue;
+    const bool travels = quilt && std::find(quilt->travel.begin(), quilt->travel.end(), f->id) != quilt->travel.end();
+    AddBodiesOf(*f, solid::Frame(), clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
+  }
   if (list.empty()) return false;
   *bodies = list.dump();
   return true;
@@ -1211,7 +1266,8 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
 bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
   if (quilt.type != ItemType::Quilt) return false;
   if (!quilt.outline.empty() || quilt.outline_all)
-    return BodiesOfComponents(owner, quilt.outline_all ? std::vector<int>() : quilt.outline, quilt.clearance, bodies);
+    return BodiesOfComponents(owner, quilt.outline_all ? std::vector<int>() : quilt.outline, quilt.clearance, bodies,
+                              &quilt);
   return !quilt.extent.valid && BodiesOfPart(owner, bodies);
 }
 

@@ -323,7 +323,7 @@ struct Space {
 // components it names where they stand (grown by its clearance) when it names some.
 Space QuiltSpace(Model* target, const GeomItem& quilt, const Feature* owner) {
   std::string bodies;
-  if (!quilt.outline.empty() && !BodiesOfComponents(target, quilt.outline, quilt.clearance, &bodies)) bodies.clear();
+  if (!quilt.outline.empty() && !BodiesOfComponents(target, quilt.outline, quilt.clearance, &bodies, &quilt)) bodies.clear();
   return {quilt.extent, {}, Transform(), owner, bodies};
 }
 
@@ -408,6 +408,19 @@ double Reach(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved
   for (const Vec3& end : {line->geometry.origin, line->geometry.direction})
     reach = std::max(reach, Dot3({end[0] - origin[0], end[1] - origin[1], end[2] - origin[2]}, direction));
   return reach;
+}
+
+// The dimensions of the component an item's profile reads, where the component stands now:
+// each as the component feature's name, "_" and its symbol.
+std::vector<std::pair<std::string, double>> ReadDimensions(
+    const UdfTemplateItem& item, const std::vector<std::pair<std::string, const Feature*>>& components) {
+  std::vector<std::pair<std::string, double>> read;
+  if (item.reads.empty()) return read;
+  for (const auto& [name, feature] : components) {
+    if (name != item.reads || !feature->component || !feature->component->model) continue;
+    for (const Dimension& d : feature->component->model->dimensions) read.emplace_back(name + "_" + d.symbol, d.Signed());
+  }
+  return read;
 }
 
 int Refuse(const std::string& template_name, int status, const std::string& why) {
@@ -597,7 +610,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
         if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
-                               &why))
+                               &why, ReadDimensions(ti, components)))
           TheJournal().Add(JournalKind::Note, "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
         else
           own_spaces.push_back(std::move(space));
@@ -989,6 +1002,10 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     seen.push_back(static_cast<double>(part->features.size()));
     for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
   }
+  // The dimensions of the components it brings, which its cuts may read (a spring redefined).
+  for (int id : group->feature_ids)
+    if (const Feature* f = target->FindFeature(id); f && f->component && f->component->model)
+      for (const Dimension& d : f->component->model->dimensions) seen.push_back(d.Signed());
   // And the parts it cut, where they stand, and what stands beside them.
   for (const UdfIntersection& x : group->intersections) {
     Transform part_at;
@@ -1010,6 +1027,10 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
       values[static_cast<size_t>(d - udf->dimensions.data())] = v.value;
 
   // The group's items placed again by their rules, and its own spaces with them.
+  std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
+  for (size_t k = 0; k < udf->features.size() && k < group->feature_ids.size(); ++k)
+    if (const Feature* f = target->FindFeature(group->feature_ids[k]); f && f->component)
+      components.emplace_back(udf->features[k].name, f);
   std::vector<Space> own;
   for (size_t k = 0; k < udf->features.size() && k < group->feature_ids.size(); ++k) {
     const UdfTemplateFeature& tf = udf->features[k];
@@ -1035,7 +1056,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
         Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
         std::string why;
         if (WorkOutUdfProfile(*udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
-                              &why))
+                              &why, ReadDimensions(ti, components)))
           own.push_back(std::move(space));
       }
     }

@@ -81,7 +81,7 @@ class TemplateReader : public JsonReader {
 
   bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
-                      "x", "y", "diameter", "outline", "solids", "clearance", "profile"}))
+                      "x", "y", "diameter", "outline", "solids", "clearance", "profile", "reads"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -148,7 +148,10 @@ class TemplateReader : public JsonReader {
   // works out with the template's own values.
   bool Profile(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     auto p = j.find("profile");
-    if (p == j.end()) return true;
+    if (p == j.end()) {
+      if (j.contains("reads")) return Fail(at, "\"reads\" goes with a \"profile\"");
+      return true;
+    }
     const bool cylinder = item->geometry.type == ItemType::Surface && item->geometry.surface == SurfaceKind::Cylinder;
     if (item->geometry.type != ItemType::Quilt && !cylinder)
       return Fail(at, "only a quilt or a cylindrical surface closes off a \"profile\"");
@@ -171,6 +174,14 @@ class TemplateReader : public JsonReader {
       if (!point.is_array() || point.size() != 2 || !text(point[0], &entry.first) || !text(point[1], &entry.second))
         return Fail(at, "a point of \"profile\" is [radius, along], each a number or an expression");
       item->profile.push_back(entry);
+    }
+    if (!Text(j, "reads", at, &item->reads, false)) return false;
+    if (!item->reads.empty()) {
+      bool earlier = false;
+      for (const auto& f : udf.features) earlier = earlier || (f.type == feature_type::kComponent && f.name == item->reads);
+      if (!earlier) return Fail(at, "\"reads\" names no earlier component feature \"" + item->reads + "\"");
+      // What the component's model holds is known only where the group is placed.
+      return true;
     }
     std::vector<double> defaults;
     for (const auto& d : udf.dimensions) defaults.push_back(d.value);
@@ -266,7 +277,8 @@ bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why)
 }
 
 bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
-                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why) {
+                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why,
+                       const std::vector<std::pair<std::string, double>>& read) {
   // The expressions are worked out by the relation language in a model that holds the
   // template's variable dimensions and the parameter REACH, nothing else.
   Model scratch;
@@ -275,6 +287,12 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
   reach_parameter.value.type = ParamType::Real;
   reach_parameter.value.real = reach;
   scratch.parameters.push_back(reach_parameter);
+  for (const auto& [name, value] : read) {
+    Parameter p = reach_parameter;
+    p.name = name;
+    p.value.real = value;
+    scratch.parameters.push_back(p);
+  }
   for (size_t i = 0; i < udf.dimensions.size() && i < values.size(); ++i) {
     Dimension d;
     d.id = static_cast<int>(i) + 1;

@@ -58,6 +58,11 @@ struct UdfTemplateItem {
   // distance along the axis) points, each a number or an expression of the template's
   // variable dimensions ("d3 / 2"), written as text.
   std::vector<std::pair<std::string, std::string>> profile;
+  // Profiles only: the name of an earlier component feature whose model's dimensions the
+  // expressions read besides the template's own, each as the feature's name, "_" and its
+  // symbol ("SPRING_d5"), with their values where the component stands when the group is
+  // placed or regenerated (a spring's pocket as wide as the spring's hole diameter).
+  std::string reads;
 };
 
 struct UdfTemplateFeature {
@@ -109,10 +114,12 @@ bool UdfValueFits(const UdfTemplateDimension& dimension, double value, std::stri
 // The profile of a template's quilt worked out with the values of a placement (one per
 // variable dimension, in the template's order) and `reach`, which the expressions read as
 // REACH: how far the curve or edge the quilt runs along reaches from the quilt's origin (0
-// for another reference). False with why when an expression names what the template has not
-// or does not work out.
+// for another reference), and `read`, the (name, value) pairs of the component dimensions the
+// item reads. False with why when an expression names what the template has not or does not
+// work out.
 bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
-                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why);
+                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why,
+                       const std::vector<std::pair<std::string, double>>& read = {});
 
 // A name with each "{prompt}" replaced by the text the function gives for that prompt.
 std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names);

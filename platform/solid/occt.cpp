@@ -137,7 +137,10 @@ std::string BooleanReport(const BRepAlgoAPI_BuilderAlgo& algorithm) {
 // settings, the document application, default placements of the STEP writer). Its
 // allocator's frames carry no frame pointers, so the quick stacks the leak checker takes
 // end in Open CASCADE's own libraries: those are named here, and leaks of our code still
-// show.
+// show. Its intersections of inclined or tangent cylinders (an angular pin in its inclined
+// hole, a pin-point base's round parts in their bores) lose the knot and pole arrays of some
+// B-spline curves they make, with nothing of ours on the stack: the geometry libraries are
+// named too.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libTKernel.so\n"
@@ -147,5 +150,7 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libTKXDESTEP.so\n"
          "leak:libTKXCAF.so\n"
          "leak:libTKVCAF.so\n"
-         "leak:libTKLCAF.so\n";
+         "leak:libTKLCAF.so\n"
+         "leak:libTKG2d.so\n"
+         "leak:libTKG3d.so\n";
 }

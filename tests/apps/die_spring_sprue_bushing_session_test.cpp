@@ -27,7 +27,7 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
   const std::string output = out.str();
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line : {
-           // The spring's texts, two hole UDFs at the picked points, the part named, not saved.
+           // The spring's texts, two spring UDFs at the picked points, the part named, not saved.
            "  2590 = 弹簧的推力：205 (N)", "  2586 = 压缩率: 20.0%", "  2587 = 额定压缩率: 32%",
            "[note] UDF SPRING_PNT placed in SPB_CORE.ASM as group",
            "[model] renamed SPRING.PRT to SPB_SPRING_SWM16X40_1.PRT",
@@ -42,6 +42,11 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
     ++placed;
   EXPECT_EQ(placed, 2u);
   EXPECT_FALSE(printed("refused")) << output;
+  // The springs stand in their pockets.
+  const size_t clashes = output.find("\nclashes of SPB_CORE.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  const std::string clash_lines = output.substr(clashes, output.find("\ncheck-mold", clashes) - clashes);
+  EXPECT_EQ(clash_lines.find("SPRING_SWM"), std::string::npos) << clash_lines;
   EXPECT_FALSE(printed("saved SPB_SPRING")) << output;
   EXPECT_FALSE(work.Exists("spb_spring_swm16x40_1.prt"));
   // The dialog's picture with the type B preview.

@@ -124,7 +124,8 @@ TEST_F(HostRun, TheTreeGoesToADepthShowsKindsAndIsPrintedAtTheEndOnlyWhenAsked) 
                                     {"tree core depth",
                                      "tree takes [MODEL] [depth N] [kind TYPE[,TYPE...]], found "
                                      "\"depth\""},
-                                    {"tree nothing", "no model nothing in session"}}) {
+                                    {"tree nothing", "no model nothing in session"},
+                                    {"regenerate nothing", "no part or assembly nothing in session"}}) {
     out_.str("");
     EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/core.asm\n") + step + "\n"), 1) << step;
     EXPECT_TRUE(Printed(std::string("script error: line 3: ") + error)) << step << "\n" << Output();

@@ -36,12 +36,8 @@ const char* const kCore =
     "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
     "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n";
 
-const char* const kSlider =
-    "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
-    "open t1_slider_01.asm\n"
-    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
-    "pick cancel\nselect 2800 W20L60\nclick 1\n"
-    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
+const std::string kSlider =
+    std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
     "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n";
 
 // The waterline at WL2 with its nipple on the insert's right end face, which is the A plate's

@@ -20,12 +20,8 @@ const char* const kProject =
 // A slider of the defaults (80 long, 60 wide, 40 high) placed in the mold, then two wear
 // plates, a center rail and an adjustment plate (30 x 30 on two cap screws) on it in its own
 // window; then the mold checked.
-const char* const kSlider =
-    "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
-    "open t1_slider_01.asm\n"
-    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
-    "pick cancel\nselect 2800 W20L60\nclick 1\n"
-    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n"
+const std::string kSlider =
+    std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
     "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nselect 2830 30x60\nset 2419 30\n"
     "click 3027\nclick 1\n"
     "open t1.asm\ncheck-mold t1\n";

@@ -2,9 +2,11 @@
 // module on the shipped installation folder: a new slider placed in a pin-point mold base of
 // 350 x 400, with two adjustment plates and their screws in pockets of its back, three wear
 // plates, a center rail and a redefined wear plate, and balance plates on the core; the mold
-// check finds the mold consistent, and the adjustment plates clash with nothing.
+// check finds the mold consistent, the adjustment plates and the angular pins clash with nothing
+// in the slider, and the wear plates and the center rail with nothing in the mold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -63,9 +65,25 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   // The plates stand in their pockets and their screws in the plates' holes and the body's:
   // no clash of the slider's parts names them.
   const size_t clashes = output.find("\nclashes of SLD_SLIDER_01.ASM");
+  const size_t mold = output.find("\nclashes of SLD.ASM");
   ASSERT_NE(clashes, std::string::npos) << output;
-  const std::string clash_lines = output.substr(clashes, output.find("\nsession ended", clashes) - clashes);
+  ASSERT_NE(mold, std::string::npos) << output;
+  const std::string clash_lines = output.substr(clashes, mold - clashes);
   for (const char* part : {"SAP30X40C", "SCREW_M5X12"}) EXPECT_EQ(clash_lines.find(part), std::string::npos) << clash_lines;
+  // The angular pins stand in their holes through the body; in the mold, regenerated, the
+  // wear plates and the center rail lie in the slider's seat in the B plate.
+  auto clash_of = [](const std::string& lines, const std::string& a, const std::string& b) {
+    for (size_t at = 0, end; at < lines.size(); at = end + 1) {
+      end = std::min(lines.find('\n', at), lines.size());
+      const std::string line = lines.substr(at, end - at);
+      if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return line;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(clash_of(clash_lines, "SLD_SLIDER_01.PRT", "AGP_PIN"), "");
+  EXPECT_NE(output.find("\nregenerated SLD.ASM"), std::string::npos) << output;
+  const std::string mold_lines = output.substr(mold, output.find("\nsession ended", mold) - mold);
+  for (const char* part : {"WEAR_PLATE", "CENTER_RAIL"}) EXPECT_EQ(clash_of(mold_lines, "_B_PLATE", part), "");
   // The pictures of the wear plate dialog and of the redefinition, each with its preview.
   for (const char* picture : {"wear_plate.svg", "wear_plate_redefine.svg"}) {
     const std::string svg = work.ReadFile(picture);

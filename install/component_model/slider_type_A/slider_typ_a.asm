@@ -849,7 +849,18 @@
           "type": "quilt",
           "name": "CUT_QUILT",
           "outline": {
-            "components": "all"
+            "components": "all",
+            "travel": {
+              "components": [
+                48
+              ],
+              "along": [
+                1,
+                0,
+                0
+              ],
+              "dimension": "STROKE"
+            }
           }
         }
       ]

@@ -301,7 +301,24 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "MOLD_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align",
+            "asm_ref": "front",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT"
+          }
+        ]
       }
     },
     {
@@ -348,6 +365,7 @@
     }
   ],
   "relations": [
-    "d0 = d3:41 * 1000"
+    "d0 = d3:41 * 1000",
+    "d1:102 = d5:43:100"
   ]
 }

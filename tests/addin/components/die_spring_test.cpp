@@ -212,10 +212,11 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   ASSERT_TRUE(Open(true));
   Act("check", {std::to_string(kAxisFace), "on"});
   Step("click", {"1"});
+  // The plate's axis, by its path: the first spring brings an axis A_1 of its own.
   Pick("surface TOP_FACE");
-  Pick("axis A_1");
+  Pick("axis A_1 100");
   Pick("surface TOP_FACE");
-  Pick("axis A_1");
+  Pick("axis A_1 100");
   Pick("cancel");
   Work();
   EXPECT_TRUE(HasMessage("请选择弹簧的安装面"));

@@ -84,11 +84,11 @@ class UdfPlacers : public testing_support::SessionTest {
       ProMdl model = nullptr;
       ASSERT_EQ(ProMdlRetrieve(assembly, PRO_MDL_ASSEMBLY, &model), PRO_TK_NO_ERROR);
     }
-    // The ejector, screw, pillar, parting lock and lock pin templates bring the parts their
-    // placements prepare first.
+    // The ejector, screw, pillar, parting lock, lock pin and die spring templates bring the
+    // parts their placements prepare first.
     for (const char* name : {"ejector_pins/ejpin", "ejector_pins/ejpshd", "ejector_pins/flat_ejp", "ejector_pins/ejsl",
                              "ejector_pins/pinsl", "screw/screw", "screw/spring_washer", "support_pillar/sp_pillar",
-                             "parting_lock/parting_lock", "lock_pin/rlp", "screw/setscrew"}) {
+                             "parting_lock/parting_lock", "lock_pin/rlp", "screw/setscrew", "spring/spring"}) {
       ProMdl part = nullptr;
       const std::string path = testing_support::InstallDir() + "/component_model/" + name + ".prt";
       ASSERT_EQ(ProMdlRetrieve(ToWide(path).c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR) << name;

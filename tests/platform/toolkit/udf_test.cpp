@@ -798,6 +798,15 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "solids": ["PIN"],
         "clearance": -1}]})", false},
       {component + R"(, {"type": "datum_quilt", "name": "Q", "items": [{"type": "quilt", "clearance": 1}]})", false},
+      // A profile may read the dimensions of an earlier component (worked out where placed).
+      {component + R"(, {"type": "hole", "name": "H", "items": [{"type": "surface", "surface": "cylinder",
+        "profile": [[0, 0], ["PIN_d5 / 2", 0], [0, "PIN_d6"]], "reads": "PIN"}]})", true},
+      {R"({"type": "hole", "name": "H", "items": [{"type": "surface", "surface": "cylinder",
+        "profile": [[0, 0], ["PIN_d5 / 2", 0], [0, 1]], "reads": "PIN"}]}, )" + component, false},
+      {component + R"(, {"type": "hole", "name": "H", "items": [{"type": "surface", "surface": "cylinder",
+        "profile": [[0, 0], ["PIN_d5 / 2", 0], [0, 1]]}]})", false},
+      {component + R"(, {"type": "hole", "name": "H", "items": [{"type": "surface", "surface": "cylinder",
+        "reads": "PIN"}]})", false},
   };
   for (const Case& c : cases) {
     host::UdfTemplate udf;
@@ -833,6 +842,16 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {R"(quilt", "outline": {"components": ["5"]}})", "a positive whole number"},
       {R"(quilt", "outline": {"components": [5], "clearance": 101}})", "between 0 and 100"},
       {R"(quilt", "outline": {"components": [5], "width": 1}})", "width"},
+      // Of them, those that travel: named among them, along a direction, by a dimension.
+      {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5, "travel": {"components": [6],
+        "along": [1, 0, 0], "dimension": "STROKE"}}})", nullptr},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [6], "along": [1, 0, 0],
+        "dimension": "STROKE"}}})", "component 6 is not one the quilt closes off"},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "along": [0, 0, 0],
+        "dimension": "STROKE"}}})", "a direction"},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "along": [1, 0, 0]}}})",
+       "dimension"},
+      {R"(quilt", "outline": {"components": [5], "travel": [5]}})", "travel"},
   };
   for (const auto& o : outlines) {
     host::Model read;
@@ -846,6 +865,8 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
     ASSERT_TRUE(host::ParseModel(host::SerializeModel(read), &again, &error)) << error;
     EXPECT_EQ(again.FindItem(2)->outline, (std::vector<int>{5, 6}));
     EXPECT_EQ(again.FindItem(2)->clearance, 0.5);
+    EXPECT_EQ(again.FindItem(2)->travel, read.FindItem(2)->travel);
+    EXPECT_EQ(again.FindItem(2)->travel_dimension, read.FindItem(2)->travel_dimension);
   }
 }
 

@@ -1,0 +1,206 @@
+// Parts that need room in the steel get it, as a designer judges a mold in the command-line
+// host by the solids: die springs stand in pockets of their hole diameter as deep as they
+// stand under preload; the slider's seat in the B plate lets the body slide out over its
+// stroke and no further; wear plates and a center rail placed in the slider's window lie in
+// that seat once the mold is regenerated; the angular pins stand in their holes in the slider
+// body and in their holders; and the insulating plate lies on the top clamp plate after a
+// rebuild to a taller pin-point base, the locating ring standing in its hole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+#include "host/clashes.h"
+#include "host/session.h"
+#include "host/solids.h"
+#include "solid/shape.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const char* const kNewProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
+
+std::string Session(const std::string& script, const testing_support::TempDir& work) {
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  EXPECT_EQ(status, 0) << output;
+  return output;
+}
+
+host::Model* Assembly(const char* name) { return host::TheSession().FindModel(name, host::ModelType::Assembly); }
+
+// The clashes below an assembly in session (fits aside) between a part whose name holds
+// `part` and one whose name holds `other`, a line each.
+std::string Clashes(const char* assembly, const std::string& part, const std::string& other = "") {
+  host::Model* top = Assembly(assembly);
+  if (!top) return std::string("there is no assembly ") + assembly;
+  std::string lines;
+  const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
+  for (const host::Clash& c : report.clashes) {
+    const std::string& a = c.first.name;
+    const std::string& b = c.second.name;
+    const bool named = (a.find(part) != std::string::npos && b.find(other) != std::string::npos) ||
+                       (b.find(part) != std::string::npos && a.find(other) != std::string::npos);
+    if (!c.fit && named) lines += a + " and " + b + ": " + std::to_string(c.volume) + " mm3\n";
+  }
+  for (const std::string& line : report.unmeasured) lines += "not measured: " + line + "\n";
+  return lines;
+}
+
+// The first part below an assembly whose name holds `part`, placed where it stands.
+bool PlacedPart(const char* assembly, const std::string& part, solid::Placed* placed, host::Model** model = nullptr) {
+  host::Model* top = Assembly(assembly);
+  if (!top) return false;
+  for (const host::PartOccurrence& o : host::PartsBelow(top))
+    if (o.name.find(part) != std::string::npos && host::PlacedSolidOf(o.path, placed)) {
+      if (model) *model = o.part;
+      return true;
+    }
+  return false;
+}
+
+double Shared(const solid::Placed& a, const solid::Placed& b) {
+  const solid::Overlap o = solid::CommonVolume(a, b);
+  EXPECT_TRUE(o.failure.empty()) << o.failure;
+  return o.volume;
+}
+
+// Two die springs MISUMI SWM 16 x 30 with 6 of preload, by point and face on the B plate's
+// pocket bottom at two of the core's points, their hole diameter typed as 18: each stands in a
+// pocket 18 across and 24 deep (its length under preload) in the 30 of steel under the pocket,
+// its upper end flush with the face the core insert lies on.
+TEST(RoomForPartsSession, DieSpringsStandInPocketsOfTheirHoleDiameterAsDeepAsTheyStandUnderPreload) {
+  const std::string define =
+      std::string(kNewProject) +
+      "open t1_core.asm\nrun NewSpring\nselect 2595 SWM\nselect 2597 16\nselect 2539 30\nset 2582 6\n"
+      "set 3048 18\ncheck 3043 on\nclick 1\n"
+      "pick surface POCKET_BOTTOM_SUR 46/64\npick point PNT1 -\npick surface POCKET_BOTTOM_SUR 46/64\n"
+      "pick point PNT2 -\npick cancel\n";
+  // The pockets the springs' groups cut in the B plate: how many, and their volume together.
+  auto pockets = [](host::Model* plate, int* cuts) {
+    const host::PartSolid& s = host::SolidOfPart(plate);
+    EXPECT_FALSE(s.shape.IsNull());
+    for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+    double volume = 0;
+    *cuts = 0;
+    for (const auto& [id, removed] : s.removed)
+      if (const host::Feature* f = plate->FindFeature(id); f && f->name == "SPRING_HOLE") {
+        ++*cuts;
+        volume += solid::Volume(removed);
+      }
+    return volume;
+  };
+  testing_support::TempDir work;
+  const std::string output = Session(define, work);
+  host::Model* plate = host::TheSession().FindModel("T1_B_PLATE", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr) << output;
+  int cuts = 0;
+  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 18 * 18 * 24, 1e-3);
+  EXPECT_EQ(cuts, 2) << output;
+  // Both springs stand in their pockets: nothing of them in the B plate or the insert.
+  EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
+  solid::Placed spring, bplate;
+  ASSERT_TRUE(PlacedPart("T1_CORE", "_SPRING_SWM", &spring));
+  ASSERT_TRUE(PlacedPart("T1_CORE", "T1_B_PLATE", &bplate));
+  const solid::Box box = solid::BoundingBox(spring.shape, spring.frame);
+  const solid::Box b = solid::BoundingBox(bplate.shape, bplate.frame);
+  EXPECT_NEAR(box.max[2] - box.min[2], 24, 1e-6);
+  EXPECT_GT(box.min[2], b.min[2]);
+  // Moved 1 further down, a spring meets the pocket's bottom.
+  solid::Placed lower = spring;
+  lower.frame.origin[2] -= 1;
+  EXPECT_GT(Shared(lower, bplate), 1.0);
+
+  // Redefined to a free length of 25 in the core (the dialog shows the catalogue's hole
+  // diameter of 17 again), both springs (one part) stand 19 under their preload, and their
+  // pockets follow.
+  testing_support::TempDir again;
+  const std::string redefined =
+      Session(define + "run DFSpring\npick part T1_Spring_SWM16x30_1 106\nselect 2539 25\nclick 1\n", again);
+  ASSERT_NE(redefined.find("renamed T1_SPRING_SWM16X30_1.PRT to T1_SPRING_SWM16X25_1.PRT"), std::string::npos)
+      << redefined;
+  plate = host::TheSession().FindModel("T1_B_PLATE", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_NEAR(pockets(plate, &cuts), 2 * kPi / 4 * 17 * 17 * 19, 1e-3);
+  EXPECT_EQ(Clashes("T1_CORE", "_SPRING_SWM"), "");
+}
+
+// A slider of the defaults placed in the sample mold, then two wear plates and a center rail
+// under it in its own window, and the mold regenerated.
+const std::string kSlider =
+    std::string(testing_support::kSliderWithWearPlatesAndACenterRail) + "open t1.asm\nregenerate t1\n";
+
+TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccessoriesAndPinsInTheirHoles) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) + kSlider, work);
+  host::Model* slider = Assembly("T1_SLIDER_01");
+  ASSERT_NE(slider, nullptr) << output;
+  const host::Dimension* stroke = slider->FindDimensionBySymbol("STROKE");
+  ASSERT_NE(stroke, nullptr);
+  ASSERT_GT(stroke->value, 0);
+
+  // The body slides outwards along its own x: over the whole stroke it meets no steel of the B
+  // plate; 3 further, it meets the seat's end.
+  solid::Placed body, bplate;
+  ASSERT_TRUE(PlacedPart("T1", "T1_SLIDER_01.PRT", &body)) << output;
+  ASSERT_TRUE(PlacedPart("T1", "T1_B_PLATE", &bplate));
+  auto moved = [&body](double by) {
+    solid::Placed p = body;
+    for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += by * body.frame.x[i];
+    return p;
+  };
+  for (double by : {0.0, stroke->value / 2, stroke->value})
+    EXPECT_LT(Shared(moved(by), bplate), solid::kClashVolume) << "slid out by " << by;
+  EXPECT_GT(Shared(moved(stroke->value + 3), bplate), 1.0);
+
+  // The wear plates and the center rail lie in the seat.
+  EXPECT_NE(output.find("[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"), std::string::npos) << output;
+  EXPECT_NE(output.find("UDF CENTER_RAIL placed in T1_SLIDER_01.ASM"), std::string::npos) << output;
+  EXPECT_EQ(Clashes("T1", "WEAR_PLATE", "_B_PLATE") + Clashes("T1", "CENTER_RAIL", "_B_PLATE"), "");
+
+  // Each angular pin stands in its hole through the body and in its holder's bore (the holder
+  // stands where the pin crosses the parting plane).
+  EXPECT_EQ(Clashes("T1_SLIDER_01", "AGP_PIN", "T1_SLIDER_01.PRT"), "");
+  std::vector<solid::Placed> pins, holders;
+  for (const host::PartOccurrence& o : host::PartsBelow(slider)) {
+    solid::Placed p;
+    if (!host::PlacedSolidOf(o.path, &p)) continue;
+    if (o.name.find("AGP_PIN") != std::string::npos) pins.push_back(p);
+    if (o.name.find("AGP_HOLDER") != std::string::npos) holders.push_back(p);
+  }
+  ASSERT_EQ(pins.size(), 2u);
+  ASSERT_EQ(holders.size(), 2u);
+  int held = 0;
+  for (const solid::Placed& pin : pins)
+    for (const solid::Placed& holder : holders) {
+      double apart = 0;
+      for (size_t i = 0; i < 3; ++i) apart += std::fabs(pin.frame.origin[i] - holder.frame.origin[i]);
+      if (apart > 1e-6) continue;
+      ++held;
+      EXPECT_LT(Shared(pin, holder), solid::kClashVolume);
+    }
+  EXPECT_EQ(held, 2);
+}
+
+// The sample base rebuilt as a pin-point base DAI 350 x 400 (a taller cavity side): the
+// insulating plate lies on the top clamp plate's face, and the locating ring stands in its
+// hole.
+TEST(RoomForPartsSession, TheInsulatingPlateLiesOnTheTopClampPlateAfterARebuild) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) +
+                                         "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
+                                         "select 2016 400\nclick IDOK\nopen t1.asm\n",
+                                     work);
+  solid::Placed insulating, top;
+  ASSERT_TRUE(PlacedPart("T1", "_INSULATED_PLT", &insulating)) << output;
+  ASSERT_TRUE(PlacedPart("T1", "_TOP_PLATE", &top));
+  EXPECT_NEAR(solid::BoundingBox(insulating.shape, insulating.frame).min[2],
+              solid::BoundingBox(top.shape, top.frame).max[2], 1e-6);
+  EXPECT_EQ(Clashes("T1", "_INSULATED_PLT"), "");
+}
+
+}  // namespace
