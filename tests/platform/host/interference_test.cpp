@@ -302,6 +302,7 @@ class RoundPartsInRoundCuts : public MeasuredOnSections {
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk);
       models_[name] = model;
     }
+    models_["pin"] = pin_;  // of 8
   }
 };
 
