@@ -608,6 +608,13 @@ struct SearchPlan {
   size_t tail = 0;  // the first of the last cuts
   std::string settled_key;
   bool Local() const { return tail > 0 && tail < plan.features.size(); }
+  // Worked out from the plan when a search first asks (on the thread that keeps the plan):
+  // each feature's base solid as a description (null for a cut or no body), each quilt cut's
+  // bodies as descriptions, and each cut's reach (solid::CutToolReach; false when none).
+  mutable bool described = false;
+  mutable std::vector<nlohmann::json> bodies;
+  mutable std::vector<std::vector<nlohmann::json>> cut_bodies;
+  mutable std::vector<std::pair<bool, solid::Box>> reach;
 };
 
 SearchPlan WorkedOutSearchPlan(Model* part) {
@@ -979,7 +986,12 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
   *base = cache.settled_box;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
     solid::Box reach;
-    if (solid::CutToolReach(search.plan.features[i], &reach) && !ShareVolume(reach, near)) continue;
+    if (search.reach.empty()) {
+      search.reach.resize(search.plan.features.size(), {false, solid::Box()});
+      for (size_t k = search.tail; k < search.plan.features.size(); ++k)
+        search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
+    }
+    if (search.reach[i].first && !ShareVolume(search.reach[i].second, near)) continue;
     const solid::CutTool& tool = ToolOf(part, search, i);
     auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
     boxes.resize(tool.shapes.size(), {-1, solid::Box()});
@@ -1024,6 +1036,23 @@ bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
 
 }  // namespace
 
+namespace {
+// Fills a plan's descriptions of its bodies and of its quilt cuts' bodies, once.
+void Describe(const SearchPlan& search) {
+  if (search.described) return;
+  const auto& features = search.plan.features;
+  search.bodies.resize(features.size());
+  search.cut_bodies.resize(features.size());
+  for (size_t k = 0; k < features.size(); ++k) {
+    if (!IsCutFeature(features[k])) search.bodies[k] = BodyJson(features[k].kind);
+    const auto* cut = std::get_if<solid::QuiltCut>(&features[k].kind);
+    if (const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr)
+      for (const solid::Body& body : space->bodies) search.cut_bodies[k].push_back(BodyJson(body));
+  }
+  search.described = true;
+}
+}  // namespace
+
 bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
   if (!part || !other || part == other || part->type != ModelType::Part || other->type != ModelType::Part)
     return false;
@@ -1032,14 +1061,15 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
   if (!search.Local()) return false;
   // The other part's solid lies within its base solids when its other features only cut.
   const SearchPlan& others = SearchPlanFor(other, &other_holder);
-  std::vector<json> bodies;
+  Describe(others);
+  Describe(search);
+  std::vector<const json*> bodies;
   const solid::Feature* body_feature = nullptr;
-  for (const solid::Feature& f : others.plan.features) {
-    if (IsCutFeature(f)) continue;
-    json body = BodyJson(f.kind);
-    if (body.is_null()) return false;
-    bodies.push_back(std::move(body));
-    body_feature = &f;
+  for (size_t k = 0; k < others.plan.features.size(); ++k) {
+    if (IsCutFeature(others.plan.features[k])) continue;
+    if (others.bodies[k].is_null()) return false;
+    bodies.push_back(&others.bodies[k]);
+    body_feature = &others.plan.features[k];
   }
   if (bodies.empty()) return false;
   const solid::Frame where = FrameOf(at);
@@ -1049,7 +1079,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
     const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
     if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
     bool same = true;
-    for (size_t k = 0; same && k < bodies.size(); ++k) same = BodyJson(space->bodies[k]) == bodies[k];
+    for (size_t k = 0; same && k < bodies.size(); ++k) same = search.cut_bodies[i][k] == *bodies[k];
     found = same;
   }
   // Both have solids (a part without one is judged by its outline): the other's one round
