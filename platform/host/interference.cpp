@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -146,6 +149,18 @@ DiscAt DiscTowards(double cu, double cv, double r, const solid::Box& rect, size_
   return du * du + dv * dv >= r * r ? DiscAt::Clear : DiscAt::Across;
 }
 
+// How a disc lies towards another disc of its plane (centre cu, cv, radius `outer`): wholly
+// inside, clear of it, or across its rim; touching counts as inside or clear. Centres and radii
+// worked out along different ways (a hole's from its plate's dimensions, a pin's from its
+// placement) may differ in their last digits: within kSameDistance they count as equal.
+DiscAt DiscInDisc(double pu, double pv, double r, double cu, double cv, double outer) {
+  constexpr double kSameDistance = 1e-9;
+  const double apart = std::hypot(pu - cu, pv - cv);
+  if (apart + r <= outer + kSameDistance) return DiscAt::Inside;
+  if (apart >= r + outer - kSameDistance) return DiscAt::Clear;
+  return DiscAt::Across;
+}
+
 // The box around the length of a round section from `from` to `to` along an axis (a point and
 // a unit direction seen from the top).
 Box SectionBox(const Vec3& point, const Vec3& direction, double from, double to, double r) {
@@ -172,7 +187,7 @@ Box SectionBox(const Vec3& point, const Vec3& direction, double from, double to,
 bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
                           double* volume, Box* where) {
   constexpr double kPi = 3.14159265358979323846;
-  constexpr size_t kMostHoles = 64;
+  constexpr size_t kMostHoles = 256;  // the lengths and the tools to test grow together
   Vec3 point, direction;
   std::vector<RoundSection> sections;
   bool whole = false;
@@ -204,11 +219,37 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   }
   solid::Box base;
   std::vector<solid::Box> holes, others;  // others: tools that are no boxes, by their boxes
-  if (!BoxesNear(part, near, &base, &holes, &others) || holes.size() + others.size() > kMostHoles) return false;
+  std::vector<RoundHole> rounds;
+  if (!BoxesNear(part, near, &base, &holes, &others, &rounds)) return false;
+  // A round tool on an axis parallel to the part's is measured on its spans, as the sections
+  // (`bores`: its centre across the axis and its spans along the part's axis); any other by its box.
+  struct Bore {
+    double cu, cv;
+    std::vector<solid::RoundSpan> spans;
+  };
+  std::vector<Bore> bores;
+  for (const RoundHole& round : rounds) {
+    const solid::RoundTool& t = round.tool;
+    if (std::fabs(std::fabs(t.direction[axis]) - 1) > 1e-12 || std::fabs(t.direction[u]) > 1e-12 ||
+        std::fabs(t.direction[v]) > 1e-12) {
+      others.push_back(round.box);
+      continue;
+    }
+    Bore bore{t.point[u], t.point[v], {}};
+    const double turn = t.direction[axis] > 0 ? 1 : -1;
+    for (const solid::RoundSpan& span : t.spans) {
+      const double a = t.point[axis] + turn * span.start, b = t.point[axis] + turn * span.end;
+      bore.spans.push_back({std::min(a, b), std::max(a, b), span.radius, span.taper});
+    }
+    bores.push_back(std::move(bore));
+  }
+  if (holes.size() + others.size() + bores.size() > kMostHoles) return false;
   std::vector<double> ends{base.min[axis], base.max[axis]};
   for (const RoundSection& s : along) ends.insert(ends.end(), {s.start, s.end});
   for (const auto* list : {&holes, &others})
     for (const solid::Box& h : *list) ends.insert(ends.end(), {h.min[axis], h.max[axis]});
+  for (const Bore& bore : bores)
+    for (const solid::RoundSpan& span : bore.spans) ends.insert(ends.end(), {span.start, span.end});
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   // The axis seen from the top: the point where the part's coordinate along it is 0.
@@ -227,21 +268,32 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
       if (s.start < middle && middle < s.end) r = s.radius;
     if (r <= 0 || !(base.min[axis] < middle && middle < base.max[axis])) continue;
     const DiscAt in_base = DiscTowards(p[u], p[v], r, base, u, v);
-    if (in_base == DiscAt::Across) return false;
     if (in_base == DiscAt::Clear) continue;
-    // A tool that is no box must keep clear of the section: what it takes inside its box is
-    // not known here.
-    for (const solid::Box& o : others)
-      if (o.min[axis] < middle && middle < o.max[axis] && DiscTowards(p[u], p[v], r, o, u, v) != DiscAt::Clear)
-        return false;
-    bool removed = false;
+    // A length that one cut holds whole shares nothing, whatever the others take there; one
+    // that no cut holds must lie inside the base, and every cut must keep clear of it or be
+    // measured here.
+    bool removed = false, unknown = in_base == DiscAt::Across;
     for (const solid::Box& h : holes) {
       if (!(h.min[axis] < middle && middle < h.max[axis])) continue;
       const DiscAt in_hole = DiscTowards(p[u], p[v], r, h, u, v);
-      if (in_hole == DiscAt::Across) return false;
       removed = removed || in_hole == DiscAt::Inside;
+      unknown = unknown || in_hole == DiscAt::Across;
     }
+    for (const Bore& bore : bores)
+      for (const solid::RoundSpan& span : bore.spans) {
+        if (!(span.start < middle && middle < span.end)) continue;
+        const DiscAt in_bore = DiscInDisc(p[u], p[v], r, bore.cu, bore.cv, span.radius);
+        // A tapered span is known to hold the section nowhere, only to keep clear of it.
+        removed = removed || (in_bore == DiscAt::Inside && !span.taper);
+        unknown = unknown || in_bore == DiscAt::Across || (in_bore == DiscAt::Inside && span.taper);
+      }
     if (removed) continue;
+    // A tool that is no box must keep clear of the section: what it takes inside its box is
+    // not known here.
+    for (const solid::Box& o : others)
+      unknown = unknown ||
+                (o.min[axis] < middle && middle < o.max[axis] && DiscTowards(p[u], p[v], r, o, u, v) != DiscAt::Clear);
+    if (unknown) return false;
     *volume += kPi * r * r * (to - from);
     Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
   }
@@ -356,7 +408,33 @@ bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
          Overlap(box_a, box_b).valid;
 }
 
+int ComputeInterference2(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found, const char** how);
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
+  const char* how = "?";
+  auto t0 = std::chrono::steady_clock::now();
+  int r = ComputeInterference2(first, second, found, &how);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (getenv("TRACE_INTF") && ms > 0.2) {
+    Model* a = nullptr; Model* b = nullptr;
+    FollowPath(first.path, &a); FollowPath(second.path, &b);
+    fprintf(stderr, "INTF %.2f ms %s %s%s %s n=%zu", ms, how, a ? a->name.c_str() : "?", first.extent ? "[q]" : "", b ? b->name.c_str() : "?", found ? found->size() : 0);
+    for (Model* m : {a, b}) {
+      Vec3 p, d; std::vector<RoundSection> secs; bool whole = false;
+      bool round = m && RoundBodiesOf(m, &p, &d, &secs, &whole);
+      fprintf(stderr, " | round=%d whole=%d", round, whole);
+      for (auto& sct : secs) fprintf(stderr, " [%g..%g r%g]", sct.start, sct.end, sct.radius);
+      if (m && !round) {
+        solid::Box near; near.empty = false; near.min = {-1e4,-1e4,-1e4}; near.max = {1e4,1e4,1e4};
+        solid::Box base; std::vector<solid::Box> holes, others; std::vector<RoundHole> rounds;
+        bool bx = BoxesNear(m, near, &base, &holes, &others, &rounds);
+        fprintf(stderr, " boxes=%d holes=%zu others=%zu rounds=%zu", bx, holes.size(), others.size(), rounds.size());
+      }
+    }
+    fprintf(stderr, "\n");
+  }
+  return r;
+}
+int ComputeInterference2(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found, const char** how) {
   if (!found) return kBadInputs;
   found->clear();
   Model* a = nullptr;
@@ -370,7 +448,8 @@ int ComputeInterference(const Occurrence& first, const Occurrence& second, std::
   if (!BoxOfOccurrence(first, place_a, &box_a) || !BoxOfOccurrence(second, place_b, &box_b)) return kOk;
   Box common = Overlap(box_a, box_b);
   if (!common.valid) return kOk;
-  if (MeasuredWithoutTheModeller(first, second, a, b, place_a, place_b, common, found)) return kOk;
+  if (MeasuredWithoutTheModeller(first, second, a, b, place_a, place_b, common, found)) { *how = "exact"; return kOk; }
+  *how = "modeller";
   // Where the boxes meet, the solids tell: a pin in a hole of its size shares no volume with
   // the plate. A quilt's space stands as the box it closes off. A part is read only near the
   // other solid (host/solids.h): where the two could share material, and a little more.

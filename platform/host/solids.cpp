@@ -19,6 +19,8 @@
 
 namespace host {
 
+struct PlanMemo;
+
 // What a part's solid was built from (its key) and what came of it; and what the search of
 // the solids near a box keeps of the part between two of its changes: the solid before its
 // last cuts (its features up to the last that is no cut, "settled"), each of those cuts' tools
@@ -38,10 +40,16 @@ struct SolidCache {
   // shapes' tight boxes once asked (by the tool's key, as `tools`).
   signed char whole_is_box = -1, settled_is_box = -1;
   std::map<std::string, std::vector<std::pair<signed char, solid::Box>>> tool_boxes;
+  // Each tool's shapes as round tools (solid::RoundCutTools), once asked; none when they are not.
+  std::map<std::string, std::vector<solid::RoundTool>> tool_rounds;
   std::string pieces_key;
   std::map<std::vector<double>, solid::Shape> pieces;
   // Each feature's solid description as read, by feature id, kept while its text stays.
   std::map<int, std::pair<std::string, nlohmann::json>> parsed;
+  // What the part is made of, worked out from its features, dimensions and parameters, kept
+  // while they stay the same (`plan_inputs`: all that working it out reads).
+  std::string plan_inputs;
+  std::shared_ptr<const PlanMemo> plan_memo;
 };
 
 namespace {
@@ -544,7 +552,7 @@ const json& Described(Model* part, const Feature& f) {
   return entry.second;
 }
 
-Plan PlanOf(Model* part) {
+Plan WorkedOutPlan(Model* part) {
   Plan plan;
   // A part whose features describe no base (none at all, or only the cuts a placement made
   // in it) is the block of its outline, cut by them.
@@ -582,6 +590,128 @@ Plan PlanOf(Model* part) {
     plan.feature_keys.push_back(plan.key.substr(start));
   }
   return plan;
+}
+
+bool IsCutFeature(const solid::Feature& f) {
+  return std::holds_alternative<solid::Hole>(f.kind) || std::holds_alternative<solid::Pocket>(f.kind) ||
+         std::holds_alternative<solid::Slot>(f.kind) || std::holds_alternative<solid::ClampEdge>(f.kind) ||
+         std::holds_alternative<solid::QuiltCut>(f.kind);
+}
+
+// What the search near a box reads of a part. A part whose features end in cuts is read as
+// the solid its features make up to the last that is no cut (settled: built once while those
+// features stay the same) less the tools of the cuts after it that come near the box: the
+// modeller makes those last cuts in one operation, so that the part's solid is exactly the
+// settled solid less all their tools. A part that ends in no cut is read whole.
+struct SearchPlan {
+  Plan plan;
+  size_t tail = 0;  // the first of the last cuts
+  std::string settled_key;
+  bool Local() const { return tail > 0 && tail < plan.features.size(); }
+  // Worked out from the plan when a search first asks (on the thread that keeps the plan):
+  // each feature's base solid as a description (null for a cut or no body), each quilt cut's
+  // bodies as descriptions, and each cut's reach (solid::CutToolReach; false when none).
+  mutable bool described = false;
+  mutable std::vector<nlohmann::json> bodies;
+  mutable std::vector<std::vector<nlohmann::json>> cut_bodies;
+  mutable std::vector<std::pair<bool, solid::Box>> reach;
+};
+
+SearchPlan WorkedOutSearchPlan(Model* part) {
+  SearchPlan search;
+  search.plan = WorkedOutPlan(part);
+  const auto& features = search.plan.features;
+  search.tail = features.size();
+  while (search.tail > 0 && IsCutFeature(features[search.tail - 1])) --search.tail;
+  for (size_t i = 0; i < search.tail && i < search.plan.feature_keys.size(); ++i)
+    search.settled_key += search.plan.feature_keys[i];
+  return search;
+}
+
+}  // namespace
+
+struct PlanMemo {
+  SearchPlan search;
+};
+
+namespace {
+
+// All that working out a part's plan reads: each feature (where it is held, its id, status,
+// name, parameters and solid description), each dimension and parameter, and the outline.
+std::string PlanInputs(const Model& part) {
+  std::string in;
+  in.reserve(4096);
+  auto raw = [&in](const void* data, size_t size) { in.append(static_cast<const char*>(data), size); };
+  auto number = [&raw](double v) { raw(&v, sizeof v); };
+  auto text = [&](const std::string& t) {
+    const size_t size = t.size();
+    raw(&size, sizeof size);
+    in += t;
+  };
+  auto parameter = [&](const Parameter& p) {
+    text(p.name);
+    const int type = static_cast<int>(p.value.type);
+    raw(&type, sizeof type);
+    number(p.value.real);
+    raw(&p.value.integer, sizeof p.value.integer);
+    in += p.value.boolean ? '1' : '0';
+    text(p.value.text);
+  };
+  in += part.box.valid ? 'b' : '-';
+  for (size_t k = 0; k < 3; ++k) {
+    number(part.box.min[k]);
+    number(part.box.max[k]);
+  }
+  for (const auto& f : part.features) {
+    const Feature* held = f.get();
+    raw(&held, sizeof held);
+    const int status = static_cast<int>(f->status);
+    raw(&f->id, sizeof f->id);
+    raw(&status, sizeof status);
+    text(f->name);
+    text(f->solid);
+    const size_t count = f->parameters.size();
+    raw(&count, sizeof count);
+    for (const Parameter& p : f->parameters) parameter(p);
+  }
+  in += '|';
+  for (const Dimension& d : part.dimensions) {
+    text(d.symbol);
+    number(d.Signed());
+  }
+  in += '|';
+  for (const Parameter& p : part.parameters) parameter(p);
+  return in;
+}
+
+// What a part is made of: worked out again only when something it is worked out from changed.
+std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
+  SolidCache& cache = CacheOf(part);
+  std::string inputs = PlanInputs(*part);
+  if (cache.plan_memo && cache.plan_inputs == inputs) return cache.plan_memo;
+  auto memo = std::make_shared<PlanMemo>();
+  memo->search = WorkedOutSearchPlan(part);
+  cache.plan_inputs = std::move(inputs);
+  cache.plan_memo = memo;
+  return memo;
+}
+
+// The plans worked out while a SolidSearchScope lives on this thread, by part.
+struct SearchMemo {
+  int depth = 0;
+  std::map<const Model*, std::shared_ptr<const PlanMemo>> plans;
+};
+thread_local SearchMemo search_memo;
+
+// The plan of a part: the memo's while a search scope lives, else held by `holder`.
+const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* holder) {
+  if (search_memo.depth == 0) {
+    *holder = MemoOf(part);
+    return (*holder)->search;
+  }
+  auto known = search_memo.plans.find(part);
+  if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, MemoOf(part)).first;
+  return known->second->search;
 }
 
 }  // namespace
@@ -633,7 +763,8 @@ bool Current(const Model* part, const Plan& plan) {
 const PartSolid& SolidOfPart(Model* part) {
   static const PartSolid kNone;
   if (!part || part->type != ModelType::Part) return kNone;
-  const Plan plan = PlanOf(part);
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  const Plan& plan = memo->search.plan;
   if (Current(part, plan)) return part->solid_cache->solid;
   if (plan.features.empty()) return Keep(part, plan, nullptr);
   const solid::BuiltPart built = solid::BuildPart(plan.features);
@@ -660,53 +791,6 @@ std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vecto
   return built;
 }
 
-bool IsCutFeature(const solid::Feature& f) {
-  return std::holds_alternative<solid::Hole>(f.kind) || std::holds_alternative<solid::Pocket>(f.kind) ||
-         std::holds_alternative<solid::Slot>(f.kind) || std::holds_alternative<solid::ClampEdge>(f.kind) ||
-         std::holds_alternative<solid::QuiltCut>(f.kind);
-}
-
-// What the search near a box reads of a part. A part whose features end in cuts is read as
-// the solid its features make up to the last that is no cut (settled: built once while those
-// features stay the same) less the tools of the cuts after it that come near the box: the
-// modeller makes those last cuts in one operation, so that the part's solid is exactly the
-// settled solid less all their tools. A part that ends in no cut is read whole.
-struct SearchPlan {
-  Plan plan;
-  size_t tail = 0;  // the first of the last cuts
-  std::string settled_key;
-  bool Local() const { return tail > 0 && tail < plan.features.size(); }
-};
-
-SearchPlan SearchPlanOf(Model* part) {
-  SearchPlan search;
-  search.plan = PlanOf(part);
-  const auto& features = search.plan.features;
-  search.tail = features.size();
-  while (search.tail > 0 && IsCutFeature(features[search.tail - 1])) --search.tail;
-  for (size_t i = 0; i < search.tail && i < search.plan.feature_keys.size(); ++i)
-    search.settled_key += search.plan.feature_keys[i];
-  return search;
-}
-
-// The plans worked out while a SolidSearchScope lives on this thread, by part.
-struct SearchMemo {
-  int depth = 0;
-  std::map<const Model*, SearchPlan> plans;
-};
-thread_local SearchMemo search_memo;
-
-// The plan of a part: the memo's while a search scope lives, else worked out into `holder`.
-const SearchPlan& SearchPlanFor(Model* part, SearchPlan* holder) {
-  if (search_memo.depth == 0) {
-    *holder = SearchPlanOf(part);
-    return *holder;
-  }
-  auto known = search_memo.plans.find(part);
-  if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, SearchPlanOf(part)).first;
-  return known->second;
-}
-
 bool Settled(const Model* part, const SearchPlan& search) {
   return part->solid_cache && part->solid_cache->settled_built && part->solid_cache->settled_key == search.settled_key;
 }
@@ -720,6 +804,7 @@ void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& 
   cache.settled_is_box = -1;
   cache.tools.clear();
   cache.tool_boxes.clear();
+  cache.tool_rounds.clear();
   cache.pieces.clear();
 }
 
@@ -736,18 +821,20 @@ const SolidCache& SettledOf(Model* part, const SearchPlan& search) {
 }  // namespace
 
 void BuildSolids(const std::vector<Model*>& parts) {
-  std::vector<std::pair<Model*, Plan>> stale;
+  std::vector<std::pair<Model*, std::shared_ptr<const PlanMemo>>> stale;
   std::set<const Model*> seen;
   for (Model* part : parts) {
     if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
-    Plan plan = PlanOf(part);
-    if (!Current(part, plan)) stale.emplace_back(part, std::move(plan));
+    std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+    if (!Current(part, memo->search.plan)) stale.emplace_back(part, std::move(memo));
   }
   std::vector<const std::vector<solid::Feature>*> lists;
-  for (const auto& [part, plan] : stale) lists.push_back(&plan.features);
+  for (const auto& [part, memo] : stale) lists.push_back(&memo->search.plan.features);
   const std::vector<solid::BuiltPart> built = BuildSideBySide(lists);
-  for (size_t i = 0; i < stale.size(); ++i)
-    Keep(stale[i].first, stale[i].second, stale[i].second.features.empty() ? nullptr : &built[i]);
+  for (size_t i = 0; i < stale.size(); ++i) {
+    const Plan& plan = stale[i].second->search.plan;
+    Keep(stale[i].first, plan, plan.features.empty() ? nullptr : &built[i]);
+  }
 }
 
 SolidSearchScope::SolidSearchScope() { ++search_memo.depth; }
@@ -760,7 +847,7 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
   std::set<const Model*> seen;
   for (Model* part : parts) {
     if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
-    SearchPlan holder;
+    std::shared_ptr<const PlanMemo> holder;
     const SearchPlan& search = SearchPlanFor(part, &holder);
     if (search.Local() ? Settled(part, search) : Current(part, search.plan)) continue;
     stale.emplace_back(part, search);
@@ -826,11 +913,26 @@ const solid::CutTool& ToolOf(Model* part, const SearchPlan& search, size_t i) {
   if (cache.tools.size() > 2 * search.plan.features.size() + 16) {  // cuts come and go
     cache.tools.clear();
     cache.tool_boxes.clear();
+    cache.tool_rounds.clear();
   }
   const std::string& key = search.plan.feature_keys[i];
   auto made = cache.tools.find(key);
   if (made == cache.tools.end())
     made = cache.tools.emplace(key, solid::MakeCutTool(search.plan.features[i], cache.settled_box)).first;
+  return made->second;
+}
+
+// The shapes of the tool of the last cut `i` as round tools, worked out when first asked;
+// none when they are not round.
+const std::vector<solid::RoundTool>& RoundToolsOf(Model* part, const SearchPlan& search, size_t i) {
+  SolidCache& cache = *part->solid_cache;
+  const std::string& key = search.plan.feature_keys[i];
+  auto made = cache.tool_rounds.find(key);
+  if (made == cache.tool_rounds.end()) {
+    std::vector<solid::RoundTool> round;
+    if (!solid::RoundCutTools(search.plan.features[i], cache.settled_box, &round)) round.clear();
+    made = cache.tool_rounds.emplace(key, std::move(round)).first;
+  }
   return made->second;
 }
 
@@ -855,11 +957,12 @@ bool ShareVolume(const solid::Box& a, const solid::Box& b) {
 }  // namespace
 
 bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
-               std::vector<solid::Box>* others) {
+               std::vector<solid::Box>* others, std::vector<RoundHole>* rounds) {
   if (!part || part->type != ModelType::Part) return false;
   holes->clear();
   if (others) others->clear();
-  SearchPlan holder;
+  if (rounds) rounds->clear();
+  std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local()) {
     const PartSolid& whole = SolidOfPart(part);
@@ -883,18 +986,33 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
   *base = cache.settled_box;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
     solid::Box reach;
-    if (solid::CutToolReach(search.plan.features[i], &reach) && !ShareVolume(reach, near)) continue;
+    if (search.reach.empty()) {
+      search.reach.resize(search.plan.features.size(), {false, solid::Box()});
+      for (size_t k = search.tail; k < search.plan.features.size(); ++k)
+        search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
+    }
+    if (search.reach[i].first && !ShareVolume(search.reach[i].second, near)) continue;
     const solid::CutTool& tool = ToolOf(part, search, i);
     auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
     boxes.resize(tool.shapes.size(), {-1, solid::Box()});
+    // A round tool is no box: it is measured on its spans, and its loose box is enough.
+    const std::vector<solid::RoundTool>* round = rounds ? &RoundToolsOf(part, search, i) : nullptr;
+    if (round && round->size() != tool.shapes.size()) round = nullptr;
     for (size_t k = 0; k < tool.shapes.size(); ++k) {
       // A tool whose box (the loose one, then the tight one) shares no volume with `near`
       // takes nothing from it.
       if (!ShareVolume(tool.shapes[k].second, near)) continue;
+      if (round) {
+        rounds->push_back({(*round)[k], tool.shapes[k].second});
+        continue;
+      }
       if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
       if (!ShareVolume(boxes[k].second, near)) continue;
-      if (boxes[k].first == 1) holes->push_back(boxes[k].second);
-      else if (others) others->push_back(boxes[k].second);
+      if (boxes[k].first == 1) {
+        holes->push_back(boxes[k].second);
+        continue;
+      }
+      if (others) others->push_back(boxes[k].second);
       else return false;
     }
   }
@@ -918,22 +1036,40 @@ bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
 
 }  // namespace
 
+namespace {
+// Fills a plan's descriptions of its bodies and of its quilt cuts' bodies, once.
+void Describe(const SearchPlan& search) {
+  if (search.described) return;
+  const auto& features = search.plan.features;
+  search.bodies.resize(features.size());
+  search.cut_bodies.resize(features.size());
+  for (size_t k = 0; k < features.size(); ++k) {
+    if (!IsCutFeature(features[k])) search.bodies[k] = BodyJson(features[k].kind);
+    const auto* cut = std::get_if<solid::QuiltCut>(&features[k].kind);
+    if (const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr)
+      for (const solid::Body& body : space->bodies) search.cut_bodies[k].push_back(BodyJson(body));
+  }
+  search.described = true;
+}
+}  // namespace
+
 bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
   if (!part || !other || part == other || part->type != ModelType::Part || other->type != ModelType::Part)
     return false;
-  SearchPlan part_holder, other_holder;
+  std::shared_ptr<const PlanMemo> part_holder, other_holder;
   const SearchPlan& search = SearchPlanFor(part, &part_holder);
   if (!search.Local()) return false;
   // The other part's solid lies within its base solids when its other features only cut.
   const SearchPlan& others = SearchPlanFor(other, &other_holder);
-  std::vector<json> bodies;
+  Describe(others);
+  Describe(search);
+  std::vector<const json*> bodies;
   const solid::Feature* body_feature = nullptr;
-  for (const solid::Feature& f : others.plan.features) {
-    if (IsCutFeature(f)) continue;
-    json body = BodyJson(f.kind);
-    if (body.is_null()) return false;
-    bodies.push_back(std::move(body));
-    body_feature = &f;
+  for (size_t k = 0; k < others.plan.features.size(); ++k) {
+    if (IsCutFeature(others.plan.features[k])) continue;
+    if (others.bodies[k].is_null()) return false;
+    bodies.push_back(&others.bodies[k]);
+    body_feature = &others.plan.features[k];
   }
   if (bodies.empty()) return false;
   const solid::Frame where = FrameOf(at);
@@ -943,7 +1079,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
     const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
     if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
     bool same = true;
-    for (size_t k = 0; same && k < bodies.size(); ++k) same = BodyJson(space->bodies[k]) == bodies[k];
+    for (size_t k = 0; same && k < bodies.size(); ++k) same = search.cut_bodies[i][k] == *bodies[k];
     found = same;
   }
   // Both have solids (a part without one is judged by its outline): the other's one round
@@ -955,7 +1091,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
 
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
   if (!part || part->type != ModelType::Part) return false;
-  SearchPlan holder;
+  std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   *whole = !search.Local();
   const size_t count = *whole ? search.plan.features.size() : search.tail;
@@ -1025,7 +1161,7 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
 
 bool SolidExtent(Model* part, solid::Box* extent) {
   if (!part || part->type != ModelType::Part) return false;
-  SearchPlan holder;
+  std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (search.Local()) {
     const SolidCache& cache = SettledOf(part, search);
@@ -1045,7 +1181,7 @@ bool SolidExtent(Model* part, solid::Box* extent) {
 
 bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
   if (!part || part->type != ModelType::Part) return false;
-  SearchPlan holder;
+  std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local()) {
     *shape = SolidOfPart(part).shape;
@@ -1118,7 +1254,8 @@ std::string QuiltCutDescription(const std::string& bodies, const Transform& plac
 bool BodiesOfPart(Model* part, std::string* bodies) {
   if (!part || part->type != ModelType::Part) return false;
   json list = json::array();
-  for (const solid::Feature& f : PlanOf(part).features) {
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  for (const solid::Feature& f : memo->search.plan.features) {
     json body = BodyJson(f.kind);
     if (!body.is_null() && list.size() < kMostBodies) list.push_back(std::move(body));
   }
@@ -1225,7 +1362,8 @@ void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, 
     return;
   }
   if (model->type != ModelType::Part) return;
-  for (const solid::Feature& body : PlanOf(model).features) {
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(model);
+  for (const solid::Feature& body : memo->search.plan.features) {
     if (!std::holds_alternative<solid::Block>(body.kind) && !std::holds_alternative<solid::Cylinder>(body.kind) &&
         !std::holds_alternative<solid::SteppedCylinder>(body.kind) &&
         !std::holds_alternative<solid::Extrusion>(body.kind))

@@ -13,6 +13,7 @@
 #include "host/assembly.h"
 #include "host/json_reader.h"
 #include "host/model.h"
+#include "solid/part.h"
 #include "solid/shape.h"
 
 namespace host {
@@ -50,8 +51,14 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape);
 // stands wholly in the space one of the part's last cuts removed for it (a cut of the space
 // of its own base solids where it stands now, as an ejector's placement cuts it), so that the
 // two share nothing.
+// Given `rounds`, a tool that is round about an axis (solid::RoundCutTools: a hole, a quilt
+// cut of cylinders) goes there, with a box around it, instead of to `others`.
+struct RoundHole {
+  solid::RoundTool tool;
+  solid::Box box;
+};
 bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
-               std::vector<solid::Box>* others = nullptr);
+               std::vector<solid::Box>* others = nullptr, std::vector<RoundHole>* rounds = nullptr);
 bool StandsInALastCut(Model* part, Model* other, const Transform& at);
 // A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
 // one axis (cylinders and stepped cylinders, nothing else, all built): a point of the axis and

@@ -215,9 +215,21 @@ struct CutTools {
 
 double TapDrill(double thread) { return TapDrillDiameter(thread); }
 
-CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
-  CutTools tools;
+// Each position of a hole as the profile its tool turns about the hole's axis: (radius,
+// distance along the direction from the position) points, closed along the axis; and the
+// threads a tapped hole records.
+struct HoleProfiles {
+  Vec3 direction{0, 0, -1};
+  std::vector<Vec3> at;
+  std::vector<std::vector<std::pair<double, double>>> profiles;
+  std::vector<std::string> position_names;
+  std::vector<Thread> threads;
+};
+
+HoleProfiles ProfilesOf(const Hole& h, const Box& solid, const std::string& name) {
+  HoleProfiles made;
   const Vec3 direction = CheckDirection(h.direction, "the hole's direction");
+  made.direction = direction;
   if (h.at.empty()) Fail("the hole has no position");
   if (h.at.size() > static_cast<size_t>(kMaxHolePositions))
     Fail("the hole has more than " + std::to_string(kMaxHolePositions) + " positions");
@@ -288,8 +300,9 @@ CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
       profile.push_back({0, length + tip});
     else
       profile.push_back({0, length});
-    tools.positions.push_back({occt::Revolved(p, direction, profile)});
-    tools.position_names.push_back(where);
+    made.at.push_back(p);
+    made.profiles.push_back(std::move(profile));
+    made.position_names.push_back(where);
     if (tapped) {
       Thread t;
       t.feature = name;
@@ -298,9 +311,19 @@ CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
       t.diameter = h.thread_diameter;
       t.drill_diameter = diameter;
       t.depth = h.thread_depth > 0 ? h.thread_depth : h.through ? length - Margin(solid) : h.depth;
-      tools.threads.push_back(t);
+      made.threads.push_back(t);
     }
   }
+  return made;
+}
+
+CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
+  HoleProfiles made = ProfilesOf(h, solid, name);
+  CutTools tools;
+  for (size_t k = 0; k < made.at.size(); ++k)
+    tools.positions.push_back({occt::Revolved(made.at[k], made.direction, made.profiles[k])});
+  tools.position_names = std::move(made.position_names);
+  tools.threads = std::move(made.threads);
   return tools;
 }
 
@@ -761,6 +784,79 @@ bool RoundBodyBuilds(const Feature& f) {
   } catch (const FeatureError&) {
   }
   return false;
+}
+
+namespace {
+
+// The spans of a profile turned about an axis (as occt::Revolved turns it): every edge that
+// runs along the axis off it, at its widest radius, tapered where its two radii differ.
+std::vector<RoundSpan> SpansOf(const std::vector<std::pair<double, double>>& profile) {
+  std::vector<RoundSpan> spans;
+  for (size_t k = 0; k + 1 < profile.size(); ++k) {
+    const auto& [r0, a0] = profile[k];
+    const auto& [r1, a1] = profile[k + 1];
+    if (a0 == a1 || (r0 == 0 && r1 == 0)) continue;
+    spans.push_back({std::min(a0, a1), std::max(a0, a1), std::max(r0, r1), r0 != r1});
+  }
+  return spans;
+}
+
+// A round base solid placed by `frame`: its axis and its spans.
+bool RoundBody(const Body& body, const Frame& frame, RoundTool* tool) {
+  Vec3 base, axis;
+  std::vector<Step> steps;
+  if (const auto* c = std::get_if<Cylinder>(&body)) {
+    base = c->base;
+    axis = c->axis;
+    steps = {{c->diameter, c->length}};
+  } else if (const auto* st = std::get_if<SteppedCylinder>(&body)) {
+    base = st->base;
+    axis = st->axis;
+    steps = st->steps;
+  } else {
+    return false;
+  }
+  if (!(Length(axis) > 0)) return false;
+  tool->point = frame.PointToParent(base);
+  tool->direction = frame.DirectionToParent(Unit(axis));
+  tool->spans.clear();
+  double along = 0;
+  for (const Step& step : steps) {
+    tool->spans.push_back({along, along + step.length, step.diameter / 2, false});
+    along += step.length;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools) {
+  tools->clear();
+  try {
+    if (const auto* h = std::get_if<Hole>(&cut.kind)) {
+      const HoleProfiles made = ProfilesOf(*h, solid_box, cut.name);
+      for (size_t k = 0; k < made.at.size(); ++k)
+        tools->push_back({made.at[k], made.direction, SpansOf(made.profiles[k])});
+      return true;
+    }
+    const auto* q = std::get_if<QuiltCut>(&cut.kind);
+    if (!q) return false;
+    std::vector<Body> bodies;
+    if (const auto* c = std::get_if<Cylinder>(&q->volume)) bodies.push_back(*c);
+    else if (const auto* list = std::get_if<Bodies>(&q->volume)) bodies = list->bodies;
+    for (const Body& body : bodies) {
+      RoundTool tool;
+      if (!RoundBody(body, q->frame, &tool)) {
+        tools->clear();
+        return false;
+      }
+      tools->push_back(std::move(tool));
+    }
+    return !tools->empty();
+  } catch (const FeatureError&) {
+    tools->clear();
+    return false;
+  }
 }
 
 bool CutToolReach(const Feature& cut, Box* reach) {

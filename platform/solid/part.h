@@ -229,6 +229,23 @@ bool RoundBodyBuilds(const Feature& f);
 // quilt cut of base solids (blocks, cylinders, stepped cylinders). False for other cuts.
 bool CutToolReach(const Feature& cut, Box* reach);
 
+// The tools of a cut that are each round about one straight axis, one per shape of
+// MakeCutTool and in its order: a hole's positions (simple, counterbored, countersunk or
+// tapped, through or blind, with or without a drill point) and a quilt cut's cylinders and
+// stepped cylinders. Each gives a point of its axis and its unit direction (the part's frame)
+// and, along it from that point, its spans of one radius; a span whose radius changes along
+// it (a countersink, a drill point) is `taper`, at its widest radius. False for any other cut
+// (a pocket, a slot, a quilt cut of blocks ...) or one whose values its build refuses.
+struct RoundSpan {
+  double start, end, radius;
+  bool taper;
+};
+struct RoundTool {
+  Vec3 point, direction;
+  std::vector<RoundSpan> spans;
+};
+bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools);
+
 // The material of `solid` inside `near` (a box of the solid's frame), less `tools` (shapes of
 // that frame): inside `near` it holds what the solid cut by every one of the tools holds, and
 // nothing outside it. What a small solid shares with a large part is measured on this piece

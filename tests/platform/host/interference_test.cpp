@@ -261,6 +261,83 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceSharesWithAPlateWhatItsBoxShares) {
   }
 }
 
+// Round parts standing in round cuts on their own axis (a screw in its counterbored hole, a pin
+// in a tapped hole, in a countersunk hole, in an ejector's cut of a headed pin) are measured on
+// their sections too; whatever crosses a round cut's rim, a tapered span or a cut across the
+// axis still goes to the modeller. Every answer is the whole solids'.
+class RoundPartsInRoundCuts : public MeasuredOnSections {
+ protected:
+  void SetUp() override {
+    MeasuredOnSections::SetUp();
+    // A plate 200 x 200 x 40 below its top face with: a counterbored hole of 13 (20, 13 deep)
+    // at (0, 0); a tapped blind hole of M12 (its drill 10.25) 30 deep with a drill point at
+    // (50, 0); a countersunk hole of 10 (20 at the face) at (-50, 0); the cut of a headed pin
+    // of 4 (its head of 8 and 4 long at the plate's foot) at (0, 50); a blind hole of 12 along
+    // x from the side at (100, -50), 20 below the face.
+    WriteModel("holed.prt", R"({"format": "tarnis-model 1", "name": "holed", "type": "part",
+      "box": {"min": [-100, -100, -40], "max": [100, 100, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+        {"id": 2, "type": "hole", "name": "SCREW_HOLE", "solid": {"kind": "hole", "at": [[0, 0, 0]],
+          "diameter": 13, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 13}},
+        {"id": 3, "type": "hole", "name": "TAPPED", "solid": {"kind": "hole", "at": [[50, 0, 0]], "diameter": 12,
+          "thread_diameter": 12, "through": false, "depth": 30, "tip_angle": 118}},
+        {"id": 4, "type": "hole", "name": "SUNK", "solid": {"kind": "hole", "at": [[-50, 0, 0]], "diameter": 10,
+          "form": "countersunk", "countersink_diameter": 20, "countersink_angle": 90}},
+        {"id": 5, "type": "cut", "name": "ASM_QUILT_CUT", "solid": {"kind": "quilt_cut",
+          "bodies": [{"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, 1], "steps": [[8, 4], [4, 60]]}],
+          "placement": {"origin": [0, 50, -40], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+        {"id": 6, "type": "hole", "name": "SIDE", "solid": {"kind": "hole", "at": [[100, -50, -20]],
+          "direction": [-1, 0, 0], "diameter": 12, "through": false, "depth": 40}}]})");
+    // A screw: its head of 18, 12 high, then its shank of 12, 60 long, below its top.
+    WriteModel("screw.prt", R"({"format": "tarnis-model 1", "name": "screw", "type": "part",
+      "box": {"min": [-9, -9, -72], "max": [9, 9, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "SCREW", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[18, 12], [12, 60]]}}]})");
+    WriteModel("pin4.prt", R"({"format": "tarnis-model 1", "name": "pin4", "type": "part",
+      "box": {"min": [-2, -2, -100], "max": [2, 2, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PIN",
+                    "solid": {"kind": "cylinder", "base": [0, 0, -100], "diameter": 4, "length": 100}}]})");
+    for (const char* name : {"holed", "screw", "pin4"}) {
+      host::Model* model = nullptr;
+      ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk);
+      models_[name] = model;
+    }
+    models_["pin"] = pin_;  // of 8
+  }
+};
+
+TEST_F(RoundPartsInRoundCuts, ShareWhatTheWholeSolidsShare) {
+  // The plate stands upside down at (500, 0, 0): its point (x, y, z) is the mold's
+  // (500 + x, -y, -z); each round part stands turned the same way, its top at (x, y, z) of the plate.
+  const host::Vec3 down{0, 0, -1};
+  const host::Occurrence plate{Place(models_["holed"], {500, 0, 0}, down), nullptr};
+  const struct {
+    const char* what;
+    const char* model;
+    double x, y, z;
+    bool shares;
+  } cases[] = {
+      {"a screw in its counterbored hole, its head on the floor", "screw", 0, 0, -1, false},
+      {"a screw standing higher in its hole", "screw", 0, 0, 5, false},
+      {"a screw sunk below the counterbore's floor", "screw", 0, 0, -3, true},
+      {"a screw 2 off its hole's axis", "screw", 2, 0, -1, true},
+      {"a screw in steel", "screw", 0, -40, 0, true},
+      {"a pin of 4 in the tapped hole, reaching into its drill point", "pin4", 50, 0, 0, true},
+      {"a pin of 4 beside the tapped hole, clear of it", "pin4", 58, 0, 0, true},
+      {"a pin of 4 below the countersink", "pin4", -50, 0, -6, false},
+      {"a pin of 4 reaching into the countersink", "pin4", -50, 0, 0, false},
+      {"a pin of 4 in the headed pin's cut", "pin4", 0, 50, 24, false},
+      {"a pin of 8 in the headed pin's cut", "pin", 0, 50, 24, true},
+      {"a pin of 4 across the hole along x", "pin4", 90, -50, 0, true},
+      {"a pin of 4 in steel beside the counterbore", "pin4", 0, 15, 0, true},
+      {"a pin of 8 in the counterbore, its foot on the floor", "pin", 0, 5, 87, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTheWholeAnswer(plate, {Place(models_[c.model], {500 + c.x, -c.y, -c.z}, down), nullptr}, c.shares);
+  }
+}
+
 // A cut added after the search read the plate is seen by the next search: the pin that stood in
 // steel stands in its cut.
 TEST_F(LocalInterference, ACutAddedToThePlateIsSeenByTheNextSearch) {
