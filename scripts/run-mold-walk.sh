@@ -6,6 +6,8 @@
 # whole walk runs in shards side by side, as many as JOBS (default: the machine's cores), each
 # in a process of its own; their outputs are in build/mold-walk/. With --sample it builds
 # every type once, on sizes spread over the lists, instead of every size, in one process.
+# With TARNIS_MOLD_WALK_ONLY=TEXT set, the shards build only the bases whose description (as the
+# findings lead with it) starts with TEXT, each with its clashes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

@@ -82,6 +82,14 @@ bool WholeWalk() {
   return walk && std::string(walk) == "all";
 }
 
+// TARNIS_MOLD_WALK_ONLY=TEXT builds, in the whole walk, only the bases whose description
+// starts with TEXT ("LKM 大水口 EI型 200 x 300, guides HASCO"), each with its clashes: a
+// finding of the walk looked at again.
+std::string OnlyBases() {
+  const char* only = WholeWalk() ? std::getenv("TARNIS_MOLD_WALK_ONLY") : nullptr;
+  return only ? only : "";
+}
+
 // The share of the walk this process builds: TARNIS_MOLD_WALK_SHARD=I/N builds the bases
 // whose place in the walk is I modulo N (scripts/run-mold-walk.sh runs the shards side by
 // side); the whole walk otherwise.
@@ -294,13 +302,15 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               const size_t place = index++;
               if (place % shard.count != shard.index) continue;
               const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
+              const std::string only = OnlyBases();
+              if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
               // The clash check on every seventh base of the large gate's walk and of the whole
               // walk (both layouts among them): with the parts judged by their holes it costs
               // about five seconds a base in a Debug build, ten times a build. The bases are
               // picked by a scrambled place, so that any number of shards shares them out
               // evenly (a plain place % 7 gave them all to one shard of seven).
-              const bool clashes = (WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) &&
-                                   ((place * 2654435761ULL) >> 8) % 7 == 0;
+              const bool clashes = !only.empty() || ((WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) &&
+                                                     ((place * 2654435761ULL) >> 8) % 7 == 0);
               const std::vector<std::string> lines = BuildAndCheck(b, clashes);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
