@@ -2413,6 +2413,7 @@ STANDARD_PARTS = [
     ("screw_rp", "Screw", "A_1", "DTM1", 3, 20),
     ("screw_rp1", "Screw", "A_1", "DTM1", 3, 20),
     ("sp_bushing1", "Support_Pin_Bushing", "A_2", None, 17, 60),
+    ("sp_bushing1_02", "Support_Pin_Bushing", "A_2", None, 17, 60),
     ("gp_str_bushing", "Guide_Bush", "A_2", None, 15, 25),
     ("gp_str_bushing02", "Guide_Bush", "A_2", None, 15, 25),
     ("center_sleeve1", "Centre_Sleeve", "A_2", None, 15, 40),
@@ -2442,6 +2443,7 @@ STANDARD_GEOMETRY = {
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
+    "sp_bushing1_02": ("up", "d3"),
     "sp_bushing": ("flip", "d3", "d1"),
     "gp_str_bushing": ("up", "d2"), "gp_str_bushing02": ("up", "d2"),
 }
@@ -2454,7 +2456,8 @@ RELATION_FACES = ("d90", "d91")
 # The parts whose footprint is their diameter row, and the symbol a relation gives it across y.
 # (A support pin's head, wider than its shank, stands in the cavity side's outer plate.)
 SIZED_ACROSS = {"center_sleeve1": "d1", "center_sleeve2": "d1", "support_pin": "d3", "sp_collar": "d3",
-                "sp_bushing": "d6", "sp_str_bushing": "d1 + 2 * d3", "sp_bushing1": "d6"}
+                "sp_bushing": "d6", "sp_str_bushing": "d1 + 2 * d3", "sp_bushing1": "d6",
+                "sp_bushing1_02": "d6"}
 ACROSS_Y = "d92"
 ACROSS_X = "d93"  # the width across x where it is worked out from several rows
 ACROSS_WIDTHS = {"d1 + 2 * d3": lambda v: v["d1"] + 2 * v["d3"]}
@@ -2567,7 +2570,7 @@ STANDARD_SOLID_PARTS = {"return_pin1": "return_pin", "return_pin2": "return_pin"
                         "egp_bush": "egp_bush", "sp_collar": "sleeve", "sp_bushing": "sp_bushing",
                         "sp_str_bushing": "str_bushing", "gp_str_bushing": "str_bushing",
                         "gp_str_bushing02": "str_bushing",
-                        "sp_bushing1": "sp_bushing1", "pullerbolt_a": "puller_a", "pullerbolt_b": "puller_b",
+                        "sp_bushing1": "sp_bushing1", "sp_bushing1_02": "sp_bushing1", "pullerbolt_a": "puller_a", "pullerbolt_b": "puller_b",
                         "center_sleeve1": "centre_sleeve", "center_sleeve2": "centre_sleeve",
                         "guide_pin_hr": "hr_pin", "guide_bush_hr": "hr_bush"}
 
@@ -4044,6 +4047,8 @@ STANDARD_PART_ROWS = {
                                        ("d7", 5), ("d8", 0)], "d3"),
     "sp_bushing1.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],
                                  "d3"),
+    "sp_bushing1_02.prt": part_rows("BODY", [("d2", 25), ("d3", 60), ("d4", 4), ("d5", 35), ("d6", 30), ("d7", 10)],
+                                    "d3"),
     "gp_str_bushing.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
     "gp_str_bushing02.prt": part_rows("BODY", [("d1", 20), ("d2", 25), ("d3", 4), ("d4", 2)], "d2"),
 }

@@ -436,18 +436,27 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
 
   // The support-plate bushings: on the guide pin axes, sized from the guide pin catalogue,
   // with an opened support plate; on the support pin axes for the simplified pin-point gate.
+  // On the guide pin axes the fourth is bored for the fourth guide pin's own diameter (HASCO's
+  // grows by the step), its wall thinner by as much, as the stripper plate's fourth bushing.
   const bool guideVariant = Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT) && !x.simplified;
-  StandardPartFamily bushings = Family(
-      "sp_bushing1", (Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT)) || x.simplified,
-      {FixedCopies("SPBUSH", x.simplified ? "SP_" : "GP_", 1, 4)}, "A_2", "ADTM2", "TOP", 0, kAlign,
-      {{"d2", guideVariant ? x.diameter : Num(r.DIA_SUPPORTPIN)},
-       {"d3", Num(r.SPINBUSH_LENGTH1)},
-       {"d4", Num(guideVariant ? c.GPDATA_8 : c.SPINDATA_6)},
-       {"d5", Num(guideVariant ? c.GPDATA_7 : c.SPINDATA_5)},
-       {"d6", Num(guideVariant ? c.GPDATA_9 : c.SPINDATA_7)},
-       {"d7", Num(guideVariant ? c.GPDATA_4 : c.SPINDATA_8)}});
-  bushings.clearStoredFirst = (start.StartGateType == kSimplifiedPinPointGate) != x.simplified;
-  families.push_back(bushings);
+  for (const bool second : {false, true}) {
+    const double grown = second && guideVariant && x.hasco ? GuideBushStep(r) : 0.0;
+    StandardPartFamily bushings = Family(
+        second ? "sp_bushing1_02" : "sp_bushing1", (Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT)) || x.simplified,
+        {FixedCopies("SPBUSH", x.simplified ? "SP_" : "GP_", second ? 4 : 1, second ? 4 : 3)}, "A_2", "ADTM2", "TOP",
+        0, kAlign,
+        {{"d2", (guideVariant ? x.diameter : Num(r.DIA_SUPPORTPIN)) + grown},
+         {"d3", Num(r.SPINBUSH_LENGTH1)},
+         {"d4", Num(guideVariant ? c.GPDATA_8 : c.SPINDATA_6) - grown / 2},
+         {"d5", Num(guideVariant ? c.GPDATA_7 : c.SPINDATA_5)},
+         {"d6", Num(guideVariant ? c.GPDATA_9 : c.SPINDATA_7)},
+         {"d7", Num(guideVariant ? c.GPDATA_4 : c.SPINDATA_8)}});
+    bushings.clearStoredFirst = (start.StartGateType == kSimplifiedPinPointGate) != x.simplified;
+    // Projects built before the fourth bushing had a model of its own hold a copy of the first
+    // three's there.
+    if (second) bushings.formerBase = "sp_bushing1";
+    families.push_back(bushings);
+  }
   // The stripper plate's guide bushings; the fourth guide pin's is bored for its own diameter
   // (HASCO's grows by the step), its wall thinner by as much, so that all four fill one bore.
   for (const bool second : {false, true}) {

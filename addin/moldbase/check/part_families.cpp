@@ -229,6 +229,7 @@ const std::vector<PartFamilyRule> kRules = {
     {"screw_sb", "space-block screw", SpaceBlockScrew, StandardParts},
     {"screw_ep", "ejector-plate screw", EjectorPlateScrew, StandardParts},
     {"sp_bushing1", "support-plate bushing", SupportPlateBushing, StandardParts},
+    {"sp_bushing1_02", "support-plate bushing", SupportPlateBushing, StandardParts},
     {"gp_str_bushing", "stripper plate bushing", StripperPlateBushing, StandardParts},
     {"gp_str_bushing02", "stripper plate bushing", StripperPlateBushing, StandardParts},
     {"screw_rp", "return-pin screw", ReturnPinScrew, StandardParts},

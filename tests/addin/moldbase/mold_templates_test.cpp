@@ -278,7 +278,7 @@ const StandardPart kStandardParts[] = {
     {"return_pin2", "A_2", "TOP"},      {"egp", "A_2", "TOP"},                {"egp_bush", "A_2", "DTM1"},
     {"screw_sb", "A_1", "DTM1"},        {"screw_ep", "A_1", "DTM1"},          {"screw_rp", "A_1", "DTM1"},
     {"screw_rp1", "A_1", "DTM1"},       {"sp_bushing1", "A_2", "TOP"},        {"gp_str_bushing", "A_2", "TOP"},
-    {"gp_str_bushing02", "A_2", "TOP"}, {"center_sleeve1", "A_2", "TOP"},
+    {"gp_str_bushing02", "A_2", "TOP"}, {"center_sleeve1", "A_2", "TOP"},    {"sp_bushing1_02", "A_2", "TOP"},
 };
 
 // The accessory values the slider build writes on the slider assembly's feature 3.
@@ -450,6 +450,7 @@ const SymbolRow kSymbols[] = {
     {kSpare, "egp.prt", {"d0", "d6", "d7", "d9", "d10", "d11", "d13", "d14", "d16", "d17", "d19", "d20"}},
     {kSpare, "egp_bush.prt", Symbols(1, 8)},
     {kSpare, "sp_bushing1.prt", Symbols(2, 7)},
+    {kSpare, "sp_bushing1_02.prt", Symbols(2, 7)},
     {kSpare, "gp_str_bushing.prt", Symbols(1, 4)},
     {kSpare, "gp_str_bushing02.prt", Symbols(1, 4)},
     {kEjectors, "ejpin.prt", {"d0", "d1", "d3", "d4", "d5", "d6", "d8", "d9", "d10", "d12", "d15", "d16", "d17", "d19", "d20"}},

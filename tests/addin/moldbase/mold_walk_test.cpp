@@ -373,13 +373,28 @@ TEST_F(MoldWalk, PinPointBasesStandInTheirHolesAcrossTheWidth) {
   EXPECT_EQ(Joined(findings), "");
 }
 
+// With HASCO's guides, the fourth guide pin is one step wider than the other three: on the
+// types whose B plate holds bushings on the guide pins' axes, its bushing is bored for it.
+TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
+  const Base bases[] = {
+      {"LKM", kLargeGate, "HASCO", "200", "300", "EI型", false},
+      {"HASCO", kHotRunnerGate, "HASCO", "350", "400", "HEI型", false},
+  };
+  std::vector<std::string> findings;
+  for (const Base& b : bases) {
+    const std::vector<std::string> lines = BuildAndCheck(b, true);
+    findings.insert(findings.end(), lines.begin(), lines.end());
+  }
+  EXPECT_EQ(Joined(findings), "");
+}
+
 // Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
 // side by side and lists what it finds by kind.
 TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
       Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, &built);
-  EXPECT_GT(built, 60u / WalkShardOf().count);
+  EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
 }

@@ -268,7 +268,7 @@ TEST_F(StandardPartTables, TheGateTypeChoosesTheFamilies) {
   Gate("简化型细水口");
   r.SPACEBLOCK = "NO";
   EXPECT_EQ(Wanted(CoreFamilies(Inputs())),
-            (std::set<std::string>{"screw_cr", "sp_bushing1", "gp_str_bushing", "gp_str_bushing02"}));
+            (std::set<std::string>{"screw_cr", "sp_bushing1", "sp_bushing1_02", "gp_str_bushing", "gp_str_bushing02"}));
 }
 
 // The HASCO supplier's guide bush and guide pin 02 grow by the step: 2 from a 16 mm guide
@@ -422,6 +422,29 @@ TEST_F(StandardPartTables, TheSupportPlateBushingsFollowTheGate) {
   EXPECT_FALSE(Of(CoreFamilies(Inputs()), "sp_bushing1").clearStoredFirst);
   r.SUPPORT_PLT = "NO";  // opened, but there is no support plate
   EXPECT_FALSE(Of(CoreFamilies(Inputs()), "sp_bushing1").wanted);
+  EXPECT_FALSE(Of(CoreFamilies(Inputs()), "sp_bushing1_02").wanted);
+}
+
+// On the guide pin axes the fourth support-plate bushing is bored for HASCO's fourth guide
+// pin, one step wider, its wall thinner by half the step so that its outside fills the same
+// bore; another supplier's is the first three's. On the support pin axes all four are alike.
+TEST_F(StandardPartTables, TheFourthSupportPlateBushingTakesTheFourthGuidePin) {
+  r.OPEN_SP = r.SUPPORT_PLT = "YES";
+  r.DIA_GPIN = "20";
+  c.GPDATA_8 = "4";
+  Gate("大水口");
+  const StandardPartFamily first = Of(CoreFamilies(Inputs()), "sp_bushing1");
+  StandardPartFamily fourth = Of(CoreFamilies(Inputs()), "sp_bushing1_02");
+  EXPECT_EQ(fourth.copies[0].first, 4);
+  EXPECT_EQ(fourth.formerBase, std::string("sp_bushing1"));
+  EXPECT_EQ(Row(fourth.rows, "d2"), Row(first.rows, "d2"));
+  r.GPSUPPLIER = "HASCO";
+  fourth = Of(CoreFamilies(Inputs()), "sp_bushing1_02");
+  EXPECT_EQ(Row(fourth.rows, "d2"), Row(first.rows, "d2") + 2);
+  EXPECT_EQ(Row(fourth.rows, "d4"), Row(first.rows, "d4") - 1);
+  Gate("简化型细水口");
+  EXPECT_EQ(Row(Of(CoreFamilies(Inputs()), "sp_bushing1_02").rows, "d2"),
+            Row(Of(CoreFamilies(Inputs()), "sp_bushing1").rows, "d2"));
 }
 
 // The return pins' length by the stripper plate, and their clearance.
