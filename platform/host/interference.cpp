@@ -4,9 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -408,33 +405,7 @@ bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
          Overlap(box_a, box_b).valid;
 }
 
-int ComputeInterference2(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found, const char** how);
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
-  const char* how = "?";
-  auto t0 = std::chrono::steady_clock::now();
-  int r = ComputeInterference2(first, second, found, &how);
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  if (getenv("TRACE_INTF") && ms > 0.2) {
-    Model* a = nullptr; Model* b = nullptr;
-    FollowPath(first.path, &a); FollowPath(second.path, &b);
-    fprintf(stderr, "INTF %.2f ms %s %s%s %s n=%zu", ms, how, a ? a->name.c_str() : "?", first.extent ? "[q]" : "", b ? b->name.c_str() : "?", found ? found->size() : 0);
-    for (Model* m : {a, b}) {
-      Vec3 p, d; std::vector<RoundSection> secs; bool whole = false;
-      bool round = m && RoundBodiesOf(m, &p, &d, &secs, &whole);
-      fprintf(stderr, " | round=%d whole=%d", round, whole);
-      for (auto& sct : secs) fprintf(stderr, " [%g..%g r%g]", sct.start, sct.end, sct.radius);
-      if (m && !round) {
-        solid::Box near; near.empty = false; near.min = {-1e4,-1e4,-1e4}; near.max = {1e4,1e4,1e4};
-        solid::Box base; std::vector<solid::Box> holes, others; std::vector<RoundHole> rounds;
-        bool bx = BoxesNear(m, near, &base, &holes, &others, &rounds);
-        fprintf(stderr, " boxes=%d holes=%zu others=%zu rounds=%zu", bx, holes.size(), others.size(), rounds.size());
-      }
-    }
-    fprintf(stderr, "\n");
-  }
-  return r;
-}
-int ComputeInterference2(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found, const char** how) {
   if (!found) return kBadInputs;
   found->clear();
   Model* a = nullptr;
@@ -448,8 +419,7 @@ int ComputeInterference2(const Occurrence& first, const Occurrence& second, std:
   if (!BoxOfOccurrence(first, place_a, &box_a) || !BoxOfOccurrence(second, place_b, &box_b)) return kOk;
   Box common = Overlap(box_a, box_b);
   if (!common.valid) return kOk;
-  if (MeasuredWithoutTheModeller(first, second, a, b, place_a, place_b, common, found)) { *how = "exact"; return kOk; }
-  *how = "modeller";
+  if (MeasuredWithoutTheModeller(first, second, a, b, place_a, place_b, common, found)) return kOk;
   // Where the boxes meet, the solids tell: a pin in a hole of its size shares no volume with
   // the plate. A quilt's space stands as the box it closes off. A part is read only near the
   // other solid (host/solids.h): where the two could share material, and a little more.

@@ -1,6 +1,6 @@
-// The end of the build: the pillars and lifters placed before it, the mold-base assembly's place and parameter set, the
-// renames and saves of the project's top-level models and drawings, the display, and the
-// project settings the next command expects.
+// The end of the build: the pillars and lifters placed before it, the mold-base assembly's
+// place and parameter set, the renames and saves of the project's top-level models and
+// drawings, the display, and the project settings the next command expects.
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/project_params.h"
