@@ -2729,11 +2729,18 @@ def screw_by_position(name, count=20):
     """A screw whose dimensions the slider build sets by position: d0 ... d(count-1) in that
     order (2 the size, 3 the length, the others the screw data's head and socket sizes),
     and its order code ORD_NUMBER."""
-    m = simple_part(name, "Screw", (-4, -4, -25), (4, 4, 6), axes=["A_1"], body="SCREW",
+    m = simple_part(name, "Screw", (-6.5, -6.5, -25), (6.5, 6.5, 8), axes=["A_1"], body="SCREW",
                     params=[("ORD_NUMBER", "M8x25")])
-    values = [6, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 5, 0, 0, 1.25, 9, 0, 0, 1.5, 2]
+    values = [8, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 5, 0, 0, 1.25, 9, 0, 0, 1.5, 2]
     m.dims([("d%d" % n, values[n] if n < len(values) else 0, "SCREW") for n in range(count)])
+    # Round: its shank (d2 across, d3 long) below DTM1, where its head (d4 across, d0 high)
+    # bears, the head above.
+    m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1],
+                                "steps": [["d2", "d3"], ["d4", "d0"]]}
     m.plane("DTM1", ORIGIN, Z)
+    # Its middle planes, by which an assembly sets it in its hole.
+    m.plane("RIGHT", ORIGIN, X)
+    m.plane("FRONT", ORIGIN, Y)
     return m
 
 
@@ -3004,19 +3011,38 @@ def slider_models():
             ("d14", 10, None), ("d15", 15, None), ("d16", 85, None), ("d21", 10, None), ("d22", 50, None),
             ("d26", 6, None), ("d27", 6, None), ("d28", 30, None), ("d31", 6, None), ("d32", 70, None),
             ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
+        # Its screw down through it, the head sunk 1 in a counterbore of its top (d45 across the
+        # hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the screw's), and
+        # its dowel pin (d26 across) through it into the plate below.
+        screw_at, dowel_at = (15, sign * 10, 0), (30, sign * 10, 0)
+        rail.dims([("d45", 9, "GUIDE_RAIL"), ("d46", 14, "GUIDE_RAIL"), ("d47", 9, "GUIDE_RAIL")])
+        rail.feature("hole", "SCREW_HOLE")["solid"] = {
+            "kind": "hole", "at": [list(screw_at)], "direction": [0, 0, -1], "diameter": "d45", "form": "counterbored",
+            "counterbore_diameter": "d46", "counterbore_depth": "d47"}
+        rail.feature("hole", "DOWEL_HOLE")["solid"] = {"kind": "hole", "at": [list(dowel_at)], "direction": [0, 0, -1],
+                                                       "diameter": "d26"}
         rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
         for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
             rail_asm.plane(datum, origin, normal, fid=fid)
         prefix_csys(rail_asm, "ASM_DEF_CSYS")
         cut_quilt(rail_asm)
-        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, (15, sign * 10, 0)),
-                               (22, "dowelpin_gr%s.prt" % side, (30, sign * 10, 0))]:
+        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, ORIGIN),
+                               (22, "dowelpin_gr%s.prt" % side, dowel_at)]:
             f = rail_asm.component(fid, model, at)
             if fid == 20:
                 f["component"]["constraints"] = [{"type": "default"}]
+        rail_asm.dimensions.append({"symbol": "d60", "value": -9.0, "feature": "CUT_QUILT", "reldriven": True})
+        rail_asm.relations += ["d60 = -(d0:21 + 1)", "d45:20 = d2:21 + 1", "d46:20 = d4:21 + 1", "d47:20 = d0:21 + 1"]
+        # The planes square to x and y: the right rail's SIDE (-x) and FRONT (-y), the left
+        # one's FRONT (-x) and SIDE (+y).
+        across = [("mate_offset", "FRONT", "FRONT", 10)] if side == "r" else [("align_offset", "SIDE", "FRONT", 10)]
+        constrained(rail_asm, 21, [("align_offset", "TOP", "DTM1", "d60"),
+                                   ("mate_offset", "SIDE" if side == "r" else "FRONT", "RIGHT", -screw_at[0])] + across)
         rail_asm.box = {"min": vec(lo), "max": vec(hi)}
         dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
                             axes=["A_1"])
+        dowel.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
+                                       "length": "d1"}
         models += [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
 
     # The angular pin (TOP, the axis A_1 and FRONT it is assembled by; its diameter "Dia";
@@ -3060,17 +3086,36 @@ def slider_models():
             ("d17", 0), ("d18", 0), ("d19", 0), ("d20", 0), ("d21", 1), ("d22", 1), ("d23", 1), ("d24", 1), ("d28", 8),
             ("d30", 8), ("d31", 8), ("d32", 8), ("d33", 8), ("d41", 8), ("d42", 8), ("d43", 8), ("d44", 8), ("d50", 1),
             ("d51", 1), ("d52", 1), ("d53", 1)]]])
+    # Its screws go up from the parting face through the holder into the plate it sits in, their
+    # heads sunk in counterbores of its lower face: d1 tenths the count, the first two across a
+    # diagonal, hole k d30/d32/d43/d41 from the end and d31/d33/d44/d42 from the side, M d28.
+    holder.feature("hole", "SCREW_HOLES")["solid"] = {
+        "kind": "hole", "at": [["d3 / 2 - d30", "d31 - d2 / 2", 0], ["d32 - d3 / 2", "d2 / 2 - d33", 0],
+                               ["d3 / 2 - d43", "d2 / 2 - d44", 0], ["d41 - d3 / 2", "d42 - d2 / 2", 0]],
+        "count": "round(d1 * 10)", "direction": [0, 0, 1], "diameter": "d28 + 1", "form": "counterbored",
+        "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28 + 2"}
     holder_asm = Model("agp_holder", "assembly", "AGP_Holder")
     holder_asm.plane("TOP", ORIGIN, Z, fid=1)
     holder_asm.feature("datum_point", "APNT0", 3, [{"type": "point", "name": "APNT0", "origin": [0, 0, 0]}])
     holder_asm.plane("FRONT", ORIGIN, (0, -1, 0), fid=5)
     prefix_csys(holder_asm, "ASM_DEF_CSYS")
+    holder_asm.plane("RIGHT", ORIGIN, X)
     cut_quilt(holder_asm)
-    for fid, model, at in [(20, "agp_holder.prt", ORIGIN), (21, "screw_agph.prt", (-12, 0, 30)),
-                           (22, "screw_agph1.prt", (12, 0, 30))]:
-        f = holder_asm.component(fid, model, at)
+    for fid, model in [(20, "agp_holder.prt"), (21, "screw_agph.prt"), (22, "screw_agph1.prt")]:
+        f = holder_asm.component(fid, model)
         if fid == 20:
             f["component"]["constraints"] = [{"type": "default"}]
+    # The two screws in the first two holes, head down, each head's bearing face 1 under the
+    # counterbore's floor (its head M high, the counterbore M + 2 deep).
+    for n, (fid, along, across) in enumerate([("21", "d3:20 / 2 - d30:20", "d31:20 - d2:20 / 2"),
+                                              ("22", "d32:20 - d3:20 / 2", "d2:20 / 2 - d33:20")]):
+        down, side, front = ("d%d" % (60 + 3 * n + k) for k in range(3))
+        for symbol in (down, side, front):
+            holder_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+        holder_asm.relations += ["%s = d0:%s + 1" % (down, fid), "%s = %s" % (side, along),
+                                 "%s = -(%s)" % (front, across)]
+        constrained(holder_asm, int(fid), [("mate_offset", "TOP", "DTM1", down), ("align_offset", "RIGHT", "RIGHT", side),
+                                           ("align_offset", "FRONT", "FRONT", front)])
     holder_asm.box = {"min": [-25, -20, 0], "max": [25, 20, 30]}
     models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 

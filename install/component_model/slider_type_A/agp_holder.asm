@@ -109,11 +109,34 @@
     },
     {
       "id": 9,
+      "type": "datum_plane",
+      "name": "RIGHT",
+      "items": [
+        {
+          "id": 10,
+          "type": "surface",
+          "name": "RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
       "type": "datum_quilt",
       "name": "CUT_QUILT",
       "items": [
         {
-          "id": 10,
+          "id": 12,
           "type": "quilt",
           "name": "CUT_QUILT"
         }
@@ -138,28 +161,26 @@
       "name": "SCREW_AGPH",
       "component": {
         "model": "screw_agph.prt",
-        "placement": {
-          "origin": [
-            -12,
-            0,
-            30
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d61"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d62"
+          }
+        ]
       }
     },
     {
@@ -168,30 +189,80 @@
       "name": "SCREW_AGPH1",
       "component": {
         "model": "screw_agph1.prt",
-        "placement": {
-          "origin": [
-            12,
-            0,
-            30
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d63"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d64"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d65"
+          }
+        ]
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 13,
+      "symbol": "d60",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 14,
+      "symbol": "d61",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 15,
+      "symbol": "d62",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 16,
+      "symbol": "d63",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 17,
+      "symbol": "d64",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 18,
+      "symbol": "d65",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    }
+  ],
+  "relations": [
+    "d60 = d0:21 + 1",
+    "d61 = d3:20 / 2 - d30:20",
+    "d62 = -(d31:20 - d2:20 / 2)",
+    "d63 = d0:22 + 1",
+    "d64 = d32:20 - d3:20 / 2",
+    "d65 = -(d2:20 / 2 - d33:20)"
   ],
   "box": {
     "min": [

@@ -144,28 +144,26 @@
       "name": "SCREW_GRR",
       "component": {
         "model": "screw_grr.prt",
-        "placement": {
-          "origin": [
-            15,
-            -10,
-            0
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "RIGHT",
+            "offset": -15.0
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset": 10.0
+          }
+        ]
       }
     },
     {
@@ -198,6 +196,21 @@
         }
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d60",
+      "value": -9.0,
+      "feature": 9,
+      "reldriven": true
+    }
+  ],
+  "relations": [
+    "d60 = -(d0:21 + 1)",
+    "d45:20 = d2:21 + 1",
+    "d46:20 = d4:21 + 1",
+    "d47:20 = d0:21 + 1"
   ],
   "box": {
     "min": [
