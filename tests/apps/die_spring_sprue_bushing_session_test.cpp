@@ -30,8 +30,8 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
            // The spring's texts, two spring UDFs at the picked points, the part named, not saved.
            "  2590 = 弹簧的推力：205 (N)", "  2586 = 压缩率: 20.0%", "  2587 = 额定压缩率: 32%",
            "[note] UDF SPRING_PNT placed in SPB_CORE.ASM as group",
-           "[model] renamed SPRING.PRT to SPB_SPRING_SWM16X40_1.PRT",
-           "dimensions of SPB_SPRING_SWM16X40_1.PRT (regenerations: 1):\n  d0 = 40\n  d1 = 8\n  d2 = 16",
+           "[model] renamed SPRING.PRT to SPB_SPRING_SWM16X30_1.PRT",
+           "dimensions of SPB_SPRING_SWM16X30_1.PRT (regenerations: 1):\n  d0 = 30\n  d1 = 6\n  d2 = 16",
            // The bushing of type B 16 with its pin, and its screw.
            "  2423 = 45", "  2434 = YES", "[model] renamed DOWEL_PIN5X12.PRT to SPB_DOWEL_PIN5X12.PRT",
            "  d1 = 0\n", "  d4 = 16\n", "  d16 = 45\n", "dimensions of SPB_SCREW_SPRUE.PRT (regenerations: 1):"})
@@ -48,7 +48,7 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
   const std::string clash_lines = output.substr(clashes, output.find("\ncheck-mold", clashes) - clashes);
   EXPECT_EQ(clash_lines.find("SPRING_SWM"), std::string::npos) << clash_lines;
   EXPECT_FALSE(printed("saved SPB_SPRING")) << output;
-  EXPECT_FALSE(work.Exists("spb_spring_swm16x40_1.prt"));
+  EXPECT_FALSE(work.Exists("spb_spring_swm16x30_1.prt"));
   // The dialog's picture with the type B preview.
   ASSERT_TRUE(work.Exists("sprue_bushing.svg"));
   EXPECT_NE(work.ReadFile("sprue_bushing.svg").find("<image"), std::string::npos);

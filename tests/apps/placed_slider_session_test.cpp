@@ -85,6 +85,29 @@ TEST(PlacedSliderSession, TheSliderAndItsAccessoriesStandInTheMoldOnEveryBase) {
   }
 }
 
+// A slider placed on the sample base stays on its coordinate system when the stack under it is
+// rebuilt (pin-point DAI 350 x 400) and the mold and the slider are regenerated: its
+// placement finds its reference in the slider host, the slider stands where it was placed and
+// the check finds it right.
+TEST(PlacedSliderSession, ThePlacedSliderFollowsARebuildOfTheStack) {
+  testing_support::TempDir work;
+  const std::string output = Session(
+      std::string(kProject) +
+          "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
+          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
+          "open t1.asm\nregenerate t1\nopen t1_slider.asm\nregenerate t1_slider\ncomponents t1_slider.asm\n"
+          "open t1.asm\ncheck-mold t1\n",
+      work);
+  EXPECT_EQ(output.find("regeneration:"), std::string::npos) << output;
+  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
+            std::string::npos)
+      << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+}
+
 // The check sees where a slider stands: the same slider turned upside down on its
 // coordinate system (as a host keeps a component whose constraints were dropped) stands on
 // the cavity side, its pins leaning the wrong way.

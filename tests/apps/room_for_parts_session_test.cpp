@@ -165,6 +165,8 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
   // Each angular pin stands in its hole through the body and in its holder's bore (the holder
   // stands where the pin crosses the parting plane).
   EXPECT_EQ(Clashes("T1_SLIDER_01", "AGP_PIN", "T1_SLIDER_01.PRT"), "");
+  // Each rail's screw and dowel pin stand in the rail's holes.
+  for (const char* part : {"GUIDERAIL", "SCREW_GR", "DOWELPIN_GR"}) EXPECT_EQ(Clashes("T1_SLIDER_01", part), "") << part;
   std::vector<solid::Placed> pins, holders;
   for (const host::PartOccurrence& o : host::PartsBelow(slider)) {
     solid::Placed p;

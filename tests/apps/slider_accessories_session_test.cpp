@@ -70,6 +70,11 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   ASSERT_NE(mold, std::string::npos) << output;
   const std::string clash_lines = output.substr(clashes, mold - clashes);
   for (const char* part : {"SAP30X40C", "SCREW_M5X12"}) EXPECT_EQ(clash_lines.find(part), std::string::npos) << clash_lines;
+  // The angular pins' holders stand side by side, each pin in its own holder's bore, each
+  // holder's screws in its counterbored holes; each rail's screw and dowel pin in the rail's
+  // holes.
+  for (const char* part : {"AGP_HOLDER", "SCREW_AGPH", "AGP_PIN", "GUIDERAIL", "SCREW_GR", "DOWELPIN_GR"})
+    EXPECT_EQ(clash_lines.find(part), std::string::npos) << part << "\n" << clash_lines;
   // The angular pins stand in their holes through the body; in the mold, regenerated, the
   // wear plates and the center rail lie in the slider's seat in the B plate.
   auto clash_of = [](const std::string& lines, const std::string& a, const std::string& b) {
