@@ -2909,14 +2909,16 @@ def slider_models():
                                  constraint("point_on_line", "48:" + point, "A_1"),
                                  constraint("orient", "SIDE", "FRONT", 0, 1, -1)], *lean)
     # The adjustment plate's seat across from the slider (its recess d8 when the plate is not
-    # on the slider's side), on the slider's back, outwards. The adjustment plates themselves
-    # come with their pockets, one plate assembly at each (make_udf_templates.py, "sap_v").
+    # on the slider's side), on the slider's back, outwards, under its flange (TOP), clear of
+    # the locking block, which reaches down behind the back to the block's H2. The adjustment
+    # plates themselves come with their pockets, one plate assembly at each
+    # (make_udf_templates.py, "sap_v").
     for fid, model in [(144, "sap_seat.asm")]:
         slider.component(fid, model)
-        placed(slider, fid, (L, 0, -H2 + 10), [
+        placed(slider, fid, (L, 0, -H2 - 10), [
             constraint("mate", "ADTMSAP", "TOP", asm_side=1, comp_side=1),
             constraint("mate", "SIDE", "SIDE", asm_side=1, comp_side=1),
-            constraint("mate_offset", "TOP", "FRONT", 10, 1, 1)], (0, -1, 0), (0, 0, 1), (-1, 0, 0))
+            constraint("mate_offset", "TOP", "FRONT", -10, 1, 1)], (0, -1, 0), (0, 0, 1), (-1, 0, 0))
     # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
     # adjustment plate's height E, STROKE the slider's stroke, d13 the side the adjustment
     # plate stands on (0 the slider's, 180 the seat's), d32 the wear plates' switch (0.5
@@ -2953,6 +2955,7 @@ def slider_models():
 
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
+    LOCK_BLOCK_SCREW_X = 20
     block = Model("lockblock", "part", "Lock_Block")
     prefix_csys(block, "CS0")
     # It stands behind the slider's back, outwards from its inner face (x = 0, where the
@@ -2970,6 +2973,12 @@ def slider_models():
     block.dims([("p18", 2, "LOCK_BLOCK")])
     block.dimensions.append({"symbol": "d90", "value": 35.0, "feature": "LOCK_BLOCK", "drives": "+z", "reldriven": True})
     block.relations.append("d90 = d5 - d6")
+    # Its screw goes up from its lower face through it into the A plate, 2 M deep there, its head
+    # in a counterbore d91 deep (the block assembly keeps it so for the screw's length).
+    block.dims([("d91", 31, "LOCK_BLOCK")])
+    block.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [[LOCK_BLOCK_SCREW_X, 0, "-d6"]], "direction": [0, 0, 1], "diameter": "d39 + 1",
+        "form": "counterbored", "counterbore_diameter": "1.5 * d39 + 2", "counterbore_depth": "d91"}
     block_asm = Model("lockblock", "assembly", "Lock_Block")
     block_asm.param("TYP", "YES")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, Y),
@@ -2979,10 +2988,16 @@ def slider_models():
         else:
             block_asm.plane(datum, origin, normal, fid=fid)
     prefix_csys(block_asm, "ASM_DEF_CSYS")
+    block_asm.plane("RIGHT", ORIGIN, X)
     cut_quilt(block_asm)
     block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
-    # Its screw enters from the A plate's side, down into the block.
-    block_asm.component(21, "screw_lb.prt", (20, 0, 35))
+    # Its screw, head down: the bearing face d60 up from the parting plane, so that the tip
+    # stands 2 M above the block's top.
+    block_asm.component(21, "screw_lb.prt")
+    block_asm.dimensions.append({"symbol": "d60", "value": 21.0, "feature": "CUT_QUILT", "reldriven": True})
+    block_asm.relations += ["d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21", "d91:20 = d5:20 - d3:21 + 2 * d2:21"]
+    constrained(block_asm, 21, [("mate_offset", "TOP", "DTM1", "d60"),
+                                ("align_offset", "RIGHT", "RIGHT", LOCK_BLOCK_SCREW_X), ("mate", "SIDE", "FRONT", None)])
     block_asm.box = {"min": [0, -30, -10], "max": [40, 30, 35]}
     models += [block, block_asm, screw_by_position("screw_lb")]
 

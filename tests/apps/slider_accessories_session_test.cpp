@@ -72,8 +72,9 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   for (const char* part : {"SAP30X40C", "SCREW_M5X12"}) EXPECT_EQ(clash_lines.find(part), std::string::npos) << clash_lines;
   // The angular pins' holders stand side by side, each pin in its own holder's bore, each
   // holder's screws in its counterbored holes; each rail's screw and dowel pin in the rail's
-  // holes.
-  for (const char* part : {"AGP_HOLDER", "SCREW_AGPH", "AGP_PIN", "GUIDERAIL", "SCREW_GR", "DOWELPIN_GR"})
+  // holes; the locking block's screw in its hole, the adjustment plates' seat under the block.
+  for (const char* part : {"AGP_HOLDER", "SCREW_AGPH", "AGP_PIN", "GUIDERAIL", "SCREW_GR", "DOWELPIN_GR", "LOCKBLOCK",
+                           "SCREW_LB", "SAP_SEAT"})
     EXPECT_EQ(clash_lines.find(part), std::string::npos) << part << "\n" << clash_lines;
   // The angular pins stand in their holes through the body; in the mold, regenerated, the
   // wear plates and the center rail lie in the slider's seat in the B plate.

@@ -114,11 +114,34 @@
     },
     {
       "id": 9,
+      "type": "datum_plane",
+      "name": "RIGHT",
+      "items": [
+        {
+          "id": 10,
+          "type": "surface",
+          "name": "RIGHT",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 11,
       "type": "datum_quilt",
       "name": "CUT_QUILT",
       "items": [
         {
-          "id": 10,
+          "id": 12,
           "type": "quilt",
           "name": "CUT_QUILT"
         }
@@ -143,30 +166,40 @@
       "name": "SCREW_LB",
       "component": {
         "model": "screw_lb.prt",
-        "placement": {
-          "origin": [
-            20,
-            0,
-            35
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset": 20.0
+          },
+          {
+            "type": "mate",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 13,
+      "symbol": "d60",
+      "value": 21.0,
+      "feature": 11,
+      "reldriven": true
+    }
+  ],
+  "relations": [
+    "d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21",
+    "d91:20 = d5:20 - d3:21 + 2 * d2:21"
   ],
   "box": {
     "min": [

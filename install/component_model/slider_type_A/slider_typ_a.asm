@@ -1102,7 +1102,7 @@
           "origin": [
             80,
             0,
-            -20
+            -40
           ],
           "x": [
             0,
@@ -1139,7 +1139,7 @@
             "type": "mate_offset",
             "asm_ref": "TOP",
             "comp_ref": "FRONT",
-            "offset": 10,
+            "offset": -10,
             "asm_side": 1,
             "comp_side": 1
           }
