@@ -257,6 +257,17 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
+  // The findings of bases built in turn, each with its clashes.
+  template <size_t N>
+  std::vector<std::string> BuildEachWithClashes(const Base (&bases)[N]) {
+    std::vector<std::string> findings;
+    for (const Base& b : bases) {
+      const std::vector<std::string> lines = BuildAndCheck(b, true);
+      findings.insert(findings.end(), lines.begin(), lines.end());
+    }
+    return findings;
+  }
+
   static std::string Texts(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
@@ -383,12 +394,7 @@ TEST_F(MoldWalk, SupportPinsStandClearOfTheSpaceBlockScrews) {
       {"LKM", kPinPointGate, "LKM", "180", "180", "ECI型", false},
       {"HASCO", kPinPointGate, "LKM", "200", "300", "ECI型", true},
   };
-  std::vector<std::string> findings;
-  for (const Base& b : bases) {
-    const std::vector<std::string> lines = BuildAndCheck(b, true);
-    findings.insert(findings.end(), lines.begin(), lines.end());
-  }
-  EXPECT_EQ(Joined(findings), "");
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
 }
 
 // With HASCO's guides, the fourth guide pin is one step wider than the other three: on the
@@ -398,12 +404,7 @@ TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
       {"LKM", kLargeGate, "HASCO", "200", "300", "EI型", false},
       {"HASCO", kHotRunnerGate, "HASCO", "350", "400", "HEI型", false},
   };
-  std::vector<std::string> findings;
-  for (const Base& b : bases) {
-    const std::vector<std::string> lines = BuildAndCheck(b, true);
-    findings.insert(findings.end(), lines.begin(), lines.end());
-  }
-  EXPECT_EQ(Joined(findings), "");
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
 }
 
 // Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
