@@ -359,6 +359,8 @@ def component_layout(supplier, gate, width, length):
     # Space-block screws at the ends of the blocks, in the screws' column; HASCO's centre
     # sleeves stand in the blocks' ends on the guide pins' axes (the pin-point gates' further
     # in): there the space-block screws stand past the sleeves and the core screws past them.
+    # The pin-point gates' support pins stand in the blocks' ends: there the space-block
+    # screws stand past the pins, and the core screws past them.
     v["sbx"] = v["sx"]
     sb_cb = SCREW_COUNTERBORE[s["sbs"]] / 2
     v["sby"] = up(sb_cb + WALL)
