@@ -359,6 +359,8 @@ def component_layout(supplier, gate, width, length):
     # Space-block screws at the ends of the blocks, in the screws' column; HASCO's centre
     # sleeves stand in the blocks' ends on the guide pins' axes (the pin-point gates' further
     # in): there the space-block screws stand past the sleeves and the core screws past them.
+    # The pin-point gates' support pins stand in the blocks' ends: there the space-block
+    # screws stand past the pins, and the core screws past them.
     v["sbx"] = v["sx"]
     sb_cb = SCREW_COUNTERBORE[s["sbs"]] / 2
     v["sby"] = up(sb_cb + WALL)
@@ -366,6 +368,9 @@ def component_layout(supplier, gate, width, length):
         sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
         dx = abs(v["gx"] - v["sbx"])
         v["sby"] = max(v["sby"], v["gy"] + up(math.sqrt(max(0.0, (sleeve + sb_cb + GAP) ** 2 - dx ** 2))))
+        v["sy"] = max(v["sy"], v["sby"] + up(sb_cb + cb + GAP))
+    if gate in ("细水口", "简化型细水口"):
+        v["sby"] = space_block_screws_past_support_pins(gate, v)
         v["sy"] = max(v["sy"], v["sby"] + up(sb_cb + cb + GAP))
     count = 4 if length <= 230 else 8 if length <= 350 else 12
     if gate == "热流道":
@@ -402,6 +407,28 @@ def component_layout(supplier, gate, width, length):
         assert support_pin_fits(supplier, s["sp"], p["sbw"]), (supplier.name, gate, width)
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, v, p, width, length)
     return v
+
+
+def space_block_screws_past_support_pins(gate, v):
+    """The Y edge distance of the space-block screws of a pin-point gate: along the block, past
+    the support pins in the same block. A pin reaches down into the block as far as its stroke
+    takes it (to the block's foot on a narrow base at the default stroke, and on to the bottom
+    clamp plate on a longer one), its collar at its end on the pin-point gate: the screw's hole
+    in the block stands clear of the pin's hole and its collar, and the screw's counterbore in
+    the bottom clamp plate clear of the pin's hole. Both layouts: across the width the screws' X
+    and Y edge distances change places against the pins'; the fourth pin stands 2 mm further in.
+    (The pin-point types take LKM's guide components, so no HASCO centre sleeve stands in the
+    blocks' ends.)"""
+    d, s = v["sp"], v["sbs"]
+    screw_cb = SCREW_COUNTERBORE[s] / 2
+    pin_hole = (d + 5) / 2
+    around = max(pin_hole, (d + 10) / 2) if gate == "细水口" else pin_hole
+    keep = [(v["spx"], v["spy"] + dy, max(around + SCREW_CLEARANCE[s] / 2, pin_hole + screw_cb) + GAP)
+            for dy in (0, 2)]
+    sby = v["sby"]
+    while any(min(math.hypot(v["sbx"] - x, sby - y), math.hypot(sby - x, v["sbx"] - y)) < r for x, y, r in keep):
+        sby += 1
+    return sby
 
 
 def support_pin_fits(supplier, d, block_width):

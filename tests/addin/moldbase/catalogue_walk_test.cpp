@@ -13,12 +13,16 @@
 //   ejector plates, between the space blocks: return pin heads, ejector guide bush heads,
 //     ejector-plate screw counterbores;
 //   space blocks: the core-plate and space-block screws' clearance holes within the block,
-//     and their counterbores in the bottom clamp plate; in both layouts.
+//     and their counterbores in the bottom clamp plate; on pin-point bases the support pins
+//     too, which reach down into the block (their hole, with the collar at the pin-point
+//     gate's pin end) and on a long stroke into the bottom clamp plate (their hole); in both
+//     layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/catalogue_text.h"
@@ -46,6 +50,9 @@ const CString& Field(const std::string& name) { return R().Field(FindMoldBaseFie
 struct Hole {
   std::string name;
   double x, y, r;
+  // Whether its wall to the plate's edges is looked at (a support pin's place in the block is
+  // the pin's own, worked out for the plates above; only its neighbours in the block are).
+  bool edges = true;
 };
 
 // A rectangle of a plate in plan.
@@ -77,6 +84,7 @@ std::vector<std::string> Problems(const Plate& plate) {
   std::vector<std::string> found;
   char text[200];
   for (const Hole& h : plate.holes) {
+    if (!h.edges) continue;
     const double wall = std::min({plate.right - h.x, h.x - plate.left, plate.top - h.y, h.y - plate.bottom}) - h.r;
     if (wall < kWall) {
       std::snprintf(text, sizeof text, "%s: %s at (%g, %g) leaves a wall of %.1f", plate.name.c_str(), h.name.c_str(),
@@ -179,14 +187,41 @@ class CatalogueWalk : public RecordTest {
               Num(c.EPSCREWDATA_8) / 2);
     plates.push_back(ejector);
 
-    for (Plate& p : BlockPlates(W, L)) plates.push_back(p);
+    for (Plate& p : BlockPlates(W, L, SupportPinsInTheBlock(gate, false))) plates.push_back(p);
     return plates;
+  }
+
+  // The support pins of a pin-point base where they stand in the right space block, in the
+  // frame the record measures the block's screws in: its hole (with the collar on the
+  // pin-point gate's pins, the wider) and its hole alone, which reaches the bottom clamp
+  // plate on a long stroke; each against the screws, not the block's faces. Across the width the blocks are turned a quarter clockwise, seen
+  // from the fixed half, about the mold's axis (the right block comes to the front): there
+  // the pins of the front end stand in it, the fourth 2 mm further in.
+  static std::vector<std::pair<Hole, Hole>> SupportPinsInTheBlock(const char* gate, bool crosswise) {
+    if (!IsPinPointGate(gate)) return {};
+    const ComponentCatalogueDataType& c = ComponentCatalogueData;
+    const bool pinPoint = std::string(gate) == kPinPointGate;
+    const double hole = (pinPoint ? Num(c.SPINDATA_15) + 4 : Num(R().DIA_SUPPORTPIN) + 5) / 2;
+    const double around = pinPoint ? std::max(hole, Num(c.SPINDATA_12) / 2) : hole;
+    const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
+    std::vector<std::pair<Hole, Hole>> pins;
+    for (int i = 1; i <= 4; ++i) {
+      const double x = sx[i - 1] * Num(Field("SPINX" + std::to_string(i)));
+      const double y = sy[i - 1] * Num(Field("SPINY" + std::to_string(i)));
+      // The block's frame: turned back by the quarter.
+      const double bx = crosswise ? -y : x, by = crosswise ? x : y;
+      if (bx <= 0) continue;
+      const std::string name = "support pin " + std::to_string(i);
+      pins.push_back({{name, bx, by, around, false}, {name, bx, by, hole, false}});
+    }
+    return pins;
   }
 
   // The right space block, `across` the blocks' direction and `along` it (the record's
   // screw positions are measured so in either layout): the screws' clearance holes through
   // it; their heads in the bottom clamp plate beside each other.
-  static std::vector<Plate> BlockPlates(double across, double along) {
+  static std::vector<Plate> BlockPlates(double across, double along,
+                                        const std::vector<std::pair<Hole, Hole>>& supportPins) {
     const ComponentCatalogueDataType& c = ComponentCatalogueData;
     const int core = RecordWholeNumber(R().QTY_CRSCREWR);
     Plate block{"space block", across / 2 - Num(R().WIDTH_SB), across / 2, -along / 2, along / 2, {}};
@@ -197,15 +232,19 @@ class CatalogueWalk : public RecordTest {
     AddScrews(heads, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_8) / 2);
     for (int i : {1, 4}) heads.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
                                                 Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_8) / 2});
+    for (const auto& [inBlock, below] : supportPins) {
+      block.holes.push_back(inBlock);
+      heads.holes.push_back(below);
+    }
     return {block, heads};
   }
 
   // The space blocks across the width, as the space-block dialog's layout radio and OK place
   // them: the blocks run along the ends, the core screws' rows spaced over their first row.
-  static std::vector<Plate> CrosswiseBlockPlates() {
+  static std::vector<Plate> CrosswiseBlockPlates(const char* gate) {
     R().SBLAYOUT = "横向";
     PlaceForSpaceBlocks(false);
-    std::vector<Plate> plates = BlockPlates(Num(R().MBLENGTH), Num(R().MBWIDTH));
+    std::vector<Plate> plates = BlockPlates(Num(R().MBLENGTH), Num(R().MBWIDTH), SupportPinsInTheBlock(gate, true));
     for (Plate& p : plates) p.name += " across the width";
     return plates;
   }
@@ -232,7 +271,7 @@ TEST_F(CatalogueWalk, NoHoleBreaksThroughAPlateEdgeOrIntoAnother) {
             ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1), guide.c_str());
             if (HasFatalFailure()) return;
             std::vector<Plate> plates = Plates(gate);
-            for (Plate& p : CrosswiseBlockPlates()) plates.push_back(p);
+            for (Plate& p : CrosswiseBlockPlates(gate)) plates.push_back(p);
             for (const Plate& plate : plates)
               for (const std::string& problem : Problems(plate)) ADD_FAILURE() << size << ": " << problem;
             ++(guide == folder.name ? sizes : mixed);

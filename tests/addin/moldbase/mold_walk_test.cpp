@@ -257,6 +257,17 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
+  // The findings of bases built in turn, each with its clashes.
+  template <size_t N>
+  std::vector<std::string> BuildEachWithClashes(const Base (&bases)[N]) {
+    std::vector<std::string> findings;
+    for (const Base& b : bases) {
+      const std::vector<std::string> lines = BuildAndCheck(b, true);
+      findings.insert(findings.end(), lines.begin(), lines.end());
+    }
+    return findings;
+  }
+
   static std::string Texts(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
@@ -373,6 +384,19 @@ TEST_F(MoldWalk, PinPointBasesStandInTheirHolesAcrossTheWidth) {
   EXPECT_EQ(Joined(findings), "");
 }
 
+// On narrow pin-point bases the support pins (200 mm long, as the sample base has them) reach
+// down to the foot of the space blocks, where the space-block screws are screwed in from the
+// bottom clamp plate: the screws stand along the block past the pins' holes and collars, in
+// both layouts, and the core screws past them.
+TEST_F(MoldWalk, SupportPinsStandClearOfTheSpaceBlockScrews) {
+  const Base bases[] = {
+      {"LKM", kSimplifiedPinPointGate, "LKM", "150", "150", "GCI型", false},
+      {"LKM", kPinPointGate, "LKM", "180", "180", "ECI型", false},
+      {"HASCO", kPinPointGate, "LKM", "200", "300", "ECI型", true},
+  };
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+}
+
 // With HASCO's guides, the fourth guide pin is one step wider than the other three: on the
 // types whose B plate holds bushings on the guide pins' axes, its bushing is bored for it.
 TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
@@ -380,12 +404,7 @@ TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
       {"LKM", kLargeGate, "HASCO", "200", "300", "EI型", false},
       {"HASCO", kHotRunnerGate, "HASCO", "350", "400", "HEI型", false},
   };
-  std::vector<std::string> findings;
-  for (const Base& b : bases) {
-    const std::vector<std::string> lines = BuildAndCheck(b, true);
-    findings.insert(findings.end(), lines.begin(), lines.end());
-  }
-  EXPECT_EQ(Joined(findings), "");
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
 }
 
 // Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
