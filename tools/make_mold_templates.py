@@ -426,6 +426,8 @@ PLATES = [
     ("pallet_plate", 15, "TOP", 20, "spare", False, W, L),
 ]
 PLATE = {p[0]: p for p in PLATES}
+# The plates whose BOTTOM is their upper face, with the name of their lower face.
+SEEN_FROM_PARTING = {"a_plate": "TOP", "top_plate": "TOP_SURFACE"}
 
 # Plate materials of each customer: the A and B plates, every other plate.
 MATERIALS = {"common": ("P20", "S50C"), "QMV": ("718H", "S55C"), "export": ("2738", "S50C")}
@@ -542,12 +544,15 @@ def plate_model(name, customer):
     description = MODEL_NAMES[entry - 1][1]
     rows = plate_dimensions(name, customer)
     lo, hi = plate_box(name, [(r[0], r[1]) for r in rows])
-    if name == "a_plate":
-        # The A plate is seen from the parting plane, as the commands that reach through it
-        # measure it: its TOP is the parting face, its BOTTOM the outer face above it, where
-        # the sprue, the interlock screws and the insert screws enter.
+    if name in SEEN_FROM_PARTING:
+        # The A plate and the top clamp plate are seen from the parting plane, as the commands
+        # that reach through them measure them: the plane named first is the face towards the
+        # parting plane, BOTTOM the outer face above it. The sprue, the interlock screws and the
+        # insert screws enter the A plate by its BOTTOM; a runner lock pin hangs from the top
+        # clamp plate's BOTTOM, the mold's top face, by the depth its set screw or head is sunk.
+        inner = SEEN_FROM_PARTING[name]
         m = part(name, description, top="BOTTOM", top_at=hi[2], top_on="+z")
-        m.feature("datum_plane", "TOP", items=[surface("TOP", (0, 0, lo[2]), NEG_Z, on="-z")])
+        m.feature("datum_plane", inner, items=[surface(inner, (0, 0, lo[2]), NEG_Z, on="-z")])
     else:
         m = part(name, description, top=top, top_at=hi[2], top_on="+z")
         m.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (0, 0, lo[2]), NEG_Z, on="-z")])
@@ -4308,14 +4313,14 @@ def wedge_assembly(washer):
 def lock_pin_part():
     m = part("rlp", "Runner_Lock_Pin")
     m.param("ORD_NUMBER", "")
-    # Placed on the top clamp plate's lower face with its z axis along that face's normal
-    # (down the mold): its frame on the face, its head (d2 across, d3 high) up in the top clamp
-    # plate under the set screw (which the set screw group stands on the head), its shank (d4)
-    # hanging down into the plate below.
+    # Placed with its z axis down the mold, its frame on its head's top, sunk into the top
+    # clamp plate from the mold's top face (under the set screw, which stands on the head):
+    # the head (d2 across, d3 high), then the shank (d1 across), d4 long in all, down through
+    # the runner stripper plate to the runner.
     m.axis("A_1", ORIGIN, Z)
-    m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))["solid"] = {
-        "kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1], "steps": [["d2", "d3"], ["d1", "d4"]]}
-    drives = {2: "xy", 3: "-z", 4: "+z"}
+    m.solid("PIN", (-6.5, -6.5, 0), (6.5, 6.5, 46))["solid"] = {
+        "kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, 1], "steps": [["d2", "d3"], ["d1", "d4 - d3"]]}
+    drives = {2: "xy", 4: "+z"}
     m.dims([("d%d" % n, v, "PIN") + ((None, drives[n]) if n in drives else ())
             for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
     return m
