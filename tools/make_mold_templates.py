@@ -1849,7 +1849,12 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-PILLAR_POINTS = [("SPP1", (55, 45)), ("SPP2", (-55, 45)), ("SPP3", (-55, -45)), ("SPP4", (55, -45))]
+# The support pillars' points stand where a designer puts them on the template's base: under
+# the B plate, two on each side of the ejector rod, 50 apart across, inside the ejector guide
+# pins' rows (x 32, y 0 and 130), clear of the ejector plates' screws and the return pins
+# (x 62), the limit pin (0, 60) and the ejector points of the template's core, so that the
+# clearance holes of pillars up to 40 across cut no other hole.
+PILLAR_POINTS = [("SPP1", (25, 90)), ("SPP2", (-25, 90)), ("SPP3", (-25, -90)), ("SPP4", (25, -90))]
 
 
 def core_else_asm(customer, spare):
@@ -3760,9 +3765,11 @@ LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE",
 def screw_outline(m, size, length):
     """A lifter's screw in the screw templates' frame: the bearing face under the head at the
     origin, the head up by the size M (d0, which also sizes the shank across), the shank down
-    by its length LL (a string parameter)."""
+    by its length LL (a string parameter); round, so that it stands in a round hole."""
     m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
     m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d31"], "axis": [0, 0, 1], "diameter": "d0",
+                               "length": "d30 + d31"}
     return m
 
 
@@ -3813,6 +3820,14 @@ def lifter_a_models():
                          [("d0", 30, None, "y"), ("d1", 60, None, "x"), ("d2", 25, None, "+z"), ("d4", 90, "angular"),
                           ("d5", 12), ("d6", 5), ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8),
                           ("d21", 37), ("d24", 32), ("d25", 8)])
+    # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
+    # as the lifter command sizes it from the screw's length past the retainer plate: drilled
+    # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
+    # material, so that the screw stands in it without a clash).
+    for name, keys in (("SCREW_DRILL", {"depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}),
+                       ("SCREW_THREAD", {"depth": "d24"})):
+        tblock.feature("hole", name)["solid"] = dict(
+            {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d20", "through": False}, **keys)
     screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
                                       params=[("LL", "30")]), 8, 30)
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
