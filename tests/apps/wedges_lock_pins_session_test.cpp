@@ -59,8 +59,9 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
     const char* size;       // the rebuild's size selections
     const char* set_screw;  // check box 2439
     const char* pin;        // the pin's model: 8 across, its length
-    double head_top;        // Z of the pin's head: the mold's top face less H (6) and the set screw (14)
-  } cases[] = {{"DAI 250 x 300, set screw", "", "on", "WDG_RLP8X29.PRT", 105.5 - 6 - 14},
+    double head_top;        // Z of the pin's head in the sprue system, which stands on the mold's top
+                            // face: H (6) and the set screw (14) below it
+  } cases[] = {{"DAI 250 x 300, set screw", "", "on", "WDG_RLP8X29.PRT", -(6 + 14)},
                {"DAI 350 x 400, no set screw", "select 2015 350\nselect 2016 400\n", "off", nullptr, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
