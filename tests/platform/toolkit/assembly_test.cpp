@@ -135,6 +135,25 @@ class AssemblyConstraints : public testing_support::SessionTest {
     return *toolkit::ModelOf(c.owner)->FindFeature(c.id)->component;
   }
 
+  // A pin of the sub-assembly on the axis of a second pin there (*held, picked through the
+  // top) and on the base plate's face, outside the sub-assembly (picked through the top).
+  ProAsmcomp PinOnHeldAxisAndBase(ProAsmcomp* held) {
+    ProMdl part = nullptr;
+    *held = Assemble(sub_);  // standing where it came
+    EXPECT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
+    ProIdTable held_ids{60, held->id};
+    ProAsmcomppath held_path;
+    EXPECT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
+    ProAsmcomp in_sub = Assemble(sub_);
+    EXPECT_EQ(Constrain(&sub_path_, &in_sub,
+                        {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
+                          Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
+                         {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
+                          Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
+              PRO_TK_NO_ERROR);
+    return in_sub;
+  }
+
   ProMdl top_ = nullptr, pin_ = nullptr, base_ = nullptr, sub_ = nullptr;
   ProAsmcomppath root_{}, base_path_{}, sub_path_{};
   std::vector<ProSelection> selections_;
@@ -284,19 +303,9 @@ TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
 // on them, after the top's own components stand. A reference below the sub-assembly is kept
 // by its path from the sub-assembly.
 TEST_F(AssemblyConstraints, ReferencesGivenThroughAHigherAssemblyAreFollowed) {
-  ProMdl part = nullptr;
-  ProAsmcomp held = Assemble(sub_);  // a second pin in the sub-assembly, standing where it came
-  ASSERT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
-  ProIdTable held_ids{60, held.id};
-  ProAsmcomppath held_path;
-  ASSERT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
-  ProAsmcomp in_sub = Assemble(sub_);
-  ASSERT_EQ(Constrain(&sub_path_, &in_sub,
-                      {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
-                        Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
-                       {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
-                        Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
-            PRO_TK_NO_ERROR);
+  ProAsmcomp held{};
+  ProAsmcomp in_sub = PinOnHeldAxisAndBase(&held);
+  ASSERT_FALSE(HasFailure());
   const auto& k = ComponentOf(in_sub).constraints;
   ASSERT_EQ(k.size(), 2u);
   EXPECT_EQ(k[0].asm_ref, std::to_string(held.id) + ":A_1");
@@ -337,19 +346,9 @@ class OldReferences : public AssemblyConstraints {
   // The pin of the sub-assembly on the held pin's axis and the base plate's face, its records
   // put back in the old form; with `twice`, the sub-assembly a second time in the top.
   void Prepare(bool twice) {
-    ProMdl part = nullptr;
-    ProAsmcomp held = Assemble(sub_);
-    ASSERT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
-    ProIdTable held_ids{60, held.id};
-    ProAsmcomppath held_path;
-    ASSERT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
-    in_sub_ = Assemble(sub_);
-    ASSERT_EQ(Constrain(&sub_path_, &in_sub_,
-                        {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
-                          Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
-                         {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
-                          Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
-              PRO_TK_NO_ERROR);
+    ProAsmcomp held{};
+    in_sub_ = PinOnHeldAxisAndBase(&held);
+    ASSERT_FALSE(HasFailure());
     if (twice) {
       ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
       ProAsmcomp second{};
