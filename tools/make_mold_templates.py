@@ -426,6 +426,8 @@ PLATES = [
     ("pallet_plate", 15, "TOP", 20, "spare", False, W, L),
 ]
 PLATE = {p[0]: p for p in PLATES}
+# The plates whose BOTTOM is their upper face, with the name of their lower face.
+SEEN_FROM_PARTING = {"a_plate": "TOP", "top_plate": "TOP_SURFACE"}
 
 # Plate materials of each customer: the A and B plates, every other plate.
 MATERIALS = {"common": ("P20", "S50C"), "QMV": ("718H", "S55C"), "export": ("2738", "S50C")}
@@ -542,12 +544,15 @@ def plate_model(name, customer):
     description = MODEL_NAMES[entry - 1][1]
     rows = plate_dimensions(name, customer)
     lo, hi = plate_box(name, [(r[0], r[1]) for r in rows])
-    if name == "a_plate":
-        # The A plate is seen from the parting plane, as the commands that reach through it
-        # measure it: its TOP is the parting face, its BOTTOM the outer face above it, where
-        # the sprue, the interlock screws and the insert screws enter.
+    if name in SEEN_FROM_PARTING:
+        # The A plate and the top clamp plate are seen from the parting plane, as the commands
+        # that reach through them measure them: the plane named first is the face towards the
+        # parting plane, BOTTOM the outer face above it. The sprue, the interlock screws and the
+        # insert screws enter the A plate by its BOTTOM; a runner lock pin hangs from the top
+        # clamp plate's BOTTOM, the mold's top face, by the depth its set screw or head is sunk.
+        inner = SEEN_FROM_PARTING[name]
         m = part(name, description, top="BOTTOM", top_at=hi[2], top_on="+z")
-        m.feature("datum_plane", "TOP", items=[surface("TOP", (0, 0, lo[2]), NEG_Z, on="-z")])
+        m.feature("datum_plane", inner, items=[surface(inner, (0, 0, lo[2]), NEG_Z, on="-z")])
     else:
         m = part(name, description, top=top, top_at=hi[2], top_on="+z")
         m.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (0, 0, lo[2]), NEG_Z, on="-z")])
@@ -1844,7 +1849,12 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-PILLAR_POINTS = [("SPP1", (55, 45)), ("SPP2", (-55, 45)), ("SPP3", (-55, -45)), ("SPP4", (55, -45))]
+# The support pillars' points stand where a designer puts them on the template's base: under
+# the B plate, two on each side of the ejector rod, 50 apart across, inside the ejector guide
+# pins' rows (x 32, y 0 and 130), clear of the ejector plates' screws and the return pins
+# (x 62), the limit pin (0, 60) and the ejector points of the template's core, so that the
+# clearance holes of pillars up to 40 across cut no other hole.
+PILLAR_POINTS = [("SPP1", (25, 90)), ("SPP2", (-25, 90)), ("SPP3", (-25, -90)), ("SPP4", (25, -90))]
 
 
 def core_else_asm(customer, spare):
@@ -3815,9 +3825,11 @@ LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE",
 def screw_outline(m, size, length):
     """A lifter's screw in the screw templates' frame: the bearing face under the head at the
     origin, the head up by the size M (d0, which also sizes the shank across), the shank down
-    by its length LL (a string parameter)."""
+    by its length LL (a string parameter); round, so that it stands in a round hole."""
     m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
     m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d31"], "axis": [0, 0, 1], "diameter": "d0",
+                               "length": "d30 + d31"}
     return m
 
 
@@ -3868,6 +3880,14 @@ def lifter_a_models():
                          [("d0", 30, None, "y"), ("d1", 60, None, "x"), ("d2", 25, None, "+z"), ("d4", 90, "angular"),
                           ("d5", 12), ("d6", 5), ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8),
                           ("d21", 37), ("d24", 32), ("d25", 8)])
+    # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
+    # as the lifter command sizes it from the screw's length past the retainer plate: drilled
+    # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
+    # material, so that the screw stands in it without a clash).
+    for name, keys in (("SCREW_DRILL", {"depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}),
+                       ("SCREW_THREAD", {"depth": "d24"})):
+        tblock.feature("hole", name)["solid"] = dict(
+            {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d20", "through": False}, **keys)
     screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
                                       params=[("LL", "30")]), 8, 30)
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
@@ -4368,14 +4388,14 @@ def wedge_assembly(washer):
 def lock_pin_part():
     m = part("rlp", "Runner_Lock_Pin")
     m.param("ORD_NUMBER", "")
-    # Placed on the top clamp plate's lower face with its z axis along that face's normal
-    # (down the mold): its frame on the face, its head (d2 across, d3 high) up in the top clamp
-    # plate under the set screw (which the set screw group stands on the head), its shank (d4)
-    # hanging down into the plate below.
+    # Placed with its z axis down the mold, its frame on its head's top, sunk into the top
+    # clamp plate from the mold's top face (under the set screw, which stands on the head):
+    # the head (d2 across, d3 high), then the shank (d1 across), d4 long in all, down through
+    # the runner stripper plate to the runner.
     m.axis("A_1", ORIGIN, Z)
-    m.solid("PIN", (-6.5, -6.5, -5), (6.5, 6.5, 46))["solid"] = {
-        "kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1], "steps": [["d2", "d3"], ["d1", "d4"]]}
-    drives = {2: "xy", 3: "-z", 4: "+z"}
+    m.solid("PIN", (-6.5, -6.5, 0), (6.5, 6.5, 46))["solid"] = {
+        "kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, 1], "steps": [["d2", "d3"], ["d1", "d4 - d3"]]}
+    drives = {2: "xy", 4: "+z"}
     m.dims([("d%d" % n, v, "PIN") + ((None, drives[n]) if n in drives else ())
             for n, v in enumerate([0.5, 8, 13, 5, 46, 10, 4, 6, 2.5])])
     return m

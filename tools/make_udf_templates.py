@@ -367,12 +367,13 @@ add(template(
                    diameter="d3")]),
      feature("hole", "SCREW_HOLE_THREAD", ["d7", "d8"])]))
 
-# Runner lock pins, gates and the sprue. The lock pin's holes go up from the lower face of
-# the plate they are cut in. In the top clamp plate: the pin's head in a bore d4 wide and d5
-# deep (the head's thickness and the room over it), or, with a set screw, the bore threaded
-# at the screw's nominal diameter d8 (the head passes through it and the screw stands in it)
-# d5 deep; then a knock-out hole d3 on through the plate. In the runner stripper plate the
-# pin's way through, d4 wide (d3 the pin, d5 its tip).
+# Runner lock pins, gates and the sprue. The lock pin's holes go in from the face the plate's
+# BOTTOM names: the top clamp plate's is the mold's top face, the runner stripper plate's its
+# lower face. In the top clamp plate: the pin's head in a bore d4 wide and d5 deep (the room
+# over the head and the head's thickness), or, with a set screw, the bore threaded at the
+# screw's nominal diameter d8 (the head passes through it and the screw stands in it) d5
+# deep; then a knock-out hole d3 on through the plate. In the runner stripper plate the pin's
+# way through, d4 wide (d3 the pin, d5 its tip).
 RLP_REFS = [ref("location_point", "point"), ref("bottom_surface", "surface"), ref("top_surface", "surface")]
 
 
@@ -420,28 +421,26 @@ add(template(
      hole("SPRUE_HOLE", ["d3", "d4", "d5"], "location_point", "bottom_surface")]))
 # The lock pin groups bring the pin part the lock pin placement prepared in session ("rlp.prt"),
 # and the set screw ("setscrew.prt") where the set holds one, as components standing where the
-# pin's axis meets the top clamp plate's bottom face, along its normal: the pin's head rises
-# from that face into the plate, and the set screw stands on the head (raised by the head's
-# thickness, d1), holding it down in the screw's bore.
+# pin's axis meets the top clamp plate's BOTTOM (the mold's top face) sunk d0 below it, their z
+# axis down the mold: the pin hangs from there with its head in the plate's bore, and the set
+# screw rises from the head, holding it down in the screw's bore.
 LOCKPIN_REFS = [ref("bottom_surface", "surface"), ref("location_point", "point"), ref("front", "surface")]
 
 
-def lockpin_part(name, model, dims=(), **extra):
-    return feature("component", name, dims, model=model, at=["location_point", "bottom_surface"],
-                   along="bottom_surface", **extra)
+def lockpin_part(name, model, dims=("d0",)):
+    return feature("component", name, list(dims), model=model, at=["location_point", "bottom_surface"],
+                   along="bottom_surface", reverse=True, offsets={"bottom_surface": "-d0"})
 
 
 add(template(
     "lockpin", LOCKPIN_REFS, [dim("d0", 40.0)],
     [axis_feature("LOCK_PIN_AXIS", "location_point", "bottom_surface"),
-     lockpin_part("RLP", "rlp.prt"),
-     feature("protrusion", "LOCK_PIN", ["d0"])]))
+     lockpin_part("RLP", "rlp.prt")]))
 add(template(
-    "rlp_setscrew", LOCKPIN_REFS, [dim("d0", 45.0), dim("d1", 5.0)],
+    "rlp_setscrew", LOCKPIN_REFS, [dim("d0", 45.0)],
     [axis_feature("SET_SCREW_AXIS", "location_point", "bottom_surface"),
      lockpin_part("RLP", "rlp.prt"),
-     lockpin_part("SETSCREW", "setscrew.prt", ["d1"], offsets={"bottom_surface": "-d1"}),
-     feature("protrusion", "RLP_SET_SCREW", ["d0"])]))
+     lockpin_part("SETSCREW", "setscrew.prt", dims=())]))
 
 # Quilts.
 add(template(

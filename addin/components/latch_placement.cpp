@@ -20,7 +20,7 @@ constexpr LatchFastener kLatchFasteners[] = {{107, 101}, {108, 102}, {109, 101},
 constexpr const char* kPlaneFilter = "datum,surface,sldface";
 constexpr const char* kPickParting = "请选择定模板的分型面（定模板的底面）";
 constexpr const char* kPickSide = "请选择与安装侧面平行的基准面";
-constexpr const char* kSideOffset = "请输入安装侧面到该基准面的距离";
+constexpr const char* kSideOffset = "请输入安装侧面到该基准面的距离（负值：装在该基准面的另一侧）";
 constexpr const char* kPickAcross = "请选择与侧面垂直的基准面";
 constexpr const char* kAcrossOffset = "请输入定距开模机构中心到该基准面的距离";
 constexpr const char* kNotPlane = "您选择的参照面不是平面，请重新选择";
@@ -66,11 +66,15 @@ LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch) {
   if (!across) return refused ? LatchPlacement::Refused : LatchPlacement::Cancelled;
   if (!ReadDistance(kAcrossOffset, &across_offset)) return LatchPlacement::Cancelled;
 
+  // A negative distance out to the mounting face puts the latch on the far side of the picked
+  // plane (the other side of the mold from the plate's RIGHT), turned round about the mold's
+  // axis: its mounting face and its across plane then face against the picked ones.
+  const bool turned = side_offset < 0;
   ProAsmcomp placed{};
   const int status = AssembleByPlanes(mold, latch,
                                       {{parting, "ASM_FRONT", true, false, 0.0},
-                                       {side, "ASM_RIGHT", false, true, side_offset},
-                                       {across, "ASM_TOP", false, true, across_offset}},
+                                       {side, "ASM_RIGHT", turned, true, side_offset},
+                                       {across, "ASM_TOP", turned, true, across_offset}},
                                       &placed);
   if (status != PRO_TK_NO_ERROR) {
     AfxMessageBox(kNotPlaced, MB_OK);

@@ -10,7 +10,9 @@
 // its bars are fixed, on every base), a plane parallel to the mold's side face with the
 // distance out to the face typed, and a plane across it with the distance along the face
 // typed; the latch's two other planes are aligned with those, so that it stands on the side
-// its pick faces.
+// its pick faces, or, for a negative distance out, mated with them: the latch stands on the
+// far side of the picked plane, turned round about the mold's axis (the A plate's RIGHT picked
+// with -125 puts it on the mold's -x side).
 #pragma once
 
 #include "toolkit/toolkit.h"

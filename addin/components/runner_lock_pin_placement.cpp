@@ -182,7 +182,7 @@ LockPinRun PlaceRunnerLockPins(ProMdl cavity, const LockPinValues& v, const Lock
         PlaceUdfRlpHole(top, top_path, refs.top_bottom, refs.top_top, at, plain_hole);
       // The set-screw group brings the set screw: without it the pin comes alone, as deep.
       if (have_screw)
-        PlaceUdfRlpSetScrew(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, H + s3, head_t);
+        PlaceUdfRlpSetScrew(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, H + s3);
       else
         PlaceUdfLockPin(static_cast<ProSolid>(sprue), sprue_path, refs.top_bottom, front, at, set_screw ? H + s3 : H);
       if (v.undercut_form2)

@@ -37,7 +37,9 @@ bool ReadLockPinFile(const CString& head_standard, const CString& diameter, Lock
 bool ReadSetScrewFile(const CString& spec, LockPinValues* v);
 
 // The pin's length: the top plate distance less the gate plate's thickness, H, (the set
-// screw's length,) d5, plus d6.
+// screw's length,) d5, plus d6. The top plate distance runs from the gate plate's TOP (its
+// parting face) to the top clamp plate's BOTTOM (the mold's top face), so that less the gate
+// plate it is the room from the runner up to the mold's top, through which the pin reaches.
 double LockPinLength(const LockPinValues& v, double top_plate_distance, double plate_thickness, bool set_screw);
 // FormatNumber(length, 2) with "." written "_" (45.68 gives "45_68").
 CString LockPinLengthText(double length);

@@ -34,6 +34,19 @@ double LifterATBlockD6(double t2, double beta, double length) {
   return 180.0 - beta > 90.0 ? t2 + 8.0 * std::cos(r) : t2 + (length - 8.0) * std::cos(r);
 }
 
+bool LifterATBlockScrewFor(const CString& m_text, double retainer, LifterATBlockScrew* screw) {
+  CStringArray row;
+  if (!IsDigitsOnly(m_text) || ReadScrewDataRow(m_text, row) != PRO_TK_NO_ERROR) return false;
+  const double m = std::atof(m_text), c10 = std::atof(row[8]), c11 = std::atof(row[9]);
+  screw->length_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_text + "ScrewLSeries.txt",
+                                       retainer - 1.0 + m * LifterAThreadFactor(m));
+  if (screw->length_text.IsEmpty()) return false;
+  const double past_plate = std::atof(screw->length_text) - retainer + m + 1.0;
+  screw->d21 = past_plate + c10 + c11;
+  screw->d24 = past_plate + c10;
+  return true;
+}
+
 BEGIN_MESSAGE_MAP(CDlgLifterA, CLifterDialog)
   ON_EN_CHANGE(kAlpha, &CDlgLifterA::OnEnChangeAlpha)
   ON_EN_CHANGE(kBeta, &CDlgLifterA::OnEnChangeBeta)
@@ -123,24 +136,19 @@ void CDlgLifterA::OnEnChangeBeta() { OnEnChangeAlpha(); }
 bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                             std::vector<std::pair<const char*, double>>* assembly_dims,
                             std::vector<std::pair<const char*, CString>>* assembly_params) {
-  // The screw size names the length series file: a size of the screw data only.
-  CStringArray row;
-  if (!IsDigitsOnly(m_strM) || ReadScrewDataRow(m_strM, row) != PRO_TK_NO_ERROR) {
-    AfxMessageBox(kLifterScrewSizeMessage, MB_OK);
-    return false;
-  }
-  const double c3 = Num(row[1]), c10 = Num(row[8]), c11 = Num(row[9]);
-  // The T-block stands on the ejector retainer plate and its screw holds it there from the
-  // plate's lower face: the screw's length, its seat and the T-block's threaded hole follow the
-  // retainer plate's thickness (the ejector plate's would sink the head into the ejector plate).
+  // The screw size names the length series file: a size of the screw data only. The T-block
+  // stands on the ejector retainer plate and its screw holds it there from the plate's lower
+  // face: the screw's length, its seat and the T-block's threaded hole follow the retainer
+  // plate's thickness (the ejector plate's would sink the head into the ejector plate).
   const double m = Num(m_strM), tep = Num(m_strThicknessERP);
-  const CString s_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_strM + "ScrewLSeries.txt",
-                                         tep - 1.0 + m * LifterAThreadFactor(m));
-  if (s_text.IsEmpty()) {
+  LifterATBlockScrew tb_screw;
+  CStringArray screw_row;
+  if (!LifterATBlockScrewFor(m_strM, tep, &tb_screw) || ReadScrewDataRow(m_strM, screw_row) != PRO_TK_NO_ERROR) {
     AfxMessageBox(kLifterScrewSizeMessage, MB_OK);
     return false;
   }
-  const double s = Num(s_text);
+  const double c3 = Num(screw_row[1]);
+  const CString& s_text = tb_screw.length_text;
   const double alpha = Num(m_strAlpha), beta = Num(m_strBeta), t = Num(m_strT), b = Num(m_strB);
   const double t1 = Num(m_strT1), t2 = Num(m_strT2), e = Num(m_strE), l = Num(m_strL);
   const CString& n = m_strLifterNo;
@@ -155,8 +163,7 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                    PartName(m_strTBlockModelName, "_" + n),
                    {{"d1", l}, {"d2", Num(m_strH)}, {"d0", Num(m_strW)}, {"d8", e - Num(m_strDelta)}, {"d5", b},
                     {"d7", t1}, {"d6", LifterATBlockD6(t2, beta, l)}, {"d4", 180.0 - beta}, {"d18", Num(m_strA)},
-                    {"d19", c3}, {"d20", m}, {"d25", m}, {"d21", s - tep + m + 1.0 + c10 + c11},
-                    {"d24", s - tep + m + 1.0 + c10}},
+                    {"d19", c3}, {"d20", m}, {"d25", m}, {"d21", tb_screw.d21}, {"d24", tb_screw.d24}},
                    {}});
   PlanGuideBlocks(alpha, jobs);
   jobs->push_back({LookupNames("Screw_TB.prt", PartName("Screw_TB", i)), PartName("Screw_TB", n), {{"d0", m}}, {{"LL", s_text}}});

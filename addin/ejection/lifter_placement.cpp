@@ -10,6 +10,7 @@
 #include "common/visits.h"
 #include "common/model_values.h"
 #include "common/wide_text.h"
+#include "ejection/lifter_a_dialog.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
 #include "placement/udf_placers.h"
@@ -61,8 +62,25 @@ std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const L
 
 namespace {
 
-// The T-block screw of a type A lifter assembly (its component 104) and its size M.
+// The T-block of a type A lifter assembly (its component 101) and the T-block screw
+// (component 104), whose size M is its d0.
+constexpr int kTBlockComponentId = 101;
 constexpr int kTBlockScrewComponentId = 104;
+
+// A type A lifter's T-block screw takes the length a retainer plate of the new thickness asks
+// for, and the T-block the depths of its threaded hole, as the lifter command sizes them.
+void ResizeTBlockScrew(ProMdl lifter, ProMdl screw, double m, double retainer) {
+  CString m_text;
+  m_text.Format("%0.0f", m);
+  LifterATBlockScrew sized;
+  if (!LifterATBlockScrewFor(m_text, retainer, &sized)) return;
+  ProModelitem item;
+  if (ProMdlToModelitem(screw, &item) == PRO_TK_NO_ERROR) SetParamValue("LL", sized.length_text, &item);
+  ProAsmcomppath path;
+  ProMdl tblock = nullptr;
+  if (ComponentPathTo(lifter, {kTBlockComponentId}, &path, &tblock))
+    SetDimensionsBySymbol(tblock, {{"d21", sized.d21}, {"d24", sized.d24}});
+}
 
 }  // namespace
 
@@ -85,6 +103,7 @@ int RestackPlacedLifters(ProMdl core, const LifterStack& stack) {
                     DimensionBySymbol(screw, "d0", &m)))
       continue;
     SetDimensionsBySymbol(lifter, LifterStackDims(type_a, stack, m));
+    if (type_a) ResizeTBlockScrew(lifter, screw, m, stack.erp);
     ProSolidRegenerate(static_cast<ProSolid>(lifter), 0);
     ++written;
   }

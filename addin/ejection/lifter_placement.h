@@ -67,5 +67,6 @@ struct LifterStack {
 std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m);
 // Every lifter of the CORE assembly's lifter host takes those dimensions of a new stack (a
 // rebuilt mold base), so that the next regeneration stands it, its guide blocks and its cuts in
-// the new stack. The number of lifters written.
+// the new stack; a type A lifter's T-block screw also takes the length the retainer plate asks
+// for, and its T-block the depths of the screw's threaded hole. The number of lifters written.
 int RestackPlacedLifters(ProMdl core, const LifterStack& stack);

@@ -148,7 +148,7 @@ const PlacerRow kPlacers[kPlacerCount] = {
      {{L"d3", 0}, {L"d4", 1}, {L"d5", 2}}, Context::AssemblyReference, After::UngroupStatus, 0},
     {"PlaceUdfLockPin", Name::Fixed, "lockpin", {LOCKPIN_REFS}, {{L"d0", 0}}, Context::AssemblyReference,
      After::UngroupStatus, 0},
-    {"PlaceUdfRlpSetScrew", Name::Fixed, "rlp_setscrew", {LOCKPIN_REFS}, {{L"d0", 0}, {L"d1", 1}},
+    {"PlaceUdfRlpSetScrew", Name::Fixed, "rlp_setscrew", {LOCKPIN_REFS}, {{L"d0", 0}},
      Context::AssemblyReference, After::Status, 0},
     {"PlaceUdfCutQuilt", Name::Fixed, "cut_quilt", {{L"cutquilt", 0, Ext::Yes}}, {}, Context::AssemblyReference,
      After::UngroupStatus, 0},
@@ -481,8 +481,8 @@ ProError PlaceUdfLockPin(ProSolid target, ProAsmcomppath path, ProSelection bott
 }
 
 ProError PlaceUdfRlpSetScrew(ProSolid target, ProAsmcomppath path, ProSelection bottom, ProSelection front,
-                             ProSelection location, double d0, double head) {
-  const double values[] = {d0, head};
+                             ProSelection location, double d0) {
+  const double values[] = {d0};
   return Place(kRlpSetScrew, MakeCall(target, &path, {bottom, front, location}, values));
 }
 

@@ -108,9 +108,8 @@ ProError PlaceUdfSprueHole(ProSolid target, ProAsmcomppath path, ProSelection bo
                            const double dims[]);
 ProError PlaceUdfLockPin(ProSolid target, ProAsmcomppath path, ProSelection bottom, ProSelection front,
                          ProSelection location, double d0);
-// `head`: the pin's head thickness, which the set screw stands on.
 ProError PlaceUdfRlpSetScrew(ProSolid target, ProAsmcomppath path, ProSelection bottom, ProSelection front,
-                             ProSelection location, double d0, double head);
+                             ProSelection location, double d0);
 ProError PlaceUdfCutQuilt(ProSolid target, ProAsmcomppath path, ProSelection quilt);
 // The template "taperlock_" followed by InterlockValues.InterlockPosition.
 int PlaceUdfTaperLock(ProSolid target, ProAsmcomppath path, ProSelection top, ProSelection front, ProSelection side,

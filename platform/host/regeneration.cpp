@@ -11,6 +11,7 @@
 #include "host/geometry.h"
 #include "host/designer.h"
 #include "host/journal.h"
+#include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/status.h"
 #include "host/udf.h"
@@ -226,6 +227,7 @@ void Regenerate(Model* model, Run* run, int depth) {
   // stands now.
   for (const auto& f : model->features) {
     if (!active(f)) continue;
+    UpgradeRecordedReferences(model, f->component.get(), &run->names);
     bool reachable = true;
     if (PlacedInContext(model, *f->component, &reachable) && reachable)
       run->contextual.emplace_back(model, f.get());

@@ -90,4 +90,35 @@ TEST(LatchLockSession, TheCheckNamesALatchAwayFromTheMoldsSide) {
   }
 }
 
+// A negative distance out from the A plate's RIGHT puts the latch on the mold's other side,
+// turned round about the mold's axis; with one of another size on the first side the mold has
+// a latch on each side, both judged consistent and neither clashing with the mold.
+TEST(LatchLockSession, ANegativeDistancePutsTheLatchOnTheOtherSide) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kLatch) +
+          "pick surface TOP 46/41/50\npick surface RIGHT 46/41/50\nnumber -125\npick surface FRONT 46/41/50\n"
+          "number 95\nopen t1.asm\nrun NewLatch\nselect 2893 Z171_3\nset 2682 40\nset 2881 150\nset 2951 180\n"
+          "click 1\npick surface TOP 46/41/50\npick surface RIGHT 46/41/50\nnumber 125\npick surface FRONT 46/41/50\n"
+          "number 95\ncomponents t1\ncheck-mold t1\nclashes t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  for (const char* line : {"T1_Z171_2.ASM  placed  at (-125 95 0) x (-1 0 0) y (0 -1 0) z (0 0 1)",
+                           "T1_Z171_3.ASM  placed  at (125 95 0) x (1 0 0) y (0 1 0) z (0 0 1)"})
+    EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+  const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  const size_t clashes = output.find("clashes of T1.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1) {
+    const std::string text = output.substr(line, output.find('\n', line) - line);
+    const bool latch = text.find("_2.PRT") != std::string::npos || text.find("_3.PRT") != std::string::npos ||
+                       text.find("SCREW_LATCH") != std::string::npos || text.find("DOWELPIN") != std::string::npos;
+    EXPECT_FALSE(latch && text.find("INJECTOR_MACHINE") == std::string::npos) << text;
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "example_session.h"
@@ -166,9 +167,10 @@ TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
   testing_support::TempDir work;
   int status = 0;
   const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kLifter +
-                             "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n"
+                             "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\nclashes T1_CORE\n"
                              "dimensions T1_LIFTER_01.ASM\nopen t1.asm\n" + kSample350By400 +
-                             "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ncheck-mold t1\nclashes T1_CORE\n";
+                             "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ndimensions T1_SCREW_TB01\n"
+                             "check-mold t1\nclashes T1_CORE\n";
   const std::string output = testing_support::RunSession(script, work, &status);
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("regeneration: component"), std::string::npos) << output;
@@ -181,6 +183,10 @@ TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
   EXPECT_DOUBLE_EQ(d0(before), 55) << output;
   EXPECT_DOUBLE_EQ(d0(after), 70) << output;
   EXPECT_NE(output.find("\n  d1 = 100\n", output.find("dimensions of T1_SRB30.PRT")), std::string::npos) << output;
+  // The retainer plate grows from 15 to 20: the T-block screw, from under it into the T-block,
+  // grows from 20 to 25 long (its d31 follows its length LL) and stands in its threaded hole.
+  EXPECT_NE(output.find("\n  d31 = 25\n", output.find("dimensions of T1_SCREW_TB01.PRT")), std::string::npos)
+      << output;
   // Its constraints name the host's plane and the insert's faces below the host.
   std::ifstream file(work.path() + "/t1_lifter.asm");
   const std::string host((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -192,14 +198,75 @@ TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
   for (const std::string& line : lines)
     if (line.find("support pillar") != std::string::npos) found.push_back(line);
   EXPECT_EQ(found, std::vector<std::string>{}) << output;
-  // The round pillar passes the ejector plates in its clearance holes.
-  const size_t clashes = output.find("clashes of T1_CORE.ASM");
+  // The round pillars, at the template's four pillar points, pass the ejector plates in their
+  // clearance holes, clear of every screw, pin and bush there, before and after the rebuild
+  // (their own screws stand in them without a thread); the T-block screw after the rebuild
+  // stands in its threaded hole.
+  const size_t before_rebuild = output.find("clashes of T1_CORE.ASM");
+  const size_t clashes = output.find("clashes of T1_CORE.ASM", before_rebuild + 1);
   ASSERT_NE(clashes, std::string::npos) << output;
-  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
-       line = output.find('\n', line) + 1) {
-    const std::string text = output.substr(line, output.find('\n', line) - line);
-    const bool plate = text.find("T1_ERP.PRT") != std::string::npos || text.find("T1_EP.PRT") != std::string::npos;
-    EXPECT_FALSE(plate && text.find("T1_SRB30.PRT") != std::string::npos) << text;
+  for (size_t at : {before_rebuild, clashes})
+    for (size_t line = output.find('\n', at) + 1; output.compare(line, 2, "  ") == 0;
+         line = output.find('\n', line) + 1) {
+      const std::string text = output.substr(line, output.find('\n', line) - line);
+      EXPECT_FALSE(text.find("T1_SRB30.PRT") != std::string::npos &&
+                   text.find("T1_SCREW_M10X30.PRT") == std::string::npos)
+          << text;
+      EXPECT_FALSE(at == clashes && text.find("T1_SCREW_TB01.PRT") != std::string::npos) << text;
+    }
+}
+
+// A project saved before the host kept an outside reference's context: its lifter's
+// constraints name the plane and faces by their whole path from the core's window, where they
+// were picked ("54/101:LIFTER_RIGHT_FACE"), not from the lifter host the lifter stands in. A
+// later session rebuilds the base at 350 x 400: the regeneration writes those references from
+// the lifter host (the core leads to it alone), so the lifter follows the stack, and the saved
+// project keeps the new form.
+TEST(PlacedEjectionCheck, AnOldProjectsLifterFollowsARebuild) {
+  testing_support::TempDir work;
+  int status = 0;
+  std::string output = testing_support::RunSession(std::string(kNewProject) + "open t1_core.asm\n" + kLifter +
+                                                       "save t1\n",
+                                                   work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::string file = work.path() + "/t1_lifter.asm";
+  const auto read = [&file] {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::string host = read();
+  const std::pair<const char*, const char*> old_form[] = {{"\"ADTM2\"", "\"54:ADTM2\""},
+                                                          {"\"101:LIFTER_RIGHT_FACE\"", "\"54/101:LIFTER_RIGHT_FACE\""},
+                                                          {"\"101:LIFTER_FRONT_EDGE\"", "\"54/101:LIFTER_FRONT_EDGE\""}};
+  for (const auto& [now, before] : old_form) {
+    const size_t at = host.find(std::string("\"asm_ref\": ") + now);
+    ASSERT_NE(at, std::string::npos) << now << "\n" << host;
+    host.replace(at + 11, std::string(now).size(), before);
+  }
+  std::ofstream(file) << host;
+
+  output = testing_support::RunSession("start\nopen t1.asm\n" + std::string(kSample350By400) +
+                                           "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ncheck-mold t1\n",
+                                       work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("regeneration: component"), std::string::npos) << output;
+  for (const auto& [now, before] : old_form)
+    EXPECT_NE(output.find(std::string("the reference ") + before + " of a constraint of T1_LIFTER_01.ASM in "
+                          "T1_LIFTER.ASM was recorded from T1_CORE.ASM; it is now " + now),
+              std::string::npos)
+        << now << "\n" << output;
+  // The lifter's height from the ejector plate up to the plate over the space blocks, 70 on
+  // 350 x 400, and nothing the check finds on it.
+  const size_t listed = output.find("dimensions of T1_LIFTER_01.ASM");
+  ASSERT_NE(listed, std::string::npos) << output;
+  EXPECT_DOUBLE_EQ(std::stod(output.substr(output.find("\n  d0 = ", listed) + 8)), 70) << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
+  host = read();
+  for (const auto& [now, before] : old_form) {
+    EXPECT_NE(host.find(std::string("\"asm_ref\": ") + now), std::string::npos) << now << "\n" << host;
+    EXPECT_EQ(host.find(before), std::string::npos) << before << "\n" << host;
   }
 }
 

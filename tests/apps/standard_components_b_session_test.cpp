@@ -40,12 +40,12 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
   EXPECT_EQ(output.compare(stb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
   EXPECT_EQ(output.compare(spb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
   EXPECT_EQ(testing_support::PlacedFindings(output, spb + 1), std::vector<std::string>{}) << output;
-  // The runner lock pins hang from the top clamp plate, each set screw on its pin's head, and
-  // each stands in the holes its groups cut: the head and the screw in the top clamp plate's
-  // bore, the shank through the runner stripper plate.
+  // The runner lock pins hang from the top clamp plate down to the runner on the A plate, each
+  // set screw on its pin's head, and each stands in the holes its groups cut: the head and the
+  // screw in the top clamp plate's bore, the shank through the runner stripper plate.
   const size_t wdg = output.find("\ncheck-mold:\n", spb + 1);
   ASSERT_NE(wdg, std::string::npos) << output;
-  for (const char* part : {"(runner lock pin)", "(set screw)", "WDG_RLP8X4 at", "WDG_SETSCREW_M16X14 at"})
+  for (const char* part : {"(runner lock pin)", "(set screw)", "WDG_RLP8X29 at", "WDG_SETSCREW_M16X14 at"})
     EXPECT_EQ(output.find(part, wdg), std::string::npos) << part << "\n" << output.substr(wdg);
 }
 

@@ -2,6 +2,7 @@
 // the command-line host with the built module on the shipped installation folder.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "example_session.h"
@@ -25,11 +26,11 @@ TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndLockPinsBetweenTheStackedPlat
            // Vertical wedges in the core with spring washers.
            "[model] renamed WEDGE_W.ASM to WDG_WEDGE_W16X20X40.ASM",
            "[model] renamed SPRING_WASHER.PRT to WDG_SPRING_WASHER6.PRT",
-           // The lock pin's catalogue values and D after the picks; the pin in the 25 of the
-           // runner stripper plate stacked between the A plate and the top clamp plate, and its
-           // set screw; then the HASCO values of the pin 8.
+           // The lock pin's catalogue values and D after the picks; the pin from under its set
+           // screw through the top clamp plate (30) and the runner stripper plate (25) to the A
+           // plate, 55 - 6 - 14 - 10 + 4 long, and its set screw; then the HASCO values of the pin 8.
            "  2441 = m16x14", "highlighted point G2 of WDG_GATE_INSERT.PRT", "  2454 = 6.17 mm",
-           "[model] renamed RLP.PRT to WDG_RLP8X4.PRT", "[model] renamed SETSCREW.PRT to WDG_SETSCREW_M16X14.PRT",
+           "[model] renamed RLP.PRT to WDG_RLP8X29.PRT", "[model] renamed SETSCREW.PRT to WDG_SETSCREW_M16X14.PRT",
            "  2441 = m16x16"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   // One set at each of the two gate points: the set screw's hole in the top clamp plate, the
@@ -46,6 +47,60 @@ TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndLockPinsBetweenTheStackedPlat
   const std::string svg = work.ReadFile("wedge_preview.svg");
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);  // the dash-dot centre lines
   EXPECT_NE(svg.find("Datum"), std::string::npos);
+}
+
+// Runner lock pins at the example insert's two gate points, in pin-point molds of two sizes,
+// with and without a set screw: each pin hangs from H (and its set screw) below the mold's top
+// face down through the top clamp plate and the runner stripper plate to the runner on the A
+// plate's face, in the holes its groups cut, and the mold check finds nothing on it.
+TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
+  const struct {
+    const char* base;
+    const char* size;       // the rebuild's size selections
+    const char* set_screw;  // check box 2439
+    const char* pin;        // the pin's model: 8 across, its length
+    double head_top;        // Z of the pin's head in the sprue system, which stands on the mold's top
+                            // face: H (6) and the set screw (14) below it
+  } cases[] = {{"DAI 250 x 300, set screw", "", "on", "WDG_RLP8X29.PRT", -(6 + 14)},
+               {"DAI 350 x 400, no set screw", "select 2015 350\nselect 2016 400\n", "off", nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    testing_support::TempDir work;
+    const std::string script =
+        std::string("start\nrun NewProJect\nset 2000 w\nset 2001 WDG\nclick 1\n"
+                    "open $install/examples/standard_components_b/cavity_insert.asm\n"
+                    "moldbase-build 示例/LKM_CI2530.txt\nopen wdg.asm\nrun MoldBaseDF\nselect 2012 细水口\n"
+                    "select 2017 DAI型\n") +
+        c.size +
+        "click IDOK\nopen wdg_cavity.asm\nrun RunnerLockPin\nclick 2455\npick surface INSERT_BOTTOM\n"
+        "pick point G1\npick done\nset 2427 6\ncheck 2439 " + c.set_screw +
+        "\nclick 1\nclick 2\ncomponents wdg_sprue_sys\ncheck-mold wdg\nclashes wdg_cavity\n";
+    int status = 0;
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << output;
+    // Two pins (with their set screws) in the sprue system, their z axes down the mold.
+    const size_t listed = output.find("components of WDG_SPRUE_SYS.ASM");
+    ASSERT_NE(listed, std::string::npos) << output;
+    const std::string sprue = output.substr(listed, output.find("\ncheck-mold", listed) - listed);
+    EXPECT_EQ(Count(sprue, "_RLP8X"), 2u) << sprue;
+    EXPECT_EQ(Count(sprue, "_SETSCREW_"), std::string(c.set_screw) == "on" ? 2u : 0u) << sprue;
+    if (c.pin) {
+      for (const char* y : {"30", "-30"}) {
+        std::ostringstream at;
+        at << c.pin << "  placed  at (0 " << y << " " << c.head_top << ") x (1 0 0) y (0 -1 0) z (0 0 -1)";
+        EXPECT_NE(sprue.find(at.str()), std::string::npos) << at.str() << "\n" << sprue;
+      }
+    }
+    // The check judges the pins from their heads to their ends; nothing of them clashes.
+    const size_t check = output.find("\ncheck-mold:\n");
+    ASSERT_NE(check, std::string::npos) << output;
+    const std::string findings = output.substr(check, output.find("\nclashes of", check) - check);
+    EXPECT_EQ(findings.find("lock pin"), std::string::npos) << findings;
+    EXPECT_EQ(findings.find("set screw"), std::string::npos) << findings;
+    const std::string clashes = output.substr(output.find("\nclashes of", check));
+    EXPECT_EQ(clashes.find("_RLP8X"), std::string::npos) << clashes;
+    EXPECT_EQ(clashes.find("_SETSCREW_"), std::string::npos) << clashes;
+  }
 }
 
 }  // namespace

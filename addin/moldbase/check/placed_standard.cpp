@@ -8,8 +8,9 @@
 //   insert does), outside the pocket against one of its edges and along it, its length
 //   (written) along that edge, and in no insert;
 // - a runner lock pin hangs from the top clamp plate: its head in that plate, never above its
-//   face, its shank down through the plate's lower face; its set screw stands over its head in
-//   the same plate, on its axis;
+//   face, its shank down through the plate's lower face and the runner stripper plate to the
+//   A plate's upper face, where the runner lies; its set screw stands over its head in the
+//   same plate, on its axis;
 // - a balance plate lies in the B plate with its top at most at the core's parting face, as
 //   thick as written.
 #include <cmath>
@@ -172,6 +173,7 @@ void CheckWedges(const PlacedCheck& check) {
 void CheckRunnerLockPins(const PlacedCheck& check) {
   const StackedPlate* top = check.Plate(K::TopClampPlate);
   if (!top) return;
+  const StackedPlate* a = check.Plate(K::APlate);
   std::vector<const PlacedComponent*> pins;
   for (const PlacedComponent& part : check.reading.placed) {
     if (!part.hasBox || !DescribedAs(part, "Runner_Lock_Pin")) continue;
@@ -183,6 +185,9 @@ void CheckRunnerLockPins(const PlacedCheck& check) {
     if (box.min[2] > top->bottom - kMoldCheckTolerance)
       check.Add(at + ": ends at " + FormatLength(box.min[2]) + ", not hanging below " + top->model.str() + " (" +
                 FormatLength(top->bottom) + ")");
+    else if (a && a->top < top->bottom && !Near(box.min[2], a->top))
+      check.Add(at + ": ends at " + FormatLength(box.min[2]) + ", not at the runner on " + a->model.str() + "'s face (" +
+                FormatLength(a->top) + ")");
   }
   for (const PlacedComponent& part : check.reading.placed) {
     if (!part.hasBox || !DescribedAs(part, "Set_Screw")) continue;

@@ -118,8 +118,11 @@ TEST_F(RunnerLockPins, TheOpeningReadsThePinAndItsSetScrewAndMeasuresThePlates) 
   EXPECT_EQ(dialog_->m_strSprueHole, "     mm");
   EXPECT_EQ(dialog_->PreviewBitmapId(), 2183u);
   EXPECT_EQ(ComboItems(dialog_->GetSafeHwnd(), kStandardCombo), (std::vector<std::string>{"HASCO", "正钢"}));
+  // The A plate's thickness, and the room from its parting face up to the mold's top face
+  // (the top clamp plate's BOTTOM, its upper face: raised to 120, 25 thick), through which the
+  // pin and its set screw reach.
   EXPECT_DOUBLE_EQ(dialog_->m_refs.plate_thickness, 50);
-  EXPECT_GT(dialog_->m_refs.top_plate_distance, 0);
+  EXPECT_DOUBLE_EQ(dialog_->m_refs.top_plate_distance, 120 + 25);
   // Another diameter names its own set screw; form 2 takes R1.
   Step("select", {std::to_string(kDiameterList), "10"});
   Step("select", {std::to_string(kFormCombo), "形式2"});

@@ -323,11 +323,11 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        {{"d0", 21}}, true, {}, none, true, 0},
       {"PlaceUdfRlpSetScrew",
        [&] { return PlaceUdfRlpSetScrew(mold_, root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
-                                        M(PRO_POINT, L"MOLD_PNT"), 21, 5); },
+                                        M(PRO_POINT, L"MOLD_PNT"), 21); },
        true, "rlp_setscrew",
        {{"bottom_surface", "PLATE.PRT:BOTTOM", true}, {"location_point", mold_pnt, true},
         {"front", "MOLD.ASM:MOLD_FRONT", false}},
-       {{"d0", 21}, {"d1", 5}}, true, {}, none, false, 0},
+       {{"d0", 21}}, true, {}, none, false, 0},
       {"PlaceUdfCutQuilt", [&] { return PlaceUdfCutQuilt(plate_, path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
        "cut_quilt", {{"cutquilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfTaperLock",
@@ -484,7 +484,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
   }
 
   ASSERT_EQ(PlaceUdfRlpSetScrew(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
-                                M(PRO_POINT, L"MOLD_PNT"), 21, 5),
+                                M(PRO_POINT, L"MOLD_PNT"), 21),
             PRO_TK_NO_ERROR);
   ASSERT_EQ(PlaceUdfLockPin(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                             M(PRO_POINT, L"MOLD_PNT"), 21),
@@ -497,11 +497,11 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
       host::Feature* f = Mold()->FindFeature(id);
       if (!f->component) continue;
       models.push_back(f->component->model->DisplayName());
-      // The pin at the point on the plate's bottom; the set screw on its head, 5 into the plate.
+      // The pin and its set screw at the point, sunk d0 into the plate from the face BOTTOM
+      // names (z 100, its normal down), their z axis into the plate: both on the pin's head.
       const host::Vec3 at = f->component->placement.origin;
-      const bool screw = models.back() == "SETSCREW.PRT";
-      EXPECT_EQ((host::Vec3{at[0], at[1]}), (host::Vec3{10, 20, 0})) << models.back();
-      EXPECT_DOUBLE_EQ(at[2], screw ? 105 : 100) << models.back();
+      EXPECT_EQ(at, (host::Vec3{10, 20, 121})) << models.back();
+      EXPECT_EQ(f->component->placement.z, (host::Vec3{0, 0, 1})) << models.back();
     }
     EXPECT_EQ(models, brought[i]) << i;
   }

@@ -135,6 +135,25 @@ class AssemblyConstraints : public testing_support::SessionTest {
     return *toolkit::ModelOf(c.owner)->FindFeature(c.id)->component;
   }
 
+  // A pin of the sub-assembly on the axis of a second pin there (*held, picked through the
+  // top) and on the base plate's face, outside the sub-assembly (picked through the top).
+  ProAsmcomp PinOnHeldAxisAndBase(ProAsmcomp* held) {
+    ProMdl part = nullptr;
+    *held = Assemble(sub_);  // standing where it came
+    EXPECT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
+    ProIdTable held_ids{60, held->id};
+    ProAsmcomppath held_path;
+    EXPECT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
+    ProAsmcomp in_sub = Assemble(sub_);
+    EXPECT_EQ(Constrain(&sub_path_, &in_sub,
+                        {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
+                          Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
+                         {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
+                          Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
+              PRO_TK_NO_ERROR);
+    return in_sub;
+  }
+
   ProMdl top_ = nullptr, pin_ = nullptr, base_ = nullptr, sub_ = nullptr;
   ProAsmcomppath root_{}, base_path_{}, sub_path_{};
   std::vector<ProSelection> selections_;
@@ -284,19 +303,9 @@ TEST_F(AssemblyConstraints, AComponentOfASubAssemblyIsPlacedThroughItsPath) {
 // on them, after the top's own components stand. A reference below the sub-assembly is kept
 // by its path from the sub-assembly.
 TEST_F(AssemblyConstraints, ReferencesGivenThroughAHigherAssemblyAreFollowed) {
-  ProMdl part = nullptr;
-  ProAsmcomp held = Assemble(sub_);  // a second pin in the sub-assembly, standing where it came
-  ASSERT_EQ(ProMdlInit(L"pin", PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
-  ProIdTable held_ids{60, held.id};
-  ProAsmcomppath held_path;
-  ASSERT_EQ(ProAsmcomppathInit(top_, held_ids, 2, &held_path), PRO_TK_NO_ERROR);
-  ProAsmcomp in_sub = Assemble(sub_);
-  ASSERT_EQ(Constrain(&sub_path_, &in_sub,
-                      {{PRO_ASM_ALIGN, Select(part, PRO_AXIS, L"A_1", &held_path), 0,
-                        Select(pin_, PRO_AXIS, L"A_1", nullptr), 0, false, 0},
-                       {PRO_ASM_MATE, Select(base_, PRO_SURFACE, L"BASE_TOP", &base_path_), 1,
-                        Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}}),
-            PRO_TK_NO_ERROR);
+  ProAsmcomp held{};
+  ProAsmcomp in_sub = PinOnHeldAxisAndBase(&held);
+  ASSERT_FALSE(HasFailure());
   const auto& k = ComponentOf(in_sub).constraints;
   ASSERT_EQ(k.size(), 2u);
   EXPECT_EQ(k[0].asm_ref, std::to_string(held.id) + ":A_1");
@@ -327,6 +336,72 @@ TEST_F(AssemblyConstraints, ReferencesGivenThroughAHigherAssemblyAreFollowed) {
   toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] = 90;
   ASSERT_EQ(ProSolidRegenerate(sub_, 0), PRO_TK_NO_ERROR);
   EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -20}));
+}
+
+// A sub-assembly's constraints as the host wrote them before it kept contexts: each reference
+// with its whole path from the top it was picked in, and no context. Then the base plate rises
+// by 30 and the top is regenerated.
+class OldReferences : public AssemblyConstraints {
+ protected:
+  // The pin of the sub-assembly on the held pin's axis and the base plate's face, its records
+  // put back in the old form; with `twice`, the sub-assembly a second time in the top.
+  void Prepare(bool twice) {
+    ProAsmcomp held{};
+    in_sub_ = PinOnHeldAxisAndBase(&held);
+    ASSERT_FALSE(HasFailure());
+    if (twice) {
+      ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+      ProAsmcomp second{};
+      ASSERT_EQ(ProAsmcompAssemble(top_, static_cast<ProSolid>(sub_), identity, &second), PRO_TK_NO_ERROR);
+    }
+    auto& k = Records();
+    ASSERT_EQ(k.size(), 2u);
+    below_ = k[0].asm_ref;
+    old_form_ = {"60/" + below_, "40:BASE_TOP"};
+    k[0].asm_ref = old_form_[0];
+    k[1].has_context = false;
+    k[1].context = {};
+    before_ = ComponentOf(in_sub_).placement.origin;
+    toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] += 30;
+  }
+  std::vector<host::Constraint>& Records() {
+    return toolkit::ModelOf(sub_)->FindFeature(in_sub_.id)->component->constraints;
+  }
+
+  ProAsmcomp in_sub_{};
+  std::string below_;
+  std::vector<std::string> old_form_;
+  host::Vec3 before_{0, 0, 0};
+};
+
+// The top leads to the sub-assembly one way: the reference below it is written from there,
+// the one outside it with the top's path down as its context, and the pin follows the face.
+TEST_F(OldReferences, AreRewrittenWhereTheyReadOneWay) {
+  Prepare(false);
+  ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  const auto& k = Records();
+  EXPECT_EQ(k[0].asm_ref, below_);
+  EXPECT_FALSE(k[0].has_context);
+  EXPECT_EQ(k[1].asm_ref, "40:BASE_TOP");
+  ASSERT_TRUE(k[1].has_context);
+  EXPECT_EQ(k[1].context.owner, "TOP.ASM");
+  EXPECT_EQ(k[1].context.ids, std::vector<int>{60});
+  EXPECT_TRUE(Near(ComponentOf(in_sub_).placement.origin, {before_[0], before_[1], before_[2] + 30}))
+      << Show(ComponentOf(in_sub_).placement.origin);
+  EXPECT_TRUE(toolkit::ModelOf(sub_)->modified);
+}
+
+// The sub-assembly twice in the top: each reference reads two ways, so both are left as they
+// were and the pin stays where it stands (the regeneration says so).
+TEST_F(OldReferences, AreLeftWhereTheyReadTwoWays) {
+  Prepare(true);
+  EXPECT_NE(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
+  const auto& k = Records();
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(k[i].asm_ref, old_form_[i]);
+    EXPECT_FALSE(k[i].has_context);
+  }
+  EXPECT_TRUE(Near(ComponentOf(in_sub_).placement.origin, before_)) << Show(ComponentOf(in_sub_).placement.origin);
 }
 
 TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {

@@ -1,0 +1,124 @@
+#include "host/recorded_references.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/journal.h"
+#include "host/session.h"
+
+namespace host {
+
+namespace {
+
+// Deep enough for any mold; a model that holds itself is refused when it is loaded.
+constexpr int kMaxDepth = 32;
+// A reference found along more ways than this is not resolved unambiguously anyway.
+constexpr size_t kMostWays = 64;
+
+// Every path from `from` down to `target` through active components.
+void PathsTo(const Model* from, const Model* target, std::vector<int>* path, int depth,
+             std::vector<std::vector<int>>* paths) {
+  if (depth > kMaxDepth || paths->size() > kMostWays) return;
+  for (const auto& f : from->features) {
+    if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+    path->push_back(f->id);
+    if (f->component->model == target)
+      paths->push_back(*path);
+    else if (f->component->model->type == ModelType::Assembly)
+      PathsTo(f->component->model, target, path, depth + 1, paths);
+    path->pop_back();
+  }
+}
+
+// The ids of a reference's path ("54/101" of "54/101:FACE") and what follows them; false for
+// a reference without a path.
+bool SplitPath(const std::string& text, std::vector<int>* ids, std::string* rest) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string prefix = text.substr(0, colon);
+  if (prefix.find_first_not_of("0123456789/") != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= prefix.size()) {
+    const size_t slash = std::min(prefix.find('/', start), prefix.size());
+    const std::string id = prefix.substr(start, slash - start);
+    if (id.empty() || id.size() > 9) return false;
+    ids->push_back(std::stoi(id));
+    start = slash + 1;
+  }
+  *rest = text.substr(colon + 1);
+  return true;
+}
+
+std::string Joined(std::vector<int>::const_iterator from, std::vector<int>::const_iterator to, const std::string& rest) {
+  std::string text;
+  for (auto it = from; it != to; ++it) text += (text.empty() ? "" : "/") + std::to_string(*it);
+  return text.empty() ? rest : text + ":" + rest;
+}
+
+// A record as the host writes it now.
+struct Upgrade {
+  std::string asm_ref;
+  bool has_context = false;
+  RecordedPath context;
+  std::string picked_in;  // the assembly it was picked in, for the journal
+
+  bool operator==(const Upgrade& o) const {
+    return asm_ref == o.asm_ref && has_context == o.has_context && context.owner == o.context.owner &&
+           context.ids == o.context.ids;
+  }
+};
+
+}  // namespace
+
+int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameIndex* index) {
+  if (!assembly || !component) return 0;
+  int rewritten = 0;
+  for (Constraint& record : component->constraints) {
+    if (record.has_context || record.asm_ref.empty() || !ItemsOfReference(assembly, record.asm_ref, index).empty())
+      continue;
+    std::vector<int> ids;
+    std::string rest;
+    const bool has_path = SplitPath(record.asm_ref, &ids, &rest);
+    std::vector<Upgrade> found;
+    for (Model* higher : TheSession().Models()) {
+      if (higher == assembly || higher->type != ModelType::Assembly) continue;
+      std::vector<std::vector<int>> paths;
+      std::vector<int> path;
+      PathsTo(higher, assembly, &path, 0, &paths);
+      for (const std::vector<int>& down : paths) {
+        Upgrade u;
+        u.picked_in = higher->DisplayName();
+        if (has_path && ids.size() >= down.size() && std::equal(down.begin(), down.end(), ids.begin())) {
+          // Picked through the component's assembly: written from there.
+          u.asm_ref = Joined(ids.begin() + static_cast<long>(down.size()), ids.end(), rest);
+          if (ItemsOfReference(assembly, u.asm_ref).empty()) continue;
+        } else {
+          if (ItemsOfReference(higher, record.asm_ref).empty()) continue;
+          u.asm_ref = record.asm_ref;
+          u.has_context = true;
+          u.context = RecordPath(ModelPath{higher, down});
+        }
+        bool known = false;
+        for (const Upgrade& f : found) known = known || f == u;
+        if (!known) found.push_back(u);
+      }
+    }
+    if (found.size() != 1) continue;
+    const Upgrade& u = found.front();
+    TheJournal().Add(JournalKind::Model, "regeneration: the reference \"" + record.asm_ref + "\" of a constraint of " +
+                                             (component->model ? component->model->DisplayName() : std::string("?")) +
+                                             " in " + assembly->DisplayName() + " was recorded from " + u.picked_in +
+                                             "; it is now \"" + u.asm_ref + "\"" +
+                                             (u.has_context ? " seen from " + u.context.owner : std::string()));
+    record.asm_ref = u.asm_ref;
+    record.has_context = u.has_context;
+    record.context = u.context;
+    assembly->modified = true;
+    ++rewritten;
+  }
+  return rewritten;
+}
+
+}  // namespace host
