@@ -926,6 +926,7 @@ const solid::CutTool& ToolOf(Model* part, const SearchPlan& search, size_t i) {
 // none when they are not round.
 const std::vector<solid::RoundTool>& RoundToolsOf(Model* part, const SearchPlan& search, size_t i) {
   SolidCache& cache = *part->solid_cache;
+  if (cache.tool_rounds.size() > 2 * search.plan.features.size() + 16) cache.tool_rounds.clear();  // cuts come and go
   const std::string& key = search.plan.feature_keys[i];
   auto made = cache.tool_rounds.find(key);
   if (made == cache.tool_rounds.end()) {
@@ -992,20 +993,22 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
         search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
     }
     if (search.reach[i].first && !ShareVolume(search.reach[i].second, near)) continue;
+    // A round cut is known by its spans: its tools are not made.
+    if (rounds) {
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      for (const solid::RoundTool& t : round) {
+        const solid::Box box = solid::RoundToolBox(t);
+        if (ShareVolume(box, near)) rounds->push_back({t, box});
+      }
+      if (!round.empty()) continue;
+    }
     const solid::CutTool& tool = ToolOf(part, search, i);
     auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
     boxes.resize(tool.shapes.size(), {-1, solid::Box()});
-    // A round tool is no box: it is measured on its spans, and its loose box is enough.
-    const std::vector<solid::RoundTool>* round = rounds ? &RoundToolsOf(part, search, i) : nullptr;
-    if (round && round->size() != tool.shapes.size()) round = nullptr;
     for (size_t k = 0; k < tool.shapes.size(); ++k) {
       // A tool whose box (the loose one, then the tight one) shares no volume with `near`
       // takes nothing from it.
       if (!ShareVolume(tool.shapes[k].second, near)) continue;
-      if (round) {
-        rounds->push_back({(*round)[k], tool.shapes[k].second});
-        continue;
-      }
       if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
       if (!ShareVolume(boxes[k].second, near)) continue;
       if (boxes[k].first == 1) {
@@ -1107,14 +1110,11 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
     else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) rounds.push_back({st->base, st->axis, st->steps});
     else return false;
   }
-  // One body is the solid when it builds; bodies joined, when the part's solid was built of them.
-  if (rounds.empty()) return false;
-  if (rounds.size() == 1 && !solid::RoundBodyBuilds(search.plan.features[0])) return false;
-  if (rounds.size() > 1) {
-    if (!*whole) return false;
-    const PartSolid& built = SolidOfPart(part);
-    if (built.shape.IsNull() || !built.failures.empty()) return false;
-  }
+  // Every body builds; one is the solid, and bodies on one axis, each touching or reaching into
+  // those before it along the axis, join into one (their union, checked below).
+  if (rounds.empty() || (rounds.size() > 1 && !*whole)) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (!solid::RoundBodyBuilds(search.plan.features[i])) return false;
   const solid::Vec3 origin = rounds[0].base;
   solid::Vec3 unit = rounds[0].axis;
   const double norm = std::sqrt(unit[0] * unit[0] + unit[1] * unit[1] + unit[2] * unit[2]);
@@ -1133,12 +1133,23 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
     for (size_t k = 0; k < 3; ++k)
       if (std::fabs(offset[k] - along * unit[k]) > kTolerance) return false;
     double at = along;
+    const size_t first = pieces.size();
     for (const solid::Step& step : r.steps) {
       if (!(step.diameter > 0) || !(step.length > 0) || !std::isfinite(step.diameter) || !std::isfinite(step.length))
         return false;
       const double next = at + (turn > 0 ? step.length : -step.length);
       pieces.push_back({std::min(at, next), std::max(at, next), step.diameter / 2});
       at = next;
+    }
+    // A body joined to the solid must touch it (else its build fails).
+    if (first > 0) {
+      const double from = std::min(along, at), to = std::max(along, at);
+      double lo = pieces[0].start, hi = pieces[0].end;
+      for (size_t k = 1; k < first; ++k) {
+        lo = std::min(lo, pieces[k].start);
+        hi = std::max(hi, pieces[k].end);
+      }
+      if (from > hi + kTolerance || to < lo - kTolerance) return false;
     }
   }
   // The union: between every two ends, the widest piece there.
@@ -1157,6 +1168,20 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   *point = origin;
   *direction = unit;
   return !sections->empty();
+}
+
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools) {
+  tools->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local() || SettledOf(part, search).settled.IsNull()) return false;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (round.empty()) return false;
+    tools->insert(tools->end(), round.begin(), round.end());
+  }
+  return true;
 }
 
 bool SolidExtent(Model* part, solid::Box* extent) {
