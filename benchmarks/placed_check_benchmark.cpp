@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -91,22 +92,31 @@ double Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
-// One check of the top assembly B1, timed; its findings' count.
-double TimedCheck(size_t* findings) {
+// One check of the top assembly B1: its wall time and the process's CPU time in milliseconds
+// (the wall time of a loaded machine waits for other programs too), and its findings' count.
+struct Timed {
+  double wall = -1, cpu = -1;
+  size_t findings = 0;
+};
+Timed TimedCheck() {
   ProMdl top = nullptr;
   ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
   std::vector<std::string> found;
   std::string error;
+  const std::clock_t cpu = std::clock();
   const auto start = std::chrono::steady_clock::now();
   const bool checked = top && CheckMoldAssembly(top, &found, &error);
-  const double ms = Milliseconds(start);
-  *findings = checked ? found.size() : 0;
-  return checked ? ms : -1;
+  Timed timed;
+  if (!checked) return timed;
+  timed.wall = Milliseconds(start);
+  timed.cpu = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+  timed.findings = found.size();
+  return timed;
 }
 
-void ReportFirst(const char* what, double ms, size_t findings) {
-  std::printf("  %s: %.1f ms, %zu findings, target %.0f ms: %s\n", what, ms, findings, kTargetMs,
-              ms >= 0 && ms <= kTargetMs ? "met" : "MISSED");
+void ReportFirst(const char* what, const Timed& t) {
+  std::printf("  %s: %.1f ms (CPU %.1f ms), %zu findings, target %.0f ms: %s\n", what, t.wall, t.cpu, t.findings,
+              kTargetMs, t.wall >= 0 && t.wall <= kTargetMs ? "met" : "MISSED");
 }
 
 // The mold built, its ejectors placed and both first checks timed, once for the run; then the
@@ -125,15 +135,14 @@ bool MakeTheMold(std::string* folder, std::string* why) {
   std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed, Milliseconds(placing));
   host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
   if (placed != kEjectors || !top) return fail("the mold with its ejectors could not be made");
-  size_t findings = 0;
-  ReportFirst("first check after the placing", TimedCheck(&findings), findings);
+  ReportFirst("first check after the placing", TimedCheck());
   // The project saved and opened in a fresh session, as a designer takes it up another day.
   if (host::TheSession().SaveModel(top) != host::kOk) return fail("the project could not be saved");
   benchmark_support::FreshSession("B1");
   host::TheSession().set_working_dir(*folder);
   if (host::TheSession().RetrieveModel("B1", host::ModelType::Assembly, &top) != host::kOk)
     return fail("the saved project could not be opened");
-  ReportFirst("first check of the project opened afresh", TimedCheck(&findings), findings);
+  ReportFirst("first check of the project opened afresh", TimedCheck());
   return true;
 }
 

@@ -488,46 +488,46 @@ bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, do
   return any;
 }
 
-// A part of round bodies on one axis seen from the top: a point of its axis and its direction,
-// its sections along it, and the bores its last cuts make on that axis (from the point);
-// `exact` when the sections less the bores are the part's solid.
+// A part of round bodies on one axis: a point of its axis and its direction, its sections along
+// it (RoundBodiesOf: `whole` when they are its solid), and the bores its last cuts make on that
+// axis (from the point); `exact` when the sections less the bores are the part's solid.
 struct RoundPart {
   Vec3 point, direction;
   std::vector<RoundSection> sections;
   std::vector<solid::RoundSpan> bores;
-  bool exact = false;
+  bool whole = false, exact = false;
 };
 
-bool RoundPartOf(Model* model, const Transform& at, RoundPart* part) {
+bool RoundPartOf(Model* model, RoundPart* part) {
+  return RoundBodiesOf(model, &part->point, &part->direction, &part->sections, &part->whole);
+}
+
+// The bores of a round part, asked only where the search needs them (finding them builds the
+// part's solid before its last cuts).
+void TakeBores(Model* model, RoundPart* part) {
   constexpr double kTolerance = 1e-9;
-  bool whole = false;
-  if (!RoundBodiesOf(model, &part->point, &part->direction, &part->sections, &whole)) return false;
-  part->exact = whole;
+  part->exact = part->whole;
   std::vector<solid::RoundTool> cuts;
-  if (!whole && LastRoundCuts(model, &cuts)) {
-    part->exact = true;
-    for (const solid::RoundTool& t : cuts) {
-      const Vec3& d = part->direction;
-      const double turn = t.direction[0] * d[0] + t.direction[1] * d[1] + t.direction[2] * d[2];
-      const Vec3 offset{t.point[0] - part->point[0], t.point[1] - part->point[1], t.point[2] - part->point[2]};
-      const double at_axis = offset[0] * d[0] + offset[1] * d[1] + offset[2] * d[2];
-      double off = 0;
-      for (size_t k = 0; k < 3; ++k) off = std::max(off, std::fabs(offset[k] - at_axis * d[k]));
-      if (std::fabs(std::fabs(turn) - 1) > 1e-12 || off > kTolerance) {
-        part->exact = false;  // a cut off the axis: its sections tell only what it does not share
-        part->bores.clear();
-        break;
-      }
-      for (const solid::RoundSpan& span : t.spans) {
-        const double a = at_axis + (turn > 0 ? span.start : -span.start);
-        const double b = at_axis + (turn > 0 ? span.end : -span.end);
-        part->bores.push_back({std::min(a, b), std::max(a, b), span.radius, span.taper});
-      }
+  if (part->whole || !LastRoundCuts(model, &cuts)) return;
+  part->exact = true;
+  for (const solid::RoundTool& t : cuts) {
+    const Vec3& d = part->direction;
+    const double turn = t.direction[0] * d[0] + t.direction[1] * d[1] + t.direction[2] * d[2];
+    const Vec3 offset{t.point[0] - part->point[0], t.point[1] - part->point[1], t.point[2] - part->point[2]};
+    const double at_axis = offset[0] * d[0] + offset[1] * d[1] + offset[2] * d[2];
+    double off = 0;
+    for (size_t k = 0; k < 3; ++k) off = std::max(off, std::fabs(offset[k] - at_axis * d[k]));
+    if (std::fabs(std::fabs(turn) - 1) > 1e-12 || off > kTolerance) {
+      part->exact = false;  // a cut off the axis: the sections tell only what the part does not share
+      part->bores.clear();
+      return;
+    }
+    for (const solid::RoundSpan& span : t.spans) {
+      const double a = at_axis + (turn > 0 ? span.start : -span.start);
+      const double b = at_axis + (turn > 0 ? span.end : -span.end);
+      part->bores.push_back({std::min(a, b), std::max(a, b), span.radius, span.taper});
     }
   }
-  part->point = at.Apply(part->point);
-  part->direction = at.ApplyVector(part->direction);
-  return true;
 }
 
 // The volume two parts of round bodies on parallel axes share, and the box around it seen
@@ -537,10 +537,14 @@ bool RoundPartOf(Model* model, const Transform& at, RoundPart* part) {
 // axis that is none of the top's.
 bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b_at, double* volume, Box* where) {
   RoundPart ra_part, rb_part;
-  if (!RoundPartOf(a, a_at, &ra_part) || !RoundPartOf(b, b_at, &rb_part)) return false;
-  const Vec3 &pa = ra_part.point, &da = ra_part.direction, &pb = rb_part.point, &db = rb_part.direction;
+  if (!RoundPartOf(a, &ra_part) || !RoundPartOf(b, &rb_part)) return false;
+  // Both axes seen from the top; then the bores.
+  const Vec3 pa = a_at.Apply(ra_part.point), da = a_at.ApplyVector(ra_part.direction);
+  const Vec3 pb = b_at.Apply(rb_part.point), db = b_at.ApplyVector(rb_part.direction);
   const double turn = da[0] * db[0] + da[1] * db[1] + da[2] * db[2];
   if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
+  TakeBores(a, &ra_part);
+  TakeBores(b, &rb_part);
   const Vec3 offset{pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]};
   const double shift = offset[0] * da[0] + offset[1] * da[1] + offset[2] * da[2];
   double apart = 0;

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <variant>
 
 #include "host/designer.h"
@@ -46,9 +47,20 @@ struct SolidCache {
   std::map<std::vector<double>, solid::Shape> pieces;
   // Each feature's solid description as read, by feature id, kept while its text stays.
   std::map<int, std::pair<std::string, nlohmann::json>> parsed;
+  // Each feature worked out into the modeller's (or why not), by feature id, and what it adds to
+  // the plan's key; kept while its text and label stay, and, unless it reads nothing of the
+  // model (`fixed`: all numbers, as the cuts a placement writes), while what expressions read
+  // stays (`worked_reads`): a part that gains one more of hundreds of cuts works out only that.
+  struct Worked {
+    std::string text, label, key, why;
+    bool fixed = false, workable = true, skipped = false;
+    solid::Feature feature;
+  };
+  std::map<int, Worked> worked;
+  std::string worked_reads;
   // What the part is made of, worked out from its features, dimensions and parameters, kept
   // while they stay the same (`plan_inputs`: all that working it out reads).
-  std::string plan_inputs;
+  std::string plan_inputs, plan_held;
   std::shared_ptr<const PlanMemo> plan_memo;
 };
 
@@ -254,12 +266,16 @@ class Evaluation {
       *out = j.get<double>();
     } else if (j.is_boolean()) {
       *out = j.get<bool>() ? 1 : 0;
-    } else if (!context_->Evaluate(j.get<std::string>(), out, &why_)) {
-      return false;
+    } else {
+      reads_model_ = true;
+      if (!context_->Evaluate(j.get<std::string>(), out, &why_)) return false;
     }
     Note(*out);
     return true;
   }
+  // Whether what was worked out read the model (its dimensions and parameters, its outline).
+  void ReadsModel() { reads_model_ = true; }
+  bool reads_model() const { return reads_model_; }
   // A number the solid is built from, noted in the key that tells whether it changed.
   void Note(double value) {
     char buffer[40];
@@ -297,6 +313,7 @@ class Evaluation {
   ExpressionContext* context_;
   std::string* key_;
   std::string why_;
+  bool reads_model_ = false;
 };
 
 solid::Side SideOf(const std::string& name) {
@@ -346,6 +363,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     solid::Block b;
     if (!d.contains("min") && !d.contains("max")) {
       // The part's outline.
+      e.ReadsModel();
       for (size_t i = 0; i < 3; ++i) {
         b.min[i] = model.box.min[i];
         b.max[i] = model.box.max[i];
@@ -552,6 +570,32 @@ const json& Described(Model* part, const Feature& f) {
   return entry.second;
 }
 
+// A feature worked out (SolidCache::Worked: MemoOf forgets those that read the model when
+// what they read changes): its key is "id:", the numbers it is made of, and ";", "-;" when it
+// makes no feature, or "!" and why it cannot be worked out.
+const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d, ExpressionContext* context) {
+  auto& worked = CacheOf(part).worked;
+  const std::string label = FeatureLabel(f);
+  auto known = worked.find(f.id);
+  if (known != worked.end() && known->second.text == f.solid && known->second.label == label) return known->second;
+  if (worked.size() > 4 * part->features.size() + 16) worked.clear();  // features come and go
+  SolidCache::Worked w;
+  w.text = f.solid;
+  w.label = label;
+  w.key = std::to_string(f.id) + ":";
+  Evaluation e(context, &w.key);
+  w.feature.name = label;
+  w.workable = FeatureOf(e, *part, d, &w.feature, &w.skipped);
+  if (!w.workable) {
+    w.why = e.why();
+    w.key += "!" + w.why;
+  } else {
+    w.key += w.skipped ? "-;" : ";";
+  }
+  w.fixed = !e.reads_model();
+  return worked[f.id] = std::move(w);
+}
+
 Plan WorkedOutPlan(Model* part) {
   Plan plan;
   // A part whose features describe no base (none at all, or only the cuts a placement made
@@ -569,25 +613,16 @@ Plan WorkedOutPlan(Model* part) {
   ExpressionContext context(part);
   for (auto& [f, d] : described) {
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
-    const size_t start = plan.key.size();
-    plan.key += std::to_string(f->id) + ":";
-    Evaluation e(&context, &plan.key);
-    solid::Feature feature;
-    feature.name = FeatureLabel(*f);
-    bool skipped = false;
-    if (!FeatureOf(e, *part, *d, &feature, &skipped)) {
-      plan.unworkable.push_back({f, e.why()});
-      plan.key += "!" + e.why();
+    const SolidCache::Worked& w = WorkedOut(part, *f, *d, &context);
+    plan.key += w.key;
+    if (!w.workable) {
+      plan.unworkable.push_back({f, w.why});
       continue;
     }
-    if (skipped) {
-      plan.key += "-;";
-      continue;
-    }
-    plan.features.push_back(feature);
+    if (w.skipped) continue;
+    plan.features.push_back(w.feature);
     plan.owners.push_back(f);
-    plan.key += ";";
-    plan.feature_keys.push_back(plan.key.substr(start));
+    plan.feature_keys.push_back(w.key);
   }
   return plan;
 }
@@ -636,62 +671,125 @@ struct PlanMemo {
 
 namespace {
 
-// All that working out a part's plan reads: each feature (where it is held, its id, status,
-// name, parameters and solid description), each dimension and parameter, and the outline.
-std::string PlanInputs(const Model& part) {
+// All that working out a part's plan reads: each feature (its id, status, name, parameters and
+// solid description), each dimension and parameter, and the outline; and apart (`reads`), what
+// the expressions of the descriptions and an outline block read: the outline, the dimensions,
+// the parameters and the features' parameters, in order. The plan also names the features
+// themselves (`held`: where each is held).
+std::string PlanInputs(const Model& part, std::string* reads, std::string* held) {
   std::string in;
   in.reserve(4096);
-  auto raw = [&in](const void* data, size_t size) { in.append(static_cast<const char*>(data), size); };
-  auto number = [&raw](double v) { raw(&v, sizeof v); };
-  auto text = [&](const std::string& t) {
+  reads->clear();
+  held->clear();
+  auto raw = [](std::string* to, const void* data, size_t size) { to->append(static_cast<const char*>(data), size); };
+  auto number = [&raw](std::string* to, double v) { raw(to, &v, sizeof v); };
+  auto text = [&raw](std::string* to, const std::string& t) {
     const size_t size = t.size();
-    raw(&size, sizeof size);
-    in += t;
+    raw(to, &size, sizeof size);
+    *to += t;
   };
-  auto parameter = [&](const Parameter& p) {
-    text(p.name);
+  auto parameter = [&](std::string* to, const Parameter& p) {
+    text(to, p.name);
     const int type = static_cast<int>(p.value.type);
-    raw(&type, sizeof type);
-    number(p.value.real);
-    raw(&p.value.integer, sizeof p.value.integer);
-    in += p.value.boolean ? '1' : '0';
-    text(p.value.text);
+    raw(to, &type, sizeof type);
+    number(to, p.value.real);
+    raw(to, &p.value.integer, sizeof p.value.integer);
+    *to += p.value.boolean ? '1' : '0';
+    text(to, p.value.text);
   };
-  in += part.box.valid ? 'b' : '-';
+  *reads += part.box.valid ? 'b' : '-';
   for (size_t k = 0; k < 3; ++k) {
-    number(part.box.min[k]);
-    number(part.box.max[k]);
+    number(reads, part.box.min[k]);
+    number(reads, part.box.max[k]);
   }
   for (const auto& f : part.features) {
-    const Feature* held = f.get();
-    raw(&held, sizeof held);
+    const Feature* at = f.get();
+    raw(held, &at, sizeof at);
     const int status = static_cast<int>(f->status);
-    raw(&f->id, sizeof f->id);
-    raw(&status, sizeof status);
-    text(f->name);
-    text(f->solid);
+    raw(&in, &f->id, sizeof f->id);
+    raw(&in, &status, sizeof status);
+    text(&in, f->name);
+    text(&in, f->solid);
+    // A feature without parameters has no name to read (in `in` it is still told apart).
     const size_t count = f->parameters.size();
-    raw(&count, sizeof count);
-    for (const Parameter& p : f->parameters) parameter(p);
+    raw(count ? reads : &in, &count, sizeof count);
+    for (const Parameter& p : f->parameters) parameter(reads, p);
   }
-  in += '|';
+  *reads += '|';
   for (const Dimension& d : part.dimensions) {
-    text(d.symbol);
-    number(d.Signed());
+    text(reads, d.symbol);
+    number(reads, d.Signed());
   }
-  in += '|';
-  for (const Parameter& p : part.parameters) parameter(p);
-  return in;
+  *reads += '|';
+  for (const Parameter& p : part.parameters) parameter(reads, p);
+  return in + '|' + *reads;
 }
 
-// What a part is made of: worked out again only when something it is worked out from changed.
+// The plans of small parts worked out lately on this thread, by what they were worked out
+// from, each with its features by their places in the part: parts copied from one template
+// and given the same values (a mold's ejector pins of one size and length) share the work.
+struct SharedPlan {
+  SearchPlan search;
+  std::vector<size_t> owners, unworkable;  // places in the part's features (kOutline: none)
+};
+constexpr size_t kOutline = static_cast<size_t>(-1);
+constexpr size_t kSharedInputs = 16384;  // a larger part (a plate with its cuts) is one of a kind
+std::unordered_map<std::string, std::shared_ptr<const SharedPlan>>& SharedPlans() {
+  thread_local std::unordered_map<std::string, std::shared_ptr<const SharedPlan>> plans;
+  return plans;
+}
+
+// The plan of a part from a shared one: the same, naming the part's own features.
+SearchPlan PlanOfPart(const Model& part, const SharedPlan& shared) {
+  SearchPlan search = shared.search;
+  for (size_t i = 0; i < shared.owners.size(); ++i)
+    search.plan.owners[i] = shared.owners[i] == kOutline ? nullptr : part.features[shared.owners[i]].get();
+  for (size_t i = 0; i < shared.unworkable.size(); ++i)
+    search.plan.unworkable[i].first = part.features[shared.unworkable[i]].get();
+  return search;
+}
+
+// Keeps a part's plan to share.
+void Share(const Model& part, const std::string& inputs, const SearchPlan& search) {
+  constexpr size_t kMostPlans = 256;
+  if (inputs.size() > kSharedInputs) return;
+  std::map<const Feature*, size_t> place;
+  for (size_t k = 0; k < part.features.size(); ++k) place[part.features[k].get()] = k;
+  auto shared = std::make_shared<SharedPlan>();
+  shared->search = search;
+  for (const Feature* owner : search.plan.owners) shared->owners.push_back(owner ? place.at(owner) : kOutline);
+  for (const auto& [f, why] : search.plan.unworkable) shared->unworkable.push_back(place.at(f));
+  auto& plans = SharedPlans();
+  if (plans.size() >= kMostPlans) plans.clear();
+  plans[inputs] = std::move(shared);
+}
+
+// What a part is made of: worked out again only when something it is worked out from changed,
+// and then taken from another part worked out from the same, or each feature worked out again
+// only when it or what its description reads changed.
 std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   SolidCache& cache = CacheOf(part);
-  std::string inputs = PlanInputs(*part);
-  if (cache.plan_memo && cache.plan_inputs == inputs) return cache.plan_memo;
+  std::string reads, held;
+  std::string inputs = PlanInputs(*part, &reads, &held);
+  if (cache.plan_memo && cache.plan_inputs == inputs && cache.plan_held == held) return cache.plan_memo;
+  const auto shared = inputs.size() <= kSharedInputs ? SharedPlans().find(inputs) : SharedPlans().end();
+  if (shared != SharedPlans().end()) {
+    auto memo = std::make_shared<PlanMemo>();
+    memo->search = PlanOfPart(*part, *shared->second);
+    cache.plan_inputs = std::move(inputs);
+    cache.plan_held = std::move(held);
+    cache.plan_memo = memo;
+    return memo;
+  }
+  if (cache.worked_reads != reads) {
+    for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
+    cache.worked_reads = std::move(reads);
+  }
   auto memo = std::make_shared<PlanMemo>();
   memo->search = WorkedOutSearchPlan(part);
+  Share(*part, inputs, memo->search);
   cache.plan_inputs = std::move(inputs);
+  cache.plan_held = std::move(held);
   cache.plan_memo = memo;
   return memo;
 }
