@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <unordered_map>
 #include <variant>
 
 #include "host/designer.h"
@@ -725,69 +724,19 @@ std::string PlanInputs(const Model& part, std::string* reads, std::string* held)
   return in + '|' + *reads;
 }
 
-// The plans of small parts worked out lately on this thread, by what they were worked out
-// from, each with its features by their places in the part: parts copied from one template
-// and given the same values (a mold's ejector pins of one size and length) share the work.
-struct SharedPlan {
-  SearchPlan search;
-  std::vector<size_t> owners, unworkable;  // places in the part's features (kOutline: none)
-};
-constexpr size_t kOutline = static_cast<size_t>(-1);
-constexpr size_t kSharedInputs = 16384;  // a larger part (a plate with its cuts) is one of a kind
-std::unordered_map<std::string, std::shared_ptr<const SharedPlan>>& SharedPlans() {
-  thread_local std::unordered_map<std::string, std::shared_ptr<const SharedPlan>> plans;
-  return plans;
-}
-
-// The plan of a part from a shared one: the same, naming the part's own features.
-SearchPlan PlanOfPart(const Model& part, const SharedPlan& shared) {
-  SearchPlan search = shared.search;
-  for (size_t i = 0; i < shared.owners.size(); ++i)
-    search.plan.owners[i] = shared.owners[i] == kOutline ? nullptr : part.features[shared.owners[i]].get();
-  for (size_t i = 0; i < shared.unworkable.size(); ++i)
-    search.plan.unworkable[i].first = part.features[shared.unworkable[i]].get();
-  return search;
-}
-
-// Keeps a part's plan to share.
-void Share(const Model& part, const std::string& inputs, const SearchPlan& search) {
-  constexpr size_t kMostPlans = 256;
-  if (inputs.size() > kSharedInputs) return;
-  std::map<const Feature*, size_t> place;
-  for (size_t k = 0; k < part.features.size(); ++k) place[part.features[k].get()] = k;
-  auto shared = std::make_shared<SharedPlan>();
-  shared->search = search;
-  for (const Feature* owner : search.plan.owners) shared->owners.push_back(owner ? place.at(owner) : kOutline);
-  for (const auto& [f, why] : search.plan.unworkable) shared->unworkable.push_back(place.at(f));
-  auto& plans = SharedPlans();
-  if (plans.size() >= kMostPlans) plans.clear();
-  plans[inputs] = std::move(shared);
-}
-
 // What a part is made of: worked out again only when something it is worked out from changed,
-// and then taken from another part worked out from the same, or each feature worked out again
-// only when it or what its description reads changed.
+// and then each feature again only when it or what its description reads changed.
 std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   SolidCache& cache = CacheOf(part);
   std::string reads, held;
   std::string inputs = PlanInputs(*part, &reads, &held);
   if (cache.plan_memo && cache.plan_inputs == inputs && cache.plan_held == held) return cache.plan_memo;
-  const auto shared = inputs.size() <= kSharedInputs ? SharedPlans().find(inputs) : SharedPlans().end();
-  if (shared != SharedPlans().end()) {
-    auto memo = std::make_shared<PlanMemo>();
-    memo->search = PlanOfPart(*part, *shared->second);
-    cache.plan_inputs = std::move(inputs);
-    cache.plan_held = std::move(held);
-    cache.plan_memo = memo;
-    return memo;
-  }
   if (cache.worked_reads != reads) {
     for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
     cache.worked_reads = std::move(reads);
   }
   auto memo = std::make_shared<PlanMemo>();
   memo->search = WorkedOutSearchPlan(part);
-  Share(*part, inputs, memo->search);
   cache.plan_inputs = std::move(inputs);
   cache.plan_held = std::move(held);
   cache.plan_memo = memo;
