@@ -2,16 +2,28 @@
 // round ejector pins placed in its core (one part a point, each placed by its UDF and cut
 // into the plates it crosses), and the check of the project's top assembly timed: the mold
 // base read, every plate and standard part judged, and every placed part read and judged by
-// its family's check. Target: 20 ms per check. The build and the placing are not timed; the
-// program says how many parts the check read outside the mold base and how many findings it
-// made, so that a figure of a check that found nothing to read shows as such.
+// its family's check. Target: 20 ms per check, the first one too. The build and the placing
+// are not timed. The pins stand as a designer places them, on the core insert (200 x 160)
+// and clear of each other: in columns 10 mm apart within 45 mm of the mold's centre across
+// (clear of the ejector plates' side eyebolt holes and screws), in rows 9.5 mm apart within
+// 95 mm along (the insert's pocket ends at 100), so that their heads of 8 keep 1.5 mm of steel
+// between them in the ejector retainer plate, and 1 mm clear of the limit pin. Besides the repeated check, two first checks are timed: right after the
+// placing, and in a fresh session where the project is opened from its files, nothing of
+// its solids known yet. The program says how many parts the check read outside the mold base
+// and how many findings it made, so that a figure of a check that found nothing to read
+// shows as such.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "benchmark_support.h"
 #include "ejection/ejector_placement.h"
+#include "host/geometry.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/check_step.h"
@@ -21,11 +33,36 @@
 
 namespace {
 
-constexpr int kColumns = 20, kRows = 10;  // 200 ejectors
+constexpr int kEjectors = 200;
+constexpr double kColumns = 10.0;   // between the pins' axes across the mold
+constexpr double kRows = 9.5;       // and along it
+constexpr double kAcross = 45.0;    // the farthest a pin stands from the centre across the mold
+constexpr double kAlong = 95.0;     // and along it
+constexpr double kHeadRoom = 5.0;   // the head's radius and 1 mm of steel
 constexpr double kTargetMs = 20.0;
 
+// The parts below the parting plane under 60 mm across (pins, bushes, screws, springs: not the
+// plates or the insert) as rectangles seen from above, where a pin's head must not stand.
+std::vector<host::Box> StandardPartsOf(host::Model* top) {
+  std::vector<host::Box> found;
+  std::function<void(host::Model*, const std::vector<int>&)> walk = [&](host::Model* m, const std::vector<int>& ids) {
+    for (const auto& f : m->features) {
+      if (!f->component || !f->component->model) continue;
+      std::vector<int> path = ids;
+      path.push_back(f->id);
+      host::Box box;
+      if (f->component->model->type == host::ModelType::Part && host::OccurrenceBox({top, path}, &box) &&
+          box.max[0] - box.min[0] < 60 && box.max[1] - box.min[1] < 60 && box.min[2] < 0 && box.max[2] > box.min[2])
+        found.push_back(box);
+      walk(f->component->model, path);
+    }
+  };
+  walk(top, {});
+  return found;
+}
+
 // The new project B1, its mold base built, with a datum-point feature of 200 points in the
-// core on a grid over the ejector plates; the pick names them.
+// core on the grid; the pick names them.
 std::vector<EjectorPick> BuildProjectWithPoints(host::Model** core) {
   benchmark_support::FreshSession("B1");
   host::TheSession().set_working_dir(benchmark_support::MemoryFolder("project"));
@@ -35,24 +72,90 @@ std::vector<EjectorPick> BuildProjectWithPoints(host::Model** core) {
   if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
   BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
   *core = host::TheSession().FindModel("B1_CORE", host::ModelType::Assembly);
-  if (!*core) return {};
+  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
+  if (!*core || !top) return {};
   host::TheSession().ShowModel(*core);
+  const std::vector<host::Box> parts = StandardPartsOf(top);
   std::vector<host::Vec3> at;
-  for (int i = 0; i < kColumns * kRows; ++i) at.push_back({-66.5 + 7.0 * (i % kColumns), -112.5 + 25.0 * (i / kColumns), 0.0});
+  for (double y = -kAlong; y <= kAlong + 1e-9 && at.size() < kEjectors; y += kRows)
+    for (double x = -kAcross; x <= kAcross + 1e-9 && at.size() < kEjectors; x += kColumns) {
+      bool clear = true;
+      for (const host::Box& b : parts)
+        clear = clear && std::hypot(std::max({b.min[0] - x, 0.0, x - b.max[0]}),
+                                    std::max({b.min[1] - y, 0.0, y - b.max[1]})) >= kHeadRoom;
+      if (clear) at.push_back({x, y, 0.0});
+    }
   return ejector_fixture::PickedPoints(*core, "BENCH_PNT", at);
 }
 
-void BM_CheckOfAFullMold(benchmark::State& state) {
-  host::Model* core = nullptr;
-  const std::vector<EjectorPick> picks = BuildProjectWithPoints(&core);
-  const auto placing = std::chrono::steady_clock::now();
-  const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;
-  std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed,
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - placing).count());
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// One check of the top assembly B1: its wall time and the process's CPU time in milliseconds
+// (the wall time of a loaded machine waits for other programs too), and its findings' count.
+struct Timed {
+  double wall = -1, cpu = -1;
+  size_t findings = 0;
+};
+Timed TimedCheck() {
   ProMdl top = nullptr;
   ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
-  if (placed != kColumns * kRows || !top) {
-    state.SkipWithError("the mold with its ejectors could not be made");
+  std::vector<std::string> found;
+  std::string error;
+  const std::clock_t cpu = std::clock();
+  const auto start = std::chrono::steady_clock::now();
+  const bool checked = top && CheckMoldAssembly(top, &found, &error);
+  Timed timed;
+  if (!checked) return timed;
+  timed.wall = Milliseconds(start);
+  timed.cpu = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+  timed.findings = found.size();
+  return timed;
+}
+
+void ReportFirst(const char* what, const Timed& t) {
+  std::printf("  %s: %.1f ms (CPU %.1f ms), %zu findings, target %.0f ms: %s\n", what, t.wall, t.cpu, t.findings,
+              kTargetMs, t.wall >= 0 && t.wall <= kTargetMs ? "met" : "MISSED");
+}
+
+// The mold built, its ejectors placed and both first checks timed, once for the run; then the
+// project opened afresh stays in session for the repeated check. False with why it could not
+// be made.
+bool MakeTheMold(std::string* folder, std::string* why) {
+  auto fail = [why](const char* text) {
+    *why = text;
+    return false;
+  };
+  host::Model* core = nullptr;
+  const std::vector<EjectorPick> picks = BuildProjectWithPoints(&core);
+  *folder = host::TheSession().working_dir();
+  const auto placing = std::chrono::steady_clock::now();
+  const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;
+  std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed, Milliseconds(placing));
+  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
+  if (placed != kEjectors || !top) return fail("the mold with its ejectors could not be made");
+  ReportFirst("first check after the placing", TimedCheck());
+  // The project saved and opened in a fresh session, as a designer takes it up another day.
+  if (host::TheSession().SaveModel(top) != host::kOk) return fail("the project could not be saved");
+  benchmark_support::FreshSession("B1");
+  host::TheSession().set_working_dir(*folder);
+  if (host::TheSession().RetrieveModel("B1", host::ModelType::Assembly, &top) != host::kOk)
+    return fail("the saved project could not be opened");
+  ReportFirst("first check of the project opened afresh", TimedCheck());
+  return true;
+}
+
+std::string& SetUpFailure() {
+  static std::string why;
+  return why;
+}
+
+void BM_CheckOfAFullMold(benchmark::State& state) {
+  ProMdl top = nullptr;
+  ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
+  if (!SetUpFailure().empty() || !top) {
+    state.SkipWithError(SetUpFailure().empty() ? "the mold is not in session" : SetUpFailure().c_str());
     return;
   }
   MoldReading reading;
@@ -72,6 +175,10 @@ BENCHMARK(BM_CheckOfAFullMold)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string folder;
+  if (!MakeTheMold(&folder, &SetUpFailure())) std::printf("  %s\n", SetUpFailure().c_str());
   benchmark_support::TargetReporter reporter("check", [](const std::string&) { return kTargetMs; });
-  return benchmark_support::RunBenchmarks(argc, argv, &reporter);
+  const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
+  if (!folder.empty()) std::filesystem::remove_all(folder);
+  return status;
 }

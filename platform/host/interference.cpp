@@ -176,15 +176,75 @@ Box SectionBox(const Vec3& point, const Vec3& direction, double from, double to,
   return box;
 }
 
+// The integral of f from a to b, where f is smooth inside and may have a square root's kink at
+// either end (a chord's length at the rim of its disc): the double-exponential rule, its step
+// halved until two steps agree to the last digits.
+template <class F>
+double Integral(const F& f, double a, double b) {
+  constexpr double kHalfPi = 1.57079632679489661923;
+  constexpr double kReach = 3.2;  // beyond, the points stand on the ends and the weights vanish
+  if (!(b > a)) return 0;
+  const double half = (b - a) / 2;
+  // Both points and their weight at tau (> 0) of the rule on [-1, 1].
+  auto pair = [&](double tau) {
+    const double s = kHalfPi * std::sinh(tau);
+    const double gap = 2 / (std::exp(2 * s) + 1);  // 1 - tanh(s), without cancelling
+    const double c = std::cosh(s);
+    return kHalfPi * std::cosh(tau) / (c * c) * (f(a + half * gap) + f(b - half * gap));
+  };
+  double step = 0.5;
+  double sum = kHalfPi * f(a + half);
+  for (double tau = step; tau <= kReach; tau += step) sum += pair(tau);
+  double estimate = half * step * sum;
+  for (int level = 0; level < 10; ++level) {
+    step /= 2;
+    for (double tau = step; tau <= kReach; tau += 2 * step) sum += pair(tau);
+    const double finer = half * step * sum;
+    const bool agree = std::fabs(finer - estimate) <= 1e-13 * std::fabs(finer);
+    estimate = finer;
+    if (agree && level >= 2) break;
+  }
+  return estimate;
+}
+
+// The volume a cylinder along the w axis (its section a disc of radius r about t = `pin_t`,
+// from w = `from` to `to`) shares with one along the s axis, square to it (radius `radius`
+// about t = 0, w = `hole_w`), where the second holds the whole width of the first across
+// (every chord of the disc along s lies within its length): along t, the chord of the disc
+// times the length both take along w.
+double CrossedVolume(double r, double pin_t, double from, double to, double radius, double hole_w) {
+  const double lo = std::max(pin_t - r, -radius), hi = std::min(pin_t + r, radius);
+  if (!(hi > lo)) return 0;
+  auto f = [&](double t) {
+    const double across = std::sqrt(std::max(0.0, radius * radius - t * t));
+    const double shared = std::min(to, hole_w + across) - std::max(from, hole_w - across);
+    return shared <= 0 ? 0.0 : 2 * std::sqrt(std::max(0.0, r * r - (t - pin_t) * (t - pin_t))) * shared;
+  };
+  // The length shared along w bends where the hole's rim passes an end of the length.
+  std::vector<double> cuts{lo, hi};
+  for (double end : {to - hole_w, hole_w - from})
+    if (end > 0 && end < radius)
+      for (double t : {-std::sqrt(radius * radius - end * end), std::sqrt(radius * radius - end * end)})
+        if (lo < t && t < hi) cuts.push_back(t);
+  std::sort(cuts.begin(), cuts.end());
+  double volume = 0;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) volume += Integral(f, cuts[i], cuts[i + 1]);
+  return volume;
+}
+
 // The volume a part of round bodies on one axis (`round`, placed by `round_at` in the top)
 // shares with a part whose material near it is boxes (`part`, placed by `part_at`), and the box
 // around the shared material seen from the top: the axis runs along one of the part's axes,
 // cut by the boxes' faces into lengths in each of which every box holds the whole section or
-// keeps clear of it. False when that is not so (a box's side runs through a section).
+// keeps clear of it; a round tool square to the axis (a tapped hole from the plate's side)
+// either keeps clear of the sections or holds their whole width across within one span, and
+// takes what it crosses from them. False when that is not so (a box's side runs through a
+// section).
 bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
                           double* volume, Box* where) {
   constexpr double kPi = 3.14159265358979323846;
   constexpr size_t kMostHoles = 256;  // the lengths and the tools to test grow together
+  constexpr double kSameDistance = 1e-9;
   Vec3 point, direction;
   std::vector<RoundSection> sections;
   bool whole = false;
@@ -219,14 +279,28 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   std::vector<RoundHole> rounds;
   if (!BoxesNear(part, near, &base, &holes, &others, &rounds)) return false;
   // A round tool on an axis parallel to the part's is measured on its spans, as the sections
-  // (`bores`: its centre across the axis and its spans along the part's axis); any other by its box.
+  // (`bores`: its centre across the axis and its spans along the part's axis); one square to
+  // the axis (`crosses`: where the section's centre stands along and across its axis, and
+  // where it stands along the part's axis) after the lengths; any other by its box.
   struct Bore {
     double cu, cv;
     std::vector<solid::RoundSpan> spans;
   };
+  struct Cross {
+    double s, t, w;  // the sections' centre along the tool's axis and across it; the tool's axis along the part's
+    std::vector<solid::RoundSpan> spans;
+  };
   std::vector<Bore> bores;
+  std::vector<Cross> crosses;
   for (const RoundHole& round : rounds) {
     const solid::RoundTool& t = round.tool;
+    if (std::fabs(t.direction[axis]) <= 1e-12) {
+      // Across the axis: the tool's axis and the one square to it, in the plane of u and v.
+      const double hu = t.direction[u], hv = t.direction[v];
+      const double ou = p[u] - t.point[u], ov = p[v] - t.point[v];
+      crosses.push_back({ou * hu + ov * hv, ov * hu - ou * hv, t.point[axis], t.spans});
+      continue;
+    }
     if (std::fabs(std::fabs(t.direction[axis]) - 1) > 1e-12 || std::fabs(t.direction[u]) > 1e-12 ||
         std::fabs(t.direction[v]) > 1e-12) {
       others.push_back(round.box);
@@ -240,7 +314,7 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
     }
     bores.push_back(std::move(bore));
   }
-  if (holes.size() + others.size() + bores.size() > kMostHoles) return false;
+  if (holes.size() + others.size() + bores.size() + crosses.size() > kMostHoles) return false;
   std::vector<double> ends{base.min[axis], base.max[axis]};
   for (const RoundSection& s : along) ends.insert(ends.end(), {s.start, s.end});
   for (const auto* list : {&holes, &others})
@@ -254,6 +328,11 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   foot[axis] = 0;
   const Vec3 origin_in_top = part_at.Apply(foot);
   const Vec3 axis_in_top = part_at.ApplyVector({axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0});
+  // The lengths whose whole section is the part's material (before the tools across the axis).
+  struct Length {
+    double from, to, r;
+  };
+  std::vector<Length> full;
   *volume = 0;
   *where = Box();
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
@@ -293,40 +372,197 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
     if (unknown) return false;
     *volume += kPi * r * r * (to - from);
     Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
+    full.push_back({from, to, r});
   }
+  // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
+  // the axis, at the section's nearest w, misses the disc), or one span of it, not tapered,
+  // holding the width of every section it meets and its rim's reach along w clear of every
+  // other such tool's, so that what each takes is its own.
+  std::vector<std::pair<double, double>> taken;
+  for (const Cross& c : crosses) {
+    auto clear = [&](const solid::RoundSpan& span, const Length& l) {
+      const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
+      if (off >= span.radius) return true;
+      const double across = std::sqrt(span.radius * span.radius - off * off);
+      const double ds = std::max({span.start - c.s, 0.0, c.s - span.end});
+      const double dt = std::max(std::fabs(c.t) - across, 0.0);
+      return std::hypot(ds, dt) >= l.r - kSameDistance;
+    };
+    const solid::RoundSpan* meets = nullptr;
+    for (const solid::RoundSpan& span : c.spans)
+      for (const Length& l : full) {
+        if (clear(span, l)) continue;
+        if ((meets && meets != &span) || span.taper || c.s - l.r < span.start || c.s + l.r > span.end) return false;
+        meets = &span;
+      }
+    if (!meets) continue;
+    const double reach_from = c.w - meets->radius, reach_to = c.w + meets->radius;
+    for (const auto& [lo, hi] : taken)
+      if (reach_from < hi && lo < reach_to) return false;
+    taken.push_back({reach_from, reach_to});
+    for (const Length& l : full) *volume -= CrossedVolume(l.r, c.t, l.from, l.to, meets->radius, c.w);
+  }
+  // What the tools across the axis took must leave the box as it was: whole sections still
+  // stand at its every side.
+  if (!taken.empty() && *volume > 0) {
+    Box kept;
+    for (const Length& l : full) {
+      std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
+      for (const auto& [lo, hi] : taken) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [a, b] : pieces) {
+          if (a < lo) next.push_back({a, std::min(b, lo)});
+          if (b > hi) next.push_back({std::max(a, hi), b});
+        }
+        pieces = std::move(next);
+      }
+      for (const auto& [a, b] : pieces)
+        if (b > a) Take(&kept, SectionBox(origin_in_top, axis_in_top, a, b, l.r));
+    }
+    if (!kept.valid) return false;
+    for (size_t k = 0; k < 3; ++k)
+      if (kept.min[k] > where->min[k] + kSameDistance || kept.max[k] < where->max[k] - kSameDistance) return false;
+  }
+  *volume = std::max(*volume, 0.0);
   return whole || *volume == 0;  // the round part's own last cuts would take from what it shares
 }
 
-// The volume two parts of round bodies on parallel axes share, and the box around it seen
-// from the top: along the axes, each pair of sections either keeps apart or one holds the
-// other. False when the parts are not both round on parallel axes, or two sections cross.
-bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b_at, double* volume, Box* where) {
+// The area two discs of radii r1 and r2 share, their centres `apart`.
+double DiscsShare(double r1, double r2, double apart) {
   constexpr double kPi = 3.14159265358979323846;
-  Vec3 pa, da, pb, db;
-  std::vector<RoundSection> sa, sb;
-  bool whole_a = false, whole_b = false;
-  if (!RoundBodiesOf(a, &pa, &da, &sa, &whole_a) || !RoundBodiesOf(b, &pb, &db, &sb, &whole_b)) return false;
-  // Both axes seen from the top.
-  pa = a_at.Apply(pa);
-  da = a_at.ApplyVector(da);
-  pb = b_at.Apply(pb);
-  db = b_at.ApplyVector(db);
+  if (r1 <= 0 || r2 <= 0 || apart >= r1 + r2) return 0;
+  if (apart <= std::fabs(r1 - r2)) return kPi * std::min(r1, r2) * std::min(r1, r2);
+  // Each disc's segment beyond the common chord.
+  const double a1 = std::acos(std::clamp((apart * apart + r1 * r1 - r2 * r2) / (2 * apart * r1), -1.0, 1.0));
+  const double a2 = std::acos(std::clamp((apart * apart + r2 * r2 - r1 * r1) / (2 * apart * r2), -1.0, 1.0));
+  return r1 * r1 * (a1 - std::sin(2 * a1) / 2) + r2 * r2 * (a2 - std::sin(2 * a2) / 2);
+}
+
+// The box, in a plane, of what lies inside both discs `outer` and outside both `inner` (of
+// the same centres; radius 0 for none): its sides touch the rims where a rim turns (a circle's
+// extreme points) or where two rims meet, and every such point of the region counts. False
+// when two rims touch, where the region may hold a lone point or a thread.
+struct Disc {
+  double u, v, r;
+};
+bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, double* min_v, double* max_u,
+               double* max_v) {
+  constexpr double kSameDistance = 1e-9;
+  std::vector<Disc> rims{outer[0], outer[1]};
+  for (const Disc& d : inner)
+    if (d.r > 0) rims.push_back(d);
+  auto inside = [&](double pu, double pv) {
+    for (int k = 0; k < 2; ++k) {
+      const double to = std::hypot(pu - outer[k].u, pv - outer[k].v);
+      if (to > outer[k].r + kSameDistance || (inner[k].r > 0 && to < inner[k].r - kSameDistance)) return false;
+    }
+    return true;
+  };
+  std::vector<std::pair<double, double>> points;
+  for (const Disc& d : rims)
+    points.insert(points.end(), {{d.u - d.r, d.v}, {d.u + d.r, d.v}, {d.u, d.v - d.r}, {d.u, d.v + d.r}});
+  for (size_t i = 0; i < rims.size(); ++i)
+    for (size_t j = i + 1; j < rims.size(); ++j) {
+      const Disc& a = rims[i];
+      const Disc& b = rims[j];
+      const double apart = std::hypot(b.u - a.u, b.v - a.v);
+      if (apart <= kSameDistance) continue;  // one centre: no rims cross
+      if (std::fabs(apart - (a.r + b.r)) <= kSameDistance || std::fabs(apart - std::fabs(a.r - b.r)) <= kSameDistance)
+        return false;
+      if (apart > a.r + b.r || apart < std::fabs(a.r - b.r)) continue;
+      const double x = (a.r * a.r - b.r * b.r + apart * apart) / (2 * apart);
+      const double y = std::sqrt(std::max(0.0, a.r * a.r - x * x));
+      const double eu = (b.u - a.u) / apart, ev = (b.v - a.v) / apart;
+      points.push_back({a.u + x * eu - y * ev, a.v + x * ev + y * eu});
+      points.push_back({a.u + x * eu + y * ev, a.v + x * ev - y * eu});
+    }
+  bool any = false;
+  for (const auto& [pu, pv] : points) {
+    if (!inside(pu, pv)) continue;
+    *min_u = any ? std::min(*min_u, pu) : pu;
+    *max_u = any ? std::max(*max_u, pu) : pu;
+    *min_v = any ? std::min(*min_v, pv) : pv;
+    *max_v = any ? std::max(*max_v, pv) : pv;
+    any = true;
+  }
+  return any;
+}
+
+// A part of round bodies on one axis: a point of its axis and its direction, its sections along
+// it (RoundBodiesOf: `whole` when they are its solid), and the bores its last cuts make on that
+// axis (from the point); `exact` when the sections less the bores are the part's solid.
+struct RoundPart {
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  std::vector<solid::RoundSpan> bores;
+  bool whole = false, exact = false;
+};
+
+bool RoundPartOf(Model* model, RoundPart* part) {
+  return RoundBodiesOf(model, &part->point, &part->direction, &part->sections, &part->whole);
+}
+
+// The bores of a round part, asked only where the search needs them (finding them builds the
+// part's solid before its last cuts).
+void TakeBores(Model* model, RoundPart* part) {
+  constexpr double kTolerance = 1e-9;
+  part->exact = part->whole;
+  std::vector<solid::RoundTool> cuts;
+  if (part->whole || !LastRoundCuts(model, &cuts)) return;
+  part->exact = true;
+  for (const solid::RoundTool& t : cuts) {
+    const Vec3& d = part->direction;
+    const double turn = t.direction[0] * d[0] + t.direction[1] * d[1] + t.direction[2] * d[2];
+    const Vec3 offset{t.point[0] - part->point[0], t.point[1] - part->point[1], t.point[2] - part->point[2]};
+    const double at_axis = offset[0] * d[0] + offset[1] * d[1] + offset[2] * d[2];
+    double off = 0;
+    for (size_t k = 0; k < 3; ++k) off = std::max(off, std::fabs(offset[k] - at_axis * d[k]));
+    if (std::fabs(std::fabs(turn) - 1) > 1e-12 || off > kTolerance) {
+      part->exact = false;  // a cut off the axis: the sections tell only what the part does not share
+      part->bores.clear();
+      return;
+    }
+    for (const solid::RoundSpan& span : t.spans) {
+      const double a = at_axis + (turn > 0 ? span.start : -span.start);
+      const double b = at_axis + (turn > 0 ? span.end : -span.end);
+      part->bores.push_back({std::min(a, b), std::max(a, b), span.radius, span.taper});
+    }
+  }
+}
+
+// The volume two parts of round bodies on parallel axes share, and the box around it seen
+// from the top: along the axes, in each length, what lies inside both sections and outside
+// both bores (two discs' common area, four times over). False when the parts are not both
+// round on parallel axes, a tapered bore meets the other, or the rims cross (or touch) on an
+// axis that is none of the top's.
+bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b_at, double* volume, Box* where) {
+  RoundPart ra_part, rb_part;
+  if (!RoundPartOf(a, &ra_part) || !RoundPartOf(b, &rb_part)) return false;
+  // Both axes seen from the top; then the bores.
+  const Vec3 pa = a_at.Apply(ra_part.point), da = a_at.ApplyVector(ra_part.direction);
+  const Vec3 pb = b_at.Apply(rb_part.point), db = b_at.ApplyVector(rb_part.direction);
   const double turn = da[0] * db[0] + da[1] * db[1] + da[2] * db[2];
   if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
+  TakeBores(a, &ra_part);
+  TakeBores(b, &rb_part);
   const Vec3 offset{pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]};
   const double shift = offset[0] * da[0] + offset[1] * da[1] + offset[2] * da[2];
   double apart = 0;
   for (size_t k = 0; k < 3; ++k) apart += (offset[k] - shift * da[k]) * (offset[k] - shift * da[k]);
   apart = std::sqrt(apart);
-  // b's sections along a's axis.
-  for (RoundSection& s : sb) {
-    const double from = shift + (turn > 0 ? s.start : -s.start), to = shift + (turn > 0 ? s.end : -s.end);
-    s.start = std::min(from, to);
-    s.end = std::max(from, to);
-  }
+  // b's sections and bores along a's axis.
+  auto onto_a = [&](double& start, double& end) {
+    const double from = shift + (turn > 0 ? start : -start), to = shift + (turn > 0 ? end : -end);
+    start = std::min(from, to);
+    end = std::max(from, to);
+  };
+  for (RoundSection& s : rb_part.sections) onto_a(s.start, s.end);
+  for (solid::RoundSpan& s : rb_part.bores) onto_a(s.start, s.end);
   std::vector<double> ends;
-  for (const auto* list : {&sa, &sb})
-    for (const RoundSection& s : *list) ends.insert(ends.end(), {s.start, s.end});
+  for (const RoundPart* part : {&ra_part, &rb_part}) {
+    for (const RoundSection& s : part->sections) ends.insert(ends.end(), {s.start, s.end});
+    for (const solid::RoundSpan& s : part->bores) ends.insert(ends.end(), {s.start, s.end});
+  }
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   auto radius_at = [](const std::vector<RoundSection>& list, double t) {
@@ -334,20 +570,56 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
       if (s.start < t && t < s.end) return s.radius;
     return 0.0;
   };
+  // The widest bore at t; `tapered` when a tapered one reaches there.
+  auto bore_at = [](const std::vector<solid::RoundSpan>& list, double t, bool* tapered) {
+    double r = 0;
+    for (const solid::RoundSpan& s : list)
+      if (s.start < t && t < s.end) {
+        if (s.taper) *tapered = true;
+        else r = std::max(r, s.radius);
+      }
+    return r;
+  };
   const Vec3 pb_on_a{pa[0] + (offset[0] - shift * da[0]), pa[1] + (offset[1] - shift * da[1]),
                      pa[2] + (offset[2] - shift * da[2])};
+  // The top's axis the parts' axes run along, where they run along one.
+  size_t axis = 3;
+  for (size_t k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(da[k]) - 1) <= 1e-12) axis = k;
   *volume = 0;
   *where = Box();
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
     const double middle = (ends[i] + ends[i + 1]) / 2;
-    const double ra = radius_at(sa, middle), rb = radius_at(sb, middle);
+    const double ra = radius_at(ra_part.sections, middle), rb = radius_at(rb_part.sections, middle);
     if (ra <= 0 || rb <= 0 || apart >= ra + rb) continue;
-    if (apart > std::fabs(ra - rb)) return false;
-    const double r = std::min(ra, rb);
-    *volume += kPi * r * r * (ends[i + 1] - ends[i]);
-    Take(where, SectionBox(ra <= rb ? pa : pb_on_a, da, ends[i], ends[i + 1], r));
+    bool tapered = false;
+    const double ba = bore_at(ra_part.bores, middle, &tapered), bb = bore_at(rb_part.bores, middle, &tapered);
+    if (tapered) return false;
+    if (ba >= ra || bb >= rb) continue;  // nothing of one part stands here
+    const double area = DiscsShare(ra, rb, apart) - DiscsShare(ba, rb, apart) - DiscsShare(ra, bb, apart) +
+                        DiscsShare(ba, bb, apart);
+    if (area <= 1e-12 * ra * rb) continue;
+    *volume += area * (ends[i + 1] - ends[i]);
+    if (ba == 0 && bb == 0 && apart <= std::fabs(ra - rb)) {
+      // One section holds the other: its disc.
+      Take(where, SectionBox(ra <= rb ? pa : pb_on_a, da, ends[i], ends[i + 1], std::min(ra, rb)));
+      continue;
+    }
+    if (axis == 3) return false;
+    const size_t u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const Disc outer[2] = {{pa[u], pa[v], ra}, {pb_on_a[u], pb_on_a[v], rb}};
+    const Disc inner[2] = {{pa[u], pa[v], ba}, {pb_on_a[u], pb_on_a[v], bb}};
+    Box piece;
+    piece.valid = true;
+    if (!RegionBox(outer, inner, &piece.min[u], &piece.min[v], &piece.max[u], &piece.max[v])) return false;
+    for (double t : {ends[i], ends[i + 1]}) {
+      const double at = pa[axis] + da[axis] * t;
+      piece.min[axis] = t == ends[i] ? at : std::min(piece.min[axis], at);
+      piece.max[axis] = t == ends[i] ? at : std::max(piece.max[axis], at);
+    }
+    Take(where, piece);
   }
-  return (whole_a && whole_b) || *volume == 0;  // last cuts would take from what they share
+  return (ra_part.exact && rb_part.exact) || *volume == 0;  // last cuts would take from what they share
 }
 
 // What two occurrences share when it can be told without the modeller (host/solids.h): true
@@ -405,21 +677,58 @@ bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
          Overlap(box_a, box_b).valid;
 }
 
-int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
-  if (!found) return kBadInputs;
-  found->clear();
+namespace {
+
+// What ComputeInterference tells before the modeller: the two ends and their placements, the
+// box both outlines share, and, when `*known`, the answer in `found`.
+struct Ends {
   Model* a = nullptr;
   Model* b = nullptr;
   Transform place_a, place_b;
-  if (!FollowPath(first.path, &a, &place_a) || !FollowPath(second.path, &b, &place_b)) return kBadInputs;
-  for (Model* m : {a, b})
+  Box common;
+};
+int Unmeasured(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found, Ends* ends,
+               bool* known) {
+  *known = true;
+  if (!found) return kBadInputs;
+  found->clear();
+  if (!FollowPath(first.path, &ends->a, &ends->place_a) || !FollowPath(second.path, &ends->b, &ends->place_b))
+    return kBadInputs;
+  for (Model* m : {ends->a, ends->b})
     if (m->type != ModelType::Part && m->type != ModelType::Assembly) return kBadInputs;
   if (first.path.top != second.path.top) return kBadContext;
   Box box_a, box_b;
-  if (!BoxOfOccurrence(first, place_a, &box_a) || !BoxOfOccurrence(second, place_b, &box_b)) return kOk;
-  Box common = Overlap(box_a, box_b);
-  if (!common.valid) return kOk;
-  if (MeasuredWithoutTheModeller(first, second, a, b, place_a, place_b, common, found)) return kOk;
+  if (!BoxOfOccurrence(first, ends->place_a, &box_a) || !BoxOfOccurrence(second, ends->place_b, &box_b)) return kOk;
+  ends->common = Overlap(box_a, box_b);
+  if (!ends->common.valid) return kOk;
+  // An assembly stands as its box.
+  if ((!first.extent && ends->a->type != ModelType::Part) || (!second.extent && ends->b->type != ModelType::Part)) {
+    found->push_back({ends->a, ends->b, ends->common, Volume(ends->common)});
+    return kOk;
+  }
+  *known = MeasuredWithoutTheModeller(first, second, ends->a, ends->b, ends->place_a, ends->place_b, ends->common,
+                                      found);
+  return kOk;
+}
+
+}  // namespace
+
+int ComputeInterferenceWithoutTheModeller(const Occurrence& first, const Occurrence& second,
+                                          std::vector<Interference>* found, bool* known) {
+  Ends ends;
+  return Unmeasured(first, second, found, &ends, known);
+}
+
+int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
+  Ends ends;
+  bool known = true;
+  const int status = Unmeasured(first, second, found, &ends, &known);
+  if (status != kOk || known) return status;
+  Model* a = ends.a;
+  Model* b = ends.b;
+  const Transform& place_a = ends.place_a;
+  const Transform& place_b = ends.place_b;
+  const Box& common = ends.common;
   // Where the boxes meet, the solids tell: a pin in a hole of its size shares no volume with
   // the plate. A quilt's space stands as the box it closes off. A part is read only near the
   // other solid (host/solids.h): where the two could share material, and a little more.

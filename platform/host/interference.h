@@ -32,5 +32,11 @@ bool OutlinesMeet(const Occurrence& first, const Occurrence& second);
 // when they do not (or a solid has no outline); kBadInputs when a path does not lead to a part or an assembly;
 // kBadContext when the paths start from different tops.
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found);
+// The same as far as it is told without the modeller measuring the solids (their boxes, the
+// sections of round parts, the boxes a plate is made of near them: host/solids.h): `known`
+// false (with kOk) where the modeller must tell, and ComputeInterference then does. A search
+// of many pairs asks this first, and builds side by side only the solids of the pairs left.
+int ComputeInterferenceWithoutTheModeller(const Occurrence& first, const Occurrence& second,
+                                          std::vector<Interference>* found, bool* known);
 
 }  // namespace host

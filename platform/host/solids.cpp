@@ -46,9 +46,20 @@ struct SolidCache {
   std::map<std::vector<double>, solid::Shape> pieces;
   // Each feature's solid description as read, by feature id, kept while its text stays.
   std::map<int, std::pair<std::string, nlohmann::json>> parsed;
+  // Each feature worked out into the modeller's (or why not), by feature id, and what it adds to
+  // the plan's key; kept while its text and label stay, and, unless it reads nothing of the
+  // model (`fixed`: all numbers, as the cuts a placement writes), while what expressions read
+  // stays (`worked_reads`): a part that gains one more of hundreds of cuts works out only that.
+  struct Worked {
+    std::string text, label, key, why;
+    bool fixed = false, workable = true, skipped = false;
+    solid::Feature feature;
+  };
+  std::map<int, Worked> worked;
+  std::string worked_reads;
   // What the part is made of, worked out from its features, dimensions and parameters, kept
   // while they stay the same (`plan_inputs`: all that working it out reads).
-  std::string plan_inputs;
+  std::string plan_inputs, plan_held;
   std::shared_ptr<const PlanMemo> plan_memo;
 };
 
@@ -254,12 +265,16 @@ class Evaluation {
       *out = j.get<double>();
     } else if (j.is_boolean()) {
       *out = j.get<bool>() ? 1 : 0;
-    } else if (!context_->Evaluate(j.get<std::string>(), out, &why_)) {
-      return false;
+    } else {
+      reads_model_ = true;
+      if (!context_->Evaluate(j.get<std::string>(), out, &why_)) return false;
     }
     Note(*out);
     return true;
   }
+  // Whether what was worked out read the model (its dimensions and parameters, its outline).
+  void ReadsModel() { reads_model_ = true; }
+  bool reads_model() const { return reads_model_; }
   // A number the solid is built from, noted in the key that tells whether it changed.
   void Note(double value) {
     char buffer[40];
@@ -297,6 +312,7 @@ class Evaluation {
   ExpressionContext* context_;
   std::string* key_;
   std::string why_;
+  bool reads_model_ = false;
 };
 
 solid::Side SideOf(const std::string& name) {
@@ -346,6 +362,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     solid::Block b;
     if (!d.contains("min") && !d.contains("max")) {
       // The part's outline.
+      e.ReadsModel();
       for (size_t i = 0; i < 3; ++i) {
         b.min[i] = model.box.min[i];
         b.max[i] = model.box.max[i];
@@ -552,6 +569,32 @@ const json& Described(Model* part, const Feature& f) {
   return entry.second;
 }
 
+// A feature worked out (SolidCache::Worked: MemoOf forgets those that read the model when
+// what they read changes): its key is "id:", the numbers it is made of, and ";", "-;" when it
+// makes no feature, or "!" and why it cannot be worked out.
+const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d, ExpressionContext* context) {
+  auto& worked = CacheOf(part).worked;
+  const std::string label = FeatureLabel(f);
+  auto known = worked.find(f.id);
+  if (known != worked.end() && known->second.text == f.solid && known->second.label == label) return known->second;
+  if (worked.size() > 4 * part->features.size() + 16) worked.clear();  // features come and go
+  SolidCache::Worked w;
+  w.text = f.solid;
+  w.label = label;
+  w.key = std::to_string(f.id) + ":";
+  Evaluation e(context, &w.key);
+  w.feature.name = label;
+  w.workable = FeatureOf(e, *part, d, &w.feature, &w.skipped);
+  if (!w.workable) {
+    w.why = e.why();
+    w.key += "!" + w.why;
+  } else {
+    w.key += w.skipped ? "-;" : ";";
+  }
+  w.fixed = !e.reads_model();
+  return worked[f.id] = std::move(w);
+}
+
 Plan WorkedOutPlan(Model* part) {
   Plan plan;
   // A part whose features describe no base (none at all, or only the cuts a placement made
@@ -569,25 +612,16 @@ Plan WorkedOutPlan(Model* part) {
   ExpressionContext context(part);
   for (auto& [f, d] : described) {
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
-    const size_t start = plan.key.size();
-    plan.key += std::to_string(f->id) + ":";
-    Evaluation e(&context, &plan.key);
-    solid::Feature feature;
-    feature.name = FeatureLabel(*f);
-    bool skipped = false;
-    if (!FeatureOf(e, *part, *d, &feature, &skipped)) {
-      plan.unworkable.push_back({f, e.why()});
-      plan.key += "!" + e.why();
+    const SolidCache::Worked& w = WorkedOut(part, *f, *d, &context);
+    plan.key += w.key;
+    if (!w.workable) {
+      plan.unworkable.push_back({f, w.why});
       continue;
     }
-    if (skipped) {
-      plan.key += "-;";
-      continue;
-    }
-    plan.features.push_back(feature);
+    if (w.skipped) continue;
+    plan.features.push_back(w.feature);
     plan.owners.push_back(f);
-    plan.key += ";";
-    plan.feature_keys.push_back(plan.key.substr(start));
+    plan.feature_keys.push_back(w.key);
   }
   return plan;
 }
@@ -636,62 +670,75 @@ struct PlanMemo {
 
 namespace {
 
-// All that working out a part's plan reads: each feature (where it is held, its id, status,
-// name, parameters and solid description), each dimension and parameter, and the outline.
-std::string PlanInputs(const Model& part) {
+// All that working out a part's plan reads: each feature (its id, status, name, parameters and
+// solid description), each dimension and parameter, and the outline; and apart (`reads`), what
+// the expressions of the descriptions and an outline block read: the outline, the dimensions,
+// the parameters and the features' parameters, in order. The plan also names the features
+// themselves (`held`: where each is held).
+std::string PlanInputs(const Model& part, std::string* reads, std::string* held) {
   std::string in;
   in.reserve(4096);
-  auto raw = [&in](const void* data, size_t size) { in.append(static_cast<const char*>(data), size); };
-  auto number = [&raw](double v) { raw(&v, sizeof v); };
-  auto text = [&](const std::string& t) {
+  reads->clear();
+  held->clear();
+  auto raw = [](std::string* to, const void* data, size_t size) { to->append(static_cast<const char*>(data), size); };
+  auto number = [&raw](std::string* to, double v) { raw(to, &v, sizeof v); };
+  auto text = [&raw](std::string* to, const std::string& t) {
     const size_t size = t.size();
-    raw(&size, sizeof size);
-    in += t;
+    raw(to, &size, sizeof size);
+    *to += t;
   };
-  auto parameter = [&](const Parameter& p) {
-    text(p.name);
+  auto parameter = [&](std::string* to, const Parameter& p) {
+    text(to, p.name);
     const int type = static_cast<int>(p.value.type);
-    raw(&type, sizeof type);
-    number(p.value.real);
-    raw(&p.value.integer, sizeof p.value.integer);
-    in += p.value.boolean ? '1' : '0';
-    text(p.value.text);
+    raw(to, &type, sizeof type);
+    number(to, p.value.real);
+    raw(to, &p.value.integer, sizeof p.value.integer);
+    *to += p.value.boolean ? '1' : '0';
+    text(to, p.value.text);
   };
-  in += part.box.valid ? 'b' : '-';
+  *reads += part.box.valid ? 'b' : '-';
   for (size_t k = 0; k < 3; ++k) {
-    number(part.box.min[k]);
-    number(part.box.max[k]);
+    number(reads, part.box.min[k]);
+    number(reads, part.box.max[k]);
   }
   for (const auto& f : part.features) {
-    const Feature* held = f.get();
-    raw(&held, sizeof held);
+    const Feature* at = f.get();
+    raw(held, &at, sizeof at);
     const int status = static_cast<int>(f->status);
-    raw(&f->id, sizeof f->id);
-    raw(&status, sizeof status);
-    text(f->name);
-    text(f->solid);
+    raw(&in, &f->id, sizeof f->id);
+    raw(&in, &status, sizeof status);
+    text(&in, f->name);
+    text(&in, f->solid);
+    // A feature without parameters has no name to read (in `in` it is still told apart).
     const size_t count = f->parameters.size();
-    raw(&count, sizeof count);
-    for (const Parameter& p : f->parameters) parameter(p);
+    raw(count ? reads : &in, &count, sizeof count);
+    for (const Parameter& p : f->parameters) parameter(reads, p);
   }
-  in += '|';
+  *reads += '|';
   for (const Dimension& d : part.dimensions) {
-    text(d.symbol);
-    number(d.Signed());
+    text(reads, d.symbol);
+    number(reads, d.Signed());
   }
-  in += '|';
-  for (const Parameter& p : part.parameters) parameter(p);
-  return in;
+  *reads += '|';
+  for (const Parameter& p : part.parameters) parameter(reads, p);
+  return in + '|' + *reads;
 }
 
-// What a part is made of: worked out again only when something it is worked out from changed.
+// What a part is made of: worked out again only when something it is worked out from changed,
+// and then each feature again only when it or what its description reads changed.
 std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   SolidCache& cache = CacheOf(part);
-  std::string inputs = PlanInputs(*part);
-  if (cache.plan_memo && cache.plan_inputs == inputs) return cache.plan_memo;
+  std::string reads, held;
+  std::string inputs = PlanInputs(*part, &reads, &held);
+  if (cache.plan_memo && cache.plan_inputs == inputs && cache.plan_held == held) return cache.plan_memo;
+  if (cache.worked_reads != reads) {
+    for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
+    cache.worked_reads = std::move(reads);
+  }
   auto memo = std::make_shared<PlanMemo>();
   memo->search = WorkedOutSearchPlan(part);
   cache.plan_inputs = std::move(inputs);
+  cache.plan_held = std::move(held);
   cache.plan_memo = memo;
   return memo;
 }
@@ -926,6 +973,7 @@ const solid::CutTool& ToolOf(Model* part, const SearchPlan& search, size_t i) {
 // none when they are not round.
 const std::vector<solid::RoundTool>& RoundToolsOf(Model* part, const SearchPlan& search, size_t i) {
   SolidCache& cache = *part->solid_cache;
+  if (cache.tool_rounds.size() > 2 * search.plan.features.size() + 16) cache.tool_rounds.clear();  // cuts come and go
   const std::string& key = search.plan.feature_keys[i];
   auto made = cache.tool_rounds.find(key);
   if (made == cache.tool_rounds.end()) {
@@ -992,20 +1040,22 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
         search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
     }
     if (search.reach[i].first && !ShareVolume(search.reach[i].second, near)) continue;
+    // A round cut is known by its spans: its tools are not made.
+    if (rounds) {
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      for (const solid::RoundTool& t : round) {
+        const solid::Box box = solid::RoundToolBox(t);
+        if (ShareVolume(box, near)) rounds->push_back({t, box});
+      }
+      if (!round.empty()) continue;
+    }
     const solid::CutTool& tool = ToolOf(part, search, i);
     auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
     boxes.resize(tool.shapes.size(), {-1, solid::Box()});
-    // A round tool is no box: it is measured on its spans, and its loose box is enough.
-    const std::vector<solid::RoundTool>* round = rounds ? &RoundToolsOf(part, search, i) : nullptr;
-    if (round && round->size() != tool.shapes.size()) round = nullptr;
     for (size_t k = 0; k < tool.shapes.size(); ++k) {
       // A tool whose box (the loose one, then the tight one) shares no volume with `near`
       // takes nothing from it.
       if (!ShareVolume(tool.shapes[k].second, near)) continue;
-      if (round) {
-        rounds->push_back({(*round)[k], tool.shapes[k].second});
-        continue;
-      }
       if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
       if (!ShareVolume(boxes[k].second, near)) continue;
       if (boxes[k].first == 1) {
@@ -1107,14 +1157,11 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
     else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) rounds.push_back({st->base, st->axis, st->steps});
     else return false;
   }
-  // One body is the solid when it builds; bodies joined, when the part's solid was built of them.
-  if (rounds.empty()) return false;
-  if (rounds.size() == 1 && !solid::RoundBodyBuilds(search.plan.features[0])) return false;
-  if (rounds.size() > 1) {
-    if (!*whole) return false;
-    const PartSolid& built = SolidOfPart(part);
-    if (built.shape.IsNull() || !built.failures.empty()) return false;
-  }
+  // Every body builds; one is the solid, and bodies on one axis, each touching or reaching into
+  // those before it along the axis, join into one (their union, checked below).
+  if (rounds.empty() || (rounds.size() > 1 && !*whole)) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (!solid::RoundBodyBuilds(search.plan.features[i])) return false;
   const solid::Vec3 origin = rounds[0].base;
   solid::Vec3 unit = rounds[0].axis;
   const double norm = std::sqrt(unit[0] * unit[0] + unit[1] * unit[1] + unit[2] * unit[2]);
@@ -1133,12 +1180,23 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
     for (size_t k = 0; k < 3; ++k)
       if (std::fabs(offset[k] - along * unit[k]) > kTolerance) return false;
     double at = along;
+    const size_t first = pieces.size();
     for (const solid::Step& step : r.steps) {
       if (!(step.diameter > 0) || !(step.length > 0) || !std::isfinite(step.diameter) || !std::isfinite(step.length))
         return false;
       const double next = at + (turn > 0 ? step.length : -step.length);
       pieces.push_back({std::min(at, next), std::max(at, next), step.diameter / 2});
       at = next;
+    }
+    // A body joined to the solid must touch it (else its build fails).
+    if (first > 0) {
+      const double from = std::min(along, at), to = std::max(along, at);
+      double lo = pieces[0].start, hi = pieces[0].end;
+      for (size_t k = 1; k < first; ++k) {
+        lo = std::min(lo, pieces[k].start);
+        hi = std::max(hi, pieces[k].end);
+      }
+      if (from > hi + kTolerance || to < lo - kTolerance) return false;
     }
   }
   // The union: between every two ends, the widest piece there.
@@ -1157,6 +1215,20 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   *point = origin;
   *direction = unit;
   return !sections->empty();
+}
+
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools) {
+  tools->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local() || SettledOf(part, search).settled.IsNull()) return false;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (round.empty()) return false;
+    tools->insert(tools->end(), round.begin(), round.end());
+  }
+  return true;
 }
 
 bool SolidExtent(Model* part, solid::Box* extent) {

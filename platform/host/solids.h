@@ -52,7 +52,8 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape);
 // of its own base solids where it stands now, as an ejector's placement cuts it), so that the
 // two share nothing.
 // Given `rounds`, a tool that is round about an axis (solid::RoundCutTools: a hole, a quilt
-// cut of cylinders) goes there, with a box around it, instead of to `others`.
+// cut of cylinders) goes there, with its box, instead of to `others`; such a tool is known by
+// its spans and never made (a plate with hundreds of ejectors' cuts makes none of them).
 struct RoundHole {
   solid::RoundTool tool;
   solid::Box box;
@@ -61,13 +62,19 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
                std::vector<solid::Box>* others = nullptr, std::vector<RoundHole>* rounds = nullptr);
 bool StandsInALastCut(Model* part, Model* other, const Transform& at);
 // A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
-// one axis (cylinders and stepped cylinders, nothing else, all built): a point of the axis and
+// one axis (cylinders and stepped cylinders, nothing else, each of values its build takes and
+// each touching those before it, so that they join): a point of the axis and
 // its unit direction in the part's frame, and along it the sections of one radius, from
 // `start` to `end` measured from the point. False for any other part.
 struct RoundSection {
   double start, end, radius;
 };
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
+// The tools of a part's last cuts (those after its solid before its last cuts) when every one
+// is round (solid::RoundCutTools), in the part's frame: that solid less these is the part's
+// solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not
+// round.
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools);
 // Builds, side by side, what SolidNear reads of each part that is not current.
 void BuildSolidsForSearch(const std::vector<Model*>& parts);
 // While one lives on a thread, no model changes there: the searches above work out what each

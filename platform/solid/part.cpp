@@ -830,28 +830,60 @@ bool RoundBody(const Body& body, const Frame& frame, RoundTool* tool) {
 
 }  // namespace
 
+namespace {
+// The box of a round tool's spans, each a cylinder of its radius; with `inner`, a tapered span
+// as its axis alone, so that the box lies within the tool's tight box.
+Box SpansBox(const RoundTool& tool, bool inner) {
+  Box box;
+  const Vec3 d = Unit(tool.direction);
+  for (const RoundSpan& span : tool.spans)
+    for (double at : {span.start, span.end}) {
+      Box disc;
+      disc.empty = false;
+      for (int k = 0; k < 3; ++k) {
+        const double centre = tool.point[k] + at * d[k];
+        const double reach = (inner && span.taper ? 0 : span.radius) * std::sqrt(std::max(0.0, 1 - d[k] * d[k]));
+        disc.min[k] = centre - reach;
+        disc.max[k] = centre + reach;
+      }
+      box = Union(box, disc);
+    }
+  return box;
+}
+}  // namespace
+
+Box RoundToolBox(const RoundTool& tool) { return SpansBox(tool, false); }
+
 bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools) {
   tools->clear();
   try {
     if (const auto* h = std::get_if<Hole>(&cut.kind)) {
       const HoleProfiles made = ProfilesOf(*h, solid_box, cut.name);
-      for (size_t k = 0; k < made.at.size(); ++k)
+      for (size_t k = 0; k < made.at.size(); ++k) {
         tools->push_back({made.at[k], made.direction, SpansOf(made.profiles[k])});
+        if (!BoxesMeet(SpansBox(tools->back(), true), solid_box)) Fail("a position misses the solid");
+      }
       return true;
     }
     const auto* q = std::get_if<QuiltCut>(&cut.kind);
     if (!q) return false;
+    CheckFrame(q->frame, "the quilt cut's frame");
     std::vector<Body> bodies;
     if (const auto* c = std::get_if<Cylinder>(&q->volume)) bodies.push_back(*c);
     else if (const auto* list = std::get_if<Bodies>(&q->volume)) bodies = list->bodies;
+    // The whole quilt cut is one position.
+    Box position;
     for (const Body& body : bodies) {
       RoundTool tool;
-      if (!RoundBody(body, q->frame, &tool)) {
+      if (!RoundBodyBuilds({"", std::visit([](const auto& b) { return FeatureKind(b); }, body)}) ||
+          !RoundBody(body, q->frame, &tool)) {
         tools->clear();
         return false;
       }
+      position = Union(position, SpansBox(tool, true));
       tools->push_back(std::move(tool));
     }
+    if (!BoxesMeet(position, solid_box)) Fail("the quilt cut misses the solid");
     return !tools->empty();
   } catch (const FeatureError&) {
     tools->clear();

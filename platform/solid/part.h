@@ -235,7 +235,10 @@ bool CutToolReach(const Feature& cut, Box* reach);
 // stepped cylinders. Each gives a point of its axis and its unit direction (the part's frame)
 // and, along it from that point, its spans of one radius; a span whose radius changes along
 // it (a countersink, a drill point) is `taper`, at its widest radius. False for any other cut
-// (a pocket, a slot, a quilt cut of blocks ...) or one whose values its build refuses.
+// (a pocket, a slot, a quilt cut of blocks ...), one whose values its build refuses, or one
+// with a position that does not plainly reach `solid_box` (whether the build refuses that
+// one goes by the modeller's looser boxes: MakeCutTool tells). Where it answers, MakeCutTool
+// makes tools of these shapes and no failure: what the cut removes is known without them.
 struct RoundSpan {
   double start, end, radius;
   bool taper;
@@ -245,6 +248,8 @@ struct RoundTool {
   std::vector<RoundSpan> spans;
 };
 bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools);
+// The tight box of a round tool: of each span as a cylinder of its radius.
+Box RoundToolBox(const RoundTool& tool);
 
 // The material of `solid` inside `near` (a box of the solid's frame), less `tools` (shapes of
 // that frame): inside `near` it holds what the solid cut by every one of the tools holds, and

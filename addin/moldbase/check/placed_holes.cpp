@@ -135,17 +135,19 @@ void CheckPartsInTheirHoles(const PlacedCheck& check) {
       parts.push_back({PlacedCheck::At(c), c.handle, c.path, c.box});
 
   // Boxes first: only where a part's box shares volume with a plate's do the solids tell.
-  std::vector<ProLegacySelection> records;
-  std::vector<std::pair<const Occurrence*, const Occurrence*>> pairs;
+  std::vector<std::pair<const Occurrence*, const Occurrence*>> meeting, pairs;
   for (const Occurrence& part : parts)
-    for (const Occurrence& plate : plates) {
-      if (!BoxesShareVolume(part.box, plate.box)) continue;
-      ProLegacySelection a, b;
-      if (!Record(reading.handle, part, &a) || !Record(reading.handle, plate, &b)) continue;
-      records.push_back(a);
-      records.push_back(b);
-      pairs.push_back({&part, &plate});
-    }
+    for (const Occurrence& plate : plates)
+      if (BoxesShareVolume(part.box, plate.box)) meeting.push_back({&part, &plate});
+  std::vector<ProLegacySelection> records;
+  records.reserve(2 * meeting.size());  // a record is large: the array is made once
+  for (const auto& [part, plate] : meeting) {
+    ProLegacySelection a, b;
+    if (!Record(reading.handle, *part, &a) || !Record(reading.handle, *plate, &b)) continue;
+    records.push_back(a);
+    records.push_back(b);
+    pairs.push_back({part, plate});
+  }
   if (pairs.empty()) return;
   // All pairs at once (the host builds their solids side by side); a pair that shares volume is
   // then told by its own search, as several parts may share one model.

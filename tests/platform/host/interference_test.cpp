@@ -116,9 +116,10 @@ TEST_F(LocalInterference, APinSharesWithThePlatePieceWhatItSharesWithTheWholePla
 }
 
 // What the search measures without the modeller (a round part's sections against a plate made
-// of boxes near it, two round parts on parallel axes, a quilt's space against boxes) is what
-// the whole solids share, and where; a case it cannot tell (a box's side or a round tool across
-// a section) goes to the modeller and still gives the whole solids' answer.
+// of boxes near it, two round parts on parallel axes with the bores their last cuts make, a
+// quilt's space against boxes) is what the whole solids share, and where; a case it cannot
+// tell (a box's side or a round tool across a section, rims crossing on a leaning axis) goes to
+// the modeller and still gives the whole solids' answer.
 class MeasuredOnSections : public LocalInterference {
  protected:
   void SetUp() override {
@@ -134,7 +135,17 @@ class MeasuredOnSections : public LocalInterference {
                     "solid": {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": 30, "length": 50}},
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
           "diameter": 16}}]})");
-    for (const char* name : {"bush", "tube"}) {
+    // A pin of 12 and 8 from 50 below its top, with a shank of 6 on it, 20 long; and the same
+    // shank standing 5 above it, which its build cannot join (the part is the pin alone).
+    for (const auto& [name, start] : {std::pair{"jointed", 0}, std::pair{"parted", 5}})
+      WriteModel(std::string(name) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + std::string(name) +
+                                                 R"(", "type": "part",
+        "box": {"min": [-6, -6, -50], "max": [6, 6, 25]},
+        "features": [{"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, -50],
+          "axis": [0, 0, 1], "steps": [[12, 20], [8, 30]]}},
+          {"id": 2, "type": "protrusion", "name": "SHANK", "solid": {"kind": "cylinder", "base": [0, 0, )" +
+                                                 std::to_string(start) + R"(], "diameter": 6, "length": 20}}]})");
+    for (const char* name : {"bush", "tube", "jointed", "parted"}) {
       host::Model* model = nullptr;
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk);
       models_[name] = model;
@@ -158,7 +169,11 @@ class MeasuredOnSections : public LocalInterference {
   }
 
   // The answer of the search against that of the whole solids (the space of a quilt as its box).
-  void ExpectTheWholeAnswer(const host::Occurrence& first, const host::Occurrence& second, bool shares) {
+  // Where the rims of two cylinders cross at an angle, the modeller's solid follows their curve
+  // of intersection only closely: given the `exact` volume, the search must find it and the
+  // whole solids come within 1e-4 of it.
+  void ExpectTheWholeAnswer(const host::Occurrence& first, const host::Occurrence& second, bool shares,
+                            double exact = 0) {
     std::vector<host::Interference> found;
     ASSERT_EQ(host::ComputeInterference(first, second, &found), host::kOk);
     solid::Placed whole[2];
@@ -184,7 +199,10 @@ class MeasuredOnSections : public LocalInterference {
       return;
     }
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_NEAR(found[0].volume, overlap.volume, 1e-6 * overlap.volume);
+    EXPECT_NEAR(found[0].volume, overlap.volume, (exact > 0 ? 1e-4 : 1e-6) * overlap.volume);
+    if (exact > 0) {
+      EXPECT_NEAR(found[0].volume, exact, 1e-9 * exact);
+    }
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_NEAR(found[0].overlap.min[k], overlap.where.min[k], 1e-6) << k;
       EXPECT_NEAR(found[0].overlap.max[k], overlap.where.max[k], 1e-6) << k;
@@ -212,6 +230,9 @@ TEST_F(MeasuredOnSections, RoundPartsAndPlatesShareWhatTheWholeSolidsShare) {
       {"a bush across the pocket's wall", "bush", {10 - 110, 20, 30}, {0, 0, 1}, true},
       {"a bush lying along the plate's x, in steel", "bush", {10 + 20, 20 - 40, -30}, {0, -1, 0}, true},
       {"a tube in steel", "tube", {10 + 60, 20 - 60, 10}, {0, 0, 1}, true},
+      {"a pin with its shank, in steel", "jointed", {10, 20, -10}, {0, 0, 1}, true},
+      {"a pin with its shank, turned down into the hole of 8", "jointed", {10, 20 + 50, -25}, {0, 0, -1}, false},
+      {"a pin whose shank stands apart, in steel", "parted", {10, 20, -10}, {0, 0, 1}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,6 +243,8 @@ TEST_F(MeasuredOnSections, RoundPartsAndPlatesShareWhatTheWholeSolidsShare) {
 TEST_F(MeasuredOnSections, RoundPartsOnParallelAxesShareWhatTheirSolidsShare) {
   const host::Occurrence bush{Place(models_["bush"], {0, 0, 0}), nullptr};
   const host::Occurrence tube{Place(models_["tube"], {300, 0, 0}), nullptr};
+  const host::Vec3 leaning{0, 0.6, 0.8};
+  const host::Occurrence leaning_bush{Place(models_["bush"], {-300, 0, 0}, leaning), nullptr};
   const struct {
     const char* what;
     const host::Occurrence* around;
@@ -232,8 +255,12 @@ TEST_F(MeasuredOnSections, RoundPartsOnParallelAxesShareWhatTheirSolidsShare) {
       {"a pin inside the bush, turned the other way", &bush, {3, -2, -90}, {0, 0, -1}, true},
       {"a pin touching the bush from outside", &bush, {14, 0, 20}, {0, 0, 1}, false},
       {"a pin across the bush's side", &bush, {12, 0, 20}, {0, 0, 1}, true},
+      {"a pin across the side of a leaning bush, leaning alike", &leaning_bush, {-300 + 12, 0, 0}, leaning, true},
       {"a pin in the tube's bore", &tube, {302, 0, 20}, {0, 0, 1}, false},
       {"a pin in the tube's wall", &tube, {300 + 11.5, 0, 20}, {0, 0, 1}, true},
+      {"a pin across the tube's outer rim", &tube, {300, 13, 20}, {0, 0, 1}, true},
+      {"a pin across the rim of the tube's bore", &tube, {300 - 6, 0, 20}, {0, 0, 1}, true},
+      {"a pin turned the other way, its end across the tube's rims", &tube, {300, -11.5, -30}, {0, 0, -1}, true},
       {"a pin clear of the tube", &tube, {300 + 19, 0, 20}, {0, 0, 1}, false},
   };
   for (const auto& c : cases) {
@@ -263,8 +290,9 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceSharesWithAPlateWhatItsBoxShares) {
 
 // Round parts standing in round cuts on their own axis (a screw in its counterbored hole, a pin
 // in a tapped hole, in a countersunk hole, in an ejector's cut of a headed pin) are measured on
-// their sections too; whatever crosses a round cut's rim, a tapered span or a cut across the
-// axis still goes to the modeller. Every answer is the whole solids'.
+// their sections too, and so are those crossing a hole square to their axis within its length
+// (a tapped hole from a plate's side); whatever crosses a round cut's rim, a tapered span or a
+// hole's end across the axis still goes to the modeller. Every answer is the whole solids'.
 class RoundPartsInRoundCuts : public MeasuredOnSections {
  protected:
   void SetUp() override {
@@ -293,11 +321,16 @@ class RoundPartsInRoundCuts : public MeasuredOnSections {
       "box": {"min": [-9, -9, -72], "max": [9, 9, 0]},
       "features": [{"id": 1, "type": "protrusion", "name": "SCREW", "solid": {"kind": "stepped", "base": [0, 0, 0],
         "axis": [0, 0, -1], "steps": [[18, 12], [12, 60]]}}]})");
+    // A pin of 4 with a head of 8, 20 long, at its foot.
+    WriteModel("headed.prt", R"({"format": "tarnis-model 1", "name": "headed", "type": "part",
+      "box": {"min": [-4, -4, -100], "max": [4, 4, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[4, 80], [8, 20]]}}]})");
     WriteModel("pin4.prt", R"({"format": "tarnis-model 1", "name": "pin4", "type": "part",
       "box": {"min": [-2, -2, -100], "max": [2, 2, 0]},
       "features": [{"id": 1, "type": "protrusion", "name": "PIN",
                     "solid": {"kind": "cylinder", "base": [0, 0, -100], "diameter": 4, "length": 100}}]})");
-    for (const char* name : {"holed", "screw", "pin4"}) {
+    for (const char* name : {"holed", "screw", "pin4", "headed"}) {
       host::Model* model = nullptr;
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk);
       models_[name] = model;
@@ -316,6 +349,7 @@ TEST_F(RoundPartsInRoundCuts, ShareWhatTheWholeSolidsShare) {
     const char* model;
     double x, y, z;
     bool shares;
+    double exact = 0;  // where the whole solids only come close (ExpectTheWholeAnswer)
   } cases[] = {
       {"a screw in its counterbored hole, its head on the floor", "screw", 0, 0, -1, false},
       {"a screw standing higher in its hole", "screw", 0, 0, 5, false},
@@ -329,12 +363,22 @@ TEST_F(RoundPartsInRoundCuts, ShareWhatTheWholeSolidsShare) {
       {"a pin of 4 in the headed pin's cut", "pin4", 0, 50, 24, false},
       {"a pin of 8 in the headed pin's cut", "pin", 0, 50, 24, true},
       {"a pin of 4 across the hole along x", "pin4", 90, -50, 0, true},
+      {"a pin of 8 across the hole along x", "pin", 80, -50, 0, true},
+      // The pin's 40 mm in the plate, 160 pi, less what the hole takes: the integral from 3 to 6
+      // of 4 sqrt(4 - (t - 5)^2) sqrt(36 - t^2) dt, 71.12073989744269.
+      {"a pin of 4 half across the hole along x", "pin4", 90, -50 + 5, 0, true, 431.53408467692422},
+      {"a pin of 4 beside the hole along x, clear of it", "pin4", 90, -50 + 9, 0, true},
+      {"a pin of 4 beyond the bottom of the hole along x", "pin4", 57, -50, 0, true},
+      {"a pin of 4 across the edge of the bottom of the hole along x", "pin4", 61, -50, 0, true},
+      {"a pin of 4 ending in the hole along x", "pin4", 90, -50, 80, true},
+      {"a headed pin across the hole along x, its head's step in the hole", "headed", 80, -50, 63, true},
       {"a pin of 4 in steel beside the counterbore", "pin4", 0, 15, 0, true},
       {"a pin of 8 in the counterbore, its foot on the floor", "pin", 0, 5, 87, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ExpectTheWholeAnswer(plate, {Place(models_[c.model], {500 + c.x, -c.y, -c.z}, down), nullptr}, c.shares);
+    ExpectTheWholeAnswer(plate, {Place(models_[c.model], {500 + c.x, -c.y, -c.z}, down), nullptr}, c.shares,
+                         c.exact);
   }
 }
 
