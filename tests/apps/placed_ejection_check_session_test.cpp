@@ -15,6 +15,7 @@
 
 #include "example_session.h"
 
+namespace placed_ejection_check_session_test {
 namespace {
 
 const char* const kNewProject =
@@ -234,3 +235,4 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
 }
 
 }  // namespace
+}  // namespace placed_ejection_check_session_test
