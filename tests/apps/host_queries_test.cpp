@@ -10,6 +10,7 @@
 
 #include "example_session.h"
 
+namespace host_queries_test {
 namespace {
 
 using testing_support::HostRun;
@@ -242,3 +243,4 @@ TEST(WorkingFolder, TheRepositoryAndTheInstallationAreRefused) {
 }
 
 }  // namespace
+}  // namespace host_queries_test

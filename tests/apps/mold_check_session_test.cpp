@@ -11,6 +11,7 @@
 
 #include "example_session.h"
 
+namespace mold_check_session_test {
 namespace {
 
 const char* const kNewProject =
@@ -109,3 +110,4 @@ TEST(MoldCheckSession, AHascoHotRunnerBaseIsConsistent) {
 }
 
 }  // namespace
+}  // namespace mold_check_session_test

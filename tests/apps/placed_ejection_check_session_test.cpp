@@ -16,6 +16,7 @@
 
 #include "example_session.h"
 
+namespace placed_ejection_check_session_test {
 namespace {
 
 const char* const kNewProject =
@@ -301,3 +302,4 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
 }
 
 }  // namespace
+}  // namespace placed_ejection_check_session_test

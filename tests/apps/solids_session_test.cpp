@@ -15,6 +15,7 @@
 #include "toolkit/geometry.h"
 #include "toolkit/handles.h"
 
+namespace solids_session_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -156,3 +157,4 @@ TEST(SolidsSession, AHascoBasesSleevesBushingsAndScrewsStandInTheirHoles) {
 }
 
 }  // namespace
+}  // namespace solids_session_test

@@ -20,6 +20,7 @@
 #include "components/taper_pin_screw_dialog.h"
 #include "support/temp_dir.h"
 
+namespace interlock_test {
 namespace {
 
 // A size file of records, each value padded with blanks to 20 bytes and followed by a
@@ -689,3 +690,4 @@ TEST_F(OwnInterlockInstallation, AShortSizeFileKeepsTheSizeShownAndItsValues) {
 }
 
 }  // namespace
+}  // namespace interlock_test

@@ -13,6 +13,7 @@
 #include "components/sprue_bushing_spec.h"
 #include "support/temp_dir.h"
 
+namespace sprue_bushing_test {
 namespace {
 
 enum : int {
@@ -247,3 +248,4 @@ TEST_F(SprueBushings, RefusalsLeaveEveryModelAsItWas) {
 }
 
 }  // namespace
+}  // namespace sprue_bushing_test

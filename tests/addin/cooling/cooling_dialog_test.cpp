@@ -11,6 +11,7 @@
 #include "addin/cooling/cooling_fixture.h"
 #include "cooling/cooling_dialog.h"
 
+namespace cooling_dialog_test {
 namespace {
 
 constexpr int kNipple = 2501, kPlug = 2502, kORing = 2503, kBlind = 2505;
@@ -317,3 +318,4 @@ TEST_F(CoolingDialog, AnUnreadableSpecificationAndASupplierThatIsAPathReadNothin
 }
 
 }  // namespace
+}  // namespace cooling_dialog_test

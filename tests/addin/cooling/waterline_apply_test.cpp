@@ -12,6 +12,7 @@
 #include "addin/cooling/cooling_fixture.h"
 #include "cooling/cooling_dialog.h"
 
+namespace waterline_apply_test {
 namespace {
 
 constexpr int kNipple = 2501, kPlug = 2502, kORing = 2503, kBlind = 2505;
@@ -378,3 +379,4 @@ TEST(WaterlineValues, TheChecksHoldAtTheirBoundsAndEachKindHandsItsArray) {
 }
 
 }  // namespace
+}  // namespace waterline_apply_test

@@ -23,6 +23,7 @@
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 
+namespace waterline_steel_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -207,3 +208,4 @@ TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
 }
 
 }  // namespace
+}  // namespace waterline_steel_test

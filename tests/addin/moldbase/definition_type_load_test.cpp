@@ -12,6 +12,7 @@
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 
+namespace definition_type_load_test {
 namespace {
 
 using moldbase_testing::DefinitionTest;
@@ -260,3 +261,4 @@ TEST_F(Load, RefusalsAndCancelLeaveTheDialogAsItWas) {
 }
 
 }  // namespace
+}  // namespace definition_type_load_test

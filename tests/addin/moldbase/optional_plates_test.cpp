@@ -14,6 +14,7 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+namespace optional_plates_test {
 namespace {
 
 using host::ModelType;
@@ -283,4 +284,5 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
 }
 
 }  // namespace
+}  // namespace optional_plates_test
 }  // namespace moldbase_testing

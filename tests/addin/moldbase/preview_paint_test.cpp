@@ -12,6 +12,7 @@
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "win32/drawing.h"
 
+namespace preview_paint_test {
 namespace {
 
 using moldbase_testing::DefinitionTest;
@@ -124,3 +125,4 @@ TEST_F(PreviewPaint, ARecordWithoutSizesPaintsOnlyTheFrameAndTheTexts) {
 }
 
 }  // namespace
+}  // namespace preview_paint_test

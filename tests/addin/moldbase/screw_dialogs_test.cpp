@@ -16,6 +16,7 @@
 #include "moldbase/record/standard_lengths.h"
 #include "pin_dialogs_fixture.h"
 
+namespace screw_dialogs_test {
 namespace {
 
 using moldbase_testing::PinDialogsTest;
@@ -401,3 +402,4 @@ TEST_F(CoreScrews, TheDetailButtonsAreOwnerDrawn) {
 }
 
 }  // namespace
+}  // namespace screw_dialogs_test

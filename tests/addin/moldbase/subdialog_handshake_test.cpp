@@ -24,6 +24,7 @@
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/standard_lengths.h"
 
+namespace subdialog_handshake_test {
 namespace {
 
 using moldbase_testing::AccessoriesTest;
@@ -222,3 +223,4 @@ TEST_F(Handshake, EachRegionOpensItsPlatesDialog) {
 }
 
 }  // namespace
+}  // namespace subdialog_handshake_test

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace image_list_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -111,3 +112,4 @@ TEST_F(ImageListTest, AControlShowingADestroyedListShowsNoPictures) {
 }
 
 }  // namespace
+}  // namespace image_list_test

@@ -8,6 +8,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace inspect_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -204,3 +205,4 @@ TEST_F(InspectTest, AValueTheDialogPutsBackIsNoted) {
 }
 
 }  // namespace
+}  // namespace inspect_test

@@ -7,6 +7,7 @@
 #include "platform/mfc/mfc_fixture.h"
 #include "platform/win32/xml_check.h"
 
+namespace listview_look_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -49,3 +50,4 @@ TEST_F(ListViewLookTest, ReportRowsAndIconLabelsShowInThePicture) {
 }
 
 }  // namespace
+}  // namespace listview_look_test

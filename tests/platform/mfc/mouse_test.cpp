@@ -6,6 +6,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace mouse_test {
 namespace {
 
 // A dialog with a page (a child dialog) that holds a black picture frame and a button.
@@ -119,3 +120,4 @@ TEST_F(MouseTest, APointOffTheDialogOrAWrongStepIsRefused) {
 }
 
 }  // namespace
+}  // namespace mouse_test

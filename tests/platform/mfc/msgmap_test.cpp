@@ -5,6 +5,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace msgmap_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -211,3 +212,4 @@ TEST_F(PaintTest, InvalidVisibleWindowsArePaintedOnceWhenTheQueueIsPumped) {
 }
 
 }  // namespace
+}  // namespace msgmap_test

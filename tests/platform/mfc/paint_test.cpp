@@ -9,6 +9,7 @@
 #include "platform/win32/xml_check.h"
 #include "win32/resources.h"
 
+namespace paint_test {
 namespace {
 
 constexpr int kLogo = 62002;
@@ -513,3 +514,4 @@ TEST_F(WindowPaintTest, TemporaryWrappersLiveUntilIdleAndNeverFreeTheirHandles) 
 }
 
 }  // namespace
+}  // namespace paint_test

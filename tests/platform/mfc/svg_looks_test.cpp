@@ -8,6 +8,7 @@
 #include "platform/mfc/mfc_fixture.h"
 #include "platform/win32/xml_check.h"
 
+namespace svg_looks_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -68,3 +69,4 @@ TEST_F(SvgLooksTest, TreeItemsTabsAndAClippedPage) {
 }
 
 }  // namespace
+}  // namespace svg_looks_test

@@ -8,6 +8,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace tabctrl_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -224,3 +225,4 @@ TEST_F(TabCtrlTest, TabsAndTheDisplayAreaFollowTheLayout) {
 }
 
 }  // namespace
+}  // namespace tabctrl_test

@@ -7,6 +7,7 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace treeview_test {
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -330,3 +331,4 @@ TEST_F(TreeViewTest, TheDesignersPathsMayHoldSlashesAndPositions) {
 }
 
 }  // namespace
+}  // namespace treeview_test

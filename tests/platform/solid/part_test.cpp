@@ -6,6 +6,7 @@
 
 #include "solid/part.h"
 
+namespace part_test {
 namespace {
 
 using solid::Feature;
@@ -267,3 +268,4 @@ TEST(SolidPart, TapDrillDiameters) {
 }
 
 }  // namespace
+}  // namespace part_test

@@ -10,6 +10,7 @@
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
+namespace assembly_test {
 namespace {
 
 // top.asm: its own datums, a base plate at height 50 (component 40) and an empty
@@ -693,3 +694,4 @@ TEST_F(Regeneration, RecordedConstraintsAreReadAgainFromTheFile) {
 }
 
 }  // namespace
+}  // namespace assembly_test

@@ -8,6 +8,7 @@
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
+namespace geometry_and_features_test {
 namespace {
 
 const char* kScrew = R"({"format": "tarnis-model 1", "name": "screw", "type": "part", "features": [
@@ -451,3 +452,4 @@ TEST_F(Distances, AHighlightIsRecordedWithItsColour) {
             (std::vector<std::string>{"highlighted point P1 of PLATE.PRT in 12 in colour 1",
                                       "highlighted surface ADTM1 of CORE.ASM in colour 8"}));
 }
+}  // namespace geometry_and_features_test

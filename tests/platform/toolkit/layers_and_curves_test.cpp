@@ -9,6 +9,7 @@
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
+namespace layers_and_curves_test {
 namespace {
 
 const char* kInsert = R"({"format": "tarnis-model 1", "name": "insert", "type": "part", "features": [
@@ -184,3 +185,4 @@ TEST_F(LayersAndCurves, FacesOfTwoComponentsAreMeasuredAcrossTheirPaths) {
 }
 
 }  // namespace
+}  // namespace layers_and_curves_test
