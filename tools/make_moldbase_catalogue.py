@@ -442,6 +442,8 @@ def support_pin_fits(supplier, d, block_width):
 # The puller bolts are placed for the default bolt of 12 mm, the counterbore of its head in the
 # runner stripper plate (or the top clamp plate) clear of its neighbours.
 PULLER_BOLT_CLEARANCE = (18 + 2) / 2
+# The hole of the default bolt's shank in the core side's plates.
+PULLER_BOLT_HOLE = (12 + 1) / 2
 
 
 def puller_bolt_places(supplier, v, p, width, length):
@@ -463,6 +465,16 @@ def puller_bolt_places(supplier, v, p, width, length):
                  # the eyebolts' tapped holes in the plates' sides, at the middle of the length
                  (half_w - 12, 0, 14)]
     obstacles += [(half_w - v["sx"], y, cb) for y in rows]
+    # Bolt A hangs on into the core side's plates, where the return pins and ejector guide
+    # pins stand in either layout (across the width turned with the ejector plates, between
+    # the blocks along the ends), beside either plate supplier's blocks: there the pins' holes
+    # (half a millimetre round them) keep clear of the bolt's shank, which has no head there.
+    blocks = [plate_data(s, width, length) for s in SUPPLIERS if width in s.plates]
+    core_side = []
+    for b in blocks:
+        for across, along, d in (("rx", "ry", v["rp"]), ("ex", "ey", v["egp"])):
+            r = d / 2 + 0.5 + PULLER_BOLT_HOLE - PULLER_BOLT_CLEARANCE
+            core_side += [(half_w - v[along], half_l - b["sbw"] - b["sbc"] - v[across], r)]
 
     def clear(x, y, taken):
         for ox, oy, r in taken:
@@ -482,7 +494,7 @@ def puller_bolt_places(supplier, v, p, width, length):
                         return ex, ey
         raise AssertionError("no room for the puller bolts of %s %d x %d" % (supplier.name, width, length))
 
-    ax, ay = place(obstacles)
+    ax, ay = place(obstacles + core_side)
     bx, by = place(obstacles + [(half_w - ax, half_l - ay, PULLER_BOLT_CLEARANCE)])
     return ax, ay, bx, by
 

@@ -397,6 +397,14 @@ TEST_F(MoldWalk, SupportPinsStandClearOfTheSpaceBlockScrews) {
   EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
 }
 
+// Puller bolt A hangs on into the core side's plates. Across the width the return pins and
+// ejector guide pins stand turned with the ejector plates, elsewhere than along it: on the
+// narrowest simplified pin-point base the bolt's shank stood in an ejector guide pin there.
+TEST_F(MoldWalk, PullerBoltAStandsClearOfTheCoreSidePinsAcrossTheWidth) {
+  const Base bases[] = {{"HASCO", kSimplifiedPinPointGate, "LKM", "150", "150", "FCI型", true}};
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+}
+
 // With HASCO's guides, the fourth guide pin is one step wider than the other three: on the
 // types whose B plate holds bushings on the guide pins' axes, its bushing is bored for it.
 TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
