@@ -38,6 +38,7 @@ bool LifterATBlockScrewFor(const CString& m_text, double retainer, LifterATBlock
   CStringArray row;
   if (!IsDigitsOnly(m_text) || ReadScrewDataRow(m_text, row) != PRO_TK_NO_ERROR) return false;
   const double m = std::atof(m_text), c10 = std::atof(row[8]), c11 = std::atof(row[9]);
+  screw->c3 = std::atof(row[1]);
   screw->length_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_text + "ScrewLSeries.txt",
                                        retainer - 1.0 + m * LifterAThreadFactor(m));
   if (screw->length_text.IsEmpty()) return false;
@@ -142,12 +143,11 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
   // plate's thickness (the ejector plate's would sink the head into the ejector plate).
   const double m = Num(m_strM), tep = Num(m_strThicknessERP);
   LifterATBlockScrew tb_screw;
-  CStringArray screw_row;
-  if (!LifterATBlockScrewFor(m_strM, tep, &tb_screw) || ReadScrewDataRow(m_strM, screw_row) != PRO_TK_NO_ERROR) {
+  if (!LifterATBlockScrewFor(m_strM, tep, &tb_screw)) {
     AfxMessageBox(kLifterScrewSizeMessage, MB_OK);
     return false;
   }
-  const double c3 = Num(screw_row[1]);
+  const double c3 = tb_screw.c3;
   const CString& s_text = tb_screw.length_text;
   const double alpha = Num(m_strAlpha), beta = Num(m_strBeta), t = Num(m_strT), b = Num(m_strB);
   const double t1 = Num(m_strT1), t2 = Num(m_strT2), e = Num(m_strE), l = Num(m_strL);

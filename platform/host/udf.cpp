@@ -891,17 +891,6 @@ const UdfTemplate* CachedTemplate(const std::string& template_path) {
 
 namespace {
 
-// Boxes closer than this only touch.
-constexpr double kTouching = 1e-6;
-
-// Whether two boxes share a volume (more than touching).
-bool BoxesShare(const Box& a, const Box& b) {
-  if (!a.valid || !b.valid) return false;
-  for (size_t i = 0; i < 3; ++i)
-    if (a.min[i] >= b.max[i] - kTouching || b.min[i] >= a.max[i] - kTouching) return false;
-  return true;
-}
-
 // An assembly's quilt cut cuts the parts it was handed where its quilts cross them. A part
 // that has come to lie in the quilts' way since (a plate a rebuild of the mold base added
 // beside the plates it cuts, or one that moved into the way) is cut as well, as the cut would
@@ -951,7 +940,7 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
       const Box outline = BoxSeenFrom(SolidBox(*f->component->model), part_at);
       UdfIntersection now{RecordPath(path), f->component->model->DisplayName(), x.visibility, {}};
       bool crossed = false;
-      for (const Box& r : reach) crossed = crossed || BoxesShare(r, outline);
+      for (const Box& r : reach) crossed = crossed || Overlap(r, outline).valid;
       if (!crossed) continue;
       // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
       Model* part = f->component->model;
