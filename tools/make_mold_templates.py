@@ -2125,6 +2125,8 @@ assert len(INJECTOR_STACK) == 14 and len(INJECTOR_LAYOUT) == 43
 
 def injector_machine():
     m = Model("injector_machine", "part", "InjectorMachine")
+    # It carries the machine's values and stands for its platen: no steel of the mold.
+    m.param("REFERENCE_BODY", "YES")
     m.plane("RIGHT", ORIGIN, X, fid=1)["parameters"] = string_params(INJECTOR_LAYOUT)
     m.plane("TOP", ORIGIN, Y, fid=3)
     m.plane("FRONT", ORIGIN, Z, fid=5)
@@ -2140,6 +2142,8 @@ def workpiece():
     """The block the insert pocket is cut from: d0 to d5 from the pocket's Y1, X1, X2, its
     depths in the B and the A plate, and Y2."""
     m = part("workpiece", "Workpiece")
+    # The stock the inserts are split from, where the inserts stand: no steel of the mold.
+    m.param("REFERENCE_BODY", "YES")
     m.solid("WORKPIECE", (-80, -100, -30), (80, 100, 30))
     m.dims([("d0", 100, "WORKPIECE"), ("d1", 80, "WORKPIECE"), ("d2", 80, "WORKPIECE"), ("d3", 30, "WORKPIECE"),
             ("d4", 30, "WORKPIECE"), ("d5", 100, "WORKPIECE")])
@@ -3184,9 +3188,10 @@ def accessory_plate(name, description, flat=False):
     m.csys("CS0", fid=7, params=[parameter("PARTPREFIX", "")])
     m.solid("PLATE", (-30, -20, -5), (30, 20, 0))
     m.dims([(r[0], r[1], "PLATE") + r[2:] for r in ACCESSORY_PLATE_DIMS])
-    if name == "sap":
+    if name in ("sap", "wear_plate"):
         m.find("PLATE")["solid"] = {"kind": "block"}
-        # Through its thickness from its outer face, counterbored: for cap screws d19 through,
+        # Through its thickness from its outer face (a wear plate's lower face, its screws going
+        # up into the slider), counterbored: for cap screws d19 through,
         # d15 by d14 deep; for flat ones d15 through, the countersink's d20 as deep as a 90
         # degree countersink of that size reaches and 0.5 more (the head's outline is a
         # cylinder).
@@ -3194,17 +3199,18 @@ def accessory_plate(name, description, flat=False):
                  "form": "counterbored"}
         holes.update({"diameter": "d15", "counterbore_diameter": "d20", "counterbore_depth": "(d20 - d15) / 2 + 0.5"}
                      if flat else {"diameter": "d19", "counterbore_diameter": "d15", "counterbore_depth": "d14"})
+        if name == "wear_plate":
+            holes.update({"at": [[x, y, "-d1"] for x, y, _ in SAP_HOLES], "direction": [0, 0, 1]})
         m.feature("hole", "SCREW_HOLES")["solid"] = holes
     return m
 
 
-def plate_assembly(name, description, plate, screw):
+def plate_assembly(name, description, plate):
     """A plate assembly: TOP (its upper face, up), SIDE (square to its length, at its middle)
     and FRONT (square to its width, facing -y), the datums the wear plate is assembled by:
     mated with the slider's BOTTOM, aligned with ADTM2 at the picked x and mated with SIDE at
-    the picked y; its cut quilt; the plate and the screw the placer prepared, by the names
-    they carry while it places, the screw's head in the plate and its shank up into the
-    slider."""
+    the picked y; its cut quilt; the plate the placer prepared, by the name it carries while
+    it places."""
     m = Model(name, "assembly", description)
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, X),
                                                         ("FRONT", ORIGIN, (0, -1, 0))]):
@@ -3212,24 +3218,31 @@ def plate_assembly(name, description, plate, screw):
     m.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     m.component(20, plate)["component"]["constraints"] = [{"type": "default"}]
-    if screw:
-        m.component(21, screw)["component"]["placement"] = {"origin": [20, 0, -5], "x": [1, 0, 0], "y": [0, -1, 0],
-                                                            "z": [0, 0, -1]}
     m.box = {"min": [-30, -20, -5], "max": [30, 20, 0]}
     return m
 
 
 def wear_plate_assembly(screw):
-    return plate_assembly("wear_plate", "Wear Plate", "wear_plate.prt", screw)
+    """The wear plate assembly: the plate hangs from the slider's bottom into the slider's
+    seat, its two screws going from its free lower face, the one that runs on the B plate, up
+    through it into the slider body."""
+    m = sap_assembly(screw, "wear_plate", "Wear Plate", under=True)
+    # The quilt the placer cuts the slider body with: the screws' outline, their threaded holes.
+    m.feature("datum_quilt", "SCREW_QUILT", items=[{"type": "quilt", "name": "SCREW_QUILT",
+                                                    "outline": {"components": [21, 22]}}])
+    return m
 
 
-def sap_assembly(screw):
+def sap_assembly(screw, name="sap", description="SAP", under=False):
     """The adjustment plate assembly: the plate under its outer face (TOP) and two screws in
     its first two holes, from the plate into the part behind it; a cap screw's head sunk by
     the counterbore's depth less its height, a flat screw's flush. Relations keep the screws
-    in the holes of the plate's size."""
-    m = plate_assembly("sap", "SAP", "sap.prt", None)
+    in the holes of the plate's size. `under`: the plate is held by its other face (TOP), its
+    screws coming up from its lower face into the part above it."""
+    m = plate_assembly(name, description, name + ".prt")
     sink = "0" if screw.startswith("flat") else "d14:20 - d0:{fid}"
+    if under:
+        sink = "d1:20 - (%s)" % sink
     # (component, its side along the length, across); FRONT faces -y, so a mate's offset along
     # it goes the other way.
     for n, (fid, along, across) in enumerate([(21, 1, 1), (22, -1, -1)]):
@@ -3240,8 +3253,9 @@ def sap_assembly(screw):
         m.relations += ["%s = -(%s)" % (down, sink.format(fid=fid)),
                         "%s = %d * (d4:20 / 2 - d17:20)" % (side, along),
                         "%s = %d * (d3:20 / 2 - d16:20)" % (front, -across)]
-        constrained(m, fid, [("align_offset", "TOP", "DTM1", down), ("align_offset", "SIDE", "RIGHT", side),
-                             ("mate_offset", "FRONT", "FRONT", front)])
+        constrained(m, fid, [("mate_offset" if under else "align_offset", "TOP", "DTM1", down),
+                             ("align_offset", "SIDE", "RIGHT", side),
+                             ("align_offset" if under else "mate_offset", "FRONT", "FRONT", front)])
     return m
 
 
@@ -3250,7 +3264,11 @@ def sap_assembly(screw):
 # the screw holes (spec lines 6, 9, 10, 11, 5), 17 and 18 the relief radius (line 12), 19 and
 # 21 the lug (line 13); 8, 13, 14, 16 and 20 are the template's own. The rail runs back along
 # -x from its origin, its top under the slider's bottom, W centred across y, its height down.
+# Its screws hold it to the slider: three, d10, d11 and d12 from its front end and d9 from its
+# right side, each from its free lower face up through a counterbored hole (d45 across, the
+# counterbore d46 by d47: the rail assembly keeps them its screw's) into the slider body.
 CENTER_RAIL_DIMS = [20, 10, 3, 100, 0, 0, 1, 1, 0.5, 15, 30, 70, 8, 1, 1, 6, 90, 5, 5, 4, 0.5, 4]
+CENTER_RAIL_SCREWS = ((21, "d10"), (22, "d11"), (23, "d12"))
 
 
 def center_rail_models():
@@ -3261,14 +3279,29 @@ def center_rail_models():
     drives = {0: "y", 1: "-z", 3: "-x"}
     rail.dims([("d%d" % n, v, "RAIL", "angular" if n == 16 else None) + ((drives[n],) if n in drives else ())
                for n, v in enumerate(CENTER_RAIL_DIMS)])
+    rail.find("RAIL")["solid"] = {"kind": "block"}
+    rail.dims([("d45", 6.6, "RAIL"), ("d46", 11, "RAIL"), ("d47", 7, "RAIL")])
+    rail.feature("hole", "SCREW_HOLES")["solid"] = {
+        "kind": "hole", "at": [["-" + at, "d9 - d0 / 2", "-d1"] for _, at in CENTER_RAIL_SCREWS],
+        "direction": [0, 0, 1], "diameter": "d45", "form": "counterbored", "counterbore_diameter": "d46",
+        "counterbore_depth": "d47"}
     asm = Model("center_rail", "assembly", "Center_Rail")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, Y), ("FRONT", ORIGIN, X)]):
         asm.plane(datum, origin, normal, fid=fid)
     asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     asm.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
     asm.component(20, "center_rail.prt")["component"]["constraints"] = [{"type": "default"}]
-    # The rail's screw from its top down into the plate under it.
-    asm.component(21, "screw.prt", (-15, 0, 0))
+    # The rail's screws, head down, each head's outer end 1 above the rail's lower face (the
+    # counterbore its head and 1 deep), their shanks up into the slider.
+    asm.relations += ["d45:20 = d2:21 + 0.6", "d46:20 = d4:21 + 1", "d47:20 = d0:21 + 1"]
+    for n, (fid, along) in enumerate(CENTER_RAIL_SCREWS):
+        asm.component(fid, "screw.prt")
+        down, side, across = ("d%d" % (60 + 3 * n + k) for k in range(3))
+        for symbol in (down, side, across):
+            asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+        asm.relations += ["%s = 1 - d1:20" % down, "%s = -%s:20" % (side, along), "%s = d9:20 - d0:20 / 2" % across]
+        constrained(asm, fid, [("mate_offset", "TOP", "DTM1", down), ("align_offset", "FRONT", "RIGHT", side),
+                               ("mate_offset", "SIDE", "FRONT", across)])
     asm.box = {"min": [-100, -10, -10], "max": [0, 10, 0]}
     return [rail, asm]
 
@@ -3308,7 +3341,8 @@ def accessory_folders():
     adjustment plate with cap screws and the wear plate with flat screws from
     component_model\\slider\\sap\\ (the other two variants stand in slider_type_A)."""
     return [(("slider", "sap"), [accessory_plate("sap", "SAP"), sap_assembly("screw.prt"),
-                                 accessory_plate("wear_plate", "Wear Plate"), wear_plate_assembly("flat_screw.prt")]),
+                                 accessory_plate("wear_plate", "Wear Plate", flat=True),
+                                 wear_plate_assembly("flat_screw.prt")]),
             (("slider", "CenterRail"), center_rail_models()),
             (("balance_plt",), balance_plate_models())]
 

@@ -241,7 +241,10 @@ add(template(
 # The center rail: the rail assembly the center rail placer prepared in session
 # ("center_rail.asm") as the group's 2nd feature, which the placer reads back as the placed
 # rail, under the slider's bottom at d0 from "front" (measured against its normal: the placer
-# hands over minus the rail's back end) and d1 from "side"; then its pocket.
+# hands over minus the rail's back end) and d1 from "side"; then its pocket, which closes off
+# the rail and each of its screws, so that the slider body (the intersected part) takes the
+# screws' outline where they go up into it.
+CENTER_RAIL_MEMBERS = (20, 21, 22, 23)  # the rail and its three screws in center_rail.asm
 add(template(
     "center_rail",
     [ref("front", "surface"), ref("side", "surface"), ref("bottom", "surface")],
@@ -250,7 +253,8 @@ add(template(
      feature("component", "CENTER_RAIL", model="center_rail.asm", at=["bottom", "front", "side"],
              offsets={"front": "-d0", "side": "d1"}),
      feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"],
-             [item("quilt", "CENTER_RAIL_QUILT", outline="CENTER_RAIL")])]))
+             [item("quilt", "CENTER_RAIL_QUILT_%d" % member, outline="CENTER_RAIL/%d" % member)
+              for member in CENTER_RAIL_MEMBERS])]))
 
 # Ejector pins and sleeves. Each brings the part the system has just prepared from its
 # template, found in session by the template's name, as its 2nd feature: the pin stands at

@@ -1,5 +1,6 @@
 #include "slider/accessory_placements.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/dimensions.h"
@@ -8,9 +9,11 @@
 #include "common/model_values.h"
 #include "common/picks.h"
 #include "common/visits.h"
+#include "common/wide_text.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
 #include "placement/point_placement.h"
+#include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
 
 const char* const kSharpCorner = "尖角";
@@ -185,50 +188,115 @@ std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& 
   return rows;
 }
 
-PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
-  // Checks: the screw's name, and one number free for both the plate part and its assembly.
-  const CString screw_name = WearPlateScrewName(o);
-  if (!NamesFit({screw_name})) return Refused();
+bool CutWearPlateScrewHoles(ProMdl slider, int component_id) {
+  ProAsmcomppath plate_path, body_path;
+  ProMdl plate_assembly = nullptr, body = nullptr;
+  if (!ComponentPathTo(slider, {component_id}, &plate_path, &plate_assembly) ||
+      !ComponentPathTo(slider, {kSliderBodyComponentId}, &body_path, &body))
+    return false;
+  // The cut this component had, made where its screws stood then, goes.
+  CString name;
+  name.Format("WEAR_PLATE_SCREWS_%d", component_id);
+  ProName wide;
+  ProModelitem old_cut;
+  if (ToWideBuffer(name.GetString(), wide, PRO_NAME_SIZE) &&
+      ProModelitemByNameInit(body, PRO_FEATURE, wide, &old_cut) == PRO_TK_NO_ERROR) {
+    ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
+    ProFeatureDelete(static_cast<ProSolid>(body), &old_cut.id, 1, options, 1);
+  }
+  ProSelection quilt = SelectFeatureQuilt(static_cast<ProSolid>(plate_assembly), "SCREW_QUILT", &plate_path);
+  if (!quilt) return false;
+  ProModelitem item;
+  ProSelection part = nullptr;
+  bool cut = false;
+  if (ProMdlToModelitem(body, &item) == PRO_TK_NO_ERROR && ProSelectionAlloc(&body_path, &item, &part) == PRO_TK_NO_ERROR) {
+    ProFeature feature;
+    cut = CreateQuiltCutFeature(part, quilt, PRO_FEAT_CUT, &feature) == PRO_TK_NO_ERROR;
+    if (cut) ProModelitemNameSet(&feature, wide);
+    ProSelectionFree(&part);
+  }
+  ProSelectionFree(&quilt);
+  return cut;
+}
+
+namespace {
+
+// The names of the next wear plate: the plate part's and its assembly's with the first number
+// free for both; false (said) when they cannot be used.
+bool NextWearPlateNames(const WearPlateOrder& o, std::pair<CString, CString>* names) {
   const CString number = GetCommonFreeNumberText(
       {{o.prefix + "_" + o.plate_name + "_" + o.slider_index, PRO_MDL_PART}, {o.prefix + "_Wearplt_" + o.slider_index,
                                                                                 PRO_MDL_ASSEMBLY}});
-  const auto [plate_name, assembly_name] = WearPlateNames(o, number.IsEmpty() ? CString("01") : number);
+  *names = WearPlateNames(o, number.IsEmpty() ? CString("01") : number);
   if (number.IsEmpty()) {
-    AfxMessageBox(CString(kAccessoryNameMessage) + plate_name, MB_OK);
-    return Refused();
+    AfxMessageBox(CString(kAccessoryNameMessage) + names->first, MB_OK);
+    return false;
   }
-  if (!NamesFit({plate_name, assembly_name})) return Refused();
+  return NamesFit({names->first, names->second});
+}
 
-  PreparedPart screw(screw_name, ScrewGenericName(o.screw.kind));
-  if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
-  // The template brings the screw as its member by the generic name it now carries.
+// One wear plate assembly from its template under those names, the plate sized; nullptr when
+// it cannot be had (said).
+ProMdl PrepareWearPlate(const WearPlateOrder& o, const std::pair<CString, CString>& names,
+                        const std::vector<std::pair<const char*, double>>& rows) {
+  // The template brings the screw as its member by the generic name it carries meanwhile.
   ProMdl assembly = RetrieveModel(WearPlateAssemblyTemplate(o.screw.kind), PRO_MDL_ASSEMBLY, true);
   ProMdl plate = nullptr;
-  if (!assembly || ProMdlInit(L"wear_plate", PRO_MDL_PART, &plate) != PRO_TK_NO_ERROR)
-    return Stopped(false, kNoModelFileMessage);
-  if (RenameModel(plate_name, plate) != PRO_TK_NO_ERROR) {
-    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + plate_name, MB_OK);
-    return Stopped(false);
+  if (!assembly || ProMdlInit(L"wear_plate", PRO_MDL_PART, &plate) != PRO_TK_NO_ERROR) {
+    ShowMessageStr(kNoModelFileMessage);
+    return nullptr;
   }
-  if (RenameModel(assembly_name, assembly) != PRO_TK_NO_ERROR) {
+  if (RenameModel(names.first, plate) != PRO_TK_NO_ERROR) {
+    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + names.first, MB_OK);
+    return nullptr;
+  }
+  if (RenameModel(names.second, assembly) != PRO_TK_NO_ERROR) {
     RenameModel("wear_plate", plate);  // both stay the unsized template copies they were
-    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + assembly_name, MB_OK);
-    return Stopped(false);
+    AfxMessageBox(CString(kAccessoryRenameFailedMessage) + names.second, MB_OK);
+    return nullptr;
   }
-  SetDimensionsBySymbol(plate, WearPlateRows(o));
+  SetDimensionsBySymbol(plate, rows);
   Regenerate(assembly);
-  SetDimensionsBySymbol(slider, {{"d32", 0.5}});
-  Regenerate(slider);
+  return assembly;
+}
 
+}  // namespace
+
+PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
+  // Checks: the screw's name, and the first plate's names.
+  const CString screw_name = WearPlateScrewName(o);
+  std::pair<CString, CString> names;
+  if (!NamesFit({screw_name}) || !NextWearPlateNames(o, &names)) return Refused();
+  PreparedPart screw(screw_name, ScrewGenericName(o.screw.kind));
+  if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
+
+  // Each plate gets a plate part and an assembly of its own, numbered in the order of the
+  // rows, so that redefining one plate later changes no other; with no row, one is still
+  // prepared. The screw is one model for all.
+  const std::vector<std::pair<const char*, double>> rows = WearPlateRows(o);
   PlacementResult result;
-  ProSelection slider_quilt = SliderQuilt(slider);
-  for (const PointCells& row : o.rows) {
+  ProSelection slider_quilt = nullptr;
+  for (size_t n = 0; n < std::max<size_t>(o.rows.size(), 1); ++n) {
+    ProMdl assembly = n == 0 || NextWearPlateNames(o, &names) ? PrepareWearPlate(o, names, rows) : nullptr;
+    if (!assembly) {
+      if (n == 0) return Stopped(false);
+      result.stopped = true;  // the plates placed so far stay
+      break;
+    }
+    if (n == 0) {
+      SetDimensionsBySymbol(slider, {{"d32", 0.5}});
+      Regenerate(slider);
+      slider_quilt = SliderQuilt(slider);
+    }
+    if (n >= o.rows.size()) break;
+    const PointCells& row = o.rows[n];
     ProAsmcomp component{};
     const int status = AssembleWearPlateByDatums(static_cast<ProAssembly>(slider), static_cast<ProSolid>(assembly),
                                                  -Num(row.first), Num(row.second), &component);
     if (component.id <= 0) continue;  // the host refused the component
     if (status == PRO_TK_NO_ERROR) ++result.placed;
     if (MergeCutQuilt(slider, component.id, assembly, slider_quilt)) ++result.merged;
+    CutWearPlateScrewHoles(slider, component.id);  // a template without the quilt: no holes
   }
   if (slider_quilt) ProSelectionFree(&slider_quilt);
   screw.Release();

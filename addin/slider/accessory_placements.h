@@ -1,8 +1,9 @@
 // What the four slider accessory placers do on OK, each from one order that its dialog
 // fills (the placement reads no control): prepare the screw, the plate (or rail) part and
 // its assembly in the host's memory, then place at every row of the point list:
-//   - wear plates: one component of the wear plate assembly per row in the slider assembly,
-//     assembled by datums, its cut quilt merged into the slider's;
+//   - wear plates: per row, a wear plate assembly of its own (its plate part and assembly
+//     numbered in the order of the rows, the screw one model for all) assembled by datums in
+//     the slider assembly, its cut quilt merged into the slider's;
 //   - adjustment plates: one pocket (UDF "sap_v" or "sap_h") per row in the slider assembly,
 //     which brings the plate assembly (the plate and its screws) and cuts the plate's pocket
 //     and its screws' holes into the part picked;
@@ -90,6 +91,11 @@ std::pair<CString, CString> WearPlateNames(const WearPlateOrder& order, const CS
 // The plate part's dimensions by symbol.
 std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& order);
 PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& order);
+// The threaded holes of the wear plate assembly at component `component_id` of the slider:
+// the slider body cut by that assembly's quilt "SCREW_QUILT" (its screws' outline where they
+// stand now), in a cut named "WEAR_PLATE_SCREWS_" + the id that replaces the one made before.
+// False when the body, the quilt or the cut cannot be had.
+bool CutWearPlateScrewHoles(ProMdl slider, int component_id);
 
 // ---------------------------------------------------------------------------------------
 // Adjustment plates.

@@ -132,6 +132,7 @@ BOOL CDlgWearPltReDF::OnInitDialog() {
   for (CString* text : {&m_Thickness, &m_ScaledD0, &m_Width, &m_Length, &m_Direction, &m_R1, &m_R2}) text->Empty();
   for (int i = 0; i < 4; ++i) m_Corner[i].Empty(), m_A[i].Empty(), m_B[i].Empty();
   m_PickedPlate = nullptr;
+  m_PickedAssemblyId = 0;
   CModelessDialog::OnInitDialog();
   UpdateData(TRUE);
   ProMdl slider = nullptr;
@@ -140,7 +141,8 @@ BOOL CDlgWearPltReDF::OnInitDialog() {
     return FALSE;
   }
   ShowMessage(kPickWearPlateMessage);
-  ProMdl plate = PickComponentModel("part");
+  ProAsmcomppath path;
+  ProMdl plate = PickComponentModel("part", &path);
   if (!plate) return FALSE;  // the dialog stays open, empty
   const CString role = ModelRole(plate);
   if (role != "Wear Plate" && role != "SAP") {
@@ -148,6 +150,8 @@ BOOL CDlgWearPltReDF::OnInitDialog() {
     return FALSE;
   }
   m_PickedPlate = plate;
+  // The wear plate assembly the plate stands in, when it is one of the slider's own.
+  m_PickedAssemblyId = role == "Wear Plate" && path.owner == static_cast<ProSolid>(slider) && path.table_num == 2 ? path.comp_id_table[0] : 0;
   ReadPlate(plate);
   ReadSpecFile(AddInRootFolder + kWearPlateFolder + "\\W" + m_Width + "L" + m_Length + ".txt");
   m_SpecTree.SetItemHeight(18);
@@ -216,7 +220,11 @@ void CDlgWearPltReDF::OnBnClickedOk() {
   ProSolidRegenerate(static_cast<ProSolid>(m_PickedPlate), 0);
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   ProMdl current = nullptr;
-  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR) ProSolidRegenerate(static_cast<ProSolid>(current), 1);
+  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR) {
+    ProSolidRegenerate(static_cast<ProSolid>(current), 1);
+    // Its screws moved with the holes: the slider body's threaded holes follow them.
+    if (m_PickedAssemblyId > 0) CutWearPlateScrewHoles(current, m_PickedAssemblyId);
+  }
   UpdateData(FALSE);
   m_ScaledD0.Empty();
   DestroyWindow();

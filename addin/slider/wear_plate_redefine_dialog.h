@@ -39,6 +39,8 @@ class CDlgWearPltReDF : public CModelessDialog {
   CBitmap m_PreviewBitmap;
   // The plate of this opening's pick; null until a plate is accepted.
   ProMdl m_PickedPlate = nullptr;
+  // The component of the slider holding the picked wear plate's assembly (0: none).
+  int m_PickedAssemblyId = 0;
 
   // The spec file's values (lines 1 to 6) into the fields; a missing or empty file changes
   // nothing.

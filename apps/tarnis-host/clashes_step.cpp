@@ -62,6 +62,7 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
       out << "  fit " << c.first.name << " and " << c.second.name << ": " << Fixed(c.volume) << " mm3" << Where(c.where)
           << "\n";
   for (const std::string& line : report.unmeasured) out << "  not measured: " << line << "\n";
+  for (const std::string& part : report.references) out << "  reference body, left out: " << part << "\n";
   return true;
 }
 

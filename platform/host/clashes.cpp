@@ -10,8 +10,11 @@
 
 namespace host {
 
-bool IsPressFit(const Model& part) {
-  const Parameter* p = part.FindParameter("PRESS_FIT");
+namespace {
+
+// Whether the part's parameter of that name is YES (or true).
+bool Marked(const Model& part, const char* name) {
+  const Parameter* p = part.FindParameter(name);
   if (!p) return false;
   switch (p->value.type) {
     case ParamType::Boolean: return p->value.boolean;
@@ -19,6 +22,12 @@ bool IsPressFit(const Model& part) {
     default: return false;
   }
 }
+
+}  // namespace
+
+bool IsPressFit(const Model& part) { return Marked(part, "PRESS_FIT"); }
+
+bool IsReferenceBody(const Model& part) { return Marked(part, "REFERENCE_BODY"); }
 
 std::vector<PartOccurrence> PartsBelow(Model* top) {
   std::vector<PartOccurrence> parts;
@@ -51,7 +60,11 @@ ClashReport FindClashes(Model* top, double tolerance) {
     solid::Box box;
   };
   std::vector<Entry> entries;
-  std::vector<PartOccurrence> parts = PartsBelow(top);
+  std::vector<PartOccurrence> parts;
+  for (PartOccurrence& o : PartsBelow(top)) {
+    if (IsReferenceBody(*o.part)) report.references.push_back(std::move(o.name));
+    else parts.push_back(std::move(o));
+  }
   std::vector<Model*> models;
   for (const PartOccurrence& o : parts) models.push_back(o.part);
   BuildSolids(models);

@@ -2,6 +2,8 @@
 // as a designer checks a mold. Boxes first (a sweep along x over the solids' placed boxes),
 // the solids' common volume only where two boxes meet. A part that carries PRESS_FIT (a bush
 // in its bore, a dowel) is meant to overlap its neighbour: its overlaps are fits, not clashes.
+// A part that carries REFERENCE_BODY (the workpiece the inserts are split from, the machine's
+// platen) stands for something that is no steel of the mold: the check leaves it out.
 #pragma once
 
 #include <string>
@@ -30,10 +32,14 @@ struct ClashReport {
   size_t parts = 0;                     // the parts with a solid
   size_t pairs_measured = 0;            // pairs whose boxes met
   std::vector<std::string> unmeasured;  // pairs the modeller could not measure, with why
+  std::vector<std::string> references;  // the reference bodies left out
 };
 
 // Whether a part is a designed press fit: its parameter PRESS_FIT is YES (or true).
 bool IsPressFit(const Model& part);
+// Whether a part is a reference body, not steel of the mold: its parameter REFERENCE_BODY is
+// YES (or true).
+bool IsReferenceBody(const Model& part);
 
 // The active parts below an assembly (or the part itself), each with its path.
 std::vector<PartOccurrence> PartsBelow(Model* top);

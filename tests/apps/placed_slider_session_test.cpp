@@ -108,6 +108,49 @@ TEST(PlacedSliderSession, ThePlacedSliderFollowsARebuildOfTheStack) {
   EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
 }
 
+// A project saved while a slider's placement recorded its coordinate system by its path from
+// the top assembly, where it was picked ("48:SLIDER_CSYS"), not from the slider host it
+// stands in. A later session rebuilds the stack to pin-point DAI 350 x 400: the regeneration
+// writes the reference from the slider host (the top assembly alone leads to it), the slider
+// follows, the check finds it right, and the saved project keeps the new form.
+TEST(PlacedSliderSession, AnOldProjectsSliderFollowsARebuildOfTheStack) {
+  testing_support::TempDir work;
+  Session(std::string(kProject) + "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\n"
+                                  "pick csys SLIDER_CSYS\nsave t1\n",
+          work);
+  const char* const now = "\"asm_ref\": \"SLIDER_CSYS\"";
+  const char* const before = "\"asm_ref\": \"48:SLIDER_CSYS\"";
+  std::string host = work.ReadFile("t1_slider.asm");
+  const size_t at = host.find(now);
+  ASSERT_NE(at, std::string::npos) << host;
+  host.replace(at, std::string(now).size(), before);
+  work.WriteFile("t1_slider.asm", host);
+
+  const std::string output = Session(
+      "start\nopen t1.asm\n"
+      "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
+      "open t1.asm\nregenerate t1\nopen t1_slider.asm\nregenerate t1_slider\ncomponents t1_slider.asm\n"
+      "open t1.asm\ncheck-mold t1\nsave t1\n",
+      work);
+  // The rewrite is the regeneration's only word: no component failed.
+  const size_t rewritten = output.find(
+      "regeneration: the reference \"48:SLIDER_CSYS\" of a constraint of T1_SLIDER_01.ASM in T1_SLIDER.ASM was "
+      "recorded from T1.ASM; it is now \"SLIDER_CSYS\"");
+  EXPECT_NE(rewritten, std::string::npos) << output;
+  EXPECT_EQ(output.find("regeneration:"), rewritten) << output;
+  EXPECT_EQ(output.find("regeneration:", rewritten + 1), std::string::npos) << output;
+  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
+            std::string::npos)
+      << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+  host = work.ReadFile("t1_slider.asm");
+  EXPECT_NE(host.find(now), std::string::npos) << host;
+  EXPECT_EQ(host.find(before), std::string::npos) << host;
+}
+
 // The check sees where a slider stands: the same slider turned upside down on its
 // coordinate system (as a host keeps a component whose constraints were dropped) stands on
 // the cavity side, its pins leaning the wrong way.

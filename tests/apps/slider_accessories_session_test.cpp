@@ -2,8 +2,8 @@
 // module on the shipped installation folder: a new slider placed in a pin-point mold base of
 // 350 x 400, with two adjustment plates and their screws in pockets of its back, three wear
 // plates, a center rail and a redefined wear plate, and balance plates on the core; the mold
-// check finds the mold consistent, the adjustment plates and the angular pins clash with nothing
-// in the slider, and the wear plates and the center rail with nothing in the mold.
+// check finds the mold consistent, the slider's parts clash with nothing in the slider nor in
+// the mold, and the workpiece and the machine's platen are left out as reference bodies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,10 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
     return n;
   };
   EXPECT_EQ(count("[note] UDF SAP_V placed in SLD_SLIDER_01.ASM"), 2) << output;
-  EXPECT_EQ(count("[model] assembled SLD_WEARPLT_01_01.ASM into SLD_SLIDER_01.ASM"), 3) << output;
+  // Each wear plate a plate and an assembly of its own.
+  for (const char* plate : {"01", "02", "03"})
+    EXPECT_EQ(count(std::string("[model] assembled SLD_WEARPLT_01_") + plate + ".ASM into SLD_SLIDER_01.ASM"), 1)
+        << plate << "\n" << output;
   EXPECT_EQ(count("[note] UDF CENTER_RAIL placed in SLD_SLIDER_01.ASM"), 1) << output;
   EXPECT_EQ(count("[note] UDF BALANCEPLT_H placed in SLD_CORE.ASM"), 4) << output;
   for (const char* line :
@@ -53,9 +56,13 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
                              "22 SLD_SCREW_M5X12.PRT  placed  at (140 -17 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
                              "21 SLD_SCREW_M5X12.PRT  placed  at (140 17 -15) x (0 0 1) y (0 -1 0) z (1 0 0)",
                              "22 SLD_SCREW_M5X12.PRT  placed  at (140 23 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "195 SLD_WEARPLT_01_01.ASM  placed  at (35 -20 -50)",
-                             "201 SLD_WEARPLT_01_01.ASM  placed  at (35 20 -50)",
-                             "207 SLD_WEARPLT_01_01.ASM  placed  at (105 -20 -50)",
+                             "195 SLD_WEARPLT_01_01.ASM  placed  at (40 -22 -50)",
+                             "201 SLD_WEARPLT_01_02.ASM  placed  at (45 22 -50)",
+                             "207 SLD_WEARPLT_01_03.ASM  placed  at (105 -22 -50)",
+                             // The wear plates' screws up from the plates' lower face into the
+                             // body, the center rail's from the rail's.
+                             "21 SLD_F_M5X12.PRT  placed  at (62 -24 -56) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "21 SLD_SCREW_M6X16.PRT  placed  at (95 0 -59) x (1 0 0) y (0 -1 0) z (0 0 -1)",
                              "216 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
     EXPECT_GE(count(placed), 1) << placed << "\n" << output;
   const size_t check = output.find("\ncheck-mold:\n");
@@ -69,7 +76,8 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   ASSERT_NE(clashes, std::string::npos) << output;
   ASSERT_NE(mold, std::string::npos) << output;
   const std::string clash_lines = output.substr(clashes, mold - clashes);
-  for (const char* part : {"SAP30X40C", "SCREW_M5X12"}) EXPECT_EQ(clash_lines.find(part), std::string::npos) << clash_lines;
+  for (const char* part : {"SAP30X40C", "SCREW_M5X12", "WEAR_PLATE", "F_M5X12", "CENTER_RAIL", "SCREW_M6X16"})
+    EXPECT_EQ(clash_lines.find(part), std::string::npos) << part << "\n" << clash_lines;
   // The angular pins' holders stand side by side, each pin in its own holder's bore, each
   // holder's screws in its counterbored holes; each rail's screw and dowel pin in the rail's
   // holes; the locking block's screw in its hole, the adjustment plates' seat under the block.
@@ -90,6 +98,12 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   EXPECT_NE(output.find("\nregenerated SLD.ASM"), std::string::npos) << output;
   const std::string mold_lines = output.substr(mold, output.find("\nsession ended", mold) - mold);
   for (const char* part : {"WEAR_PLATE", "CENTER_RAIL"}) EXPECT_EQ(clash_of(mold_lines, "_B_PLATE", part), "");
+  // No clash of the whole mold names a part of the slider (all below component 48), and the
+  // workpiece and the machine's platen are reference bodies, left out.
+  for (const char* part : {"(48/", "WORKPIECE", "INJECTOR_MACHINE"})
+    EXPECT_EQ(clash_of(mold_lines, "mm3", part), "") << part << "\n" << mold_lines;
+  for (const char* part : {"SLD_WORKPIECE.PRT (103)", "SLD_INJECTOR_MACHINE.PRT (102)"})
+    EXPECT_NE(mold_lines.find(std::string("reference body, left out: ") + part), std::string::npos) << mold_lines;
   // The pictures of the wear plate dialog and of the redefinition, each with its preview.
   for (const char* picture : {"wear_plate.svg", "wear_plate_redefine.svg"}) {
     const std::string svg = work.ReadFile(picture);

@@ -94,10 +94,20 @@ TEST_F(WearPlates, ACellEditedInPlaceIsWhatOkPlaces) {
   Set(CGridList::kEditorId, "-20");
   Step("click-cell", {std::to_string(kPointList), "#0", "0"});
   OkOnW40L120();
-  auto placed = ComponentsOf(slider_, "SLD_Wearplt_0_01");
-  ASSERT_EQ(placed.size(), 2u);  // one wear plate assembly at both points
-  EXPECT_DOUBLE_EQ(placed[0]->component->constraints[1].offset, 20);
-  EXPECT_DOUBLE_EQ(placed[1]->component->constraints[1].offset, -5);
+  // Each point its own plate and assembly, numbered in the rows' order, sized alike, so that
+  // a plate redefined later changes no other.
+  auto first = ComponentsOf(slider_, "SLD_Wearplt_0_01");
+  auto second = ComponentsOf(slider_, "SLD_Wearplt_0_02");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_DOUBLE_EQ(first[0]->component->constraints[1].offset, 20);
+  EXPECT_DOUBLE_EQ(second[0]->component->constraints[1].offset, -5);
+  for (const char* name : {"SLD_wear_plate_0_01", "SLD_wear_plate_0_02"}) {
+    host::Model* plate = session().FindModel(name, host::ModelType::Part);
+    ASSERT_NE(plate, nullptr) << name;
+    EXPECT_DOUBLE_EQ(Dim(plate, "d4"), 120) << name;
+  }
+  EXPECT_FALSE(InSession("SLD_wear_plate_0_03", host::ModelType::Part));
   EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 2);
 }
 
@@ -165,7 +175,7 @@ TEST_F(WearPlates, AScrewFoundByItsNameIsReusedAsItIs) {
   OkOnW40L120();
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "kept");  // neither sized nor given another order number
   host::Model* assembly = session().FindModel("SLD_Wearplt_0_01", host::ModelType::Assembly);
-  ASSERT_EQ(ComponentsOf(assembly, "SLD_SCREW_M6X12").size(), 1u);  // the template's "screw" member
+  ASSERT_EQ(ComponentsOf(assembly, "SLD_SCREW_M6X12").size(), 2u);  // the template's two "screw" members
   EXPECT_FALSE(InSession("screw", host::ModelType::Part));
 }
 

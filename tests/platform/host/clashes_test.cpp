@@ -1,10 +1,11 @@
 // The clash check of an assembly on the parts' solids: an ejector pin through a plate clashes
 // until the pin's quilt cuts the plate, a pin in a hole of its own size does not, and a
-// designed press fit is reported apart.
+// designed press fit is reported apart; a reference body is left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "host/clashes.h"
 #include "host/quilt_feature.h"
@@ -92,6 +93,29 @@ TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
   // The plate lost the quilt's box where it crosses: 10 x 10 x 60.
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape),
               200.0 * 300 * 60 - kPi * 16 * 60 - kPi / 4 * 29.9 * 29.9 * 60 - 10 * 10 * 60, 1e-2);
+}
+
+// A reference body (a workpiece block through the plate and the pins) is no steel of the
+// mold: left out of the check and named apart, whether marked YES or true.
+TEST_F(ClashesTest, AReferenceBodyIsLeftOut) {
+  for (const char* mark : {R"("type": "string", "value": "YES")", R"("type": "boolean", "value": true)"}) {
+    session().Reset();
+    session().set_working_dir(work().path());
+    WriteModel("workpiece.prt", std::string(R"({"format": "tarnis-model 1", "name": "workpiece", "type": "part",
+      "parameters": [{"name": "REFERENCE_BODY", )") + mark + R"(}],
+      "box": {"min": [-80, -100, -30], "max": [80, 100, 30]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {"kind": "block"}}]})");
+    WriteModel("mold.asm", R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly",
+      "features": [{"id": 50, "type": "component", "name": "CORE", "component": {"model": "core.asm"}},
+        {"id": 51, "type": "component", "name": "WORKPIECE", "component": {"model": "workpiece.prt"}}]})");
+    host::Model* mold = nullptr;
+    ASSERT_EQ(session().RetrieveModel("mold", host::ModelType::Assembly, &mold), host::kOk);
+    const host::ClashReport report = host::FindClashes(mold, 1e-3);
+    EXPECT_EQ(report.parts, 4u) << mark;
+    EXPECT_EQ(report.references, std::vector<std::string>{"WORKPIECE.PRT (51)"}) << mark;
+    ASSERT_EQ(report.clashes.size(), 2u) << mark;  // the pin in steel and the bush's fit, as without it
+    for (const host::Clash& c : report.clashes) EXPECT_NE(c.second.name, "WORKPIECE.PRT (51)") << mark;
+  }
 }
 
 }  // namespace

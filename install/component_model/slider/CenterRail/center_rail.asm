@@ -144,30 +144,163 @@
       "name": "SCREW",
       "component": {
         "model": "screw.prt",
-        "placement": {
-          "origin": [
-            -15,
-            0,
-            0
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d61"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d62"
+          }
+        ]
+      }
+    },
+    {
+      "id": 22,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d63"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d64"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d65"
+          }
+        ]
+      }
+    },
+    {
+      "id": 23,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d66"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d67"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d68"
+          }
+        ]
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 11,
+      "symbol": "d60",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 12,
+      "symbol": "d61",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 13,
+      "symbol": "d62",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 14,
+      "symbol": "d63",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 15,
+      "symbol": "d64",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 16,
+      "symbol": "d65",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 17,
+      "symbol": "d66",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 18,
+      "symbol": "d67",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 19,
+      "symbol": "d68",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    }
+  ],
+  "relations": [
+    "d45:20 = d2:21 + 0.6",
+    "d46:20 = d4:21 + 1",
+    "d47:20 = d0:21 + 1",
+    "d60 = 1 - d1:20",
+    "d61 = -d10:20",
+    "d62 = d9:20 - d0:20 / 2",
+    "d63 = 1 - d1:20",
+    "d64 = -d11:20",
+    "d65 = d9:20 - d0:20 / 2",
+    "d66 = 1 - d1:20",
+    "d67 = -d12:20",
+    "d68 = d9:20 - d0:20 / 2"
   ],
   "box": {
     "min": [
