@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "addin/slider/accessory_fixture.h"
+#include "common/model_values.h"
 #include "common/screw_data.h"
 #include "ejection/lifter_common.h"
+#include "host/clashes.h"
+#include "slider/accessory_placements.h"
+#include "toolkit/handles.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -65,6 +69,50 @@ TEST_F(WearPlates, APickBecomesARowAndOkAssemblesThePlateThere) {
   EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 1);
   for (const char* generic : {"screw", "wear_plate"}) EXPECT_FALSE(InSession(generic, host::ModelType::Part)) << generic;
   EXPECT_FALSE(InSession("wear_plate", host::ModelType::Assembly));
+}
+
+// Each plate's screws go up from its lower face into the slider body, which gets their
+// threaded holes as a cut of its own; cutting again for a plate whose screws moved (a
+// redefinition) replaces that plate's cut, and no screw then shares steel with the body.
+TEST_F(WearPlates, TheBodyTakesEachPlatesScrewsAndFollowsThemWhenTheyMove) {
+  OpenSlider();
+  PickBottom(40, -15);  // W20L60 on flat screws, side by side under the 80 x 60 body
+  PickBottom(40, 15);
+  EndPicks();
+  ASSERT_TRUE(OpenWearPlates());
+  Select(kSpecTree, "W20L60");
+  Click(kOk);
+  Work();
+  auto first = ComponentsOf(slider_, "SLD_Wearplt_0_01");
+  auto second = ComponentsOf(slider_, "SLD_Wearplt_0_02");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  host::Model* body = nullptr;
+  for (const auto& f : slider_->features)
+    if (f->id == 48 && f->component) body = f->component->model;
+  ASSERT_NE(body, nullptr);
+  const std::string cuts[] = {"WEAR_PLATE_SCREWS_" + std::to_string(first[0]->id),
+                              "WEAR_PLATE_SCREWS_" + std::to_string(second[0]->id)};
+  for (const std::string& cut : cuts) EXPECT_NE(body->FindFeatureByName(cut), nullptr) << cut;
+  auto screw_clashes = [this] {
+    std::string found;
+    for (const host::Clash& c : host::FindClashes(slider_, 1e-3).clashes)
+      if (c.second.name.find("_F_M5X12") != std::string::npos || c.first.name.find("_F_M5X12") != std::string::npos)
+        found += c.first.name + " and " + c.second.name + "\n";
+    return found;
+  };
+  EXPECT_EQ(screw_clashes(), "");
+  // The first plate's holes move 10 along: its screws follow, the body's holes once cut again.
+  host::Model* plate = session().FindModel("SLD_wear_plate_0_01", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  SetDimensionsBySymbol(toolkit::HandleOf(plate), {{"d17", Dim(plate, "d17") + 10}});
+  ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(plate)), 0);  // as the redefinition does
+  ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(slider_)), 1);
+  EXPECT_NE(screw_clashes(), "");
+  const int before = static_cast<int>(body->features.size());
+  EXPECT_TRUE(CutWearPlateScrewHoles(toolkit::HandleOf(slider_), first[0]->id));
+  EXPECT_EQ(static_cast<int>(body->features.size()), before);  // replaced, not added
+  EXPECT_EQ(screw_clashes(), "");
 }
 
 TEST_F(WearPlates, RowsAreNumberedOnByAddAndAgainByRemove) {
