@@ -830,9 +830,17 @@ def sprue_seats(face, when=None):
     ring's recess and the sprue bushing's head seat over its bore through the plate."""
     b, r = SPRUE_BUSH, LOCATING_RING
     down = (0, 0, -1)
+    # The tapped holes of their screws (cut at the thread's nominal diameter), as deep as the
+    # screws reach below the face and a little more: the ring's under its screw on its pitch
+    # circle, the bushing's beside the sprue under its head.
+    ring_screw, sprue_screw = RING_SCREW, SPRUE_SCREW
     return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
                  counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
-            hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"])]
+            hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"]),
+            hole("RING_SCREW_HOLE", [[ring_screw["at"][0], ring_screw["at"][1], face]], ring_screw["size"], down,
+                 when=when, through=False, depth=ring_screw["reach"] + 2),
+            hole("SPRUE_SCREW_HOLE", [[sprue_screw["at"][0], sprue_screw["at"][1], face]], sprue_screw["size"], down,
+                 when=when, through=False, depth=sprue_screw["reach"] + 2)]
 
 
 def sprue_bore(face, when=None):
@@ -1633,10 +1641,11 @@ def sprue_sys_asm():
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.plane("MOUNT", ORIGIN, Z)
-    # The ring's screw through the ring into the plate (its head flush with the ring's top),
-    # the bushing's screw through the bushing's head into the plate beside the sprue.
-    for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", (42.5, 0, 10)),
-                          (102, "sprue_bush", ORIGIN), (103, "screw_sprue", (0, 12, -5))]:
+    # The ring's screw through the ring into the plate, the bushing's screw through the
+    # bushing's head into the plate beside the sprue: each frame under the screw's head, the
+    # head sunk in its counterbore flush with the ring's top or the bushing's head.
+    for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", RING_SCREW["frame"]),
+                          (102, "sprue_bush", ORIGIN), (103, "screw_sprue", SPRUE_SCREW["frame"])]:
         m.component(fid, name + ".prt", at)
     return m
 
@@ -1647,6 +1656,33 @@ def sprue_sys_asm():
 # bushing's head.
 SPRUE_BUSH = {"head": 35, "head_height": 10, "body": 16, "length": 60}
 LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
+# Their screws (M6, socket heads as high as the thread's size): where each stands across the
+# face, the length under its head, its frame (under its head) in the sprue system and how far
+# it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's 12
+# off the sprue, 20 long.
+RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 20}
+RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
+SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
+for _screw in (RING_SCREW, SPRUE_SCREW):
+    _screw["reach"] = _screw["length"] - _screw["frame"][2]
+
+
+def ring_screw(name, length, rows, params=()):
+    """The locating ring's or the sprue bushing's screw: its frame on the face under its
+    head, the head (1.5 M + 1 across) up by M (d1), the shank (d1) down by its length (the
+    symbol `length`), a round socket head screw."""
+    screw = RING_SCREW if name == "screw_loc" else SPRUE_SCREW
+    m, r = part(name, "Screw"), (1.5 * screw["size"] + 1) / 2
+    for p in params:
+        m.param(*p)
+    m.axis("A_1")
+    m.solid("SCREW", (-r, -r, -screw["length"]), (r, r, screw["size"]))
+    m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "d1"], "axis": [0, 0, -1],
+                                "steps": [["1.5 * d1 + 1", "d1"], ["d1", length]]}
+    drives = {"d1": "+z", length: "-z"}
+    m.dims([(sym, v, "SCREW") + ((None, drives[sym]) if sym in drives else ()) for sym, v in rows])
+    return m
 
 
 def locating_ring():
@@ -1661,7 +1697,11 @@ def locating_ring():
                                "length": "d7"}
     m.feature("hole", "RING_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, "d7 - d8"]], "direction": [0, 0, -1],
                                                "diameter": "d6"}
-    m.feature("hole", "SCREW_HOLES")
+    # Its screw's counterbored hole on the pitch circle (d26 out), from its top: the screw
+    # (d28) through, its head sunk flush.
+    m.feature("hole", "SCREW_HOLES")["solid"] = {
+        "kind": "hole", "at": [["d26", 0, "d7 - d8"]], "direction": [0, 0, -1], "diameter": "d28 + 0.6",
+        "form": "counterbored", "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28"}
     m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
             ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
             ("d12", 1, "RING"), ("d16", 60, "RING"), ("d20", 36, "RING"), ("d26", 42.5, "SCREW_HOLES"),
@@ -1679,7 +1719,12 @@ def sprue_bush():
     m.solid("BUSH", (-b["head"] / 2, -b["head"] / 2, -b["length"]), (b["head"] / 2, b["head"] / 2, 0))
     m.find("BUSH")["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
                                "steps": [["d16", "d7"], ["d5", "d6 - d7"]]}
-    m.feature("hole", "SCREW_HOLES")
+    # Its screw's counterbored hole through its head, beside the sprue.
+    screw = SPRUE_SCREW
+    m.feature("hole", "SCREW_HOLES")["solid"] = {
+        "kind": "hole", "at": [[screw["at"][0], screw["at"][1], 0]], "direction": [0, 0, -1],
+        "diameter": screw["size"] + 0.6, "form": "counterbored", "counterbore_diameter": 1.5 * screw["size"] + 2,
+        "counterbore_depth": screw["size"]}
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", 3.5, "BUSH"),
             ("d5", b["body"], "BUSH"), ("d6", b["length"], "BUSH", None, "-z"), ("d7", b["head_height"], "BUSH"),
             ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
@@ -2360,10 +2405,8 @@ def customer_models(customer, fields):
         injector_machine(), workpiece(),
         screw_part("screw_cr", "Screw", 6, 60),
         locating_ring(), sprue_bush(),
-        simple_part("screw_loc", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)],
-                    axes=["A_1"], body="SCREW"),
-        simple_part("screw_sprue", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 20)],
-                    axes=["A_1"], body="SCREW", params=[("LL", "20")]),
+        ring_screw("screw_loc", "d3", [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)]),
+        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", 20)], params=[("LL", "20")]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
         insulated_plate(),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
@@ -3541,7 +3584,14 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
         m.dimensions.append({"symbol": symbol, "value": float(value), "feature": body, "reldriven": True})
     for row in last:
         m.dims([(row[0], row[1], body)])
-    if not washer:
+    if washer:
+        # A ring: its outer diameter d3, its thickness d4 down from the face it lies on, the
+        # screw's bore d2 through it.
+        m.find(body)["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d3",
+                                 "length": "d4"}
+        m.feature("hole", "BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+                                              "diameter": "d2"}
+    else:
         # Its real outline: the head, then the shank down to its tip.
         steps = [["d4", "d0"], ["d2", "d3"]] if cap else [["d4", "d2"], ["d0", "d1"]]
         m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1], "steps": steps}
@@ -3651,10 +3701,12 @@ def example_inserts():
 # standard_components_b.tarnis): loaded before the build, it takes the template's empty
 # cavity insert's place. Its bottom face INSERT_BOTTOM (toward the A plate's outer face, 30
 # above the parting face) carries the gate points G1 and G2 of GATE_PNTS; the wedges stand
-# on its parting face PARTING_FACE.
+# under its parting face PARTING_FACE. It is 140 across (X) and 200 along (Y): the pocket the
+# example gives it on the pin-point base stays clear of the puller bolts A, which stand at
+# X 81 (12 across) on that base.
 def example_gate_insert():
     insert = part("gate_insert", "Cavity_Insert")
-    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
+    insert.solid("BODY", (-70, -100, 0), (70, 100, 30))
     insert.find("BODY")["items"] = [surface("INSERT_BOTTOM", (0, 0, 30), Z), surface("PARTING_FACE", ORIGIN, NEG_Z)]
     insert.feature("datum_point", "GATE_PNTS", items=[
         {"type": "point", "name": "G%d" % (i + 1), "origin": vec(p)} for i, p in enumerate([(0, 30, 30), (0, -30, 30)])])
@@ -4384,7 +4436,7 @@ def parting_lock():
 # "screw" and "spring_washer". The lock pin has nine, the set screw six.
 # ---------------------------------------------------------------------------
 
-WEDGE_DIMS = [0, 3, 0, 50, 20, 25, 0, 0, 20, 25, 13.8, 10, 10, 0, 20, 1.5, 1.5] + [1] * 4 + [0.5] + [1] * 3 + \
+WEDGE_DIMS = [0, 3, 0, 50, 20, 25, 0, 0, 25, 10, 13.8, 4.8, 8, 0, 20, 1.5, 1.5] + [1] * 4 + [0.5] + [1] * 3 + \
     [5, 2, 10, 12.5, 1, 1, 2, 1, 5, 2, 10, 12.5, 1, 1, 2]
 
 
@@ -4393,11 +4445,20 @@ def wedge_part():
     m.param("STORE", " ")
     m.param("DRW", "2")
     m.param("ORD_NUMBER", "")
-    # Its length (d3) along y centred on its frame, its width (d4) out along +x, its height
-    # (d5) up from the mounting face.
+    # Its frame on its face toward the parting plane (FACE): its length (d3) along y centred
+    # on the frame, its width (d4) out along +x, its height (d5) on along +z, into the plate.
+    # The screw goes in at the face on SCREW_AXIS, d9 across the width, through a counterbored
+    # hole as deep as the written head (and washer) height d12; the counterbore d10 across
+    # (2 more, so that a spring washer under the head fits too), the shank's clearance in
+    # proportion to it.
+    m.plane("FACE", ORIGIN, Z)
+    m.axis("SCREW_AXIS", (10, 0, 0), Z)
     m.solid("WEDGE", (0, -25, 0), (20, 25, 25))
+    m.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [["d9", 0, 0]], "direction": [0, 0, 1], "diameter": "d10 * 0.65",
+        "form": "counterbored", "counterbore_diameter": "d10 + 2", "counterbore_depth": "d12"}
     assert len(WEDGE_DIMS) == 40
-    drives = {3: "y", 4: "+x", 5: "+z"}
+    drives = {3: "y", 4: "+x", 5: "+z", 9: drive("SCREW_AXIS", "+x")}
     m.dims([("d%d" % n, v, "WEDGE") + ((None, drives[n]) if n in drives else ()) for n, v in enumerate(WEDGE_DIMS)])
     return m
 
@@ -4407,15 +4468,20 @@ def wedge_assembly(washer):
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.component(41, "wedge.prt")
-    # The screw enters at the wedge's face on the mounting face and runs up through the wedge
-    # into the plate behind it (its washer under its head): it stays on the wedge's side of
-    # the parting plane.
+    # The screw goes in at the wedge's face on its screw axis, its head sunk in the wedge's
+    # counterbore (flush with the face), and runs on through the wedge into the plate behind
+    # it; the spring washer lies under its head. Both follow the wedge's and the screw's sizes.
     turned = {"x": [1, 0, 0], "y": [0, -1, 0], "z": [0, 0, -1]}
-    m.feature("component", "SCREW", 42,
-              component={"model": "screw.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
+    screw = m.feature("component", "SCREW", 42,
+                      component={"model": "screw.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
+    screw["component"]["constraints"] = [{"type": "mate", "asm_ref": "41:FACE", "comp_ref": "DTM1"},
+                                         {"type": "align", "asm_ref": "41:SCREW_AXIS", "comp_ref": "A_1"}]
     if washer:
-        m.feature("component", "SPRING_WASHER", 43,
-                  component={"model": "spring_washer.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
+        w = m.feature("component", "SPRING_WASHER", 43,
+                      component={"model": "spring_washer.prt",
+                                 "placement": dict({"origin": vec((10, 0, 8))}, **turned)})
+        w["component"]["constraints"] = [{"type": "align", "asm_ref": "42:HEAD_BOTTOM", "comp_ref": "DTM1"},
+                                         {"type": "align", "asm_ref": "41:SCREW_AXIS", "comp_ref": "A_1"}]
     return m
 
 

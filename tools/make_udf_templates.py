@@ -126,23 +126,29 @@ def add(t):
 
 # Wedge pockets: one description, eight names. Each group brings the wedge assembly the wedge
 # placement prepared in session ("wedge.asm", or "wedge_w.asm" with spring washers: the "w"
-# variants) as its 2nd feature, standing on the mounting face where the pocket is: d1 (the
-# fixed coordinate) and d2 (the row's coordinate) from the mold's centre planes, d2 along x
-# in the "_x" variants and along y in the "_y" ones; then its pocket. The wedge runs along
-# its own y axis with its width out along +x, as it stands along a pocket edge at a fixed x;
-# along an edge at a fixed y (the "_x" variants) it is turned a quarter, its width out
-# along +y, away from the insert.
+# variants) as its 2nd feature, then its pocket. The mounting face is the face the wedge's
+# own face (the one its screw goes in at) lies under: a parting face. The wedge stands d0
+# (the installation height) in from it, its height on into the material behind the face (its
+# z axis against the face's normal), d1 (the fixed coordinate, the pocket's edge) and d2 (the
+# row's coordinate) from the mold's centre planes, d2 along x in the "_x" variants and along y
+# in the "_y" ones. The wedge runs along its own y axis with its width out along its +x, as it
+# stands along a pocket edge at a fixed x; along an edge at a fixed y (the "_x" variants) it
+# is turned a quarter, its width out along +y, away from the insert (the other way round on
+# the core side, where its z axis points down). The pocket closes off the wedge assembly's
+# outline: the wedge's slot, as deep as its screw reaches.
 for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_y"):
     along_x = variant.endswith("_x")
+    cavity = "cv" in variant
     add(template(
         "wedge_" + variant,
         [ref("surface_top", "surface"), ref("surface_front", "surface"), ref("surface_side", "surface")],
         [dim("d0", 40.0), dim("d1", 30.0), dim("d2", 20.0)],
         [point_feature("WEDGE_PNT", ["surface_top", "surface_front", "surface_side"]),
          feature("component", "WEDGE", model=("wedge_w" if variant.startswith("w") else "wedge") + ".asm",
-                 at=["surface_top", "surface_front", "surface_side"],
-                 offsets={"surface_side": "d2", "surface_front": "d1"} if along_x
-                 else {"surface_front": "d2", "surface_side": "d1"}, **({"turn": 90} if along_x else {})),
+                 at=["surface_top", "surface_front", "surface_side"], along="surface_top", reverse=True,
+                 offsets=dict({"surface_top": "-d0"}, **({"surface_side": "d2", "surface_front": "d1"} if along_x
+                                                         else {"surface_front": "d2", "surface_side": "d1"})),
+                 **({"turn": 90 if cavity else -90} if along_x else {})),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top"),
                   item("quilt", "WEDGE_POCKET_QUILT", outline="WEDGE")])]))

@@ -53,7 +53,7 @@ bool ReadDistance(const char* prompt, double* value) {
 
 }  // namespace
 
-LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch) {
+LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch, bool bars_cut) {
   OwnedSelections owned;
   bool refused = false;
   double side_offset = 0.0, across_offset = 0.0;
@@ -81,8 +81,9 @@ LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch) {
     return LatchPlacement::Refused;
   }
   ProSolidRegenerate(mold, 0);
-  // Each fastener's hole, in the bar it holds and in the A plate, by the quilt that closes off
-  // the fastener from its tip to the bar's outer face.
+  // Each fastener's hole, in the bar it holds (once: a latch placed again shares its bars) and
+  // in the A plate, by the quilt that closes off the fastener from its tip to the bar's outer
+  // face.
   for (const LatchFastener& f : kLatchFasteners) {
     ProAsmcomppath path;
     ProMdl fastener = nullptr;
@@ -90,6 +91,7 @@ LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch) {
     ProSelection quilt = SelectFeatureQuilt(static_cast<ProSolid>(fastener), "CUT_QUILT", &path);
     if (!quilt) continue;
     for (auto ids : {std::initializer_list<int>{placed.id, f.bar}, std::initializer_list<int>{46, 41, 50}}) {
+      if (bars_cut && ids.size() == 2) continue;
       ProAsmcomppath target_path;
       ProMdl target = nullptr;
       if (ComponentPathTo(mold, ids, &target_path, &target))

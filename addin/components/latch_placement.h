@@ -23,5 +23,7 @@ enum class LatchPlacement {
   Refused,    // a pick that is no plane, or the host refused the assembly (said)
 };
 
-// Asks for the picks and numbers, assembles the latch into `mold` and cuts the holes.
-LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch);
+// Asks for the picks and numbers, assembles the latch into `mold` and cuts the holes. A latch
+// placed a second time (the other of a pair, sharing the first one's models) has its bars'
+// holes already: only the A plate is cut then.
+LatchPlacement PlaceLatchInMold(ProAssembly mold, ProAssembly latch, bool bars_cut);

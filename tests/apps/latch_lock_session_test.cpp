@@ -13,6 +13,38 @@ namespace {
 
 using testing_support::CheckMoldSteps;
 
+size_t Count(const std::string& output, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The holes the latches' quilts cut in the project's A plate and in its two latch bars of size 2.
+std::vector<size_t> CutsOfSize2(const std::string& output, const std::string& project) {
+  std::vector<size_t> cuts;
+  for (const char* part : {"_A_PLATE.PRT", "_LATCH01_2.PRT", "_LATCH02_2.PRT"})
+    cuts.push_back(Count(output, "UDF CUT_QUILT placed in " + project + part));
+  return cuts;
+}
+
+// The lines of the clash list that begins with `heading`.
+std::vector<std::string> ClashLines(const std::string& output, const std::string& heading) {
+  std::vector<std::string> lines;
+  const size_t clashes = output.find(heading);
+  if (clashes == std::string::npos) return {"no " + heading};
+  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1)
+    lines.push_back(output.substr(line, output.find('\n', line) - line));
+  return lines;
+}
+
+// Whether a clash names a part of a latch and not the machine's placeholder model.
+bool LatchClash(const std::string& text, const std::vector<std::string>& sizes) {
+  bool latch = text.find("SCREW_LATCH") != std::string::npos || text.find("DOWELPIN") != std::string::npos;
+  for (const std::string& size : sizes) latch = latch || text.find(size + ".PRT") != std::string::npos;
+  return latch && text.find("INJECTOR_MACHINE") == std::string::npos;
+}
+
 TEST(LatchLockSession, TheLatchStandsOnTheMoldsSideAcrossThePartingLineAndFollowsARebuild) {
   testing_support::TempDir work;
   const std::string output = testing_support::RunExampleSession("latch_lock", work);
@@ -23,25 +55,13 @@ TEST(LatchLockSession, TheLatchStandsOnTheMoldsSideAcrossThePartingLineAndFollow
     EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
   // Each screw and dowel pin cut its hole in the bar it holds and in the A plate, and nothing
   // else.
-  const auto count = [&output](const std::string& what) {
-    size_t n = 0;
-    for (size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("UDF CUT_QUILT placed in LTC_A_PLATE.PRT"), 4u) << output;
-  EXPECT_EQ(count("UDF CUT_QUILT placed in LTC_LATCH01_2.PRT"), 2u) << output;
-  EXPECT_EQ(count("UDF CUT_QUILT placed in LTC_LATCH02_2.PRT"), 2u) << output;
-  EXPECT_EQ(count("UDF CUT_QUILT placed in"), 8u) << output;
+  EXPECT_EQ(CutsOfSize2(output, "LTC"), (std::vector<size_t>{4, 2, 2})) << output;
+  EXPECT_EQ(Count(output, "UDF CUT_QUILT placed in"), 8u) << output;
   // No part of the latch clashes with a part of the mold (the machine's placeholder model,
   // which the mold check leaves out too, stands across the whole cavity side).
-  const size_t clashes = output.find("clashes of LTC.ASM");
-  ASSERT_NE(clashes, std::string::npos) << output;
-  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
-       line = output.find('\n', line) + 1) {
-    const std::string text = output.substr(line, output.find('\n', line) - line);
-    if (text.find("(104/") != std::string::npos && text.find("INJECTOR_MACHINE") == std::string::npos)
-      ADD_FAILURE() << text;
-  }
+  for (const std::string& text : ClashLines(output, "clashes of LTC.ASM"))
+    EXPECT_FALSE(text.find("(104/") != std::string::npos && text.find("INJECTOR_MACHINE") == std::string::npos)
+        << text;
   // Not in a window of its own: the mold stays the current model.
   EXPECT_EQ(output.find("opened on LTC_Z171_2.ASM"), std::string::npos) << output;
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
@@ -110,15 +130,43 @@ TEST(LatchLockSession, ANegativeDistancePutsTheLatchOnTheOtherSide) {
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
-  const size_t clashes = output.find("clashes of T1.ASM");
-  ASSERT_NE(clashes, std::string::npos) << output;
-  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
-       line = output.find('\n', line) + 1) {
-    const std::string text = output.substr(line, output.find('\n', line) - line);
-    const bool latch = text.find("_2.PRT") != std::string::npos || text.find("_3.PRT") != std::string::npos ||
-                       text.find("SCREW_LATCH") != std::string::npos || text.find("DOWELPIN") != std::string::npos;
-    EXPECT_FALSE(latch && text.find("INJECTOR_MACHINE") == std::string::npos) << text;
-  }
+  for (const std::string& text : ClashLines(output, "clashes of T1.ASM"))
+    EXPECT_FALSE(LatchClash(text, {"_2", "_3"})) << text;
+}
+
+// A pair of one size, one each side, as a mold usually has them: the second latch of size 2 is
+// the first one placed again (its models shared, its bars' holes cut once, the A plate's for
+// each), both judged consistent and neither clashing with the mold. A second latch typed with
+// other lengths than the one it would share is refused, and nothing more is placed.
+TEST(LatchLockSession, APairOfOneSizeSharesItsModels) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string second = "open t1.asm\nrun NewLatch\nselect 2893 Z171_2\n";
+  const std::string picks = "pick surface TOP 46/41/50\npick surface RIGHT 46/41/50\nnumber %s\n"
+                            "pick surface FRONT 46/41/50\nnumber 95\n";
+  auto at = [&picks](const char* distance) {
+    std::string p = picks;
+    return p.replace(p.find("%s"), 2, distance);
+  };
+  const std::string output = testing_support::RunSession(
+      std::string(kLatch) + at("-125") + second + "text 2682 2881 2951\nclick 1\n" + at("125") + second +
+          "set 2951 150\nclick 1\nclick 2\ncomponents t1\ncheck-mold t1\nclashes t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  for (const char* line : {"T1_Z171_2.ASM  placed  at (-125 95 0) x (-1 0 0) y (0 -1 0) z (0 0 1)",
+                           "T1_Z171_2.ASM  placed  at (125 95 0) x (1 0 0) y (0 1 0) z (0 0 1)",
+                           "[message] 该规格的定距开模机构已存在：确定后把它再装配到模具中（成对的共用一套模型）",
+                           // The dialog shows the first latch's values for the second.
+                           "  2682 = 40\n", "  2951 = 180\n",
+                           "该规格的定距开模机构已存在，成对的共用一套模型：请输入它的行程和L1、L2，或先打开它修改"})
+    EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+  EXPECT_EQ(Count(output, "T1_Z171_2.ASM  placed"), 2u) << output;
+  EXPECT_EQ(CutsOfSize2(output, "T1"), (std::vector<size_t>{8, 2, 2})) << output;
+  EXPECT_EQ(Count(output, "renamed Z171.ASM to T1_Z171_2.ASM"), 1u) << output;
+  const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  for (const std::string& text : ClashLines(output, "clashes of T1.ASM")) EXPECT_FALSE(LatchClash(text, {"_2"})) << text;
 }
 
 }  // namespace

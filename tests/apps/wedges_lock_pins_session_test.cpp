@@ -21,11 +21,19 @@ TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndLockPinsBetweenTheStackedPlat
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line : {
            // Horizontal wedges in the cavity: the part, its assembly and the M8 screw named.
-           "[model] renamed WEDGE.PRT to WDG_WEDGE20X25X50.PRT", "[model] renamed WEDGE.ASM to WDG_WEDGE20X25X50.ASM",
+           "[model] renamed WEDGE.PRT to WDG_WEDGE20X25X40.PRT", "[model] renamed WEDGE.ASM to WDG_WEDGE20X25X40.ASM",
            "[model] renamed SCREW.PRT to WDG_SCREW_M8X25.PRT",
            // Vertical wedges in the core with spring washers.
-           "[model] renamed WEDGE_W.ASM to WDG_WEDGE_W16X20X40.ASM",
+           "[model] renamed WEDGE_W.ASM to WDG_WEDGE_W16X20X30.ASM",
            "[model] renamed SPRING_WASHER.PRT to WDG_SPRING_WASHER6.PRT",
+           // Where they stand: each wedge's face the installation height (1) in from the parting
+           // face it was picked on, its width out from the pocket's edge (Y 100 in the cavity,
+           // X 70 in the core), its height into the plate, its screw sunk in it 10 or 8 across.
+           "    41 WDG_WEDGE20X25X40.PRT  placed  at (-50 100 1) x (0 1 0) y (-1 0 0) z (0 0 1)",
+           "    42 WDG_SCREW_M8X25.PRT  placed  at (-50 110 1) x (0 -1 0) y (-1 0 0) z (0 0 -1)",
+           "    41 WDG_WEDGE_W16X20X30.PRT  placed  at (70 20 -1.5) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+           "    42 WDG_SCREW_M6X20.PRT  placed  at (78 20 -1.5) x (-1 0 0) y (0 -1 0) z (0 0 1)",
+           "    43 WDG_SPRING_WASHER6.PRT  placed  at (78 20 -7.5) x (-1 0 0) y (0 -1 0) z (0 0 1)",
            // The lock pin's catalogue values and D after the picks; the pin from under its set
            // screw through the top clamp plate (30) and the runner stripper plate (25) to the A
            // plate, 55 - 6 - 14 - 10 + 4 long, and its set screw; then the HASCO values of the pin 8.
@@ -43,6 +51,19 @@ TEST(WedgesAndLockPinsSession, WedgesOnBothSidesAndLockPinsBetweenTheStackedPlat
   // Three rows after Add and Reduce: three pockets in the cavity; two in the core.
   EXPECT_EQ(Count(output, "UDF WEDGE_CV_X placed in WDG_CAVITY.ASM"), 3u) << output;
   EXPECT_EQ(Count(output, "UDF WEDGE_WCR_Y placed in WDG_CORE.ASM"), 2u) << output;
+  // The whole mold's clashes: none names a wedge, its screw or washer, the insert, a puller
+  // bolt A, the locating ring, the sprue bushing's or the ring's screw (what stays are the
+  // placeholder models of the machine and the workpiece, and parts of the base itself).
+  const size_t clashes = output.find("clashes of WDG.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  for (size_t line = output.find('\n', clashes) + 1; output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1) {
+    const std::string text = output.substr(line, output.find('\n', line) - line);
+    if (text.find("INJECTOR_MACHINE") != std::string::npos || text.find("WORKPIECE") != std::string::npos) continue;
+    for (const char* part : {"WEDGE", "WDG_SCREW_M", "SPRING_WASHER", "GATE_INSERT", "PULLERBOLT_A", "LOCATING_RING",
+                             "SCREW_LOC", "SCREW_SPRUE", "SUPPORT_PIN", "SP_BUSHING"})
+      EXPECT_EQ(text.find(part), std::string::npos) << text;
+  }
   EXPECT_TRUE(work.Exists("wedge_preview.svg"));
   const std::string svg = work.ReadFile("wedge_preview.svg");
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);  // the dash-dot centre lines

@@ -194,7 +194,19 @@
             0,
             -1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "41:FACE",
+            "comp_ref": "DTM1"
+          },
+          {
+            "type": "align",
+            "asm_ref": "41:SCREW_AXIS",
+            "comp_ref": "A_1"
+          }
+        ]
       }
     }
   ]

@@ -194,7 +194,19 @@
             0,
             -1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "41:FACE",
+            "comp_ref": "DTM1"
+          },
+          {
+            "type": "align",
+            "asm_ref": "41:SCREW_AXIS",
+            "comp_ref": "A_1"
+          }
+        ]
       }
     },
     {
@@ -207,7 +219,7 @@
           "origin": [
             10,
             0,
-            0
+            8
           ],
           "x": [
             1,
@@ -224,7 +236,19 @@
             0,
             -1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "42:HEAD_BOTTOM",
+            "comp_ref": "DTM1"
+          },
+          {
+            "type": "align",
+            "asm_ref": "41:SCREW_AXIS",
+            "comp_ref": "A_1"
+          }
+        ]
       }
     }
   ]

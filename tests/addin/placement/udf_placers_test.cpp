@@ -460,8 +460,9 @@ TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
 
 // The wedge pockets bring the wedge assembly (with spring washers in the "w" variants), d2
 // along x from the side plane in the "_x" variants and along y from the front plane in the
-// "_y" ones, d1 across; the lock pin groups bring the pin and, with a set screw, the screw,
-// where the pin's axis meets the bottom face.
+// "_y" ones, d1 across, d0 in from the picked face (TOP, z 120, its normal up) with its z axis
+// into the material behind it; the lock pin groups bring the pin and, with a set screw, the
+// screw, where the pin's axis meets the bottom face.
 TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
   struct Case {
     const char* udf;
@@ -469,8 +470,8 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
     host::Vec3 origin;
   };
   const double d[] = {2, 12, 13};
-  for (const Case& c : {Case{"wedge_cv_x", "WEDGE.ASM", {53, -42, 120}},
-                        Case{"wedge_wcr_y", "WEDGE_W.ASM", {52, -43, 120}}}) {
+  for (const Case& c : {Case{"wedge_cv_x", "WEDGE.ASM", {53, -42, 118}},
+                        Case{"wedge_wcr_y", "WEDGE_W.ASM", {52, -43, 118}}}) {
     SCOPED_TRACE(c.udf);
     ASSERT_EQ(PlaceUdfWedgePocket(mold_, plate_path_, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                   M(PRO_SURFACE, L"MOLD_SIDE"), d, c.udf),
@@ -481,6 +482,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
     ASSERT_TRUE(component->component);
     EXPECT_EQ(component->component->model->DisplayName(), c.model);
     EXPECT_EQ(component->component->placement.origin, c.origin);
+    EXPECT_EQ(component->component->placement.z, (host::Vec3{0, 0, -1}));
   }
 
   ASSERT_EQ(PlaceUdfRlpSetScrew(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
