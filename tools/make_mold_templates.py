@@ -345,7 +345,7 @@ def check_drives(m, doc):
 
 
 def order_feature(f):
-    keys = ["id", "type", "name", "parameters", "items", "component", "solid"]
+    keys = ["id", "type", "name", "status", "parameters", "items", "component", "solid"]
     return {k: f[k] for k in keys if k in f}
 
 
@@ -2948,9 +2948,11 @@ def slider_models():
     slider.axis("AGP_PIVOT", (SLIDER_PIN_X, 0, 0), (0, -1, 0))
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
     # in the B plate, the locking block, the angular pins and their holders in the A plate),
-    # and the way the body travels outwards (+x) over its stroke, so that it can slide out.
+    # and the way the body travels outwards (+x) over its stroke, so that it can slide out;
+    # the adjustment plates the placer fastens to its back later go with it.
     cut_quilt(slider, outline={"components": "all",
-                               "travel": {"components": [48], "along": [1, 0, 0], "dimension": "STROKE"}})
+                               "travel": {"components": [48], "groups": ["SAP_H", "SAP_V"], "along": [1, 0, 0],
+                                          "dimension": "STROKE"}})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
@@ -3012,7 +3014,6 @@ def slider_models():
 
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
-    LOCK_BLOCK_SCREW_X = 20
     block = Model("lockblock", "part", "Lock_Block")
     prefix_csys(block, "CS0")
     # It stands behind the slider's back, outwards from its inner face (x = 0, where the
@@ -3030,12 +3031,17 @@ def slider_models():
     block.dims([("p18", 2, "LOCK_BLOCK")])
     block.dimensions.append({"symbol": "d90", "value": 35.0, "feature": "LOCK_BLOCK", "drives": "+z", "reldriven": True})
     block.relations.append("d90 = d5 - d6")
-    # Its screw goes up from its lower face through it into the A plate, 2 M deep there, its head
-    # in a counterbore d91 deep (the block assembly keeps it so for the screw's length).
+    # Its screws go up from its lower face through it into the A plate, 2 M deep there, each
+    # head in a counterbore d91 deep (the block assembly keeps it so for the screw's length):
+    # p18 of them in a row across, the first d14 in from its end, d17 apart (one screw stands in
+    # the middle), all d15 in from its back.
     block.dims([("d91", 31, "LOCK_BLOCK")])
+    LOCK_BLOCK_SCREWS = 4
+    screw_y = ["if(p18 > 1.5, d14 - d3 / 2 + %d * d17, 0)" % k for k in range(LOCK_BLOCK_SCREWS)]
     block.feature("hole", "SCREW_HOLE")["solid"] = {
-        "kind": "hole", "at": [[LOCK_BLOCK_SCREW_X, 0, "-d6"]], "direction": [0, 0, 1], "diameter": "d39 + 1",
-        "form": "counterbored", "counterbore_diameter": "1.5 * d39 + 2", "counterbore_depth": "d91"}
+        "kind": "hole", "at": [["d4 - d15", y, "-d6"] for y in screw_y], "count": "round(p18)", "direction": [0, 0, 1],
+        "diameter": "d39 + 1", "form": "counterbored", "counterbore_diameter": "1.5 * d39 + 2",
+        "counterbore_depth": "d91"}
     block_asm = Model("lockblock", "assembly", "Lock_Block")
     block_asm.param("TYP", "YES")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, Y),
@@ -3048,13 +3054,24 @@ def slider_models():
     block_asm.plane("RIGHT", ORIGIN, X)
     cut_quilt(block_asm)
     block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
-    # Its screw, head down: the bearing face d60 up from the parting plane, so that the tip
-    # stands 2 M above the block's top.
-    block_asm.component(21, "screw_lb.prt")
+    # Its screws, head down: each bearing face d60 up from the parting plane, so that the tip
+    # stands 2 M above the block's top; as many as the block has holes.
     block_asm.dimensions.append({"symbol": "d60", "value": 21.0, "feature": "CUT_QUILT", "reldriven": True})
     block_asm.relations += ["d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21", "d91:20 = d5:20 - d3:21 + 2 * d2:21"]
-    constrained(block_asm, 21, [("mate_offset", "TOP", "DTM1", "d60"),
-                                ("align_offset", "RIGHT", "RIGHT", LOCK_BLOCK_SCREW_X), ("mate", "SIDE", "FRONT", None)])
+    for k in range(LOCK_BLOCK_SCREWS):
+        fid = 21 + k
+        f = block_asm.component(fid, "screw_lb.prt")
+        if k:
+            f["component"]["when"] = "p18:20 > %g" % (k + 0.5)
+            if k >= 2:  # the template's block has two screws
+                f["status"] = "program_suppressed"
+        at_x, at_y = "d%d" % (62 + 2 * k), "d%d" % (63 + 2 * k)
+        for symbol in (at_x, at_y):
+            block_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+        block_asm.relations += ["%s = d4:20 - d15:20" % at_x,
+                                "%s = %s" % (at_y, re.sub(r"\b(d\d+|p18)\b", r"\1:20", screw_y[k]))]
+        constrained(block_asm, fid, [("mate_offset", "TOP", "DTM1", "d60"), ("align_offset", "RIGHT", "RIGHT", at_x),
+                                     ("mate_offset", "SIDE", "FRONT", at_y)])
     block_asm.box = {"min": [0, -30, -10], "max": [40, 30, 35]}
     models += [block, block_asm, screw_by_position("screw_lb")]
 
@@ -3083,33 +3100,61 @@ def slider_models():
             ("d14", 10, None), ("d15", 15, None), ("d16", 85, None), ("d21", 10, None), ("d22", 50, None),
             ("d26", 6, None), ("d27", 6, None), ("d28", 30, None), ("d31", 6, None), ("d32", 70, None),
             ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
-        # Its screw down through it, the head sunk 1 in a counterbore of its top (d45 across the
-        # hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the screw's), and
-        # its dowel pin (d26 across) through it into the plate below.
-        screw_at, dowel_at = (15, sign * 10, 0), (30, sign * 10, 0)
+        # Its screws down through it, each head sunk 1 in a counterbore of its top (d45 across
+        # the hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the
+        # screw's), and its dowel pins (d26 across) through it into the plate below. Along the
+        # rail from its front: screw 1 a1 from the front, screw 2 a2 from the back, screw 3 (a
+        # third, d0 0.3) in the middle; dowel pin 1 e1 on from screw 1 towards the middle,
+        # dowel pin 2 e2 on from screw 2; across, each b or f out from the rail's inner face
+        # (the one against the body). The left rail takes X and Y on each other's symbols.
+        if side == "r":
+            x1, y1, x2, y2, e1, f1, e2, f2 = "d15", "d13", "d16", "d14", "d28", "d27", "d32", "d31"
+        else:
+            x1, y1, x2, y2, e1, f1, e2, f2 = "d13", "d15", "d14", "d16", "d27", "d28", "d31", "d32"
+        screws = [(x1, y1), ("d3 - " + x2, y2), ("d3 / 2", "d21")]
+        dowels = [("%s + %s" % (x1, e1), f1), ("d3 - %s - %s" % (x2, e2), f2)]
         rail.dims([("d45", 9, "GUIDE_RAIL"), ("d46", 14, "GUIDE_RAIL"), ("d47", 9, "GUIDE_RAIL")])
         rail.feature("hole", "SCREW_HOLE")["solid"] = {
-            "kind": "hole", "at": [list(screw_at)], "direction": [0, 0, -1], "diameter": "d45", "form": "counterbored",
-            "counterbore_diameter": "d46", "counterbore_depth": "d47"}
-        rail.feature("hole", "DOWEL_HOLE")["solid"] = {"kind": "hole", "at": [list(dowel_at)], "direction": [0, 0, -1],
-                                                       "diameter": "d26"}
+            "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in screws], "count": "round(d0 * 10)",
+            "direction": [0, 0, -1], "diameter": "d45", "form": "counterbored", "counterbore_diameter": "d46",
+            "counterbore_depth": "d47"}
+        rail.feature("hole", "DOWEL_HOLE")["solid"] = {
+            "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in dowels], "count": "if(d1 > 0.1, 2, 0)",
+            "direction": [0, 0, -1], "diameter": "d26"}
         rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
         for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
             rail_asm.plane(datum, origin, normal, fid=fid)
         prefix_csys(rail_asm, "ASM_DEF_CSYS")
         cut_quilt(rail_asm)
-        for fid, model, at in [(20, "guiderail_%s.prt" % side, ORIGIN), (21, "screw_gr%s.prt" % side, ORIGIN),
-                               (22, "dowelpin_gr%s.prt" % side, dowel_at)]:
-            f = rail_asm.component(fid, model, at)
+        # The screw model in each screw hole (the third only for three screws), the dowel pin
+        # model in each dowel hole while the rail has dowel pins.
+        members = [(20, "guiderail_%s.prt" % side, None), (21, "screw_gr%s.prt" % side, None),
+                   (22, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1"), (23, "screw_gr%s.prt" % side, None),
+                   (24, "screw_gr%s.prt" % side, "d0:20 > 0.25"), (25, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1")]
+        for fid, model, when in members:
+            f = rail_asm.component(fid, model)
             if fid == 20:
                 f["component"]["constraints"] = [{"type": "default"}]
+            if when:
+                f["component"]["when"] = when
+                if fid == 24:  # the template's rail has two screws
+                    f["status"] = "program_suppressed"
         rail_asm.dimensions.append({"symbol": "d60", "value": -9.0, "feature": "CUT_QUILT", "reldriven": True})
         rail_asm.relations += ["d60 = -(d0:21 + 1)", "d45:20 = d2:21 + 1", "d46:20 = d4:21 + 1", "d47:20 = d0:21 + 1"]
         # The planes square to x and y: the right rail's SIDE (-x) and FRONT (-y), the left
-        # one's FRONT (-x) and SIDE (+y).
-        across = [("mate_offset", "FRONT", "FRONT", 10)] if side == "r" else [("align_offset", "SIDE", "FRONT", 10)]
-        constrained(rail_asm, 21, [("align_offset", "TOP", "DTM1", "d60"),
-                                   ("mate_offset", "SIDE" if side == "r" else "FRONT", "RIGHT", -screw_at[0])] + across)
+        # one's FRONT (-x) and SIDE (+y); an offset counts along the assembly plane's normal.
+        along_plane, across_plane = ("SIDE", "FRONT") if side == "r" else ("FRONT", "SIDE")
+        for n, (fid, (x, y), top) in enumerate([(21, screws[0], "DTM1"), (23, screws[1], "DTM1"),
+                                                 (24, screws[2], "DTM1"), (22, dowels[0], "TOP"),
+                                                 (25, dowels[1], "TOP")]):
+            at_x, at_y = "d%d" % (64 + 2 * n), "d%d" % (65 + 2 * n)
+            for symbol in (at_x, at_y):
+                rail_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+            rail_asm.relations += ["%s = -(%s)" % (at_x, re.sub(r"(d\d+)", r"\1:20", x)),
+                                   "%s = %s" % (at_y, re.sub(r"(d\d+)", r"\1:20", y))]
+            constrained(rail_asm, fid, [("align_offset", "TOP", top, "d60" if top == "DTM1" else 0),
+                                        ("mate_offset", along_plane, "RIGHT", at_x),
+                                        ("mate_offset" if side == "r" else "align_offset", across_plane, "FRONT", at_y)])
         rail_asm.box = {"min": vec(lo), "max": vec(hi)}
         dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
                             axes=["A_1"])
@@ -3159,11 +3204,12 @@ def slider_models():
             ("d30", 8), ("d31", 8), ("d32", 8), ("d33", 8), ("d41", 8), ("d42", 8), ("d43", 8), ("d44", 8), ("d50", 1),
             ("d51", 1), ("d52", 1), ("d53", 1)]]])
     # Its screws go up from the parting face through the holder into the plate it sits in, their
-    # heads sunk in counterbores of its lower face: d1 tenths the count, the first two across a
-    # diagonal, hole k d30/d32/d43/d41 from the end and d31/d33/d44/d42 from the side, M d28.
+    # heads sunk in counterbores of its lower face: d1 tenths the count, hole k d30/d32/d43/d41
+    # from the end and d31/d33/d44/d42 from the middle across; the first two across a diagonal,
+    # the third and fourth (four screws) across the other one. M d28.
+    holes = [("d3 / 2 - d30", "-d31"), ("d32 - d3 / 2", "d33"), ("d3 / 2 - d43", "d44"), ("d41 - d3 / 2", "-d42")]
     holder.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [["d3 / 2 - d30", "d31 - d2 / 2", 0], ["d32 - d3 / 2", "d2 / 2 - d33", 0],
-                               ["d3 / 2 - d43", "d2 / 2 - d44", 0], ["d41 - d3 / 2", "d42 - d2 / 2", 0]],
+        "kind": "hole", "at": [[x, y, 0] for x, y in holes],
         "count": "round(d1 * 10)", "direction": [0, 0, 1], "diameter": "d28 + 1", "form": "counterbored",
         "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28 + 2"}
     holder_asm = Model("agp_holder", "assembly", "AGP_Holder")
@@ -3173,21 +3219,29 @@ def slider_models():
     prefix_csys(holder_asm, "ASM_DEF_CSYS")
     holder_asm.plane("RIGHT", ORIGIN, X)
     cut_quilt(holder_asm)
-    for fid, model in [(20, "agp_holder.prt"), (21, "screw_agph.prt"), (22, "screw_agph1.prt")]:
+    # The first two holes take the first screw model, the third and fourth the second one (its
+    # length reaches through the locking section), there only while the holder has four.
+    for fid, model in [(20, "agp_holder.prt"), (21, "screw_agph.prt"), (22, "screw_agph.prt"),
+                       (23, "screw_agph1.prt"), (24, "screw_agph1.prt")]:
         f = holder_asm.component(fid, model)
         if fid == 20:
             f["component"]["constraints"] = [{"type": "default"}]
-    # The two screws in the first two holes, head down, each head's bearing face 1 under the
-    # counterbore's floor (its head M high, the counterbore M + 2 deep).
-    for n, (fid, along, across) in enumerate([("21", "d3:20 / 2 - d30:20", "d31:20 - d2:20 / 2"),
-                                              ("22", "d32:20 - d3:20 / 2", "d2:20 / 2 - d33:20")]):
+        if fid > 22:
+            f["component"]["when"] = "d1:20 > 0.25"
+            f["status"] = "program_suppressed"  # the template's holder has two screws
+    # Each screw in its hole, head down, its head's bearing face 1 under the counterbore's
+    # floor (its head M high, the counterbore M + 2 deep).
+    for n, (x, y) in enumerate(holes):
+        fid = 21 + n
+        along = re.sub(r"(d\d+)", r"\1:20", x)
+        across = re.sub(r"(d\d+)", r"\1:20", y)
         down, side, front = ("d%d" % (60 + 3 * n + k) for k in range(3))
         for symbol in (down, side, front):
             holder_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
-        holder_asm.relations += ["%s = d0:%s + 1" % (down, fid), "%s = %s" % (side, along),
+        holder_asm.relations += ["%s = d0:%d + 1" % (down, fid), "%s = %s" % (side, along),
                                  "%s = -(%s)" % (front, across)]
-        constrained(holder_asm, int(fid), [("mate_offset", "TOP", "DTM1", down), ("align_offset", "RIGHT", "RIGHT", side),
-                                           ("align_offset", "FRONT", "FRONT", front)])
+        constrained(holder_asm, fid, [("mate_offset", "TOP", "DTM1", down), ("align_offset", "RIGHT", "RIGHT", side),
+                                      ("align_offset", "FRONT", "FRONT", front)])
     holder_asm.box = {"min": [-25, -20, 0], "max": [25, 20, 30]}
     models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 

@@ -150,6 +150,9 @@ struct GeomItem {
   // pass through goes with them, `travel_along` (the assembly's frame) by the value of the
   // assembly's dimension `travel_dimension`.
   std::vector<int> travel;
+  // The components UDF groups of these names (upper case) brought travel too: parts fastened to
+  // the travelling body later, by a placer (a slider's adjustment plates on its back).
+  std::vector<std::string> travel_groups;
   Vec3 travel_along{1, 0, 0};
   std::string travel_dimension;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
@@ -230,6 +233,10 @@ struct Component {
   bool turned = false;
   Transform rest;
   GroupPlacing by_group;
+  // An expression of the assembly's dimensions and parameters that decides, at every
+  // regeneration, whether the component is there: 0 suppresses it as a program's condition
+  // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
+  std::string when;
 };
 
 // An item of another model (or one reached through an assembly) that a feature was built

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -155,7 +156,8 @@ class Reader : public JsonReader {
     if (travel == j.end()) return true;
     const std::string tat = at + ".travel";
     if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
-    if (!Keys(*travel, tat, {"components", "along", "dimension"}) || !Vector(*travel, "along", tat, &item->travel_along) ||
+    if (!Keys(*travel, tat, {"components", "groups", "along", "dimension"}) ||
+        !Vector(*travel, "along", tat, &item->travel_along) ||
         !Text(*travel, "dimension", tat, &item->travel_dimension, true))
       return false;
     if (item->travel_dimension.empty()) return Fail(tat, "the travel's length is a dimension, named by its symbol");
@@ -173,6 +175,19 @@ class Reader : public JsonReader {
       if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
         return Fail(tat, "component " + std::to_string(wanted) + " is not one the quilt closes off");
       item->travel.push_back(wanted);
+    }
+    if (const auto groups = travel->find("groups"); groups != travel->end()) {
+      if (!groups->is_array() || groups->empty() || groups->size() > 16)
+        return Fail(tat, "\"groups\" is a list of 1 to 16 UDF names");
+      for (const json& name : *groups) {
+        if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > 31)
+          return Fail(tat, "a UDF name is a text of 1 to 31 characters");
+        std::string upper = name.get<std::string>();
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (std::find(item->travel_groups.begin(), item->travel_groups.end(), upper) != item->travel_groups.end())
+          return Fail(tat, "UDF " + upper + " twice");
+        item->travel_groups.push_back(upper);
+      }
     }
     return true;
   }
@@ -223,10 +238,18 @@ class Reader : public JsonReader {
   }
 
   bool ComponentOf(const json& j, const std::string& at, Component* c) {
-    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing"})) return false;
+    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"})) return false;
     if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, at + ".group_placing", &c->by_group))
       return false;
-    if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed)) return false;
+    if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed) ||
+        !Text(j, "when", at, &c->when, false))
+      return false;
+    if (j.contains("when")) {
+      ParsedRelation parsed;
+      std::string why;
+      if (!ParseRelation("_ = " + c->when, &parsed, &why))
+        return Fail(at, "the condition \"" + c->when + "\" does not work out: " + why);
+    }
     std::string stem = c->model_name;
     auto dot = stem.rfind('.');
     ModelType type;
@@ -1039,6 +1062,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
     if (!item.travel.empty()) {
       out.Begin("travel");
       out.Put("components", item.travel);
+      if (!item.travel_groups.empty()) out.Put("groups", item.travel_groups);
       out.Put("along", item.travel_along);
       out.Put("dimension", item.travel_dimension);
       out.End();
@@ -1075,6 +1099,7 @@ void WriteComponent(Sink& out, const Component& c) {
   if (!c.placement.IsIdentity()) WritePlacement(out, "placement", c.placement);
   if (!c.placed) out.Put("placed", false);
   if (c.turned) WritePlacement(out, "rest", c.rest);
+  if (!c.when.empty()) out.Put("when", c.when);
   if (c.by_group.group) {
     const GroupPlacing& p = c.by_group;
     out.Begin("group_placing");

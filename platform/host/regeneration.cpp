@@ -212,9 +212,31 @@ void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {
   TurnComponent(assembly, feature, placing == Placing::Placed);
 }
 
+// Components that stand only under a condition come and go with it, before anything of the
+// assembly is placed. A condition that does not work out leaves the component as it is.
+void ApplyConditions(Model* assembly, Run* run) {
+  for (const auto& f : assembly->features) {
+    if (!f->component || f->component->when.empty()) continue;
+    if (f->status != FeatureStatus::Active && f->status != FeatureStatus::ProgramSuppressed) continue;
+    double value = 0.0;
+    std::string why;
+    if (!EvaluateExpression(assembly, f->component->when, &value, &why)) {
+      run->failures.push_back("the condition of component " + std::to_string(f->id) + " of " +
+                              assembly->DisplayName() + " does not work out: " + why);
+      continue;
+    }
+    const FeatureStatus wanted = value != 0 ? FeatureStatus::Active : FeatureStatus::ProgramSuppressed;
+    if (f->status != wanted) {
+      f->status = wanted;
+      assembly->modified = true;
+    }
+  }
+}
+
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   run->order.push_back(model);
+  if (model->type == ModelType::Assembly) ApplyConditions(model, run);
   auto active = [](const std::unique_ptr<Feature>& f) {
     return f->component && f->component->model && f->status == FeatureStatus::Active;
   };

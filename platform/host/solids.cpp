@@ -1465,7 +1465,11 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
   json list = json::array();
   for (const auto& f : assembly->features) {
     if (!ids.empty() && std::find(ids.begin(), ids.end(), f->id) == ids.end()) continue;
-    const bool travels = quilt && std::find(quilt->travel.begin(), quilt->travel.end(), f->id) != quilt->travel.end();
+    bool travels = quilt && std::find(quilt->travel.begin(), quilt->travel.end(), f->id) != quilt->travel.end();
+    if (quilt && !travels && f->group_id != 0 && !quilt->travel_groups.empty())
+      if (const UdfGroup* group = assembly->FindGroup(f->group_id))
+        travels = std::find(quilt->travel_groups.begin(), quilt->travel_groups.end(), group->name) !=
+                  quilt->travel_groups.end();
     AddBodiesOf(*f, solid::Frame(), clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
   }
   if (list.empty()) return false;

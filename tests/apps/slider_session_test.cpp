@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "example_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
@@ -66,12 +67,69 @@ TEST(SliderSession, TheExampleDefinesSavesLoadsBuildsPlacesAndRedefinesASlider) 
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_FALSE(printed("[message box]")) << output;
   EXPECT_EQ(SliderFindings(output), std::vector<std::string>{}) << output;
-  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (11 parts, 11 pairs whose boxes meet):\n  no clashes\n")) << output;
+  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (17 parts, 17 pairs whose boxes meet):\n  no clashes\n")) << output;
   EXPECT_EQ(Read(design), shipped);  // saved again, unchanged
   for (const char* file : {"sld_slider_01.asm", "sld_agp_holder01.asm", "sld_screw_lb01.prt"})
     EXPECT_TRUE(work.Exists(file)) << file;
   EXPECT_NE(work.ReadFile("rail.svg").find("左压条设计参数"), std::string::npos);
   EXPECT_NE(work.ReadFile("slider.svg").find("<image"), std::string::npos);  // the preview
+}
+
+// A slider whose fasteners stand where the designer wrote them, none at the catalogue's places:
+// three screws in the right rail and two in the left one, each rail's two dowel pins; a holder
+// of four screws on each of two pins; a locking block of three screws. Every screw and dowel
+// pin stands at its written place in a hole of its own (the slider's parts share no steel);
+// the fourth screw of the block and the left rail's third are not there.
+TEST(SliderSession, TheFastenersStandAtTheirWrittenPlacesInTheirHoles) {
+  const std::string script =
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n"
+      "run NewSlider\n"
+      // 140 long, 100 wide, 50 high; two pins of 16, 45 from the front, 25 either side of the middle.
+      "select 2693 2\nselect 2673 16\n"
+      "click-cell 3041 #0 1\nset 1001 140\nclick-cell 3041 #1 1\nset 1001 100\nclick-cell 3041 #2 1\nset 1001 50\n"
+      "click-cell 3041 #5 1\nset 1001 45\nclick-cell 3041 #9 1\nset 1001 25\nclick-cell 3041 #10 1\nset 1001 50\n"
+      "click-cell 3041 #0 0\n"
+      // Holders of four screws (70 x 48): a 12 and 11 from the ends, b 15 and 14 from the middle.
+      "click 2692\nselect 2766 Type_C\nset 2775 12\nset 2776 12\nset 2777 11\nset 2778 11\n"
+      "set 2779 15\nset 2780 15\nset 2781 14\nset 2782 14\nclick 1\n"
+      // The locking block, 80 long: three screws, 10 in from its ends, 14 in from its back.
+      "click 2691\nselect 2742 B型\nselect 2743 50\nset 2746 80\nset 2754 3\nset 2750 10\nset 2751 14\nclick 1\n"
+      // The right rail 25 x 15 x 125 with three screws; the left one of the defaults, two.
+      "click 2690\nselect 2553 2515\nselect 2711 125\nset 2725 18\nset 2729 25\nset 2726 10\nset 2730 14\n"
+      "set 2731 12\nset 2735 22\nset 2736 20\nset 2737 13\nset 2738 12\nclick 1\n"
+      "click 2689\nset 2725 12\nset 2729 20\nset 2735 18\nset 2736 16\nset 2726 9\nset 2730 11\nset 2737 10\n"
+      "set 2738 8\nclick 1\nclick 1\n"
+      "components t1_guiderail_r01.asm\ncomponents t1_guiderail_l01.asm\ncomponents t1_agp_holder01.asm\n"
+      "components t1_lockblock01.asm\nclashes t1_slider_01.asm\n";
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("[message box]"), std::string::npos) << output;
+  EXPECT_EQ(output.find("regeneration:"), std::string::npos) << output;
+  // Each in its assembly's frame: a rail from its front along x, outwards from the body's side
+  // across y (the right rail -y, the left one +y), its top at z 0; a holder about its pin; the
+  // block from its inner face along x, across y from its middle.
+  const struct {
+    const char* component;
+    const char* at;
+  } kPlaces[] = {
+      {"21 T1_SCREW_GRR01.PRT", "(18 -10 -9)"},    {"23 T1_SCREW_GRR01.PRT", "(100 -14 -9)"},
+      {"24 T1_SCREW_GRR01.PRT", "(62.5 -12 -9)"},  {"22 T1_DOWELPIN_GRR01.PRT", "(40 -13 0)"},
+      {"25 T1_DOWELPIN_GRR01.PRT", "(80 -12 0)"},  {"21 T1_SCREW_GRL01.PRT", "(12 9 -7)"},
+      {"23 T1_SCREW_GRL01.PRT", "(80 11 -7)"},     {"22 T1_DOWELPIN_GRL01.PRT", "(30 10 0)"},
+      {"25 T1_DOWELPIN_GRL01.PRT", "(64 8 0)"},    {"21 T1_SCREW_AGPH_01.PRT", "(23 -15 9)"},
+      {"22 T1_SCREW_AGPH_01.PRT", "(-23 15 9)"},   {"23 T1_SCREW_AGPH1_01.PRT", "(24 14 9)"},
+      {"24 T1_SCREW_AGPH1_01.PRT", "(-24 -14 9)"}, {"21 T1_SCREW_LB01.PRT", "(36 -30 11)"},
+      {"22 T1_SCREW_LB01.PRT", "(36 0 11)"},       {"23 T1_SCREW_LB01.PRT", "(36 30 11)"},
+  };
+  for (const auto& p : kPlaces)
+    EXPECT_NE(output.find(std::string("  ") + p.component + "  placed  at " + p.at), std::string::npos)
+        << p.component << " at " << p.at << "\n" << output;
+  for (const char* absent : {"24 T1_SCREW_GRL01.PRT (program_suppressed)", "24 T1_SCREW_LB01.PRT (program_suppressed)"})
+    EXPECT_NE(output.find(absent), std::string::npos) << absent << "\n" << output;
+  EXPECT_NE(output.find("clashes of T1_SLIDER_01.ASM (29 parts"), std::string::npos) << output;
+  EXPECT_NE(output.find("):\n  no clashes\n"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -186,9 +186,9 @@
     {
       "id": 22,
       "type": "component",
-      "name": "SCREW_AGPH1",
+      "name": "SCREW_AGPH",
       "component": {
-        "model": "screw_agph1.prt",
+        "model": "screw_agph.prt",
         "constraints": [
           {
             "type": "mate_offset",
@@ -207,6 +207,66 @@
             "asm_ref": "FRONT",
             "comp_ref": "FRONT",
             "offset_dimension": "d65"
+          }
+        ]
+      }
+    },
+    {
+      "id": 23,
+      "type": "component",
+      "name": "SCREW_AGPH1",
+      "status": "program_suppressed",
+      "component": {
+        "model": "screw_agph1.prt",
+        "when": "d1:20 > 0.25",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d66"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d67"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d68"
+          }
+        ]
+      }
+    },
+    {
+      "id": 24,
+      "type": "component",
+      "name": "SCREW_AGPH1",
+      "status": "program_suppressed",
+      "component": {
+        "model": "screw_agph1.prt",
+        "when": "d1:20 > 0.25",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d69"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d70"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d71"
           }
         ]
       }
@@ -254,15 +314,63 @@
       "value": 0.0,
       "feature": 11,
       "reldriven": true
+    },
+    {
+      "id": 19,
+      "symbol": "d66",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 25,
+      "symbol": "d67",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 26,
+      "symbol": "d68",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 27,
+      "symbol": "d69",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 28,
+      "symbol": "d70",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 29,
+      "symbol": "d71",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
     }
   ],
   "relations": [
     "d60 = d0:21 + 1",
     "d61 = d3:20 / 2 - d30:20",
-    "d62 = -(d31:20 - d2:20 / 2)",
+    "d62 = -(-d31:20)",
     "d63 = d0:22 + 1",
     "d64 = d32:20 - d3:20 / 2",
-    "d65 = -(d2:20 / 2 - d33:20)"
+    "d65 = -(d33:20)",
+    "d66 = d0:23 + 1",
+    "d67 = d3:20 / 2 - d43:20",
+    "d68 = -(d44:20)",
+    "d69 = d0:24 + 1",
+    "d70 = d41:20 - d3:20 / 2",
+    "d71 = -(-d42:20)"
   ],
   "box": {
     "min": [

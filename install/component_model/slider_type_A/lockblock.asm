@@ -177,12 +177,102 @@
             "type": "align_offset",
             "asm_ref": "RIGHT",
             "comp_ref": "RIGHT",
-            "offset": 20.0
+            "offset_dimension": "d62"
           },
           {
-            "type": "mate",
+            "type": "mate_offset",
             "asm_ref": "SIDE",
-            "comp_ref": "FRONT"
+            "comp_ref": "FRONT",
+            "offset_dimension": "d63"
+          }
+        ]
+      }
+    },
+    {
+      "id": 22,
+      "type": "component",
+      "name": "SCREW_LB",
+      "component": {
+        "model": "screw_lb.prt",
+        "when": "p18:20 > 1.5",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d64"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d65"
+          }
+        ]
+      }
+    },
+    {
+      "id": 23,
+      "type": "component",
+      "name": "SCREW_LB",
+      "status": "program_suppressed",
+      "component": {
+        "model": "screw_lb.prt",
+        "when": "p18:20 > 2.5",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d66"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d67"
+          }
+        ]
+      }
+    },
+    {
+      "id": 24,
+      "type": "component",
+      "name": "SCREW_LB",
+      "status": "program_suppressed",
+      "component": {
+        "model": "screw_lb.prt",
+        "when": "p18:20 > 3.5",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d60"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d68"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d69"
           }
         ]
       }
@@ -195,11 +285,75 @@
       "value": 21.0,
       "feature": 11,
       "reldriven": true
+    },
+    {
+      "id": 14,
+      "symbol": "d62",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 15,
+      "symbol": "d63",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 16,
+      "symbol": "d64",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 17,
+      "symbol": "d65",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 18,
+      "symbol": "d66",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 19,
+      "symbol": "d67",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 25,
+      "symbol": "d68",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
+    },
+    {
+      "id": 26,
+      "symbol": "d69",
+      "value": 0.0,
+      "feature": 11,
+      "reldriven": true
     }
   ],
   "relations": [
     "d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21",
-    "d91:20 = d5:20 - d3:21 + 2 * d2:21"
+    "d91:20 = d5:20 - d3:21 + 2 * d2:21",
+    "d62 = d4:20 - d15:20",
+    "d63 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 0 * d17:20, 0)",
+    "d64 = d4:20 - d15:20",
+    "d65 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 1 * d17:20, 0)",
+    "d66 = d4:20 - d15:20",
+    "d67 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 2 * d17:20, 0)",
+    "d68 = d4:20 - d15:20",
+    "d69 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 3 * d17:20, 0)"
   ],
   "box": {
     "min": [

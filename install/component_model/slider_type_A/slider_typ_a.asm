@@ -854,6 +854,10 @@
               "components": [
                 48
               ],
+              "groups": [
+                "SAP_H",
+                "SAP_V"
+              ],
               "along": [
                 1,
                 0,

@@ -155,16 +155,25 @@ const ComponentRow kComponents[] = {
     {kSlider, "slider_typ_a.asm", 103, "agp_pin.prt"},
     {kSlider, "slider_typ_a.asm", 104, "agp_pin.prt"},
     {kSlider, "lockblock.asm", 20, "lockblock.prt"},
+    // Each fastener model once for each hole it may stand in: the block's screws, the rails'
+    // screws and dowel pins, the holder's first two screws and its third and fourth.
     {kSlider, "lockblock.asm", 21, "screw_lb.prt"},
+    {kSlider, "lockblock.asm", 24, "screw_lb.prt"},
     {kSlider, "guiderail_r.asm", 20, "guiderail_r.prt"},
     {kSlider, "guiderail_r.asm", 21, "screw_grr.prt"},
     {kSlider, "guiderail_r.asm", 22, "dowelpin_grr.prt"},
+    {kSlider, "guiderail_r.asm", 23, "screw_grr.prt"},
+    {kSlider, "guiderail_r.asm", 24, "screw_grr.prt"},
+    {kSlider, "guiderail_r.asm", 25, "dowelpin_grr.prt"},
     {kSlider, "guiderail_l.asm", 20, "guiderail_l.prt"},
     {kSlider, "guiderail_l.asm", 21, "screw_grl.prt"},
     {kSlider, "guiderail_l.asm", 22, "dowelpin_grl.prt"},
+    {kSlider, "guiderail_l.asm", 25, "dowelpin_grl.prt"},
     {kSlider, "agp_holder.asm", 20, "agp_holder.prt"},
     {kSlider, "agp_holder.asm", 21, "screw_agph.prt"},
-    {kSlider, "agp_holder.asm", 22, "screw_agph1.prt"},
+    {kSlider, "agp_holder.asm", 22, "screw_agph.prt"},
+    {kSlider, "agp_holder.asm", 23, "screw_agph1.prt"},
+    {kSlider, "agp_holder.asm", 24, "screw_agph1.prt"},
     // The adjustment plate's seat (its recess d8); the plate assemblies hold the screws the
     // placers prepare, by their placement name (cap screws with the wear plate of
     // slider_type_A and the adjustment plate of slider\sap, flat screws the other way round),

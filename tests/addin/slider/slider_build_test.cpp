@@ -229,6 +229,45 @@ TEST_F(SliderBuild, RefusalsBeforeTheFirstRenameChangeNothing) {
   }
 }
 
+// Two pins closer together than their holders are wide (the defaults: 20 apart, holders 44
+// wide) put one holder in the other, so the build asks before it changes anything: the
+// designer who goes back finds the dialog open and no model of the project made, one who
+// goes on gets the slider as written. Pins a holder's width apart, one pin, or no holder ask
+// nothing.
+TEST_F(SliderBuild, HoldersThatWouldOverlapAreAskedAboutFirst) {
+  OpenDialog();
+  session().journal().Clear();
+  Click(kOk);
+  Answer("cancel");
+  Work();
+  auto boxes = MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(Contains(boxes[0], kHoldersOverlapMessage)) << boxes[0];
+  EXPECT_TRUE(Contains(boxes[0], "Q 20 ") && Contains(boxes[0], "W 44")) << boxes[0];
+  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
+  for (const host::Model* m : session().Models()) EXPECT_NE(m->name.rfind("SLD_", 0), 0u) << m->name;
+  Click(kOk);
+  Answer("ok");
+  Work();
+  EXPECT_EQ(dialog_->GetSafeHwnd(), nullptr);
+  EXPECT_NE(Asm("SLD_SLIDER_01"), nullptr);
+
+  const struct {
+    const char *what, *pins, *distance, *holder;
+    bool asks;
+  } kCases[] = {{"a holder's width apart", "2", "44", "YES", false},
+                {"one pin", "1", "20", "YES", false},
+                {"no holder", "2", "20", "NO", false},
+                {"closer than a holder is wide", "2", "43.5", "YES", true}};
+  for (const auto& c : kCases) {
+    SliderDialogValues v;
+    v.QTY_AGP = c.pins, v.AGP_DIST = c.distance, v.AGP_HOLDER = c.holder;
+    SliderAccessoryValues a;
+    a.AGPH_W = "44";
+    EXPECT_EQ(AngularPinHoldersOverlap(v, a), c.asks) << c.what;
+  }
+}
+
 // Without the slider's template the dialog says so in the message area and stays open.
 TEST_F(SliderBuild, WithoutTheTemplateTheDialogStaysOpen) {
   OpenDialog();

@@ -115,6 +115,50 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
 // An assembly turns a datum and two components about its axis: from where they stand unturned,
 // after the linear drives, so turns never pile up; 0 brings them back; the file keeps where
 // they stand unturned.
+// A component that stands under a condition (a holder's third screw) comes and goes with it at
+// every regeneration, as a program's condition suppresses a feature, and is saved so; one the
+// designer suppressed stays suppressed; a condition that does not work out fails the
+// regeneration and leaves the component as it is; a condition that does not read refuses the
+// file.
+TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
+  Retrieve("screw.prt", R"({"format": "tarnis-model 1", "name": "screw", "type": "part",
+    "box": {"min": [-3, -3, -20], "max": [3, 3, 0]}})");
+  Retrieve("holder.prt", R"({"format": "tarnis-model 1", "name": "holder", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d1", "value": 0.2, "feature": 1}],
+    "box": {"min": [-20, -20, 0], "max": [20, 20, 30]}})");
+  host::Model* holder = Retrieve("holder.asm", R"({"format": "tarnis-model 1", "name": "holder", "type": "assembly",
+    "features": [
+      {"id": 20, "type": "component", "component": {"model": "holder.prt", "constraints": [{"type": "default"}]}},
+      {"id": 21, "type": "component", "component": {"model": "screw.prt"}},
+      {"id": 23, "type": "component", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
+      {"id": 24, "type": "component", "status": "suppressed", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
+      {"id": 25, "type": "component", "component": {"model": "screw.prt", "when": "d9:20 > 0.25"}}]})");
+  ASSERT_NE(holder, nullptr);
+  host::Model* part = session().FindModel("holder", host::ModelType::Part);
+  ASSERT_NE(part, nullptr);
+  auto status = [holder](int id) { return std::string(host::FeatureStatusName(holder->FindFeature(id)->status)); };
+  EXPECT_NE(Regenerate(holder), PRO_TK_NO_ERROR);  // component 25's condition reads no d9
+  EXPECT_EQ(status(23), "program_suppressed");
+  EXPECT_EQ(status(24), "suppressed");
+  EXPECT_EQ(status(25), "active");
+  ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
+  Regenerate(holder);
+  EXPECT_EQ(status(21), "active");
+  EXPECT_EQ(status(23), "active");
+  EXPECT_EQ(status(24), "suppressed");
+  ASSERT_EQ(Set(part, "d1", 0.2), PRO_TK_NO_ERROR);
+  Regenerate(holder);
+  std::string error;
+  host::Model copy;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*holder), &copy, &error)) << error;
+  EXPECT_EQ(copy.FindFeature(23)->status, host::FeatureStatus::ProgramSuppressed);
+  EXPECT_EQ(copy.FindFeature(23)->component->when, "d1:20 > 0.25");
+  EXPECT_FALSE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", "features": [
+    {"id": 21, "type": "component", "component": {"model": "screw.prt", "when": "d1 >"}}]})", &copy, &error));
+  EXPECT_NE(error.find("condition"), std::string::npos) << error;
+}
+
 TEST_F(HostRegeneration, AnAngleTurnsDatumsAndComponentsAboutAnAxis) {
   Retrieve("block.prt", R"({"format": "tarnis-model 1", "name": "block", "type": "part",
     "box": {"min": [-5, -5, 0], "max": [5, 5, 10]}})");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "host/designer.h"
 #include "host/model_file.h"
@@ -256,6 +257,60 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   quilt.outline.clear();
   quilt.extent = {true, {0, 0, 0}, {1, 1, 1}};
   EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));
+}
+
+// A quilt's travelling components take the space of their way over the assembly's dimension:
+// the one it names by id, and those a UDF group of a name it lists brought later (a slider's
+// adjustment plate on its back); a component of another group stays where it stands.
+TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGroups) {
+  host::Model body, plate, other, steel, assembly;
+  std::string error;
+  for (auto [model, name, lo, hi] : {std::tuple{&body, "body", "[0, -10, -10]", "[20, 10, 0]"},
+                                     std::tuple{&plate, "plate", "[20, -5, -8]", "[24, 5, -2]"},
+                                     std::tuple{&other, "other", "[0, -5, -14]", "[10, 5, -10]"}})
+    ASSERT_TRUE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "type": "part", "name": ")") + name +
+                                     R"(", "box": {"min": )" + lo + R"(, "max": )" + hi +
+                                     R"(}, "features": [{"id": 1, "type": "protrusion", "name": "BODY"}]})",
+                                 model, &error))
+        << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
+      << error;
+  steel.box = {true, {-50, -50, -50}, {100, 50, 50}};
+  assembly.type = host::ModelType::Assembly;
+  auto add = [&assembly](host::Model* model, int group) {
+    host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
+    f->component = std::make_unique<host::Component>();
+    f->component->model = model;
+    f->group_id = group;
+    return f->id;
+  };
+  for (auto [id, name] : {std::pair{501, "SAP_V"}, {502, "WEAR_PLATE"}}) {
+    host::UdfGroup group;
+    group.id = id;
+    group.name = name;
+    assembly.groups.push_back(group);
+  }
+  host::GeomItem quilt;
+  quilt.type = host::ItemType::Quilt;
+  quilt.outline = {add(&body, 0), add(&plate, 501), add(&other, 502)};
+  quilt.travel = {quilt.outline[0]};
+  quilt.travel_groups = {"SAP_V"};
+  quilt.travel_dimension = "STROKE";
+  host::Dimension stroke;
+  stroke.symbol = "STROKE";
+  stroke.value = 15;
+  assembly.dimensions.push_back(stroke);
+  std::string bodies;
+  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
+  steel.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  const host::PartSolid& s = host::SolidOfPart(&steel);
+  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  // The body's way (20 + 15 long) and the plate's (4 + 15, its start inside the body's way
+  // from x 20 to 35 over 6 of its 10 high), the other as it stands.
+  const double way = 35.0 * 20 * 10, plate_way = 19.0 * 10 * 6 - 15.0 * 10 * 6, still = 10.0 * 10 * 4;
+  EXPECT_NEAR(solid::Volume(s.shape), 150.0 * 100 * 100 - way - plate_way - still, 1e-3);
+  ASSERT_EQ(s.removed.size(), 1u);
+  EXPECT_NEAR(solid::BoundingBox(s.removed[0].second).max[0], 39, 1e-3);  // the plate's far end
 }
 
 }  // namespace

@@ -852,6 +852,13 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "along": [1, 0, 0]}}})",
        "dimension"},
       {R"(quilt", "outline": {"components": [5], "travel": [5]}})", "travel"},
+      // And the components UDF groups of the names listed brought, named without regard to case.
+      {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5, "travel": {"components": [6],
+        "groups": ["sap_v", "SAP_H"], "along": [1, 0, 0], "dimension": "STROKE"}}})", nullptr},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "groups": [],
+        "along": [1, 0, 0], "dimension": "STROKE"}}})", "1 to 16 UDF names"},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "groups": ["SAP_V", "sap_v"],
+        "along": [1, 0, 0], "dimension": "STROKE"}}})", "UDF SAP_V twice"},
   };
   for (const auto& o : outlines) {
     host::Model read;
@@ -867,6 +874,7 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
     EXPECT_EQ(again.FindItem(2)->clearance, 0.5);
     EXPECT_EQ(again.FindItem(2)->travel, read.FindItem(2)->travel);
     EXPECT_EQ(again.FindItem(2)->travel_dimension, read.FindItem(2)->travel_dimension);
+    EXPECT_EQ(again.FindItem(2)->travel_groups, read.FindItem(2)->travel_groups);
   }
 }
 
