@@ -584,9 +584,10 @@
             "comp_ref": "RIGHT"
           },
           {
-            "type": "align",
-            "asm_ref": "RP3_Y",
-            "comp_ref": "FRONT"
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": -60.0
           }
         ]
       }
@@ -610,9 +611,10 @@
             "comp_ref": "RIGHT"
           },
           {
-            "type": "align",
-            "asm_ref": "RP3_Y",
-            "comp_ref": "FRONT"
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": -60.0
           }
         ]
       }
@@ -733,6 +735,8 @@
       "kind": "angular",
       "drives": {
         "components": [
+          101,
+          102,
           103,
           104,
           105
@@ -756,6 +760,7 @@
     "d28 = (d20 - d31)",
     "d6:103 = (d20 - d31)",
     "d6:104 = (d20 - d31)",
+    "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"
   ]
