@@ -1894,11 +1894,10 @@ def core_else_asm(customer, spare):
 
 # Where the ejector side's parts of core_else stand in plan: the stop pin and the limit pin
 # (its screw below it) between the return pins; the spring on the return pins on return pin 1,
-# the spring on the guide rod with its rod in line with return pin 3 across, at GUIDE_ROD_AT_Y
-# along (across the middle from the limit pin), clear of the pins, the ejector guide pins, the
-# pillars' points and the core's ejector points.
+# the spring on the guide rod with its rod in line with return pin 3 across, half-way from it
+# to the middle along, clear of the pins, the ejector guide pins, the pillars' points and the
+# core's ejector points.
 STOP_PIN_AT = (60, 0)
-GUIDE_ROD_AT_Y = -60
 LIMIT_PIN_AT = (0, 60)
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
@@ -1997,10 +1996,13 @@ def ejector_parts(m, z, parts=True):
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     # The spring on the guide rod and the rod stand on an axis of their own, in line with
-    # return pin 3 across and GUIDE_ROD_AT_Y along.
+    # return pin 3 across and half-way from it to the middle along (d32 from RP3_Y), where no
+    # return pin stands on any base.
+    m.dims([("d32", RP_XY[1] / 2, "RP3_Y")])
+    m.relations.append("d32 = d25 / 2")
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
-                             ("align_offset", "front", "FRONT", GUIDE_ROD_AT_Y)])
+                             ("align_offset", "RP3_Y", "FRONT", "d32")])
 
 
 

@@ -585,9 +585,9 @@
           },
           {
             "type": "align_offset",
-            "asm_ref": "front",
+            "asm_ref": "RP3_Y",
             "comp_ref": "FRONT",
-            "offset": -60.0
+            "offset_dimension": "d32"
           }
         ]
       }
@@ -612,9 +612,9 @@
           },
           {
             "type": "align_offset",
-            "asm_ref": "front",
+            "asm_ref": "RP3_Y",
             "comp_ref": "FRONT",
-            "offset": -60.0
+            "offset_dimension": "d32"
           }
         ]
       }
@@ -753,6 +753,12 @@
         "datum": "OVER_BOTTOM",
         "along": "-z"
       }
+    },
+    {
+      "id": 118,
+      "symbol": "d32",
+      "value": 68.0,
+      "feature": 36
     }
   ],
   "relations": [
@@ -762,6 +768,7 @@
     "d6:104 = (d20 - d31)",
     "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
-    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"
+    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
+    "d32 = d25 / 2"
   ]
 }
