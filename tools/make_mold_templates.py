@@ -875,6 +875,10 @@ def erp_solid(top, bottom):
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65"),
         puller_holes(bottom, "d6"),
+        # The limit pin's screw, head up from the lower face (the core's ejector parts).
+        hole("LIMIT_PIN_SCREW_HOLE", [[LIMIT_PIN_AT[0], LIMIT_PIN_AT[1], bottom]], LIMIT_SCREW_HOLE, up,
+             form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
+             counterbore_depth=LIMIT_SCREW["head"]),
     ]
 
 
@@ -1913,7 +1917,7 @@ def core_else_asm(customer, spare):
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
     if not spare:
-        m.param("LIMIT_PIN_HOLD", 8.0, "real")
+        m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -1934,13 +1938,46 @@ def core_else_asm(customer, spare):
 
 
 # Where the ejector side's parts of core_else stand in plan: the stop pin and the limit pin
-# (its screw below it) between the return pins; the springs on return pins 1 and 3.
+# (its screw below it) between the return pins; the spring on the return pins on return pin 1,
+# the spring on the guide rod with its rod in line with return pin 3 across, half-way from it
+# to the middle along, clear of the pins, the ejector guide pins, the pillars' points and the
+# core's ejector points.
 STOP_PIN_AT = (60, 0)
 LIMIT_PIN_AT = (0, 60)
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
 # return-spring command writes the length of the mold's stroke.
 LIMIT_PIN_LENGTH = 12
+LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
+# The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
+# in a counterbored hole from its lower face (a clearance hole of LIMIT_SCREW_HOLE), the pin in
+# its threaded hole, a little deeper than the screw's hold.
+LIMIT_SCREW = {"size": 7, "head": 4, "head_diameter": 11}
+LIMIT_SCREW_HOLE = 8
+
+
+def limit_pin():
+    """The limit pin: round, d0 across and d1 long up from its foot on the retainer plate, with
+    the threaded hole of its screw up from the foot."""
+    m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
+                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
+                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])])
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d1"}
+    m.feature("hole", "SCREW_THREAD")["solid"] = {
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
+        "through": False, "depth": LIMIT_PIN_HOLD + 1}
+    return m
+
+
+def limit_pin_screw():
+    """The limit pin's screw, round: its frame on the bearing face under the head, the head d1
+    up, the shank d0 across and d2 down."""
+    size, head = LIMIT_SCREW["size"], LIMIT_SCREW["head"]
+    m = driven_part("screw_limpin", "Screw", (-size / 2, -size / 2, -20), (size / 2, size / 2, head),
+                    [("d0", size, "xy"), ("d1", head, "+z"), ("d2", 20, "-z")], body="SCREW")
+    m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "d1"], "axis": [0, 0, -1],
+                                "steps": [[LIMIT_SCREW["head_diameter"], "d1"], ["d0", "d2"]]}
+    return m
 
 
 def ejector_parts(m, z, parts=True):
@@ -1980,15 +2017,19 @@ def ejector_parts(m, z, parts=True):
             ("d28", space, "ERP_TOP"),
             ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
     # The layout across turns the return pins with the ejector plates (core_comp's d10): the
-    # springs and the guide rod turn with them.
+    # springs and the guide rod turn with them, and so do the limit pin and its screw, which
+    # stand in the retainer plate's hole.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
-    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [103, 104, 105], "about": "MOLD_AXIS"},)
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [101, 102, 103, 104, 105], "about": "MOLD_AXIS"},)
                                                    if parts else ())])
     m.dims([("d31", -over, "OVER_BOTTOM", None, drive("OVER_BOTTOM", "-z"))])
     if not parts:
         return
     space = "(d20 - d31)"
+    # The guide rod hangs from the plate over the space blocks through its spring down to the
+    # retainer plate's upper face: no further, as neither ejector plate has a hole for it.
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
+                    "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
     constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
@@ -1999,9 +2040,14 @@ def ejector_parts(m, z, parts=True):
                          ("mate_offset", "front", "FRONT", LIMIT_PIN_AT[1])])
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
+    # The spring on the guide rod and the rod stand on an axis of their own, in line with
+    # return pin 3 across and half-way from it to the middle along (d32 from RP3_Y), where no
+    # return pin stands on any base.
+    m.dims([("d32", RP_XY[1] / 2, "RP3_Y")])
+    m.relations.append("d32 = d25 / 2")
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
-                             ("align", "RP3_Y", "FRONT", None)])
+                             ("align_offset", "RP3_Y", "FRONT", "d32")])
 
 
 
@@ -2411,11 +2457,7 @@ def customer_models(customer, fields):
         insulated_plate(),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
-        driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
-                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
-                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])]),
-        driven_part("screw_limpin", "Screw", (-3.5, -3.5, -20), (3.5, 3.5, 4),
-                    [("d0", 7, "xy"), ("d1", 4, "+z"), ("d2", 20, "-z")], body="SCREW"),
+        limit_pin(), limit_pin_screw(),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
         rod(driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0),
                         [("d0", 14, "xy"), ("d1", 60, "-z")])),
@@ -3918,13 +3960,16 @@ def example_split():
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
 # plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
 # cross those plates where they stand (the body inclined as the lifter's angle turns it), the
-# first with a running clearance round the body and the guide-block screw, the second tight
-# round the T-block's screw in the retainer plate.
+# first with a running clearance round the body and the guide-block screw (and round a type A
+# lifter's guide blocks, where they sit up in the plate over the space blocks), the second
+# tight round the T-block's screw in the retainer plate.
 LIFTER_HEIGHT = 100
 LIFTER_CLEARANCE = 0.5
 # (quilt, its members by feature id, clearance): the body and the guide-block screw, the
 # body's foot (T-block or slide block) and its screw.
 LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE), ("CUT_QUILT2", [101, 104], 0)]
+# The guide-block screw's size: the screw template's d0, which no lifter command writes.
+GUIDE_SCREW_M = 6
 
 
 def lifter_part(name, description, lo, hi, rows, params=()):
@@ -3939,14 +3984,14 @@ def lifter_part(name, description, lo, hi, rows, params=()):
     return m
 
 
-def lifter_assembly(name, description, side, front, components, rows, params):
+def lifter_assembly(name, description, side, front, components, rows, params, quilts=LIFTER_QUILTS):
     m = assembly(name, description)
     for p in params:
         m.param(*p)
     m.plane("TOP", ORIGIN, Z)
     m.plane(side, ORIGIN, X)
     m.plane(front, ORIGIN, Y)
-    for quilt, members, clearance in LIFTER_QUILTS:
+    for quilt, members, clearance in quilts:
         outline = {"components": members}
         if clearance:
             outline["clearance"] = clearance
@@ -3962,14 +4007,21 @@ def lifter_assembly(name, description, side, front, components, rows, params):
 LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
 
 
+def screw_head(size):
+    """The head's diameter of a socket-head screw of the size M (a quantity of the relation
+    language or a number)."""
+    return "1.5 * %s + 1" % size if isinstance(size, str) else 1.5 * size + 1
+
+
 def screw_outline(m, size, length):
     """A lifter's screw in the screw templates' frame: the bearing face under the head at the
     origin, the head up by the size M (d0, which also sizes the shank across), the shank down
-    by its length LL (a string parameter); round, so that it stands in a round hole."""
+    by its length LL (a string parameter); round, its head wider than its shank, so that it
+    stands in a counterbored hole."""
     m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
     m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
-    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d31"], "axis": [0, 0, 1], "diameter": "d0",
-                               "length": "d30 + d31"}
+    m.find("BODY")["solid"] = {"kind": "stepped", "base": [0, 0, "d30"], "axis": [0, 0, -1],
+                               "steps": [[screw_head("d0"), "d30"], ["d0", "d31"]]}
     return m
 
 
@@ -3977,15 +4029,21 @@ def guide_blocks():
     """The two guide blocks and the guide-block screw, the same in both folders. A guide block's
     frame is at its upper face, on the side of the body it guides: it hangs down by H1, reaches
     out from the body by W1 (the first block towards +y, the second towards -y) and runs along
-    the slide by L1, centred."""
+    the slide by L1, centred. The screw holds the first block up against the plate over the
+    space blocks from the middle of its underside: the block has its counterbored hole, the
+    head sunk flush."""
     gb1 = lifter_part("Lifter_GB_1", "Lifter_Guide_Block", (-20, 0, -25), (20, 30, 0),
                       [("d0", 0.1), ("d1", 25, None, "-z"), ("d2", 40, None, "x"), ("d3", 30, None, "+y"),
                        ("d5", 5, "angular"), ("d6", 16), ("d8", 12), ("d13", 10), ("d14", 5), ("d15", 5), ("d16", 8)])
+    gb1.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [[0, "d3 / 2", "-d1"]], "direction": [0, 0, 1], "diameter": GUIDE_SCREW_M,
+        "form": "counterbored", "counterbore_diameter": screw_head(GUIDE_SCREW_M),
+        "counterbore_depth": GUIDE_SCREW_M}
     gb2 = lifter_part("Lifter_GB_2", "Lifter_Guide_Block", (-20, -30, -25), (20, 0, 0),
                       [("d0", 25, None, "-z"), ("d2", 5, "angular"), ("d3", 30, None, "-y"), ("d12", 8), ("d13", 10),
                        ("d30", 40, None, "x")])
-    screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6), [("d0", 6, None, "xy")],
-                                      params=[("LL", "28")]), 6, 28)
+    screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6),
+                                      [("d0", GUIDE_SCREW_M, None, "xy")], params=[("LL", "28")]), GUIDE_SCREW_M, 28)
     return [gb1, gb2, screw]
 
 
@@ -4006,20 +4064,32 @@ def lifter_a_models():
     on the forming insert's side face and ADTM4 through its front edge. The T-block stands on
     the plate; its screw enters from under the plate, its head sunk into the plate's lower face
     (d4 under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
-    body rises from the T-block's top, inclined by alpha about BODY_AXIS towards the mold's
-    centre, and reaches the B plate's pocket floor. The guide blocks hang from the lower face of
-    the plate over the space blocks, one on each side of the body where the body passes it,
-    the guide-block screw up through the first block into that plate. The written values give
-    those heights: d0 H_EP - H_SB (from the ejector plate's upper face to the space blocks' top),
-    d1 H_SB - the pocket's depth, d4 and the screw's size M the retainer plate's thickness; the
-    relations turn them into the offsets and lengths that place the members."""
-    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.17),
+    T-block has a slot along the slide across its top, as wide as the body is thick and E - delta
+    (d8) deep, or shallower where the screw's threaded hole reaches higher (the screw stands on
+    the lifter's axis, under the body): 1 mm of steel over the thread, and at least as deep as
+    the body's foot dips. The body's foot stands in it, so deep that its lowest edge, inclined by
+    alpha about BODY_AXIS towards the mold's centre, meets the slot's floor; the body reaches
+    the B plate's pocket floor. The guide blocks hang from the lower face of the plate over the space
+    blocks, one on each side of the body where the body passes it, their underside no lower than
+    the T-block's top: where the ejector space is lower than the T-block and a guide block
+    together, they sit up in that plate by the difference, in a pocket the first cutting quilt
+    takes round them. The guide-block screw goes up through the first block into that plate.
+    The written values give those heights: d0 H_EP - H_SB (from the ejector plate's upper face
+    to the space blocks' top), d1 H_SB - the pocket's depth, d4 and the screw's size M the
+    retainer plate's thickness; the relations turn them into the offsets and lengths that place
+    the members."""
+    body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.67),
                        [("d0", 5, "angular"), ("d1", 12, None, "x"), ("d2", 16, None, "y"), ("d3", 90, "angular"),
-                        ("d10", 5), ("d11", 5.5), ("d12", 20), ("d30", 45.17, None, "+z")])
+                        ("d10", 5), ("d11", 5.5), ("d12", 20), ("d30", 45.67, None, "+z")])
     tblock = lifter_part("Lifter_T_Block", "Lifter_T_Block", (-30, -15, 0), (30, 15, 25),
                          [("d0", 30, None, "y"), ("d1", 60, None, "x"), ("d2", 25, None, "+z"), ("d4", 90, "angular"),
                           ("d5", 12), ("d6", 5), ("d7", 5), ("d8", 17), ("d18", 10), ("d19", 8), ("d20", 8),
-                          ("d21", 37), ("d24", 32), ("d25", 8)])
+                          ("d21", 37), ("d24", 32), ("d25", 8), ("d40", 16), ("d41", 1.02)])
+    # The body's slot along the slide: d40 wide (the body's thickness) and d41 deep, which the
+    # lifter's relations keep.
+    tblock.feature("cut", "BODY_SLOT")["solid"] = {
+        "kind": "pocket", "origin": [0, 0, "d2"], "z": [0, 0, -1], "x": [1, 0, 0], "width": "d1 + 2",
+        "length": "d40", "depth": "d41"}
     # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
     # as the lifter command sizes it from the screw's length past the retainer plate: drilled
     # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
@@ -4034,25 +4104,32 @@ def lifter_a_models():
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS)
-    # The body turns about an axis square to the slide through the T-block's top.
-    asm.axis("BODY_AXIS", (0, 0, 25), (0, -1, 0))
+                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS,
+                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE)] + LIFTER_QUILTS[1:])
+    # The body turns about an axis square to the slide through the middle of its foot's lower
+    # face, in the T-block's slot.
+    asm.axis("BODY_AXIS", (0, 0, 24.5), (0, -1, 0))
     retainer = "(d4 + d0:104 + 1)"  # the retainer plate's thickness
-    asm.dims([("d20", 25, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
+    asm.dims([("d20", 24.5, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
               ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100], "about": "BODY_AXIS"}),
-              ("d22", 40, "LIFTER_CSYS"), ("d23", -1.31, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
-              ("d25", -8, "LIFTER_CSYS"), ("d26", -6, "LIFTER_CSYS"), ("d27", 21, "LIFTER_CSYS"),
-              ("d28", 23, "LIFTER_CSYS")])
+              ("d22", 40, "LIFTER_CSYS"), ("d23", -1.14, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
+              ("d25", -8, "LIFTER_CSYS"), ("d26", -6, "LIFTER_CSYS"), ("d27", 31, "LIFTER_CSYS"),
+              ("d28", 23, "LIFTER_CSYS"), ("d29", 50, "LIFTER_CSYS")])
     asm.relations += [
-        "d20 = d2:101",                                   # the body's seat: the T-block's top
+        # The body's seat: the T-block's slot floor, raised by as much as the foot's lower edge
+        # dips there as the body inclines.
+        "d20 = d2:101 - d41:101 + d1:100 / 2 * sin(d0:100)",
         "d21 = d0:100",                                   # the body's incline
         "d22 = d0 - %s" % retainer,                       # the plate over the space blocks
-        "d23 = -(d22 - d20) * tan(d0:100)",               # the body's axis where it passes that plate
+        "d29 = max(d22, d2:101 + d1:102)",                # the guide blocks' top, clear of the T-block
+        "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
         "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
         "d25 = -d2:100 / 2",
         "d26 = -d4",                                      # the T-block screw's bearing face
-        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
         "d28 = d2:100 / 2 + d3:102 / 2",
+        "d40:101 = d2:100",                               # the T-block's slot as wide as the body
+        "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
         "d30:100 = (d0 + d1 - %s - d20) / cos(d0:100)" % retainer,  # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
@@ -4060,7 +4137,7 @@ def lifter_a_models():
     asm.find(101)["component"]["constraints"] = [{"type": "default"}]
     constrained(asm, 100, [("align_offset", "TOP", "TOP", "d20")] + sides)
     for fid, y in [(102, "d24"), (103, "d25")]:
-        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align_offset", "ADTM3", "RIGHT", "d23"),
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d29"), ("align_offset", "ADTM3", "RIGHT", "d23"),
                                ("align_offset", "ADTM4", "FRONT", y)])
     # The screws stand head down: their TOP mated with the lifter's, their FRONT turned round.
     constrained(asm, 104, [("mate_offset", "TOP", "TOP", "d26"), ("align", "ADTM3", "RIGHT", None),
@@ -4454,7 +4531,9 @@ def gear_models():
 
 def support_pillar():
     """The support pillar: a round pillar d0 across, its foot at the origin, standing up +z;
-    dimension 1 (the space block's thickness) drives its top."""
+    dimension 1 (the space block's thickness) drives its top. Its screw comes up from the
+    bottom clamp plate into the threaded hole of its foot: the screw's size d8 across, twice as
+    deep (at least the catalogue's d7), which the screw's standard length never passes."""
     m = part("sp_pillar", "Support_Pillar")
     m.axis("A_1")
     m.solid("PILLAR", (-15, -15, 0), (15, 15, 90))
@@ -4462,6 +4541,9 @@ def support_pillar():
                                  "length": "d1"}
     m.dims([("d%d" % n, v, "PILLAR") for n, v in enumerate([30, 90, 1, 10, 0.5, 1, 0, 12, 10])])
     m.dimensions[1]["drives"] = "+z"
+    m.feature("hole", "SCREW_THREAD")["solid"] = {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1],
+                                                  "diameter": "d8", "through": False,
+                                                  "depth": "max(d7, 2 * d8)"}
     return m
 
 

@@ -59,6 +59,33 @@ std::vector<std::string> CheckLines(const std::string& output) {
   return lines;
 }
 
+// The lines of the clash list that begins at `at` (a "clashes of ..." heading).
+std::vector<std::string> ClashLines(const std::string& output, size_t at) {
+  std::vector<std::string> lines;
+  for (size_t line = output.find('\n', at) + 1; line != 0 && output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1)
+    lines.push_back(output.substr(line + 2, output.find('\n', line) - line - 2));
+  return lines;
+}
+
+// The clashes that name one of the parts whose model names begin with `prefix` followed by one
+// of the given names: a lifter's members and screws, the support pillar and its screw, the limit
+// pin and its screw, and the spring guide rod against the ejector plates it has no hole in.
+std::vector<std::string> ClashesOfThePlacedParts(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> found;
+  const auto names = [&](const std::string& line, const std::string& part) {
+    return line.find(prefix + part) != std::string::npos;
+  };
+  for (const std::string& line : lines) {
+    bool named = names(line, "_SPRING_GP.PRT") && (names(line, "_EP.PRT") || names(line, "_ERP.PRT"));
+    for (const char* part : {"_LIFTER_", "_SCREW_TB", "_SCREW_GB", "_SRB", "_SCREW_M10X30.PRT", "_LIMITED_PIN.PRT",
+                             "_SCREW_LIMPIN.PRT"})
+      named = named || names(line, part);
+    if (named) found.push_back(line);
+  }
+  return found;
+}
+
 // The findings on ejectors (those naming a part of an ejector kind), and with them on lifters.
 std::vector<std::string> EjectorFindings(const std::vector<std::string>& lines, bool lifters = false) {
   std::vector<std::string> found;
@@ -82,8 +109,8 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
-    const std::string script =
-        std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" + (c.lifter ? kLifter : "") + kEjectors;
+    const std::string script = std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" +
+                               (c.lifter ? kLifter : "") + kEjectors + (c.lifter ? "clashes T1_CORE\n" : "");
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << c.base << "\n" << output;
     for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP6_1.PRT", "T1_SLPIN2_5_1.PRT"})
@@ -92,6 +119,9 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
     ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
     if (c.lifter) {
       EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
+      const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
+      ASSERT_NE(clashes, std::string::npos) << c.base << "\n" << output;
+      EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{}) << c.base;
     }
     EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << c.base;
   }
@@ -199,22 +229,19 @@ TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
   for (const std::string& line : lines)
     if (line.find("support pillar") != std::string::npos) found.push_back(line);
   EXPECT_EQ(found, std::vector<std::string>{}) << output;
-  // The round pillars, at the template's four pillar points, pass the ejector plates in their
-  // clearance holes, clear of every screw, pin and bush there, before and after the rebuild
-  // (their own screws stand in them without a thread); the T-block screw after the rebuild
-  // stands in its threaded hole.
+  // Before and after the rebuild, every member of the lifter stands in the material removed
+  // for it: the body in the T-block's slot and between the guide blocks, the guide blocks clear
+  // of the T-block (up in the plate over the space blocks where the ejector space is too low for
+  // both), the guide-block screw in its counterbored hole, the T-block screw in its threaded
+  // hole. The round pillars, at the template's four pillar points, pass the ejector plates in
+  // their clearance holes, each with its screw in the threaded hole of its foot; the limit pin's
+  // screw stands in the retainer plate's counterbore and the pin's thread, and the spring guide
+  // rod reaches into no ejector plate.
   const size_t before_rebuild = output.find("clashes of T1_CORE.ASM");
   const size_t clashes = output.find("clashes of T1_CORE.ASM", before_rebuild + 1);
   ASSERT_NE(clashes, std::string::npos) << output;
   for (size_t at : {before_rebuild, clashes})
-    for (size_t line = output.find('\n', at) + 1; output.compare(line, 2, "  ") == 0;
-         line = output.find('\n', line) + 1) {
-      const std::string text = output.substr(line, output.find('\n', line) - line);
-      EXPECT_FALSE(text.find("T1_SRB30.PRT") != std::string::npos &&
-                   text.find("T1_SCREW_M10X30.PRT") == std::string::npos)
-          << text;
-      EXPECT_FALSE(at == clashes && text.find("T1_SCREW_TB01.PRT") != std::string::npos) << text;
-    }
+    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, at), "T1"), std::vector<std::string>{}) << output.substr(at);
 }
 
 // A project saved before the host kept an outside reference's context: its lifter's
@@ -290,7 +317,8 @@ TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B
 // plate, the guide blocks apart under the plate over the space blocks, the T-block's screw out
-// of the ejector plate, and the ejectors beside the lifter.
+// of the ejector plate, and the ejectors beside the lifter. The clashes of the core name no
+// member of the lifter, no screw of its, nor the limit pin with its screw.
 TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlates) {
   testing_support::TempDir work;
   const std::string output = testing_support::RunExampleSession("lifters", work);
@@ -298,6 +326,10 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
+  const size_t clashes = output.rfind("clashes of EJD_CORE.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "EJD"), std::vector<std::string>{})
+      << output.substr(clashes);
   EXPECT_TRUE(work.Exists("lifter_a.svg"));
 }
 

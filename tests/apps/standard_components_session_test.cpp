@@ -61,6 +61,19 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // The support pillars were placed by their points on the sample base before the rebuild:
   // they follow the bottom clamp plate they stand on, and the check names none of them.
   EXPECT_EQ(output.find("(support pillar): ", check), std::string::npos) << output.substr(check);
+  // The clashes of the core name none of them: each pillar's screw stands in the counterbore of
+  // the bottom clamp plate and the threaded hole of the pillar's foot, the limit pin's screw in
+  // the retainer plate's counterbore and the pin's thread, and the spring on the guide rod and
+  // the rod stand on an axis of their own in the ejector space.
+  const size_t clashes = output.rfind("\nclashes of STC_CORE.ASM");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  for (size_t line = output.find('\n', clashes + 1) + 1; line != 0 && output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1) {
+    const std::string text = output.substr(line, output.find('\n', line) - line);
+    for (const char* part : {"STC_SRB", "STC_SCREW_M10X30.PRT", "STC_LIMITED_PIN.PRT", "STC_SCREW_LIMPIN.PRT",
+                             "STC_SPRING_RT2.PRT", "STC_SPRING_GP.PRT"})
+      EXPECT_EQ(text.find(part), std::string::npos) << part << ": " << text;
+  }
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture

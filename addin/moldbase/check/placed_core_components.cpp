@@ -2,8 +2,10 @@
 // springs' guide rod, the limit pin with its screw, and the stop pins.
 //
 // A return spring stands on the ejector retainer plate's upper face and reaches the plate over
-// the space blocks (into its spring hole at most through it), coaxial with a return pin; the
-// guide rod stands on the axis of a return pin too. The limit pin stands on the retainer plate,
+// the space blocks (into its spring hole at most through it), coaxial with a return pin or with
+// the guide rod it is put on. The guide rod stands on an axis of its own, a spring round it, and
+// hangs from the plate over the space blocks no lower than the retainer plate, whose plates have
+// no hole for it. The limit pin stands on the retainer plate,
 // as long as written (the ejector space less the stroke), short of the plate over the space
 // blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
 // stands on the bottom clamp plate, under the ejector plate.
@@ -21,11 +23,24 @@ using K = PlateKind;
 bool Near(double a, double b) { return std::fabs(a - b) <= kMoldCheckTolerance; }
 std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
 
+bool Coaxial(const MoldBox& a, const MoldBox& b) {
+  return Near(a.Middle(0), b.Middle(0)) && Near(a.Middle(1), b.Middle(1));
+}
+
 // Whether the part's axis in plan is a return pin's.
 bool OnAReturnPin(const PlacedCheck& check, const PlacedComponent& part) {
   for (const ReadComponent& pin : check.reading.coreParts.components)
     if (pin.hasBox && (ModelNamedAs(pin.model, "return_pin1") || ModelNamedAs(pin.model, "return_pin2")) &&
-        Near(pin.box.Middle(0), part.box.Middle(0)) && Near(pin.box.Middle(1), part.box.Middle(1)))
+        Coaxial(pin.box, part.box))
+      return true;
+  return false;
+}
+
+// Whether a placed part of the description stands on the part's axis in plan.
+bool OnAxisOf(const PlacedCheck& check, const PlacedComponent& part, const char* description) {
+  for (const PlacedComponent& other : check.reading.placed)
+    if (&other != &part && other.hasBox && PlacedCheck::Param(other, "DESCRIPTION") == description &&
+        Coaxial(other.box, part.box))
       return true;
   return false;
 }
@@ -52,10 +67,18 @@ void CheckEjectorSide(const PlacedCheck& check) {
       if (over && (box.max[2] < over->bottom - kMoldCheckTolerance || box.max[2] > over->top + kMoldCheckTolerance))
         check.Add(at + ": its upper end at " + FormatLength(box.max[2]) + ", not against " + over->model.str() + " (" +
                   Range(over->bottom, over->top) + ")");
-      if (!OnAReturnPin(check, part)) check.Add(at + ": not on a return pin's axis");
+      if (!OnAReturnPin(check, part) && !OnAxisOf(check, part, "Spring_Guide_Pin"))
+        check.Add(at + ": not on a return pin's axis nor on a guide rod");
     } else if (description == "Spring_Guide_Pin") {
-      if (!OnAReturnPin(check, part))
-        check.Add(PlacedCheck::At(part) + " (spring guide rod): not on a return pin's axis");
+      const std::string at = PlacedCheck::At(part) + " (spring guide rod)";
+      if (OnAReturnPin(check, part)) check.Add(at + ": on a return pin's axis");
+      if (!OnAxisOf(check, part, "Return_Spring")) check.Add(at + ": no spring round it");
+      if (box.min[2] < retainer->top - kMoldCheckTolerance)
+        check.Add(at + ": reaches down to " + FormatLength(box.min[2]) + ", past " + retainer->model.str() +
+                  "'s upper face (" + FormatLength(retainer->top) + ")");
+      if (over && (box.max[2] < over->bottom - kMoldCheckTolerance || box.max[2] > over->top + kMoldCheckTolerance))
+        check.Add(at + ": its upper end at " + FormatLength(box.max[2]) + ", not in " + over->model.str() + " (" +
+                  Range(over->bottom, over->top) + ")");
     } else if (description == "Limit_Pin") {
       limitPin = &part;
       const std::string at = PlacedCheck::At(part) + " (limit pin)";

@@ -584,9 +584,10 @@
             "comp_ref": "RIGHT"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "RP3_Y",
-            "comp_ref": "FRONT"
+            "comp_ref": "FRONT",
+            "offset_dimension": "d32"
           }
         ]
       }
@@ -610,9 +611,10 @@
             "comp_ref": "RIGHT"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "RP3_Y",
-            "comp_ref": "FRONT"
+            "comp_ref": "FRONT",
+            "offset_dimension": "d32"
           }
         ]
       }
@@ -733,6 +735,8 @@
       "kind": "angular",
       "drives": {
         "components": [
+          101,
+          102,
           103,
           104,
           105
@@ -749,6 +753,12 @@
         "datum": "OVER_BOTTOM",
         "along": "-z"
       }
+    },
+    {
+      "id": 118,
+      "symbol": "d32",
+      "value": 68.0,
+      "feature": 36
     }
   ],
   "relations": [
@@ -756,7 +766,9 @@
     "d28 = (d20 - d31)",
     "d6:103 = (d20 - d31)",
     "d6:104 = (d20 - d31)",
+    "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
-    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"
+    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
+    "d32 = d25 / 2"
   ]
 }

@@ -1135,15 +1135,26 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM1")->origin[2], -115);
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
       EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -100);
-      // The return springs stand compressed between the retainer plate and the B plate; the
-      // limit pin (12 long) on the retainer plate under it.
-      const std::pair<int, double> ejectorSide[] = {{103, -60}, {104, -60}, {101, -88}};
+      // The return springs stand compressed between the retainer plate and the B plate, the
+      // second round the guide rod, which reaches down to the retainer plate and no further;
+      // the limit pin (12 long) on the retainer plate under it.
+      const std::pair<int, double> ejectorSide[] = {{103, -60}, {104, -60}, {105, -60}, {101, -88}};
       for (const auto& [part, upper] : ejectorSide) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
         EXPECT_EQ(box.min[2], -100) << part;
         EXPECT_EQ(box.max[2], upper) << part;
       }
+      // The rod and its spring on an axis of their own, in line with return pin 3 across,
+      // half-way from it to the middle along.
+      host::Box rod;
+      ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, 105}}, &rod));
+      const host::Model* coreElse = At(top, {47, 50});
+      const double pinX = host::FindDrivenDatum(*coreElse, "RP3_X")->origin[0];
+      const double pinY = host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1];
+      EXPECT_LT(pinY, 0);
+      EXPECT_DOUBLE_EQ((rod.min[0] + rod.max[0]) / 2, pinX);
+      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, pinY / 2);
     }
   }
 }

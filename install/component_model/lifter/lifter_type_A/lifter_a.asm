@@ -209,6 +209,8 @@
           "outline": {
             "components": [
               100,
+              102,
+              103,
               105
             ],
             "clearance": 0.5
@@ -311,7 +313,7 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset_dimension": "d22"
+            "offset_dimension": "d29"
           },
           {
             "type": "align_offset",
@@ -339,7 +341,7 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset_dimension": "d22"
+            "offset_dimension": "d29"
           },
           {
             "type": "align_offset",
@@ -422,7 +424,7 @@
           "origin": [
             0,
             0,
-            25
+            24.5
           ],
           "direction": [
             0,
@@ -461,7 +463,7 @@
     {
       "id": 27,
       "symbol": "d20",
-      "value": 25.0,
+      "value": 24.5,
       "feature": 19,
       "drives": {
         "datum": "BODY_AXIS",
@@ -490,7 +492,7 @@
     {
       "id": 30,
       "symbol": "d23",
-      "value": -1.31,
+      "value": -1.14,
       "feature": 19
     },
     {
@@ -514,7 +516,7 @@
     {
       "id": 34,
       "symbol": "d27",
-      "value": 21.0,
+      "value": 31.0,
       "feature": 19
     },
     {
@@ -522,18 +524,27 @@
       "symbol": "d28",
       "value": 23.0,
       "feature": 19
+    },
+    {
+      "id": 36,
+      "symbol": "d29",
+      "value": 50.0,
+      "feature": 19
     }
   ],
   "relations": [
-    "d20 = d2:101",
+    "d20 = d2:101 - d41:101 + d1:100 / 2 * sin(d0:100)",
     "d21 = d0:100",
     "d22 = d0 - (d4 + d0:104 + 1)",
-    "d23 = -(d22 - d20) * tan(d0:100)",
+    "d29 = max(d22, d2:101 + d1:102)",
+    "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",
     "d24 = d2:100 / 2",
     "d25 = -d2:100 / 2",
     "d26 = -d4",
-    "d27 = d22 - d1:102 + d0:105",
+    "d27 = d29 - d1:102 + d0:105",
     "d28 = d2:100 / 2 + d3:102 / 2",
+    "d40:101 = d2:100",
+    "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
     "d30:100 = (d0 + d1 - (d4 + d0:104 + 1) - d20) / cos(d0:100)",
     "d30:103 = d2:102"
   ],
