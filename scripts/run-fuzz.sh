@@ -32,7 +32,16 @@ build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 . "$root/scripts/sanitizer-env.sh"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for list in "$build"/tests/fuzz/*.seeds; do targets+=("$(basename "$list" .seeds)"); done
+  # The targets that build solids for every input take minutes where the others take
+  # seconds: they start first, so that the run does not end waiting on one of them alone.
+  slow_first=(plate_regeneration solid_features component_params slider_spec dialog_template)
+  for name in "${slow_first[@]}"; do
+    [ -e "$build/tests/fuzz/$name.seeds" ] && targets+=("$name")
+  done
+  for list in "$build"/tests/fuzz/*.seeds; do
+    name=$(basename "$list" .seeds)
+    [[ " ${slow_first[*]} " == *" $name "* ]] || targets+=("$name")
+  done
 fi
 # One target: its seeds, its run, its report (printed whole when it ends) and, after a crash,
 # its kept input. The targets run side by side, as many at once as JOBS.
