@@ -675,6 +675,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       std::string at = "features[" + std::to_string(i) + "]";
       auto feature = std::make_unique<Feature>();
       if (!reader.FeatureOf((*features)[i], at, feature.get()) || !claim(feature->id, at)) return false;
+      // What its solid is made of is worked out from the description read here, not read again.
+      if (auto solid = (*features)[i].find("solid"); solid != (*features)[i].end() && model->type == ModelType::Part)
+        KeepReadDescription(model, *feature, std::move(*solid));
       for (const auto& item : feature->items)
         if (!claim(item.id, at)) return false;
       if (feature->component && model->type != ModelType::Assembly)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -275,11 +276,15 @@ class Evaluation {
   // Whether what was worked out read the model (its dimensions and parameters, its outline).
   void ReadsModel() { reads_model_ = true; }
   bool reads_model() const { return reads_model_; }
-  // A number the solid is built from, noted in the key that tells whether it changed.
+  // A number the solid is built from, noted in the key that tells whether it changed: a mark
+  // and its 8 bytes as they are (the key is only compared, never read back; a part with
+  // hundreds of cuts notes thousands of numbers, and writing each as text cost more than
+  // all the rest of working the part out).
   void Note(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g,", value);
-    *key_ += buffer;
+    char bytes[1 + sizeof value];
+    bytes[0] = ',';
+    std::memcpy(bytes + 1, &value, sizeof value);
+    key_->append(bytes, sizeof bytes);
   }
   bool Quantity(const json& object, const char* name, double fallback, double* out) {
     if (!object.contains(name)) {
@@ -569,6 +574,14 @@ const json& Described(Model* part, const Feature& f) {
   return entry.second;
 }
 
+}  // namespace
+
+void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description) {
+  CacheOf(part).parsed[feature.id] = {feature.solid, std::move(description)};
+}
+
+namespace {
+
 // A feature worked out (SolidCache::Worked: MemoOf forgets those that read the model when
 // what they read changes): its key is "id:", the numbers it is made of, and ";", "-;" when it
 // makes no feature, or "!" and why it cannot be worked out.
@@ -643,11 +656,7 @@ struct SearchPlan {
   std::string settled_key;
   bool Local() const { return tail > 0 && tail < plan.features.size(); }
   // Worked out from the plan when a search first asks (on the thread that keeps the plan):
-  // each feature's base solid as a description (null for a cut or no body), each quilt cut's
-  // bodies as descriptions, and each cut's reach (solid::CutToolReach; false when none).
-  mutable bool described = false;
-  mutable std::vector<nlohmann::json> bodies;
-  mutable std::vector<std::vector<nlohmann::json>> cut_bodies;
+  // each cut's reach (solid::CutToolReach; false when none).
   mutable std::vector<std::pair<bool, solid::Box>> reach;
 };
 
@@ -1071,11 +1080,6 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
 
 namespace {
 
-// A base solid as its description (BodyJson), for a body of a cut.
-json BodyJson(const solid::Body& body) {
-  return std::visit([](const auto& b) { return BodyJson(solid::FeatureKind(b)); }, body);
-}
-
 bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
   constexpr double kTolerance = 1e-9;
   for (const auto& [u, v] : {std::pair{&a.origin, &b.origin}, {&a.x, &b.x}, {&a.y, &b.y}, {&a.z, &b.z}})
@@ -1087,19 +1091,36 @@ bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
 }  // namespace
 
 namespace {
-// Fills a plan's descriptions of its bodies and of its quilt cuts' bodies, once.
-void Describe(const SearchPlan& search) {
-  if (search.described) return;
-  const auto& features = search.plan.features;
-  search.bodies.resize(features.size());
-  search.cut_bodies.resize(features.size());
-  for (size_t k = 0; k < features.size(); ++k) {
-    if (!IsCutFeature(features[k])) search.bodies[k] = BodyJson(features[k].kind);
-    const auto* cut = std::get_if<solid::QuiltCut>(&features[k].kind);
-    if (const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr)
-      for (const solid::Body& body : space->bodies) search.cut_bodies[k].push_back(BodyJson(body));
-  }
-  search.described = true;
+// Whether a base solid of a plan and a body of a quilt cut are the same solid, value for value
+// (the values their descriptions hold, BodyJson).
+bool SameValues(const solid::Block& a, const solid::Block& b) { return a.min == b.min && a.max == b.max; }
+bool SameValues(const solid::Cylinder& a, const solid::Cylinder& b) {
+  return a.base == b.base && a.axis == b.axis && a.diameter == b.diameter && a.length == b.length;
+}
+bool SameValues(const solid::SteppedCylinder& a, const solid::SteppedCylinder& b) {
+  if (a.base != b.base || a.axis != b.axis || a.steps.size() != b.steps.size()) return false;
+  for (size_t k = 0; k < a.steps.size(); ++k)
+    if (a.steps[k].diameter != b.steps[k].diameter || a.steps[k].length != b.steps[k].length) return false;
+  return true;
+}
+bool SameValues(const solid::Extrusion& a, const solid::Extrusion& b) {
+  if (a.frame.origin != b.frame.origin || a.frame.z != b.frame.z || a.frame.x != b.frame.x || a.height != b.height ||
+      a.profile != b.profile)
+    return false;
+  if (a.profile == solid::Profile::Circle) return a.diameter == b.diameter;
+  return a.width == b.width && a.length == b.length && a.corner_radii == b.corner_radii;
+}
+bool SameBody(const solid::FeatureKind& kind, const solid::Body& body) {
+  return std::visit(
+      [&kind](const auto& b) {
+        const auto* a = std::get_if<std::decay_t<decltype(b)>>(&kind);
+        return a && SameValues(*a, b);
+      },
+      body);
+}
+bool IsBody(const solid::FeatureKind& kind) {
+  return std::holds_alternative<solid::Block>(kind) || std::holds_alternative<solid::Cylinder>(kind) ||
+         std::holds_alternative<solid::SteppedCylinder>(kind) || std::holds_alternative<solid::Extrusion>(kind);
 }
 }  // namespace
 
@@ -1111,14 +1132,12 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
   if (!search.Local()) return false;
   // The other part's solid lies within its base solids when its other features only cut.
   const SearchPlan& others = SearchPlanFor(other, &other_holder);
-  Describe(others);
-  Describe(search);
-  std::vector<const json*> bodies;
+  std::vector<const solid::FeatureKind*> bodies;
   const solid::Feature* body_feature = nullptr;
   for (size_t k = 0; k < others.plan.features.size(); ++k) {
     if (IsCutFeature(others.plan.features[k])) continue;
-    if (others.bodies[k].is_null()) return false;
-    bodies.push_back(&others.bodies[k]);
+    if (!IsBody(others.plan.features[k].kind)) return false;
+    bodies.push_back(&others.plan.features[k].kind);
     body_feature = &others.plan.features[k];
   }
   if (bodies.empty()) return false;
@@ -1129,7 +1148,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
     const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
     if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
     bool same = true;
-    for (size_t k = 0; same && k < bodies.size(); ++k) same = search.cut_bodies[i][k] == *bodies[k];
+    for (size_t k = 0; same && k < bodies.size(); ++k) same = SameBody(*bodies[k], space->bodies[k]);
     found = same;
   }
   // Both have solids (a part without one is judged by its outline): the other's one round

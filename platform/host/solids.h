@@ -29,6 +29,11 @@ struct PartSolid {
 // journalled with why, once per change; the rest of the part is built.
 const PartSolid& SolidOfPart(Model* part);
 
+// The solid description of a part's feature as the model file's reader read it (its text is
+// the feature's `solid`): working the part's solid out takes it instead of reading the text
+// again (a reopened mold's plates hold hundreds of cuts).
+void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description);
+
 // Builds the solids of the parts that are not current, side by side on the machine's cores,
 // as SolidOfPart would one by one (a clash check or a mass report of a whole mold asks them all).
 void BuildSolids(const std::vector<Model*>& parts);
