@@ -299,6 +299,12 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
   EXPECT_TRUE(work.Exists("lifter_a.svg"));
+  // The eyebolts in their holes of the 350-wide plates and the safety strap clear of them
+  // clash with nothing of the mold (the reference bodies aside).
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "EJD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "example_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
@@ -61,6 +63,12 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // The support pillars were placed by their points on the sample base before the rebuild:
   // they follow the bottom clamp plate they stand on, and the check names none of them.
   EXPECT_EQ(output.find("(support pillar): ", check), std::string::npos) << output.substr(check);
+  // The eyebolts in their holes of the pin-point base's plates, the safety strap on the other
+  // side clear of the guide bushes, its screws in threaded holes: none of them clashes.
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "STC.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture
