@@ -1205,6 +1205,28 @@ def eyebolt_holes(name, top, bottom):
     return holes
 
 
+# The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
+# the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
+# on the side faces, the pry slot in the middle of the end, and the screws the return pins and
+# guides near the corners, at their heights above and below the parting plane: a threaded
+# hole each, drilled at the tap drill past the thread, the thread cut at the screw's size
+# (the thread is no material, so that the screw stands in it without a clash).
+STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
+               "hole": 5.5}
+STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
+STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
+
+
+def strap_screw_holes(name):
+    (kind, width), (_, length) = PLATE_GEOMETRY[name][3:5]
+    at = [["%s / 6" % width, "-%s / 2" % length, num(STRAP_SCREW_HEIGHT[name])]]
+    thread = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+    d_ = STRAP_SCREW["diameter"]
+    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=thread + 4, thread_diameter=d_,
+                 thread_depth=thread),
+            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=thread)]
+
+
 def plate_solid(m, name):
     """The plate's body from its outline, then the holes and pocket of its rows."""
     m.find("PLATE")["solid"] = {"kind": "block"}
@@ -1224,6 +1246,9 @@ def plate_solid(m, name):
         else:
             kind = "hole" if desc["kind"] == "hole" else "cut"
             m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
+    if name in STRAP_SCREW_HEIGHT:
+        for n, (feature, desc) in enumerate(strap_screw_holes(name)):
+            m.feature("hole", feature, fid=STRAP_HOLE_IDS + n)["solid"] = desc
     if name in EYEBOLT_SIZES:
         for n, (feature, desc) in enumerate(eyebolt_holes(name, top, bottom)):
             used = set(re.findall(r"\bd[0-9]+\b", json.dumps(desc)))
@@ -1775,6 +1800,7 @@ def cavity_asm(customer):
                                                                                                   "RIGHT")
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
+        eyebolt_on_plate(m, 103, "41/50", "41:50", "d14", "d13", "d199", "TOP", -1, "side")
     return m
 
 
@@ -2091,7 +2117,29 @@ def core_asm(customer):
     m.component(101, "core_cool_curve.prt")
     if customer != "QMV":
         m.component(102, "eyeblot_cr.prt", (W / 2, 0, -PLATE["b_plate"][3] / 2))
+        eyebolt_on_plate(m, 102, "46/64", "46:64", "d16", "d15", "d273", "top", 1, "SIDE")
     return m
+
+
+def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, normal, owner):
+    """Stands the eyebolt component fid of the half's assembly m in the first eyebolt hole of
+    its plate (the plate at `path`, `rel_path` in relations): its seat on the plate's +x side
+    face, its thread in the hole, at the hole's height from the parting face (the plate's row
+    `height` while the hole stays inside the plate, else the middle of its `thickness`), so
+    that it follows the plate's width, thickness and eyebolt size on every base. The plate's
+    parting plane `parting` faces the parting line (its normal along z by `normal`); the
+    depth of the hole's axis below or above it is the offset of the eyebolt's TOP. The two
+    offsets are dimensions of m, owned by its plane `owner`."""
+    diameter = "num(EYEBOLT_DIA:%s, 12)" % rel_path
+    h, t = "%s:%s" % (height, rel_path), "%s:%s" % (thickness, rel_path)
+    m.dims([("d110", W / 2, owner), ("d111", -PLATE["b_plate"][3] / 2 if normal > 0 else
+                                        -cavity_stack()["a_plate"] / 2, owner)])
+    m.relations += ["d110 = %s:%s / 2" % (width, rel_path),
+                    "d111 = -if(%s > %s / 2 + 2 & %s < %s - %s / 2 - 2, %s, %s / 2)" % (
+                        h, diameter, h, t, diameter, h, t)]
+    constrained(m, fid, [("align_offset", path + ":RIGHT", "RIGHT", "d110"),
+                         ("align", path + ":FRONT", "FRONT", None),
+                         ("align_offset" if normal > 0 else "mate_offset", path + ":" + parting, "TOP", "d111")])
 
 
 def lifter_asm(customer):
@@ -2118,10 +2166,16 @@ def top_asm():
     m.component(48, "slider.asm")
     m.component(49, "mold_comp.asm")
     m.component(100, "reference_part.asm")
-    m.component(101, "safety_strap.asm", (W / 2, 0, 0))["component"]["constraints"] = [
-        {"type": "align", "asm_ref": "49:ADTM1", "comp_ref": "MOUNT"},
-        {"type": "align", "asm_ref": "49:TOP", "comp_ref": "TOP"},
-        {"type": "align", "asm_ref": "49:SIDE", "comp_ref": "FRONT"}]
+    # The safety strap on the mold's -y end, a sixth of the width from its middle towards +x
+    # (d110, a third of the mold components' half width), where the plates have its screws'
+    # threaded holes (strap_screw_holes): clear of the eyebolts and latches on the side faces
+    # and of the fittings the waterlines leave there; turned to face -y.
+    m.component(101, "safety_strap.asm")["component"]["placement"] = {
+        "origin": vec((W / 6, -L / 2, 0)), "x": [0, -1, 0], "y": [1, 0, 0], "z": [0, 0, 1]}
+    m.dims([("d110", W / 6, "ASM_RIGHT")])
+    m.relations.append("d110 = d0:49 / 3")
+    constrained(m, 101, [("align", "49:ADTM4", "MOUNT", None), ("align", "49:TOP", "TOP", None),
+                         ("align_offset", "49:FRONT", "FRONT", "d110")])
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
@@ -2246,8 +2300,20 @@ def eyebolt(name):
     catalogue (the fifth is the template's own)."""
     m = part(name, "Eyebolt")
     m.axis("A_1", ORIGIN, X)
-    m.solid("EYEBOLT", (0, -20, -20), (60, 20, 20))
+    # Its frame at the collar's seat on the plate's side face, the axis along x out of the
+    # plate: the thread (d0 across, d3 long) into the plate, the collar (d1, d5 high) on the
+    # face, and the eye above it, a ring as high as the eye's height (d7) and as thick as its
+    # section (d6), its bore square to the axis.
+    m.solid("EYEBOLT", (-20, -18, -18), (41, 18, 18))
     m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate([12, 24, 30, 20, 0, 6, 10, 36, 45, 8, 2, 1.75])])
+    m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
+                                  "steps": [["d0", "d3"], ["d1", "d5"]]}
+    eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
+    m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, "-d6 / 2", 0], "z": [0, 1, 0],
+                                               "x": [1, 0, 0], "profile": "circle", "diameter": "d7",
+                                               "height": "d6"}
+    m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, "-d6 / 2", 0]], "direction": [0, 1, 0],
+                                              "diameter": "d7 - 2 * d6"}
     return m
 
 
@@ -2398,10 +2464,35 @@ def safety_strap_asm():
     m.plane("TOP", ORIGIN, Z)
     m.plane("FRONT", ORIGIN, Y)
     m.component(100, "safety_strap.prt")
-    for fid, z in ((101, 25), (102, -25)):
+    for fid, z in ((101, STRAP_SCREW["height"]), (102, -STRAP_SCREW["height"])):
         m.feature("component", "SCREW_SMP", fid, component={
-            "model": "screw_smp.prt", "placement": {"origin": vec((10, 0, z)), "x": [0, 1, 0], "y": [0, 0, 1],
-                                                    "z": [1, 0, 0]}})
+            "model": "screw_smp.prt", "placement": {"origin": vec((STRAP_SCREW["strap"], 0, z)), "x": [0, 1, 0],
+                                                    "y": [0, 0, 1], "z": [1, 0, 0]}})
+    return m
+
+
+def safety_strap_part():
+    """The strap lies on the mold's side across the parting line: its inner face at x 0, its
+    length (d0) along Z and its width (d1) along Y centred on its frame, a clearance hole for
+    each of its screws."""
+    m = simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (STRAP_SCREW["strap"], 40, 50),
+                    [("d0", 100, "z"), ("d1", 80, "y")], body="STRAP")
+    m.feature("hole", "SCREW_HOLES")["solid"] = {
+        "kind": "hole", "at": [[STRAP_SCREW["strap"], 0, z] for z in (STRAP_SCREW["height"], -STRAP_SCREW["height"])],
+        "direction": [-1, 0, 0], "diameter": STRAP_SCREW["hole"]}
+    return m
+
+
+def strap_screw():
+    """The strap's socket head screw: its frame under the head, the head (d0 across, d1 high)
+    up, the shank (d3 across, d2 long) down."""
+    k = STRAP_SCREW
+    m = simple_part("screw_smp", "Screw", (-k["head"] / 2, -k["head"] / 2, -k["length"]),
+                    (k["head"] / 2, k["head"] / 2, k["head_height"]),
+                    [("d0", k["head"]), ("d1", k["head_height"]), ("d2", k["length"]), ("d3", k["diameter"])],
+                    axes=["A_1"], body="SCREW")
+    m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "d1"], "axis": [0, 0, -1],
+                                "steps": [["d0", "d1"], ["d3", "d2"]]}
     return m
 
 
@@ -2463,10 +2554,8 @@ def customer_models(customer, fields):
                         [("d0", 14, "xy"), ("d1", 60, "-z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
-        simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (10, 40, 50),
-                    [("d0", 100, "z"), ("d1", 80, "y")], body="STRAP"),
-        simple_part("screw_smp", "Screw", (-5, -5, -20), (5, 5, 5), [("d0", 8.5), ("d1", 6), ("d2", 16)],
-                    axes=["A_1"], body="SCREW"),
+        safety_strap_part(),
+        strap_screw(),
         quilt_part("slider_quilt"), lifter_quilt(),
     ]
     # The assembly drawing shows the drawing assembly (which holds the top assembly): saving
@@ -3715,7 +3804,10 @@ def screw_models():
 # ---------------------------------------------------------------------------
 
 
-def fitting(name, description, radius, out, into, dims=()):
+def fitting(name, description, radius, out, into, dims=(), solid=None):
+    """A waterline fitting on its PLACEMENT_POINT and PLACEMENT_PLANE, the face it is screwed
+    into, out of the part along +z: round, `solid` its outline from the dimensions the
+    cooling command writes."""
     m = part(name, description)
     m.param("SUPPLIER", "")
     m.feature("datum_point", "PLACEMENT_POINT", items=[{"type": "point", "name": "PLACEMENT_POINT",
@@ -3724,6 +3816,8 @@ def fitting(name, description, radius, out, into, dims=()):
     m.axis("A_1")
     m.solid("BODY", (-radius, -radius, -into), (radius, radius, out))
     m.dims([(symbol, value, "BODY") for symbol, value in dims])
+    if solid:
+        m.find("BODY")["solid"] = solid
     return m
 
 
@@ -3734,15 +3828,26 @@ def cooling_models():
         outer, depth = lines[2], lines[4]
         models.append((os.path.join("Nipple", supplier, standard, shown),
                        fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
-                               [("d0", outer), ("d1", depth), ("d2", 35)])))
+                               [("d0", outer), ("d1", depth), ("d2", 35)],
+                               # its thread (d0 across) d1 into the seat, its body 4 wider out of it
+                               {"kind": "stepped", "base": [0, 0, "-d1"], "axis": [0, 0, 1],
+                                "steps": [["d0", "d1"], ["d0 + 4", "d2"]]})))
     for supplier, standard, _, model, lines in cooling.plugs():
         outer, depth = lines[2], lines[4]
         models.append((os.path.join("Plug", supplier, standard),
-                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)])))
+                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)],
+                               {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
+                                "length": "d1"})))
     for supplier in cooling.SUPPLIERS:
         # d2 the cord diameter and d3 the inner diameter, set for each specification.
-        models.append((os.path.join("O_Ring", supplier),
-                       fitting("_o_ring", "O_Ring", 9, 0, 2, [("d0", 14), ("d1", 0.2), ("d2", 2), ("d3", 10)])))
+        # Seated in its groove (three quarters of the cord deep) and pressed flush with the face
+        # by the part it seals against: a ring of the cord (d2) round the inner diameter (d3).
+        ring = fitting("_o_ring", "O_Ring", 9, 0, 2, [("d0", 14), ("d1", 0.2), ("d2", 2), ("d3", 10)],
+                       {"kind": "cylinder", "base": [0, 0, "-0.75 * d2"], "axis": [0, 0, 1], "diameter": "d3 + 2 * d2",
+                        "length": "0.75 * d2"})
+        ring.feature("hole", "RING_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+                                                       "diameter": "d3"}
+        models.append((os.path.join("O_Ring", supplier), ring))
     return models
 
 
@@ -3779,6 +3884,13 @@ def example_inserts():
         {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)
+
+    # The sprue bushing's bore through the insert on the mold's axis (the bushing of the
+    # template's sprue system), and the sub-insert's pocket in its parting face.
+    insert.feature("hole", "SPRUE_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 30]], "direction": [0, 0, -1],
+                                                     "diameter": SPRUE_BUSH["body"]}
+    insert.feature("cut", "SUB_INSERT_POCKET")["solid"] = {"kind": "pocket", "origin": [40, 0, 0], "z": [0, 0, 1],
+                                                           "x": [1, 0, 0], "width": 40, "length": 40, "depth": 12}
 
     sub = part("cv_sub_insert", "Cavity_Insert")
     sub.solid("BODY", (20, -20, 0), (60, 20, 12))

@@ -12,8 +12,9 @@ interpreter, for the thumbnails. Writes, below the installation folder:
                                               length, a cutting quilt)
   component_model/Library/Pins/Long.series/   a sub-group whose folder name holds a "." (the
                                               browser shows it as "Long"): "pin_long"
-  component_model/Library/Sets/               the assembly "guide_set" (a bush and a pin whose
-                                              ORD_NUMBER asks for the instance's order number)
+  component_model/Library/Sets/               the assembly "guide_set" (a round bush and a pin
+                                              whose ORD_NUMBER asks for the instance's order
+                                              number, each with a cutting quilt)
   component_model/Library/Ejectors/           13 ejector pins, three groups of six thumbnails
 
 The models are JSON documents of the host's model format, built with the helpers of
@@ -123,10 +124,20 @@ def long_pins():
 
 def guide_set():
     """An assembly of a bush (component 100) and a pin (101) about the set's axis A_1; both
-    members ask for the instance's order number."""
-    bush = library_part("g_bush", "LibBush", 15, 30, 0, [("d1", 25, "diameter"), ("d2", 30, None, "-z")], quilt=True,
-                        order=ORDER_MARK)
-    pin = library_part("g_pin", "LibPin", 10, 10, 60, [("d1", 16, "diameter"), ("d2", 60, None, "+z")], order=ORDER_MARK)
+    members ask for the instance's order number. Both are round: the bush (d1 across, d2
+    long from its BOTTOM into what it stands on) with a bore of the pin's diameter (d3), the
+    pin (d1 across) 10 into the bush's bore and d2 out of it; each cuts its own outline from
+    the plates it stands in, the bush's seat and the pin's hole."""
+    bush = library_part("g_bush", "LibBush", 15, 30, 0, [("d1", 25, "diameter"), ("d2", 30, None, "-z"),
+                                                          ("d3", 16, "diameter")], quilt=True, order=ORDER_MARK)
+    bush.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d2"], "axis": [0, 0, 1], "diameter": "d1",
+                                  "length": "d2"}
+    bush.feature("hole", "BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+                                             "diameter": "d3"}
+    pin = library_part("g_pin", "LibPin", 10, 10, 60, [("d1", 16, "diameter"), ("d2", 60, None, "+z")], quilt=True,
+                       order=ORDER_MARK)
+    pin.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, -10], "axis": [0, 0, 1], "diameter": "d1",
+                                 "length": "d2 + 10"}
     m = assembly("guide_set", "LibSet")
     m.param("ORD_NUMBER", "")
     m.axis("A_1")
@@ -135,11 +146,12 @@ def guide_set():
     dat = data_file(
         [("0_1_4_1_100", "BOTTOM", "PRO_ASM_MATE", SURFACE, SURFACE, "请选择面"),
          ("0_2_1_0", "A_1", "PRO_ASM_ALIGN", AXIS, AXIS, "请选择基准轴")],
-        [("1_100", "d1", "衬套外径"), ("1_101", "d1", "导柱直径"), ("1_100", "d2", "衬套长度")],
+        [("1_100", "d1", "衬套外径"), ("1_101", "d1", "导柱直径"), ("1_100", "d2", "衬套长度"),
+         ("1_100", "d3", "衬套内径")],
         [("1_101", "d2", "导柱长度")],
-        [("S16", "guide_set_16", "GS-16", ["25", "16", "30"], ["60"]),
-         ("S20", "guide_set_20", "GS-20", ["30", "20", "35"], ["70"])],
-        [], [("1_100", "CUT_QUILT")])
+        [("S16", "guide_set_16", "GS-16", ["25", "16", "30", "16"], ["60"]),
+         ("S20", "guide_set_20", "GS-20", ["30", "20", "35", "20"], ["70"])],
+        [], [("1_100", "CUT_QUILT"), ("1_101", "CUT_QUILT")])
     return m, [bush, pin], dat
 
 

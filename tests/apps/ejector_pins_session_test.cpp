@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "example_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +18,8 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/ejector_pins.tarnis");
   std::stringstream script;
   script << in.rdbuf();
+  // Where the eyebolts and the safety strap stand once the example is done.
+  script << "components ejd\n";
   testing_support::TempDir work;
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
@@ -38,6 +42,21 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
   ASSERT_NE(check, std::string::npos) << output;
   for (const char* kind : {"ejector pin)", "ejector sleeve)", "sleeve core pin)"})
     EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
+  // The eyebolts follow the 350-wide plates: each stands with its seat on its plate's +x side
+  // face, its thread in the plate's eyebolt hole at the hole's height; the safety strap lies on
+  // the -y end a sixth of the 350 width from the middle, clear of them, its screws in the A and
+  // the B plate. None of them clashes with anything of the mold.
+  for (const char* line : {"103 EJD_EYEBLOT_CV.PRT  placed  at (175 0 25.5) x (1 0 0)",
+                           "102 EJD_EYEBLOT_CR.PRT  placed  at (175 0 -30.5) x (1 0 0)",
+                           "101 EJD_SAFETY_STRAP.ASM  placed  at (58.3333 -200 0) x (0 -1 0)",
+                           "101 EJD_SCREW_SMP.PRT  placed  at (58.3333 -210 25)",
+                           "102 EJD_SCREW_SMP.PRT  placed  at (58.3333 -210 -25)"})
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  // (The reference bodies INJECTOR_MACHINE and WORKPIECE stand in the mold as references.)
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "EJD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
   EXPECT_TRUE(work.Exists("ejector_pins.svg"));
   EXPECT_NE(work.ReadFile("ejector_pins.svg").find("<image"), std::string::npos);  // the preview
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runner.h"
 #include "support/temp_dir.h"
@@ -39,6 +40,33 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   const std::string output = RunSession(script.str(), work, &status);
   EXPECT_EQ(status, 0) << output;
   return output;
+}
+
+// The pairs a `clashes TOP` step printed (TOP as the step prints it, "EJD.ASM"), one line
+// each, leaving out the pairs that name any of `others` (parts whose clashes the test does
+// not judge); empty when the step printed "no clashes". The step must have run.
+inline std::vector<std::string> ClashPairs(const std::string& output, const std::string& top,
+                                           const std::vector<std::string>& others = {}) {
+  std::vector<std::string> pairs;
+  const size_t at = output.find("\nclashes of " + top + " (");
+  EXPECT_NE(at, std::string::npos) << "no clashes of " << top << " in\n" << output;
+  if (at == std::string::npos) return pairs;
+  std::istringstream lines(output.substr(output.find('\n', at + 1) + 1));
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    if (line == "  no clashes") break;
+    bool other = false;
+    for (const std::string& name : others) other = other || line.find(name) != std::string::npos;
+    if (!other) pairs.push_back(line);
+  }
+  return pairs;
+}
+
+// The pairs of ClashPairs that name `part`, as one text (empty when there are none).
+inline std::string ClashesNaming(const std::vector<std::string>& pairs, const std::string& part) {
+  std::string found;
+  for (const std::string& line : pairs)
+    if (line.find(part) != std::string::npos) found += line + "\n";
+  return found;
 }
 
 // A session of the command-line host on a script of the test's own, in a working folder of

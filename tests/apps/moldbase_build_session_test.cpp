@@ -64,7 +64,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       // and its STEP file; the same for the hot-runner base.
       "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:5)\n",
-      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.363 | DEMO_A_PLATE\n",
+      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.361 | DEMO_A_PLATE\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "picture of HOT_MOLDBASE.ASM saved: moldbase_build_HCI_iso.svg (view iso, ",
       "STEP file of HOT_MOLDBASE.ASM written: hot_moldbase.step (",

@@ -317,7 +317,7 @@ TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B
 // plate, the guide blocks apart under the plate over the space blocks, the T-block's screw out
-// of the ejector plate, and the ejectors beside the lifter. The clashes of the core name no
+// of the ejector plate, and the ejectors beside the lifter. The clashes of the whole mold name no
 // member of the lifter, no screw of its, nor the limit pin with its screw.
 TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlates) {
   testing_support::TempDir work;
@@ -326,11 +326,17 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
-  const size_t clashes = output.rfind("clashes of EJD_CORE.ASM");
+  const size_t clashes = output.rfind("clashes of EJD.ASM");
   ASSERT_NE(clashes, std::string::npos) << output;
   EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "EJD"), std::vector<std::string>{})
       << output.substr(clashes);
   EXPECT_TRUE(work.Exists("lifter_a.svg"));
+  // The eyebolts in their holes of the 350-wide plates and the safety strap clear of them
+  // clash with nothing of the mold (the reference bodies aside).
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "EJD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
 }
 
 }  // namespace

@@ -121,7 +121,10 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
   for (auto& feature : top["features"]) {
     if (!feature.contains("component") || feature["component"]["model"] != "t1_safety_strap.asm") continue;
     feature["component"].erase("constraints");
-    feature["component"]["placement"]["origin"] = {100.0, 0.0, 0.0};
+    feature["component"]["placement"] = {{"origin", {100.0, 0.0, 0.0}},
+                                         {"x", {1.0, 0.0, 0.0}},
+                                         {"y", {0.0, 1.0, 0.0}},
+                                         {"z", {0.0, 0.0, 1.0}}};
     moved = true;
   }
   ASSERT_TRUE(moved) << top.dump(2);

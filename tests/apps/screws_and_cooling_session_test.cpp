@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/example_session.h"
 
@@ -22,11 +24,11 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   // The screws' second features were named after their points before the deletion found them.
   EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;
   EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of SCD_CAV_SCREW.ASM")) << output;
-  EXPECT_TRUE(printed("[model] deleted feature 157 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
+  EXPECT_TRUE(printed("[model] deleted feature 159 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
   // After the deletions the trees printed last hold no screw, only the waterlines.
   const std::string after = output.substr(output.rfind("[command] DelScrew"));
   EXPECT_EQ(after.find("S_S"), std::string::npos) << after;
-  EXPECT_NE(after.find("84 datum_point WL_FITTING_PNT"), std::string::npos) << after;
+  EXPECT_NE(after.find("86 datum_point WL_FITTING_PNT"), std::string::npos) << after;
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_TRUE(work.Exists("cooling.svg"));
   EXPECT_TRUE(work.Exists("common_screw.svg"));
@@ -34,6 +36,17 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   // The mold check at the end: every screw left bears on the part it fastens and holds
   // another, every nipple stands out of the mold.
   EXPECT_NE(output.find("\ncheck-mold:\n  consistent\n"), std::string::npos) << output;
+  // The insert has the sub-insert's pocket and the sprue bushing's bore; the nipples are round,
+  // their threads in their seats; the O-ring lies pressed into its groove; the eyebolt of the B
+  // plate in its hole and the safety strap on the other side with its screws clash with nothing
+  // (the reference bodies aside).
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"CV_SUB_INSERT", "O_RING", "EYEBLOT_CR", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
+  for (const auto& [a, b] : {std::pair<const char*, const char*>{"NIPPLE", "CV_INSERT"}, {"SPRUE_BUSH", "CV_INSERT"},
+                              {"A_PLATE", "EYEBLOT_CV"}})
+    EXPECT_EQ(testing_support::ClashesNaming({testing_support::ClashesNaming(pairs, a)}, b), "") << a << " " << b;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "example_session.h"
 #include "host_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
@@ -27,6 +29,15 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   EXPECT_TRUE(Printed(" made in T27_A_PLATE.PRT (46/41/50) from the quilt CUT_QUILT of T27_PIN_A12.PRT"));
   EXPECT_TRUE(Printed("[model] assembled T27_GUIDE_SET_20.ASM into T27.ASM"));
   EXPECT_TRUE(Printed("renamed G_BUSH.PRT to T27_GUIDE_SET_20_G_BUSH.PRT"));
+  // The guide set, placed with its cut at a free axis: the bush cuts its seat in the A plate,
+  // the pin its hole in the B plate, and the pin runs in the bush's bore. Neither clashes with
+  // anything, nor do the eyebolts and the safety strap (the reference bodies aside).
+  EXPECT_TRUE(Printed(" made in T27_A_PLATE.PRT (46/41/50) from the quilt CUT_QUILT of T27_GUIDE_SET_20_G_BUSH.PRT"));
+  EXPECT_TRUE(Printed(" made in T27_B_PLATE.PRT (47/46/64) from the quilt CUT_QUILT of T27_GUIDE_SET_20_G_PIN.PRT"));
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(out_.str(), "T27.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"GUIDE_SET", "EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
   const std::string svg = work_.ReadFile("user_library_browser.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("下一组"), std::string::npos);

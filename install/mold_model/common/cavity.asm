@@ -348,7 +348,26 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "41/50:RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d110"
+          },
+          {
+            "type": "align",
+            "asm_ref": "41/50:FRONT",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "41/50:TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d111"
+          }
+        ]
       }
     }
   ],
@@ -362,10 +381,24 @@
         "datum": "MOLD_TOP",
         "along": "+z"
       }
+    },
+    {
+      "id": 16,
+      "symbol": "d110",
+      "value": 125.0,
+      "feature": 11
+    },
+    {
+      "id": 17,
+      "symbol": "d111",
+      "value": -25.0,
+      "feature": 11
     }
   ],
   "relations": [
     "d0 = d3:41 * 1000",
-    "d1:102 = d5:43:100"
+    "d1:102 = d5:43:100",
+    "d110 = d14:41:50 / 2",
+    "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"
   ]
 }

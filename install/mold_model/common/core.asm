@@ -449,7 +449,26 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "46/64:RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d110"
+          },
+          {
+            "type": "align",
+            "asm_ref": "46/64:FRONT",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "46/64:top",
+            "comp_ref": "TOP",
+            "offset_dimension": "d111"
+          }
+        ]
       }
     }
   ],
@@ -473,9 +492,23 @@
         "datum": "ADTM2",
         "along": "-z"
       }
+    },
+    {
+      "id": 35,
+      "symbol": "d110",
+      "value": 125.0,
+      "feature": 13
+    },
+    {
+      "id": 36,
+      "symbol": "d111",
+      "value": -30.0,
+      "feature": 13
     }
   ],
   "relations": [
-    "d141:48 = d14:46:64"
+    "d141:48 = d14:46:64",
+    "d110 = d16:46:64 / 2",
+    "d111 = -if(d273:46:64 > num(EYEBOLT_DIA:46:64, 12) / 2 + 2 & d273:46:64 < d15:46:64 - num(EYEBOLT_DIA:46:64, 12) / 2 - 2, d273:46:64, d15:46:64 / 2)"
   ]
 }

@@ -161,18 +161,18 @@
         "model": "safety_strap.asm",
         "placement": {
           "origin": [
-            125,
-            0,
+            41.666666666666664,
+            -150,
             0
           ],
           "x": [
-            1,
             0,
+            -1,
             0
           ],
           "y": [
-            0,
             1,
+            0,
             0
           ],
           "z": [
@@ -184,7 +184,7 @@
         "constraints": [
           {
             "type": "align",
-            "asm_ref": "49:ADTM1",
+            "asm_ref": "49:ADTM4",
             "comp_ref": "MOUNT"
           },
           {
@@ -193,9 +193,10 @@
             "comp_ref": "TOP"
           },
           {
-            "type": "align",
-            "asm_ref": "49:SIDE",
-            "comp_ref": "FRONT"
+            "type": "align_offset",
+            "asm_ref": "49:FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d110"
           }
         ]
       }
@@ -239,7 +240,16 @@
       }
     }
   ],
+  "dimensions": [
+    {
+      "id": 9,
+      "symbol": "d110",
+      "value": 41.666666666666664,
+      "feature": 1
+    }
+  ],
   "relations": [
+    "d110 = d0:49 / 3",
     "d101:47 = num(H_EP:102, 115)",
     "d102:47 = num(H_BP:102, 165)",
     "d101:47:54 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",

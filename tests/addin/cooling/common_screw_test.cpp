@@ -291,9 +291,9 @@ TEST_F(CommonScrew, EveryScrewStandsInTheHolesItsGroupsCutWithoutClash) {
         << c.where.min[1] << ", " << c.where.min[2] << ") .. (" << c.where.max[0] << ", " << c.where.max[1] << ", "
         << c.where.max[2] << ")";
   // A counterbore of 17.5 by 10 from the insert's face at z 30, then the clearance hole of 11
-  // through the 20 left.
+  // through the 20 left, of which the lower 12 open into the sub-insert's pocket.
   constexpr double kPi = 3.14159265358979323846;
-  const double hole = kPi / 4 * (17.5 * 17.5 * 10 + 11 * 11 * 20);
+  const double hole = kPi / 4 * (17.5 * 17.5 * 10 + 11 * 11 * 8);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(Insert()).shape), before - 3 * hole, 1e-3);
 }
 
