@@ -6,4 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$("$root/scripts/build.sh" "$@" | tail -n 1)
 . "$root/scripts/sanitizer-env.sh"
+# The tests run side by side on every core: the modeller's Booleans stay on one thread each.
+export TARNIS_SOLID_SERIAL=1
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"

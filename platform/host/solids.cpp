@@ -1042,7 +1042,6 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
   if (cache.settled_is_box != 1) return false;
   *base = cache.settled_box;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
-    solid::Box reach;
     if (search.reach.empty()) {
       search.reach.resize(search.plan.features.size(), {false, solid::Box()});
       for (size_t k = search.tail; k < search.plan.features.size(); ++k)

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -31,6 +32,17 @@
 
 namespace solid {
 namespace {
+
+// A Boolean with many tools shares its work among every core. Where each core already runs a
+// process of its own (a test run or fuzzing, TARNIS_SOLID_SERIAL=1), the threads add only
+// their hand-offs: the sanitizers' allocator doubles the CPU a Boolean costs and saves no time.
+bool ParallelBooleans() {
+  static const bool parallel = [] {
+    const char* serial = std::getenv("TARNIS_SOLID_SERIAL");
+    return serial == nullptr || std::string(serial) != "1";
+  }();
+  return parallel;
+}
 
 // A reason a feature cannot apply.
 struct FeatureError {
@@ -607,7 +619,7 @@ class Builder {
     tools.Append(shape);
     fuse.SetArguments(arguments);
     fuse.SetTools(tools);
-    fuse.SetRunParallel(Standard_True);
+    fuse.SetRunParallel(ParallelBooleans());
     fuse.Build();
     if (fuse.HasErrors()) Fail(std::string("the ") + KindName(kind) + " cannot be joined: " + occt::BooleanReport(fuse));
     TopoDS_Shape joined = fuse.Shape();
@@ -673,7 +685,7 @@ class Builder {
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(arguments);
     cut.SetTools(tools);
-    cut.SetRunParallel(Standard_True);
+    cut.SetRunParallel(ParallelBooleans());
     const std::string what = single ? std::string("the ") + KindName(features_[prepared[0].feature].kind) : "";
     try {
       cut.Build();

@@ -46,8 +46,8 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       "components of DEMO.ASM:\n  46 DEMO_CAVITY.ASM  placed  at (0 0 0)",
       "      67 DEMO_SPACE_BLOCK_R.PRT  placed  at (0 0 0)",
       // The standard parts on their datums where the data file puts them.
-      "      253 DEMO_GUIDE_BUSH01.PRT  placed  at (103 127 0) x (-1 0 0) y (0 1 0) z (0 0 -1)\n"
-      "          align GP_1 / A_2\n          mate ADTM5 / TOP\n",
+      ("      253 DEMO_GUIDE_BUSH01.PRT  placed  at (103 127 0) x (-1 0 0) y (0 1 0) z (0 0 -1)\n"
+       "          align GP_1 / A_2\n          mate ADTM5 / TOP\n"),
       "      258 DEMO_SCREW_CV.PRT  placed  at (-101 94 75)",
       " DEMO_RETURN_PIN1.PRT  placed  at (62 136 -115)",
       // The rebuild after another width, then the new prefix.

@@ -60,6 +60,18 @@ std::string Session(const std::string& script, const testing_support::TempDir& w
   return output;
 }
 
+// After a rebuild to DAI 350 x 400: the slider stands where it was picked on SLIDER_CSYS, and
+// the mold check finds nothing on it.
+void ExpectTheSliderOnItsCsysAndRight(const std::string& output) {
+  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+                        "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
+            std::string::npos)
+      << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+}
+
 TEST(PlacedSliderSession, TheSliderAndItsAccessoriesStandInTheMoldOnEveryBase) {
   const struct {
     const char* base;
@@ -99,13 +111,7 @@ TEST(PlacedSliderSession, ThePlacedSliderFollowsARebuildOfTheStack) {
           "open t1.asm\ncheck-mold t1\n",
       work);
   EXPECT_EQ(output.find("regeneration:"), std::string::npos) << output;
-  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
-                        "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
-            std::string::npos)
-      << output;
-  const std::vector<std::string> lines = CheckLines(output);
-  ASSERT_FALSE(lines.empty()) << output;
-  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+  ExpectTheSliderOnItsCsysAndRight(output);
 }
 
 // A project saved while a slider's placement recorded its coordinate system by its path from
@@ -139,13 +145,7 @@ TEST(PlacedSliderSession, AnOldProjectsSliderFollowsARebuildOfTheStack) {
   EXPECT_NE(rewritten, std::string::npos) << output;
   EXPECT_EQ(output.find("regeneration:"), rewritten) << output;
   EXPECT_EQ(output.find("regeneration:", rewritten + 1), std::string::npos) << output;
-  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
-                        "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
-            std::string::npos)
-      << output;
-  const std::vector<std::string> lines = CheckLines(output);
-  ASSERT_FALSE(lines.empty()) << output;
-  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+  ExpectTheSliderOnItsCsysAndRight(output);
   host = work.ReadFile("t1_slider.asm");
   EXPECT_NE(host.find(now), std::string::npos) << host;
   EXPECT_EQ(host.find(before), std::string::npos) << host;

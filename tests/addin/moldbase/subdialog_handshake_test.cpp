@@ -175,11 +175,11 @@ TEST_F(Handshake, PickingAPlateInThePreviewOpensItsDialog) {
     Then("probe", {"4"});
   });
   // The probes 1 to 4, pushed above by the first one.
-  auto region = [this](int expected) {
-    return [this, expected](HWND d) { EXPECT_EQ(Definition(d).m_nSelectedRegion, expected); };
+  auto region = [](int expected) {
+    return [expected](HWND d) { EXPECT_EQ(Definition(d).m_nSelectedRegion, expected); };
   };
   AddProbe(region(0));
-  AddProbe([this](HWND d) {
+  AddProbe([](HWND d) {
     EXPECT_EQ(Definition(d).m_nSelectedRegion, 2);
     // The A plate drawn again in red, two pixels wide, over the preview.
     bool red = false;
@@ -195,7 +195,7 @@ TEST_F(Handshake, PickingAPlateInThePreviewOpensItsDialog) {
 // Where two rectangles overlap, the one tested first wins; a click beside every plate clears
 // the selection, and a right click without one does nothing.
 TEST_F(Handshake, OverlappingRectanglesGoToTheOneTestedFirst) {
-  Probe([this](HWND d) {
+  Probe([](HWND d) {
     CDlgMoldbase& m = Definition(d);
     // The stripper plate's rectangle (tested fourth) laid over the A plate's (third).
     m.m_rcRegion[7] = m.m_rcRegion[0];
