@@ -902,7 +902,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   host::Model* plate = Plate();
   plate->box = {true, {-50, -50, 0}, {50, 50, 20}};
   const double block = 100.0 * 100 * 20;
-  auto channel = [kPi](double d, double depth) {
+  auto channel = [](double d, double depth) {
     const double r = d / 2;
     return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
   };
