@@ -30,8 +30,6 @@ fi
 build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
 . "$root/scripts/sanitizer-env.sh"
-# The targets run side by side on every core: the modeller's Booleans stay on one thread each.
-export TARNIS_SOLID_SERIAL=1
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   # The targets that build solids for every input take minutes where the others take
