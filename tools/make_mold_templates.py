@@ -3839,7 +3839,7 @@ def cooling_models():
                                {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
                                 "length": "d1"})))
     for supplier in cooling.SUPPLIERS:
-        # d2 the cord diameter and d3 the inner diameter, set for each specification.
+        # d2 the cord diameter and d3 the inner diameter, set for each size.
         # Seated in its groove (three quarters of the cord deep) and pressed flush with the face
         # by the part it seals against: a ring of the cord (d2) round the inner diameter (d3).
         ring = fitting("_o_ring", "O_Ring", 9, 0, 2, [("d0", 14), ("d1", 0.2), ("d2", 2), ("d3", 10)],

@@ -38,7 +38,7 @@ constexpr const char* kSpecPaired = "该规格的定距开模机构已存在：�
 constexpr const char* kPairDiffers =
     "该规格的定距开模机构已存在，成对的共用一套模型：请输入它的行程和L1、L2，或先打开它修改";
 
-// The latch assembly the project already has under the name a latch of this spec gets (in
+// The latch assembly the project already has under the name a latch of this size gets (in
 // session, or saved in the working folder); null when there is none.
 ProMdl ExistingLatch(const LatchSpec& spec) {
   const CString built = LatchAssemblyName(spec);
@@ -146,8 +146,8 @@ void CDlgHASCOLatch::OnSelchangedSpecTree(NMHDR*, LRESULT* result) {
   ReadLatchSpecData();
   // The assembly a latch of this size would be named. Going into a mold, a second latch of a
   // size the project has is that latch again (a pair, one each side, shares one set of
-  // models), shown with its stroke and lengths; otherwise the spec falls back to the one the
-  // dialog opened with.
+  // models), shown with its stroke and lengths; otherwise the size chosen falls back to the
+  // one the dialog opened with.
   if (const ProMdl existing = ExistingLatch(m_spec)) {
     if (m_isNew && m_mold) {
       ShowMessage(kSpecPaired);
