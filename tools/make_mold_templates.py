@@ -2960,6 +2960,7 @@ def placed(model, fid, origin, constraints, x=(1, 0, 0), y=(0, 1, 0), z=(0, 0, 1
 SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER = 80, 60, 40, 30, 25
 SLIDER_PIN_X, SLIDER_PIN_Y0, SLIDER_PIN_DIST, SLIDER_PIN_ANGLE = 30, 20, 20, 15
 SLIDER_RAIL_MOUNT = 5
+SAP_SEAT_DEPTH = 30  # the adjustment plates' seat, outwards from the back: a plate and its screws
 
 
 def turned_about_y(angle):
@@ -3080,9 +3081,11 @@ def slider_models():
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
     # in the B plate, the locking block, the angular pins and their holders in the A plate),
     # and the way the body travels outwards (+x) over its stroke, so that it can slide out;
-    # the adjustment plates the placer fastens to its back later go with it.
+    # the adjustment plates the placers fasten to its back later and the center rails under
+    # it go with it, so the rail's groove in the B plate runs on by the stroke.
     cut_quilt(slider, outline={"components": "all",
-                               "travel": {"components": [48], "groups": ["SAP_H", "SAP_V"], "along": [1, 0, 0],
+                               "travel": {"components": [48], "groups": ["SAP_H", "SAP_V", "CENTER_RAIL"],
+                                          "along": [1, 0, 0],
                                           "dimension": "STROKE"}})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
@@ -3098,17 +3101,21 @@ def slider_models():
         placed(slider, fid, at, [constraint("align", "48:DTM2", "TOP", asm_side=1, comp_side=1),
                                  constraint("point_on_line", "48:" + point, "A_1"),
                                  constraint("orient", "SIDE", "FRONT", 0, 1, -1)], *lean)
-    # The adjustment plate's seat across from the slider (its recess d8 when the plate is not
-    # on the slider's side), on the slider's back, outwards, under its flange (TOP), clear of
-    # the locking block, which reaches down behind the back to the block's H2. The adjustment
-    # plates themselves come with their pockets, one plate assembly at each
-    # (make_udf_templates.py, "sap_v").
+    # The adjustment plates' seat across from the slider (its recess d8 when the plates are
+    # not on the slider's side): on the back's outer side, as wide as the body, from under the
+    # locking block (which reaches down behind the back by its H2) to the body's bottom,
+    # SAP_SEAT_DEPTH deep outwards. The adjustment plates themselves come with their pockets,
+    # one plate assembly at each (make_udf_templates.py, "sap_v"), on ADTMSAP: d13 turns that
+    # plane about SAP_PIVOT, the back's vertical line, so that at 180 it faces the slider
+    # and the plates placed on it lie in the seat, their screws going outwards into it.
     for fid, model in [(144, "sap_seat.asm")]:
         slider.component(fid, model)
-        placed(slider, fid, (L, 0, -H2 - 10), [
-            constraint("mate", "ADTMSAP", "TOP", asm_side=1, comp_side=1),
+        placed(slider, fid, (L, 0, 0), [
+            constraint("mate", "ADTM3", "TOP", asm_side=1, comp_side=1),
             constraint("mate", "SIDE", "SIDE", asm_side=1, comp_side=1),
-            constraint("mate_offset", "TOP", "FRONT", -10, 1, 1)], (0, -1, 0), (0, 0, 1), (-1, 0, 0))
+            dict(constraint("mate_offset", "48:TOP_SURFACE", "FRONT", 0, 1, 1), offset_dimension="d48")],
+            (0, -1, 0), (0, 0, 1), (-1, 0, 0))
+    slider.axis("SAP_PIVOT", (L, 0, 0), Z)
     # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
     # adjustment plate's height E, STROKE the slider's stroke, d13 the side the adjustment
     # plate stands on (0 the slider's, 180 the seat's), d32 the wear plates' switch (0.5
@@ -3116,12 +3123,14 @@ def slider_models():
     # relations from the body's sizes, and so does the pins' lean, which turns them about
     # AGP_PIVOT by the body's pin angle.
     slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
-                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"), ("d13", 0, "ADTMSAP", "angular"),
+                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"),
+                 ("d13", 0, "ADTMSAP", "angular", {"turn": ["ADTMSAP"], "about": "SAP_PIVOT"}),
                  ("d32", 0, "CUT_QUILT")])
     for symbol, value, feature, kind, drives in [
             ("d40", H1, "BOTTOM", None, drive("BOTTOM", "-z")), ("d41", H2, "TOP", None, drive("TOP", "-z")),
             ("d42", L, "ADTM3", None, drive("ADTM3", "+x")), ("d43", L, "ADTMSAP", None, drive("ADTMSAP", "+x")),
             ("d44", SLIDER_PIN_X, "AGP_PIVOT", None, drive("AGP_PIVOT", "+x")),
+            ("d46", L, "SAP_PIVOT", None, drive("SAP_PIVOT", "+x")),
             ("d45", SLIDER_PIN_ANGLE, "AGP_PIVOT", "angular", {"turn": [], "about": "AGP_PIVOT",
                                                               "stored_components": ["AGPIN1_ID", "AGPIN2_ID"]})]:
         d = {"symbol": symbol, "value": float(value), "feature": feature, "drives": drives, "reldriven": True}
@@ -3129,12 +3138,24 @@ def slider_models():
             d["kind"] = kind
         slider.dimensions.append(d)
     slider.relations += ["d40 = d4:48", "d41 = d5:48", "d42 = d3:48", "d43 = d3:48", "d44 = d21:48",
-                         "d45 = d26:48"]
+                         "d45 = d26:48", "d46 = d3:48"]
+    # The seat: its top where the locking block's lower face stands (the parting plane without
+    # a block), as wide as the body and down to its bottom.
+    slider.dimensions.append({"symbol": "d48", "value": 0.0, "feature": "SAP_PIVOT", "reldriven": True})
+    reach = 'if(LOCKING_BLOCK == "YES", num(LB_H2, 0), 0)'
+    slider.relations += ["d48 = -(%s)" % reach, "d0:144:41 = d2:48",
+                         "d1:144:41 = max(d4:48 - (%s), 1)" % reach]
     slider.box = {"min": [0, -W / 2, -H1], "max": [L, W / 2, 0]}
+    # The seat in its own frame: its face to the slider's back the xy plane (z outwards from the
+    # slider turned round), its width d0 across x, its height d1 down -y from its top, its depth
+    # d2 down -z.
     seat = Model("sap_seat", "part", "SAP_Seat")
     prefix_csys(seat, "CS0")
-    seat.solid("SAP_SEAT", (-25, -10, -10), (25, 10, 0))
-    seat.dims([("d%d" % n, v, "SAP_SEAT") for n, v in enumerate([50, 20, 10, 5, 5, 1, 1, 1, 0])])
+    seat.solid("SAP_SEAT", (-W / 2, -H1, -SAP_SEAT_DEPTH), (W / 2, 0, 0))["solid"] = {"kind": "block"}
+    seat.find("SAP_SEAT")["items"] = [surface("SAP_SEAT_FACE", ORIGIN, Z, on="+z")]
+    drives = {0: "x", 1: "-y", 2: "-z"}
+    seat.dims([("d%d" % n, v, "SAP_SEAT", None) + ((drives[n],) if n in drives else ())
+               for n, v in enumerate([W, H1, SAP_SEAT_DEPTH, 5, 5, 1, 1, 1, 0])])
     seat_asm = Model("sap_seat", "assembly", "SAP_Seat")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, X),
                                                         ("FRONT", ORIGIN, (0, -1, 0))]):
@@ -3405,10 +3426,13 @@ ACCESSORY_PLATE_DIMS = [
 ]
 
 
-# An adjustment plate's screw holes: a from the ends along its length, b from its sides; two
-# screws (d0 0.2) take the first two, across a diagonal, four screws all four.
-SAP_HOLES = [["d4 / 2 - d17", "d3 / 2 - d16", 0], ["d17 - d4 / 2", "d16 - d3 / 2", 0],
-             ["d4 / 2 - d17", "d16 - d3 / 2", 0], ["d17 - d4 / 2", "d3 / 2 - d16", 0]]
+# A plate's screw holes, each at its own offsets: a (d17, d22, d27, d33) in from the side
+# across the width, b (d16, d23, d28, d32) in from the end along the length, as the wear
+# plate redefinition's picture numbers them: 1 at +x +y, 2 at -x +y, 3 at +x -y, 4 at -x -y.
+# Listed 1, 4, 2, 3: two screws (d0 0.2) take the first two, across a diagonal, four screws
+# all four.
+SAP_HOLES = [["d4 / 2 - d16", "d3 / 2 - d17", 0], ["d32 - d4 / 2", "d33 - d3 / 2", 0],
+             ["d23 - d4 / 2", "d3 / 2 - d22", 0], ["d4 / 2 - d28", "d27 - d3 / 2", 0]]
 
 
 def accessory_plate(name, description, flat=False):
@@ -3452,35 +3476,48 @@ def plate_assembly(name, description, plate):
 
 def wear_plate_assembly(screw):
     """The wear plate assembly: the plate hangs from the slider's bottom into the slider's
-    seat, its two screws going from its free lower face, the one that runs on the B plate, up
-    through it into the slider body."""
+    seat, its screws going from its free lower face, the one that runs on the B plate, up
+    through it into the slider body. Its direction (the plate's d2: 90 lengthwise, its length
+    along the slide; 0 crosswise) turns the plate and its screws about the assembly's axis."""
     m = sap_assembly(screw, "wear_plate", "Wear Plate", under=True)
     # The quilt the placer cuts the slider body with: the screws' outline, their threaded holes.
     m.feature("datum_quilt", "SCREW_QUILT", items=[{"type": "quilt", "name": "SCREW_QUILT",
-                                                    "outline": {"components": [21, 22]}}])
+                                                    "outline": {"components": list(SAP_SCREW_IDS)}}])
+    m.axis("PLATE_AXIS")
+    m.dimensions.append({"symbol": "d50", "value": 0.0, "feature": "PLATE_AXIS", "kind": "angular",
+                         "reldriven": True,
+                         "drives": {"turn": [], "components": [20] + list(SAP_SCREW_IDS), "about": "PLATE_AXIS"}})
+    m.relations.append("d50 = if(d2:20 > 1, 0, 90)")
     return m
 
 
+# The screws of a plate assembly, one in each hole of SAP_HOLES, in its order. The third and
+# fourth stand while the plate has four holes.
+SAP_SCREW_IDS = (21, 22, 23, 24)
+
+
 def sap_assembly(screw, name="sap", description="SAP", under=False):
-    """The adjustment plate assembly: the plate under its outer face (TOP) and two screws in
-    its first two holes, from the plate into the part behind it; a cap screw's head sunk by
-    the counterbore's depth less its height, a flat screw's flush. Relations keep the screws
-    in the holes of the plate's size. `under`: the plate is held by its other face (TOP), its
-    screws coming up from its lower face into the part above it."""
+    """The adjustment plate assembly: the plate under its outer face (TOP) and a screw in each
+    of its holes (two or four, as the plate's d0 says), from the plate into the part behind
+    it; a cap screw's head sunk by the counterbore's depth less its height, a flat screw's
+    flush. Relations keep the screws in the holes of the plate's size. `under`: the plate is
+    held by its other face (TOP), its screws coming up from its lower face into the part
+    above it."""
     m = plate_assembly(name, description, name + ".prt")
     sink = "0" if screw.startswith("flat") else "d14:20 - d0:{fid}"
     if under:
         sink = "d1:20 - (%s)" % sink
-    # (component, its side along the length, across); FRONT faces -y, so a mate's offset along
-    # it goes the other way.
-    for n, (fid, along, across) in enumerate([(21, 1, 1), (22, -1, -1)]):
-        m.component(fid, screw)
+    # FRONT faces -y, so a mate's offset along it goes the other way.
+    for n, (fid, (along, across, _)) in enumerate(zip(SAP_SCREW_IDS, SAP_HOLES)):
+        f = m.component(fid, screw)
+        if n >= 2:
+            f["component"]["when"] = "round(d0:20 * 10) > 2.5"
         down, side, front = ("d%d" % (60 + 3 * n + k) for k in range(3))
         for symbol in (down, side, front):
             m.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
         m.relations += ["%s = -(%s)" % (down, sink.format(fid=fid)),
-                        "%s = %d * (d4:20 / 2 - d17:20)" % (side, along),
-                        "%s = %d * (d3:20 / 2 - d16:20)" % (front, -across)]
+                        "%s = %s" % (side, re.sub(r"\b(d\d+)\b", r"\1:20", along)),
+                        "%s = -(%s)" % (front, re.sub(r"\b(d\d+)\b", r"\1:20", across))]
         constrained(m, fid, [("mate_offset" if under else "align_offset", "TOP", "DTM1", down),
                              ("align_offset", "SIDE", "RIGHT", side),
                              ("align_offset" if under else "mate_offset", "FRONT", "FRONT", front)])

@@ -190,13 +190,14 @@ add(template(
 # balance plate placer prepared in session ("balance_plate.asm") as its 2nd feature, standing
 # on "top" at d0 from "side" and d1 from "front" (the picked point's x and y), and cuts its
 # pocket. An adjustment plate UDF brings the plate assembly the adjustment plate placer
-# prepared in session ("sap.asm": the plate and its screws) into the slider's back ("bottom",
-# its outer face on it, its screws going in along the plane's normal turned round), d1 across
+# prepared in session ("sap.asm": the plate and its screws) onto "bottom" (the slider's back,
+# or the seat across from it when the slider has turned that plane round to face itself), its
+# outer face on it, its screws going in along the plane's normal turned round, d1 across
 # from "loc_plane" at the height of "loc_point"; the plate's length runs up the back in the
 # "v" variant and across it in the "h" one. Its pocket closes off the plate, and a hole the
 # outline of each screw, in the part the plate is fastened to (the intersected part). d0, the
 # place along a back inclined by the slider's taper, moves nothing on the flat back.
-SAP_MEMBERS = (20, 21, 22)  # the plate and its two screws in sap.asm
+SAP_MEMBERS = (20, 21, 22, 23, 24)  # the plate and its screws in sap.asm (the last two for four holes)
 for variant in ("h", "v"):
     add(template(
         "balanceplt_" + variant,

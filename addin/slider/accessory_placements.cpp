@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/current_model.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
@@ -11,6 +12,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "ejection/lifter_common.h"
+#include "moldbase/check/mold_reading.h"
 #include "placement/assembly.h"
 #include "placement/point_placement.h"
 #include "placement/quilt_cut.h"
@@ -303,6 +305,40 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
   return result;
 }
 
+CString WearPlateMisfits(ProMdl slider, int component_id) {
+  MoldReading reading;
+  ReadMoldParts(slider, &reading);
+  const PlacedComponent* plate = nullptr;
+  const PlacedComponent* body = nullptr;
+  std::vector<const PlacedComponent*> others;
+  for (const PlacedComponent& part : reading.placed) {
+    if (!part.hasBox || part.path.empty()) continue;
+    const CString role = ModelRole(part.handle);
+    if (role == "Slider_Body") body = &part;
+    if (role != "Wear Plate" && role != "Center_Rail") continue;
+    if (part.path.front() == component_id) plate = &part;
+    else others.push_back(&part);
+  }
+  if (!plate) return CString();
+  constexpr double kTolerance = 0.01;
+  CString found;
+  if (body)
+    for (int axis = 0; axis < 2; ++axis)
+      if (plate->box.min[axis] < body->box.min[axis] - kTolerance ||
+          plate->box.max[axis] > body->box.max[axis] + kTolerance) {
+        found += "超出行位 " + body->model + " 的底面\n";
+        break;
+      }
+  for (const PlacedComponent* other : others) {
+    bool meet = true;
+    for (int axis = 0; axis < 3; ++axis)
+      meet = meet && std::min(plate->box.max[axis], other->box.max[axis]) -
+                             std::max(plate->box.min[axis], other->box.min[axis]) > kTolerance;
+    if (meet) found += "与 " + other->model + " 重叠\n";
+  }
+  return found;
+}
+
 // ---------------------------------------------------------------------------------------
 // Adjustment plates.
 
@@ -344,7 +380,9 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   if (!Prepare(assembly, AdjustmentPlateTemplate(o.screw.kind, true), NoSizing())) return Stopped(true);
 
   // The recess for the plate: in the slider body when the plate is on the slider's side,
-  // else in the seat across from it.
+  // else in the seat across from it. The pockets go into that part whichever face was
+  // picked: both stand at the back, and a pocket in the other one would leave the plate in
+  // steel.
   const bool on_slider = o.plate_on_slider == "YES";
   ProAsmcomppath path;
   ProMdl body = nullptr;
@@ -365,7 +403,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   const bool lengthwise = o.direction == kLengthwise;
   for (const PointCells& row : o.rows) {
     const double dims[] = {Num(row.second) - 0.5 * Num(lengthwise ? o.length : o.width), Num(row.first)};
-    if (PlaceUdfAdjustPlatePocket(static_cast<ProSolid>(slider), o.picked_path, o.bottom, o.loc_plane, o.loc_point,
+    if (PlaceUdfAdjustPlatePocket(static_cast<ProSolid>(slider), path, o.bottom, o.loc_plane, o.loc_point,
                                   dims, lengthwise ? "sap_v" : "sap_h") == PRO_TK_NO_ERROR)
       ++result.placed;
   }

@@ -96,6 +96,11 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& order);
 // stand now), in a cut named "WEAR_PLATE_SCREWS_" + the id that replaces the one made before.
 // False when the body, the quilt or the cut cannot be had.
 bool CutWearPlateScrewHoles(ProMdl slider, int component_id);
+// Where the wear plate assembly at component `component_id` of the slider does not fit, as it
+// stands now: its plate reaching past the slider body's bottom, or meeting another wear plate
+// or a center rail under it (their outlines sharing space). Empty when it fits; otherwise one
+// line per finding, for the designer.
+CString WearPlateMisfits(ProMdl slider, int component_id);
 
 // ---------------------------------------------------------------------------------------
 // Adjustment plates.
@@ -107,11 +112,11 @@ struct AdjustmentPlateOrder {
   CString line4, line5, line6;
   AccessoryScrew screw;
   std::vector<PointCells> rows;  // "横向坐标", "纵向坐标"
-  // The UDFs' references and the path of the first face picked in the latest pass.
+  // The UDFs' references. Their pockets go into the part that holds the plates: the slider
+  // body, or the seat across from it.
   ProSelection bottom = nullptr;     // ADTMSAP of the slider assembly
   ProSelection loc_plane = nullptr;  // ADTM4
   ProSelection loc_point = nullptr;  // pnt2 of the slider body, in the path {48}
-  ProAsmcomppath picked_path{};
 };
 // The screw, plate and assembly names: prefix + "_SCREW_M"/"_F_M" + d + "X" + L;
 // prefix + "_" + stem + W + "x" + L and prefix + "_SAP" + W + "x" + L, each with "c" for a

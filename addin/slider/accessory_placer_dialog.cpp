@@ -28,17 +28,12 @@ bool CAccessoryPlacerDialog::PickPoints() {
   const PickedPoints picked =
       PickInstallationPoints([this](const ProPoint3d point) { return FormatPoint(point); });
   if (picked.rows.empty()) return false;
-  if (picked.has_first_path) {
-    m_HasPickedPath = true;
-    m_PickedPath = picked.first_path;
-  }
   AppendPointRows(&m_PointList, picked.rows);
   return true;
 }
 
 bool CAccessoryPlacerDialog::PickFirstPoints() {
   m_PointList.DeleteAllItems();
-  m_HasPickedPath = false;
   if (PickPoints()) return true;
   DestroyWindow();
   ActivateCurrentWindow();

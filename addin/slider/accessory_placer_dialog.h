@@ -84,9 +84,6 @@ class CAccessoryPlacerDialog : public CModelessDialog {
   // "Remove": the first selected row goes, the rows after it renumbered.
   afx_msg void OnBnClickedRemove();
 
-  // The component path of the first face picked in the latest pass that picked one.
-  bool m_HasPickedPath = false;
-  ProAsmcomppath m_PickedPath{};
   OkCancelBitmaps m_ButtonBitmaps;
   PlusMinusBitmaps m_PointButtonBitmaps;
 

@@ -28,8 +28,6 @@ PickedPoints PickInstallationPoints(const PointFormat& format) {
     int count = 0;
     if (ProSelect("sldface", 1, nullptr, nullptr, nullptr, nullptr, &picks, &count) != PRO_TK_NO_ERROR || count < 1)
       break;
-    if (picked.rows.empty())
-      picked.has_first_path = ProSelectionAsmcomppathGet(picks[0], &picked.first_path) == PRO_TK_NO_ERROR;
     // The point as the host gives it: in the frame of the window's model.
     ProPoint3d point{0, 0, 0};
     ProSelectionPoint3dGet(picks[0], point);

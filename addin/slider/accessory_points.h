@@ -31,12 +31,9 @@ bool operator==(const PointCells& a, const PointCells& b);
 // The prompt of each pick: "请选择安装位置".
 extern const char* const kPickInstallationPointMessage;
 
-// What one picking pass gave: the rows in pick order, and the component path of the first
-// face picked (the window's model to the face's owner).
+// What one picking pass gave: the rows in pick order.
 struct PickedPoints {
   std::vector<PointCells> rows;
-  bool has_first_path = false;
-  ProAsmcomppath first_path{};
 };
 using PointFormat = std::function<PointCells(const ProPoint3d point)>;
 

@@ -17,6 +17,7 @@
 
 const char* const kSliderDimensionsMessage = "行位组件的尺寸不全，不能计算调整板的位置";
 const char* const kSliderAngleMessage = "行位斜面的角度为0，不能计算调整板的位置";
+const char* const kSapSideTakenMessage = "行位上已有调整板，不能换到另一侧：一个行位的调整板都装在同一侧。";
 
 namespace {
 enum : int {
@@ -46,6 +47,12 @@ bool DimensionAt(ProMdl model, int position, double* value) {
   const bool there = position < count && ProDimensionValueGet(&dims[position], value) == PRO_TK_NO_ERROR;
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   return there;
+}
+// Whether the slider assembly holds an adjustment plate assembly already.
+bool HoldsAdjustmentPlates(ProMdl slider) {
+  for (ProMdl model : CollectVisitedModels(static_cast<ProSolid>(slider), AddSubassembliesRecursive))
+    if (ModelRole(model) == "SAP") return true;
+  return false;
 }
 }  // namespace
 
@@ -163,8 +170,18 @@ void CDlgAddSap::OnCbnSelchangeSide() {
   if (item >= 0) m_SideCombo.GetLBText(item, m_PlateOnSlider);
   ProMdl model = nullptr;
   if (ProMdlCurrentGet(&model) == PRO_TK_NO_ERROR) {
-    SetDimensionsBySymbol(model, {{"d13", m_PlateOnSlider == "YES" ? 0.0 : 180.0}});
-    ProSolidRegenerate(static_cast<ProSolid>(model), 0);
+    // d13 turns the plane the plates stand on round to the seat: plates placed before on the
+    // other side would turn with it and leave their pockets behind, so a slider keeps its
+    // plates on one side.
+    const double wanted = m_PlateOnSlider == "YES" ? 0.0 : 180.0;
+    double now = wanted;
+    if (DimensionBySymbol(model, "d13", &now) && std::fabs(now - wanted) > 1.0 && HoldsAdjustmentPlates(model)) {
+      AfxMessageBox(kSapSideTakenMessage, MB_OK | MB_ICONWARNING);
+      m_PlateOnSlider = now < 90.0 ? "YES" : "NO";
+    } else {
+      SetDimensionsBySymbol(model, {{"d13", wanted}});
+      ProSolidRegenerate(static_cast<ProSolid>(model), 0);
+    }
   }
   UpdateData(FALSE);
 }
@@ -193,7 +210,6 @@ void CDlgAddSap::OnBnClickedOk() {
   order.bottom = bottom_;
   order.loc_plane = loc_plane_;
   order.loc_point = loc_point_;
-  if (m_HasPickedPath) order.picked_path = m_PickedPath;
   m_LastResult = PlaceAdjustmentPlates(slider, order);
   FinishPlacement(m_LastResult.keep_open);
 }

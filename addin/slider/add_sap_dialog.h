@@ -17,6 +17,8 @@
 
 extern const char* const kSliderDimensionsMessage;  // the slider lacks a dimension position the points need
 extern const char* const kSliderAngleMessage;       // its angle A has a sine of 0
+// The side chosen is not the side of the plates the slider holds already: the choice is taken back.
+extern const char* const kSapSideTakenMessage;
 
 class CDlgAddSap : public CPlatePlacerDialog {
  public:

@@ -16,6 +16,10 @@
 
 extern const char* const kPickWearPlateMessage;  // "请选择需要修改的耐磨板"
 extern const char* const kNotANumberMessage;    // followed by the field's name
+// Asked when a redefined wear plate does not fit: the message, the plate's name, "：", the
+// findings and the question (OK keeps the plate as written, Cancel takes it back).
+extern const char* const kWearPlateMisfitMessage;
+extern const char* const kWearPlateMisfitQuestion;
 
 // The style a corner code stands for: up to 0.05 "尖角", up to 0.15 "R位", above "凸耳".
 CString CornerStyleOfCode(double code);

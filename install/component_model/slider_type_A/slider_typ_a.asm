@@ -856,7 +856,8 @@
               ],
               "groups": [
                 "SAP_H",
-                "SAP_V"
+                "SAP_V",
+                "CENTER_RAIL"
               ],
               "along": [
                 1,
@@ -1106,7 +1107,7 @@
           "origin": [
             80,
             0,
-            -40
+            0
           ],
           "x": [
             0,
@@ -1127,7 +1128,7 @@
         "constraints": [
           {
             "type": "mate",
-            "asm_ref": "ADTMSAP",
+            "asm_ref": "ADTM3",
             "comp_ref": "TOP",
             "asm_side": 1,
             "comp_side": 1
@@ -1141,110 +1142,139 @@
           },
           {
             "type": "mate_offset",
-            "asm_ref": "TOP",
+            "asm_ref": "48:TOP_SURFACE",
             "comp_ref": "FRONT",
-            "offset": -10,
+            "offset": 0,
             "asm_side": 1,
-            "comp_side": 1
+            "comp_side": 1,
+            "offset_dimension": "d48"
           }
         ]
       }
+    },
+    {
+      "id": 23,
+      "type": "datum_axis",
+      "name": "SAP_PIVOT",
+      "items": [
+        {
+          "id": 24,
+          "type": "axis",
+          "name": "SAP_PIVOT",
+          "origin": [
+            80,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 23,
+      "id": 25,
       "symbol": "d0",
       "value": 20.0,
       "feature": 15
     },
     {
-      "id": 24,
+      "id": 26,
       "symbol": "d1",
       "value": 10.0,
       "feature": 15
     },
     {
-      "id": 25,
+      "id": 27,
       "symbol": "d2",
       "value": 30.0,
       "feature": 15
     },
     {
-      "id": 26,
+      "id": 28,
       "symbol": "d3",
       "value": 40.0,
       "feature": 15
     },
     {
-      "id": 27,
+      "id": 29,
       "symbol": "d4",
       "value": 60.0,
       "feature": 15
     },
     {
-      "id": 28,
+      "id": 30,
       "symbol": "d5",
       "value": 80.0,
       "feature": 15
     },
     {
-      "id": 29,
+      "id": 31,
       "symbol": "d6",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 30,
+      "id": 32,
       "symbol": "d7",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 31,
+      "id": 33,
       "symbol": "d8",
       "value": 6.0,
       "feature": 15
     },
     {
-      "id": 32,
+      "id": 34,
       "symbol": "d9",
       "value": 2.0,
       "feature": 15
     },
     {
-      "id": 33,
+      "id": 35,
       "symbol": "d10",
       "value": 3.0,
       "feature": 15
     },
     {
-      "id": 34,
+      "id": 36,
       "symbol": "d11",
       "value": 5.0,
       "feature": 17
     },
     {
-      "id": 35,
+      "id": 37,
       "symbol": "STROKE",
       "value": 15.0,
       "feature": 21
     },
     {
-      "id": 36,
+      "id": 38,
       "symbol": "d13",
       "value": 0.0,
       "feature": 17,
-      "kind": "angular"
+      "kind": "angular",
+      "drives": {
+        "turn": [
+          "ADTMSAP"
+        ],
+        "about": "SAP_PIVOT"
+      }
     },
     {
-      "id": 37,
+      "id": 39,
       "symbol": "d32",
       "value": 0.0,
       "feature": 21
     },
     {
-      "id": 38,
+      "id": 100,
       "symbol": "d40",
       "value": 40.0,
       "feature": 9,
@@ -1255,7 +1285,7 @@
       "reldriven": true
     },
     {
-      "id": 39,
+      "id": 105,
       "symbol": "d41",
       "value": 30.0,
       "feature": 1,
@@ -1266,7 +1296,7 @@
       "reldriven": true
     },
     {
-      "id": 100,
+      "id": 106,
       "symbol": "d42",
       "value": 80.0,
       "feature": 13,
@@ -1277,7 +1307,7 @@
       "reldriven": true
     },
     {
-      "id": 105,
+      "id": 107,
       "symbol": "d43",
       "value": 80.0,
       "feature": 17,
@@ -1288,7 +1318,7 @@
       "reldriven": true
     },
     {
-      "id": 106,
+      "id": 108,
       "symbol": "d44",
       "value": 30.0,
       "feature": 19,
@@ -1299,7 +1329,18 @@
       "reldriven": true
     },
     {
-      "id": 107,
+      "id": 109,
+      "symbol": "d46",
+      "value": 80.0,
+      "feature": 23,
+      "drives": {
+        "datum": "SAP_PIVOT",
+        "along": "+x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 110,
       "symbol": "d45",
       "value": 15.0,
       "feature": 19,
@@ -1313,6 +1354,13 @@
         ]
       },
       "reldriven": true
+    },
+    {
+      "id": 111,
+      "symbol": "d48",
+      "value": 0.0,
+      "feature": 23,
+      "reldriven": true
     }
   ],
   "relations": [
@@ -1321,7 +1369,11 @@
     "d42 = d3:48",
     "d43 = d3:48",
     "d44 = d21:48",
-    "d45 = d26:48"
+    "d45 = d26:48",
+    "d46 = d3:48",
+    "d48 = -(if(LOCKING_BLOCK == \"YES\", num(LB_H2, 0), 0))",
+    "d0:144:41 = d2:48",
+    "d1:144:41 = max(d4:48 - (if(LOCKING_BLOCK == \"YES\", num(LB_H2, 0), 0)), 1)"
   ],
   "box": {
     "min": [

@@ -195,6 +195,64 @@
       }
     },
     {
+      "id": 23,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "when": "round(d0:20 * 10) > 2.5",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d66"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d67"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d68"
+          }
+        ]
+      }
+    },
+    {
+      "id": 24,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "when": "round(d0:20 * 10) > 2.5",
+        "constraints": [
+          {
+            "type": "mate_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d69"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d70"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d71"
+          }
+        ]
+      }
+    },
+    {
       "id": 11,
       "type": "datum_quilt",
       "name": "SCREW_QUILT",
@@ -206,64 +264,156 @@
           "outline": {
             "components": [
               21,
-              22
+              22,
+              23,
+              24
             ]
           }
+        }
+      ]
+    },
+    {
+      "id": 13,
+      "type": "datum_axis",
+      "name": "PLATE_AXIS",
+      "items": [
+        {
+          "id": 14,
+          "type": "axis",
+          "name": "PLATE_AXIS",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
         }
       ]
     }
   ],
   "dimensions": [
     {
-      "id": 13,
+      "id": 15,
       "symbol": "d60",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 14,
+      "id": 16,
       "symbol": "d61",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 15,
+      "id": 17,
       "symbol": "d62",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 16,
+      "id": 18,
       "symbol": "d63",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 17,
+      "id": 19,
       "symbol": "d64",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 18,
+      "id": 25,
       "symbol": "d65",
       "value": 0.0,
       "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 26,
+      "symbol": "d66",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 27,
+      "symbol": "d67",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 28,
+      "symbol": "d68",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 29,
+      "symbol": "d69",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 30,
+      "symbol": "d70",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 31,
+      "symbol": "d71",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 32,
+      "symbol": "d50",
+      "value": 0.0,
+      "feature": 13,
+      "kind": "angular",
+      "drives": {
+        "turn": [],
+        "components": [
+          20,
+          21,
+          22,
+          23,
+          24
+        ],
+        "about": "PLATE_AXIS"
+      },
       "reldriven": true
     }
   ],
   "relations": [
     "d60 = -(d1:20 - (d14:20 - d0:21))",
-    "d61 = 1 * (d4:20 / 2 - d17:20)",
-    "d62 = -1 * (d3:20 / 2 - d16:20)",
+    "d61 = d4:20 / 2 - d16:20",
+    "d62 = -(d3:20 / 2 - d17:20)",
     "d63 = -(d1:20 - (d14:20 - d0:22))",
-    "d64 = -1 * (d4:20 / 2 - d17:20)",
-    "d65 = 1 * (d3:20 / 2 - d16:20)"
+    "d64 = d32:20 - d4:20 / 2",
+    "d65 = -(d33:20 - d3:20 / 2)",
+    "d66 = -(d1:20 - (d14:20 - d0:23))",
+    "d67 = d23:20 - d4:20 / 2",
+    "d68 = -(d3:20 / 2 - d22:20)",
+    "d69 = -(d1:20 - (d14:20 - d0:24))",
+    "d70 = d4:20 / 2 - d28:20",
+    "d71 = -(d27:20 - d3:20 / 2)",
+    "d50 = if(d2:20 > 1, 0, 90)"
   ],
   "box": {
     "min": [

@@ -193,6 +193,64 @@
           }
         ]
       }
+    },
+    {
+      "id": 23,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "when": "round(d0:20 * 10) > 2.5",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d66"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d67"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d68"
+          }
+        ]
+      }
+    },
+    {
+      "id": 24,
+      "type": "component",
+      "name": "SCREW",
+      "component": {
+        "model": "screw.prt",
+        "when": "round(d0:20 * 10) > 2.5",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "DTM1",
+            "offset_dimension": "d69"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d70"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "FRONT",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d71"
+          }
+        ]
+      }
     }
   ],
   "dimensions": [
@@ -237,15 +295,63 @@
       "value": 0.0,
       "feature": 9,
       "reldriven": true
+    },
+    {
+      "id": 17,
+      "symbol": "d66",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 18,
+      "symbol": "d67",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 19,
+      "symbol": "d68",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 25,
+      "symbol": "d69",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 26,
+      "symbol": "d70",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 27,
+      "symbol": "d71",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
     }
   ],
   "relations": [
     "d60 = -(d14:20 - d0:21)",
-    "d61 = 1 * (d4:20 / 2 - d17:20)",
-    "d62 = -1 * (d3:20 / 2 - d16:20)",
+    "d61 = d4:20 / 2 - d16:20",
+    "d62 = -(d3:20 / 2 - d17:20)",
     "d63 = -(d14:20 - d0:22)",
-    "d64 = -1 * (d4:20 / 2 - d17:20)",
-    "d65 = 1 * (d3:20 / 2 - d16:20)"
+    "d64 = d32:20 - d4:20 / 2",
+    "d65 = -(d33:20 - d3:20 / 2)",
+    "d66 = -(d14:20 - d0:23)",
+    "d67 = d23:20 - d4:20 / 2",
+    "d68 = -(d3:20 / 2 - d22:20)",
+    "d69 = -(d14:20 - d0:24)",
+    "d70 = d4:20 / 2 - d28:20",
+    "d71 = -(d27:20 - d3:20 / 2)"
   ],
   "box": {
     "min": [
