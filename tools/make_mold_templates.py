@@ -2960,7 +2960,7 @@ def placed(model, fid, origin, constraints, x=(1, 0, 0), y=(0, 1, 0), z=(0, 0, 1
 SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER = 80, 60, 40, 30, 25
 SLIDER_PIN_X, SLIDER_PIN_Y0, SLIDER_PIN_DIST, SLIDER_PIN_ANGLE = 30, 20, 20, 15
 SLIDER_RAIL_MOUNT = 5
-SAP_SEAT_DEPTH = 30  # the adjustment plates' seat, outwards from the back: a plate and its screws
+SAP_SEAT_DEPTH = 25  # the adjustment plates' seat, outwards from the back: a plate and its screws
 
 
 def turned_about_y(angle):
@@ -3107,9 +3107,13 @@ def slider_models():
     # SAP_SEAT_DEPTH deep outwards. The adjustment plates themselves come with their pockets,
     # one plate assembly at each (make_udf_templates.py, "sap_v"), on ADTMSAP: d13 turns that
     # plane about SAP_PIVOT, the back's vertical line, so that at 180 it faces the slider
-    # and the plates placed on it lie in the seat, their screws going outwards into it.
+    # and the plates placed on it lie in the seat, their screws going outwards into it. The
+    # seat is there only while d13 puts the plates on its side: otherwise the slider's way out
+    # behind its back is the B plate's steel, which stops it at its stroke.
     for fid, model in [(144, "sap_seat.asm")]:
-        slider.component(fid, model)
+        seat_component = slider.component(fid, model)
+        seat_component["component"]["when"] = "d13 > 90"
+        seat_component["status"] = "program_suppressed"
         placed(slider, fid, (L, 0, 0), [
             constraint("mate", "ADTM3", "TOP", asm_side=1, comp_side=1),
             constraint("mate", "SIDE", "SIDE", asm_side=1, comp_side=1),

@@ -380,9 +380,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   if (!Prepare(assembly, AdjustmentPlateTemplate(o.screw.kind, true), NoSizing())) return Stopped(true);
 
   // The recess for the plate: in the slider body when the plate is on the slider's side,
-  // else in the seat across from it. The pockets go into that part whichever face was
-  // picked: both stand at the back, and a pocket in the other one would leave the plate in
-  // steel.
+  // else in the seat across from it.
   const bool on_slider = o.plate_on_slider == "YES";
   ProAsmcomppath path;
   ProMdl body = nullptr;
@@ -398,6 +396,16 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
     SetDimensionsBySymbol(seat, {{"d8", 0.5}});
     Regenerate(seat);
   }
+
+  // The pockets go into the part the plates stand in, whichever face was picked (both stand
+  // at the back): the seat while the slider's d13 has turned ADTMSAP round to it, else the
+  // body. A pocket in the other part would leave the plate in steel.
+  double side = 0.0;
+  const bool into_seat = DimensionBySymbol(slider, "d13", &side) && side > 90.0;
+  ProMdl holder = nullptr;
+  if (!ComponentPathTo(slider, {kSliderBodyComponentId}, &path, &holder) ||
+      (into_seat && !ComponentPathTo(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &holder)))
+    return Stopped(true, Missing(into_seat ? "144/41" : "48"));
 
   PlacementResult result;
   const bool lengthwise = o.direction == kLengthwise;

@@ -242,7 +242,7 @@ void CDlgWearPltReDF::OnBnClickedOk() {
       AfxMessageBox(CString(kWearPlateMisfitMessage) + ModelNameOf(m_PickedPlate) + "：\n" + misfits +
                         kWearPlateMisfitQuestion,
                     MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL) {
-    for (const auto& [symbol, value] : before) SetDimValueBySymbol(dims, symbol, value);
+    for (auto it = before.rbegin(); it != before.rend(); ++it) SetDimValueBySymbol(dims, it->first, it->second);
     ProArrayFree(reinterpret_cast<ProArray*>(&dims));
     regenerate();
     return;  // the dialog stays open with the designer's values, the plate as it was

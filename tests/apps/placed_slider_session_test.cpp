@@ -224,4 +224,50 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
   }
 }
 
+// Adjustment plates on the seat side, as a designer places them: a slider 70 long and 60 high
+// (so that the seat under the locking block, 12 below the parting plane, holds a 30 mm plate
+// at the back's middle height), two 30 x 30 plates crosswise on flat screws, "plate on
+// slider" NO: one picked on the back when the dialog opens, one with "Add" on the seat's face,
+// which stands once that side is chosen. Each plate lies in the seat, its face on the back,
+// its screws going outwards into the seat; the check finds the mold right and no clash names
+// the plates, their screws or the seat. Asked for the slider's side again, the dialog refuses:
+// the plates stay where they are.
+TEST(PlacedSliderSession, AdjustmentPlatesOnTheSeatSideLieInTheSeatScrewedIntoIt) {
+  testing_support::TempDir work;
+  const std::string output = Session(
+      std::string(kProject) +
+          "open t1.asm\nrun NewSlider\nclick-cell 3041 #2 1\nset 1001 60\nclick-cell 3041 #0 1\nset 1001 70\n"
+          "click-cell 3041 #0 0\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\nopen t1_slider_01.asm\n"
+          "run AddSAP\npick surface SLIDER_BACK_FACE at 70 -15 -30\npick cancel\nselect 3040 NO\nclick 2963\n"
+          "pick surface SAP_SEAT_FACE at 70 15 -30\npick cancel\nselect 2830 30x60\nselect 2795 横向\nset 2419 30\n"
+          "click 1\n"
+          "run AddSAP\npick surface SLIDER_BACK_FACE at 70 0 -30\npick cancel\nselect 3040 YES\ntext 3040\nclick 2\n"
+          "components t1_slider_01.asm\nopen t1.asm\nregenerate t1\ncheck-mold t1\nclashes t1_slider_01.asm\n"
+          "clashes t1\n",
+      work);
+  for (const char* placed :
+       {// The seat behind the back, from 12 below the parting plane, its face to the back.
+        "144 SAP_SEAT.ASM  placed  at (70 0 -12) x (0 -1 0) y (0 0 1) z (-1 0 0)",
+        // Each plate's outer face on the back, its z towards the slider: the plate outwards.
+        "176 T1_SAP30X30.ASM  placed  at (70 -15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "189 T1_SAP30X30.ASM  placed  at (70 15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "21 T1_F_M5X16.PRT  placed  at (70 -12 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "22 T1_F_M5X16.PRT  placed  at (70 -18 -25) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "21 T1_F_M5X16.PRT  placed  at (70 18 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "22 T1_F_M5X16.PRT  placed  at (70 12 -25) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "[message box] \"行位上已有调整板，不能换到另一侧：一个行位的调整板都装在同一侧。\" [OK] -> OK\n"
+        "texts of the dialog:\n  3040 = NO\n"})
+    EXPECT_NE(output.find(placed), std::string::npos) << placed << "\n" << output;
+  EXPECT_EQ(output.find("UDF SAP_V"), std::string::npos) << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  ASSERT_FALSE(lines.empty()) << output;
+  EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
+  // The template's holders (20 apart, 44 wide) meet: the build asked and was told to go on.
+  for (const char* top : {"T1_SLIDER_01.ASM", "T1.ASM"}) {
+    const std::vector<std::string> pairs = testing_support::ClashPairs(output, top, {"AGP_HOLDER"});
+    for (const char* part : {"SAP30X30", "F_M5X16", "SAP_SEAT", "SLIDER_01.PRT"})
+      EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << top << ": " << part;
+  }
+}
+
 }  // namespace

@@ -156,6 +156,18 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
   for (double by : {0.0, stroke->value / 2, stroke->value})
     EXPECT_LT(Shared(moved(by), bplate), solid::kClashVolume) << "slid out by " << by;
   EXPECT_GT(Shared(moved(stroke->value + 3), bplate), 1.0);
+  // The center rail, hanging from the body into the B plate, travels with it in its groove.
+  solid::Placed rail;
+  ASSERT_TRUE(PlacedPart("T1", "_CENTER_RAIL", &rail)) << output;
+  for (double by : {0.0, stroke->value}) {
+    solid::Placed p = rail;
+    for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += by * body.frame.x[i];
+    EXPECT_LT(Shared(p, bplate), solid::kClashVolume) << "the rail slid out by " << by;
+    for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += 3 * body.frame.x[i];
+    if (by > 0) {
+      EXPECT_GT(Shared(p, bplate), 1.0);
+    }
+  }
 
   // The wear plates and the center rail lie in the seat.
   EXPECT_NE(output.find("[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"), std::string::npos) << output;

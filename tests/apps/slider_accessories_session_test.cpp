@@ -1,9 +1,11 @@
 // The example session of the slider accessories, run in the command-line host with the built
 // module on the shipped installation folder: a new slider placed in a pin-point mold base of
-// 350 x 400, with two adjustment plates and their screws in pockets of its back, three wear
-// plates, a center rail and a redefined wear plate, and balance plates on the core; the mold
-// check finds the mold consistent, the slider's parts clash with nothing in the slider nor in
-// the mold, and the workpiece and the machine's platen are left out as reference bodies.
+// 350 x 400, with a crosswise adjustment plate and its four screws in a pocket of its back,
+// three wear plates (two on four screws, one crosswise), a center rail and a redefined wear
+// plate (first too large, taken back when the add-in asks), and balance plates on the core;
+// the mold check finds the mold consistent, the slider's parts clash with nothing in the
+// slider nor in the mold, and the workpiece and the machine's platen are left out as
+// reference bodies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
     for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("[note] UDF SAP_V placed in SLD_SLIDER_01.ASM"), 2) << output;
+  EXPECT_EQ(count("[note] UDF SAP_H placed in SLD_SLIDER_01.ASM"), 1) << output;
   // Each wear plate a plate and an assembly of its own.
   for (const char* plate : {"01", "02", "03"})
     EXPECT_EQ(count(std::string("[model] assembled SLD_WEARPLT_01_") + plate + ".ASM into SLD_SLIDER_01.ASM"), 1)
@@ -38,32 +40,55 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   EXPECT_EQ(count("[note] UDF BALANCEPLT_H placed in SLD_CORE.ASM"), 4) << output;
   for (const char* line :
        {"[model] renamed FLAT_SCREW.PRT to SLD_F_M5X12.PRT",
-        "[model] renamed SAP.ASM to SLD_SAP30X40C.ASM", "[model] renamed SCREW.PRT to SLD_SCREW_M5X12.PRT",
+        "[model] renamed SAP.ASM to SLD_SAP40X100C.ASM", "[model] renamed SCREW.PRT to SLD_SCREW_M6X12.PRT",
         "[model] renamed CENTER_RAIL.ASM to SLD_CENTER_RAIL16X80I.ASM",
         "[model] renamed BALANCE_PLATE.ASM to SLD_BALANCE_PLATE30X60.ASM",
         "  d3 = 25\n  d4 = 80\n"})
     EXPECT_EQ(count(line), 1) << line << "\n" << output;
-  EXPECT_EQ(count("[message box]"), 0) << output;
+  // The redefinition to 40 x 150 is asked about, taken back: the plate keeps its 30 x 100
+  // until the 25 x 80 that fits.
+  EXPECT_EQ(count("[message box]"), 1) << output;
+  EXPECT_EQ(count("[message box] \"重定义后的耐磨板放不下 SLD_WEAR_PLATE_01_02：\\n超出行位 SLD_SLIDER_01 的底面\\n"
+                  "与 SLD_WEAR_PLATE_01_03 重叠\\n与 SLD_CENTER_RAIL16X80I 重叠\\n"
+                  "“确定”照此修改，“取消”恢复原尺寸并返回修改。\" [OK Cancel] -> Cancel\n"),
+            1)
+      << output;
+  const size_t asked = output.find("[message box]");
+  EXPECT_NE(output.find("dimensions of SLD_WEAR_PLATE_01_02.PRT (regenerations: 2):\n  d0 = 0.4\n  d1 = 8\n"
+                        "  d2 = 90\n  d3 = 30\n  d4 = 100\n",
+                        asked),
+            std::string::npos)
+      << output;
   EXPECT_EQ(count("refused"), 0) << output;
-  // Where they stand in the slider's frame: an adjustment plate assembly at each point picked
-  // on the back, 40 apart, at the back's middle height, its outer face on the back (its z
-  // along the slide), each with its two screws in the plate's holes, along the slide into
+  // Where they stand in the slider's frame: the adjustment plate assembly at the point picked
+  // on the back, at the back's middle height, its outer face on the back (its z along the
+  // slide) and its length across it, a screw in each of its four holes, along the slide into
   // the body; the wear plates' middles and the center rail's back end at the picked points,
-  // under the slider's bottom; and none of them found by the mold check.
-  for (const char* placed : {"176 SLD_SAP30X40C.ASM  placed  at (140 -20 -25) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "187 SLD_SAP30X40C.ASM  placed  at (140 20 -25) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "21 SLD_SCREW_M5X12.PRT  placed  at (140 -23 -15) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "22 SLD_SCREW_M5X12.PRT  placed  at (140 -17 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "21 SLD_SCREW_M5X12.PRT  placed  at (140 17 -15) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "22 SLD_SCREW_M5X12.PRT  placed  at (140 23 -35) x (0 0 1) y (0 -1 0) z (1 0 0)",
-                             "195 SLD_WEARPLT_01_01.ASM  placed  at (40 -22 -50)",
-                             "201 SLD_WEARPLT_01_02.ASM  placed  at (45 22 -50)",
-                             "207 SLD_WEARPLT_01_03.ASM  placed  at (105 -22 -50)",
+  // under the slider's bottom, the first two with a screw in each of their four holes, the
+  // third turned across the slide with its two screws; and none of them found by the mold
+  // check.
+  for (const char* placed : {"176 SLD_SAP40X100C.ASM  placed  at (140 0 -25) x (0 1 0) y (0 0 1) z (1 0 0)",
+                             "21 SLD_SCREW_M6X16.PRT  placed  at (140 35 -15) x (0 1 0) y (0 0 1) z (1 0 0)",
+                             "22 SLD_SCREW_M6X16.PRT  placed  at (140 -35 -35) x (0 1 0) y (0 0 1) z (1 0 0)",
+                             "23 SLD_SCREW_M6X16.PRT  placed  at (140 -35 -15) x (0 1 0) y (0 0 1) z (1 0 0)",
+                             "24 SLD_SCREW_M6X16.PRT  placed  at (140 35 -35) x (0 1 0) y (0 0 1) z (1 0 0)",
+                             "186 SLD_WEARPLT_01_01.ASM  placed  at (55 -25 -50)",
+                             "192 SLD_WEARPLT_01_02.ASM  placed  at (55 25 -50)",
+                             "198 SLD_WEARPLT_01_03.ASM  placed  at (120 0 -50)",
                              // The wear plates' screws up from the plates' lower face into the
                              // body, the center rail's from the rail's.
-                             "21 SLD_F_M5X12.PRT  placed  at (62 -24 -56) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "21 SLD_SCREW_M6X12.PRT  placed  at (90 -20 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "22 SLD_SCREW_M6X12.PRT  placed  at (20 -30 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "23 SLD_SCREW_M6X12.PRT  placed  at (20 -20 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "24 SLD_SCREW_M6X12.PRT  placed  at (90 -30 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "20 SLD_WEAR_PLATE_01_03.PRT  placed  at (120 0 -50) x (0 1 0) y (-1 0 0) z (0 0 1)",
+                             "21 SLD_F_M5X12.PRT  placed  at (118 18 -56) x (0 1 0) y (1 0 0) z (0 0 -1)",
+                             "22 SLD_F_M5X12.PRT  placed  at (122 -18 -56) x (0 1 0) y (1 0 0) z (0 0 -1)",
+                             // The redefined plate's two screws.
+                             "21 SLD_SCREW_M6X12.PRT  placed  at (83 29.5 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "22 SLD_SCREW_M6X12.PRT  placed  at (27 20.5 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
                              "21 SLD_SCREW_M6X16.PRT  placed  at (95 0 -59) x (1 0 0) y (0 -1 0) z (0 0 -1)",
-                             "216 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
+                             "207 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
     EXPECT_GE(count(placed), 1) << placed << "\n" << output;
   const size_t check = output.find("\ncheck-mold:\n");
   ASSERT_NE(check, std::string::npos) << output;
@@ -76,7 +101,7 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   ASSERT_NE(clashes, std::string::npos) << output;
   ASSERT_NE(mold, std::string::npos) << output;
   const std::string clash_lines = output.substr(clashes, mold - clashes);
-  for (const char* part : {"SAP30X40C", "SCREW_M5X12", "WEAR_PLATE", "F_M5X12", "CENTER_RAIL", "SCREW_M6X16"})
+  for (const char* part : {"SAP40X100C", "SCREW_M6X12", "WEAR_PLATE", "F_M5X12", "CENTER_RAIL", "SCREW_M6X16"})
     EXPECT_EQ(clash_lines.find(part), std::string::npos) << part << "\n" << clash_lines;
   // The angular pins' holders stand side by side, each pin in its own holder's bore, each
   // holder's screws in its counterbored holes; each rail's screw and dowel pin in the rail's

@@ -67,7 +67,7 @@ TEST(SliderSession, TheExampleDefinesSavesLoadsBuildsPlacesAndRedefinesASlider) 
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_FALSE(printed("[message box]")) << output;
   EXPECT_EQ(SliderFindings(output), std::vector<std::string>{}) << output;
-  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (17 parts, 17 pairs whose boxes meet):\n  no clashes\n")) << output;
+  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (16 parts, 16 pairs whose boxes meet):\n  no clashes\n")) << output;
   EXPECT_EQ(Read(design), shipped);  // saved again, unchanged
   for (const char* file : {"sld_slider_01.asm", "sld_agp_holder01.asm", "sld_screw_lb01.prt"})
     EXPECT_TRUE(work.Exists(file)) << file;
@@ -128,7 +128,7 @@ TEST(SliderSession, TheFastenersStandAtTheirWrittenPlacesInTheirHoles) {
         << p.component << " at " << p.at << "\n" << output;
   for (const char* absent : {"24 T1_SCREW_GRL01.PRT (program_suppressed)", "24 T1_SCREW_LB01.PRT (program_suppressed)"})
     EXPECT_NE(output.find(absent), std::string::npos) << absent << "\n" << output;
-  EXPECT_NE(output.find("clashes of T1_SLIDER_01.ASM (29 parts"), std::string::npos) << output;
+  EXPECT_NE(output.find("clashes of T1_SLIDER_01.ASM (28 parts"), std::string::npos) << output;
   EXPECT_NE(output.find("):\n  no clashes\n"), std::string::npos) << output;
 }
 

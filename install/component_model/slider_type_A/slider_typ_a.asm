@@ -1101,8 +1101,10 @@
       "id": 144,
       "type": "component",
       "name": "SAP_SEAT",
+      "status": "program_suppressed",
       "component": {
         "model": "sap_seat.asm",
+        "when": "d13 > 90",
         "placement": {
           "origin": [
             80,
