@@ -71,6 +71,11 @@ TEST_F(AdjustmentPlates, TheSideTurnsThePlateAtOnceAndOkCutsTheSeat) {
   Select(kSide, "NO");
   Work();
   EXPECT_DOUBLE_EQ(Dim(slider_, "d13"), 180);  // at once
+  Select(kSide, "YES");  // no plate on the slider yet: either side
+  Work();
+  EXPECT_DOUBLE_EQ(Dim(slider_, "d13"), 0);
+  Select(kSide, "NO");
+  Work();
   Select(kDirection, "横向");
   Select(kSpecTree, "30x80");
   Click(kOk);
@@ -82,12 +87,16 @@ TEST_F(AdjustmentPlates, TheSideTurnsThePlateAtOnceAndOkCutsTheSeat) {
   EXPECT_EQ(pocket->name, "SAP_H");
   // 纵向 (0 + 25) / sin 15 - 6 = 90.6: "91"; crosswise, less half the width.
   EXPECT_DOUBLE_EQ(pocket->values[0].value, 91 - 15);
-  // A side chosen and cancelled stays chosen.
+  // With plates on the seat's side, the slider's side is refused: they would turn with the
+  // plane and leave their pockets in the seat.
   OpenWith(0, 0);
   Select(kSide, "YES");
+  Work();
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back(), kSapSideTakenMessage);
+  EXPECT_DOUBLE_EQ(Dim(slider_, "d13"), 180);
   Click(kCancel);
   Work();
-  EXPECT_DOUBLE_EQ(Dim(slider_, "d13"), 0);
 }
 
 TEST_F(AdjustmentPlates, ASliderWhoseDimensionsCannotPlaceThePointsIsRefused) {

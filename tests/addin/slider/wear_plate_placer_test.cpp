@@ -223,7 +223,8 @@ TEST_F(WearPlates, AScrewFoundByItsNameIsReusedAsItIs) {
   OkOnW40L120();
   EXPECT_EQ(Ord("SLD_SCREW_M6X12"), "kept");  // neither sized nor given another order number
   host::Model* assembly = session().FindModel("SLD_Wearplt_0_01", host::ModelType::Assembly);
-  ASSERT_EQ(ComponentsOf(assembly, "SLD_SCREW_M6X12").size(), 2u);  // the template's two "screw" members
+  // The template's four "screw" members, one in each of the plate's four holes.
+  ASSERT_EQ(ComponentsOf(assembly, "SLD_SCREW_M6X12").size(), 4u);
   EXPECT_FALSE(InSession("screw", host::ModelType::Part));
 }
 
