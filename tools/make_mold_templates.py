@@ -1986,12 +1986,12 @@ def core_else_asm(customer, spare):
 # to 450 wide) they stand in the ejector space clear of the space blocks, the ejector guide
 # pins and their bushes, the return pins and the pillars' points, and on the template's base
 # and 350 x 400 clear of the core's ejector points: the stop pin under return pin 1 and the
-# spring on the return pins round it; the limit pin (its screw below it) at five eighths of
-# return pin 1's distance from the middle across and an eighth of it along (LIMIT_PIN_AT_RP,
-# fractions of return pin 1's place), off the column of the return pins, where the ejector
-# plates' screws stand; the spring on the guide rod with its rod across the middle from it,
-# at the same fractions of return pin 3's place.
-LIMIT_PIN_AT_RP = (0.625, 0.125)
+# spring on the return pins round it; the limit pin (its screw below it) at three eighths of
+# return pin 1's distance from the middle across and three sixteenths of it along
+# (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
+# where the ejector plates' screws stand; the spring on the guide rod with its rod across the
+# middle from it, at the same fractions of return pin 3's place.
+LIMIT_PIN_AT_RP = (0.375, 0.1875)
 GUIDE_ROD_AT = LIMIT_PIN_AT_RP
 LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that

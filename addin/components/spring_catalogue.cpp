@@ -193,6 +193,15 @@ bool SpringFits(const SpringData& data, double pin, double room) {
   return outer > 0 && inner >= pin + kSpringPinClearance && outer / 2 <= room + 1e-9;
 }
 
+// Whether a spring comes before another: the smaller outer diameter, then the supplier's and
+// the series' names, so that the choice does not hang on the order a folder lists them in.
+bool Before(const CatalogueSpring& a, const CatalogueSpring& b) {
+  const double da = RecordNumber(a.data.diameter), db = RecordNumber(b.data.diameter);
+  if (da != db) return da < db;
+  if (a.supplier != b.supplier) return a.supplier.str() < b.supplier.str();
+  return a.series.str() < b.series.str();
+}
+
 // The smallest spring of one supplier and series that fits; false when none does.
 bool SmallestFitting(const CString& supplier, const CString& series, double pin, double room,
                      CatalogueSpring* found) {
@@ -202,7 +211,8 @@ bool SmallestFitting(const CString& supplier, const CString& series, double pin,
     if (!ReadSpringDataFile(SpringSeriesFolder(supplier, series) + folder + "\\SpringData.txt", &data) ||
         !SpringFits(data, pin, room))
       continue;
-    if (!any || RecordNumber(data.diameter) < RecordNumber(found->data.diameter)) *found = {supplier, series, data};
+    const CatalogueSpring candidate{supplier, series, data};
+    if (!any || Before(candidate, *found)) *found = candidate;
     any = true;
   }
   return any;
@@ -218,7 +228,7 @@ bool FindSpringRoundPin(double pin, double room, const CString& supplier, const 
     for (const CString& otherSeries : ListFolders(SpringSupplierFolder(other))) {
       CatalogueSpring candidate;
       if (!SmallestFitting(other, otherSeries, pin, room, &candidate)) continue;
-      if (!any || RecordNumber(candidate.data.diameter) < RecordNumber(found->data.diameter)) *found = candidate;
+      if (!any || Before(candidate, *found)) *found = candidate;
       any = true;
     }
   return any;
