@@ -41,9 +41,10 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
             "dimensions t1_spring_rt1\ncheck-mold t1\nclashes t1\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
-    if (b.pillar)
+    if (b.pillar) {
       EXPECT_NE(output.find(std::string("[model] renamed SP_PILLAR.PRT to T1_SRB") + b.pillar), std::string::npos)
           << base << "\n" << output;
+    }
     // The return pins are 10 and 12 across: the build's spring round them is 25 across with a
     // bore of 12.5.
     EXPECT_NE(output.find(b.spring, output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
