@@ -876,7 +876,9 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        hole("LIMIT_PIN_SCREW_HOLE", [[LIMIT_PIN_AT[0], LIMIT_PIN_AT[1], bottom]], LIMIT_SCREW_HOLE, up,
+        # It stands under the limit pin, at fractions of return pin 1's place (d29, d30).
+        hole("LIMIT_PIN_SCREW_HOLE", [["d29 * %s" % num(LIMIT_PIN_AT_RP[0]), "d30 * %s" % num(LIMIT_PIN_AT_RP[1]), bottom]],
+             LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
     ]
@@ -1924,12 +1926,16 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-# The support pillars' points stand where a designer puts them on the template's base: under
-# the B plate, two on each side of the ejector rod, 50 apart across, inside the ejector guide
-# pins' rows (x 32, y 0 and 130), clear of the ejector plates' screws and the return pins
-# (x 62), the limit pin (0, 60) and the ejector points of the template's core, so that the
-# clearance holes of pillars up to 40 across cut no other hole.
-PILLAR_POINTS = [("SPP1", (25, 90)), ("SPP2", (-25, 90)), ("SPP3", (-25, -90)), ("SPP4", (25, -90))]
+# The support pillars' points, on the bottom clamp plate between the space blocks: each at
+# half the return pins' distance from the middle across and three fifths of it along, in the
+# four quarters (SPP1 on the side of return pin 1), so that they follow the return pins on
+# every base, as the build places them from the record. There they stand clear of the ejector
+# guide pins and their bushes, the ejector plates' screws, the return pins with their springs
+# and stop pins, the limit pin and the guide rod (below) and the ejector points of the
+# template's core, for pillars 30 across (25 on the bases 150 and 180 wide).
+PILLAR_FRACTIONS = (0.5, 0.6)
+PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_FRACTIONS[0] * RP_XY[0], sy * PILLAR_FRACTIONS[1] * RP_XY[1]))
+                 for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
 def core_else_asm(customer, spare):
@@ -1944,6 +1950,9 @@ def core_else_asm(customer, spare):
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
+        # Whether the spring on the return pins stands: the build sets NO on a base where no
+        # spring of the catalogue fits round the return pins clear of the space blocks.
+        m.param("RP_SPRING", "YES")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -1956,20 +1965,35 @@ def core_else_asm(customer, spare):
         m.feature("datum_point", "PILLAR_PNTS",
                   items=[{"type": "point", "name": name, "origin": vec((x, y, z["bottom_plate"]))}
                          for name, (x, y) in PILLAR_POINTS])
-        ejector_parts(m, z)
+        ejector_parts(m, z, turned_points=[name for name, _ in PILLAR_POINTS])
+        # The pillars' points follow return pin 1's axis (d22 across, d23 along), and turn with
+        # the ejector plates in the layout across (d30).
+        rows = []
+        for n, (name, (x, y)) in enumerate(PILLAR_POINTS):
+            rows += [("d%d" % (40 + 2 * n), abs(x), "PILLAR_PNTS", None, drive(name, "+x" if x > 0 else "-x")),
+                     ("d%d" % (41 + 2 * n), abs(y), "PILLAR_PNTS", None, drive(name, "+y" if y > 0 else "-y"))]
+            m.relations += ["d%d = d22 * %s" % (40 + 2 * n, num(PILLAR_FRACTIONS[0])),
+                            "d%d = d23 * %s" % (41 + 2 * n, num(PILLAR_FRACTIONS[1]))]
+        m.dims(rows)
     else:
         # No ejector parts, but the datums the top assembly's relations set.
         ejector_parts(m, core_stack(customer), parts=False)
     return m
 
 
-# Where the ejector side's parts of core_else stand in plan: the stop pin and the limit pin
-# (its screw below it) between the return pins; the spring on the return pins on return pin 1,
-# the spring on the guide rod with its rod in line with return pin 3 across, half-way from it
-# to the middle along, clear of the pins, the ejector guide pins, the pillars' points and the
-# core's ejector points.
-STOP_PIN_AT = (60, 0)
-LIMIT_PIN_AT = (0, 60)
+# Where the ejector side's parts of core_else stand in plan, each following the return pins'
+# axes as the build places them from the record, so that on every base of the catalogue (150
+# to 450 wide) they stand in the ejector space clear of the space blocks, the ejector guide
+# pins and their bushes, the return pins and the pillars' points, and on the template's base
+# and 350 x 400 clear of the core's ejector points: the stop pin under return pin 1 and the
+# spring on the return pins round it; the limit pin (its screw below it) at three eighths of
+# return pin 1's distance from the middle across and three sixteenths of it along
+# (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
+# where the ejector plates' screws stand; the spring on the guide rod with its rod across the
+# middle from it, at the same fractions of return pin 3's place.
+LIMIT_PIN_AT_RP = (0.375, 0.1875)
+GUIDE_ROD_AT = LIMIT_PIN_AT_RP
+LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
 # return-spring command writes the length of the mold's stroke.
@@ -2006,10 +2030,10 @@ def limit_pin_screw():
     return m
 
 
-def ejector_parts(m, z, parts=True):
-    """The stop pin on the bottom clamp plate, the limit pin on the ejector retainer plate with
-    its screw up through that plate, the return springs on the retainer plate coaxial with return
-    pins 1 (spring_rt1) and 3 (spring_rt2 round its guide rod). The planes they stand on follow
+def ejector_parts(m, z, parts=True, turned_points=()):
+    """The stop pin on the bottom clamp plate under return pin 1, the limit pin on the ejector
+    retainer plate with its screw up through that plate, the return springs on the retainer
+    plate, spring_rt1 coaxial with return pin 1 and spring_rt2 round its guide rod. The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
@@ -2046,8 +2070,11 @@ def ejector_parts(m, z, parts=True):
     # springs and the guide rod turn with them, and so do the limit pin and its screw, which
     # stand in the retainer plate's hole.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
-    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [101, 102, 103, 104, 105], "about": "MOLD_AXIS"},)
-                                                   if parts else ())])
+    # The stop pin turns too, under its return pin, and so do the datums given (the pillars'
+    # points).
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105], "about": "MOLD_AXIS",
+                                                  **({"turn": list(turned_points)} if turned_points else {})},)
+                                                if parts else ())])
     m.dims([("d31", -over, "OVER_BOTTOM", None, drive("OVER_BOTTOM", "-z"))])
     if not parts:
         return
@@ -2057,22 +2084,27 @@ def ejector_parts(m, z, parts=True):
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
                     "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
-    at = lambda x, y: [("align_offset", "side", "RIGHT", x), ("align_offset", "front", "FRONT", y)]
-    constrained(m, 100, [("align", "BP_TOP", "TOP", None)] + at(*STOP_PIN_AT))
-    constrained(m, 101, [("align", "ERP_TOP", "TOP", None)] + at(*LIMIT_PIN_AT))
+    constrained(m, 100, [("align", "BP_TOP", "TOP", None), ("align", "RP1_X", "RIGHT", None),
+                         ("align", "RP1_Y", "FRONT", None)])
+    # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
+    # place).
+    m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
+    m.relations += ["d33 = d23 * %s" % num(LIMIT_PIN_AT_RP[1]), "d35 = d22 * %s" % num(LIMIT_PIN_AT_RP[0])]
+    constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
+                         ("align_offset", "front", "FRONT", "d33")])
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
-    constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT",
-                                                                       LIMIT_PIN_AT[0]),
-                         ("mate_offset", "front", "FRONT", LIMIT_PIN_AT[1])])
+    constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
+                         ("mate_offset", "front", "FRONT", "d33")])
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
-    # The spring on the guide rod and the rod stand on an axis of their own, in line with
-    # return pin 3 across and half-way from it to the middle along (d32 from RP3_Y), where no
-    # return pin stands on any base.
-    m.dims([("d32", RP_XY[1] / 2, "RP3_Y")])
-    m.relations.append("d32 = d25 / 2")
+    m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
+    # The spring on the guide rod and the rod stand on an axis of their own (GUIDE_ROD_AT), d34
+    # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
+    # on any base.
+    m.dims([("d32", RP_XY[1] * (1 - GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
+    m.relations += ["d32 = d25 * %s" % num(1 - GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
     for fid in (104, 105):
-        constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align", "RP3_X", "RIGHT", None),
+        constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
 
 

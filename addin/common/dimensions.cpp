@@ -93,3 +93,16 @@ ProError SetDimValuesAtPositions(ProDimension* dimensions, const PositionRows& r
     if (ProError status = ProDimensionValueSet(&dimensions[position], value); status != PRO_TK_NO_ERROR) return status;
   return PRO_TK_NO_ERROR;
 }
+
+std::vector<double> DimensionValues(ProMdl model) {
+  std::vector<double> values;
+  ProDimension* dims = nullptr;
+  CollectDimensions(model, &dims);
+  for (int i = 0; i < DimensionCount(dims); ++i) {
+    double v = 0;
+    ProDimensionValueGet(&dims[i], &v);
+    values.push_back(v);
+  }
+  if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  return values;
+}

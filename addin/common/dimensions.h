@@ -20,6 +20,8 @@
 // the visit reports that it found none. Returns PRO_TK_BAD_INPUTS when `dimensions` is
 // null; the allocation's failure (with *dimensions null); otherwise the visit's status.
 ProError CollectDimensions(ProSolid solid, ProDimension** dimensions);
+// The values of those dimensions, in the order a table of positions addresses them.
+std::vector<double> DimensionValues(ProMdl model);
 
 // Visit filter: PRO_TK_CONTINUE (-7, skip) for a relation-driven dimension, 0 otherwise.
 ProError FilterNotReldrivenDim(ProDimension* dimension, ProAppData data);

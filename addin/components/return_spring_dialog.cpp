@@ -50,20 +50,6 @@ CString ItemText(CTreeCtrl& tree) {
   return item ? tree.GetItemText(item) : CString();
 }
 
-// The values of a model's dimensions, in the order a table addresses them.
-std::vector<double> DimensionValues(ProMdl model) {
-  std::vector<double> values;
-  ProDimension* dims = nullptr;
-  CollectDimensions(model, &dims);
-  for (int i = 0; i < DimensionCount(dims); ++i) {
-    double v = 0;
-    ProDimensionValueGet(&dims[i], &v);
-    values.push_back(v);
-  }
-  if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
-  return values;
-}
-
 // Sets (position, value) rows of a model whose values are positive lengths and
 // regenerates it; a model with too few dimensions, or a value that is no positive length,
 // changes nothing (said).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 
@@ -59,6 +60,19 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
     EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
   EXPECT_TRUE(work.Exists("ejector_pins.svg"));
   EXPECT_NE(work.ReadFile("ejector_pins.svg").find("<image"), std::string::npos);  // the preview
+  // The example ends by saving: a session that opens the folder again finds the mold it
+  // built, the 350-wide plates with the ejectors, and the mold check finds on it what it
+  // found at the end of the example.
+  std::ostringstream again;
+  ASSERT_EQ(tarnis_host::SessionRunner(options, again).Run("start\nopen ejd.asm\ncheck-mold ejd\ncomponents ejd\n"), 0)
+      << again.str();
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  const std::vector<std::vector<std::string>> reopened = testing_support::CheckMoldSteps(again.str());
+  ASSERT_FALSE(checks.empty());
+  ASSERT_EQ(reopened.size(), 1u) << again.str();
+  EXPECT_EQ(reopened[0], checks.back()) << again.str();
+  for (const char* line : {"103 EJD_EYEBLOT_CV.PRT  placed  at (175 0 25.5) x (1 0 0)", "EJP5_1.PRT  placed"})
+    EXPECT_NE(again.str().find(line), std::string::npos) << line << "\n" << again.str();
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The end of the build: the pillars and lifters placed before it, the mold-base assembly's
 // place and parameter set, the renames and saves of the project's top-level models and
 // drawings, the display, and the project settings the next command expects.
+#include <cmath>
+
+#include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
+#include "common/parameters.h"
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "components/spring_catalogue.h"
 #include "ejection/lifter_placement.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
@@ -22,6 +27,15 @@ void NameAndSave(MoldBaseBuild& b, const RetrievedModel& model, const CString& n
   b.log.Save(model.model);
 }
 
+// A model of the project in session by its name, or null.
+ProMdl ProjectModelInSession(MoldBaseBuild& b, const char* suffix, ProMdlType type) {
+  ProName name;
+  ProMdl model = nullptr;
+  if (!ToWideBuffer(b.TargetName(suffix).str(), name, PRO_NAME_SIZE) || ProMdlInit(name, type, &model) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return model;
+}
+
 }  // namespace
 
 void UpdatePillars(MoldBaseBuild& b) {
@@ -31,14 +45,84 @@ void UpdatePillars(MoldBaseBuild& b) {
 
 void UpdateLifters(MoldBaseBuild& b) {
   if (b.NewProject()) return;
-  ProName name;
-  ProMdl core = nullptr;
-  if (!ToWideBuffer(b.TargetName("core").str(), name, PRO_NAME_SIZE) ||
-      ProMdlInit(name, PRO_MDL_ASSEMBLY, &core) != PRO_TK_NO_ERROR)
-    return;  // a project without its core in session has no lifters to move
+  const ProMdl core = ProjectModelInSession(b, "core", PRO_MDL_ASSEMBLY);
+  if (!core) return;  // a project without its core in session has no lifters to move
   const MoldBaseRecordType& r = MoldBaseRecord;
   RestackPlacedLifters(core, {RecordNumber(r.H_EP), RecordNumber(r.H_SB), RecordNumber(r.POCKETDPB),
                               RecordNumber(r.THICKNESS_ERP)});
+}
+
+namespace {
+
+const char* const kNoReturnPinSpringMessage = "回针弹簧：弹簧库中没有能套在回针上又不碰垫块的弹簧，回针上不放弹簧";
+
+// core_else's switch RP_SPRING: whether the spring on the return pins stands (YES) or not.
+void StandReturnPinSpring(MoldBaseBuild& b, bool stands) {
+  const ProMdl coreElse = b.coreElse.ok() ? b.coreElse.model : ProjectModelInSession(b, "core_else", PRO_MDL_ASSEMBLY);
+  ProModelitem item;
+  if (!coreElse || ProMdlToModelitem(coreElse, &item) != PRO_TK_NO_ERROR) return;
+  const CString value = stands ? "YES" : "NO";
+  if (GetParamValue("RP_SPRING", &item) == value) return;
+  SetParamValue("RP_SPRING", value, &item);
+  b.log.Regenerate(coreElse, 0);
+  if (!b.NewProject()) b.log.Save(coreElse);
+}
+
+}  // namespace
+
+void FitReturnPinSpring(MoldBaseBuild& b) {
+  const MoldBaseRecordType& r = MoldBaseRecord;
+  if (r.SPACEBLOCK != "YES" || r.EJPLATE != "YES") return;
+  const ProMdl spring = ProjectModelInSession(b, "spring_rt1", PRO_MDL_PART);
+  if (!spring) return;  // a project without its return springs in session
+  // The spring stands round return pin 1 on the ejector retainer plate: across, from the
+  // pin's axis to the inner face of the space block beside it (the ejector plates turn with
+  // the space blocks in the layout across, so the pin's X runs towards a block either way).
+  const double pin = RecordNumber(r.DIA_RP);
+  const double across = RecordNumber(r.SBLAYOUT == "纵向" ? r.MBWIDTH : r.MBLENGTH);
+  const double room = across / 2 - RecordNumber(r.WIDTH_SB) - std::fabs(RecordNumber(r.RPX1));
+  if (pin <= 0 || SpringModelFitsRoundPin(spring, pin, room)) {
+    StandReturnPinSpring(b, true);
+    return;
+  }
+  // Where no spring of the catalogue fits, none stands on the return pins: the springs on
+  // the guide rod return the ejector plates.
+  ProModelitem self;
+  CatalogueSpring chosen;
+  const bool fits =
+      room > 0 && ProMdlToModelitem(spring, &self) == PRO_TK_NO_ERROR &&
+      FindSpringRoundPin(pin, room, GetParamValue("SUPPLIER", &self), GetParamValue("LOADSERIES", &self), &chosen);
+  StandReturnPinSpring(b, fits);
+  if (!fits) {
+    ShowMessage(kNoReturnPinSpringMessage);
+    return;
+  }
+  if (!WriteCatalogueSpring(spring, chosen)) b.log.Fail("回针弹簧的尺寸未能全部更新：" + BuildLog::DisplayName(spring));
+  if (!b.NewProject()) b.log.Save(spring);
+}
+
+void FitSprueBushing(MoldBaseBuild& b) {
+  if (!IsPinPointGate(b.in.Choices.GateType) || !b.stack.rspPresent) return;
+  const ProMdl bushing = ProjectModelInSession(b, "sprue_bush", PRO_MDL_PART);
+  if (!bushing) return;
+  // The runner runs between the runner stripper plate and the plate under it, which parts
+  // from it when the mold opens: the bushing goes through the top clamp plate, the plate
+  // over the runner stripper plate and that plate, and ends at the runner, its length L (d6).
+  const MoldBaseRecordType& r = MoldBaseRecord;
+  const double length = (b.stack.topClampPlatePresent ? RecordNumber(r.THICKNESS_TP) : 0.0) +
+                        (b.stack.cavityAddPlate2Present ? b.stack.cavityAddPlate2Thickness : 0.0) +
+                        b.stack.rspThickness;
+  if (length <= 0) return;
+  ProDimension* dims = nullptr;
+  const bool written = CollectDimensions(bushing, &dims) == PRO_TK_NO_ERROR &&
+                       SetDimValueBySymbol(dims, "d6", length) == PRO_TK_NO_ERROR;
+  if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  if (!written) {
+    b.log.Fail("浇口套长度未能更新：" + BuildLog::DisplayName(bushing));
+    return;
+  }
+  b.log.Regenerate(bushing, 0);
+  if (!b.NewProject()) b.log.Save(bushing);
 }
 
 void FinishMoldBaseAssembly(MoldBaseBuild& b) {

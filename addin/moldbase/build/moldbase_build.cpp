@@ -153,6 +153,8 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   BuildCoreStandardParts(b);      // 24
   UpdatePillars(b);               // 25
   UpdateLifters(b);
+  FitReturnPinSpring(b);
+  FitSprueBushing(b);
   FinishMoldBaseAssembly(b);      // 26
   NameCoreElse(b);                // 27
   SaveMoldComponentAssembly(b);   // 28

@@ -37,6 +37,11 @@
       "name": "LIMIT_PIN_HOLD",
       "type": "real",
       "value": 8.0
+    },
+    {
+      "name": "RP_SPRING",
+      "type": "string",
+      "value": "YES"
     }
   ],
   "features": [
@@ -236,8 +241,8 @@
           "type": "point",
           "name": "SPP1",
           "origin": [
-            25,
-            90,
+            31,
+            81.6,
             -140
           ]
         },
@@ -246,8 +251,8 @@
           "type": "point",
           "name": "SPP2",
           "origin": [
-            -25,
-            90,
+            -31,
+            81.6,
             -140
           ]
         },
@@ -256,8 +261,8 @@
           "type": "point",
           "name": "SPP3",
           "origin": [
-            -25,
-            -90,
+            -31,
+            -81.6,
             -140
           ]
         },
@@ -266,8 +271,8 @@
           "type": "point",
           "name": "SPP4",
           "origin": [
-            25,
-            -90,
+            31,
+            -81.6,
             -140
           ]
         }
@@ -470,16 +475,14 @@
             "comp_ref": "TOP"
           },
           {
-            "type": "align_offset",
-            "asm_ref": "side",
-            "comp_ref": "RIGHT",
-            "offset": 60.0
+            "type": "align",
+            "asm_ref": "RP1_X",
+            "comp_ref": "RIGHT"
           },
           {
-            "type": "align_offset",
-            "asm_ref": "front",
-            "comp_ref": "FRONT",
-            "offset": 0.0
+            "type": "align",
+            "asm_ref": "RP1_Y",
+            "comp_ref": "FRONT"
           }
         ]
       }
@@ -500,13 +503,13 @@
             "type": "align_offset",
             "asm_ref": "side",
             "comp_ref": "RIGHT",
-            "offset": 0.0
+            "offset_dimension": "d35"
           },
           {
             "type": "align_offset",
             "asm_ref": "front",
             "comp_ref": "FRONT",
-            "offset": 60.0
+            "offset_dimension": "d33"
           }
         ]
       }
@@ -528,13 +531,13 @@
             "type": "align_offset",
             "asm_ref": "side",
             "comp_ref": "RIGHT",
-            "offset": 0.0
+            "offset_dimension": "d35"
           },
           {
             "type": "mate_offset",
             "asm_ref": "front",
             "comp_ref": "FRONT",
-            "offset": 60.0
+            "offset_dimension": "d33"
           }
         ]
       }
@@ -562,7 +565,8 @@
             "asm_ref": "RP1_Y",
             "comp_ref": "FRONT"
           }
-        ]
+        ],
+        "when": "RP_SPRING != \"NO\""
       }
     },
     {
@@ -579,9 +583,10 @@
             "offset_dimension": "d28"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "RP3_X",
-            "comp_ref": "RIGHT"
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d34"
           },
           {
             "type": "align_offset",
@@ -606,9 +611,10 @@
             "offset_dimension": "d28"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "RP3_X",
-            "comp_ref": "RIGHT"
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d34"
           },
           {
             "type": "align_offset",
@@ -735,13 +741,20 @@
       "kind": "angular",
       "drives": {
         "components": [
+          100,
           101,
           102,
           103,
           104,
           105
         ],
-        "about": "MOLD_AXIS"
+        "about": "MOLD_AXIS",
+        "turn": [
+          "SPP1",
+          "SPP2",
+          "SPP3",
+          "SPP4"
+        ]
       }
     },
     {
@@ -756,9 +769,107 @@
     },
     {
       "id": 118,
+      "symbol": "d33",
+      "value": 25.5,
+      "feature": 11
+    },
+    {
+      "id": 119,
+      "symbol": "d35",
+      "value": 23.25,
+      "feature": 22
+    },
+    {
+      "id": 120,
       "symbol": "d32",
-      "value": 68.0,
+      "value": 110.5,
       "feature": 36
+    },
+    {
+      "id": 121,
+      "symbol": "d34",
+      "value": 38.75,
+      "feature": 34
+    },
+    {
+      "id": 122,
+      "symbol": "d40",
+      "value": 31.0,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP1",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 123,
+      "symbol": "d41",
+      "value": 81.6,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP1",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 124,
+      "symbol": "d42",
+      "value": 31.0,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP2",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 125,
+      "symbol": "d43",
+      "value": 81.6,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP2",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 126,
+      "symbol": "d44",
+      "value": 31.0,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP3",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 127,
+      "symbol": "d45",
+      "value": 81.6,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP3",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 128,
+      "symbol": "d46",
+      "value": 31.0,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP4",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 129,
+      "symbol": "d47",
+      "value": 81.6,
+      "feature": 17,
+      "drives": {
+        "datum": "SPP4",
+        "along": "-y"
+      }
     }
   ],
   "relations": [
@@ -769,6 +880,17 @@
     "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
-    "d32 = d25 / 2"
+    "d33 = d23 * 0.1875",
+    "d35 = d22 * 0.375",
+    "d32 = d25 * 0.8125",
+    "d34 = d24 * 0.625",
+    "d40 = d22 * 0.5",
+    "d41 = d23 * 0.6",
+    "d42 = d22 * 0.5",
+    "d43 = d23 * 0.6",
+    "d44 = d22 * 0.5",
+    "d45 = d23 * 0.6",
+    "d46 = d22 * 0.5",
+    "d47 = d23 * 0.6"
   ]
 }

@@ -339,6 +339,7 @@ const ParamRow kParams[] = {
     {kEachCustomer, "core_comp.asm", 7, kCoreComp, ParamType::String, "0"},
     {kEachCustomer, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
     {kEachCustomer, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
+    {kEachCustomer, "core_else.asm", 0, {"RP_SPRING"}, ParamType::String, "YES"},
     {kSpare, "core_else.asm", 0, {"STOP_PIN", "SPACE_BLOCK", "EJPLT", "T_StopPin"}, ParamType::String, nullptr},
     {kSpare, "core_else.asm", 0, {"EJ_STROKE"}, ParamType::Real, nullptr},
     {kEachCustomer, "a_plate.prt", 0, Join({kPlateParams, {"EYEBOLT_DIA"}}), ParamType::String, nullptr},
@@ -1145,16 +1146,16 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
         EXPECT_EQ(box.min[2], -100) << part;
         EXPECT_EQ(box.max[2], upper) << part;
       }
-      // The rod and its spring on an axis of their own, in line with return pin 3 across,
-      // half-way from it to the middle along.
+      // The rod and its spring on an axis of their own, at three eighths of return pin 3's
+      // place across and three sixteenths of it along.
       host::Box rod;
       ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, 105}}, &rod));
       const host::Model* coreElse = At(top, {47, 50});
       const double pinX = host::FindDrivenDatum(*coreElse, "RP3_X")->origin[0];
       const double pinY = host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1];
       EXPECT_LT(pinY, 0);
-      EXPECT_DOUBLE_EQ((rod.min[0] + rod.max[0]) / 2, pinX);
-      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, pinY / 2);
+      EXPECT_DOUBLE_EQ((rod.min[0] + rod.max[0]) / 2, pinX * 0.375);
+      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, pinY * 0.1875);
     }
   }
 }
