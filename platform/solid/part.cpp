@@ -798,6 +798,22 @@ bool RoundBodyBuilds(const Feature& f) {
   return false;
 }
 
+bool BlockBuilds(const Feature& f, Box* box) {
+  const auto* b = std::get_if<Block>(&f.kind);
+  if (!b) return false;
+  try {
+    CheckPoint(b->min, "the block's first corner");
+    CheckPoint(b->max, "the block's second corner");
+    for (int k = 0; k < 3; ++k) CheckLength(b->max[k] - b->min[k], "the block's size");
+  } catch (const FeatureError&) {
+    return false;
+  }
+  box->min = b->min;
+  box->max = b->max;
+  box->empty = false;
+  return true;
+}
+
 namespace {
 
 // The spans of a profile turned about an axis (as occt::Revolved turns it): every edge that
