@@ -225,8 +225,8 @@ CutTool MakeCutTool(const Feature& cut, const Box& solid_box);
 // ones the build takes). False for every other kind.
 bool RoundBodyBuilds(const Feature& f);
 // Whether a block builds as a base solid on its own, with the solid's tight box (BoundingBox
-// of the solid the block makes on its own), worked out without making it. False for every
-// other kind.
+// of the solid the block makes on its own), worked out without building the part or measuring
+// its volume. False for every other kind.
 bool BlockBuilds(const Feature& f, Box* box);
 
 // A box that holds every shape of a cut's tool, worked out without making the tool: for a
