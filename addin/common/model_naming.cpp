@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "common/current_model.h"
@@ -10,6 +11,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "win32/encoding.h"
+#include "win32/file_api.h"
 
 namespace {
 
@@ -139,6 +141,54 @@ ProError RenameToFreeNumberName(const CString& base, ProMdl model, ProName new_n
   if (ProError status = FindFreeNumberName(base, &name); status != PRO_TK_NO_ERROR) return status;
   ToWideBuffer(name.str(), new_name, PRO_NAME_SIZE);  // fits: FindFreeNumberName checked it
   return ProMdlRename(model, new_name);
+}
+
+ProError FreeNumberNames::Probe(const CString& name) {
+  ProName wide;
+  ProMdl found = nullptr;
+  if (ToWideBuffer(name.str(), wide, PRO_NAME_SIZE) && ProMdlInit(wide, PRO_MDL_PART, &found) == PRO_TK_NO_ERROR)
+    return PRO_TK_NO_ERROR;  // in session
+  if (!listed_) {
+    listed_ = true;
+    ProPath folder;
+    WIN32_FIND_DATAA data;
+    HANDLE find = ProDirectoryCurrentGet(folder) == PRO_TK_NO_ERROR
+                      ? FindFirstFileA((FromWide(folder) + "*").c_str(), &data)
+                      : INVALID_HANDLE_VALUE;
+    if (find != INVALID_HANDLE_VALUE) {
+      do {
+        // A part's file is its name and ".prt", a version number after it or not.
+        std::string file = data.cFileName;
+        std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+        const size_t extension = file.find(".prt");
+        if (extension != std::string::npos) files_.push_back(file.substr(0, extension));
+      } while (FindNextFileA(find, &data));
+      FindClose(find);
+    }
+    std::sort(files_.begin(), files_.end());
+  }
+  std::string lower = name.str();
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (!std::binary_search(files_.begin(), files_.end(), lower)) return PRO_TK_E_NOT_FOUND;
+  return ::Probe(name, ".prt", PRO_MDL_PART);
+}
+
+ProError FreeNumberNames::Rename(const CString& base, ProMdl model, ProName new_name) {
+  if (!new_name) return PRO_TK_BAD_INPUTS;
+  new_name[0] = L'\0';
+  auto next = std::find_if(next_.begin(), next_.end(), [&base](const auto& b) { return b.first == base; });
+  if (next == next_.end()) next = next_.insert(next_.end(), {base, 1});
+  for (int n = next->second;; ++n) {
+    CString candidate;
+    candidate.Format("%s_%d", base.GetString(), n);
+    if (!FitsName(candidate)) return PRO_TK_LINE_TOO_LONG;
+    const ProError status = Probe(candidate);
+    if (status == PRO_TK_NO_ERROR) continue;
+    if (status != PRO_TK_E_NOT_FOUND) return status;
+    next->second = n;
+    ToWideBuffer(candidate.str(), new_name, PRO_NAME_SIZE);
+    return ProMdlRename(model, new_name);
+  }
 }
 
 CString GetFreeNumberText(const CString& base, int type) { return GetCommonFreeNumberText({{base, type}}); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,23 @@ ProError RenameToFreeNumber(const CString& base, ProMdl model);
 // The same, and the new name is written into the caller's name buffer (emptied when
 // nothing could be named).
 ProError RenameToFreeNumberName(const CString& base, ProMdl model, ProName new_name);
+
+// The same for the many parts one command names (an ejector a point): the working folder is
+// listed once, when the first name is probed, so that a name that neither a model in session
+// nor a file of that listing holds is free without the host looking for its file; a name the
+// listing holds is probed as above. Each base's numbers are probed from the last one found
+// free, which its model took. Lives for one command run: files the run did not write are
+// taken as they were listed.
+class FreeNumberNames {
+ public:
+  ProError Rename(const CString& base, ProMdl model, ProName new_name);
+
+ private:
+  ProError Probe(const CString& name);
+  bool listed_ = false;
+  std::vector<std::string> files_;              // lower-case names of the part files, sorted
+  std::vector<std::pair<CString, int>> next_;  // by base: the number to probe first
+};
 
 // The first free number of a model family numbered with two digits below 10: probes
 // base_01, base_02 ... base_09, base_10 ... with ".prt" for type 2 (part) and ".asm"

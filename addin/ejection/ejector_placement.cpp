@@ -96,6 +96,7 @@ class Build {
   ProMdl pin_ = nullptr;
   bool prepared_ = false;
   bool placed_ = false;
+  FreeNumberNames names_;  // one listing of the working folder for the run's names
 };
 
 bool SelectPlane(ProMdl assembly, ProAsmcomppath* path, const wchar_t* name, ProSelection* out) {
@@ -333,12 +334,11 @@ bool Build::PlaceAt(const EjectorPoint& point) {
 // be formed under the prefix (too long for the host) falls back to the kind's word without
 // it, and that to "ejector": a placed part never keeps its template's name.
 void Build::Name() {
-  auto name = [](const CString& base, ProMdl model, ProName out) {
-    if (RenameToFreeNumberName(base, model, out) == PRO_TK_NO_ERROR) return;
+  auto name = [this](const CString& base, ProMdl model, ProName out) {
+    if (names_.Rename(base, model, out) == PRO_TK_NO_ERROR) return;
     ShowMessage(kRenameFailedMessage);
-    if (RenameToFreeNumberName(base.Mid(ProjectSettings.PartPrefix.GetLength() + 1), model, out) == PRO_TK_NO_ERROR)
-      return;
-    RenameToFreeNumberName("ejector", model, out);  // never left under the template's name
+    if (names_.Rename(base.Mid(ProjectSettings.PartPrefix.GetLength() + 1), model, out) == PRO_TK_NO_ERROR) return;
+    names_.Rename("ejector", model, out);  // never left under the template's name
   };
   ProName partName, pinName;
   name(BaseName(), part_, partName);

@@ -34,6 +34,9 @@ struct SolidCache {
 
   std::string settled_key;
   bool settled_built = false;
+  // A settled solid that is one block is known by its box (exactly the block's) until its
+  // shape is asked for: `settled` stays null while this is true.
+  bool settled_pending = false;
   solid::Shape settled;
   solid::Box settled_box;  // tight
   std::map<std::string, solid::CutTool> tools;
@@ -286,12 +289,14 @@ class Evaluation {
     std::memcpy(bytes + 1, &value, sizeof value);
     key_->append(bytes, sizeof bytes);
   }
+  // A value of an object looked up once (a reopened mold's plates hold hundreds of cuts).
   bool Quantity(const json& object, const char* name, double fallback, double* out) {
-    if (!object.contains(name)) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
       *out = fallback;
       return true;
     }
-    return Quantity(object[name], out);
+    return Quantity(*found, out);
   }
   bool Vector(const json& j, solid::Vec3* out) {
     for (size_t i = 0; i < 3; ++i)
@@ -299,15 +304,17 @@ class Evaluation {
     return true;
   }
   bool Vector(const json& object, const char* name, const solid::Vec3& fallback, solid::Vec3* out) {
-    if (!object.contains(name)) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
       *out = fallback;
       return true;
     }
-    return Vector(object[name], out);
+    return Vector(*found, out);
   }
   bool Switch(const json& object, const char* name, bool fallback, bool* out) {
     double v = fallback ? 1 : 0;
-    if (object.contains(name) && !Quantity(object[name], &v)) return false;
+    const auto found = object.find(name);
+    if (found != object.end() && !Quantity(*found, &v)) return false;
     *out = v != 0;
     return true;
   }
@@ -853,8 +860,15 @@ bool Settled(const Model* part, const SearchPlan& search) {
 
 void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& built) {
   SolidCache& cache = CacheOf(part);
+  if (cache.settled_pending && cache.settled_key == search.settled_key) {
+    // The block known by its box is built now: what was worked out from the box stays.
+    cache.settled = built.solid;
+    cache.settled_pending = false;
+    return;
+  }
   cache.settled_key = search.settled_key;
   cache.settled_built = true;
+  cache.settled_pending = false;
   cache.settled = built.solid;
   cache.settled_box = built.solid.IsNull() ? solid::Box() : solid::BoundingBox(built.solid);
   cache.settled_is_box = -1;
@@ -864,15 +878,41 @@ void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& 
   cache.pieces.clear();
 }
 
-// The settled solid of a part searched locally, built when it is not current.
-const SolidCache& SettledOf(Model* part, const SearchPlan& search) {
-  if (!Settled(part, search)) {
-    const std::vector<solid::Feature> prefix(search.plan.features.begin(),
-                                             search.plan.features.begin() + static_cast<long>(search.tail));
-    KeepSettled(part, search, solid::BuildPart(prefix));
-  }
+// A part whose features before its last cuts are one block (a plate, an insert): its settled
+// solid is that block, known without building it or measuring its volume.
+bool KeepSettledBlock(Model* part, const SearchPlan& search) {
+  solid::Box box;
+  if (search.tail != 1 || !solid::BlockBuilds(search.plan.features[0], &box)) return false;
+  SolidCache& cache = CacheOf(part);
+  cache.settled_key = search.settled_key;
+  cache.settled_built = true;
+  cache.settled_pending = true;
+  cache.settled = solid::Shape();
+  cache.settled_box = box;
+  cache.settled_is_box = 1;
+  cache.tools.clear();
+  cache.tool_boxes.clear();
+  cache.tool_rounds.clear();
+  cache.pieces.clear();
+  return true;
+}
+
+std::vector<solid::Feature> SettledFeatures(const SearchPlan& search) {
+  return std::vector<solid::Feature>(search.plan.features.begin(),
+                                     search.plan.features.begin() + static_cast<long>(search.tail));
+}
+
+// The settled solid of a part searched locally, worked out when it is not current; its shape
+// is built too unless only its box is asked for (`shape` false).
+const SolidCache& SettledOf(Model* part, const SearchPlan& search, bool shape = true) {
+  if (!Settled(part, search) && !KeepSettledBlock(part, search))
+    KeepSettled(part, search, solid::BuildPart(SettledFeatures(search)));
+  if (shape && part->solid_cache->settled_pending) KeepSettled(part, search, solid::BuildPart(SettledFeatures(search)));
   return *part->solid_cache;
 }
+
+// Whether the part has a settled solid (built, or known as its block).
+bool HasSettled(const SolidCache& cache) { return cache.settled_pending || !cache.settled.IsNull(); }
 
 }  // namespace
 
@@ -905,7 +945,8 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
     if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
     std::shared_ptr<const PlanMemo> holder;
     const SearchPlan& search = SearchPlanFor(part, &holder);
-    if (search.Local() ? Settled(part, search) : Current(part, search.plan)) continue;
+    if (search.Local() ? Settled(part, search) && !part->solid_cache->settled_pending : Current(part, search.plan))
+      continue;
     stale.emplace_back(part, search);
   }
   std::vector<std::vector<solid::Feature>> settled(stale.size());
@@ -913,7 +954,7 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
   for (size_t i = 0; i < stale.size(); ++i) {
     const SearchPlan& search = stale[i].second;
     if (search.Local()) {
-      settled[i].assign(search.plan.features.begin(), search.plan.features.begin() + static_cast<long>(search.tail));
+      settled[i] = SettledFeatures(search);
       lists.push_back(&settled[i]);
     } else {
       lists.push_back(&search.plan.features);
@@ -1032,9 +1073,9 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
     *base = cache.box;
     return cache.whole_is_box == 1;
   }
-  SettledOf(part, search);
+  SettledOf(part, search, false);
   SolidCache& cache = *part->solid_cache;
-  if (cache.settled.IsNull()) return false;
+  if (!HasSettled(cache)) return false;
   if (cache.settled_is_box < 0) {
     solid::Box tight;
     cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
@@ -1154,7 +1195,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
   // body builds, or its solid was built; the part's solid before its last cuts is there.
   return found &&
          (bodies.size() == 1 && solid::RoundBodyBuilds(*body_feature) ? true : !SolidOfPart(other).shape.IsNull()) &&
-         !SettledOf(part, search).settled.IsNull();
+         HasSettled(SettledOf(part, search, false));
 }
 
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
@@ -1240,7 +1281,7 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools) {
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
-  if (!search.Local() || SettledOf(part, search).settled.IsNull()) return false;
+  if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
     const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
     if (round.empty()) return false;
@@ -1254,9 +1295,9 @@ bool SolidExtent(Model* part, solid::Box* extent) {
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (search.Local()) {
-    const SolidCache& cache = SettledOf(part, search);
+    const SolidCache& cache = SettledOf(part, search, false);
     *extent = cache.settled_box;
-    return !cache.settled.IsNull() && !extent->empty;
+    return HasSettled(cache) && !extent->empty;
   }
   const PartSolid& whole = SolidOfPart(part);
   if (whole.shape.IsNull()) return false;

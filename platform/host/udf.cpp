@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "host/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
@@ -437,6 +439,43 @@ std::string UdfTemplateFile(const std::string& template_path) {
   return template_path + ext;
 }
 
+namespace {
+
+// A template file as last read, kept while the file stays the same (its device, inode, size and
+// times): a command that places one group a point (an ejector a point) reads it once.
+struct ReadTemplate {
+  struct stat stamp;
+  UdfTemplate udf;
+};
+
+bool SameStamp(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The template in the file, read again only when the file changed (one changing while it is
+// read is read into `unkept`); null with why when it cannot be read.
+const UdfTemplate* TemplateOfFile(const std::string& file, UdfTemplate* unkept, std::string* error) {
+  static std::map<std::string, ReadTemplate> read;
+  struct stat now;
+  const bool stamped = ::stat(win32::ToOsPath(file).c_str(), &now) == 0 && S_ISREG(now.st_mode);
+  auto known = read.find(file);
+  if (stamped && known != read.end() && SameStamp(known->second.stamp, now)) return &known->second.udf;
+  if (known != read.end()) read.erase(known);
+  ReadTemplate fresh;
+  if (!LoadUdfTemplate(file, &fresh.udf, error)) return nullptr;
+  struct stat after;
+  if (!stamped || ::stat(win32::ToOsPath(file).c_str(), &after) != 0 || !SameStamp(now, after)) {
+    *unkept = std::move(fresh.udf);
+    return unkept;
+  }
+  fresh.stamp = now;
+  return &read.emplace(file, std::move(fresh)).first->second.udf;
+}
+
+}  // namespace
+
 int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::string shown = win32::PathLeaf(request.template_path);
   if (!target || (target->type != ModelType::Part && target->type != ModelType::Assembly))
@@ -444,9 +483,11 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   if (request.template_path.empty()) return Refuse(shown, kBadInputs, "no template path was given");
   std::string file = UdfTemplateFile(request.template_path);
   if (!win32::FileExists(file)) return Refuse(shown, kNotFound, "no template " + file);
-  UdfTemplate udf;
   std::string error;
-  if (!LoadUdfTemplate(file, &udf, &error)) return Refuse(shown, kInvalidFile, error);
+  UdfTemplate unkept;
+  const UdfTemplate* read = TemplateOfFile(file, &unkept, &error);
+  if (!read) return Refuse(shown, kInvalidFile, error);
+  const UdfTemplate& udf = *read;
   shown = udf.name;
 
   // The assembly context and the intersected parts.

@@ -798,6 +798,25 @@ bool RoundBodyBuilds(const Feature& f) {
   return false;
 }
 
+bool BlockBuilds(const Feature& f, Box* box) {
+  const auto* b = std::get_if<Block>(&f.kind);
+  if (!b) return false;
+  try {
+    CheckPoint(b->min, "the block's first corner");
+    CheckPoint(b->max, "the block's second corner");
+    for (int k = 0; k < 3; ++k) CheckLength(b->max[k] - b->min[k], "the block's size");
+    // The box of the block's own shape, as BoundingBox measures the built solid: exactly its
+    // corners for most values, not always to the last bit.
+    occt::RouteMessages();
+    *box = occt::BoxOf(occt::BoxSolid(b->min, b->max), true);
+  } catch (const FeatureError&) {
+    return false;
+  } catch (const Standard_Failure&) {
+    return false;
+  }
+  return !box->empty;
+}
+
 namespace {
 
 // The spans of a profile turned about an axis (as occt::Revolved turns it): every edge that

@@ -224,6 +224,10 @@ CutTool MakeCutTool(const Feature& cut, const Box& solid_box);
 // Whether a cylinder or a stepped cylinder builds as a base solid on its own (its values are
 // ones the build takes). False for every other kind.
 bool RoundBodyBuilds(const Feature& f);
+// Whether a block builds as a base solid on its own, with the solid's tight box (BoundingBox
+// of the solid the block makes on its own), worked out without building the part or measuring
+// its volume. False for every other kind.
+bool BlockBuilds(const Feature& f, Box* box);
 
 // A box that holds every shape of a cut's tool, worked out without making the tool: for a
 // quilt cut of base solids (blocks, cylinders, stepped cylinders). False for other cuts.

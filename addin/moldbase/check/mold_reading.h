@@ -70,6 +70,9 @@ struct PlacedComponent {
   double origin[3] = {0, 0, 0};     // its own origin, in the mold's frame
   double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};  // its own axes
   ProMatrix placement = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};  // as ReadComponent's
+  // How findings name it (PlacedCheck::At), written out when first asked: several families
+  // ask of every part.
+  mutable std::string at;
 };
 
 struct MoldReading {

@@ -130,8 +130,10 @@ bool PlacedCheck::Dim(const PlacedComponent& part, const CString& symbol, double
 }
 
 std::string PlacedCheck::At(const PlacedComponent& part) {
-  return part.model.str() + " at (" + FormatLength(part.origin[0]) + ", " + FormatLength(part.origin[1]) + ", " +
-         FormatLength(part.origin[2]) + ")";
+  if (part.at.empty())
+    part.at = part.model.str() + " at (" + FormatLength(part.origin[0]) + ", " + FormatLength(part.origin[1]) + ", " +
+              FormatLength(part.origin[2]) + ")";
+  return part.at;
 }
 
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,

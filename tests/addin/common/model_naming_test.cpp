@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,39 @@ TEST_F(ModelNaming, ADamagedFileIsNotTakenForAFreeNumber) {
   ProMdl pin = Load("ejpin.prt");
   EXPECT_EQ(RenameToFreeNumber("ABC_EJP", pin), PRO_TK_GENERAL_ERROR);
   EXPECT_EQ(Name(pin), "EJPIN");
+}
+
+// The names one command gives its many parts, the folder listed once: the numbers a file
+// (a saved version too) or a model in session holds are skipped, as each single probe skips
+// them, and a damaged file still ends the search.
+TEST_F(ModelNaming, ACommandsPartsTakeTheNumbersNoFileOrModelHolds) {
+  WriteModel("abc_ejp_1.prt", Part("abc_ejp_1"));
+  WriteModel("abc_ejp_3.prt.2", Part("abc_ejp_3"));
+  WriteModel("spring.prt", Part("spring"));
+  ASSERT_EQ(RenameModel("ABC_EJP_4", Load("spring.prt")), PRO_TK_NO_ERROR);  // in session only
+  WriteModel("xyz_1.prt", "this is no model");
+  std::vector<ProMdl> pins;
+  for (const char* pin : {"pin_a", "pin_b", "pin_c", "pin_d"}) {
+    WriteModel(std::string(pin) + ".prt", Part(pin));
+    pins.push_back(Load(std::string(pin) + ".prt"));
+  }
+  FreeNumberNames names;
+  const struct {
+    const char* base;
+    ProError status;
+    const char* named;
+  } cases[] = {{"ABC_EJP", PRO_TK_NO_ERROR, "ABC_EJP_2"},
+               {"ABC_EJP", PRO_TK_NO_ERROR, "ABC_EJP_5"},
+               {"XYZ", PRO_TK_GENERAL_ERROR, "PIN_C"},
+               {"OTHER", PRO_TK_NO_ERROR, "OTHER_1"}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ProName name;
+    EXPECT_EQ(names.Rename(cases[i].base, pins[i], name), cases[i].status) << cases[i].base;
+    EXPECT_EQ(Name(pins[i]), cases[i].named);
+  }
+  // The files it probed stay loaded, as a single probe leaves them.
+  EXPECT_TRUE(InSession("ABC_EJP_1"));
+  EXPECT_TRUE(InSession("ABC_EJP_3"));
 }
 
 TEST_F(ModelNaming, FreeNumberTextHasTwoDigitsBelowTen) {

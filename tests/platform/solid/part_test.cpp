@@ -260,6 +260,39 @@ TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
   ExpectVolume(part, kPlateVolume - 40 * kPi * 25 * 50 - 20 * 20 * 5);
 }
 
+// A block known without building the part: the box BlockBuilds gives is, to the last bit, the
+// tight box of the solid the part builds, and a block the build refuses is refused by both.
+TEST(SolidPart, ABlocksBoxIsKnownWithoutBuildingIt) {
+  const solid::Block builds[] = {Plate(),
+                                 {{-175, -200, -96}, {175, 200, -70}},
+                                 {{0.1, -0.3, 12.345678901}, {150.7, 0.2, 98.76543}},
+                                 {{-1e-3, 1e4, -333.333333333}, {0.00999, 10000.01, 1e-9}},
+                                 {{-49999, -5, -5}, {49999, 5, 5}}};
+  for (const solid::Block& block : builds) {
+    solid::Box known;
+    ASSERT_TRUE(solid::BlockBuilds({"PLATE", block}, &known));
+    const solid::BuiltPart built = solid::BuildPart({{"PLATE", block}});
+    ASSERT_EQ(built.FailedCount(), 0) << Failures(built);
+    const solid::Box tight = solid::BoundingBox(built.solid);
+    EXPECT_FALSE(known.empty);
+    EXPECT_EQ(known.min, tight.min);
+    EXPECT_EQ(known.max, tight.max);
+  }
+  const solid::Block refused[] = {{{0, 0, 0}, {10, 10, 0}},
+                                  {{10, 0, 0}, {0, 10, 10}},
+                                  {{0, 0, 0}, {0.005, 10, 10}},
+                                  {{0, 0, NAN}, {10, 10, 10}},
+                                  {{-100001, 0, 0}, {10, 10, 10}},
+                                  {{-60000, 0, 0}, {60000, 10, 10}}};
+  for (const solid::Block& block : refused) {
+    solid::Box known;
+    EXPECT_FALSE(solid::BlockBuilds({"PLATE", block}, &known));
+    EXPECT_EQ(solid::BuildPart({{"PLATE", block}}).FailedCount(), 1);
+  }
+  solid::Box known;
+  EXPECT_FALSE(solid::BlockBuilds({"PIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 8, 100}}, &known));
+}
+
 TEST(SolidPart, TapDrillDiameters) {
   EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(6), 5);
   EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(12), 10.25);
