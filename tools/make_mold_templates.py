@@ -837,8 +837,8 @@ def sprue_seats(face, when=None):
     return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
                  counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
             hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"]),
-            hole("RING_SCREW_HOLE", [[ring_screw["at"][0], ring_screw["at"][1], face]], ring_screw["size"], down,
-                 when=when, through=False, depth=ring_screw["reach"] + 2),
+            hole("RING_SCREW_HOLE", [[sign * ring_screw["at"][0], ring_screw["at"][1], face] for sign in (1, -1)],
+                 ring_screw["size"], down, when=when, through=False, depth=ring_screw["reach"] + 2),
             hole("SPRUE_SCREW_HOLE", [[sprue_screw["at"][0], sprue_screw["at"][1], face]], sprue_screw["size"], down,
                  when=when, through=False, depth=sprue_screw["reach"] + 2)]
 
@@ -1670,12 +1670,31 @@ def sprue_sys_asm():
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.plane("MOUNT", ORIGIN, Z)
-    # The ring's screw through the ring into the plate, the bushing's screw through the
+    # The ring's screws through the ring into the plate, the bushing's screw through the
     # bushing's head into the plate beside the sprue: each frame under the screw's head, the
     # head sunk in its counterbore flush with the ring's top or the bushing's head.
     for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", RING_SCREW["frame"]),
                           (102, "sprue_bush", ORIGIN), (103, "screw_sprue", SPRUE_SCREW["frame"])]:
         m.component(fid, name + ".prt", at)
+    # The ring carries its screws: as many as its count (p37), each on its pitch circle (d26)
+    # where the ring's own hole is, its head flush with the ring's top (T - T1 over the face,
+    # d7 - d8) less the screw's head (d1, its size); the first is component 101, the others
+    # 104 on, there while the count asks for them.
+    r = RING_SCREW
+    dims = [("d9", r["frame"][2], "MOUNT")]
+    m.relations.append("d9 = d7:100 - d8:100 - d1:101")
+    for k in range(RING_SCREWS_MOST):
+        fid = 101 if k == 0 else 103 + k
+        if k:
+            m.component(fid, "screw_loc.prt", (r["at"][0] * math.cos(math.pi * k), 0, r["frame"][2]))
+            m.find(fid)["component"]["when"] = "round(p37:100) > %d" % k
+        x, y = "d%d" % (10 + 2 * k), "d%d" % (11 + 2 * k)
+        dims += [(x, round(r["at"][0] * math.cos(math.pi * k), 6), "MOUNT"), (y, 0.0, "MOUNT")]
+        m.relations += ["%s = %s" % (x, ring_screw_at(k, "d26:100", "p37:100", "cos")),
+                        "%s = %s" % (y, ring_screw_at(k, "d26:100", "p37:100", "sin"))]
+        constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d9"), ("align_offset", "side", "RIGHT", x),
+                             ("align_offset", "front", "FRONT", y)])
+    m.dims(dims)
     return m
 
 
@@ -1695,6 +1714,17 @@ RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
     _screw["reach"] = _screw["length"] - _screw["frame"][2]
+
+
+# The most screws a locating ring holds (the catalogue's rings hold 2, 3, 4 or 6), and where
+# the k-th of them stands on the ring's pitch circle: k turns of 360 / count degrees from +x.
+RING_SCREWS_MOST = 6
+
+
+def ring_screw_at(k, radius, count, trig):
+    """The x (cos) or y (sin) of the k-th ring screw, a quantity of the pitch radius and the
+    screw count."""
+    return "%s * %s(%d * 360 / max(round(%s), 1))" % (radius, trig, k, count)
 
 
 def ring_screw(name, length, rows, params=()):
@@ -1726,10 +1756,12 @@ def locating_ring():
                                "length": "d7"}
     m.feature("hole", "RING_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, "d7 - d8"]], "direction": [0, 0, -1],
                                                "diameter": "d6"}
-    # Its screw's counterbored hole on the pitch circle (d26 out), from its top: the screw
-    # (d28) through, its head sunk flush.
+    # Its screws' counterbored holes, p37 of them evenly round the pitch circle (d26 out) from
+    # +x, from its top: the screw (d28) through, its head sunk flush.
     m.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [["d26", 0, "d7 - d8"]], "direction": [0, 0, -1], "diameter": "d28 + 0.6",
+        "kind": "hole", "at": [[ring_screw_at(k, "d26", "p37", "cos"), ring_screw_at(k, "d26", "p37", "sin"), "d7 - d8"]
+                               for k in range(RING_SCREWS_MOST)],
+        "count": "min(round(p37), %d)" % RING_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d28 + 0.6",
         "form": "counterbored", "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28"}
     m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
             ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
@@ -4072,14 +4104,14 @@ def example_split():
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
 # plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
 # cross those plates where they stand (the body inclined as the lifter's angle turns it), the
-# first with a running clearance round the body and the guide-block screw (and round a type A
-# lifter's guide blocks, where they sit up in the plate over the space blocks), the second
-# tight round the T-block's screw in the retainer plate.
+# first with a running clearance round the body (and round a type A lifter's guide blocks,
+# where they sit up in the plate over the space blocks) and the guide-block screw's tapped hole
+# of its own size, the second tight round the T-block's screw in the retainer plate.
 LIFTER_HEIGHT = 100
 LIFTER_CLEARANCE = 0.5
-# (quilt, its members by feature id, clearance): the body and the guide-block screw, the
-# body's foot (T-block or slide block) and its screw.
-LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE), ("CUT_QUILT2", [101, 104], 0)]
+# (quilt, its members by feature id, clearance, the members taken at their own size): the body
+# and the guide-block screw, the body's foot (T-block or slide block) and its screw.
+LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104], 0, [])]
 # The guide-block screw's size: the screw template's d0, which no lifter command writes.
 GUIDE_SCREW_M = 6
 
@@ -4103,10 +4135,12 @@ def lifter_assembly(name, description, side, front, components, rows, params, qu
     m.plane("TOP", ORIGIN, Z)
     m.plane(side, ORIGIN, X)
     m.plane(front, ORIGIN, Y)
-    for quilt, members, clearance in quilts:
+    for quilt, members, clearance, tight in quilts:
         outline = {"components": members}
         if clearance:
             outline["clearance"] = clearance
+        if tight:
+            outline["tight"] = tight
         m.feature("datum_quilt", quilt, items=[{"type": "quilt", "name": quilt, "outline": outline}])
     m.csys("LIFTER_CSYS")
     for fid, model, at in components:
@@ -4217,7 +4251,7 @@ def lifter_a_models():
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
                           [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS,
-                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE)] + LIFTER_QUILTS[1:])
+                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     # The body turns about an axis square to the slide through the middle of its foot's lower
     # face, in the T-block's slot.
     asm.axis("BODY_AXIS", (0, 0, 24.5), (0, -1, 0))

@@ -131,7 +131,7 @@ class Reader : public JsonReader {
   // clearance around them (0 to 100 mm).
   bool Outline(const json& j, const std::string& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
-    if (!Keys(j, at, {"components", "clearance", "travel"})) return false;
+    if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
     item->outline_all = components != j.end() && components->is_string() && components->get<std::string>() == "all";
     if (!item->outline_all &&
@@ -146,7 +146,27 @@ class Reader : public JsonReader {
     }
     if (!Number(j, "clearance", at, &item->clearance, false)) return false;
     if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
-    return Travel(j, at, item);
+    return Tight(j, at, item) && Travel(j, at, item);
+  }
+
+  // Of the components a quilt closes off, those it closes off at their own size: 1 to 16 of
+  // its ids, each once.
+  bool Tight(const json& j, const std::string& at, GeomItem* item) {
+    const auto tight = j.find("tight");
+    if (tight == j.end()) return true;
+    if (!tight->is_array() || tight->empty() || tight->size() > 16)
+      return Fail(at, "\"tight\" is a list of 1 to 16 component feature ids");
+    for (const json& id : *tight) {
+      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+        return Fail(at, "a component feature id is a positive whole number");
+      const int wanted = id.get<int>();
+      if (std::find(item->tight.begin(), item->tight.end(), wanted) != item->tight.end())
+        return Fail(at, "component " + std::to_string(wanted) + " twice");
+      if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
+        return Fail(at, "component " + std::to_string(wanted) + " is not one the quilt closes off");
+      item->tight.push_back(wanted);
+    }
+    return true;
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
@@ -1062,6 +1082,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
     if (item.outline_all) out.Put("components", "all");
     else out.Put("components", item.outline);
     if (item.clearance != 0.0) out.Put("clearance", item.clearance);
+    if (!item.tight.empty()) out.Put("tight", item.tight);
     if (!item.travel.empty()) {
       out.Begin("travel");
       out.Put("components", item.travel);
