@@ -4294,37 +4294,90 @@ def lifter_a_models():
 
 
 def lifter_b_models():
-    body = lifter_part("lifter_b", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
-                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d6", 8), ("d7", 24), ("d9", 20),
-                        ("d10", 8)])
-    slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -15, 0), (50, 15, 30),
-                        [("d0", 100), ("d1", 30), ("d2", 14), ("d3", 10), ("d4", 12), ("d6", 5, "angular"),
-                         ("d7", 16), ("d8", 10), ("d9", 20), ("d12", 9), ("d13", 14), ("d14", 12)])
-    screw = lifter_part("Screw_SLB", "Screw", (-4, -4, -20), (4, 4, 5),
-                        [("d0", 8), ("d2", 8), ("d3", 25), ("d4", 13), ("d5", 6), ("d6", 8), ("d17", 4)],
+    """The type B lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM5
+    on the forming insert's side face and ADTM6 through its front edge. The slide block stands
+    on the plate, L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick
+    along the slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
+    through the middle of its foot), stands J (d9 of the block) deep in the block's slot along
+    its own axis, the foot's lower corner on the slide's +x side G (d8) in from the block's
+    +x end. The slide-block screw comes up along the body's axis from the block's underside,
+    its head in the block's counterbore, X (d14) of it under the foot, and on into the body's
+    threaded hole. The guide blocks hang from the lower face of the plate over the space
+    blocks on each side of the body, their underside no lower than the slide block's top (they
+    sit up in that plate where the ejector space is lower than the two together, in a pocket the
+    first cutting quilt takes round them); the guide-block screw goes up through the first
+    block into that plate. The written values give the heights: d0 H_EP - H_SB, d1 H_SB - the
+    pocket's depth, d3 the retainer plate's thickness."""
+    body = lifter_part("lifter_b", "Lifter_Body", (-8, -6, 0), (8, 6, LIFTER_HEIGHT),
+                       [("d0", 5, "angular"), ("d1", 12, None, "y"), ("d2", 16, None, "x"), ("d6", 8), ("d7", 24),
+                        ("d9", 20), ("d10", 8), ("d30", LIFTER_HEIGHT, None, "+z")])
+    # The slide-block screw's threaded hole, up from the foot on the body's axis: M (d10)
+    # across (the thread is no material), d9 deep.
+    body.feature("hole", "SCREW_THREAD")["solid"] = {
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d10", "through": False, "depth": "d9"}
+    slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -7, 0), (50, 7, 30),
+                        [("d0", 100, None, "x"), ("d1", 30, None, "+z"), ("d2", 14, None, "y"), ("d3", 10), ("d4", 12),
+                         ("d6", 5, "angular"), ("d7", 16), ("d8", 10), ("d9", 12), ("d12", 9), ("d13", 14),
+                         ("d14", 7)])
+    # The body's foot in the block, in the block's frame (its middle on the plate): the foot's
+    # middle, J along the body's axis under where the axis leaves the block's top; the axis
+    # leans towards -x going up.
+    foot_x, foot_z = "(d0 / 2 - d8 - d7 / 2 * cos(d6))", "(d1 - d9 * cos(d6))"
+    up = ["-sin(d6)", 0, "cos(d6)"]
+    reach = "(d9 + d7 * sin(d6) + 1)"  # from the foot past the block's top
+    slide.feature("cut", "BODY_SLOT")["solid"] = {
+        "kind": "pocket", "origin": ["%s - %s * sin(d6)" % (foot_x, reach), 0, "%s + %s * cos(d6)" % (foot_z, reach)],
+        "z": ["sin(d6)", 0, "-cos(d6)"], "x": ["cos(d6)", 0, "sin(d6)"], "width": "d7", "length": "d2 + 2",
+        "depth": reach}
+    # The screw's hole along the body's axis from the block's underside: c7 (d12) across, its
+    # head in a counterbore c8 (d13) across, up to its bearing face X under the foot.
+    slide.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [["%s + %s * tan(d6)" % (foot_x, foot_z), 0, 0]], "direction": up, "diameter": "d12",
+        "form": "counterbored", "counterbore_diameter": "d13", "counterbore_depth": "%s / cos(d6) - d14" % foot_z}
+    # The screw: its frame on the bearing face under its head, the head (c5, d4, across; c9,
+    # d0, high) down, the shank (M, d2) up by its length S (d3).
+    screw = lifter_part("Screw_SLB", "Screw", (-6.5, -6.5, -8), (6.5, 6.5, 25),
+                        [("d0", 8, None, "-z"), ("d2", 8), ("d3", 25, None, "+z"), ("d4", 13, None, "xy"), ("d5", 6),
+                         ("d6", 8), ("d17", 4)],
                         params=[("ORD_NUMBER", "M8x25")])
+    screw.find("BODY")["solid"] = {"kind": "stepped", "base": [0, 0, "-d0"], "axis": [0, 0, 1],
+                                   "steps": [["d4", "d0"], ["d2", "d3"]]}
     asm = lifter_assembly("lifter_b", "lifter_b", "ADTM5", "ADTM6",
                           [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")])
-    # The guide blocks on each side of the body, hanging from the lower face of the plate over
-    # the space blocks: d0 (H_EP - H_SB) is that face's height over the ejector plate, d3 the
-    # retainer plate's thickness; the guide-block screw head down through the first block.
-    asm.dims([("d22", 40, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"), ("d25", -8, "LIFTER_CSYS"),
-              ("d27", 21, "LIFTER_CSYS"), ("d28", 23, "LIFTER_CSYS")])
+                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")],
+                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
+    asm.axis("BODY_AXIS", (0, 0, 18), (0, -1, 0))
+    asm.dims([("d20", 18, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
+              ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100, 104], "about": "BODY_AXIS"}),
+              ("d22", 40, "LIFTER_CSYS"), ("d23", -2, "LIFTER_CSYS"), ("d24", 6, "LIFTER_CSYS"),
+              ("d25", -6, "LIFTER_CSYS"), ("d26", 11, "LIFTER_CSYS"), ("d27", 31, "LIFTER_CSYS"),
+              ("d28", 21, "LIFTER_CSYS"), ("d29", 55, "LIFTER_CSYS"), ("d31", 32, "LIFTER_CSYS")])
     asm.relations += [
+        "d20 = d1:101 - d9:101 * cos(d6:101)",            # the foot's middle over the plate
+        "d21 = d0:100",                                   # the body's incline
+        "d31 = -(d0:101 / 2 - d8:101 - d7:101 / 2 * cos(d6:101))",  # the block's middle, the foot at 0
+        "d26 = d20 - d14:101",                            # the slide-block screw's bearing face
         "d22 = d0 - d3",                                  # the plate over the space blocks
-        "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
-        "d25 = -d2:100 / 2",
-        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
-        "d28 = d2:100 / 2 + d3:102 / 2",
+        "d29 = max(d22, d1:101 + d1:102)",                # the guide blocks' top, clear of the slide block
+        "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
+        "d24 = d1:100 / 2",                               # the guide blocks on each side of the body
+        "d25 = -d1:100 / 2",
+        "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d28 = d1:100 / 2 + d3:102 / 2",
+        "d30:100 = (d0 + d1 - d3 - d20) / cos(d0:100)",   # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
+    sides = [("align", "ADTM5", "RIGHT", None), ("align", "ADTM6", "FRONT", None)]
+    constrained(asm, 100, [("align_offset", "TOP", "TOP", "d20")] + sides)
+    constrained(asm, 101, [("align", "TOP", "TOP", None), ("align_offset", "ADTM5", "RIGHT", "d31"),
+                           ("align", "ADTM6", "FRONT", None)])
+    constrained(asm, 104, [("align_offset", "TOP", "TOP", "d26")] + sides)
     for fid, y in [(102, "d24"), (103, "d25")]:
-        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align", "ADTM5", "RIGHT", None),
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d29"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                                ("align_offset", "ADTM6", "FRONT", y)])
-    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align", "ADTM5", "RIGHT", None),
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                            ("mate_offset", "ADTM6", "FRONT", "d28")])
     return [asm, body, slide, screw] + guide_blocks()
 

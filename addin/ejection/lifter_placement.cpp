@@ -98,9 +98,11 @@ std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const L
 namespace {
 
 // The T-block of a type A lifter assembly (its component 101) and the T-block screw
-// (component 104), whose size M is its d0.
+// (component 104), whose size M is its d0; a type B lifter's slide block and its screw.
 constexpr int kTBlockComponentId = 101;
 constexpr int kTBlockScrewComponentId = 104;
+constexpr int kFootComponentId = 101;
+constexpr int kFootScrewComponentId = 104;
 
 // A type A lifter's T-block screw takes the length a retainer plate of the new thickness asks
 // for, and the T-block the depths of its threaded hole, as the lifter command sizes them.
@@ -185,11 +187,12 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   };
   cut(quilt1, kFixedCutPlateComponentId);
   cut(quilt1, how.support_id);
-  cut(quilt2, how.erp_id);
-  // The T-block's screw stands in the retainer plate, its head sunk from the plate's lower face:
-  // the ejector plate under it is cut only where the T-block or its screw reaches into it.
-  if (how.cut_ejector_plate && MembersReachInto(core, component.id, {kTBlockComponentId, kTBlockScrewComponentId},
-                                                how.ep_id))
-    cut(quilt2, how.ep_id);
+  // The second quilt closes off the body's foot (the T-block or the slide block, on the retainer
+  // plate) and its screw: a type A lifter's screw stands in the retainer plate, its head sunk
+  // from the plate's lower face, a type B lifter's in the slide block. A plate is cut only where
+  // one of them reaches into it.
+  for (const int plate : {how.erp_id, how.cut_ejector_plate ? how.ep_id : 0})
+    if (plate > 1 && MembersReachInto(core, component.id, {kFootComponentId, kFootScrewComponentId}, plate))
+      cut(quilt2, plate);
   return result;
 }
