@@ -149,24 +149,29 @@ class Reader : public JsonReader {
     return Tight(j, at, item) && Travel(j, at, item);
   }
 
-  // Of the components a quilt closes off, those it closes off at their own size: 1 to 16 of
-  // its ids, each once.
-  bool Tight(const json& j, const std::string& at, GeomItem* item) {
-    const auto tight = j.find("tight");
-    if (tight == j.end()) return true;
-    if (!tight->is_array() || tight->empty() || tight->size() > 16)
-      return Fail(at, "\"tight\" is a list of 1 to 16 component feature ids");
-    for (const json& id : *tight) {
+  // Of the components a quilt closes off, some (`key` of the outline, or of its travel): 1 to 16
+  // of its ids, each once.
+  bool ClosedOffIds(const json& list, const std::string& at, const char* key, const GeomItem& item,
+                    std::vector<int>* ids) {
+    if (!list.is_array() || list.empty() || list.size() > 16)
+      return Fail(at, std::string("\"") + key + "\" is a list of 1 to 16 component feature ids");
+    for (const json& id : list) {
       if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
         return Fail(at, "a component feature id is a positive whole number");
       const int wanted = id.get<int>();
-      if (std::find(item->tight.begin(), item->tight.end(), wanted) != item->tight.end())
+      if (std::find(ids->begin(), ids->end(), wanted) != ids->end())
         return Fail(at, "component " + std::to_string(wanted) + " twice");
-      if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
+      if (!item.outline_all && std::find(item.outline.begin(), item.outline.end(), wanted) == item.outline.end())
         return Fail(at, "component " + std::to_string(wanted) + " is not one the quilt closes off");
-      item->tight.push_back(wanted);
+      ids->push_back(wanted);
     }
     return true;
+  }
+
+  // Of the components a quilt closes off, those it closes off at their own size.
+  bool Tight(const json& j, const std::string& at, GeomItem* item) {
+    const auto tight = j.find("tight");
+    return tight == j.end() || ClosedOffIds(*tight, at, "tight", *item, &item->tight);
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
@@ -184,18 +189,8 @@ class Reader : public JsonReader {
     if (!(std::fabs(item->travel_along[0]) + std::fabs(item->travel_along[1]) + std::fabs(item->travel_along[2]) > 0))
       return Fail(tat, "\"along\" is a direction, not [0, 0, 0]");
     const auto components = travel->find("components");
-    if (components == travel->end() || !components->is_array() || components->empty() || components->size() > 16)
-      return Fail(tat, "\"components\" is a list of 1 to 16 component feature ids");
-    for (const json& id : *components) {
-      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
-        return Fail(tat, "a component feature id is a positive whole number");
-      const int wanted = id.get<int>();
-      if (std::find(item->travel.begin(), item->travel.end(), wanted) != item->travel.end())
-        return Fail(tat, "component " + std::to_string(wanted) + " twice");
-      if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
-        return Fail(tat, "component " + std::to_string(wanted) + " is not one the quilt closes off");
-      item->travel.push_back(wanted);
-    }
+    if (!ClosedOffIds(components == travel->end() ? json() : *components, tat, "components", *item, &item->travel))
+      return false;
     if (const auto groups = travel->find("groups"); groups != travel->end()) {
       if (!groups->is_array() || groups->empty() || groups->size() > 16)
         return Fail(tat, "\"groups\" is a list of 1 to 16 UDF names");

@@ -137,19 +137,8 @@ TEST(PlacedEjectionCheck, ATypeBLifterStandsRightOnEachBase) {
     int status = 0;
     const std::string output = testing_support::RunSession(
         std::string(kNewProject) + rebuild +
-            "open t1_core.asm
-run NewLifterB
-set 2871 6
-select 2407 10
-check 3008
-check 3200
-click 1
-"
-            "pick surface LIFTER_RIGHT_FACE
-pick edge LIFTER_FRONT_EDGE
-check-mold t1
-clashes T1_CORE
-",
+            "open t1_core.asm\nrun NewLifterB\nset 2871 6\nselect 2407 10\ncheck 3008\ncheck 3200\nclick 1\n"
+            "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\ncheck-mold t1\nclashes T1_CORE\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
     EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << base;
