@@ -837,8 +837,8 @@ def sprue_seats(face, when=None):
     return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
                  counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
             hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"]),
-            hole("RING_SCREW_HOLE", [[ring_screw["at"][0], ring_screw["at"][1], face]], ring_screw["size"], down,
-                 when=when, through=False, depth=ring_screw["reach"] + 2),
+            hole("RING_SCREW_HOLE", [[sign * ring_screw["at"][0], ring_screw["at"][1], face] for sign in (1, -1)],
+                 ring_screw["size"], down, when=when, through=False, depth=ring_screw["reach"] + 2),
             hole("SPRUE_SCREW_HOLE", [[sprue_screw["at"][0], sprue_screw["at"][1], face]], sprue_screw["size"], down,
                  when=when, through=False, depth=sprue_screw["reach"] + 2)]
 
@@ -1672,12 +1672,31 @@ def sprue_sys_asm():
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
     m.plane("MOUNT", ORIGIN, Z)
-    # The ring's screw through the ring into the plate, the bushing's screw through the
+    # The ring's screws through the ring into the plate, the bushing's screw through the
     # bushing's head into the plate beside the sprue: each frame under the screw's head, the
     # head sunk in its counterbore flush with the ring's top or the bushing's head.
     for fid, name, at in [(100, "locating_ring", ORIGIN), (101, "screw_loc", RING_SCREW["frame"]),
                           (102, "sprue_bush", ORIGIN), (103, "screw_sprue", SPRUE_SCREW["frame"])]:
         m.component(fid, name + ".prt", at)
+    # The ring carries its screws: as many as its count (p37), each on its pitch circle (d26)
+    # where the ring's own hole is, its head flush with the ring's top (T - T1 over the face,
+    # d7 - d8) less the screw's head (d1, its size); the first is component 101, the others
+    # 104 on, there while the count asks for them.
+    r = RING_SCREW
+    dims = [("d9", r["frame"][2], "MOUNT")]
+    m.relations.append("d9 = d7:100 - d8:100 - d1:101")
+    for k in range(RING_SCREWS_MOST):
+        fid = 101 if k == 0 else 103 + k
+        if k:
+            m.component(fid, "screw_loc.prt", (r["at"][0] * math.cos(math.pi * k), 0, r["frame"][2]))
+            m.find(fid)["component"]["when"] = "round(p37:100) > %d" % k
+        x, y = "d%d" % (10 + 2 * k), "d%d" % (11 + 2 * k)
+        dims += [(x, round(r["at"][0] * math.cos(math.pi * k), 6), "MOUNT"), (y, 0.0, "MOUNT")]
+        m.relations += ["%s = %s" % (x, ring_screw_at(k, "d26:100", "p37:100", "cos")),
+                        "%s = %s" % (y, ring_screw_at(k, "d26:100", "p37:100", "sin"))]
+        constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d9"), ("align_offset", "side", "RIGHT", x),
+                             ("align_offset", "front", "FRONT", y)])
+    m.dims(dims)
     return m
 
 
@@ -1697,6 +1716,17 @@ RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
     _screw["reach"] = _screw["length"] - _screw["frame"][2]
+
+
+# The most screws a locating ring holds (the catalogue's rings hold 2, 3, 4 or 6), and where
+# the k-th of them stands on the ring's pitch circle: k turns of 360 / count degrees from +x.
+RING_SCREWS_MOST = 6
+
+
+def ring_screw_at(k, radius, count, trig):
+    """The x (cos) or y (sin) of the k-th ring screw, a quantity of the pitch radius and the
+    screw count."""
+    return "%s * %s(%d * 360 / max(round(%s), 1))" % (radius, trig, k, count)
 
 
 def ring_screw(name, length, rows, params=()):
@@ -1728,10 +1758,12 @@ def locating_ring():
                                "length": "d7"}
     m.feature("hole", "RING_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, "d7 - d8"]], "direction": [0, 0, -1],
                                                "diameter": "d6"}
-    # Its screw's counterbored hole on the pitch circle (d26 out), from its top: the screw
-    # (d28) through, its head sunk flush.
+    # Its screws' counterbored holes, p37 of them evenly round the pitch circle (d26 out) from
+    # +x, from its top: the screw (d28) through, its head sunk flush.
     m.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [["d26", 0, "d7 - d8"]], "direction": [0, 0, -1], "diameter": "d28 + 0.6",
+        "kind": "hole", "at": [[ring_screw_at(k, "d26", "p37", "cos"), ring_screw_at(k, "d26", "p37", "sin"), "d7 - d8"]
+                               for k in range(RING_SCREWS_MOST)],
+        "count": "min(round(p37), %d)" % RING_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d28 + 0.6",
         "form": "counterbored", "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28"}
     m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
             ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
@@ -4145,14 +4177,14 @@ def example_split():
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
 # plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
 # cross those plates where they stand (the body inclined as the lifter's angle turns it), the
-# first with a running clearance round the body and the guide-block screw (and round a type A
-# lifter's guide blocks, where they sit up in the plate over the space blocks), the second
-# tight round the T-block's screw in the retainer plate.
+# first with a running clearance round the body (and round a type A lifter's guide blocks,
+# where they sit up in the plate over the space blocks) and the guide-block screw's tapped hole
+# of its own size, the second tight round the T-block's screw in the retainer plate.
 LIFTER_HEIGHT = 100
 LIFTER_CLEARANCE = 0.5
-# (quilt, its members by feature id, clearance): the body and the guide-block screw, the
-# body's foot (T-block or slide block) and its screw.
-LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE), ("CUT_QUILT2", [101, 104], 0)]
+# (quilt, its members by feature id, clearance, the members taken at their own size): the body
+# and the guide-block screw, the body's foot (T-block or slide block) and its screw.
+LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104], 0, [])]
 # The guide-block screw's size: the screw template's d0, which no lifter command writes.
 GUIDE_SCREW_M = 6
 
@@ -4176,10 +4208,12 @@ def lifter_assembly(name, description, side, front, components, rows, params, qu
     m.plane("TOP", ORIGIN, Z)
     m.plane(side, ORIGIN, X)
     m.plane(front, ORIGIN, Y)
-    for quilt, members, clearance in quilts:
+    for quilt, members, clearance, tight in quilts:
         outline = {"components": members}
         if clearance:
             outline["clearance"] = clearance
+        if tight:
+            outline["tight"] = tight
         m.feature("datum_quilt", quilt, items=[{"type": "quilt", "name": quilt, "outline": outline}])
     m.csys("LIFTER_CSYS")
     for fid, model, at in components:
@@ -4290,7 +4324,7 @@ def lifter_a_models():
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
                           [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS,
-                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE)] + LIFTER_QUILTS[1:])
+                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     # The body turns about an axis square to the slide through the middle of its foot's lower
     # face, in the T-block's slot.
     asm.axis("BODY_AXIS", (0, 0, 24.5), (0, -1, 0))
@@ -4333,37 +4367,90 @@ def lifter_a_models():
 
 
 def lifter_b_models():
-    body = lifter_part("lifter_b", "Lifter_Body", (-6, -8, 10), (6, 8, LIFTER_HEIGHT),
-                       [("d0", 5, "angular"), ("d1", 12), ("d2", 16), ("d6", 8), ("d7", 24), ("d9", 20),
-                        ("d10", 8)])
-    slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -15, 0), (50, 15, 30),
-                        [("d0", 100), ("d1", 30), ("d2", 14), ("d3", 10), ("d4", 12), ("d6", 5, "angular"),
-                         ("d7", 16), ("d8", 10), ("d9", 20), ("d12", 9), ("d13", 14), ("d14", 12)])
-    screw = lifter_part("Screw_SLB", "Screw", (-4, -4, -20), (4, 4, 5),
-                        [("d0", 8), ("d2", 8), ("d3", 25), ("d4", 13), ("d5", 6), ("d6", 8), ("d17", 4)],
+    """The type B lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM5
+    on the forming insert's side face and ADTM6 through its front edge. The slide block stands
+    on the plate, L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick
+    along the slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
+    through the middle of its foot), stands J (d9 of the block) deep in the block's slot along
+    its own axis, the foot's lower corner on the slide's +x side G (d8) in from the block's
+    +x end. The slide-block screw comes up along the body's axis from the block's underside,
+    its head in the block's counterbore, X (d14) of it under the foot, and on into the body's
+    threaded hole. The guide blocks hang from the lower face of the plate over the space
+    blocks on each side of the body, their underside no lower than the slide block's top (they
+    sit up in that plate where the ejector space is lower than the two together, in a pocket the
+    first cutting quilt takes round them); the guide-block screw goes up through the first
+    block into that plate. The written values give the heights: d0 H_EP - H_SB, d1 H_SB - the
+    pocket's depth, d3 the retainer plate's thickness."""
+    body = lifter_part("lifter_b", "Lifter_Body", (-8, -6, 0), (8, 6, LIFTER_HEIGHT),
+                       [("d0", 5, "angular"), ("d1", 12, None, "y"), ("d2", 16, None, "x"), ("d6", 8), ("d7", 24),
+                        ("d9", 20), ("d10", 8), ("d30", LIFTER_HEIGHT, None, "+z")])
+    # The slide-block screw's threaded hole, up from the foot on the body's axis: M (d10)
+    # across (the thread is no material), d9 deep.
+    body.feature("hole", "SCREW_THREAD")["solid"] = {
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d10", "through": False, "depth": "d9"}
+    slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -7, 0), (50, 7, 30),
+                        [("d0", 100, None, "x"), ("d1", 30, None, "+z"), ("d2", 14, None, "y"), ("d3", 10), ("d4", 12),
+                         ("d6", 5, "angular"), ("d7", 16), ("d8", 10), ("d9", 12), ("d12", 9), ("d13", 14),
+                         ("d14", 7)])
+    # The body's foot in the block, in the block's frame (its middle on the plate): the foot's
+    # middle, J along the body's axis under where the axis leaves the block's top; the axis
+    # leans towards -x going up.
+    foot_x, foot_z = "(d0 / 2 - d8 - d7 / 2 * cos(d6))", "(d1 - d9 * cos(d6))"
+    up = ["-sin(d6)", 0, "cos(d6)"]
+    reach = "(d9 + d7 * sin(d6) + 1)"  # from the foot past the block's top
+    slide.feature("cut", "BODY_SLOT")["solid"] = {
+        "kind": "pocket", "origin": ["%s - %s * sin(d6)" % (foot_x, reach), 0, "%s + %s * cos(d6)" % (foot_z, reach)],
+        "z": ["sin(d6)", 0, "-cos(d6)"], "x": ["cos(d6)", 0, "sin(d6)"], "width": "d7", "length": "d2 + 2",
+        "depth": reach}
+    # The screw's hole along the body's axis from the block's underside: c7 (d12) across, its
+    # head in a counterbore c8 (d13) across, up to its bearing face X under the foot.
+    slide.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [["%s + %s * tan(d6)" % (foot_x, foot_z), 0, 0]], "direction": up, "diameter": "d12",
+        "form": "counterbored", "counterbore_diameter": "d13", "counterbore_depth": "%s / cos(d6) - d14" % foot_z}
+    # The screw: its frame on the bearing face under its head, the head (c5, d4, across; c9,
+    # d0, high) down, the shank (M, d2) up by its length S (d3).
+    screw = lifter_part("Screw_SLB", "Screw", (-6.5, -6.5, -8), (6.5, 6.5, 25),
+                        [("d0", 8, None, "-z"), ("d2", 8), ("d3", 25, None, "+z"), ("d4", 13, None, "xy"), ("d5", 6),
+                         ("d6", 8), ("d17", 4)],
                         params=[("ORD_NUMBER", "M8x25")])
+    screw.find("BODY")["solid"] = {"kind": "stepped", "base": [0, 0, "-d0"], "axis": [0, 0, 1],
+                                   "steps": [["d4", "d0"], ["d2", "d3"]]}
     asm = lifter_assembly("lifter_b", "lifter_b", "ADTM5", "ADTM6",
                           [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")])
-    # The guide blocks on each side of the body, hanging from the lower face of the plate over
-    # the space blocks: d0 (H_EP - H_SB) is that face's height over the ejector plate, d3 the
-    # retainer plate's thickness; the guide-block screw head down through the first block.
-    asm.dims([("d22", 40, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"), ("d25", -8, "LIFTER_CSYS"),
-              ("d27", 21, "LIFTER_CSYS"), ("d28", 23, "LIFTER_CSYS")])
+                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")],
+                          [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
+    asm.axis("BODY_AXIS", (0, 0, 18), (0, -1, 0))
+    asm.dims([("d20", 18, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
+              ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100, 104], "about": "BODY_AXIS"}),
+              ("d22", 40, "LIFTER_CSYS"), ("d23", -2, "LIFTER_CSYS"), ("d24", 6, "LIFTER_CSYS"),
+              ("d25", -6, "LIFTER_CSYS"), ("d26", 11, "LIFTER_CSYS"), ("d27", 31, "LIFTER_CSYS"),
+              ("d28", 21, "LIFTER_CSYS"), ("d29", 55, "LIFTER_CSYS"), ("d31", 32, "LIFTER_CSYS")])
     asm.relations += [
+        "d20 = d1:101 - d9:101 * cos(d6:101)",            # the foot's middle over the plate
+        "d21 = d0:100",                                   # the body's incline
+        "d31 = -(d0:101 / 2 - d8:101 - d7:101 / 2 * cos(d6:101))",  # the block's middle, the foot at 0
+        "d26 = d20 - d14:101",                            # the slide-block screw's bearing face
         "d22 = d0 - d3",                                  # the plate over the space blocks
-        "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
-        "d25 = -d2:100 / 2",
-        "d27 = d22 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
-        "d28 = d2:100 / 2 + d3:102 / 2",
+        "d29 = max(d22, d1:101 + d1:102)",                # the guide blocks' top, clear of the slide block
+        "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
+        "d24 = d1:100 / 2",                               # the guide blocks on each side of the body
+        "d25 = -d1:100 / 2",
+        "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
+        "d28 = d1:100 / 2 + d3:102 / 2",
+        "d30:100 = (d0 + d1 - d3 - d20) / cos(d0:100)",   # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
+    sides = [("align", "ADTM5", "RIGHT", None), ("align", "ADTM6", "FRONT", None)]
+    constrained(asm, 100, [("align_offset", "TOP", "TOP", "d20")] + sides)
+    constrained(asm, 101, [("align", "TOP", "TOP", None), ("align_offset", "ADTM5", "RIGHT", "d31"),
+                           ("align", "ADTM6", "FRONT", None)])
+    constrained(asm, 104, [("align_offset", "TOP", "TOP", "d26")] + sides)
     for fid, y in [(102, "d24"), (103, "d25")]:
-        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d22"), ("align", "ADTM5", "RIGHT", None),
+        constrained(asm, fid, [("align_offset", "TOP", "TOP", "d29"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                                ("align_offset", "ADTM6", "FRONT", y)])
-    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align", "ADTM5", "RIGHT", None),
+    constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                            ("mate_offset", "ADTM6", "FRONT", "d28")])
     return [asm, body, slide, screw] + guide_blocks()
 

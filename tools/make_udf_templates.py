@@ -134,8 +134,9 @@ def add(t):
 # in the "_y" ones. The wedge runs along its own y axis with its width out along its +x, as it
 # stands along a pocket edge at a fixed x; along an edge at a fixed y (the "_x" variants) it
 # is turned a quarter, its width out along +y, away from the insert (the other way round on
-# the core side, where its z axis points down). The pocket closes off the wedge assembly's
-# outline: the wedge's slot, as deep as its screw reaches.
+# the core side, where its z axis points down). The pocket closes off the solids of the wedge
+# assembly: the wedge's slot as the wedge is, and on beyond it the screw's tapped hole of its
+# own size (the washer and the head lie in the wedge).
 for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_y"):
     along_x = variant.endswith("_x")
     cavity = "cv" in variant
@@ -151,7 +152,7 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
                  **({"turn": 90 if cavity else -90} if along_x else {})),
          feature("cut", "WEDGE_POCKET", ["d0", "d1", "d2"],
                  [item("surface", "WEDGE_POCKET_BOTTOM", surface="plane", at="surface_top", along="surface_top"),
-                  item("quilt", "WEDGE_POCKET_QUILT", outline="WEDGE")])]))
+                  item("quilt", "WEDGE_POCKET_QUILT", solids=["WEDGE"])])]))
 
 # Parting locks. The lock's hole in the cavity plate from its parting face: d5 the lock's
 # diameter, d7 deep (d6 its entry chamfer, which takes no material the lock needs). In the core

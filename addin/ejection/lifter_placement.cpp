@@ -1,6 +1,7 @@
 #include "ejection/lifter_placement.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "common/current_model.h"
@@ -13,6 +14,7 @@
 #include "ejection/lifter_a_dialog.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
+#include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
 
 const char* const kAssembleInCoreMessage = "请在Core.asm环境下装配";
@@ -31,6 +33,39 @@ ProSelection PickCopy(const char* prompt, const char* filter) {
     return nullptr;
   ProSelection copy = nullptr;
   return ProSelectionCopy(picks[0], &copy) == PRO_TK_NO_ERROR ? copy : nullptr;
+}
+
+// A selection of the model at the path (ids from the current model down), as the interference
+// search takes it; false when the path leads nowhere.
+bool LegacyRecord(ProMdl top, std::vector<int> ids, ProLegacySelection* record) {
+  ProAsmcomppath path;
+  ProMdl model = nullptr;
+  ProModelitem item;
+  ProSelection selection = nullptr;
+  if (ProAsmcomppathInit(static_cast<ProSolid>(top), ids.data(), static_cast<int>(ids.size()), &path) !=
+          PRO_TK_NO_ERROR ||
+      ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR || ProMdlToModelitem(model, &item) != PRO_TK_NO_ERROR ||
+      ProSelectionAlloc(&path, &item, &selection) != PRO_TK_NO_ERROR)
+    return false;
+  FillLegacySelection(selection, record);
+  ProSelectionFree(&selection);
+  return true;
+}
+
+// Whether one of the lifter's members (component ids in the lifter) shares volume with the
+// plate: a plate none of them reaches into has nothing the lifter's quilt would cut.
+bool MembersReachInto(ProMdl core, int lifter_id, std::initializer_list<int> members, int plate_id) {
+  ProLegacySelection pairs[2];
+  if (!LegacyRecord(core, {kPlateAssemblyComponentId, plate_id}, &pairs[1])) return true;  // the cut says why
+  for (int member : members) {
+    if (!LegacyRecord(core, {kLifterHostComponentId, lifter_id, member}, &pairs[0])) continue;
+    ProInterference* found = nullptr;
+    int count = 0;
+    if (pro_compute_interference(pairs, 1, &found, &count) != PRO_TK_NO_ERROR) return true;
+    if (found) pro_interference_volume_release(found, count);
+    if (count > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,9 +98,11 @@ std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const L
 namespace {
 
 // The T-block of a type A lifter assembly (its component 101) and the T-block screw
-// (component 104), whose size M is its d0.
+// (component 104), whose size M is its d0; a type B lifter's slide block and its screw.
 constexpr int kTBlockComponentId = 101;
 constexpr int kTBlockScrewComponentId = 104;
+constexpr int kFootComponentId = 101;
+constexpr int kFootScrewComponentId = 104;
 
 // A type A lifter's T-block screw takes the length a retainer plate of the new thickness asks
 // for, and the T-block the depths of its threaded hole, as the lifter command sizes them.
@@ -150,7 +187,12 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   };
   cut(quilt1, kFixedCutPlateComponentId);
   cut(quilt1, how.support_id);
-  cut(quilt2, how.erp_id);
-  if (how.cut_ejector_plate) cut(quilt2, how.ep_id);
+  // The second quilt closes off the body's foot (the T-block or the slide block, on the retainer
+  // plate) and its screw: a type A lifter's screw stands in the retainer plate, its head sunk
+  // from the plate's lower face, a type B lifter's in the slide block. A plate is cut only where
+  // one of them reaches into it.
+  for (const int plate : {how.erp_id, how.cut_ejector_plate ? how.ep_id : 0})
+    if (plate > 1 && MembersReachInto(core, component.id, {kFootComponentId, kFootScrewComponentId}, plate))
+      cut(quilt2, plate);
   return result;
 }

@@ -146,6 +146,9 @@ struct GeomItem {
   std::vector<int> outline;
   bool outline_all = false;
   double clearance = 0.0;
+  // Of those, the components taken at their own size, without the clearance: a screw whose
+  // hole is tapped where the rest of the members run free.
+  std::vector<int> tight;
   // Of those, the components that travel (a slider's body over its stroke): the space they
   // pass through goes with them, `travel_along` (the assembly's frame) by the value of the
   // assembly's dimension `travel_dimension`.

@@ -131,7 +131,7 @@ class Reader : public JsonReader {
   // clearance around them (0 to 100 mm).
   bool Outline(const json& j, const std::string& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
-    if (!Keys(j, at, {"components", "clearance", "travel"})) return false;
+    if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
     item->outline_all = components != j.end() && components->is_string() && components->get<std::string>() == "all";
     if (!item->outline_all &&
@@ -146,7 +146,32 @@ class Reader : public JsonReader {
     }
     if (!Number(j, "clearance", at, &item->clearance, false)) return false;
     if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
-    return Travel(j, at, item);
+    return Tight(j, at, item) && Travel(j, at, item);
+  }
+
+  // Of the components a quilt closes off, some (`key` of the outline, or of its travel): 1 to 16
+  // of its ids, each once.
+  bool ClosedOffIds(const json& list, const std::string& at, const char* key, const GeomItem& item,
+                    std::vector<int>* ids) {
+    if (!list.is_array() || list.empty() || list.size() > 16)
+      return Fail(at, std::string("\"") + key + "\" is a list of 1 to 16 component feature ids");
+    for (const json& id : list) {
+      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+        return Fail(at, "a component feature id is a positive whole number");
+      const int wanted = id.get<int>();
+      if (std::find(ids->begin(), ids->end(), wanted) != ids->end())
+        return Fail(at, "component " + std::to_string(wanted) + " twice");
+      if (!item.outline_all && std::find(item.outline.begin(), item.outline.end(), wanted) == item.outline.end())
+        return Fail(at, "component " + std::to_string(wanted) + " is not one the quilt closes off");
+      ids->push_back(wanted);
+    }
+    return true;
+  }
+
+  // Of the components a quilt closes off, those it closes off at their own size.
+  bool Tight(const json& j, const std::string& at, GeomItem* item) {
+    const auto tight = j.find("tight");
+    return tight == j.end() || ClosedOffIds(*tight, at, "tight", *item, &item->tight);
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
@@ -164,18 +189,8 @@ class Reader : public JsonReader {
     if (!(std::fabs(item->travel_along[0]) + std::fabs(item->travel_along[1]) + std::fabs(item->travel_along[2]) > 0))
       return Fail(tat, "\"along\" is a direction, not [0, 0, 0]");
     const auto components = travel->find("components");
-    if (components == travel->end() || !components->is_array() || components->empty() || components->size() > 16)
-      return Fail(tat, "\"components\" is a list of 1 to 16 component feature ids");
-    for (const json& id : *components) {
-      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
-        return Fail(tat, "a component feature id is a positive whole number");
-      const int wanted = id.get<int>();
-      if (std::find(item->travel.begin(), item->travel.end(), wanted) != item->travel.end())
-        return Fail(tat, "component " + std::to_string(wanted) + " twice");
-      if (!item->outline_all && std::find(item->outline.begin(), item->outline.end(), wanted) == item->outline.end())
-        return Fail(tat, "component " + std::to_string(wanted) + " is not one the quilt closes off");
-      item->travel.push_back(wanted);
-    }
+    if (!ClosedOffIds(components == travel->end() ? json() : *components, tat, "components", *item, &item->travel))
+      return false;
     if (const auto groups = travel->find("groups"); groups != travel->end()) {
       if (!groups->is_array() || groups->empty() || groups->size() > 16)
         return Fail(tat, "\"groups\" is a list of 1 to 16 UDF names");
@@ -1062,6 +1077,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
     if (item.outline_all) out.Put("components", "all");
     else out.Put("components", item.outline);
     if (item.clearance != 0.0) out.Put("clearance", item.clearance);
+    if (!item.tight.empty()) out.Put("tight", item.tight);
     if (!item.travel.empty()) {
       out.Begin("travel");
       out.Put("components", item.travel);

@@ -1529,7 +1529,8 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
       if (const UdfGroup* group = assembly->FindGroup(f->group_id))
         travels = std::find(quilt->travel_groups.begin(), quilt->travel_groups.end(), group->name) !=
                   quilt->travel_groups.end();
-    AddBodiesOf(*f, solid::Frame(), clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
+    const bool tight = quilt && std::find(quilt->tight.begin(), quilt->tight.end(), f->id) != quilt->tight.end();
+    AddBodiesOf(*f, solid::Frame(), tight ? 0.0 : clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
   }
   if (list.empty()) return false;
   *bodies = list.dump();

@@ -122,7 +122,7 @@ bool BodiesOfPart(Model* part, std::string* bodies);
 // The same for components of an assembly (their feature ids, or every one for none), each
 // body where its part stands in the assembly (the parts of a sub-assembly too) and grown by
 // `clearance` on every side; with `quilt`, the components it names as travelling are taken
-// over their travel (GeomItem::travel).
+// over their travel (GeomItem::travel), and those it names tight at their own size.
 bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
                         const GeomItem* quilt = nullptr);
 // The base solids a quilt closes off in its owner's frame: those of the components it names

@@ -78,8 +78,8 @@ std::vector<std::string> ClashesOfThePlacedParts(const std::vector<std::string>&
   };
   for (const std::string& line : lines) {
     bool named = names(line, "_SPRING_GP.PRT") && (names(line, "_EP.PRT") || names(line, "_ERP.PRT"));
-    for (const char* part : {"_LIFTER_", "_SCREW_TB", "_SCREW_GB", "_SRB", "_SCREW_M10X30.PRT", "_LIMITED_PIN.PRT",
-                             "_SCREW_LIMPIN.PRT"})
+    for (const char* part : {"_LIFTER_", "_SCREW_TB", "_SCREW_GB", "_SCREW_SLB", "_SRB", "_SCREW_M10X30.PRT",
+                             "_LIMITED_PIN.PRT", "_SCREW_LIMPIN.PRT"})
       named = named || names(line, part);
     if (named) found.push_back(line);
   }
@@ -124,6 +124,32 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
       EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{}) << c.base;
     }
     EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << c.base;
+  }
+}
+
+// A type B lifter (α 6, its slide-block screw M 10) at the lifter insert's forming quilt, cut
+// into the plates, on the sample base and on a pin-point base of 350 x 400: the check finds
+// nothing wrong with it, and no member or screw of it clashes with anything of the core.
+TEST(PlacedEjectionCheck, ATypeBLifterStandsRightOnEachBase) {
+  for (const auto& [base, rebuild] : {std::pair<const char*, const char*>{"the sample base", ""},
+                                      {"a pin-point base of 350 x 400", kPinPoint350By400}}) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output = testing_support::RunSession(
+        std::string(kNewProject) + rebuild +
+            "open t1_core.asm\nrun NewLifterB\nset 2871 6\nselect 2407 10\ncheck 3008\ncheck 3200\nclick 1\n"
+            "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\ncheck-mold t1\nclashes T1_CORE\n",
+        work, &status);
+    ASSERT_EQ(status, 0) << base << "\n" << output;
+    EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << base;
+    EXPECT_EQ(output.find("the quilt cut misses the solid"), std::string::npos) << base << "\n" << output;
+    const std::vector<std::string> lines = CheckLines(output);
+    ASSERT_FALSE(lines.empty()) << base << "\n" << output;
+    EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << base;
+    const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
+    ASSERT_NE(clashes, std::string::npos) << base << "\n" << output;
+    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{})
+        << base << "\n" << output.substr(clashes);
   }
 }
 
@@ -323,6 +349,8 @@ TEST(PlacedEjectionCheck, TheLiftersExampleLeavesItsLifterAndEjectorsInTheirPlat
   testing_support::TempDir work;
   const std::string output = testing_support::RunExampleSession("lifters", work);
   EXPECT_NE(output.find("[model] assembled EJD_LIFTER_01.ASM into EJD_LIFTER.ASM"), std::string::npos) << output;
+  // Every cut of the lifter removes material from the plate it is asked of.
+  EXPECT_EQ(output.find("the quilt cut misses the solid"), std::string::npos) << output;
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;

@@ -217,7 +217,27 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d10"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d11"
+          }
+        ]
       }
     },
     {
@@ -257,6 +277,356 @@
           ]
         }
       }
+    },
+    {
+      "id": 104,
+      "type": "component",
+      "name": "SCREW_LOC",
+      "component": {
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            -42.5,
+            0,
+            4
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p37:100) > 1",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d12"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d13"
+          }
+        ]
+      }
+    },
+    {
+      "id": 105,
+      "type": "component",
+      "name": "SCREW_LOC",
+      "component": {
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            42.5,
+            0,
+            4
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p37:100) > 2",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d14"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d15"
+          }
+        ]
+      }
+    },
+    {
+      "id": 106,
+      "type": "component",
+      "name": "SCREW_LOC",
+      "component": {
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            -42.5,
+            0,
+            4
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p37:100) > 3",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d16"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d17"
+          }
+        ]
+      }
+    },
+    {
+      "id": 107,
+      "type": "component",
+      "name": "SCREW_LOC",
+      "component": {
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            42.5,
+            0,
+            4
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p37:100) > 4",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d18"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d19"
+          }
+        ]
+      }
+    },
+    {
+      "id": 108,
+      "type": "component",
+      "name": "SCREW_LOC",
+      "component": {
+        "model": "screw_loc.prt",
+        "placement": {
+          "origin": [
+            -42.5,
+            0,
+            4
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p37:100) > 5",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d9"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d20"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d21"
+          }
+        ]
+      }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 15,
+      "symbol": "d9",
+      "value": 4.0,
+      "feature": 13
+    },
+    {
+      "id": 16,
+      "symbol": "d10",
+      "value": 42.5,
+      "feature": 13
+    },
+    {
+      "id": 17,
+      "symbol": "d11",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 18,
+      "symbol": "d12",
+      "value": -42.5,
+      "feature": 13
+    },
+    {
+      "id": 19,
+      "symbol": "d13",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 20,
+      "symbol": "d14",
+      "value": 42.5,
+      "feature": 13
+    },
+    {
+      "id": 21,
+      "symbol": "d15",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 22,
+      "symbol": "d16",
+      "value": -42.5,
+      "feature": 13
+    },
+    {
+      "id": 23,
+      "symbol": "d17",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 24,
+      "symbol": "d18",
+      "value": 42.5,
+      "feature": 13
+    },
+    {
+      "id": 25,
+      "symbol": "d19",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 26,
+      "symbol": "d20",
+      "value": -42.5,
+      "feature": 13
+    },
+    {
+      "id": 27,
+      "symbol": "d21",
+      "value": 0.0,
+      "feature": 13
+    }
+  ],
+  "relations": [
+    "d9 = d7:100 - d8:100 - d1:101",
+    "d10 = d26:100 * cos(0 * 360 / max(round(p37:100), 1))",
+    "d11 = d26:100 * sin(0 * 360 / max(round(p37:100), 1))",
+    "d12 = d26:100 * cos(1 * 360 / max(round(p37:100), 1))",
+    "d13 = d26:100 * sin(1 * 360 / max(round(p37:100), 1))",
+    "d14 = d26:100 * cos(2 * 360 / max(round(p37:100), 1))",
+    "d15 = d26:100 * sin(2 * 360 / max(round(p37:100), 1))",
+    "d16 = d26:100 * cos(3 * 360 / max(round(p37:100), 1))",
+    "d17 = d26:100 * sin(3 * 360 / max(round(p37:100), 1))",
+    "d18 = d26:100 * cos(4 * 360 / max(round(p37:100), 1))",
+    "d19 = d26:100 * sin(4 * 360 / max(round(p37:100), 1))",
+    "d20 = d26:100 * cos(5 * 360 / max(round(p37:100), 1))",
+    "d21 = d26:100 * sin(5 * 360 / max(round(p37:100), 1))"
   ]
 }

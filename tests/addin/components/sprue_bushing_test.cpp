@@ -83,11 +83,12 @@ class SprueBushings : public components_testing::ComponentsTest {
     for (const char* part : {"sprue_bush.prt", "screw_sprue.prt", "locating_ring.prt", "screw_loc.prt"})
       CopyTemplate(part);
     std::string system = ReadInstall("mold_model/common/sprue_sys.asm");
+    // Every use of each name (the ring's screws share one model).
     for (const std::string name : {"sprue_sys\"", "locating_ring.prt", "screw_loc.prt", "sprue_bush.prt",
                                    "screw_sprue.prt"}) {
-      const size_t at = system.find("\"" + name);
-      ASSERT_NE(at, std::string::npos) << name;
-      system.insert(at + 1, "pil_");
+      ASSERT_NE(system.find("\"" + name), std::string::npos) << name;
+      for (size_t at = system.find("\"" + name); at != std::string::npos; at = system.find("\"" + name, at + 5))
+        system.insert(at + 1, "pil_");
     }
     WriteModel("pil_sprue_sys.asm", system);
     WriteModel("pil_cavity.asm", R"({"format": "tarnis-model 1", "name": "pil_cavity", "type": "assembly",

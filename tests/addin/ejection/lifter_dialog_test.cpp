@@ -197,7 +197,10 @@ TEST_F(LifterDialogs, PlacedInTheCoreAndCutThroughThePlates) {
     bool type_a;
     int b_plate, erp, ep;
   };
-  for (const Case& c : {Case{true, 1, 1, 1}, Case{false, 1, 1, 0}}) {
+  // The second quilt cuts a plate only where the lifter's foot or its screw reaches into it: a
+  // type A lifter's T-block screw stands in the retainer plate, its head 1 mm above the ejector
+  // plate; a type B lifter's slide block stands on the retainer plate with its screw in it.
+  for (const Case& c : {Case{true, 1, 1, 0}, Case{false, 1, 0, 0}}) {
     SCOPED_TRACE(c.type_a ? "A" : "B");
     session().Reset();
     OpenCore();

@@ -251,6 +251,14 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   EXPECT_NEAR(removed.min[0], -6 * c30 - 1 * s30, 1e-3);  // the inclined block's lower corner
   EXPECT_NEAR(removed.max[2], 6 * s30 + 41 * c30, 1e-3);  // and its upper one
   EXPECT_NEAR(removed.min[2], -21, 1e-3);                  // the pin's head, 1 below its foot
+  // The pin taken tight, at its own size (a screw in its tapped hole), the block still grown.
+  quilt.tight = {standing->id};
+  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
+  plate.features.back()->solid = host::QuiltCutDescription(bodies, host::Transform());
+  plate.modified = true;
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&plate).shape),
+              200.0 * 200 * 100 - grown_block - (kPi * 16 * 4 + kPi * 4 * 36), 1e-3);
+  quilt.tight.clear();
   // Components that are not there, or a quilt that names none and has a box, close off nothing.
   quilt.outline = {999};
   EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));

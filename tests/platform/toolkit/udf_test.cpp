@@ -842,6 +842,11 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
       {R"(quilt", "outline": {"components": ["5"]}})", "a positive whole number"},
       {R"(quilt", "outline": {"components": [5], "clearance": 101}})", "between 0 and 100"},
       {R"(quilt", "outline": {"components": [5], "width": 1}})", "width"},
+      // Of them, those taken at their own size, without the clearance.
+      {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5, "tight": [6]}})", nullptr},
+      {R"(quilt", "outline": {"components": [5], "tight": [6]}})", "component 6 is not one the quilt closes off"},
+      {R"(quilt", "outline": {"components": [5], "tight": [5, 5]}})", "component 5 twice"},
+      {R"(quilt", "outline": {"components": [5], "tight": []}})", "\"tight\" is a list of 1 to 16"},
       // Of them, those that travel: named among them, along a direction, by a dimension.
       {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5, "travel": {"components": [6],
         "along": [1, 0, 0], "dimension": "STROKE"}}})", nullptr},
@@ -875,6 +880,7 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
     EXPECT_EQ(again.FindItem(2)->travel, read.FindItem(2)->travel);
     EXPECT_EQ(again.FindItem(2)->travel_dimension, read.FindItem(2)->travel_dimension);
     EXPECT_EQ(again.FindItem(2)->travel_groups, read.FindItem(2)->travel_groups);
+    EXPECT_EQ(again.FindItem(2)->tight, read.FindItem(2)->tight);
   }
 }
 

@@ -214,9 +214,14 @@
           "outline": {
             "components": [
               100,
+              102,
+              103,
               105
             ],
-            "clearance": 0.5
+            "clearance": 0.5,
+            "tight": [
+              105
+            ]
           }
         }
       ]
@@ -271,7 +276,25 @@
       "type": "component",
       "name": "LIFTER_B",
       "component": {
-        "model": "lifter_b.prt"
+        "model": "lifter_b.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d20"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -279,7 +302,25 @@
       "type": "component",
       "name": "LIFTER_SL_BLOCK",
       "component": {
-        "model": "lifter_sl_block.prt"
+        "model": "lifter_sl_block.prt",
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d31"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -293,12 +334,13 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset_dimension": "d22"
+            "offset_dimension": "d29"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "ADTM5",
-            "comp_ref": "RIGHT"
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
           },
           {
             "type": "align_offset",
@@ -320,12 +362,13 @@
             "type": "align_offset",
             "asm_ref": "TOP",
             "comp_ref": "TOP",
-            "offset_dimension": "d22"
+            "offset_dimension": "d29"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "ADTM5",
-            "comp_ref": "RIGHT"
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
           },
           {
             "type": "align_offset",
@@ -341,7 +384,25 @@
       "type": "component",
       "name": "SCREW_SLB",
       "component": {
-        "model": "Screw_SLB.prt"
+        "model": "Screw_SLB.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d26"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM5",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ADTM6",
+            "comp_ref": "FRONT"
+          }
+        ]
       }
     },
     {
@@ -358,9 +419,10 @@
             "offset_dimension": "d27"
           },
           {
-            "type": "align",
+            "type": "align_offset",
             "asm_ref": "ADTM5",
-            "comp_ref": "RIGHT"
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
           },
           {
             "type": "mate_offset",
@@ -370,70 +432,147 @@
           }
         ]
       }
+    },
+    {
+      "id": 21,
+      "type": "datum_axis",
+      "name": "BODY_AXIS",
+      "items": [
+        {
+          "id": 22,
+          "type": "axis",
+          "name": "BODY_AXIS",
+          "origin": [
+            0,
+            0,
+            18
+          ],
+          "direction": [
+            0,
+            -1,
+            0
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 21,
+      "id": 23,
       "symbol": "d0",
       "value": 60.0,
       "feature": 19
     },
     {
-      "id": 22,
+      "id": 24,
       "symbol": "d1",
       "value": 71.0,
       "feature": 19
     },
     {
-      "id": 23,
+      "id": 25,
       "symbol": "d2",
       "value": 15.0,
       "feature": 19
     },
     {
-      "id": 24,
+      "id": 26,
       "symbol": "d3",
       "value": 20.0,
       "feature": 19
     },
     {
-      "id": 25,
+      "id": 27,
+      "symbol": "d20",
+      "value": 18.0,
+      "feature": 19,
+      "drives": {
+        "datum": "BODY_AXIS",
+        "along": "+z"
+      }
+    },
+    {
+      "id": 28,
+      "symbol": "d21",
+      "value": 5.0,
+      "feature": 19,
+      "kind": "angular",
+      "drives": {
+        "components": [
+          100,
+          104
+        ],
+        "about": "BODY_AXIS"
+      }
+    },
+    {
+      "id": 29,
       "symbol": "d22",
       "value": 40.0,
       "feature": 19
     },
     {
-      "id": 26,
+      "id": 30,
+      "symbol": "d23",
+      "value": -2.0,
+      "feature": 19
+    },
+    {
+      "id": 31,
       "symbol": "d24",
-      "value": 8.0,
+      "value": 6.0,
       "feature": 19
     },
     {
-      "id": 27,
+      "id": 32,
       "symbol": "d25",
-      "value": -8.0,
+      "value": -6.0,
       "feature": 19
     },
     {
-      "id": 28,
+      "id": 33,
+      "symbol": "d26",
+      "value": 11.0,
+      "feature": 19
+    },
+    {
+      "id": 34,
       "symbol": "d27",
+      "value": 31.0,
+      "feature": 19
+    },
+    {
+      "id": 35,
+      "symbol": "d28",
       "value": 21.0,
       "feature": 19
     },
     {
-      "id": 29,
-      "symbol": "d28",
-      "value": 23.0,
+      "id": 36,
+      "symbol": "d29",
+      "value": 55.0,
+      "feature": 19
+    },
+    {
+      "id": 37,
+      "symbol": "d31",
+      "value": 32.0,
       "feature": 19
     }
   ],
   "relations": [
+    "d20 = d1:101 - d9:101 * cos(d6:101)",
+    "d21 = d0:100",
+    "d31 = -(d0:101 / 2 - d8:101 - d7:101 / 2 * cos(d6:101))",
+    "d26 = d20 - d14:101",
     "d22 = d0 - d3",
-    "d24 = d2:100 / 2",
-    "d25 = -d2:100 / 2",
-    "d27 = d22 - d1:102 + d0:105",
-    "d28 = d2:100 / 2 + d3:102 / 2",
+    "d29 = max(d22, d1:101 + d1:102)",
+    "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",
+    "d24 = d1:100 / 2",
+    "d25 = -d1:100 / 2",
+    "d27 = d29 - d1:102 + d0:105",
+    "d28 = d1:100 / 2 + d3:102 / 2",
+    "d30:100 = (d0 + d1 - d3 - d20) / cos(d0:100)",
     "d30:103 = d2:102"
   ],
   "box": {
