@@ -1,5 +1,6 @@
 // The datum point tool: a point free in space, or dropped onto a plane or a cylinder of the
-// model, and the refusals that leave the model as it was.
+// model, and the refusals that leave the model as it was; the datum axis tool: an axis
+// normal to a plane through the foot of a point on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +107,41 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
   drawing.name = "SHEET";
   drawing.type = host::ModelType::Drawing;
   EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
+}
+
+// The axis stands normal to the plane through the foot of the perpendicular, pointing as the
+// plane's normal, on the plane's feature; it needs a plane and a name no axis has.
+TEST(DatumAxis, StandsNormalToItsPlaneThroughThePointsFoot) {
+  host::Model part = Part();
+  host::Feature* made = nullptr;
+  ASSERT_EQ(host::CreateDatumAxis(&part, {"A_NEW", {1, 2, 3}, "FLOOR"}, &made), host::kOk);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->type, host::feature_type::kDatumAxis);
+  EXPECT_EQ(made->parents, std::vector<int>{1});
+  const host::GeomItem* axis = part.FindItemByName("A_NEW", host::ItemType::Axis);
+  ASSERT_NE(axis, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(axis->origin[i], (host::Vec3{1, 2, 10})[i], 1e-9) << i;
+    EXPECT_NEAR(axis->direction[i], (host::Vec3{0, 0, 1})[i], 1e-9) << i;
+  }
+  struct Case {
+    host::DatumPointRequest request;
+    int status;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"A_NEW", {0, 0, 0}, "FLOOR"}, host::kFound, "PLATE.PRT has a datum axis A_NEW already"},
+      {{"B", {0, 0, 0}, ""}, host::kBadInputs, "a datum axis needs the plane it stands normal to"},
+      {{"B", {0, 0, 0}, "BORE"}, host::kInvalidType, "the surface BORE is no plane"},
+      {{"B", {0, 0, 0}, "ROOF"}, host::kNotFound, "PLATE.PRT has no surface ROOF"},
+  };
+  for (const Case& c : cases) {
+    const size_t features = part.features.size();
+    std::string why;
+    EXPECT_EQ(host::CreateDatumAxis(&part, c.request, nullptr, &why), c.status) << c.why;
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(part.features.size(), features);
+  }
 }
 
 }  // namespace
