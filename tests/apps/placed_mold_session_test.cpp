@@ -43,8 +43,8 @@ const std::string kSlider =
 // A waterline drilled as the screws-and-cooling example drills it: from the A plate's right
 // side face, at a datum point made on that face 60 to the -Y side of its middle and 10 under
 // the plate's outer face, through the steel over the insert, its nipple screwed into the face.
-// (On the +Y side it would run under the slider's angle-pin holders and the top lock placed
-// here: the check names it crossing them.)
+// On the sample base only: on the wider bases that line meets a puller bolt (pin-point 350 x
+// 400) or a cavity screw (HASCO), and the check names it.
 const char* const kWaterline =
     "datum-point t1_a_plate WA2 0 -60 40 on SIDE_FACE_R\n"
     "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
