@@ -223,14 +223,18 @@ TEST_F(WaterlineSteel, AChannelTooCloseToThePocketOrAScrewHoleIsFound) {
   }
 }
 
-// A channel drilled across the ejector pin at (60, 0) crosses the pin, and one drilled 300
-// long into the plate of 250 runs out of its far side: the check names each (the channel
-// that stands clear inside the plate is the first test's, of which it says nothing).
-TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
+// A channel drilled across the ejector pin at (60, 0) crosses the pin, one drilled across the
+// core screw at (101, 94) crosses the screw, and one drilled 300 long into the plate of 250
+// runs out of its far side: the check names each (the channel that stands clear inside the
+// plate is the first test's, of which it says nothing).
+TEST_F(WaterlineSteel, AChannelAcrossAPinOrAScrewOrOutOfItsPlateIsFound) {
   ASSERT_TRUE(PlaceEjector(60, 0));
   Drill(Point(0, -45), 100);
   Drill(Point(-45, -45), 300);
-  ASSERT_EQ(plate_->groups.size(), 2u);
+  const solid::Box screws = Removed("CR_SCREW_HOLES_R");
+  ASSERT_FALSE(screws.empty);
+  Drill(Point(94, screws.min[2] + 8), 100);
+  ASSERT_EQ(plate_->groups.size(), 3u);
   const std::string across = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[0].feature_ids[1]) +
                              " (WATERLINE) at X ";
   const std::string out = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[1].feature_ids[1]) +
@@ -243,6 +247,10 @@ TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
   EXPECT_TRUE(About(About(findings, across), "runs out").empty()) << testing::PrintToString(findings);
   const std::vector<std::string> leaving = About(About(findings, out), " runs out of its part (X -125 .. 125");
   EXPECT_EQ(leaving.size(), 1u) << testing::PrintToString(findings);
+  const std::string screwed = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[2].feature_ids[1]) +
+                              " (WATERLINE) at X ";
+  const std::vector<std::string> screw = About(About(findings, screwed), " crosses T1_SCREW_CR");
+  EXPECT_EQ(screw.size(), 1u) << testing::PrintToString(findings);
 }
 
 }  // namespace
