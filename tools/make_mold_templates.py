@@ -576,6 +576,13 @@ def plate_model(name, customer):
         # The parting face around the pocket, where the balance plates are picked.
         m.find("PLATE")["items"] = [surface("PARTING_FACE", (0, 0, hi[2]), Z, on="+z")]
     if ab:
+        # The side faces at +x and -x, where the eyebolts stand and a waterline is drilled
+        # from, its nipple screwed into the face (ids of their own, apart from the others).
+        middle = (lo[2] + hi[2]) / 2
+        m.find("PLATE").setdefault("items", []).extend(
+            dict(surface(face, (x, 0, middle), normal, on=on), id=fid) for face, x, normal, on, fid in
+            [("SIDE_FACE_R", hi[0], X, "+x", SIDE_FACE_IDS), ("SIDE_FACE_L", lo[0], (-1, 0, 0), "-x", SIDE_FACE_IDS + 1)])
+    if ab:
         m.param("POCKET_LUG", "NO")
         m.param("POCKET_LUG_SIZE", "0")
     if name == "a_plate":
@@ -1217,6 +1224,7 @@ STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "heig
                "hole": 5.5}
 STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
+SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
 
 
 def strap_screw_holes(name):
@@ -1709,9 +1717,10 @@ LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
 # it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's 12
-# off the sprue, 20 long.
+# off the sprue, 16 long: its head sunk 6 in the bushing's head, it ends 22 under the face,
+# inside the thinnest top clamp plate (25) with its tapped hole.
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 20}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 16}
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -2607,7 +2616,8 @@ def customer_models(customer, fields):
         screw_part("screw_cr", "Screw", 6, 60),
         locating_ring(), sprue_bush(),
         ring_screw("screw_loc", "d3", [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)]),
-        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", 20)], params=[("LL", "20")]),
+        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", SPRUE_SCREW["length"])],
+                   params=[("LL", str(SPRUE_SCREW["length"]))]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
         insulated_plate(),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),
@@ -3959,33 +3969,34 @@ def cooling_models():
 # ---------------------------------------------------------------------------
 # examples\screws_and_cooling\: the inserts of the example session of screws and cooling.
 # The cavity insert assembly, loaded before the mold-base build (or before the template mold)
-# so that the mold takes it in place of the template's empty one: the cavity insert in the A plate's pocket (x -80..125, y -100..100,
-# z 0..30 in the cavity's frame, the parting face at z 0, its bottom face INSERT_BOTTOM at
-# z 30 on the pocket's bottom, its right end face at the A plate's side, where the
-# waterlines are drilled from and their fittings stand out of the mold, clear of the safety
-# strap in the middle of that side), with the points of its insert screws, two straight
-# waterline curves and a bent one, a datum point and an axis for waterlines, and the end
-# faces of the channels; and a sub-insert in the insert's parting face, held by three common
-# screws from the insert's bottom face (its bottom face SUB_BOTTOM at z 12).
+# so that the mold takes it in place of the template's empty one: the cavity insert filling the
+# sample record's pocket of the A plate (x -80..80, y -100..100, z 0..30 in the cavity's frame,
+# the parting face at z 0, its bottom face INSERT_BOTTOM at z 30 on the pocket's bottom, its
+# end faces against the pocket's walls), with the points of its insert screws, two straight
+# waterline curves (the channels the insert would have drilled from its right end face) and a
+# bent one, a datum point and an axis for waterlines, and the end faces of the channels; and a
+# sub-insert in the insert's parting face, held by three common screws from the insert's bottom
+# face (its bottom face SUB_BOTTOM at z 12). The example drills its nipples' waterlines through
+# the A plate from the plate's side face, over the insert.
 # ---------------------------------------------------------------------------
 
 
 def example_inserts():
     insert = part("cv_insert", "Cavity_Insert")
-    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (125, 0, 15), X),
+    faces = [("INSERT_BOTTOM", (0, 0, 30), Z), ("PARTING_FACE", ORIGIN, NEG_Z), ("END_FACE_R", (80, 0, 15), X),
              ("END_FACE_L", (-80, 0, 15), (-1, 0, 0)), ("END_FACE_F", (0, -100, 15), (0, -1, 0)),
              ("END_FACE_B", (0, 100, 15), Y)]
-    insert.solid("BODY", (-80, -100, 0), (125, 100, 30))
+    insert.solid("BODY", (-80, -100, 0), (80, 100, 30))
     insert.find("BODY")["items"] = [surface(n, o, d) for n, o, d in faces] + [
         {"type": "surface", "name": "CORE_ROUND", "surface": "cylinder", "origin": [0, 0, 0], "direction": [0, 0, 1],
          "diameter": 20},
-        {"type": "edge", "name": "EDGE_R", "origin": [125, -100, 30], "direction": [125, 100, 30]}]
+        {"type": "edge", "name": "EDGE_R", "origin": [80, -100, 30], "direction": [80, 100, 30]}]
     insert.feature("datum_point", "INSERT_SCREW_PNTS", items=[
         {"type": "point", "name": "SP%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(60, 80, 30), (-60, 80, 30), (-60, -80, 30), (60, -80, 30)])])
     insert.feature("datum_curve", "COOLING_LINES", items=[
-        {"type": "curve", "name": "WL1", "curve": "line", "origin": [125, 60, 15], "direction": [-60, 60, 15]},
-        {"type": "curve", "name": "WL2", "curve": "line", "origin": [125, -60, 15], "direction": [-60, -60, 15]},
+        {"type": "curve", "name": "WL1", "curve": "line", "origin": [80, 60, 15], "direction": [-60, 60, 15]},
+        {"type": "curve", "name": "WL2", "curve": "line", "origin": [80, -60, 15], "direction": [-60, -60, 15]},
         {"type": "curve", "name": "WL_BENT", "curve": "arc", "origin": [0, 100, 15], "direction": [-80, 20, 15]}])
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)

@@ -310,11 +310,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     for (host::Model* model : session.Models()) out_ << "  " << model->DisplayName() << "\n";
     return true;
   }
-  if (verb == "tree" || verb == "points" || verb == "datum-point") {
+  if (verb == "tree" || verb == "points" || verb == "datum-point" || verb == "datum-axis") {
     std::string error;
     const bool done = verb == "tree"     ? PrintTree(step.args, &error)
                       : verb == "points" ? PrintPoints(step.args, &error)
-                                         : MakeDatumPoint(step, &error);
+                                         : MakeDatum(step, &error);
     return done || Fail(step, error);
   }
   if (verb == "show") {
@@ -658,10 +658,11 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
   return true;
 }
 
-bool SessionRunner::MakeDatumPoint(const host::Step& step, std::string* error) {
+bool SessionRunner::MakeDatum(const host::Step& step, std::string* error) {
+  const bool axis = step.verb == "datum-axis";
   const std::vector<std::string>& words = step.args;
-  if (words.size() != 5 && !(words.size() == 7 && words[5] == "on")) {
-    *error = "datum-point takes MODEL NAME X Y Z [on SURFACE]";
+  if (axis ? !(words.size() == 7 && words[5] == "on") : words.size() != 5 && !(words.size() == 7 && words[5] == "on")) {
+    *error = axis ? "datum-axis takes MODEL NAME X Y Z on PLANE" : "datum-point takes MODEL NAME X Y Z [on SURFACE]";
     return false;
   }
   host::Model* model = ModelNamed(words[0]);
@@ -676,15 +677,16 @@ bool SessionRunner::MakeDatumPoint(const host::Step& step, std::string* error) {
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
     if (word.empty() || *end != '\0' || !std::isfinite(value)) {
-      *error = "datum-point needs numbers for X Y Z, found \"" + word + "\"";
+      *error = step.verb + " needs numbers for X Y Z, found \"" + word + "\"";
       return false;
     }
     request.at[static_cast<size_t>(i)] = value;
   }
   if (words.size() == 7) request.surface = words[6];
   std::string why;
-  if (host::CreateDatumPoint(model, request, nullptr, &why) != host::kOk) {
-    *error = "the host made no datum point " + request.name + ": " + why;
+  if ((axis ? host::CreateDatumAxis(model, request, nullptr, &why)
+            : host::CreateDatumPoint(model, request, nullptr, &why)) != host::kOk) {
+    *error = std::string("the host made no datum ") + (axis ? "axis " : "point ") + request.name + ": " + why;
     return false;
   }
   return true;

@@ -60,8 +60,9 @@ class SessionRunner {
   bool PrintTree(const std::vector<std::string>& words, std::string* error);
   // The "points" step: the datum items of a model and of the components below it.
   bool PrintPoints(const std::vector<std::string>& words, std::string* error);
-  // The "datum-point" step: MODEL NAME X Y Z [on SURFACE].
-  bool MakeDatumPoint(const host::Step& step, std::string* error);
+  // The "datum-point" step (MODEL NAME X Y Z [on SURFACE]) and the "datum-axis" step (MODEL
+  // NAME X Y Z on PLANE): the designer's datum point or axis.
+  bool MakeDatum(const host::Step& step, std::string* error);
   // The "controls" and "list" dialog steps.
   bool PrintControls(HWND dialog);
   bool PrintList(HWND dialog, const host::Step& step, std::string* error);

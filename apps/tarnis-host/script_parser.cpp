@@ -29,6 +29,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"tree", {K::Command, 0, 5}},
       {"points", {K::Command, 0, 8}},
       {"datum-point", {K::Command, 5, 7}},
+      {"datum-axis", {K::Command, 5, 7}},
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},

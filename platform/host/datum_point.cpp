@@ -10,12 +10,6 @@ namespace host {
 
 namespace {
 
-int Refuse(int status, const std::string& reason, std::string* why) {
-  TheJournal().Add(JournalKind::Note, "datum point refused (" + std::to_string(status) + "): " + reason);
-  if (why) *why = reason;
-  return status;
-}
-
 double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 Vec3 Along(const Vec3& from, const Vec3& direction, double length) {
@@ -38,57 +32,81 @@ std::string Coordinates(const Vec3& p) {
 
 }  // namespace
 
-int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
+namespace {
+
+// The point or the axis (`kind`), its checks and refusals told as the kind's ("point", "axis").
+int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, Feature** created, std::string* why) {
+  const bool axis = kind == ItemType::Axis;
+  const std::string what = axis ? "axis" : "point";
+  auto refuse = [&](int status, const std::string& reason) {
+    TheJournal().Add(JournalKind::Note, "datum " + what + " refused (" + std::to_string(status) + "): " + reason);
+    if (why) *why = reason;
+    return status;
+  };
   if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
-    return Refuse(kBadInputs, "a datum point goes into a part or an assembly", why);
+    return refuse(kBadInputs, "a datum " + what + " goes into a part or an assembly");
   if (!IsValidModelName(request.name))
-    return Refuse(
-        kBadInputs,
-        "\"" + request.name + "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"",
-        why);
+    return refuse(kBadInputs, "\"" + request.name +
+                                  "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"");
   for (const double c : request.at)
-    if (!std::isfinite(c)) return Refuse(kBadInputs, "a datum point needs finite coordinates", why);
-  if (model->FindItemByName(request.name, ItemType::Point))
-    return Refuse(kFound, model->DisplayName() + " has a datum point " + request.name + " already", why);
+    if (!std::isfinite(c)) return refuse(kBadInputs, "a datum " + what + " needs finite coordinates");
+  if (model->FindItemByName(request.name, kind))
+    return refuse(kFound, model->DisplayName() + " has a datum " + what + " " + request.name + " already");
+  if (axis && request.surface.empty()) return refuse(kBadInputs, "a datum axis needs the plane it stands normal to");
   Vec3 at = request.at;
+  Vec3 normal{0, 0, 1};
   int parent = 0;
   std::string where;
   if (!request.surface.empty()) {
     Feature* owner = nullptr;
     const GeomItem* surface = model->FindItemByName(request.surface, ItemType::Surface, &owner);
-    if (!surface) return Refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface, why);
+    if (!surface) return refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface);
     if (owner && owner->status != FeatureStatus::Active)
-      return Refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active", why);
-    Vec3 axis;
-    if (surface->surface == SurfaceKind::Plane && Unit(surface->direction, &axis)) {
+      return refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active");
+    Vec3 direction;
+    if (surface->surface == SurfaceKind::Plane && Unit(surface->direction, &direction)) {
       const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
-      at = Along(at, axis, -Dot(offset, axis));
-    } else if (surface->surface == SurfaceKind::Cylinder && surface->diameter > 0 && Unit(surface->direction, &axis)) {
+      at = Along(at, direction, -Dot(offset, direction));
+      normal = direction;
+    } else if (axis) {
+      return refuse(kInvalidType, "the surface " + request.surface + " is no plane");
+    } else if (surface->surface == SurfaceKind::Cylinder && surface->diameter > 0 && Unit(surface->direction, &direction)) {
       const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
-      const Vec3 foot = Along(surface->origin, axis, Dot(offset, axis));
+      const Vec3 foot = Along(surface->origin, direction, Dot(offset, direction));
       Vec3 radial;
       if (!Unit({at[0] - foot[0], at[1] - foot[1], at[2] - foot[2]}, &radial))
-        return Refuse(kBadInputs,
-                      "a point on the axis of the cylinder " + request.surface + " has no nearest point on it", why);
+        return refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it");
       at = Along(foot, radial, surface->diameter / 2);
     } else {
-      return Refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder", why);
+      return refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder");
     }
     if (owner) parent = owner->id;
-    where = " on " + request.surface;
+    where = (axis ? " normal to " : " on ") + request.surface;
   }
-  Feature* feature = model->AddFeature(feature_type::kDatumPoint, request.name);
+  Feature* feature = model->AddFeature(axis ? feature_type::kDatumAxis : feature_type::kDatumPoint, request.name);
   if (parent) feature->parents.push_back(parent);
-  GeomItem point;
-  point.id = model->NewId();
-  point.type = ItemType::Point;
-  point.name = request.name;
-  point.origin = at;
-  feature->items.push_back(point);
-  TheJournal().Add(JournalKind::Model, "datum_point " + std::to_string(feature->id) + " " + request.name + " made in " +
-                                           model->DisplayName() + " at " + Coordinates(at) + where);
+  GeomItem item;
+  item.id = model->NewId();
+  item.type = kind;
+  item.name = request.name;
+  item.origin = at;
+  if (axis) item.direction = normal;
+  feature->items.push_back(item);
+  TheJournal().Add(JournalKind::Model, (axis ? "datum_axis " : "datum_point ") + std::to_string(feature->id) + " " +
+                                           request.name + " made in " + model->DisplayName() + " " +
+                                           (axis ? "through " : "at ") + Coordinates(at) + where);
   if (created) *created = feature;
   return kOk;
+}
+
+}  // namespace
+
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
+  return CreateDatum(model, request, ItemType::Point, created, why);
+}
+
+int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
+  return CreateDatum(model, request, ItemType::Axis, created, why);
 }
 
 }  // namespace host

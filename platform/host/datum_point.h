@@ -1,7 +1,8 @@
-// A datum point the designer makes in a model, as in the host's own datum point tool: a
-// feature of its own holding one point, free in space or on a surface of the model. The
-// command-line host's `datum-point` step makes one, so that a script can pick a point no
-// template provides.
+// A datum point or axis the designer makes in a model, as in the host's own datum tools: a
+// feature of its own holding one point, free in space or on a surface of the model, or one
+// axis normal to a plane of the model through a point on it. The command-line host's
+// `datum-point` and `datum-axis` steps make them, so that a script can pick a point or an
+// axis no template provides.
 #pragma once
 
 #include <string>
@@ -26,5 +27,10 @@ struct DatumPointRequest {
 // the nearest point of its side; the feature is built on the surface's feature, so that
 // deleting that one takes the point with it.
 int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
+
+// The axis normal to the plane `request.surface` (which it needs) through the foot of the
+// perpendicular from `request.at` on it, pointing as the plane's normal; refused as a point
+// is, and kInvalidType for a surface that is not a plane. Its feature is a datum axis.
+int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
 
 }  // namespace host

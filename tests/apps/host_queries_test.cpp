@@ -84,6 +84,9 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
       {"datum-point core \"a b\" 0 0 0", "the host made no datum point a b: \"a b\" is no datum name"},
       {"datum-point core P 0 0 0 at TOP", "datum-point takes MODEL NAME X Y Z [on SURFACE]"},
       {"datum-point nothing P 0 0 0", "no model nothing in session (the step `models` lists them)"},
+      {"datum-axis core A 0 0 0", "datum-axis takes MODEL NAME X Y Z on PLANE"},
+      {"datum-axis core A 0 0 0 on NOWHERE", "the host made no datum axis A: CORE.ASM has no surface NOWHERE"},
+      {"datum-axis core A 0 y 0 on TOP", "datum-axis needs numbers for X Y Z, found \"y\""},
       {"points core corner",
        "points shows the kinds point, axis, surface, csys, quilt, curve and edge, not \"corner\""},
   };

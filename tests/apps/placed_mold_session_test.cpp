@@ -40,14 +40,15 @@ const std::string kSlider =
     std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
     "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n";
 
-// The waterline at WL2 with its nipple on the insert's right end face, which is the A plate's
-// side face on the sample base only: on the wider bases that face lies inside the A plate,
-// where a nipple would stand in the plate (the check says so), and the waterline is left out.
-// (WL1 runs under the slider's angle-pin holders and the top lock placed here: the check
-// names it crossing them.)
+// A waterline drilled as the screws-and-cooling example drills it: from the A plate's right
+// side face, at a datum point made on that face 60 to the -Y side of its middle and 10 under
+// the plate's outer face, through the steel over the insert, its nipple screwed into the face.
+// On the sample base only: on the wider bases that line meets a puller bolt (pin-point 350 x
+// 400) or a cavity screw (HASCO), and the check names it.
 const char* const kWaterline =
-    "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\nclick 1\n"
-    "pick curve WL2 100/100\npick surface END_FACE_R 100/100\nclick 2\n";
+    "datum-point t1_a_plate WA2 0 -60 40 on SIDE_FACE_R\n"
+    "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
+    "set 1001 185\nclick 1\npick point WA2 41/50\npick surface SIDE_FACE_R 41/50\nclick 2\n";
 
 const char* const kCavity =
     "run PtScrew\nselect 2547 10\nclick 2551\npick surface INSERT_BOTTOM 100/100\npick surface SUB_BOTTOM 100/101\n"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "apps/example_session.h"
@@ -24,11 +23,22 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   // The screws' second features were named after their points before the deletion found them.
   EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;
   EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of SCD_CAV_SCREW.ASM")) << output;
-  EXPECT_TRUE(printed("[model] deleted feature 159 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
-  // After the deletions the trees printed last hold no screw, only the waterlines.
+  EXPECT_TRUE(printed("[model] deleted feature 84 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
+  // After the deletions the trees printed last hold no screw, only the O-ring's waterline.
   const std::string after = output.substr(output.rfind("[command] DelScrew"));
   EXPECT_EQ(after.find("S_S"), std::string::npos) << after;
-  EXPECT_NE(after.find("86 datum_point WL_FITTING_PNT"), std::string::npos) << after;
+  EXPECT_NE(after.find("50 datum_point WL_FITTING_PNT"), std::string::npos) << after;
+  // The nipples' channels are drilled into the A plate from its right side face, at the
+  // designer's points 10 under its outer face, and the nipples stand on that face, pointing
+  // out of the mold; the O-ring's seat is the insert's.
+  for (const char* line :
+       {"[model] datum_point 9962 WA1 made in SCD_A_PLATE.PRT at (125 60 40) on SIDE_FACE_R",
+        "[selection] picked surface SIDE_FACE_R of SCD_A_PLATE.PRT in 41/50",
+        "[note] UDF WL_THREAD_P placed in SCD_A_PLATE.PRT as group 9966",
+        "[note] UDF WL_THREAD_P placed in SCD_A_PLATE.PRT as group 9984",
+        "[note] UDF WL_RING_ST_P placed in SCD_CV_INSERT.PRT"})
+    EXPECT_TRUE(printed(line)) << line << "\n" << output;
+  EXPECT_FALSE(printed("UDF WL_THREAD_P placed in SCD_CV_INSERT")) << output;
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_TRUE(work.Exists("cooling.svg"));
   EXPECT_TRUE(work.Exists("common_screw.svg"));
@@ -36,17 +46,14 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   // The mold check at the end: every screw left bears on the part it fastens and holds
   // another, every nipple stands out of the mold.
   EXPECT_NE(output.find("\ncheck-mold:\n  consistent\n"), std::string::npos) << output;
-  // The insert has the sub-insert's pocket and the sprue bushing's bore; the nipples are round,
-  // their threads in their seats; the O-ring lies pressed into its groove; the eyebolt of the B
-  // plate in its hole and the safety strap on the other side with its screws clash with nothing
-  // (the reference bodies aside).
-  const std::vector<std::string> pairs =
-      testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-  for (const char* part : {"CV_SUB_INSERT", "O_RING", "EYEBLOT_CR", "SAFETY_STRAP", "SCREW_SMP"})
-    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
-  for (const auto& [a, b] : {std::pair<const char*, const char*>{"NIPPLE", "CV_INSERT"}, {"SPRUE_BUSH", "CV_INSERT"},
-                              {"A_PLATE", "EYEBLOT_CV"}})
-    EXPECT_EQ(testing_support::ClashesNaming({testing_support::ClashesNaming(pairs, a)}, b), "") << a << " " << b;
+  // The whole mold clashes nowhere (the reference bodies aside): the insert fills the A
+  // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
+  // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed
+  // into its groove, the screws, eyebolts and safety strap stand in their holes.
+  EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
+            std::vector<std::string>{})
+      << output;
+  EXPECT_NE(output.find(" pairs whose boxes meet):\n  no clashes\n"), std::string::npos) << output;
 }
 
 }  // namespace

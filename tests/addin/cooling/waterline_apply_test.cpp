@@ -101,7 +101,7 @@ TEST_F(WaterlineApply, ANippleAtACurveAndItsFittingInTheCavitysHost) {
   ASSERT_EQ(nipples.size(), 1u);
   const host::Component& c = *nipples[0]->component;
   EXPECT_TRUE(c.placed);
-  EXPECT_EQ(c.placement.origin, (host::Vec3{125, 60, 15}));
+  EXPECT_EQ(c.placement.origin, (host::Vec3{80, 60, 15}));
   EXPECT_EQ(c.placement.z, (host::Vec3{1, 0, 0}));
   ASSERT_EQ(c.constraints.size(), 2u);
   EXPECT_EQ(c.constraints[0].type, "align");
@@ -120,7 +120,7 @@ TEST_F(WaterlineApply, ANippleAtACurveAndItsFittingInTheCavitysHost) {
   EXPECT_EQ(Groups(Insert(), "WL_THREAD").size(), 2u);
   nipples = Fittings("scd_nipple_z81_9_g14");
   ASSERT_EQ(nipples.size(), 2u);
-  EXPECT_EQ(nipples[1]->component->placement.origin, (host::Vec3{125, -60, 15}));
+  EXPECT_EQ(nipples[1]->component->placement.origin, (host::Vec3{80, -60, 15}));
   EXPECT_EQ(Model("_nipple_z81_9_g14"), nullptr);
 }
 

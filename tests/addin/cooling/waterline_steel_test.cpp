@@ -185,14 +185,56 @@ TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
   EXPECT_TRUE(About(Findings(1.5), "of steel").empty());
 }
 
-// A channel drilled across the ejector pin at (60, 0) crosses the pin, and one drilled 300
-// long into the plate of 250 runs out of its far side: the check names each (the channel
-// that stands clear inside the plate is the first test's, of which it says nothing).
-TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
+// Any hole or cut of the plate counts, not only a placed part's: a channel 2 mm under the
+// pocket's floor and one passing 2 mm beside the tapped hole of the core screw at (101, 94)
+// are named with the pocket and the screw holes; the same channels 6 mm away are not.
+TEST_F(WaterlineSteel, AChannelTooCloseToThePocketOrAScrewHoleIsFound) {
+  const solid::Box pocket = Removed("POCKET");
+  const solid::Box screws = Removed("CR_SCREW_HOLES_R");
+  ASSERT_FALSE(pocket.empty);
+  ASSERT_FALSE(screws.empty);
+  // The row's last hole reaches to Y 94 + its radius, up from the plate's lower face; the
+  // channels under the pocket run between the eyebolt's hole (Y 0) and the screws at Y -31 and -94.
+  const double screw = screws.max[0] - screws.min[0], screw_z = screws.min[2] + 8;
+  struct Case {
+    double y, z;
+    const char* near;  // the feature named, "" for none
+  };
+  const Case cases[] = {
+      {-60, pocket.min[2] - 2 - 4, "(POCKET), less than 3"},
+      {-60, pocket.min[2] - 6 - 4, ""},
+      {screws.max[1] - screw - 2 - 4, screw_z, "(CR_SCREW_HOLES_R), less than 3"},
+      {screws.max[1] - screw - 6 - 4, screw_z, ""},
+  };
+  for (const Case& c : cases) {
+    const size_t before = plate_->groups.size();
+    Drill(Point(c.y, c.z), 100);
+    ASSERT_EQ(plate_->groups.size(), before + 1);
+    const std::string channel =
+        "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups.back().feature_ids[1]) + " (WATERLINE) ";
+    const std::vector<std::string> steel = About(About(Findings(), channel), "of steel");
+    if (*c.near == 0) {
+      EXPECT_TRUE(steel.empty()) << c.y << " " << c.z << testing::PrintToString(steel);
+    } else {
+      ASSERT_EQ(steel.size(), 1u) << c.y << " " << c.z << testing::PrintToString(steel);
+      EXPECT_NE(steel[0].find(channel + "leaves 2 mm of steel to feature "), std::string::npos) << steel[0];
+      EXPECT_NE(steel[0].find(c.near), std::string::npos) << steel[0];
+    }
+  }
+}
+
+// A channel drilled across the ejector pin at (60, 0) crosses the pin, one drilled across the
+// core screw at (101, 94) crosses the screw, and one drilled 300 long into the plate of 250
+// runs out of its far side: the check names each (the channel that stands clear inside the
+// plate is the first test's, of which it says nothing).
+TEST_F(WaterlineSteel, AChannelAcrossAPinOrAScrewOrOutOfItsPlateIsFound) {
   ASSERT_TRUE(PlaceEjector(60, 0));
   Drill(Point(0, -45), 100);
   Drill(Point(-45, -45), 300);
-  ASSERT_EQ(plate_->groups.size(), 2u);
+  const solid::Box screws = Removed("CR_SCREW_HOLES_R");
+  ASSERT_FALSE(screws.empty);
+  Drill(Point(94, screws.min[2] + 8), 100);
+  ASSERT_EQ(plate_->groups.size(), 3u);
   const std::string across = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[0].feature_ids[1]) +
                              " (WATERLINE) at X ";
   const std::string out = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[1].feature_ids[1]) +
@@ -205,6 +247,10 @@ TEST_F(WaterlineSteel, AChannelAcrossAPinOrOutOfItsPlateIsFound) {
   EXPECT_TRUE(About(About(findings, across), "runs out").empty()) << testing::PrintToString(findings);
   const std::vector<std::string> leaving = About(About(findings, out), " runs out of its part (X -125 .. 125");
   EXPECT_EQ(leaving.size(), 1u) << testing::PrintToString(findings);
+  const std::string screwed = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[2].feature_ids[1]) +
+                              " (WATERLINE) at X ";
+  const std::vector<std::string> screw = About(About(findings, screwed), " crosses T1_SCREW_CR");
+  EXPECT_EQ(screw.size(), 1u) << testing::PrintToString(findings);
 }
 
 }  // namespace

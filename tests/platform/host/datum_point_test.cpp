@@ -1,5 +1,6 @@
 // The datum point tool: a point free in space, or dropped onto a plane or a cylinder of the
-// model, and the refusals that leave the model as it was.
+// model, and the refusals that leave the model as it was; the datum axis tool: an axis
+// normal to a plane through the foot of a point on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,23 +82,31 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
     host::DatumPointRequest request;
     int status;
     const char* why;
+    bool axis;  // the datum axis tool's
   };
   const Case cases[] = {
-      {{"P", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point P already"},
-      {{"p", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point p already"},
-      {{"Q", {0, 0, 0}, "ROOF"}, host::kNotFound, "PLATE.PRT has no surface ROOF"},
-      {{"Q", {0, 0, 0}, "CONE"}, host::kInvalidType, "the surface CONE is neither a plane nor a cylinder"},
-      {{"Q", {5, 3, 0}, "BORE"}, host::kBadInputs, "a point on the axis of the cylinder BORE has no nearest point on it"},
-      {{"Q", {0, NAN, 0}, ""}, host::kBadInputs, "a datum point needs finite coordinates"},
+      {{"P", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point P already", false},
+      {{"p", {0, 0, 0}, ""}, host::kFound, "PLATE.PRT has a datum point p already", false},
+      {{"Q", {0, 0, 0}, "ROOF"}, host::kNotFound, "PLATE.PRT has no surface ROOF", false},
+      {{"Q", {0, 0, 0}, "CONE"}, host::kInvalidType, "the surface CONE is neither a plane nor a cylinder", false},
+      {{"Q", {5, 3, 0}, "BORE"}, host::kBadInputs,
+       "a point on the axis of the cylinder BORE has no nearest point on it", false},
+      {{"Q", {0, NAN, 0}, ""}, host::kBadInputs, "a datum point needs finite coordinates", false},
       {{"", {0, 0, 0}, ""}, host::kBadInputs,
-       "\"\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\""},
+       "\"\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"", false},
+      {{"B", {0, 0, 0}, ""}, host::kBadInputs, "a datum axis needs the plane it stands normal to", true},
+      {{"B", {0, 0, 0}, "BORE"}, host::kInvalidType, "the surface BORE is no plane", true},
+      {{"B", {0, 0, 0}, "ROOF"}, host::kNotFound, "PLATE.PRT has no surface ROOF", true},
   };
   for (const Case& c : cases) {
     host::Model part = Part();
     const size_t features = part.features.size();
     host::TheJournal().Clear();
     std::string why;
-    EXPECT_EQ(host::CreateDatumPoint(&part, c.request, nullptr, &why), c.status) << c.why;
+    EXPECT_EQ(c.axis ? host::CreateDatumAxis(&part, c.request, nullptr, &why)
+                     : host::CreateDatumPoint(&part, c.request, nullptr, &why),
+              c.status)
+        << c.why;
     EXPECT_EQ(why, c.why);
     EXPECT_EQ(part.features.size(), features);
     EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), 1u) << c.why;
@@ -106,6 +115,27 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
   drawing.name = "SHEET";
   drawing.type = host::ModelType::Drawing;
   EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
+}
+
+// The axis stands normal to the plane through the foot of the perpendicular, pointing as the
+// plane's normal, on the plane's feature; a second of its name is refused (the other refusals
+// are the point's, in the table above).
+TEST(DatumAxis, StandsNormalToItsPlaneThroughThePointsFoot) {
+  host::Model part = Part();
+  host::Feature* made = nullptr;
+  ASSERT_EQ(host::CreateDatumAxis(&part, {"A_NEW", {1, 2, 3}, "FLOOR"}, &made), host::kOk);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->type, host::feature_type::kDatumAxis);
+  EXPECT_EQ(made->parents, std::vector<int>{1});
+  const host::GeomItem* axis = part.FindItemByName("A_NEW", host::ItemType::Axis);
+  ASSERT_NE(axis, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(axis->origin[i], (host::Vec3{1, 2, 10})[i], 1e-9) << i;
+    EXPECT_NEAR(axis->direction[i], (host::Vec3{0, 0, 1})[i], 1e-9) << i;
+  }
+  std::string why;
+  EXPECT_EQ(host::CreateDatumAxis(&part, {"a_new", {0, 0, 0}, "FLOOR"}, nullptr, &why), host::kFound);
+  EXPECT_EQ(why, "PLATE.PRT has a datum axis a_new already");
 }
 
 }  // namespace
