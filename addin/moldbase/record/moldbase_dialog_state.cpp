@@ -91,5 +91,12 @@ int ComputeStandardLength(const CString& guideSupplier, const CString& gateType,
 }
 
 CString CurrentComponentParamFile(const CString& guideSupplier, const CString& gateType) {
+  // A width chosen before the length keeps the key of the length chosen for the old width,
+  // which the new width's series may not have: that pair is no size of the catalogue, and
+  // its file is not asked for until the length is chosen too.
+  bool listed = false;
+  for (const CString& entry : ReadSeriesEntries(LengthSeriesPath(guideSupplier, gateType, S().StandardWidth)))
+    listed = listed || (!S().StandardLength.IsEmpty() && std::atof(entry) == std::atof(S().StandardLength));
+  if (!listed) return CString();
   return ComponentParamFilePath(guideSupplier, gateType, S().StandardWidth, S().StandardLength);
 }
