@@ -83,7 +83,6 @@ const std::vector<std::set<std::string>>& SymbolsOfFeatures() {
 }
 
 }  // namespace
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SymbolsOfFeatures();  // the plate read once, before the inputs
