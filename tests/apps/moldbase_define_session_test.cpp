@@ -68,12 +68,12 @@ TEST(MoldBaseDefineSession, ASizeChosenInEitherOrderReadsOnlyTheCataloguesSizes)
     std::ostringstream out;
     tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
     const std::string script = std::string("start\nrun NewProJect\nset 2000 p\nset 2001 p\nclick 1\nrun MoldBaseDF\n") +
-                               orders[i] + recorded + "messages\nclick IDCANCEL\n";
+                               orders[i] + recorded + "messages\n";
     ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script), 0) << out.str();
     const std::string output = out.str();
     EXPECT_EQ(output.find("ComponentParam.txt"), std::string::npos) << orders[i] << output;
     EXPECT_EQ(output.find("is missing"), std::string::npos) << orders[i] << output;
-    records[i] = Between(output, "  MBW = ", "messages");
+    records[i] = Between(output, "  MBW = ", "message area:");
     EXPECT_NE(records[i].find("  MBW = 350\n  MBL = 400\n"), std::string::npos) << output;
   }
   EXPECT_EQ(records[0], records[1]);
