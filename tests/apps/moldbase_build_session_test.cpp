@@ -27,6 +27,13 @@ Session RunScript(const std::string& script, const testing_support::TempDir& wor
   return s;
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The example builds two projects, one after the other: "demo" (built, rebuilt to other
 // sizes and types, renamed) and "hot" (a hot-runner base). Each half runs in a session of
 // its own, so that the two run side by side: the hot runner's half starts where the
@@ -34,10 +41,7 @@ Session RunScript(const std::string& script, const testing_support::TempDir& wor
 const char kSecondProject[] = "# A second project, \"hot\"";
 
 std::string ExampleHalf(bool second) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/moldbase_build.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
-  const std::string text = script.str();
+  const std::string text = FileText(std::string(TARNIS_SOURCE_DIR) + "/examples/moldbase_build.tarnis");
   const size_t at = text.find(kSecondProject);
   EXPECT_NE(at, std::string::npos) << "the example no longer starts its second project with " << kSecondProject;
   if (at == std::string::npos) return "";
@@ -103,12 +107,8 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
                   {"moldbase_build_pin_point_DAI.svg", "DEMO_RUNNER_STR_PLATE  25  (50"},
                   {"moldbase_build_large_gate_AI.svg", "DEMO_RUNNER_STR_PLATE  removed"},
                   {"moldbase_build_large_gate_AH.svg", "DEMO_TOP_PLATE  removed"}};
-  for (const auto& p : pictures) {
-    std::ifstream in(work.path() + "/" + p.file);
-    std::stringstream picture;
-    picture << in.rdbuf();
-    EXPECT_NE(picture.str().find(p.shows), std::string::npos) << p.file;
-  }
+  for (const auto& p : pictures)
+    EXPECT_NE(FileText(work.path() + "/" + p.file).find(p.shows), std::string::npos) << p.file;
 }
 
 TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
@@ -136,10 +136,8 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
   ASSERT_NE(clashes, std::string::npos) << s.output;
   EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;
-  std::ifstream in(work.path() + "/moldbase_build_hot_runner_HCI.svg");
-  std::stringstream picture;
-  picture << in.rdbuf();
-  EXPECT_NE(picture.str().find("HOT_HR_SPACER_PLATE  "), std::string::npos);
+  EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
+            std::string::npos);
 }
 
 // The component tree: each component's model, where it stands in the top assembly's frame,
