@@ -30,10 +30,6 @@ fi
 build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
 . "$root/scripts/sanitizer-env.sh"
-# The targets run side by side, beside the sanitizer build's tests in CI, so every core is
-# busy already: the modeller's Booleans stay on one thread each. plate_regeneration's 3000
-# inputs took 163 CPU-s serial against 184 in parallel, and less time too.
-export TARNIS_SOLID_SERIAL=1
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   # The targets that build solids for every input take minutes where the others take
