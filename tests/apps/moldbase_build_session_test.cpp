@@ -27,12 +27,36 @@ Session RunScript(const std::string& script, const testing_support::TempDir& wor
   return s;
 }
 
-TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAHotRunner) {
-  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/moldbase_build.tarnis");
-  std::stringstream script;
-  script << in.rdbuf();
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The example builds two projects, one after the other: "demo" (built, rebuilt to other
+// sizes and types, renamed) and "hot" (a hot-runner base). Each half runs in a session of
+// its own, so that the two run side by side: the hot runner's half starts where the
+// example's second project does.
+const char kSecondProject[] = "# A second project, \"hot\"";
+
+std::string ExampleHalf(bool second) {
+  const std::string text = FileText(std::string(TARNIS_SOURCE_DIR) + "/examples/moldbase_build.tarnis");
+  const size_t at = text.find(kSecondProject);
+  EXPECT_NE(at, std::string::npos) << "the example no longer starts its second project with " << kSecondProject;
+  if (at == std::string::npos) return "";
+  return second ? "start\n" + text.substr(at) : text.substr(0, at);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   testing_support::TempDir work;
-  const Session s = RunScript(script.str(), work);
+  const Session s = RunScript(ExampleHalf(false), work);
   ASSERT_EQ(s.status, 0) << s.output;
   const char* const shown[] = {
       // The new project: what it saved, what failed, the stack, the formats.
@@ -61,15 +85,40 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       "components of DEMO_CAVITY_PLATE.ASM:\n  50 DEMO_A_PLATE.PRT  placed",
       "picture of the plate stack saved: ",
       // Pictures of the sample base, its drawings (the BOM's table with the plates' values)
-      // and its STEP file; the same for the hot-runner base.
+      // and its STEP file.
       "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:5)\n",
       " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.361 | DEMO_A_PLATE\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
-      "picture of HOT_MOLDBASE.ASM saved: moldbase_build_HCI_iso.svg (view iso, ",
-      "STEP file of HOT_MOLDBASE.ASM written: hot_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
+  };
+  for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
+  EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
+  // The mold check of the renamed project.
+  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\n"), 1u) << s.output;
+  EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
+  for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
+    EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;
+  const struct {
+    const char* file;
+    const char* shows;
+  } pictures[] = {{"moldbase_build_large_gate_CI.svg", "DEMO_TOP_PLATE  25  (50 .. 75)  kept"},
+                  {"moldbase_build_pin_point_DAI.svg", "DEMO_RUNNER_STR_PLATE  25  (50"},
+                  {"moldbase_build_large_gate_AI.svg", "DEMO_RUNNER_STR_PLATE  removed"},
+                  {"moldbase_build_large_gate_AH.svg", "DEMO_TOP_PLATE  removed"}};
+  for (const auto& p : pictures)
+    EXPECT_NE(FileText(work.path() + "/" + p.file).find(p.shows), std::string::npos) << p.file;
+}
+
+TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
+  testing_support::TempDir work;
+  const Session s = RunScript(ExampleHalf(true), work);
+  ASSERT_EQ(s.status, 0) << s.output;
+  const char* const shown[] = {
+      // Pictures of the hot-runner base and its STEP file.
+      "picture of HOT_MOLDBASE.ASM saved: moldbase_build_HCI_iso.svg (view iso, ",
+      "STEP file of HOT_MOLDBASE.ASM written: hot_moldbase.step (",
       // The hot runner: its plates, and its hot-runner guide pins on the top clamp plate's
       // face and their bushes on the A plate's.
       "    HOT_HOT_RUNNER_PLATE  30.0  125.0 .. 155.0\n",
@@ -80,37 +129,15 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProjectAndBuildsAH
       " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
-  size_t builds = 0;
-  for (size_t at = s.output.find("  failed: 0\n"); at != std::string::npos; at = s.output.find("  failed: 0\n", at + 1))
-    ++builds;
-  EXPECT_EQ(builds, 2u);
-  // The mold check of the renamed project and of the hot runner.
-  size_t consistent = 0;
-  for (size_t at = s.output.find("check-mold:\n  consistent\n"); at != std::string::npos;
-       at = s.output.find("check-mold:\n  consistent\n", at + 1))
-    ++consistent;
-  EXPECT_EQ(consistent, 2u) << s.output;
-  // The hot runner's clash check: every part of its mold base stands in its holes.
+  EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
+  // The hot runner's mold check, and its clash check: every part of its mold base stands in
+  // its holes.
+  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\n"), 1u) << s.output;
   const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
   ASSERT_NE(clashes, std::string::npos) << s.output;
   EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;
-  EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
-  for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
-    EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;
-  const struct {
-    const char* file;
-    const char* shows;
-  } pictures[] = {{"moldbase_build_large_gate_CI.svg", "DEMO_TOP_PLATE  25  (50 .. 75)  kept"},
-                  {"moldbase_build_pin_point_DAI.svg", "DEMO_RUNNER_STR_PLATE  25  (50"},
-                  {"moldbase_build_large_gate_AI.svg", "DEMO_RUNNER_STR_PLATE  removed"},
-                  {"moldbase_build_large_gate_AH.svg", "DEMO_TOP_PLATE  removed"},
-                  {"moldbase_build_hot_runner_HCI.svg", "HOT_HR_SPACER_PLATE  "}};
-  for (const auto& p : pictures) {
-    std::ifstream in(work.path() + "/" + p.file);
-    std::stringstream picture;
-    picture << in.rdbuf();
-    EXPECT_NE(picture.str().find(p.shows), std::string::npos) << p.file;
-  }
+  EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
+            std::string::npos);
 }
 
 // The component tree: each component's model, where it stands in the top assembly's frame,

@@ -56,4 +56,29 @@ TEST(MoldBaseDefineSession, TheExampleChoosesAMoldBaseAndCancels) {
   }
 }
 
+// A standard size chosen in either order, width first or length first: the dialog asks for
+// the component parameter file of no size the catalogue lacks (350 wide and still 300 long
+// is none), and both orders leave the same record as the size's own file gives.
+TEST(MoldBaseDefineSession, ASizeChosenInEitherOrderReadsOnlyTheCataloguesSizes) {
+  const std::string recorded = "record MBW MBL DIA_GPIN GPX1 GPY1 RPX1 RPY1 EGPX1 CVSCREWX1 CVSCREWY1 DIA_EYEBOLTA\n";
+  std::string records[2];
+  const char* const orders[] = {"select 2015 350\nselect 2016 400\n", "select 2016 400\nselect 2015 350\n"};
+  for (int i = 0; i < 2; ++i) {
+    testing_support::TempDir work;
+    std::ostringstream out;
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+    const std::string script = std::string("start\nrun NewProJect\nset 2000 p\nset 2001 p\nclick 1\nrun MoldBaseDF\n") +
+                               orders[i] + recorded + "messages\n";
+    ASSERT_EQ(tarnis_host::SessionRunner(options, out).Run(script), 0) << out.str();
+    const std::string output = out.str();
+    EXPECT_EQ(output.find("ComponentParam.txt"), std::string::npos) << orders[i] << output;
+    EXPECT_EQ(output.find("is missing"), std::string::npos) << orders[i] << output;
+    records[i] = Between(output, "  MBW = ", "message area:");
+    EXPECT_NE(records[i].find("  MBW = 350\n  MBL = 400\n"), std::string::npos) << output;
+  }
+  EXPECT_EQ(records[0], records[1]);
+  // The size's own file: a 30 mm guide pin (250 x 300 has 20).
+  EXPECT_NE(records[0].find("  DIA_GPIN = 30\n"), std::string::npos) << records[0];
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "moldbase/record/moldbase_dialog_state.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "common/project_settings.h"
 #include "common/series.h"
@@ -91,5 +92,14 @@ int ComputeStandardLength(const CString& guideSupplier, const CString& gateType,
 }
 
 CString CurrentComponentParamFile(const CString& guideSupplier, const CString& gateType) {
+  // A width chosen before the length keeps the key of the length chosen for the old width,
+  // which the new width's series may not have: that pair is no size of the catalogue, and
+  // its file is not asked for until the length is chosen too. (Without a series to look in,
+  // the file is asked for as it is named.)
+  const std::vector<CString> lengths = ReadSeriesEntries(LengthSeriesPath(guideSupplier, gateType, S().StandardWidth));
+  bool listed = lengths.empty();
+  for (const CString& entry : lengths)
+    listed = listed || (!S().StandardLength.IsEmpty() && std::atof(entry) == std::atof(S().StandardLength));
+  if (!listed) return CString();
   return ComponentParamFilePath(guideSupplier, gateType, S().StandardWidth, S().StandardLength);
 }

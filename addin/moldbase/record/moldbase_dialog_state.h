@@ -87,5 +87,7 @@ void SetPreviewGeometry(int frameWidth, int frameHeight, int dialogWidth, int di
 // names no component parameter file).
 int ComputeStandardWidth(const CString& guideSupplier, const CString& gateType, double width);
 int ComputeStandardLength(const CString& guideSupplier, const CString& gateType, double length);
-// The component parameter file of the standard size keys ("" when a piece is refused).
+// The component parameter file of the standard size keys: "" when a piece is refused, or
+// when the standard width's length series has entries and the standard length is none of
+// them (a size the catalogue does not have, as after a width chosen before the length).
 CString CurrentComponentParamFile(const CString& guideSupplier, const CString& gateType);
