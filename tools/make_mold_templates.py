@@ -2031,7 +2031,9 @@ def core_else_asm(customer, spare):
 # return pin 1's distance from the middle across and three sixteenths of it along
 # (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
 # where the ejector plates' screws stand; the spring on the guide rod with its rod across the
-# middle from it, at the same fractions of return pin 3's place.
+# middle from it, at the same fractions of return pin 3's distance across and return pin 1's
+# along: on the limit pin's side along, so that the template's lifter (on the other side)
+# keeps clear of it.
 LIMIT_PIN_AT_RP = (0.375, 0.1875)
 GUIDE_ROD_AT = LIMIT_PIN_AT_RP
 LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
@@ -2142,8 +2144,8 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # The spring on the guide rod and the rod stand on an axis of their own (GUIDE_ROD_AT), d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
-    m.dims([("d32", RP_XY[1] * (1 - GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
-    m.relations += ["d32 = d25 * %s" % num(1 - GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
+    m.dims([("d32", RP_XY[1] * (1 + GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
+    m.relations += ["d32 = d25 * %s" % num(1 + GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])

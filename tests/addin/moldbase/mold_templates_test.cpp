@@ -1149,7 +1149,8 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
         EXPECT_EQ(box.max[2], upper) << part;
       }
       // The rod and its spring on an axis of their own, at three eighths of return pin 3's
-      // place across and three sixteenths of it along.
+      // place across and three sixteenths of it along, on the other side along (the limit
+      // pin's), away from the template's lifter.
       host::Box rod;
       ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, 105}}, &rod));
       const host::Model* coreElse = At(top, {47, 50});
@@ -1157,7 +1158,7 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       const double pinY = host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1];
       EXPECT_LT(pinY, 0);
       EXPECT_DOUBLE_EQ((rod.min[0] + rod.max[0]) / 2, pinX * 0.375);
-      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, pinY * 0.1875);
+      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, -pinY * 0.1875);
     }
   }
 }
