@@ -3657,6 +3657,7 @@ def center_rail_models():
 # spec lines 6 and 7 (the pocket's clearance and depth). It stands on the core's parting
 # plane, sunk into the B plate.
 BALANCE_PLATE_DIMS = [30, 60, 20, 30, 10, 11, 6.6, 6, 1, 0.5, 10]
+BALANCE_SCREW_AT = (0, 15, 0)  # where the plate's screw stands, its head's top on the plate's top
 
 
 def balance_plate_models():
@@ -3668,12 +3669,18 @@ def balance_plate_models():
     drives = {0: "x", 1: "y", 2: "-z"}
     plate.dims([("d%d" % n, v, "PLATE") + ((None, drives[n]) if n in drives else ())
                 for n, v in enumerate(BALANCE_PLATE_DIMS)])
+    # The hole of its screw (the assembly's, BALANCE_SCREW_AT), down from its top: the clearance
+    # hole d6 through, the head in a counterbore d5 by d7.
+    plate.find("PLATE")["solid"] = {"kind": "block"}
+    plate.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [list(BALANCE_SCREW_AT)], "direction": [0, 0, -1], "diameter": "d6",
+        "form": "counterbored", "counterbore_diameter": "d5", "counterbore_depth": "d7"}
     asm = Model("balance_plate", "assembly", "Balance_Plate")
     for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("FRONT", ORIGIN, Y), ("SIDE", ORIGIN, X)]):
         asm.plane(datum, origin, normal, fid=fid)
     asm.csys("ASM_DEF_CSYS", fid=7, params=[parameter("PARTPREFIX", "")])
     asm.component(20, "balance_plate.prt")["component"]["constraints"] = [{"type": "default"}]
-    asm.component(21, "screw_balance.prt", (0, 15, 0))
+    asm.component(21, "screw_balance.prt", BALANCE_SCREW_AT)
     asm.box = {"min": [-15, -30, -20], "max": [15, 30, 0]}
     # The balance plate's screw is the slider accessories' cap screw under another name:
     # sized by position, it gives the same screw (dimensions and ORD_NUMBER) as screw.prt.

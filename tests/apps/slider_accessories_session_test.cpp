@@ -3,8 +3,8 @@
 // 350 x 400, with a crosswise adjustment plate and its four screws in a pocket of its back,
 // three wear plates (two on four screws, one crosswise), a center rail and a redefined wear
 // plate (first too large, taken back when the add-in asks), and balance plates on the core;
-// the mold check finds the mold consistent, the slider's parts clash with nothing in the
-// slider nor in the mold, and the workpiece and the machine's platen are left out as
+// the mold check finds the mold consistent, nothing clashes in the slider nor in the mold,
+// and the workpiece and the machine's platen are left out as
 // reference bodies.
 #include <gtest/gtest.h>
 
@@ -123,10 +123,11 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
   EXPECT_NE(output.find("\nregenerated SLD.ASM"), std::string::npos) << output;
   const std::string mold_lines = output.substr(mold, output.find("\nsession ended", mold) - mold);
   for (const char* part : {"WEAR_PLATE", "CENTER_RAIL"}) EXPECT_EQ(clash_of(mold_lines, "_B_PLATE", part), "");
-  // No clash of the whole mold names a part of the slider (all below component 48), and the
-  // workpiece and the machine's platen are reference bodies, left out.
-  for (const char* part : {"(48/", "WORKPIECE", "INJECTOR_MACHINE"})
-    EXPECT_EQ(clash_of(mold_lines, "mm3", part), "") << part << "\n" << mold_lines;
+  // The whole mold has no clash: the slider's parts, the balance plates (beside the return
+  // pins, each screw in its plate's counterbored hole) and the rest; the workpiece and the
+  // machine's platen are reference bodies, left out.
+  EXPECT_EQ(clash_of(mold_lines, "mm3", ""), "") << mold_lines;
+  EXPECT_NE(mold_lines.find("\n  no clashes\n"), std::string::npos) << mold_lines;
   for (const char* part : {"SLD_WORKPIECE.PRT (103)", "SLD_INJECTOR_MACHINE.PRT (102)"})
     EXPECT_NE(mold_lines.find(std::string("reference body, left out: ") + part), std::string::npos) << mold_lines;
   // The pictures of the wear plate dialog and of the redefinition, each with its preview.
