@@ -71,6 +71,10 @@ class TargetReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.error_occurred) {  // a run that stopped measures nothing: no target is met
+        std::printf("  %s: not measured (%s)\n", run.benchmark_name().c_str(), run.error_message.c_str());
+        continue;
+      }
       const double ms = run.GetAdjustedRealTime();
       const double target = target_(run.benchmark_name());
       std::printf("  %s: %.3f ms per %s, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, per_.c_str(),
@@ -97,6 +101,10 @@ class ScalingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.error_occurred) {
+        std::printf("  %s: not measured (%s)\n", run.benchmark_name().c_str(), run.error_message.c_str());
+        continue;
+      }
       const auto size = run.counters.find(counter_);
       if (size == run.counters.end() || size->second == 0) {
         if (other_) other_(run);

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kEjectors = 200;
 constexpr double kColumns = 10.0;   // between the pins' axes across the mold
-constexpr double kRows = 9.5;       // and along it
+constexpr double kRows = 8.5;       // and along it (a head is 8 across)
 constexpr double kAcross = 45.0;    // the farthest a pin stands from the centre across the mold
 constexpr double kAlong = 95.0;     // and along it
 constexpr double kHeadRoom = 5.0;   // the head's radius and 1 mm of steel
