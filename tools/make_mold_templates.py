@@ -588,6 +588,11 @@ def plate_model(name, customer):
     if name == "a_plate":
         # Whether a cushion plate lies on it (set by the top assembly from the record).
         m.param("CUSHION_PLT", "NO")
+    if name in SPRUE_SEAT_PLATES:
+        # What the sprue system on its face asks of its seats (the template ring's and
+        # screws'), written by the locating ring and sprue bushing commands and the build.
+        for p, value in sprue_seat_params():
+            m.param(p, value)
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -833,21 +838,49 @@ def top_plate_solid(top, bottom):
 
 
 def sprue_seats(face, when=None):
-    """The seats of the sprue system at the mold's axis on a plate's outer face: the locating
-    ring's recess and the sprue bushing's head seat over its bore through the plate."""
-    b, r = SPRUE_BUSH, LOCATING_RING
+    """The seats of the sprue system at the mold's axis on a plate's outer face (its thickness
+    d13): the sprue bushing's head seat over its bore through the plate, the locating ring's
+    recess and the tapped holes of the screws, sized by the plate's SPRUE_ parameters."""
+    b = SPRUE_BUSH
     down = (0, 0, -1)
-    # The tapped holes of their screws (cut at the thread's nominal diameter), as deep as the
-    # screws reach below the face and a little more: the ring's under its screw on its pitch
-    # circle, the bushing's beside the sprue under its head.
-    ring_screw, sprue_screw = RING_SCREW, SPRUE_SCREW
+    def both(condition):
+        return condition if when is None else "(%s) & %s" % (when, condition)
+    # The tapped holes (cut at the thread's nominal diameter) as deep as the screws reach
+    # below the face and 2 more, no deeper than the plate: the ring's, as many as it holds on
+    # its pitch circle, under their heads flush with its top (T - T1 - M over the face, as the
+    # sprue system stands them); the bushing's beside the sprue, its head down in the
+    # bushing's head by its counterbore.
+    ring_screws = "num(SPRUE_RING_SCREWS)"
+    ring_reach = "num(SPRUE_RING_SCREW_L) + num(SPRUE_RING_SCREW) + num(SPRUE_RING_T1) - num(SPRUE_RING_T)"
+    sprue_reach = "num(SPRUE_SCREW_L) + %g" % SPRUE_SCREW["size"]
     return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
                  counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
-            hole("RING_SEAT", [[0, 0, face]], r["diameter"], down, when=when, through=False, depth=r["sunk"]),
-            hole("RING_SCREW_HOLE", [[sign * ring_screw["at"][0], ring_screw["at"][1], face] for sign in (1, -1)],
-                 ring_screw["size"], down, when=when, through=False, depth=ring_screw["reach"] + 2),
-            hole("SPRUE_SCREW_HOLE", [[sprue_screw["at"][0], sprue_screw["at"][1], face]], sprue_screw["size"], down,
-                 when=when, through=False, depth=sprue_screw["reach"] + 2)]
+            hole("RING_SEAT", [[0, 0, face]], "num(SPRUE_RING_DIA)", down, when=both("num(SPRUE_RING_T1) > 0"),
+                 through=False, depth="min(num(SPRUE_RING_T1), d13)"),
+            hole("RING_SCREW_HOLE", [[ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "cos"),
+                                      ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "sin"), face]
+                                     for k in range(RING_SCREWS_MOST)],
+                 "num(SPRUE_RING_SCREW)", down, count="min(round(%s), %d)" % (ring_screws, RING_SCREWS_MOST),
+                 when=both("%s > 0" % ring_reach), through=False, depth="min(%s + 2, d13)" % ring_reach),
+            hole("SPRUE_SCREW_HOLE", [[SPRUE_SCREW["at"][0], SPRUE_SCREW["at"][1], face]], "num(SPRUE_SCREW)", down,
+                 when=both("%s > 0" % sprue_reach), through=False, depth="min(%s + 2, d13)" % sprue_reach)]
+
+
+# The plates the sprue system may stand on (the A plate where no top clamp plate lies over
+# it), and their seats' parameters, copies of the sprue system's values (the template's
+# here): the ring's diameter (d5), thickness T (d7) and the depth T1 it sinks (d8), its
+# screws' count (p37) and pitch radius (d26); the ring screw's size (d1) and length (d3), the
+# bushing screw's size (d1) and length (d2).
+SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
+
+
+def sprue_seat_params():
+    r, s = LOCATING_RING, RING_SCREW
+    return [(name, "%g" % value) for name, value in [
+        ("SPRUE_RING_DIA", r["diameter"]), ("SPRUE_RING_T", r["thickness"]), ("SPRUE_RING_T1", r["sunk"]),
+        ("SPRUE_RING_SCREWS", 2), ("SPRUE_RING_PITCH_R", s["at"][0]), ("SPRUE_RING_SCREW", s["size"]),
+        ("SPRUE_RING_SCREW_L", s["length"]), ("SPRUE_SCREW", SPRUE_SCREW["size"]),
+        ("SPRUE_SCREW_L", SPRUE_SCREW["length"])]]
 
 
 def sprue_bore(face, when=None):
@@ -1717,10 +1750,11 @@ LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
 # it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's 12
-# off the sprue, 16 long: its head sunk 6 in the bushing's head, it ends 22 under the face,
-# inside the thinnest top clamp plate (25) with its tapped hole.
+# off the sprue, as long as the sprue bushing command makes it for the bushing's head (its
+# LL, 0.65 M + H - 1: 13): its head sunk 6 in the bushing's head, it ends 19 under the face,
+# inside the thinnest top clamp plate (20).
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 16}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13}
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -1738,7 +1772,7 @@ def ring_screw_at(k, radius, count, trig):
     return "%s * %s(%d * 360 / max(round(%s), 1))" % (radius, trig, k, count)
 
 
-def ring_screw(name, length, rows, params=()):
+def ring_screw(name, length, rows, params=(), relations=()):
     """The locating ring's or the sprue bushing's screw: its frame on the face under its
     head, the head (1.5 M + 1 across) up by M (d1), the shank (d1) down by its length (the
     symbol `length`), a round socket head screw."""
@@ -1746,6 +1780,7 @@ def ring_screw(name, length, rows, params=()):
     m, r = part(name, "Screw"), (1.5 * screw["size"] + 1) / 2
     for p in params:
         m.param(*p)
+    m.relations += list(relations)
     m.axis("A_1")
     m.solid("SCREW", (-r, -r, -screw["length"]), (r, r, screw["size"]))
     m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "d1"], "axis": [0, 0, -1],
@@ -2618,8 +2653,10 @@ def customer_models(customer, fields):
         screw_part("screw_cr", "Screw", 6, 60),
         locating_ring(), sprue_bush(),
         ring_screw("screw_loc", "d3", [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)]),
+        # The bushing's screw is as long as the bushing command writes it (LL).
         ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", SPRUE_SCREW["length"])],
-                   params=[("LL", str(SPRUE_SCREW["length"]))]),
+                   params=[("LL", str(SPRUE_SCREW["length"]))],
+                   relations=["d2 = num(LL, %d)" % SPRUE_SCREW["length"]]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),
         insulated_plate(),
         driven_part("stop_pin", "Stop_Pin", (-10, -10, 0), (10, 10, STOP_PIN),

@@ -12,6 +12,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "components/sprue_seats.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -315,7 +316,11 @@ void CDlgSprueBushing::OnBnClickedOk() {
     ProMdlErase(pin_template);
     AfxMessageBox("止转销未能改名为 " + ProjectName("_dowel_pin5x12"), MB_OK);
   }
-  if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
+  if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) {
+    // The plate under the bushing takes its screw's tapped hole as deep as the screw reaches.
+    WriteSprueSeats(ProjectSettings.PartPrefix, cavity);
+    ProSolidRegenerate(cavity, 0);
+  }
   RepaintCurrentWindow();
   m_bmpPreview.DeleteObject();
   UpdateData(FALSE);

@@ -63,17 +63,16 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // The support pillars were placed by their points on the sample base before the rebuild:
   // they follow the bottom clamp plate they stand on, and the check names none of them.
   EXPECT_EQ(output.find("(support pillar): ", check), std::string::npos) << output.substr(check);
-  // The clashes of the whole mold name none of them (the reference bodies aside): each
-  // pillar's screw stands in the counterbore of the bottom clamp plate and the threaded hole of
-  // the pillar's foot, the limit pin's screw in the retainer plate's counterbore and the pin's
-  // thread, the spring on the guide rod and the rod on an axis of their own in the ejector
-  // space; the eyebolts in their holes of the pin-point base's plates, the safety strap on the
-  // other side clear of the guide bushes, its screws in threaded holes.
-  const std::vector<std::string> pairs =
-      testing_support::ClashPairs(output, "STC.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-  for (const char* part : {"STC_SRB", "STC_SCREW_M10X30.PRT", "STC_LIMITED_PIN.PRT", "STC_SCREW_LIMPIN.PRT",
-                           "STC_SPRING_RT2.PRT", "STC_SPRING_GP.PRT", "EYEBLOT", "SAFETY_STRAP", "SCREW_SMP"})
-    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
+  // The whole mold has no clash (the reference bodies aside): each pillar's screw stands in
+  // the counterbore of the bottom clamp plate and the threaded hole of the pillar's foot, the
+  // limit pin's screw in the retainer plate's counterbore and the pin's thread, the spring on
+  // the guide rod and the rod on an axis of their own in the ejector space; the eyebolts in
+  // their holes of the pin-point base's plates, the safety strap on the other side clear of
+  // the guide bushes, its screws in threaded holes; the ring of 120 in its seat of the top
+  // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes.
+  const size_t clashes = output.find("\nclashes of STC.ASM (");
+  ASSERT_NE(clashes, std::string::npos) << output;
+  EXPECT_EQ(output.find("\n  no clashes\n", clashes), output.find('\n', clashes + 1)) << output.substr(clashes);
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture

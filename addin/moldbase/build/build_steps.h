@@ -50,6 +50,9 @@ void FitReturnPinSpring(MoldBaseBuild& b);
 // Then, under a pin-point gate's runner stripper plate: the sprue bushing reaches from the
 // mold's top face to the runner, at the runner stripper plate's lower face.
 void FitSprueBushing(MoldBaseBuild& b);
+// Then: the plates under the sprue system cut their seats for its ring and screws as the
+// project's ring and screws are (WriteSprueSeats).
+void FitSprueSeats(MoldBaseBuild& b);
 void FinishMoldBaseAssembly(MoldBaseBuild& b);       // 26
 void NameCoreElse(MoldBaseBuild& b);                 // 27
 void SaveMoldComponentAssembly(MoldBaseBuild& b);    // 28: rebuild or prefix change

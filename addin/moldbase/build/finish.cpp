@@ -11,6 +11,7 @@
 #include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "components/spring_catalogue.h"
+#include "components/sprue_seats.h"
 #include "ejection/lifter_placement.h"
 #include "moldbase/build/build_steps.h"
 #include "moldbase/build/model_updates.h"
@@ -123,6 +124,12 @@ void FitSprueBushing(MoldBaseBuild& b) {
   }
   b.log.Regenerate(bushing, 0);
   if (!b.NewProject()) b.log.Save(bushing);
+}
+
+void FitSprueSeats(MoldBaseBuild& b) {
+  // A plate the build took fresh from its template (a top clamp plate added to a base that had
+  // none) has the template ring's seat: it takes the project's sprue system's.
+  if (b.cavityPlates.assembly.ok()) WriteSprueSeats(b.targetPrefix, b.cavityPlates.assembly.model);
 }
 
 void FinishMoldBaseAssembly(MoldBaseBuild& b) {

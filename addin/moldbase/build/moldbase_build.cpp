@@ -155,6 +155,7 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   UpdateLifters(b);
   FitReturnPinSpring(b);
   FitSprueBushing(b);
+  FitSprueSeats(b);
   FinishMoldBaseAssembly(b);      // 26
   NameCoreElse(b);                // 27
   SaveMoldComponentAssembly(b);   // 28

@@ -1,0 +1,83 @@
+#include "components/sprue_seats.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/parameters.h"
+#include "common/visits.h"
+#include "common/wide_text.h"
+
+namespace {
+
+ProMdl PartInSession(const CString& name) {
+  ProName wide;
+  ProMdl model = nullptr;
+  if (!ToWideBuffer(name.str(), wide, PRO_NAME_SIZE) || ProMdlInit(wide, PRO_MDL_PART, &model) != PRO_TK_NO_ERROR)
+    return nullptr;
+  return model;
+}
+
+ProError AppendDimension(ProDimension* dimension, ProError, ProAppData data) {
+  return ProArrayObjectAdd(static_cast<ProArray*>(data), PRO_VALUE_UNUSED, 1, dimension);
+}
+
+// A dimension's value by its symbol, relation-driven ones too (the bushing's screw takes its
+// length from its LL by a relation); false when the model has none of that symbol.
+bool DimensionValue(ProMdl model, const char* symbol, double* value) {
+  ProDimension* dims = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProDimension), 1, reinterpret_cast<ProArray*>(&dims)) != PRO_TK_NO_ERROR) return false;
+  ProSolidDimensionVisit(static_cast<ProSolid>(model), PRO_B_FALSE, AppendDimension, nullptr, &dims);
+  int count = 0;
+  ProArraySizeGet(dims, &count);
+  bool found = false;
+  for (int i = 0; i < count && !found; ++i) {
+    ProName name;
+    found = ProDimensionSymbolGet(&dims[i], name) == PRO_TK_NO_ERROR && FromWide(name) == symbol &&
+            ProDimensionValueGet(&dims[i], value) == PRO_TK_NO_ERROR;
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  return found;
+}
+
+CString Text(double value) {
+  CString text;
+  text.Format("%.10g", value);
+  return text;
+}
+
+}  // namespace
+
+int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
+  if (!assembly) return 0;
+  struct Source {
+    const char* model;
+    std::vector<std::pair<const char*, const char*>> values;  // symbol, plate parameter
+  };
+  const Source sources[] = {
+      {"_locating_ring",
+       {{"d5", "SPRUE_RING_DIA"}, {"d7", "SPRUE_RING_T"}, {"d8", "SPRUE_RING_T1"}, {"p37", "SPRUE_RING_SCREWS"},
+        {"d26", "SPRUE_RING_PITCH_R"}}},
+      {"_screw_loc", {{"d1", "SPRUE_RING_SCREW"}, {"d3", "SPRUE_RING_SCREW_L"}}},
+      {"_screw_sprue", {{"d1", "SPRUE_SCREW"}, {"d2", "SPRUE_SCREW_L"}}}};
+  std::vector<std::pair<CString, CString>> written;  // plate parameter, value
+  for (const Source& source : sources) {
+    ProMdl model = PartInSession(prefix + source.model);
+    if (!model) continue;
+    for (const auto& [symbol, param] : source.values) {
+      double value = 0;
+      if (DimensionValue(model, symbol, &value)) written.emplace_back(param, Text(value));
+    }
+  }
+  if (written.empty()) return 0;
+  std::set<ProMdl> plates;
+  for (ProMdl part : CollectVisitedModels(static_cast<ProSolid>(assembly), AddPartsRecursive)) {
+    ProModelitem self;
+    if (plates.count(part) || ProMdlToModelitem(part, &self) != PRO_TK_NO_ERROR ||
+        GetParamValue("SPRUE_RING_DIA", &self).IsEmpty())
+      continue;
+    for (const auto& [param, value] : written) SetParamValue(param, value, &self);
+    plates.insert(part);
+  }
+  return static_cast<int>(plates.size());
+}

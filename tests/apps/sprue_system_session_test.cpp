@@ -1,0 +1,87 @@
+// The sprue system on every base: a locating ring of another size than the template's, set
+// before the mold base is rebuilt and again after it, sinks into its seat in the plate under
+// it with its screws in tapped holes of their count, pitch and size, and the sprue bushing's
+// screw ends inside that plate; the clash check names none of them and the mold check finds
+// the mold consistent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+
+namespace {
+
+// The LKM ring of 120 x 20 (type D, 4 x M8 on 100) before the rebuild, the HASCO ring of
+// 120 x 12 (type D, 6 x M8 on 96) after it.
+const char* const kLkmRing = "run DFLocatingRing\nselect 2393 \"120x20(Type_DY)\"\nclick 1\n";
+const char* const kHascoRing = "run DFLocatingRing\nselect 2391 HASCO\nselect 2393 \"120x12(Type_D)\"\nclick 1\n";
+
+TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
+  const struct {
+    const char* base;
+    const char* definition;
+  } bases[] = {
+      {"the sample base", ""},
+      {"a base of 150 x 150", "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"},
+      {"a pin-point base of 350 x 400",
+       "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
+       "click IDOK\n"},
+      {"a base without a top clamp plate (the A plate seats the ring)",
+       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n"},
+      // The ring changed while the base has no top clamp plate: the plate added again takes
+      // the ring's seat from the build.
+      {"the sample base's top clamp plate added again",
+       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\nopen t1.asm\n"
+       "run DFLocatingRing\nselect 2391 HASCO\nselect 2393 \"120x12(Type_D)\"\nclick 1\n"
+       "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\n"},
+      {"a HASCO hot-runner base",
+       "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
+       "select 2016 400\nselect 2017 HBI型\nclick IDOK\n"},
+  };
+  for (const auto& b : bases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string script =
+        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+                    "open t1.asm\n") +
+        kLkmRing + b.definition + "open t1.asm\ncheck-mold t1\nclashes t1\n" + kHascoRing +
+        "check-mold t1\nclashes t1\n";
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << b.base << "\n" << output;
+    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+    ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
+    for (const std::vector<std::string>& check : checks)
+      EXPECT_EQ(check, std::vector<std::string>{"consistent"}) << b.base << "\n" << output;
+    // Each clash step, the one after the rebuild with the LKM ring and the one with the HASCO
+    // ring, names neither ring, their screws nor the bushing's screw.
+    for (size_t from = output.find("\nclashes of T1.ASM ("), step = 0; step < 2;
+         from = output.find("\nclashes of T1.ASM (", from + 1), ++step) {
+      ASSERT_NE(from, std::string::npos) << b.base << "\n" << output;
+      const std::vector<std::string> pairs =
+          testing_support::ClashPairs(output.substr(from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+      for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
+        EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << b.base << ", step " << step << ": " << part;
+    }
+  }
+}
+
+// The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
+// 16, M5 under a head of 12): the screw is that long, and the plate's tapped hole follows it.
+TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "open t1.asm\nrun DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
+      "dimensions t1_screw_sprue\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const size_t screw = output.find("dimensions of T1_SCREW_SPRUE.PRT");
+  ASSERT_NE(screw, std::string::npos) << output;
+  const std::string dims = output.substr(screw, output.find("\n\n", screw) - screw);
+  EXPECT_NE(dims.find("  d1 = 5\n"), std::string::npos) << dims;
+  EXPECT_NE(dims.find("  d2 = 14"), std::string::npos) << dims;
+}
+
+}  // namespace
