@@ -4,19 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/model_renames.h"
 #include "common/parameters.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
 
 namespace {
-
-ProMdl PartInSession(const CString& name) {
-  ProName wide;
-  ProMdl model = nullptr;
-  if (!ToWideBuffer(name.str(), wide, PRO_NAME_SIZE) || ProMdlInit(wide, PRO_MDL_PART, &model) != PRO_TK_NO_ERROR)
-    return nullptr;
-  return model;
-}
 
 ProError AppendDimension(ProDimension* dimension, ProError, ProAppData data) {
   return ProArrayObjectAdd(static_cast<ProArray*>(data), PRO_VALUE_UNUSED, 1, dimension);
@@ -40,12 +33,6 @@ bool DimensionValue(ProMdl model, const char* symbol, double* value) {
   return found;
 }
 
-CString Text(double value) {
-  CString text;
-  text.Format("%.10g", value);
-  return text;
-}
-
 }  // namespace
 
 int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
@@ -62,11 +49,11 @@ int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
       {"_screw_sprue", {{"d1", "SPRUE_SCREW"}, {"d2", "SPRUE_SCREW_L"}}}};
   std::vector<std::pair<CString, CString>> written;  // plate parameter, value
   for (const Source& source : sources) {
-    ProMdl model = PartInSession(prefix + source.model);
+    ProMdl model = RetrieveModel(prefix + source.model + ".prt", PRO_MDL_PART);
     if (!model) continue;
     for (const auto& [symbol, param] : source.values) {
       double value = 0;
-      if (DimensionValue(model, symbol, &value)) written.emplace_back(param, Text(value));
+      if (DimensionValue(model, symbol, &value)) written.emplace_back(param, FormatNumber(value, 6));
     }
   }
   if (written.empty()) return 0;
