@@ -67,7 +67,7 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 }
 
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
-// 16, M5 under a head of 12): the screw is that long, and the plate's tapped hole follows it.
+// 16, M5 under a head of 12) and its size: the screw is that long.
 TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {
   testing_support::TempDir work;
   int status = 0;
