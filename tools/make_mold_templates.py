@@ -589,10 +589,12 @@ def plate_model(name, customer):
         # Whether a cushion plate lies on it (set by the top assembly from the record).
         m.param("CUSHION_PLT", "NO")
     if name in SPRUE_SEAT_PLATES:
-        # What the sprue system on its face asks of its seats (the template ring's and
-        # screws'), written by the locating ring and sprue bushing commands and the build.
+        # What the sprue system on its face asks of its seats (the template bushing's, ring's
+        # and screws'), written by the locating ring and sprue bushing commands and the build.
         for p, value in sprue_seat_params():
             m.param(p, value)
+    elif name in SPRUE_BORE_PLATES:
+        m.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])  # the bushing's shank, for its bore
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -769,7 +771,7 @@ def a_plate_solid(top, bottom):
     ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends.
-        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT) + [
+        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
         # Where the runner stripper plate opens there are no puller bolts: the holes as deep
         # as their depth row.
         hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
@@ -841,20 +843,20 @@ def sprue_seats(face, when=None):
     """The seats of the sprue system at the mold's axis on a plate's outer face (its thickness
     d13): the sprue bushing's head seat over its bore through the plate, the locating ring's
     recess and the tapped holes of the screws, sized by the plate's SPRUE_ parameters."""
-    b = SPRUE_BUSH
     down = (0, 0, -1)
     def both(condition):
         return condition if when is None else "(%s) & %s" % (when, condition)
     # The tapped holes (cut at the thread's nominal diameter) as deep as the screws reach
     # below the face and 2 more, no deeper than the plate: the ring's, as many as it holds on
     # its pitch circle, under their heads flush with its top (T - T1 - M over the face, as the
-    # sprue system stands them); the bushing's beside the sprue, its head down in the
-    # bushing's head by its counterbore.
+    # sprue system stands them); the bushing's on its pitch circle, their heads down in the
+    # bushing's head by their size.
     ring_screws = "num(SPRUE_RING_SCREWS)"
     ring_reach = "num(SPRUE_RING_SCREW_L) + num(SPRUE_RING_SCREW) + num(SPRUE_RING_T1) - num(SPRUE_RING_T)"
-    sprue_reach = "num(SPRUE_SCREW_L) + %g" % SPRUE_SCREW["size"]
-    return [hole("SPRUE_SEAT", [[0, 0, face]], b["body"], down, when=when, form="counterbored",
-                 counterbore_diameter=b["head"], counterbore_depth=b["head_height"]),
+    sprue_screws = "num(SPRUE_SCREWS)"
+    sprue_reach = "num(SPRUE_SCREW_L) + num(SPRUE_SCREW)"
+    return [hole("SPRUE_SEAT", [[0, 0, face]], "num(SPRUE_BUSH_D)", down, when=when, form="counterbored",
+                 counterbore_diameter="num(SPRUE_BUSH_HEAD)", counterbore_depth="min(num(SPRUE_BUSH_H), d13)"),
             hole("RING_SEAT", [[0, 0, face]], "num(SPRUE_RING_DIA)", down, when=both("num(SPRUE_RING_T1) > 0"),
                  through=False, depth="min(num(SPRUE_RING_T1), d13)"),
             hole("RING_SCREW_HOLE", [[ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "cos"),
@@ -862,30 +864,70 @@ def sprue_seats(face, when=None):
                                      for k in range(RING_SCREWS_MOST)],
                  "num(SPRUE_RING_SCREW)", down, count="min(round(%s), %d)" % (ring_screws, RING_SCREWS_MOST),
                  when=both("%s > 0" % ring_reach), through=False, depth="min(%s + 2, d13)" % ring_reach),
-            hole("SPRUE_SCREW_HOLE", [[SPRUE_SCREW["at"][0], SPRUE_SCREW["at"][1], face]], "num(SPRUE_SCREW)", down,
+            hole("SPRUE_SCREW_HOLE", sprue_screw_points(face), "num(SPRUE_SCREW)", down,
+                 count="min(round(%s), %d)" % (sprue_screws, SPRUE_SCREWS_MOST),
                  when=both("%s > 0" % sprue_reach), through=False, depth="min(%s + 2, d13)" % sprue_reach)]
 
 
+def sprue_screw_points(face):
+    """Where the sprue bushing's screws enter a plate's face, by its SPRUE_ parameters."""
+    return [[sprue_screw_at(k, "num(SPRUE_SCREW_PITCH_R)", "num(SPRUE_SCREWS)", "cos"),
+             sprue_screw_at(k, "num(SPRUE_SCREW_PITCH_R)", "num(SPRUE_SCREWS)", "sin"), face]
+            for k in range(SPRUE_SCREWS_MOST)]
+
+
+def sprue_head_seats(face, when=None):
+    """The seats of a sprue bushing's head wider than its plain one, with their own ids
+    (SPRUE_SEAT_IDS) apart from the plate's other holes: the flange of a stepped head (D1 x
+    H1 at the top), and room for the bushing's screws' heads where they stand out of the
+    head's seat (a pitch circle wider than the head less the heads) and the ring's recess does
+    not already give it."""
+    def both(condition):
+        return condition if when is None else "(%s) & %s" % (when, condition)
+    m = "num(SPRUE_SCREW)"
+    reach = "num(SPRUE_SCREW_PITCH_R) + 0.75 * %s + 1" % m  # a head's room, out from the axis
+    head_seat = "if(num(SPRUE_BUSH_D1) > num(SPRUE_BUSH_HEAD) & num(SPRUE_BUSH_H1) >= %s, " \
+                "num(SPRUE_BUSH_D1), num(SPRUE_BUSH_HEAD))" % m
+    return [hole("SPRUE_FLANGE_SEAT", [[0, 0, face]], "num(SPRUE_BUSH_D1)", (0, 0, -1),
+                 when=both("num(SPRUE_BUSH_D1) > num(SPRUE_BUSH_HEAD) & num(SPRUE_BUSH_H1) > 0 & "
+                           "!(num(SPRUE_RING_T1) >= num(SPRUE_BUSH_H1) & num(SPRUE_BUSH_D1) <= num(SPRUE_RING_DIA))"),
+                 through=False,
+                 depth="min(num(SPRUE_BUSH_H1), num(SPRUE_BUSH_H), d13)"),
+            hole("SPRUE_SCREW_HEAD_SEAT", sprue_screw_points(face), "1.5 * %s + 2" % m, (0, 0, -1),
+                 count="min(round(num(SPRUE_SCREWS)), %d)" % SPRUE_SCREWS_MOST,
+                 when=both("%s > 0 & %s > %s / 2 & !(num(SPRUE_RING_T1) >= %s & %s <= num(SPRUE_RING_DIA) / 2)"
+                           % (m, reach, head_seat, m, reach)),
+                 through=False, depth="min(%s, d13)" % m)]
+
+
 # The plates the sprue system may stand on (the A plate where no top clamp plate lies over
-# it), and their seats' parameters, copies of the sprue system's values (the template's
-# here): the ring's diameter (d5), thickness T (d7) and the depth T1 it sinks (d8), its
-# screws' count (p37) and pitch radius (d26); the ring screw's size (d1) and length (d3), the
-# bushing screw's size (d1) and length (d2).
+# it, SPRUE_SEAT_WHEN), and their seats' parameters, copies of the sprue system's values
+# (the template's here): the bushing's shank d (d4), head D (d5) and H (d7), stepped head D1
+# (d16) and H1 (d17), its screws' count (p34) and pitch radius (d23); the ring's diameter
+# (d5), thickness T (d7) and the depth T1 it sinks (d8), its screws' count (p37) and pitch
+# radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
+# length (d2). The plates the bushing passes through below them carry its shank's diameter
+# (SPRUE_BUSH_D) for its bore.
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
+SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
+SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
 
 def sprue_seat_params():
-    r, s = LOCATING_RING, RING_SCREW
+    r, s, b = LOCATING_RING, RING_SCREW, SPRUE_BUSH
     return [(name, "%g" % value) for name, value in [
+        ("SPRUE_BUSH_D", b["shank"]), ("SPRUE_BUSH_HEAD", b["head"]), ("SPRUE_BUSH_H", b["head_height"]),
+        ("SPRUE_BUSH_D1", b["head"]), ("SPRUE_BUSH_H1", b["head_height"]),
         ("SPRUE_RING_DIA", r["diameter"]), ("SPRUE_RING_T", r["thickness"]), ("SPRUE_RING_T1", r["sunk"]),
         ("SPRUE_RING_SCREWS", 2), ("SPRUE_RING_PITCH_R", s["at"][0]), ("SPRUE_RING_SCREW", s["size"]),
         ("SPRUE_RING_SCREW_L", s["length"]), ("SPRUE_SCREW", SPRUE_SCREW["size"]),
-        ("SPRUE_SCREW_L", SPRUE_SCREW["length"])]]
+        ("SPRUE_SCREW_L", SPRUE_SCREW["length"]), ("SPRUE_SCREWS", SPRUE_SCREW["count"]),
+        ("SPRUE_SCREW_PITCH_R", SPRUE_SCREW["pitch_r"])]]
 
 
 def sprue_bore(face, when=None):
-    """The sprue bushing's bore through a plate below its head."""
-    return hole("SPRUE_BORE", [[0, 0, face]], SPRUE_BUSH["body"], (0, 0, -1), when=when)
+    """The sprue bushing's bore through a plate below its head, as wide as its shank."""
+    return hole("SPRUE_BORE", [[0, 0, face]], "num(SPRUE_BUSH_D)", (0, 0, -1), when=when)
 
 
 def clamp_edges(flag, face, thickness, clamp, width, length, overhangs):
@@ -1258,6 +1300,7 @@ STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "heig
 STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
 SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
+SPRUE_SEAT_IDS = SIDE_FACE_IDS + 10
 
 
 def strap_screw_holes(name):
@@ -1300,6 +1343,9 @@ def plate_solid(m, name):
                 m.find(feature)["solid"] = desc
             else:
                 m.feature("hole", feature, fid=EYEBOLT_HOLE_IDS + n)["solid"] = desc
+    if name in SPRUE_SEAT_PLATES:
+        for n, (feature, desc) in enumerate(sprue_head_seats(top, SPRUE_SEAT_WHEN[name])):
+            m.feature("hole", feature, fid=SPRUE_SEAT_IDS + n)["solid"] = desc
 
 
 # ---------------------------------------------------------------------------
@@ -1737,24 +1783,43 @@ def sprue_sys_asm():
                         "%s = %s" % (y, ring_screw_at(k, "d26:100", "p37:100", "sin"))]
         constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d9"), ("align_offset", "side", "RIGHT", x),
                              ("align_offset", "front", "FRONT", y)])
+    # The bushing carries its screws the same way: as many as its count (p34), on its pitch
+    # circle (d23 out) from +y where its own holes are, each head sunk by its size (the
+    # screw's d1) in the bushing's head; the first is component 103, the others 109 on.
+    s = SPRUE_SCREW
+    dims.append(("d22", s["frame"][2], "MOUNT"))
+    m.relations.append("d22 = -d1:103")
+    for k in range(SPRUE_SCREWS_MOST):
+        fid = 103 if k == 0 else 108 + k
+        turn = math.radians(90 + 360 * k / s["count"])
+        at = (round(s["pitch_r"] * math.cos(turn), 6), round(s["pitch_r"] * math.sin(turn), 6))
+        if k:
+            m.component(fid, "screw_sprue.prt", at + (s["frame"][2],))
+            m.find(fid)["component"]["when"] = "round(p34:102) > %d" % k
+        x, y = "d%d" % (23 + 2 * k), "d%d" % (24 + 2 * k)
+        dims += [(x, at[0], "MOUNT"), (y, at[1], "MOUNT")]
+        m.relations += ["%s = %s" % (x, sprue_screw_at(k, "d23:102", "p34:102", "cos")),
+                        "%s = %s" % (y, sprue_screw_at(k, "d23:102", "p34:102", "sin"))]
+        constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d22"), ("align_offset", "side", "RIGHT", x),
+                             ("align_offset", "front", "FRONT", y)])
     m.dims(dims)
     return m
 
 
-# The sprue bushing's and locating ring's sizes as their templates have them, which the seats
-# in the plates under them follow: the bushing's head D1 x H and body D; the ring's diameter,
-# its bore, its thickness T and the depth T1 it sinks into the plate's face, centred on the
-# bushing's head.
-SPRUE_BUSH = {"head": 35, "head_height": 10, "body": 16, "length": 60}
+# The sprue bushing's and locating ring's sizes as their templates have them: the bushing's
+# head D x H over its shank d; the ring's diameter, its bore, its thickness T and the depth T1
+# it sinks into the plate's face, centred on the bushing's head. The plates under them take
+# the project's sizes from their SPRUE_ parameters (these values until a command writes them).
+SPRUE_BUSH = {"head": 35, "head_height": 10, "shank": 16, "length": 60}
 LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
-# it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's 12
-# off the sprue, as long as the sprue bushing command makes it for the bushing's head (its
-# LL, 0.65 M + H - 1: 13): its head sunk 6 in the bushing's head, it ends 19 under the face,
-# inside the thinnest top clamp plate (20).
+# it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's two
+# on its pitch circle of 24 (the first 12 off the sprue at +y), as long as the sprue bushing
+# command makes them for the bushing's head (their LL, 0.65 M + H - 1: 13): their heads sunk
+# 6 in the bushing's head, they end 19 under the face, inside the thinnest top clamp plate (20).
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 2}
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -1763,13 +1828,21 @@ for _screw in (RING_SCREW, SPRUE_SCREW):
 
 # The most screws a locating ring holds (the catalogue's rings hold 2, 3, 4 or 6), and where
 # the k-th of them stands on the ring's pitch circle: k turns of 360 / count degrees from +x.
+# A sprue bushing holds 2 or 4, the first at +y.
 RING_SCREWS_MOST = 6
+SPRUE_SCREWS_MOST = 4
 
 
-def ring_screw_at(k, radius, count, trig):
+def ring_screw_at(k, radius, count, trig, start=0):
     """The x (cos) or y (sin) of the k-th ring screw, a quantity of the pitch radius and the
-    screw count."""
-    return "%s * %s(%d * 360 / max(round(%s), 1))" % (radius, trig, k, count)
+    screw count; the first stands `start` degrees from +x."""
+    turn = "%d * 360 / max(round(%s), 1)" % (k, count)
+    return "%s * %s(%s)" % (radius, trig, turn if not start else "%g + %s" % (start, turn))
+
+
+def sprue_screw_at(k, radius, count, trig):
+    """The x (cos) or y (sin) of the k-th sprue bushing screw, the first at +y."""
+    return ring_screw_at(k, radius, count, trig, start=90)
 
 
 def ring_screw(name, length, rows, params=(), relations=()):
@@ -1821,22 +1894,30 @@ def sprue_bush():
     m.param("TYPE", "A").param("STANDARD", "LKM")
     m.axis("A_1")
     # Its frame at the head's face, flush with the top clamp plate's face; L (d6) its length
-    # down from there: the head D1 (d16) H (d7) high, then the body D (d5).
+    # down from there: the head D (d5) H (d7) high, then the shank d (d4). A stepped head (type
+    # B: D1 wider than D) is a flange D1 (d16) H1 (d17) high at the top of the head. Its
+    # outline (box) is as wide as the head and as long as L.
     b = SPRUE_BUSH
     m.solid("BUSH", (-b["head"] / 2, -b["head"] / 2, -b["length"]), (b["head"] / 2, b["head"] / 2, 0))
     m.find("BUSH")["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
-                               "steps": [["d16", "d7"], ["d5", "d6 - d7"]]}
-    # Its screw's counterbored hole through its head, beside the sprue.
-    screw = SPRUE_SCREW
+                               "steps": [["d5", "d7"], ["d4", "d6 - d7"]]}
+    m.feature("protrusion", "FLANGE")["solid"] = {
+        "kind": "cylinder", "when": "d16 > d5 & d17 > 0", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d16",
+        "length": "min(d17, d7)"}
+    # Its screws' counterbored holes through its head, p34 of them on the pitch circle (d23
+    # out) from +y, d25 the screw.
     m.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [[screw["at"][0], screw["at"][1], 0]], "direction": [0, 0, -1],
-        "diameter": screw["size"] + 0.6, "form": "counterbored", "counterbore_diameter": 1.5 * screw["size"] + 2,
-        "counterbore_depth": screw["size"]}
-    m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", 3.5, "BUSH"),
-            ("d5", b["body"], "BUSH"), ("d6", b["length"], "BUSH", None, "-z"), ("d7", b["head_height"], "BUSH"),
+        "kind": "hole", "at": [[sprue_screw_at(k, "d23", "p34", "cos"), sprue_screw_at(k, "d23", "p34", "sin"), 0]
+                               for k in range(SPRUE_SCREWS_MOST)],
+        "count": "min(round(p34), %d)" % SPRUE_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d25 + 0.6",
+        "form": "counterbored", "counterbore_diameter": "1.5 * d25 + 2", "counterbore_depth": "d25"}
+    m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
+            ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
+            ("d7", b["head_height"], "BUSH"),
             ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
-            ("d16", b["head"], "BUSH"), ("d17", 10, "BUSH"), ("d23", 14, "SCREW_HOLES"), ("d25", 5, "SCREW_HOLES"),
-            ("p34", 2, "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
+            ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
+            ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
+            ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
     return m
 
 
@@ -4050,7 +4131,7 @@ def example_inserts():
     # The sprue bushing's bore through the insert on the mold's axis (the bushing of the
     # template's sprue system), and the sub-insert's pocket in its parting face.
     insert.feature("hole", "SPRUE_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 30]], "direction": [0, 0, -1],
-                                                     "diameter": SPRUE_BUSH["body"]}
+                                                     "diameter": SPRUE_BUSH["shank"]}
     insert.feature("cut", "SUB_INSERT_POCKET")["solid"] = {"kind": "pocket", "origin": [40, 0, 0], "z": [0, 0, 1],
                                                            "x": [1, 0, 0], "width": 40, "length": 40, "depth": 12}
 

@@ -317,7 +317,7 @@ void CDlgSprueBushing::OnBnClickedOk() {
     AfxMessageBox("止转销未能改名为 " + ProjectName("_dowel_pin5x12"), MB_OK);
   }
   if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) {
-    // The plate under the bushing takes its screw's tapped hole as deep as the screw reaches.
+    // The plates under the bushing take its head's seat, its bore and its screws' tapped holes.
     WriteSprueSeats(ProjectSettings.PartPrefix, cavity);
     ProSolidRegenerate(cavity, 0);
   }

@@ -42,6 +42,9 @@ int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
     std::vector<std::pair<const char*, const char*>> values;  // symbol, plate parameter
   };
   const Source sources[] = {
+      {"_sprue_bush",
+       {{"d4", "SPRUE_BUSH_D"}, {"d5", "SPRUE_BUSH_HEAD"}, {"d7", "SPRUE_BUSH_H"}, {"d16", "SPRUE_BUSH_D1"},
+        {"d17", "SPRUE_BUSH_H1"}, {"p34", "SPRUE_SCREWS"}, {"d23", "SPRUE_SCREW_PITCH_R"}}},
       {"_locating_ring",
        {{"d5", "SPRUE_RING_DIA"}, {"d7", "SPRUE_RING_T"}, {"d8", "SPRUE_RING_T1"}, {"p37", "SPRUE_RING_SCREWS"},
         {"d26", "SPRUE_RING_PITCH_R"}}},
@@ -61,9 +64,11 @@ int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
   for (ProMdl part : CollectVisitedModels(static_cast<ProSolid>(assembly), AddPartsRecursive)) {
     ProModelitem self;
     if (plates.count(part) || ProMdlToModelitem(part, &self) != PRO_TK_NO_ERROR ||
-        GetParamValue("SPRUE_RING_DIA", &self).IsEmpty())
+        GetParamValue("SPRUE_BUSH_D", &self).IsEmpty())
       continue;
-    for (const auto& [param, value] : written) SetParamValue(param, value, &self);
+    // The plates the bushing only passes through carry its shank's diameter alone.
+    for (const auto& [param, value] : written)
+      if (!GetParamValue(param, &self).IsEmpty()) SetParamValue(param, value, &self);
     plates.insert(part);
   }
   return static_cast<int>(plates.size());

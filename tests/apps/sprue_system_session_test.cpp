@@ -66,6 +66,60 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
   }
 }
 
+// A catalogue bushing other than the template's, chosen by the bushing command on a base:
+// its shank, its head (with the flange of a stepped head) and its screws on their pitch
+// circle stand in the seats, bores and tapped holes the plates cut from the bushing's sizes,
+// its head flush with the mold's top face, under the LKM ring of 120 x 20 (bore 40, sunk 10)
+// or the template's ring (bore 36, sunk 5); every seat cuts steel.
+TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
+  const struct {
+    const char* base;
+    const char* ring;
+    const char* bushing;
+  } cases[] = {
+      // Type C: 32 x 16, shank 18, 2 x M6 on 26, their heads out of the head, in the ring's recess.
+      {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
+      // The same under the template's ring, sunk 5: the plate makes room for the screws' heads.
+      {"", "", "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
+      // Type B: 30 x 10 under a flange of 40 x 8, shank 12, 2 x M5 on 24.
+      {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n", kLkmRing,
+       "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
+      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate.
+      {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
+       "click IDOK\n",
+       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n"},
+      // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
+      {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
+       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string script =
+        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+                    "open t1.asm\n") +
+        c.ring + c.base + "open t1.asm\nrun DFSprueBushing\n" + c.bushing +
+        "click 1\nopen t1.asm\ncheck-mold t1\nclashes t1\n";
+    const std::string output = testing_support::RunSession(script, work, &status);
+    const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
+                             (*c.base ? c.base : "the sample base");
+    ASSERT_EQ(status, 0) << what << "\n" << output;
+    EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
+        << what << "\n" << output;
+    for (size_t line = output.find("[model] solid of"); line != std::string::npos;
+         line = output.find("[model] solid of", line + 1)) {
+      const std::string text = output.substr(line, output.find('\n', line) - line);
+      EXPECT_EQ(text.find("SPRUE"), std::string::npos) << what << ": " << text;
+    }
+    const size_t from = output.find("\nclashes of T1.ASM (");
+    ASSERT_NE(from, std::string::npos) << what << "\n" << output;
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(output.substr(from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    for (const char* part : {"T1_SPRUE_BUSH", "T1_SCREW_SPRUE", "T1_LOCATING_RING", "T1_SCREW_LOC"})
+      EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << what << ": " << part;
+  }
+}
+
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
 // 16, M5 under a head of 12) and its size: the screw is that long.
 TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {

@@ -275,7 +275,27 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d23"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d24"
+          }
+        ]
       }
     },
     {
@@ -532,6 +552,159 @@
           }
         ]
       }
+    },
+    {
+      "id": 109,
+      "type": "component",
+      "name": "SCREW_SPRUE",
+      "component": {
+        "model": "screw_sprue.prt",
+        "placement": {
+          "origin": [
+            0,
+            -12,
+            -6
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p34:102) > 1",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d25"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d26"
+          }
+        ]
+      }
+    },
+    {
+      "id": 110,
+      "type": "component",
+      "name": "SCREW_SPRUE",
+      "component": {
+        "model": "screw_sprue.prt",
+        "placement": {
+          "origin": [
+            0,
+            12,
+            -6
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p34:102) > 2",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d28"
+          }
+        ]
+      }
+    },
+    {
+      "id": 111,
+      "type": "component",
+      "name": "SCREW_SPRUE",
+      "component": {
+        "model": "screw_sprue.prt",
+        "placement": {
+          "origin": [
+            0,
+            -12,
+            -6
+          ],
+          "x": [
+            1,
+            0,
+            0
+          ],
+          "y": [
+            0,
+            1,
+            0
+          ],
+          "z": [
+            0,
+            0,
+            1
+          ]
+        },
+        "when": "round(p34:102) > 3",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d29"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d30"
+          }
+        ]
+      }
     }
   ],
   "dimensions": [
@@ -612,6 +785,60 @@
       "symbol": "d21",
       "value": 0.0,
       "feature": 13
+    },
+    {
+      "id": 28,
+      "symbol": "d22",
+      "value": -6.0,
+      "feature": 13
+    },
+    {
+      "id": 29,
+      "symbol": "d23",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 30,
+      "symbol": "d24",
+      "value": 12.0,
+      "feature": 13
+    },
+    {
+      "id": 31,
+      "symbol": "d25",
+      "value": -0.0,
+      "feature": 13
+    },
+    {
+      "id": 32,
+      "symbol": "d26",
+      "value": -12.0,
+      "feature": 13
+    },
+    {
+      "id": 33,
+      "symbol": "d27",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 34,
+      "symbol": "d28",
+      "value": 12.0,
+      "feature": 13
+    },
+    {
+      "id": 35,
+      "symbol": "d29",
+      "value": -0.0,
+      "feature": 13
+    },
+    {
+      "id": 36,
+      "symbol": "d30",
+      "value": -12.0,
+      "feature": 13
     }
   ],
   "relations": [
@@ -627,6 +854,15 @@
     "d18 = d26:100 * cos(4 * 360 / max(round(p37:100), 1))",
     "d19 = d26:100 * sin(4 * 360 / max(round(p37:100), 1))",
     "d20 = d26:100 * cos(5 * 360 / max(round(p37:100), 1))",
-    "d21 = d26:100 * sin(5 * 360 / max(round(p37:100), 1))"
+    "d21 = d26:100 * sin(5 * 360 / max(round(p37:100), 1))",
+    "d22 = -d1:103",
+    "d23 = d23:102 * cos(90 + 0 * 360 / max(round(p34:102), 1))",
+    "d24 = d23:102 * sin(90 + 0 * 360 / max(round(p34:102), 1))",
+    "d25 = d23:102 * cos(90 + 1 * 360 / max(round(p34:102), 1))",
+    "d26 = d23:102 * sin(90 + 1 * 360 / max(round(p34:102), 1))",
+    "d27 = d23:102 * cos(90 + 2 * 360 / max(round(p34:102), 1))",
+    "d28 = d23:102 * sin(90 + 2 * 360 / max(round(p34:102), 1))",
+    "d29 = d23:102 * cos(90 + 3 * 360 / max(round(p34:102), 1))",
+    "d30 = d23:102 * sin(90 + 3 * 360 / max(round(p34:102), 1))"
   ]
 }

@@ -113,14 +113,14 @@ class SprueBushings : public components_testing::ComponentsTest {
 TEST_F(SprueBushings, TheOpeningShowsTheBushingsValuesAndTypeLayout) {
   Project();
   Probe([](HWND d) {
-    EXPECT_EQ(Text(d, kD), "3.5");
-    EXPECT_EQ(Text(d, kDiameter), "3.5");
-    EXPECT_EQ(Text(d, kBigD), "16");
+    EXPECT_EQ(Text(d, kD), "16");
+    EXPECT_EQ(Text(d, kDiameter), "16");
+    EXPECT_EQ(Text(d, kBigD), "35");
     EXPECT_EQ(Text(d, kL), "60");
     EXPECT_EQ(Text(d, kA), "3");   // d13 1.5
-    EXPECT_EQ(Text(d, kP), "28");  // d23 14
+    EXPECT_EQ(Text(d, kP), "24");  // d23 12
     EXPECT_EQ(Text(d, kN), "2");
-    EXPECT_EQ(Text(d, kM), "5");
+    EXPECT_EQ(Text(d, kM), "6");
     EXPECT_EQ(Text(d, kPin), "NO");  // d1 0.1
     EXPECT_EQ(Text(d, kTypeText), "A型");
     EXPECT_EQ(Text(d, kSupplier), "LKM");
@@ -161,9 +161,9 @@ TEST_F(SprueBushings, OkWithoutAChangeWritesEverySymbolBackAsItWas) {
   ASSERT_NE(original, nullptr);
   for (const char* symbol : kSprueBushingSymbols) EXPECT_DOUBLE_EQ(Dim(bush, symbol), Dim(original, symbol)) << symbol;
   EXPECT_GT(bush->regenerations, 0);
-  // The screw: size 5, LL = 0.65 x 5 + 10 - 1 = 12.25.
-  EXPECT_EQ(Screw()->dimensions[1].value, 5);
-  EXPECT_EQ(Param(Screw(), "LL"), "12");
+  // The screw: size 6, LL = 0.65 x 6 + 10 - 1 = 12.9, as long as the template's screw.
+  EXPECT_EQ(Screw()->dimensions[1].value, 6);
+  EXPECT_EQ(Param(Screw(), "LL"), "13");
   EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations, 0);
   EXPECT_EQ(Model("dowel_pin5x12"), nullptr);
 }
@@ -244,7 +244,7 @@ TEST_F(SprueBushings, RefusalsLeaveEveryModelAsItWas) {
   Step("click", {"2"});
   EXPECT_EQ(Run(), IDCANCEL);
   EXPECT_EQ(Boxes().back(), "遇到不适当的参数。");
-  EXPECT_EQ(Dim(Bushing(), "d4"), 3.5);
+  EXPECT_EQ(Dim(Bushing(), "d4"), 16);
   EXPECT_EQ(Bushing()->regenerations, 0);
 }
 
