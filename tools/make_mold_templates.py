@@ -1300,7 +1300,9 @@ STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "heig
 STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
 SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
-SPRUE_SEAT_IDS = SIDE_FACE_IDS + 10
+# The sprue bushing's wider seats, below the plates' highest id, so that the ids the host
+# gives later features (a datum made in the plate) stay as they were.
+SPRUE_SEAT_IDS = EYEBOLT_HOLE_IDS + 40
 
 
 def strap_screw_holes(name):

@@ -1,8 +1,8 @@
 // The sprue system on every base: a locating ring of another size than the template's, set
 // before the mold base is rebuilt and again after it, sinks into its seat in the plate under
 // it with its screws in tapped holes of their count, pitch and size, and the sprue bushing's
-// screw ends inside that plate; the clash check names none of them and the mold check finds
-// the mold consistent.
+// screws end inside that plate; a catalogue bushing sits in the seat and bores its sizes
+// cut. The clash check names none of them and the mold check finds the mold consistent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,19 @@ namespace {
 // 120 x 12 (type D, 6 x M8 on 96) after it.
 const char* const kLkmRing = "run DFLocatingRing\nselect 2393 \"120x20(Type_DY)\"\nclick 1\n";
 const char* const kHascoRing = "run DFLocatingRing\nselect 2391 HASCO\nselect 2393 \"120x12(Type_D)\"\nclick 1\n";
+
+// A project on the sample base, its assembly open.
+const char* const kSampleProject =
+    "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
+
+// The clash step of the whole mold at `from` names neither the ring, the bushing nor their screws.
+void ExpectNoSprueSystemClash(const std::string& output, size_t from, const std::string& what) {
+  ASSERT_NE(from, std::string::npos) << what << "\n" << output;
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output.substr(from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << what << ": " << part;
+}
 
 TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
   const struct {
@@ -43,9 +56,7 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
     testing_support::TempDir work;
     int status = 0;
     const std::string script =
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\n") +
-        kLkmRing + b.definition + "open t1.asm\ncheck-mold t1\nclashes t1\n" + kHascoRing +
+        std::string(kSampleProject) + kLkmRing + b.definition + "open t1.asm\ncheck-mold t1\nclashes t1\n" + kHascoRing +
         "check-mold t1\nclashes t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << b.base << "\n" << output;
@@ -55,14 +66,10 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
       EXPECT_EQ(check, std::vector<std::string>{"consistent"}) << b.base << "\n" << output;
     // Each clash step, the one after the rebuild with the LKM ring and the one with the HASCO
     // ring, names neither ring, their screws nor the bushing's screw.
-    for (size_t from = output.find("\nclashes of T1.ASM ("), step = 0; step < 2;
-         from = output.find("\nclashes of T1.ASM (", from + 1), ++step) {
-      ASSERT_NE(from, std::string::npos) << b.base << "\n" << output;
-      const std::vector<std::string> pairs =
-          testing_support::ClashPairs(output.substr(from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-      for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
-        EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << b.base << ", step " << step << ": " << part;
-    }
+    const size_t first = output.find("\nclashes of T1.ASM (");
+    ExpectNoSprueSystemClash(output, first, std::string(b.base) + ", step 0");
+    if (first != std::string::npos)
+      ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM (", first + 1), std::string(b.base) + ", step 1");
   }
 }
 
@@ -96,9 +103,7 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
     testing_support::TempDir work;
     int status = 0;
     const std::string script =
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\n") +
-        c.ring + c.base + "open t1.asm\nrun DFSprueBushing\n" + c.bushing +
+        std::string(kSampleProject) + c.ring + c.base + "open t1.asm\nrun DFSprueBushing\n" + c.bushing +
         "click 1\nopen t1.asm\ncheck-mold t1\nclashes t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
@@ -111,12 +116,7 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       const std::string text = output.substr(line, output.find('\n', line) - line);
       EXPECT_EQ(text.find("SPRUE"), std::string::npos) << what << ": " << text;
     }
-    const size_t from = output.find("\nclashes of T1.ASM (");
-    ASSERT_NE(from, std::string::npos) << what << "\n" << output;
-    const std::vector<std::string> pairs =
-        testing_support::ClashPairs(output.substr(from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-    for (const char* part : {"T1_SPRUE_BUSH", "T1_SCREW_SPRUE", "T1_LOCATING_RING", "T1_SCREW_LOC"})
-      EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << what << ": " << part;
+    ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), what);
   }
 }
 
@@ -126,8 +126,8 @@ TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-      "open t1.asm\nrun DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
+      std::string(kSampleProject) +
+      "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
       "dimensions t1_screw_sprue\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
