@@ -883,8 +883,8 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        # It stands under the limit pin, at fractions of return pin 1's place (d29, d30).
-        hole("LIMIT_PIN_SCREW_HOLE", [["d29 * %s" % num(LIMIT_PIN_AT_RP[0]), "d30 * %s" % num(LIMIT_PIN_AT_RP[1]), bottom]],
+        # It stands under the limit pin, where the build places it (LimitPin_X, LimitPin_Y).
+        hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
              LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
@@ -1416,7 +1416,7 @@ def erp_rows():
     rows = [(0, 0.4), (1, 0), (2, 0.4), (3, 0.8), (4, 0.1), (5, 0), (6, 0), (12, 100), (13, 15)]
     rows += ejector_layout_rows()
     rows += [(28, 16)] + run(29, RP_XY) + [(37, 6), (38, 20.5), (40, 16)] + run(41, RP56) + [(45, 6), (46, 20.5)]
-    rows += [(48, 28)]
+    rows += [(48, 28), ("LimitPin_X", LIMIT_PIN_AT[0]), ("LimitPin_Y", LIMIT_PIN_AT[1])]
     for x in (49, 54, 51, 56):
         rows += run(x, EGP_XY)
     rows += run(59, [32, 0, 32, 0]) + [(63, HALF_L), (64, 15), (65, 15)]
@@ -1975,8 +1975,8 @@ PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3",
 # and stop pins, the limit pin and the guide rod (below) and the ejector points of the
 # template's core, for pillars 30 across (25 on the bases 150 and 180 wide).
 PILLAR_FRACTIONS = (0.5, 0.6)
-PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_FRACTIONS[0] * RP_XY[0], sy * PILLAR_FRACTIONS[1] * RP_XY[1]))
-                 for n, (sx, sy) in enumerate(QUADRANTS, 1)]
+PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
+PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
 def core_else_asm(customer, spare):
@@ -1994,6 +1994,11 @@ def core_else_asm(customer, spare):
         # Whether the spring on the return pins stands: the build sets NO on a base where no
         # spring of the catalogue fits round the return pins clear of the space blocks.
         m.param("RP_SPRING", "YES")
+        # Where the limit pin (the guide rod across the middle from it) and the support
+        # pillars' points stand in the first quarter: the build writes the places that keep
+        # them clear on its base; the template's are fractions of its return pins' places.
+        m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
+        m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2013,8 +2018,7 @@ def core_else_asm(customer, spare):
         for n, (name, (x, y)) in enumerate(PILLAR_POINTS):
             rows += [("d%d" % (40 + 2 * n), abs(x), "PILLAR_PNTS", None, drive(name, "+x" if x > 0 else "-x")),
                      ("d%d" % (41 + 2 * n), abs(y), "PILLAR_PNTS", None, drive(name, "+y" if y > 0 else "-y"))]
-            m.relations += ["d%d = d22 * %s" % (40 + 2 * n, num(PILLAR_FRACTIONS[0])),
-                            "d%d = d23 * %s" % (41 + 2 * n, num(PILLAR_FRACTIONS[1]))]
+            m.relations += ["d%d = PILLAR_X" % (40 + 2 * n), "d%d = PILLAR_Y" % (41 + 2 * n)]
         m.dims(rows)
     else:
         # No ejector parts, but the datums the top assembly's relations set.
@@ -2132,7 +2136,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
-    m.relations += ["d33 = d23 * %s" % num(LIMIT_PIN_AT_RP[1]), "d35 = d22 * %s" % num(LIMIT_PIN_AT_RP[0])]
+    m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
@@ -2145,7 +2149,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
     m.dims([("d32", RP_XY[1] * (1 + GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
-    m.relations += ["d32 = d25 * %s" % num(1 + GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
+    m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])

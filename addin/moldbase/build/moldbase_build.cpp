@@ -154,6 +154,7 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   UpdatePillars(b);               // 25
   UpdateLifters(b);
   FitReturnPinSpring(b);
+  FitEjectorSpaceParts(b);
   FitSprueBushing(b);
   FinishMoldBaseAssembly(b);      // 26
   NameCoreElse(b);                // 27
