@@ -25,7 +25,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char* spring;  // the spring the build puts round the return pins (outer diameter and
                          // section), null for none
   } bases[] = {
-      {nullptr, "150", "150", "25", kSpring25},
+      {nullptr, "150", "150", "30", kSpring25},
       {nullptr, "150", "200", "25", kSpring25},
       {nullptr, "200", "250", "30", kSpring25},
       {nullptr, "200", "200", "30", kSpring25},
@@ -41,7 +41,8 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     int status = 0;
     const std::string output = testing_support::RunSession(
         std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\nrun MoldBaseDF\n" + (b.gate ? std::string("select 2012 ") + b.gate + "\n" : std::string()) +
+                    "open t1.asm\nrun MoldBaseDF\n") +
+            (b.gate ? std::string("select 2012 ") + b.gate + "\n" : std::string()) +
             "select 2015 " + b.width + "\nselect 2016 " + b.length +
             "\nclick IDOK\n" +
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +

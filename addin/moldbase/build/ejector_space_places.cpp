@@ -107,15 +107,21 @@ EjectorSpacePlaces EjectorSpacePlacesOfRecord(const MoldBaseRecordType& r, const
 
 EjectorSpacePlaces PlaceEjectorSpaceParts(const EjectorSpaceLayout& l) {
   EjectorSpacePlaces places;
-  places.limitPin = Place(l, l.limitRadius, l.limitRadius, false, l.preferredLimitX, l.preferredLimitY, l.taken);
-  std::vector<PlanCircle> taken = l.taken;
-  if (places.limitPin.found) taken.push_back({places.limitPin.x, places.limitPin.y, l.limitRadius});
+  // The pillars first, the largest that leave the limit pin a place beside them.
   for (double r : l.pillarRadii) {
-    places.pillars = Place(l, r, r, true, l.preferredPillarX, l.preferredPillarY, taken);
-    if (places.pillars.found) {
-      places.pillarRadius = r;
-      break;
-    }
+    const PlanPlace pillars = Place(l, r, r, true, l.preferredPillarX, l.preferredPillarY, l.taken);
+    if (!pillars.found) continue;
+    std::vector<PlanCircle> taken = l.taken;
+    taken.push_back({pillars.x, pillars.y, r});
+    const PlanPlace limitPin =
+        Place(l, l.limitRadius, l.limitRadius, false, l.preferredLimitX, l.preferredLimitY, taken);
+    if (!limitPin.found) continue;
+    places.pillars = pillars;
+    places.limitPin = limitPin;
+    places.pillarRadius = r;
+    return places;
   }
+  // Where no pillar leaves the limit pin room, the limit pin stands and the pillars have none.
+  places.limitPin = Place(l, l.limitRadius, l.limitRadius, false, l.preferredLimitX, l.preferredLimitY, l.taken);
   return places;
 }

@@ -40,9 +40,10 @@ struct EjectorSpacePlaces {
 // The steel left between neighbours, and between a part and the ejector plates' edge.
 constexpr double kEjectorSpaceGap = 2.0;
 
-// The limit pin's place first (its mirror the guide rod's), then the pillars', clear of the
-// limit pin and the guide rod too. A preferred place that is clear is kept; else the clear
-// place nearest it on a half-millimetre grid.
+// The pillars' place for the largest pillar that leaves the limit pin (its mirror the guide
+// rod) a place clear of them, then the limit pin's. A preferred place that is clear is kept;
+// else the clear place nearest it on a half-millimetre grid. Where no pillar leaves the limit
+// pin room, the pillars are not found.
 EjectorSpacePlaces PlaceEjectorSpaceParts(const EjectorSpaceLayout& layout);
 
 // The places of a base: its layout from the record and the catalogue values of its return
