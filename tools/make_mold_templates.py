@@ -1967,13 +1967,13 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-# The support pillars' points, on the bottom clamp plate between the space blocks: each at
-# half the return pins' distance from the middle across and three fifths of it along, in the
-# four quarters (SPP1 on the side of return pin 1), so that they follow the return pins on
-# every base, as the build places them from the record. There they stand clear of the ejector
-# guide pins and their bushes, the ejector plates' screws, the return pins with their springs
-# and stop pins, the limit pin and the guide rod (below) and the ejector points of the
-# template's core, for pillars 30 across (25 on the bases 150 and 180 wide).
+# The support pillars' points, on the bottom clamp plate between the space blocks, in the
+# four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
+# core_else's parameters. The build writes them for its base (with the limit pin's place),
+# clear of the ejector guide bushes' heads, the ejector plates' screws, the return pins with
+# their springs and stop pins, the limit pin and the guide rod; the template's are half its
+# return pins' distance from the middle across and three fifths of it along, which the build
+# keeps where they are clear.
 PILLAR_FRACTIONS = (0.5, 0.6)
 PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
 PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
@@ -2026,20 +2026,16 @@ def core_else_asm(customer, spare):
     return m
 
 
-# Where the ejector side's parts of core_else stand in plan, each following the return pins'
-# axes as the build places them from the record, so that on every base of the catalogue (150
-# to 450 wide) they stand in the ejector space clear of the space blocks, the ejector guide
-# pins and their bushes, the return pins and the pillars' points, and on the template's base
-# and 350 x 400 clear of the core's ejector points: the stop pin under return pin 1 and the
-# spring on the return pins round it; the limit pin (its screw below it) at three eighths of
+# Where the ejector side's parts of core_else stand in plan: the stop pin under return pin 1
+# and the spring on the return pins round it; the limit pin (its screw below it) at
+# LIMIT_PIN_X across and LIMIT_PIN_Y along, core_else's parameters, and the spring on the
+# guide rod with its rod across the middle from it, on the limit pin's side along, so that the
+# template's lifter (on the other side) keeps clear of it. The build writes the limit pin's
+# place for its base, clear of the space blocks, the ejector guide bushes, the return pins,
+# the ejector plates' screws and the pillars' points; the template's is three eighths of
 # return pin 1's distance from the middle across and three sixteenths of it along
-# (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
-# where the ejector plates' screws stand; the spring on the guide rod with its rod across the
-# middle from it, at the same fractions of return pin 3's distance across and return pin 1's
-# along: on the limit pin's side along, so that the template's lifter (on the other side)
-# keeps clear of it.
+# (LIMIT_PIN_AT_RP), off the column of the return pins, where the ejector plates' screws stand.
 LIMIT_PIN_AT_RP = (0.375, 0.1875)
-GUIDE_ROD_AT = LIMIT_PIN_AT_RP
 LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
@@ -2145,10 +2141,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
-    # The spring on the guide rod and the rod stand on an axis of their own (GUIDE_ROD_AT), d34
+    # The spring on the guide rod and the rod stand on an axis of their own, d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
-    m.dims([("d32", RP_XY[1] * (1 + GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
+    m.dims([("d32", RP_XY[1] + LIMIT_PIN_AT[1], "RP3_Y"), ("d34", RP_XY[0] - LIMIT_PIN_AT[0], "RP3_X")])
     m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
