@@ -16,8 +16,8 @@
 #include "moldbase/build/ejector_space_places.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
-#include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 
