@@ -916,8 +916,8 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        # It stands under the limit pin, at fractions of return pin 1's place (d29, d30).
-        hole("LIMIT_PIN_SCREW_HOLE", [["d29 * %s" % num(LIMIT_PIN_AT_RP[0]), "d30 * %s" % num(LIMIT_PIN_AT_RP[1]), bottom]],
+        # It stands under the limit pin, where the build places it (LimitPin_X, LimitPin_Y).
+        hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
              LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
@@ -1449,7 +1449,7 @@ def erp_rows():
     rows = [(0, 0.4), (1, 0), (2, 0.4), (3, 0.8), (4, 0.1), (5, 0), (6, 0), (12, 100), (13, 15)]
     rows += ejector_layout_rows()
     rows += [(28, 16)] + run(29, RP_XY) + [(37, 6), (38, 20.5), (40, 16)] + run(41, RP56) + [(45, 6), (46, 20.5)]
-    rows += [(48, 28)]
+    rows += [(48, 28), ("LimitPin_X", LIMIT_PIN_AT[0]), ("LimitPin_Y", LIMIT_PIN_AT[1])]
     for x in (49, 54, 51, 56):
         rows += run(x, EGP_XY)
     rows += run(59, [32, 0, 32, 0]) + [(63, HALF_L), (64, 15), (65, 15)]
@@ -2002,16 +2002,16 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-# The support pillars' points, on the bottom clamp plate between the space blocks: each at
-# half the return pins' distance from the middle across and three fifths of it along, in the
-# four quarters (SPP1 on the side of return pin 1), so that they follow the return pins on
-# every base, as the build places them from the record. There they stand clear of the ejector
-# guide pins and their bushes, the ejector plates' screws, the return pins with their springs
-# and stop pins, the limit pin and the guide rod (below) and the ejector points of the
-# template's core, for pillars 30 across (25 on the bases 150 and 180 wide).
+# The support pillars' points, on the bottom clamp plate between the space blocks, in the
+# four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
+# core_else's parameters. The build writes them for its base (with the limit pin's place),
+# clear of the ejector guide bushes' heads, the ejector plates' screws, the return pins with
+# their springs and stop pins, the limit pin and the guide rod; the template's are half its
+# return pins' distance from the middle across and three fifths of it along, which the build
+# keeps where they are clear.
 PILLAR_FRACTIONS = (0.5, 0.6)
-PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_FRACTIONS[0] * RP_XY[0], sy * PILLAR_FRACTIONS[1] * RP_XY[1]))
-                 for n, (sx, sy) in enumerate(QUADRANTS, 1)]
+PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
+PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
 def core_else_asm(customer, spare):
@@ -2029,6 +2029,11 @@ def core_else_asm(customer, spare):
         # Whether the spring on the return pins stands: the build sets NO on a base where no
         # spring of the catalogue fits round the return pins clear of the space blocks.
         m.param("RP_SPRING", "YES")
+        # Where the limit pin (the guide rod across the middle from it) and the support
+        # pillars' points stand in the first quarter: the build writes the places that keep
+        # them clear on its base; the template's are fractions of its return pins' places.
+        m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
+        m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2048,8 +2053,7 @@ def core_else_asm(customer, spare):
         for n, (name, (x, y)) in enumerate(PILLAR_POINTS):
             rows += [("d%d" % (40 + 2 * n), abs(x), "PILLAR_PNTS", None, drive(name, "+x" if x > 0 else "-x")),
                      ("d%d" % (41 + 2 * n), abs(y), "PILLAR_PNTS", None, drive(name, "+y" if y > 0 else "-y"))]
-            m.relations += ["d%d = d22 * %s" % (40 + 2 * n, num(PILLAR_FRACTIONS[0])),
-                            "d%d = d23 * %s" % (41 + 2 * n, num(PILLAR_FRACTIONS[1]))]
+            m.relations += ["d%d = PILLAR_X" % (40 + 2 * n), "d%d = PILLAR_Y" % (41 + 2 * n)]
         m.dims(rows)
     else:
         # No ejector parts, but the datums the top assembly's relations set.
@@ -2057,20 +2061,16 @@ def core_else_asm(customer, spare):
     return m
 
 
-# Where the ejector side's parts of core_else stand in plan, each following the return pins'
-# axes as the build places them from the record, so that on every base of the catalogue (150
-# to 450 wide) they stand in the ejector space clear of the space blocks, the ejector guide
-# pins and their bushes, the return pins and the pillars' points, and on the template's base
-# and 350 x 400 clear of the core's ejector points: the stop pin under return pin 1 and the
-# spring on the return pins round it; the limit pin (its screw below it) at three eighths of
+# Where the ejector side's parts of core_else stand in plan: the stop pin under return pin 1
+# and the spring on the return pins round it; the limit pin (its screw below it) at
+# LIMIT_PIN_X across and LIMIT_PIN_Y along, core_else's parameters, and the spring on the
+# guide rod with its rod across the middle from it, on the limit pin's side along, so that the
+# template's lifter (on the other side) keeps clear of it. The build writes the limit pin's
+# place for its base, clear of the space blocks, the ejector guide bushes, the return pins,
+# the ejector plates' screws and the pillars' points; the template's is three eighths of
 # return pin 1's distance from the middle across and three sixteenths of it along
-# (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
-# where the ejector plates' screws stand; the spring on the guide rod with its rod across the
-# middle from it, at the same fractions of return pin 3's distance across and return pin 1's
-# along: on the limit pin's side along, so that the template's lifter (on the other side)
-# keeps clear of it.
+# (LIMIT_PIN_AT_RP), off the column of the return pins, where the ejector plates' screws stand.
 LIMIT_PIN_AT_RP = (0.375, 0.1875)
-GUIDE_ROD_AT = LIMIT_PIN_AT_RP
 LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
@@ -2167,7 +2167,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
-    m.relations += ["d33 = d23 * %s" % num(LIMIT_PIN_AT_RP[1]), "d35 = d22 * %s" % num(LIMIT_PIN_AT_RP[0])]
+    m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
@@ -2176,11 +2176,11 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
-    # The spring on the guide rod and the rod stand on an axis of their own (GUIDE_ROD_AT), d34
+    # The spring on the guide rod and the rod stand on an axis of their own, d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
-    m.dims([("d32", RP_XY[1] * (1 + GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
-    m.relations += ["d32 = d25 * %s" % num(1 + GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
+    m.dims([("d32", RP_XY[1] + LIMIT_PIN_AT[1], "RP3_Y"), ("d34", RP_XY[0] - LIMIT_PIN_AT[0], "RP3_X")])
+    m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
