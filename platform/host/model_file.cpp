@@ -181,7 +181,7 @@ class Reader : public JsonReader {
     if (travel == j.end()) return true;
     const std::string tat = at + ".travel";
     if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
-    if (!Keys(*travel, tat, {"components", "groups", "along", "dimension"}) ||
+    if (!Keys(*travel, tat, {"components", "groups", "descriptions", "along", "dimension"}) ||
         !Vector(*travel, "along", tat, &item->travel_along) ||
         !Text(*travel, "dimension", tat, &item->travel_dimension, true))
       return false;
@@ -202,6 +202,18 @@ class Reader : public JsonReader {
         if (std::find(item->travel_groups.begin(), item->travel_groups.end(), upper) != item->travel_groups.end())
           return Fail(tat, "UDF " + upper + " twice");
         item->travel_groups.push_back(upper);
+      }
+    }
+    if (const auto descriptions = travel->find("descriptions"); descriptions != travel->end()) {
+      if (!descriptions->is_array() || descriptions->empty() || descriptions->size() > 16)
+        return Fail(tat, "\"descriptions\" is a list of 1 to 16 model descriptions");
+      for (const json& text : *descriptions) {
+        if (!text.is_string() || text.get<std::string>().empty() || text.get<std::string>().size() > 79)
+          return Fail(tat, "a model description is a text of 1 to 79 characters");
+        if (std::find(item->travel_descriptions.begin(), item->travel_descriptions.end(), text.get<std::string>()) !=
+            item->travel_descriptions.end())
+          return Fail(tat, "description \"" + text.get<std::string>() + "\" twice");
+        item->travel_descriptions.push_back(text.get<std::string>());
       }
     }
     return true;
@@ -1082,6 +1094,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
       out.Begin("travel");
       out.Put("components", item.travel);
       if (!item.travel_groups.empty()) out.Put("groups", item.travel_groups);
+      if (!item.travel_descriptions.empty()) out.Put("descriptions", item.travel_descriptions);
       out.Put("along", item.travel_along);
       out.Put("dimension", item.travel_dimension);
       out.End();
