@@ -3194,10 +3194,12 @@ def slider_models():
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
     # in the B plate, the locking block, the angular pins and their holders in the A plate),
     # and the way the body travels outwards (+x) over its stroke, so that it can slide out;
-    # the adjustment plates the placers fasten to its back later and the center rails under
-    # it go with it, so the rail's groove in the B plate runs on by the stroke.
+    # the adjustment plates the placers fasten to its back later and the wear plates and
+    # center rails screwed under it go with it, so their grooves in the B plate run on by the
+    # stroke.
     cut_quilt(slider, outline={"components": "all",
                                "travel": {"components": [48], "groups": ["SAP_H", "SAP_V", "CENTER_RAIL"],
+                                          "descriptions": ["Wear Plate"],
                                           "along": [1, 0, 0],
                                           "dimension": "STROKE"}})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
