@@ -42,6 +42,17 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   return output;
 }
 
+// The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
+// built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
+// LENGTH when they are given.
+inline std::string SampleBase(const std::string& width = "", const std::string& length = "") {
+  std::string script =
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
+  if (!width.empty())
+    script += "run MoldBaseDF\nselect 2015 " + width + "\nselect 2016 " + length + "\nclick IDOK\n";
+  return script;
+}
+
 // The pairs a `clashes TOP` step printed (TOP as the step prints it, "EJD.ASM"), one line
 // each, leaving out the pairs that name any of `others` (parts whose clashes the test does
 // not judge); empty when the step printed "no clashes". The step must have run.

@@ -112,10 +112,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
 TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
   testing_support::TempDir work;
   int status = 0;
-  const std::string built = testing_support::RunSession(
-      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-      "open t1.asm\nsave t1\n",
-      work, &status);
+  const std::string built = testing_support::RunSession(testing_support::SampleBase() + "save t1\n", work, &status);
   ASSERT_EQ(status, 0) << built;
   nlohmann::json top = nlohmann::json::parse(work.ReadFile("t1.asm"));
   bool moved = false;
@@ -162,9 +159,7 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\nrun MoldBaseDF\nselect 2015 ") +
-            b.width + "\nselect 2016 " + b.length + "\nclick IDOK\ncomponents t1_safety_strap\ncheck-mold t1\nclashes t1\n",
+        testing_support::SampleBase(b.width, b.length) + "components t1_safety_strap\ncheck-mold t1\nclashes t1\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
     for (const char* feature : {"(PRY_SLOT_", "(STRAP_SCREW_"})
