@@ -1310,8 +1310,9 @@ def plate_solid(m, name):
 # are the sizes of the template's directions: a mirrored screw's X and a Y measured from a
 # centre line are given as the formulas give them for that mold base, so that the record's
 # positions land on their side. Flags (0 or 0.1) and counts (/ 10) as the default mold base
-# has them; the owning feature of a pocket row is "POCKET", of an eyebolt row
-# "EYEBOLT_HOLES", of every other row "PLATE".
+# has them; the owning feature of an eyebolt row is "EYEBOLT_HOLES", of every other row
+# "PLATE". The pocket's rows belong to the plate too: the pry slots and the safety strap's
+# threaded holes read them, and a plate whose pocket was taken away keeps them.
 # ---------------------------------------------------------------------------
 
 CONFIG6 = 20  # line 6 of the add-in configuration file
@@ -1558,7 +1559,6 @@ PLATE_DIMENSIONS = {
     "space_block_r": lambda: space_block_rows(True),
     "space_block_l": lambda: space_block_rows(False),
 }
-POCKET_ROWS = {"a_plate": range(187, 194), "b_plate": range(261, 268)}
 EYEBOLT_ROWS = {"a_plate": {5, 199, 200, 203, 204, 207, 208, 211, 212},
                 "b_plate": {11, 273, 274, 277, 278, 281, 282, 285, 286}}
 
@@ -1575,9 +1575,7 @@ def plate_dimensions(name, customer):
         symbol = d(symbol)
         number = int(symbol[1:]) if re.fullmatch(r"d(0|[1-9][0-9]*)", symbol) else None  # not "d012"
         owner = "PLATE"
-        if number in POCKET_ROWS.get(name, ()):
-            owner = "POCKET"
-        elif number in EYEBOLT_ROWS.get(name, ()):
+        if number in EYEBOLT_ROWS.get(name, ()):
             owner = "EYEBOLT_HOLES"
         rows.append((symbol, value, owner, "angular" if (name, symbol) in ANGLES else None))
     return rows
