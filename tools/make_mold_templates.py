@@ -766,7 +766,7 @@ def a_plate_solid(top, bottom):
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
-    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
+    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2", ("d3 == 0", "d191 + d193", "d192 + d193")) + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends.
         sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when="d6 != 0 & !(%s)" % PIN_POINT) + [
@@ -812,7 +812,7 @@ def b_plate_solid(top, bottom):
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
                     **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
-    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2") + [
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2", ("d9 == 0", "d265 + d267", "d266 + d267")) + [
         # The simplified gate's support-pin bushings stand up into the plate from its lower face
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
@@ -1035,12 +1035,21 @@ def reaching_holes(top, place, firsts, name, when=None):
     return holes
 
 
-def pry_slots(face, inward, depth, width, half_y):
+def pry_slots(face, inward, depth, width, half_y, pocket=None):
     """The pry slots: a notch `width` long, half as far into the plate and `depth` deep at the
     middle of each edge along x of the face where the plate parts from its neighbour, for a
-    bar to part them (clear of the guides near the corners)."""
+    bar to part them (clear of the guides near the corners). With `pocket` (the condition of
+    the plate's pocket in that face, how far it reaches towards +y and towards -y), a slot
+    stands only where the pocket leaves steel at the end: on a narrow base whose pocket runs
+    out of the end there is nothing to pry against."""
+    def when(side):
+        when = "%s > 0 & %s > 0" % (depth, width)
+        if pocket:
+            cut, reach = pocket[0], pocket[1 if side == "YP" else 2]
+            when += " & (!(%s) | %s + %s / 2 <= %s)" % (cut, reach, width, half_y)
+        return when
     return [("PRY_SLOT_%s" % side, {
-        "kind": "pocket", "when": "%s > 0 & %s > 0" % (depth, width),
+        "kind": "pocket", "when": when(side),
         "origin": [0, "%s%s" % ("" if side == "YP" else "-", half_y), face],
         "z": [0, 0, inward], "width": width, "length": width, "depth": depth})
         for side in ("YP", "YN")]
@@ -1250,24 +1259,48 @@ def eyebolt_holes(name, top, bottom):
 # The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
 # the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
 # on the side faces, the pry slot in the middle of the end, and the screws the return pins and
-# guides near the corners, at their heights above and below the parting plane: a threaded
-# hole each, drilled at the tap drill past the thread, the thread cut at the screw's size
-# (the thread is no material, so that the screw stands in it without a clash).
+# guides near the corners: a threaded hole each, drilled at the tap drill past the thread, the
+# thread cut at the screw's size (the thread is no material, so that the screw stands in it
+# without a clash).
 STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
                "hole": 5.5}
-STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
+STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+STRAP_DRILL = STRAP_THREAD + 4
+# Each plate's rows the holes' height reads: its place and thickness, its length along y, and
+# its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the
+# plate's side of the parting plane.
+STRAP_PLATES = {
+    "a_plate": {"place": "d12", "thickness": "d13", "length": "d11", "pocket": "d3 == 0", "depth": "d187",
+                "reach": "d192 + d193", "side": 1},
+    "b_plate": {"place": "d14", "thickness": "d15", "length": "d13", "pocket": "d9 == 0", "depth": "d261",
+                "reach": "d266 + d267", "side": -1},
+}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
 SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
 
 
+def strap_screw_height(name, path=""):
+    """How far the strap's screw in plate `name` stands from the parting plane (above it for
+    the A plate, below for the B plate), in the plate's rows (each read through `path`, so
+    that the top assembly reads them from the plate below it): STRAP_SCREW's height, or half
+    the plate where it is thinner, in the steel of the end beside the pocket; where the pocket
+    runs so near the end (on the narrow bases) that the drilled hole would break into it, in
+    the middle of the steel behind the pocket's floor."""
+    rows = {k: re.sub(r"\b(d[0-9]+)\b", r"\1" + path, v) if isinstance(v, str) else v
+            for k, v in STRAP_PLATES[name].items()}
+    return ("%(place)s + if(%(pocket)s & %(length)s / 2 - (%(reach)s) < %(room)s & %(depth)s < %(thickness)s, "
+            "(%(depth)s + %(thickness)s) / 2, min(%(height)s, %(thickness)s / 2))") % dict(
+                rows, room=num(STRAP_DRILL + 2), height=num(STRAP_SCREW["height"]))
+
+
 def strap_screw_holes(name):
     (kind, width), (_, length) = PLATE_GEOMETRY[name][3:5]
-    at = [["%s / 6" % width, "-%s / 2" % length, num(STRAP_SCREW_HEIGHT[name])]]
-    thread = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+    z = strap_screw_height(name)
+    at = [["%s / 6" % width, "-%s / 2" % length, z if STRAP_PLATES[name]["side"] > 0 else "-(%s)" % z]]
     d_ = STRAP_SCREW["diameter"]
-    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=thread + 4, thread_diameter=d_,
-                 thread_depth=thread),
-            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=thread)]
+    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=STRAP_DRILL, thread_diameter=d_,
+                 thread_depth=STRAP_THREAD),
+            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=STRAP_THREAD)]
 
 
 def plate_solid(m, name):
@@ -1289,7 +1322,7 @@ def plate_solid(m, name):
         else:
             kind = "hole" if desc["kind"] == "hole" else "cut"
             m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
-    if name in STRAP_SCREW_HEIGHT:
+    if name in STRAP_PLATES:
         for n, (feature, desc) in enumerate(strap_screw_holes(name)):
             m.feature("hole", feature, fid=STRAP_HOLE_IDS + n)["solid"] = desc
     if name in EYEBOLT_SIZES:
@@ -1310,8 +1343,9 @@ def plate_solid(m, name):
 # are the sizes of the template's directions: a mirrored screw's X and a Y measured from a
 # centre line are given as the formulas give them for that mold base, so that the record's
 # positions land on their side. Flags (0 or 0.1) and counts (/ 10) as the default mold base
-# has them; the owning feature of a pocket row is "POCKET", of an eyebolt row
-# "EYEBOLT_HOLES", of every other row "PLATE".
+# has them; the owning feature of an eyebolt row is "EYEBOLT_HOLES", of every other row
+# "PLATE". The pocket's rows belong to the plate too: the pry slots and the safety strap's
+# threaded holes read them, and a plate whose pocket was taken away keeps them.
 # ---------------------------------------------------------------------------
 
 CONFIG6 = 20  # line 6 of the add-in configuration file
@@ -1558,7 +1592,6 @@ PLATE_DIMENSIONS = {
     "space_block_r": lambda: space_block_rows(True),
     "space_block_l": lambda: space_block_rows(False),
 }
-POCKET_ROWS = {"a_plate": range(187, 194), "b_plate": range(261, 268)}
 EYEBOLT_ROWS = {"a_plate": {5, 199, 200, 203, 204, 207, 208, 211, 212},
                 "b_plate": {11, 273, 274, 277, 278, 281, 282, 285, 286}}
 
@@ -1575,9 +1608,7 @@ def plate_dimensions(name, customer):
         symbol = d(symbol)
         number = int(symbol[1:]) if re.fullmatch(r"d(0|[1-9][0-9]*)", symbol) else None  # not "d012"
         owner = "PLATE"
-        if number in POCKET_ROWS.get(name, ()):
-            owner = "POCKET"
-        elif number in EYEBOLT_ROWS.get(name, ()):
+        if number in EYEBOLT_ROWS.get(name, ()):
             owner = "EYEBOLT_HOLES"
         rows.append((symbol, value, owner, "angular" if (name, symbol) in ANGLES else None))
     return rows
@@ -2286,6 +2317,9 @@ def top_asm():
     m.relations.append("d110 = d0:49 / 3")
     constrained(m, 101, [("align", "49:ADTM4", "MOUNT", None), ("align", "49:TOP", "TOP", None),
                          ("align_offset", "49:FRONT", "FRONT", "d110")])
+    # Its screws at the heights of the A and B plates' threaded holes, read from the plates.
+    m.relations += ["d10:101 = %s" % strap_screw_height("a_plate", ":46:41:50"),
+                    "d11:101 = -(%s)" % strap_screw_height("b_plate", ":47:46:64")]
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
@@ -2567,28 +2601,38 @@ def safety_strap_asm():
     inner face; TOP, the parting plane; FRONT, the middle of its width), which the top
     assembly aligns with the mold's edge ADTM1, its parting plane and its centre plane: the
     strap on the mold's side, one screw through it into the A plate and one into the B plate,
-    each with its head on the strap's outer face."""
+    each with its head on the strap's outer face, d10 above and d11 below the parting plane
+    (the top assembly's relations put them at the plates' threaded holes); the strap reaches
+    as far past each screw as the screws stand apart from the parting plane by default."""
     m = assembly("safety_strap", "Safety_Strap")
     m.param("TYPE", "1").param("H_TP", "0")
     m.plane("MOUNT", ORIGIN, X)
     m.plane("TOP", ORIGIN, Z)
     m.plane("FRONT", ORIGIN, Y)
     m.component(100, "safety_strap.prt")
-    for fid, z in ((101, STRAP_SCREW["height"]), (102, -STRAP_SCREW["height"])):
+    height = STRAP_SCREW["height"]
+    for fid, z, symbol in ((101, height, "d10"), (102, -height, "d11")):
         m.feature("component", "SCREW_SMP", fid, component={
             "model": "screw_smp.prt", "placement": {"origin": vec((STRAP_SCREW["strap"], 0, z)), "x": [0, 1, 0],
                                                     "y": [0, 0, 1], "z": [1, 0, 0]}})
+        # The screw's TOP (under its head) on the strap's outer face, its FRONT (along its
+        # axis) at its height, its RIGHT on the strap's middle.
+        constrained(m, fid, [("align_offset", "MOUNT", "TOP", STRAP_SCREW["strap"]),
+                             ("align_offset", "TOP", "FRONT", symbol), ("align", "FRONT", "RIGHT", None)])
+    m.dims([("d10", height, "TOP"), ("d11", -height, "TOP")])
+    m.relations += ["d2:100 = d10", "d3:100 = d11", "d0:100 = 2 * max(d10, -d11) + %s" % num(2 * (50 - height))]
     return m
 
 
 def safety_strap_part():
     """The strap lies on the mold's side across the parting line: its inner face at x 0, its
     length (d0) along Z and its width (d1) along Y centred on its frame, a clearance hole for
-    each of its screws."""
+    each of its screws, d2 above and d3 below its frame."""
+    height = STRAP_SCREW["height"]
     m = simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (STRAP_SCREW["strap"], 40, 50),
-                    [("d0", 100, "z"), ("d1", 80, "y")], body="STRAP")
+                    [("d0", 100, "z"), ("d1", 80, "y"), ("d2", height), ("d3", -height)], body="STRAP")
     m.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [[STRAP_SCREW["strap"], 0, z] for z in (STRAP_SCREW["height"], -STRAP_SCREW["height"])],
+        "kind": "hole", "at": [[STRAP_SCREW["strap"], 0, "d2"], [STRAP_SCREW["strap"], 0, "d3"]],
         "direction": [-1, 0, 0], "diameter": STRAP_SCREW["hole"]}
     return m
 

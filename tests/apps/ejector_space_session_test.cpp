@@ -40,11 +40,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\nrun MoldBaseDF\n") +
-            (b.gate ? std::string("select 2012 ") + b.gate + "\n" : std::string()) +
-            "select 2015 " + b.width + "\nselect 2016 " + b.length +
-            "\nclick IDOK\n" +
+        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "") +
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +
                             "\nclick 1\npick point SPP1 50\nclick 2\n"
                       : std::string()) +
