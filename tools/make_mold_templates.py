@@ -768,7 +768,7 @@ def a_plate_solid(top, bottom):
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
-    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2") + [
+    ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2", ("d3 == 0", "d191 + d193", "d192 + d193")) + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends.
         sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
@@ -814,7 +814,7 @@ def b_plate_solid(top, bottom):
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
                     **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
-    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2") + [
+    ] + pry_slots(top, -1, "d268", "d269", "d13 / 2", ("d9 == 0", "d265 + d267", "d266 + d267")) + [
         # The simplified gate's support-pin bushings stand up into the plate from its lower face
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
@@ -958,8 +958,8 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        # It stands under the limit pin, at fractions of return pin 1's place (d29, d30).
-        hole("LIMIT_PIN_SCREW_HOLE", [["d29 * %s" % num(LIMIT_PIN_AT_RP[0]), "d30 * %s" % num(LIMIT_PIN_AT_RP[1]), bottom]],
+        # It stands under the limit pin, where the build places it (LimitPin_X, LimitPin_Y).
+        hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
              LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
@@ -1077,12 +1077,21 @@ def reaching_holes(top, place, firsts, name, when=None):
     return holes
 
 
-def pry_slots(face, inward, depth, width, half_y):
+def pry_slots(face, inward, depth, width, half_y, pocket=None):
     """The pry slots: a notch `width` long, half as far into the plate and `depth` deep at the
     middle of each edge along x of the face where the plate parts from its neighbour, for a
-    bar to part them (clear of the guides near the corners)."""
+    bar to part them (clear of the guides near the corners). With `pocket` (the condition of
+    the plate's pocket in that face, how far it reaches towards +y and towards -y), a slot
+    stands only where the pocket leaves steel at the end: on a narrow base whose pocket runs
+    out of the end there is nothing to pry against."""
+    def when(side):
+        when = "%s > 0 & %s > 0" % (depth, width)
+        if pocket:
+            cut, reach = pocket[0], pocket[1 if side == "YP" else 2]
+            when += " & (!(%s) | %s + %s / 2 <= %s)" % (cut, reach, width, half_y)
+        return when
     return [("PRY_SLOT_%s" % side, {
-        "kind": "pocket", "when": "%s > 0 & %s > 0" % (depth, width),
+        "kind": "pocket", "when": when(side),
         "origin": [0, "%s%s" % ("" if side == "YP" else "-", half_y), face],
         "z": [0, 0, inward], "width": width, "length": width, "depth": depth})
         for side in ("YP", "YN")]
@@ -1292,12 +1301,22 @@ def eyebolt_holes(name, top, bottom):
 # The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
 # the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
 # on the side faces, the pry slot in the middle of the end, and the screws the return pins and
-# guides near the corners, at their heights above and below the parting plane: a threaded
-# hole each, drilled at the tap drill past the thread, the thread cut at the screw's size
-# (the thread is no material, so that the screw stands in it without a clash).
+# guides near the corners: a threaded hole each, drilled at the tap drill past the thread, the
+# thread cut at the screw's size (the thread is no material, so that the screw stands in it
+# without a clash).
 STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
                "hole": 5.5}
-STRAP_SCREW_HEIGHT = {"a_plate": STRAP_SCREW["height"], "b_plate": -STRAP_SCREW["height"]}
+STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+STRAP_DRILL = STRAP_THREAD + 4
+# Each plate's rows the holes' height reads: its place and thickness, its length along y, and
+# its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the
+# plate's side of the parting plane.
+STRAP_PLATES = {
+    "a_plate": {"place": "d12", "thickness": "d13", "length": "d11", "pocket": "d3 == 0", "depth": "d187",
+                "reach": "d192 + d193", "side": 1},
+    "b_plate": {"place": "d14", "thickness": "d15", "length": "d13", "pocket": "d9 == 0", "depth": "d261",
+                "reach": "d266 + d267", "side": -1},
+}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
 SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
 # The sprue bushing's wider seats, below the plates' highest id, so that the ids the host
@@ -1305,14 +1324,28 @@ SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
 SPRUE_SEAT_IDS = EYEBOLT_HOLE_IDS + 40
 
 
+def strap_screw_height(name, path=""):
+    """How far the strap's screw in plate `name` stands from the parting plane (above it for
+    the A plate, below for the B plate), in the plate's rows (each read through `path`, so
+    that the top assembly reads them from the plate below it): STRAP_SCREW's height, or half
+    the plate where it is thinner, in the steel of the end beside the pocket; where the pocket
+    runs so near the end (on the narrow bases) that the drilled hole would break into it, in
+    the middle of the steel behind the pocket's floor."""
+    rows = {k: re.sub(r"\b(d[0-9]+)\b", r"\1" + path, v) if isinstance(v, str) else v
+            for k, v in STRAP_PLATES[name].items()}
+    return ("%(place)s + if(%(pocket)s & %(length)s / 2 - (%(reach)s) < %(room)s & %(depth)s < %(thickness)s, "
+            "(%(depth)s + %(thickness)s) / 2, min(%(height)s, %(thickness)s / 2))") % dict(
+                rows, room=num(STRAP_DRILL + 2), height=num(STRAP_SCREW["height"]))
+
+
 def strap_screw_holes(name):
     (kind, width), (_, length) = PLATE_GEOMETRY[name][3:5]
-    at = [["%s / 6" % width, "-%s / 2" % length, num(STRAP_SCREW_HEIGHT[name])]]
-    thread = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+    z = strap_screw_height(name)
+    at = [["%s / 6" % width, "-%s / 2" % length, z if STRAP_PLATES[name]["side"] > 0 else "-(%s)" % z]]
     d_ = STRAP_SCREW["diameter"]
-    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=thread + 4, thread_diameter=d_,
-                 thread_depth=thread),
-            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=thread)]
+    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=STRAP_DRILL, thread_diameter=d_,
+                 thread_depth=STRAP_THREAD),
+            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=STRAP_THREAD)]
 
 
 def plate_solid(m, name):
@@ -1334,7 +1367,7 @@ def plate_solid(m, name):
         else:
             kind = "hole" if desc["kind"] == "hole" else "cut"
             m.feature(kind, feature, fid=PLATE_HOLE_IDS + n)["solid"] = desc
-    if name in STRAP_SCREW_HEIGHT:
+    if name in STRAP_PLATES:
         for n, (feature, desc) in enumerate(strap_screw_holes(name)):
             m.feature("hole", feature, fid=STRAP_HOLE_IDS + n)["solid"] = desc
     if name in EYEBOLT_SIZES:
@@ -1358,8 +1391,9 @@ def plate_solid(m, name):
 # are the sizes of the template's directions: a mirrored screw's X and a Y measured from a
 # centre line are given as the formulas give them for that mold base, so that the record's
 # positions land on their side. Flags (0 or 0.1) and counts (/ 10) as the default mold base
-# has them; the owning feature of a pocket row is "POCKET", of an eyebolt row
-# "EYEBOLT_HOLES", of every other row "PLATE".
+# has them; the owning feature of an eyebolt row is "EYEBOLT_HOLES", of every other row
+# "PLATE". The pocket's rows belong to the plate too: the pry slots and the safety strap's
+# threaded holes read them, and a plate whose pocket was taken away keeps them.
 # ---------------------------------------------------------------------------
 
 CONFIG6 = 20  # line 6 of the add-in configuration file
@@ -1497,7 +1531,7 @@ def erp_rows():
     rows = [(0, 0.4), (1, 0), (2, 0.4), (3, 0.8), (4, 0.1), (5, 0), (6, 0), (12, 100), (13, 15)]
     rows += ejector_layout_rows()
     rows += [(28, 16)] + run(29, RP_XY) + [(37, 6), (38, 20.5), (40, 16)] + run(41, RP56) + [(45, 6), (46, 20.5)]
-    rows += [(48, 28)]
+    rows += [(48, 28), ("LimitPin_X", LIMIT_PIN_AT[0]), ("LimitPin_Y", LIMIT_PIN_AT[1])]
     for x in (49, 54, 51, 56):
         rows += run(x, EGP_XY)
     rows += run(59, [32, 0, 32, 0]) + [(63, HALF_L), (64, 15), (65, 15)]
@@ -1606,7 +1640,6 @@ PLATE_DIMENSIONS = {
     "space_block_r": lambda: space_block_rows(True),
     "space_block_l": lambda: space_block_rows(False),
 }
-POCKET_ROWS = {"a_plate": range(187, 194), "b_plate": range(261, 268)}
 EYEBOLT_ROWS = {"a_plate": {5, 199, 200, 203, 204, 207, 208, 211, 212},
                 "b_plate": {11, 273, 274, 277, 278, 281, 282, 285, 286}}
 
@@ -1623,9 +1656,7 @@ def plate_dimensions(name, customer):
         symbol = d(symbol)
         number = int(symbol[1:]) if re.fullmatch(r"d(0|[1-9][0-9]*)", symbol) else None  # not "d012"
         owner = "PLATE"
-        if number in POCKET_ROWS.get(name, ()):
-            owner = "POCKET"
-        elif number in EYEBOLT_ROWS.get(name, ()):
+        if number in EYEBOLT_ROWS.get(name, ()):
             owner = "EYEBOLT_HOLES"
         rows.append((symbol, value, owner, "angular" if (name, symbol) in ANGLES else None))
     return rows
@@ -2085,16 +2116,16 @@ def core_comp_asm(customer):
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
-# The support pillars' points, on the bottom clamp plate between the space blocks: each at
-# half the return pins' distance from the middle across and three fifths of it along, in the
-# four quarters (SPP1 on the side of return pin 1), so that they follow the return pins on
-# every base, as the build places them from the record. There they stand clear of the ejector
-# guide pins and their bushes, the ejector plates' screws, the return pins with their springs
-# and stop pins, the limit pin and the guide rod (below) and the ejector points of the
-# template's core, for pillars 30 across (25 on the bases 150 and 180 wide).
+# The support pillars' points, on the bottom clamp plate between the space blocks, in the
+# four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
+# core_else's parameters. The build writes them for its base (with the limit pin's place),
+# clear of the ejector guide bushes' heads, the ejector plates' screws, the return pins with
+# their springs and stop pins, the limit pin and the guide rod; the template's are half its
+# return pins' distance from the middle across and three fifths of it along, which the build
+# keeps where they are clear.
 PILLAR_FRACTIONS = (0.5, 0.6)
-PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_FRACTIONS[0] * RP_XY[0], sy * PILLAR_FRACTIONS[1] * RP_XY[1]))
-                 for n, (sx, sy) in enumerate(QUADRANTS, 1)]
+PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
+PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
 def core_else_asm(customer, spare):
@@ -2112,6 +2143,11 @@ def core_else_asm(customer, spare):
         # Whether the spring on the return pins stands: the build sets NO on a base where no
         # spring of the catalogue fits round the return pins clear of the space blocks.
         m.param("RP_SPRING", "YES")
+        # Where the limit pin (the guide rod across the middle from it) and the support
+        # pillars' points stand in the first quarter: the build writes the places that keep
+        # them clear on its base; the template's are fractions of its return pins' places.
+        m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
+        m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2131,8 +2167,7 @@ def core_else_asm(customer, spare):
         for n, (name, (x, y)) in enumerate(PILLAR_POINTS):
             rows += [("d%d" % (40 + 2 * n), abs(x), "PILLAR_PNTS", None, drive(name, "+x" if x > 0 else "-x")),
                      ("d%d" % (41 + 2 * n), abs(y), "PILLAR_PNTS", None, drive(name, "+y" if y > 0 else "-y"))]
-            m.relations += ["d%d = d22 * %s" % (40 + 2 * n, num(PILLAR_FRACTIONS[0])),
-                            "d%d = d23 * %s" % (41 + 2 * n, num(PILLAR_FRACTIONS[1]))]
+            m.relations += ["d%d = PILLAR_X" % (40 + 2 * n), "d%d = PILLAR_Y" % (41 + 2 * n)]
         m.dims(rows)
     else:
         # No ejector parts, but the datums the top assembly's relations set.
@@ -2140,20 +2175,16 @@ def core_else_asm(customer, spare):
     return m
 
 
-# Where the ejector side's parts of core_else stand in plan, each following the return pins'
-# axes as the build places them from the record, so that on every base of the catalogue (150
-# to 450 wide) they stand in the ejector space clear of the space blocks, the ejector guide
-# pins and their bushes, the return pins and the pillars' points, and on the template's base
-# and 350 x 400 clear of the core's ejector points: the stop pin under return pin 1 and the
-# spring on the return pins round it; the limit pin (its screw below it) at three eighths of
+# Where the ejector side's parts of core_else stand in plan: the stop pin under return pin 1
+# and the spring on the return pins round it; the limit pin (its screw below it) at
+# LIMIT_PIN_X across and LIMIT_PIN_Y along, core_else's parameters, and the spring on the
+# guide rod with its rod across the middle from it, on the limit pin's side along, so that the
+# template's lifter (on the other side) keeps clear of it. The build writes the limit pin's
+# place for its base, clear of the space blocks, the ejector guide bushes, the return pins,
+# the ejector plates' screws and the pillars' points; the template's is three eighths of
 # return pin 1's distance from the middle across and three sixteenths of it along
-# (LIMIT_PIN_AT_RP, fractions of return pin 1's place), off the column of the return pins,
-# where the ejector plates' screws stand; the spring on the guide rod with its rod across the
-# middle from it, at the same fractions of return pin 3's distance across and return pin 1's
-# along: on the limit pin's side along, so that the template's lifter (on the other side)
-# keeps clear of it.
+# (LIMIT_PIN_AT_RP), off the column of the return pins, where the ejector plates' screws stand.
 LIMIT_PIN_AT_RP = (0.375, 0.1875)
-GUIDE_ROD_AT = LIMIT_PIN_AT_RP
 LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
 # The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
 # it stands under the plate over the space blocks on every base of the catalogue until the
@@ -2250,7 +2281,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
-    m.relations += ["d33 = d23 * %s" % num(LIMIT_PIN_AT_RP[1]), "d35 = d22 * %s" % num(LIMIT_PIN_AT_RP[0])]
+    m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
@@ -2259,11 +2290,11 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
-    # The spring on the guide rod and the rod stand on an axis of their own (GUIDE_ROD_AT), d34
+    # The spring on the guide rod and the rod stand on an axis of their own, d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
-    m.dims([("d32", RP_XY[1] * (1 + GUIDE_ROD_AT[1]), "RP3_Y"), ("d34", RP_XY[0] * (1 - GUIDE_ROD_AT[0]), "RP3_X")])
-    m.relations += ["d32 = d25 * %s" % num(1 + GUIDE_ROD_AT[1]), "d34 = d24 * %s" % num(1 - GUIDE_ROD_AT[0])]
+    m.dims([("d32", RP_XY[1] + LIMIT_PIN_AT[1], "RP3_Y"), ("d34", RP_XY[0] - LIMIT_PIN_AT[0], "RP3_X")])
+    m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
@@ -2369,6 +2400,9 @@ def top_asm():
     m.relations.append("d110 = d0:49 / 3")
     constrained(m, 101, [("align", "49:ADTM4", "MOUNT", None), ("align", "49:TOP", "TOP", None),
                          ("align_offset", "49:FRONT", "FRONT", "d110")])
+    # Its screws at the heights of the A and B plates' threaded holes, read from the plates.
+    m.relations += ["d10:101 = %s" % strap_screw_height("a_plate", ":46:41:50"),
+                    "d11:101 = -(%s)" % strap_screw_height("b_plate", ":47:46:64")]
     m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
@@ -2650,28 +2684,38 @@ def safety_strap_asm():
     inner face; TOP, the parting plane; FRONT, the middle of its width), which the top
     assembly aligns with the mold's edge ADTM1, its parting plane and its centre plane: the
     strap on the mold's side, one screw through it into the A plate and one into the B plate,
-    each with its head on the strap's outer face."""
+    each with its head on the strap's outer face, d10 above and d11 below the parting plane
+    (the top assembly's relations put them at the plates' threaded holes); the strap reaches
+    as far past each screw as the screws stand apart from the parting plane by default."""
     m = assembly("safety_strap", "Safety_Strap")
     m.param("TYPE", "1").param("H_TP", "0")
     m.plane("MOUNT", ORIGIN, X)
     m.plane("TOP", ORIGIN, Z)
     m.plane("FRONT", ORIGIN, Y)
     m.component(100, "safety_strap.prt")
-    for fid, z in ((101, STRAP_SCREW["height"]), (102, -STRAP_SCREW["height"])):
+    height = STRAP_SCREW["height"]
+    for fid, z, symbol in ((101, height, "d10"), (102, -height, "d11")):
         m.feature("component", "SCREW_SMP", fid, component={
             "model": "screw_smp.prt", "placement": {"origin": vec((STRAP_SCREW["strap"], 0, z)), "x": [0, 1, 0],
                                                     "y": [0, 0, 1], "z": [1, 0, 0]}})
+        # The screw's TOP (under its head) on the strap's outer face, its FRONT (along its
+        # axis) at its height, its RIGHT on the strap's middle.
+        constrained(m, fid, [("align_offset", "MOUNT", "TOP", STRAP_SCREW["strap"]),
+                             ("align_offset", "TOP", "FRONT", symbol), ("align", "FRONT", "RIGHT", None)])
+    m.dims([("d10", height, "TOP"), ("d11", -height, "TOP")])
+    m.relations += ["d2:100 = d10", "d3:100 = d11", "d0:100 = 2 * max(d10, -d11) + %s" % num(2 * (50 - height))]
     return m
 
 
 def safety_strap_part():
     """The strap lies on the mold's side across the parting line: its inner face at x 0, its
     length (d0) along Z and its width (d1) along Y centred on its frame, a clearance hole for
-    each of its screws."""
+    each of its screws, d2 above and d3 below its frame."""
+    height = STRAP_SCREW["height"]
     m = simple_part("safety_strap", "Safety_Strap", (0, -40, -50), (STRAP_SCREW["strap"], 40, 50),
-                    [("d0", 100, "z"), ("d1", 80, "y")], body="STRAP")
+                    [("d0", 100, "z"), ("d1", 80, "y"), ("d2", height), ("d3", -height)], body="STRAP")
     m.feature("hole", "SCREW_HOLES")["solid"] = {
-        "kind": "hole", "at": [[STRAP_SCREW["strap"], 0, z] for z in (STRAP_SCREW["height"], -STRAP_SCREW["height"])],
+        "kind": "hole", "at": [[STRAP_SCREW["strap"], 0, "d2"], [STRAP_SCREW["strap"], 0, "d3"]],
         "direction": [-1, 0, 0], "diameter": STRAP_SCREW["hole"]}
     return m
 
@@ -3277,10 +3321,12 @@ def slider_models():
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
     # in the B plate, the locking block, the angular pins and their holders in the A plate),
     # and the way the body travels outwards (+x) over its stroke, so that it can slide out;
-    # the adjustment plates the placers fasten to its back later and the center rails under
-    # it go with it, so the rail's groove in the B plate runs on by the stroke.
+    # the adjustment plates the placers fasten to its back later and the wear plates and
+    # center rails screwed under it go with it, so their grooves in the B plate run on by the
+    # stroke.
     cut_quilt(slider, outline={"components": "all",
                                "travel": {"components": [48], "groups": ["SAP_H", "SAP_V", "CENTER_RAIL"],
+                                          "descriptions": ["Wear Plate"],
                                           "along": [1, 0, 0],
                                           "dimension": "STROKE"}})
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]

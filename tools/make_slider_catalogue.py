@@ -40,6 +40,7 @@ The folders component_info/slider/ and component_info/balance_plt/ are written a
 the tables no longer name are removed.
 """
 
+import math
 import os
 import sys
 
@@ -274,17 +275,20 @@ def design_rows(v):
     return [(v[f] if isinstance(v[f], str) else g(v[f]), d) for f, d in FIELDS]
 
 
-# The defaults of a new slider: 80 x 60, two pins of 16 in a holder of type A, a locking
-# block of type A and 40 wide, rails of section 2012 and 100 long on both sides.
-DEFAULT_BODY = {"SL_L": 80, "SL_W": 60, "SL_H1": 40, "SL_H2": 30, "STROKE": 15, "QTY_AGP": "2", "AGP_ANGLE": 15,
-                "SL_TAPER_LOC": 25, "AGP_LOC": 30, "SL_FLAT_H": 10, "SL_SAP_H": 5, "AGP1_LOC": 20, "AGP_DIST": 20,
+# The defaults of a new slider: 80 x 100, two pins of 16 in a holder of type A, a locking
+# block of type A and 40 wide, rails of section 2012 and 100 long on both sides. Each pin has
+# a holder of its own, 44 wide across the slider and centred on it: the pins stand 25 either
+# side of the middle, 50 apart, so that the holders stand 6 apart and 3 in from the body's
+# sides.
+DEFAULT_BODY = {"SL_L": 80, "SL_W": 100, "SL_H1": 40, "SL_H2": 30, "STROKE": 15, "QTY_AGP": "2", "AGP_ANGLE": 15,
+                "SL_TAPER_LOC": 25, "AGP_LOC": 30, "SL_FLAT_H": 10, "SL_SAP_H": 5, "AGP1_LOC": 25, "AGP_DIST": 50,
                 "SL_BOTTOM_ANG": 90, "SL_SIDE_ANG": 3, "GUIDERAIL_L": "YES", "GUIDERAIL_R": "YES",
                 "LOCKING_BLOCK": "YES", "AGP_HOLDER": "YES", "AGPIN_TYPE": "带托(Z)", "AGPIN_H": 40, "GR_H": 5}
 # The saved design of the example session (examples/slider.tarnis), which saves it again as
 # the designer makes it there: a longer slider of 100 x 60 with a stroke of 20, one straight
 # pin of 20 in a holder of type C, a locking block of type B and 50 wide, rails of section
 # 2515 and 125 long.
-EXAMPLE_BODY = dict(DEFAULT_BODY, SL_L=100, STROKE=20, QTY_AGP="1", AGP_ANGLE=18, AGP_LOC=35, AGP1_LOC=0,
+EXAMPLE_BODY = dict(DEFAULT_BODY, SL_L=100, SL_W=60, STROKE=20, QTY_AGP="1", AGP_ANGLE=18, AGP_LOC=35, AGP1_LOC=0,
                     AGPIN_TYPE="直身", AGPIN_H=45, GR_H=6)
 DESIGNS = [("slider_a.txt", design(DEFAULT_BODY, 16, "A", "Type_A", 40, (20, 12), 100)),
            (os.path.join("UserDFSlider", "示例", "SLA_10060.txt"),
@@ -316,7 +320,8 @@ def proposed_length(install, flat, d, t):
 
 
 # Wear plates by width and length: thin ones (6) on countersunk screws of 5, the others on
-# cap screws of 6; two screws up to a length of 80, four beyond.
+# cap screws of 6; two screws up to a length of 80, four beyond where the width takes two
+# rows of heads (plate_rows).
 WEAR_PLATES = [(20, 60), (20, 80), (25, 80), (25, 100), (30, 100), (30, 120), (40, 120), (40, 150), (50, 150),
                (50, 200)]
 # Adjustment plates: thicker, on cap screws (countersunk ones on the narrowest).
@@ -328,11 +333,27 @@ STOCK_RAILS = {(16, 80), (20, 100), (25, 120), (30, 150)}
 BALANCE_PLATES = [(25, 50), (30, 60), (40, 80), (50, 100), (60, 120)]
 
 
+def head_recess(install, flat, d):
+    """The diameter of a screw's head recess in the plate: line 8 of the screw data, a cap
+    screw's counterbore or a flat screw's countersink, in the column of the diameter."""
+    folder = os.path.join(install, "component_info", "screw", *(["flat_screw"] if flat else []))
+    with open(os.path.join(folder, "flatscrew_Data.txt" if flat else "ScrewData.txt"), encoding="utf-8") as f:
+        lines = [line.split() for line in f]
+    return float(lines[7][lines[0].index(g(d))])
+
+
 def plate_rows(install, w, l, t, flat, d):
-    n = 2 if l <= 80 else 4
+    """Two screws across a diagonal up to a length of 80, four beyond: two rows across the
+    width, a in from either side, where the plate is wide enough for the two rows' head
+    recesses to stand 2 apart and 1.5 in from the sides; a narrower plate keeps two."""
+    recess = head_recess(install, flat, d)
+    a = min(8 if w <= 25 else 10, math.floor((w - recess - 2) / 2))
+    n = 4 if l > 80 and a >= recess / 2 + 1.5 else 2
+    if n == 2:
+        a = 8 if w <= 25 else 10
     return [(w, "  Width of the Plate"), (l, "  Length of the Plate"), (t, "  Thickness of the Plate"),
             (n, "  Quantity of the Screw (x 10 of the model's d0)"),
-            (8 if w <= 25 else 10, "  Location a of the Screw Holes"),
+            (a, "  Location a of the Screw Holes"),
             (12 if l <= 80 else 15, "  Location b of the Screw Holes"),
             ("YES" if flat else "NO", "  Flat head screws (NO: cap screws)"), (d, "  Diameter of the Screw"),
             (proposed_length(install, flat, d, t), "  Length of the Screw")]

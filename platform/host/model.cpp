@@ -288,6 +288,36 @@ bool Model::RemoveFeature(int id) {
   for (auto& group : groups)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());
+  // A dimension of another feature that drives or measures from an item the feature took
+  // along (a pocket's depth driving the pocket's floor), or turns the component it was, keeps
+  // its value but drives nothing it lost: the model stays one its file can hold and read back.
+  auto gone_name = [this](const std::string& name) {
+    int axis = 0;
+    bool max_side = false;
+    return !name.empty() && !BoxFaceFromName(name, &axis, &max_side) && !FindDrivenDatum(*this, name);
+  };
+  for (auto& d : dimensions) {
+    Drive& drive = d.drive;
+    switch (drive.kind) {
+      case DriveKind::Datum:
+        if (gone_name(drive.datum) || gone_name(drive.from)) drive = Drive();
+        break;
+      case DriveKind::Face:
+        if (gone_name(drive.from)) drive = Drive();
+        break;
+      case DriveKind::Turn:
+        if (!FindItemByName(drive.about, ItemType::Axis)) {
+          drive = Drive();
+          break;
+        }
+        drive.turned.erase(std::remove_if(drive.turned.begin(), drive.turned.end(), gone_name), drive.turned.end());
+        drive.components.erase(std::remove(drive.components.begin(), drive.components.end(), id),
+                               drive.components.end());
+        break;
+      default:
+        break;
+    }
+  }
   modified = true;
   return true;
 }

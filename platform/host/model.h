@@ -156,6 +156,9 @@ struct GeomItem {
   // The components UDF groups of these names (upper case) brought travel too: parts fastened to
   // the travelling body later, by a placer (a slider's adjustment plates on its back).
   std::vector<std::string> travel_groups;
+  // And the components whose model's DESCRIPTION is one of these: parts a placer fastened to
+  // the travelling body later without a group (a slider's wear plates under it).
+  std::vector<std::string> travel_descriptions;
   Vec3 travel_along{1, 0, 0};
   std::string travel_dimension;
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate

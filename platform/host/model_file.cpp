@@ -181,7 +181,7 @@ class Reader : public JsonReader {
     if (travel == j.end()) return true;
     const std::string tat = at + ".travel";
     if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
-    if (!Keys(*travel, tat, {"components", "groups", "along", "dimension"}) ||
+    if (!Keys(*travel, tat, {"components", "groups", "descriptions", "along", "dimension"}) ||
         !Vector(*travel, "along", tat, &item->travel_along) ||
         !Text(*travel, "dimension", tat, &item->travel_dimension, true))
       return false;
@@ -191,18 +191,29 @@ class Reader : public JsonReader {
     const auto components = travel->find("components");
     if (!ClosedOffIds(components == travel->end() ? json() : *components, tat, "components", *item, &item->travel))
       return false;
-    if (const auto groups = travel->find("groups"); groups != travel->end()) {
-      if (!groups->is_array() || groups->empty() || groups->size() > 16)
-        return Fail(tat, "\"groups\" is a list of 1 to 16 UDF names");
-      for (const json& name : *groups) {
-        if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > 31)
-          return Fail(tat, "a UDF name is a text of 1 to 31 characters");
-        std::string upper = name.get<std::string>();
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (std::find(item->travel_groups.begin(), item->travel_groups.end(), upper) != item->travel_groups.end())
-          return Fail(tat, "UDF " + upper + " twice");
-        item->travel_groups.push_back(upper);
-      }
+    return TravelNames(*travel, tat, "groups", "UDF", "UDF names", 31, true, &item->travel_groups) &&
+           TravelNames(*travel, tat, "descriptions", "description", "model descriptions", 79, false,
+                       &item->travel_descriptions);
+  }
+
+  // A travel's list `key` of names (1 to 16, each once, of 1 to `longest` characters; upper
+  // case when `upper`), when it is there.
+  bool TravelNames(const json& travel, const std::string& tat, const char* key, const char* one, const char* many,
+                   size_t longest, bool upper, std::vector<std::string>* names) {
+    const auto list = travel.find(key);
+    if (list == travel.end()) return true;
+    if (!list->is_array() || list->empty() || list->size() > 16)
+      return Fail(tat, std::string("\"") + key + "\" is a list of 1 to 16 " + many);
+    for (const json& name : *list) {
+      if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > longest)
+        return Fail(tat, std::string("a name in \"") + key + "\" is a text of 1 to " + std::to_string(longest) +
+                             " characters");
+      std::string text = name.get<std::string>();
+      if (upper)
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (std::find(names->begin(), names->end(), text) != names->end())
+        return Fail(tat, std::string(one) + " " + text + " twice");
+      names->push_back(text);
     }
     return true;
   }
@@ -1082,6 +1093,7 @@ void WriteItem(Sink& out, const GeomItem& item) {
       out.Begin("travel");
       out.Put("components", item.travel);
       if (!item.travel_groups.empty()) out.Put("groups", item.travel_groups);
+      if (!item.travel_descriptions.empty()) out.Put("descriptions", item.travel_descriptions);
       out.Put("along", item.travel_along);
       out.Put("dimension", item.travel_dimension);
       out.End();

@@ -1529,6 +1529,10 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
       if (const UdfGroup* group = assembly->FindGroup(f->group_id))
         travels = std::find(quilt->travel_groups.begin(), quilt->travel_groups.end(), group->name) !=
                   quilt->travel_groups.end();
+    if (quilt && !travels && !quilt->travel_descriptions.empty() && f->component && f->component->model)
+      if (const Parameter* description = f->component->model->FindParameter("DESCRIPTION"))
+        travels = std::find(quilt->travel_descriptions.begin(), quilt->travel_descriptions.end(),
+                            description->value.text) != quilt->travel_descriptions.end();
     const bool tight = quilt && std::find(quilt->tight.begin(), quilt->tight.end(), f->id) != quilt->tight.end();
     AddBodiesOf(*f, solid::Frame(), tight ? 0.0 : clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
   }

@@ -1,11 +1,11 @@
-// The parts of the ejector space on narrow bases, as a designer builds them: the project's mold
-// base rebuilt to 150 x 150, 150 x 200 and 200 x 250, support pillars placed at the points
-// core_else offers for them (none on 150 x 150, whose ejector space has no room for four beside
-// the ejector guide bushes), then the mold check and the clashes of the whole mold. The stop pin, the
-// limit pin with its screw, the return springs with the guide rod and the pillars follow the
-// base's return pins, so that they stand in the ejector space, clear of the space blocks, the
-// ejector guide pins and their bushes and the return pins; the spring on the return pins is
-// one that clears its pin and the space block beside it.
+// The parts of the ejector space on the bases of the catalogue, as a designer builds them: the
+// project's mold base rebuilt to another size (and gate), support pillars placed at the points
+// core_else offers for them, then the mold check and the clashes of the whole mold. The build
+// places the limit pin with its screw, the guide rod with its spring and the pillars' points
+// where the base leaves them room, clear of the space blocks, the return pins with their stop
+// pin and spring, the ejector guide bushes' heads, the ejector plates' screws and each other;
+// the spring on the return pins is one that clears its pin and the space block beside it. The
+// pin-point bases' return pins stand further in along the length than the other gates'.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,24 +17,30 @@
 namespace {
 
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
+  const char* const kSpring25 = "  d2 = 25\n  d3 = 4.2\n  d4 = 6.25\n";
   const struct {
+    const char* gate;  // the gate type chosen in the dialog, null for the sample's
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
-    const char* spring;  // the spring the build puts round the return pins: its outer diameter and section
+    const char* spring;  // the spring the build puts round the return pins (outer diameter and
+                         // section), null for none
   } bases[] = {
-      {"150", "150", nullptr, "  d2 = 25\n  d3 = 4.2\n  d4 = 6.25\n"},
-      {"150", "200", "25", "  d2 = 25\n  d3 = 4.2\n  d4 = 6.25\n"},
-      {"200", "250", "30", "  d2 = 25\n  d3 = 4.2\n  d4 = 6.25\n"},
+      {nullptr, "150", "150", "30", kSpring25},
+      {nullptr, "150", "200", "25", kSpring25},
+      {nullptr, "200", "250", "30", kSpring25},
+      {nullptr, "200", "200", "30", kSpring25},
+      // The pin-point bases: on 150 x 150 only the pillars of 25 have room beside the bushes.
+      {"细水口", "150", "150", "25", nullptr},
+      {"细水口", "180", "180", "30", nullptr},
+      {"细水口", "250", "250", "30", nullptr},
+      {"细水口", "300", "300", "30", nullptr},
   };
   for (const auto& b : bases) {
-    const std::string base = std::string(b.width) + " x " + b.length;
+    const std::string base = std::string(b.gate ? b.gate : "") + " " + b.width + " x " + b.length;
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "open t1.asm\nrun MoldBaseDF\nselect 2015 ") +
-            b.width + "\nselect 2016 " + b.length +
-            "\nclick IDOK\n" +
+        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "") +
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +
                             "\nclick 1\npick point SPP1 50\nclick 2\n"
                       : std::string()) +
@@ -47,8 +53,10 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     }
     // The return pins are 10 and 12 across: the build's spring round them is 25 across with a
     // bore of 12.5.
-    EXPECT_NE(output.find(b.spring, output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
-        << base << "\n" << output;
+    if (b.spring) {
+      EXPECT_NE(output.find(b.spring, output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
+          << base << "\n" << output;
+    }
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
     EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << base << "\n" << output;

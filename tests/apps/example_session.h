@@ -14,7 +14,7 @@
 
 namespace testing_support {
 
-// A slider of the defaults (80 long, 60 wide, 40 high) placed in the mold of project t1, then
+// A slider of the defaults (80 long, 100 wide, 40 high) placed in the mold of project t1, then
 // two wear plates and a center rail under it in its own window, that window left open.
 inline const char* const kSliderWithWearPlatesAndACenterRail =
     "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
@@ -40,6 +40,19 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   const std::string output = RunSession(script.str(), work, &status);
   EXPECT_EQ(status, 0) << output;
   return output;
+}
+
+// The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
+// built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
+// LENGTH (and to GATE, a gate type the dialog lists) when they are given.
+inline std::string SampleBase(const std::string& width = "", const std::string& length = "",
+                              const std::string& gate = "") {
+  std::string script =
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
+  if (!width.empty())
+    script += "run MoldBaseDF\n" + (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " +
+              width + "\nselect 2016 " + length + "\nclick IDOK\n";
+  return script;
 }
 
 // The pairs a `clashes TOP` step printed (TOP as the step prints it, "EJD.ASM"), one line

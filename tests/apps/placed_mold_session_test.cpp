@@ -112,10 +112,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
 TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
   testing_support::TempDir work;
   int status = 0;
-  const std::string built = testing_support::RunSession(
-      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-      "open t1.asm\nsave t1\n",
-      work, &status);
+  const std::string built = testing_support::RunSession(testing_support::SampleBase() + "save t1\n", work, &status);
   ASSERT_EQ(status, 0) << built;
   nlohmann::json top = nlohmann::json::parse(work.ReadFile("t1.asm"));
   bool moved = false;
@@ -140,6 +137,46 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
                                "not against the mold's side"})
     EXPECT_NE(std::find(checks[0].begin(), checks[0].end(), expected), checks[0].end())
         << expected << "\n" << output;
+}
+
+// The pry slots and the safety strap follow the plates on every base: on the narrow bases the
+// insert's pocket runs out of the A and B plates' ends, so there is no slot (nothing to pry
+// against) and the strap's threaded holes go into the steel behind the pocket's floor; its
+// screws stand where the holes are. No feature of these misses its plate, the check finds
+// nothing, the strap and its screws clash with nothing.
+TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) {
+  const struct {
+    const char *width, *length;
+    const char *a_screw, *b_screw;  // where the strap's screws stand in its assembly
+  } bases[] = {
+      {"150", "150", "at (10 0 40)", "at (10 0 -45)"},
+      {"200", "250", "at (10 0 25)", "at (10 0 -25)"},
+      {"250", "300", "at (10 0 25)", "at (10 0 -25)"},
+      {"400", "450", "at (10 0 25)", "at (10 0 -25)"},
+  };
+  for (const auto& b : bases) {
+    const std::string base = std::string(b.width) + " x " + b.length;
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output = testing_support::RunSession(
+        testing_support::SampleBase(b.width, b.length) + "components t1_safety_strap\ncheck-mold t1\nclashes t1\n",
+        work, &status);
+    ASSERT_EQ(status, 0) << base << "\n" << output;
+    for (const char* feature : {"(PRY_SLOT_", "(STRAP_SCREW_"})
+      EXPECT_EQ(output.find(feature), std::string::npos) << base << ": " << feature << "\n" << output;
+    const size_t strap = output.find("components of T1_SAFETY_STRAP.ASM:");
+    ASSERT_NE(strap, std::string::npos) << base << "\n" << output;
+    for (const std::string& screw : {std::string("101 T1_SCREW_SMP.PRT  placed  ") + b.a_screw,
+                                    std::string("102 T1_SCREW_SMP.PRT  placed  ") + b.b_screw})
+      EXPECT_NE(output.find(screw, strap), std::string::npos) << base << ": " << screw << "\n" << output;
+    const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
+    ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
+    EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << base << "\n" << output;
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    for (const char* part : {"T1_SAFETY_STRAP", "T1_SCREW_SMP"})
+      EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << base << ": " << part;
+  }
 }
 
 }  // namespace

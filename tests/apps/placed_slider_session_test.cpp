@@ -262,10 +262,9 @@ TEST(PlacedSliderSession, AdjustmentPlatesOnTheSeatSideLieInTheSeatScrewedIntoIt
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
-  // The template's holders (20 apart, 44 wide) meet: the build asked and was told to go on.
   for (const char* top : {"T1_SLIDER_01.ASM", "T1.ASM"}) {
-    const std::vector<std::string> pairs = testing_support::ClashPairs(output, top, {"AGP_HOLDER"});
-    for (const char* part : {"SAP30X30", "F_M5X16", "SAP_SEAT", "SLIDER_01.PRT"})
+    const std::vector<std::string> pairs = testing_support::ClashPairs(output, top);
+    for (const char* part : {"SAP30X30", "F_M5X16", "SAP_SEAT", "SLIDER_01.PRT", "AGP_HOLDER"})
       EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << top << ": " << part;
   }
 }

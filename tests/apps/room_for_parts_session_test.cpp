@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "example_session.h"
@@ -156,18 +157,27 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
   for (double by : {0.0, stroke->value / 2, stroke->value})
     EXPECT_LT(Shared(moved(by), bplate), solid::kClashVolume) << "slid out by " << by;
   EXPECT_GT(Shared(moved(stroke->value + 3), bplate), 1.0);
-  // The center rail, hanging from the body into the B plate, travels with it in its groove.
-  solid::Placed rail;
-  ASSERT_TRUE(PlacedPart("T1", "_CENTER_RAIL", &rail)) << output;
-  for (double by : {0.0, stroke->value}) {
-    solid::Placed p = rail;
-    for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += by * body.frame.x[i];
-    EXPECT_LT(Shared(p, bplate), solid::kClashVolume) << "the rail slid out by " << by;
-    for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += 3 * body.frame.x[i];
-    if (by > 0) {
-      EXPECT_GT(Shared(p, bplate), 1.0);
-    }
+  // The center rail and the two wear plates, hanging from the body into the B plate, travel
+  // with it, each in its groove: over the whole stroke they meet no steel, 3 further they meet
+  // the groove's end.
+  std::vector<std::pair<std::string, solid::Placed>> hanging;
+  for (const host::PartOccurrence& o : host::PartsBelow(Assembly("T1"))) {
+    solid::Placed p;
+    if ((o.name.find("_CENTER_RAIL") != std::string::npos || o.name.find("_WEAR_PLATE") != std::string::npos) &&
+        host::PlacedSolidOf(o.path, &p))
+      hanging.emplace_back(o.name, p);
   }
+  ASSERT_EQ(hanging.size(), 3u) << output;
+  for (const auto& [name, placed] : hanging)
+    for (double by : {0.0, stroke->value / 2, stroke->value}) {
+      solid::Placed p = placed;
+      for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += by * body.frame.x[i];
+      EXPECT_LT(Shared(p, bplate), solid::kClashVolume) << name << " slid out by " << by;
+      for (size_t i = 0; i < 3; ++i) p.frame.origin[i] += 3 * body.frame.x[i];
+      if (by == stroke->value) {
+        EXPECT_GT(Shared(p, bplate), 1.0) << name;
+      }
+    }
 
   // The wear plates and the center rail lie in the seat.
   EXPECT_NE(output.find("[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"), std::string::npos) << output;

@@ -77,10 +77,10 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
                              "198 SLD_WEARPLT_01_03.ASM  placed  at (120 0 -50)",
                              // The wear plates' screws up from the plates' lower face into the
                              // body, the center rail's from the rail's.
-                             "21 SLD_SCREW_M6X12.PRT  placed  at (90 -20 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
-                             "22 SLD_SCREW_M6X12.PRT  placed  at (20 -30 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
-                             "23 SLD_SCREW_M6X12.PRT  placed  at (20 -20 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
-                             "24 SLD_SCREW_M6X12.PRT  placed  at (90 -30 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "21 SLD_SCREW_M6X12.PRT  placed  at (90 -18 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "22 SLD_SCREW_M6X12.PRT  placed  at (20 -32 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "23 SLD_SCREW_M6X12.PRT  placed  at (20 -18 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
+                             "24 SLD_SCREW_M6X12.PRT  placed  at (90 -32 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
                              "20 SLD_WEAR_PLATE_01_03.PRT  placed  at (120 0 -50) x (0 1 0) y (-1 0 0) z (0 0 1)",
                              "21 SLD_F_M5X12.PRT  placed  at (118 18 -56) x (0 1 0) y (1 0 0) z (0 0 -1)",
                              "22 SLD_F_M5X12.PRT  placed  at (122 -18 -56) x (0 1 0) y (1 0 0) z (0 0 -1)",

@@ -47,6 +47,10 @@ void UpdateLifters(MoldBaseBuild& b);
 // space block beside it (the smallest spring of the catalogue that does, where the project's
 // does not).
 void FitReturnPinSpring(MoldBaseBuild& b);
+// Then: the limit pin, the guide rod with its spring and the support pillars' points of
+// core_else stand where the base leaves them room between the space blocks (ejector space
+// places), clear of its return pins, ejector guide bushes and ejector plates' screws.
+void FitEjectorSpaceParts(MoldBaseBuild& b);
 // Then, under a pin-point gate's runner stripper plate: the sprue bushing reaches from the
 // mold's top face to the runner, at the runner stripper plate's lower face.
 void FitSprueBushing(MoldBaseBuild& b);

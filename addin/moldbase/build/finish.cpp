@@ -14,8 +14,10 @@
 #include "components/sprue_seats.h"
 #include "ejection/lifter_placement.h"
 #include "moldbase/build/build_steps.h"
+#include "moldbase/build/ejector_space_places.h"
 #include "moldbase/build/model_updates.h"
 #include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
@@ -100,6 +102,48 @@ void FitReturnPinSpring(MoldBaseBuild& b) {
   }
   if (!WriteCatalogueSpring(spring, chosen)) b.log.Fail("回针弹簧的尺寸未能全部更新：" + BuildLog::DisplayName(spring));
   if (!b.NewProject()) b.log.Save(spring);
+}
+
+namespace {
+
+const char* const kNoLimitPinPlaceMessage =
+    "限位钉和导杆：顶针板上没有不碰回针、中托司、螺丝和垫块的位置，保留原位置";
+const char* const kNoPillarPlaceMessage = "支撑柱点：顶针板上没有能放下支撑柱的位置，保留原位置";
+
+// Writes a real parameter of core_else; true when its value changed.
+bool WritePlace(ProModelitem* item, const char* name, double value) {
+  if (std::fabs(RecordNumber(GetParamValue(name, item)) - value) < 1e-6) return false;
+  CString text;
+  text.Format("%g", value);
+  return SetParamValue(name, text, item) == PRO_TK_NO_ERROR;
+}
+
+}  // namespace
+
+void FitEjectorSpaceParts(MoldBaseBuild& b) {
+  const MoldBaseRecordType& r = MoldBaseRecord;
+  if (r.SPACEBLOCK != "YES" || r.EJPLATE != "YES") return;
+  const ProMdl coreElse = b.coreElse.ok() ? b.coreElse.model : ProjectModelInSession(b, "core_else", PRO_MDL_ASSEMBLY);
+  ProModelitem item;
+  if (!coreElse || ProMdlToModelitem(coreElse, &item) != PRO_TK_NO_ERROR) return;
+  if (GetParamValue("LIMIT_PIN_X", &item).IsEmpty()) return;  // a core_else whose parts follow fractions
+  const EjectorSpacePlaces places = EjectorSpacePlacesOfRecord(r, ComponentCatalogueData);
+  bool changed = false;
+  if (places.limitPin.found) {
+    changed |= WritePlace(&item, "LIMIT_PIN_X", places.limitPin.x);
+    changed |= WritePlace(&item, "LIMIT_PIN_Y", places.limitPin.y);
+  } else {
+    ShowMessage(kNoLimitPinPlaceMessage);
+  }
+  if (places.pillars.found) {
+    changed |= WritePlace(&item, "PILLAR_X", places.pillars.x);
+    changed |= WritePlace(&item, "PILLAR_Y", places.pillars.y);
+  } else {
+    ShowMessage(kNoPillarPlaceMessage);
+  }
+  if (!changed) return;
+  b.log.Regenerate(coreElse, 0);
+  if (!b.NewProject()) b.log.Save(coreElse);
 }
 
 void FitSprueBushing(MoldBaseBuild& b) {

@@ -154,6 +154,7 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   UpdatePillars(b);               // 25
   UpdateLifters(b);
   FitReturnPinSpring(b);
+  FitEjectorSpaceParts(b);
   FitSprueBushing(b);
   FitSprueSeats(b);
   FinishMoldBaseAssembly(b);      // 26

@@ -859,6 +859,9 @@
                 "SAP_V",
                 "CENTER_RAIL"
               ],
+              "descriptions": [
+                "Wear Plate"
+              ],
               "along": [
                 1,
                 0,

@@ -42,6 +42,26 @@
       "name": "RP_SPRING",
       "type": "string",
       "value": "YES"
+    },
+    {
+      "name": "LIMIT_PIN_X",
+      "type": "real",
+      "value": 23.25
+    },
+    {
+      "name": "LIMIT_PIN_Y",
+      "type": "real",
+      "value": 25.5
+    },
+    {
+      "name": "PILLAR_X",
+      "type": "real",
+      "value": 31.0
+    },
+    {
+      "name": "PILLAR_Y",
+      "type": "real",
+      "value": 81.6
     }
   ],
   "features": [
@@ -880,17 +900,17 @@
     "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
-    "d33 = d23 * 0.1875",
-    "d35 = d22 * 0.375",
-    "d32 = d25 * 1.1875",
-    "d34 = d24 * 0.625",
-    "d40 = d22 * 0.5",
-    "d41 = d23 * 0.6",
-    "d42 = d22 * 0.5",
-    "d43 = d23 * 0.6",
-    "d44 = d22 * 0.5",
-    "d45 = d23 * 0.6",
-    "d46 = d22 * 0.5",
-    "d47 = d23 * 0.6"
+    "d33 = LIMIT_PIN_Y",
+    "d35 = LIMIT_PIN_X",
+    "d32 = d25 + LIMIT_PIN_Y",
+    "d34 = d24 - LIMIT_PIN_X",
+    "d40 = PILLAR_X",
+    "d41 = PILLAR_Y",
+    "d42 = PILLAR_X",
+    "d43 = PILLAR_Y",
+    "d44 = PILLAR_X",
+    "d45 = PILLAR_Y",
+    "d46 = PILLAR_X",
+    "d47 = PILLAR_Y"
   ]
 }

@@ -227,7 +227,26 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset": 10.0
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d10"
+          },
+          {
+            "type": "align",
+            "asm_ref": "FRONT",
+            "comp_ref": "RIGHT"
+          }
+        ]
       }
     },
     {
@@ -257,8 +276,46 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset": 10.0
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d11"
+          },
+          {
+            "type": "align",
+            "asm_ref": "FRONT",
+            "comp_ref": "RIGHT"
+          }
+        ]
       }
     }
+  ],
+  "dimensions": [
+    {
+      "id": 15,
+      "symbol": "d10",
+      "value": 25.0,
+      "feature": 11
+    },
+    {
+      "id": 16,
+      "symbol": "d11",
+      "value": -25.0,
+      "feature": 11
+    }
+  ],
+  "relations": [
+    "d2:100 = d10",
+    "d3:100 = d11",
+    "d0:100 = 2 * max(d10, -d11) + 50"
   ]
 }

@@ -1148,17 +1148,19 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
         EXPECT_EQ(box.min[2], -100) << part;
         EXPECT_EQ(box.max[2], upper) << part;
       }
-      // The rod and its spring on an axis of their own, at three eighths of return pin 3's
-      // place across and three sixteenths of it along, on the other side along (the limit
-      // pin's), away from the template's lifter.
-      host::Box rod;
-      ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, 105}}, &rod));
+      // The rod and its spring on an axis of their own, across the middle from the limit pin
+      // (core_else's LIMIT_PIN_X and LIMIT_PIN_Y: the template's are three eighths of the sample
+      // base's return pin 1 place across, 62, and three sixteenths of it along, 136), on the
+      // limit pin's side along, away from the template's lifter; the limit pin's screw in the
+      // retainer plate's hole under it.
       const host::Model* coreElse = At(top, {47, 50});
-      const double pinX = host::FindDrivenDatum(*coreElse, "RP3_X")->origin[0];
-      const double pinY = host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1];
-      EXPECT_LT(pinY, 0);
-      EXPECT_DOUBLE_EQ((rod.min[0] + rod.max[0]) / 2, pinX * 0.375);
-      EXPECT_DOUBLE_EQ((rod.min[1] + rod.max[1]) / 2, -pinY * 0.1875);
+      EXPECT_LT(host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1], 0);
+      for (const auto& [part, x] : {std::pair<int, double>{105, -23.25}, {101, 23.25}, {102, 23.25}}) {
+        host::Box box;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
+        EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, x) << part;
+        EXPECT_DOUBLE_EQ((box.min[1] + box.max[1]) / 2, 25.5) << part;
+      }
     }
   }
 }

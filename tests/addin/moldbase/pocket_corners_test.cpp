@@ -131,7 +131,10 @@ TEST_F(PocketCorners, NothingWithoutThePocketTheStyleOrTheNamedItems) {
     in.State.PocketCornerStyleA = 2;
     in.State.PocketCornerStyleB = 2;
   });
-  EXPECT_TRUE(result.Failures.empty());
+  ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built) << result.Reason;
+  EXPECT_TRUE(result.Failures.empty()) << testing::PrintToString(Texts(result.Failures));
+  // The plate's other holes and slots still read the pocket's rows, which the plate keeps.
+  for (const std::string& failure : host::SolidOfPart(Prt("T1_B_PLATE")).failures) ADD_FAILURE() << failure;
   EXPECT_TRUE(Groups(Prt("T1_A_PLATE")).empty());
   EXPECT_TRUE(Groups(Prt("T1_B_PLATE")).empty());
   EXPECT_EQ(Param(Prt("T1_A_PLATE"), 0, "POCKET_R"), "NO");

@@ -10,7 +10,9 @@
 
 #include "addin/slider/slider_fixture.h"
 #include "common/model_naming.h"
+#include "host/clashes.h"
 #include "slider/slider_build.h"
+#include "solid/shape.h"
 #include "toolkit/handles.h"
 
 namespace {
@@ -229,13 +231,32 @@ TEST_F(SliderBuild, RefusalsBeforeTheFirstRenameChangeNothing) {
   }
 }
 
-// Two pins closer together than their holders are wide (the defaults: 20 apart, holders 44
-// wide) put one holder in the other, so the build asks before it changes anything: the
-// designer who goes back finds the dialog open and no model of the project made, one who
-// goes on gets the slider as written. Pins a holder's width apart, one pin, or no holder ask
-// nothing.
+// The defaults' two pins stand 50 apart on the 100 wide body, each in a holder 44 wide of its
+// own: the build asks nothing, and no holder meets the other or a pin not its own.
+TEST_F(SliderBuild, TheDefaultsHoldersStandClearOfEachOther) {
+  OpenDialog();
+  session().journal().Clear();
+  Click(kOk);
+  Work();
+  EXPECT_EQ(MessageBoxes().size(), 0u);
+  EXPECT_EQ(dialog_->GetSafeHwnd(), nullptr);
+  host::Model* slider = Asm("SLD_SLIDER_01");
+  ASSERT_NE(slider, nullptr);
+  int holders = 0;
+  for (const host::PartOccurrence& o : host::PartsBelow(slider)) holders += o.name.find("AGP_HOLDER") != std::string::npos;
+  EXPECT_EQ(holders, 2);
+  for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+    if (c.first.name.find("AGP_HOLDER") != std::string::npos || c.second.name.find("AGP_HOLDER") != std::string::npos)
+      ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
+}
+
+// Two pins closer together than their holders are wide (typed 20 apart, holders 44 wide) put
+// one holder in the other, so the build asks before it changes anything: the designer who
+// goes back finds the dialog open and no model of the project made, one who goes on gets the
+// slider as written. Pins a holder's width apart, one pin, or no holder ask nothing.
 TEST_F(SliderBuild, HoldersThatWouldOverlapAreAskedAboutFirst) {
   OpenDialog();
+  Cell(10, "20");
   session().journal().Clear();
   Click(kOk);
   Answer("cancel");

@@ -49,7 +49,7 @@ TEST_F(SliderDialog, ANewSliderOpensOnTheDefaultsWithTheFirstFreeNumber) {
   EXPECT_EQ(dialog_->m_fields.AGPIN_TYPE, "带托(Z)");  // whatever the defaults file says
   EXPECT_EQ(SliderAccessoryRecord.GRRBIKONGQ, "尖角");
   EXPECT_EQ(SliderDesign.AngularPinDiameter, "16");
-  EXPECT_EQ(dialog_->m_strSavedFirstPinLoc, "20");
+  EXPECT_EQ(dialog_->m_strSavedFirstPinLoc, "25");
   EXPECT_EQ(dialog_->m_strPinCountAtOpen, "2");
   EXPECT_EQ(dialog_->m_strHolderAtOpen, "YES");
   EXPECT_EQ(dialog_->m_nPreviewBitmap, 2238u);
@@ -129,7 +129,7 @@ TEST_F(SliderDialog, TheCombosChooseThePreviewTheButtonsAndTheFirstPinsRow) {
   Select(kPinCountCombo, "1");    // row 9 shows 0
   Probe([this](HWND) { EXPECT_EQ(Row(9), "0"); });
   Select(kPinCountCombo, "2");    // and the location the fields were loaded with again
-  Probe([this](HWND) { EXPECT_EQ(Row(9), "20"); });
+  Probe([this](HWND) { EXPECT_EQ(Row(9), "25"); });
   Select(kHolderCombo, "NO");
   Probe([this](HWND) {
     EXPECT_EQ(dialog_->m_nPreviewBitmap, 2240u);
@@ -149,7 +149,7 @@ TEST_F(SliderDialog, TheCombosChooseThePreviewTheButtonsAndTheFirstPinsRow) {
   EXPECT_FALSE(Enabled(kRightRailButton));
   EXPECT_EQ(dialog_->m_fields.QTY_AGP, "2");
   EXPECT_EQ(SliderDesign.AngularPinDiameter, "25");
-  EXPECT_EQ(dialog_->m_fields.AGP1_LOC, "20");  // the field itself takes the cell at OK or save
+  EXPECT_EQ(dialog_->m_fields.AGP1_LOC, "25");  // the field itself takes the cell at OK or save
 }
 
 // A diameter typed into the combo (no choice from its list) reaches the holder dialog's
@@ -212,8 +212,8 @@ TEST_F(SliderDialog, ARedefinitionReadsTheSliderBack) {
   EXPECT_EQ(f.SL_L, "95");
   EXPECT_EQ(f.SL_H1, "0");
   EXPECT_EQ(f.STROKE, "18");
-  EXPECT_EQ(f.AGP1_LOC, "20.00");
-  EXPECT_EQ(dialog_->m_strSavedFirstPinLoc, "20.00");
+  EXPECT_EQ(f.AGP1_LOC, "25.00");
+  EXPECT_EQ(dialog_->m_strSavedFirstPinLoc, "25.00");
   EXPECT_EQ(f.GR_H, "5");
   EXPECT_EQ(f.GUIDERAIL_R, "NO");
   EXPECT_EQ(f.QTY_AGP, "2");

@@ -3,12 +3,22 @@
 // it leaves when a step cannot be done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
 #include "addin/slider/accessory_fixture.h"
 #include "common/model_values.h"
 #include "common/screw_data.h"
 #include "ejection/lifter_common.h"
 #include "host/clashes.h"
+#include "host/solids.h"
 #include "slider/accessory_placements.h"
+#include "solid/shape.h"
 #include "toolkit/handles.h"
 #include "win32/file_system.h"
 
@@ -113,6 +123,78 @@ TEST_F(WearPlates, TheBodyTakesEachPlatesScrewsAndFollowsThemWhenTheyMove) {
   EXPECT_TRUE(CutWearPlateScrewHoles(toolkit::HandleOf(slider_), first[0]->id));
   EXPECT_EQ(static_cast<int>(body->features.size()), before);  // replaced, not added
   EXPECT_EQ(screw_clashes(), "");
+}
+
+// Every wear plate of the catalogue, placed under the slider as it comes, holds as many
+// screws as its file says, their head recesses (a cap screw's counterbore, a flat screw's
+// countersink) at least 1 apart and 1 inside the plate's sides, and no screw meets its plate
+// or another screw of it.
+TEST_F(WearPlates, EveryCatalogueSizeKeepsItsScrewsHeadsApartAndInsideThePlate) {
+  OpenSlider();
+  std::vector<std::string> sizes;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(testing_support::InstallDir() + "/component_info/slider/wear_plate"))
+    if (entry.path().extension() == ".txt") sizes.push_back(entry.path().stem().string());
+  std::sort(sizes.begin(), sizes.end());
+  ASSERT_GE(sizes.size(), 10u);
+  std::map<int, std::string> placed;  // the plate assembly's component id: its size
+  for (size_t n = 0; n < sizes.size(); ++n) {
+    const std::string& size = sizes[n];
+    PickBottom(40, 0);
+    EndPicks();
+    ASSERT_TRUE(OpenWearPlates()) << size;
+    Select(kSpecTree, size);
+    Click(kOk);
+    Work();
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", static_cast<int>(n + 1));
+    auto component = ComponentsOf(slider_, std::string("SLD_Wearplt_0_") + number);
+    ASSERT_EQ(component.size(), 1u) << size;
+    placed[component[0]->id] = size;
+    std::string file;
+    ASSERT_TRUE(win32::ReadFileBytes(
+        testing_support::InstallDir() + "/component_info/slider/wear_plate/" + size + ".txt", file));
+    std::istringstream lines(file);
+    std::string line;
+    int screws_written = 0;
+    for (int k = 1; k <= 4 && std::getline(lines, line); ++k) screws_written = std::atoi(line.c_str());
+
+    solid::Box plate_box;
+    host::Model* plate = nullptr;
+    std::vector<std::pair<std::string, solid::Box>> screws;
+    for (const host::PartOccurrence& o : host::PartsBelow(slider_)) {
+      solid::Placed p;
+      if (o.path.ids.empty() || o.path.ids.front() != component[0]->id || !host::PlacedSolidOf(o.path, &p)) continue;
+      const solid::Box box = solid::BoundingBox(p.shape, p.frame);
+      if (o.name.find("WEAR_PLATE") != std::string::npos) plate_box = box, plate = o.part;
+      else screws.emplace_back(o.name, box);
+    }
+    ASSERT_NE(plate, nullptr) << size;
+    EXPECT_EQ(static_cast<int>(screws.size()), screws_written) << size;
+    const bool flat = screws.empty() || screws[0].first.find("_F_M") != std::string::npos;
+    const double recess = Dim(plate, flat ? "d20" : "d15");
+    auto centre = [](const solid::Box& b, int axis) { return (b.min[axis] + b.max[axis]) / 2; };
+    for (size_t i = 0; i < screws.size(); ++i) {
+      for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_GE(centre(screws[i].second, axis) - recess / 2, plate_box.min[axis] + 1) << size << " " << i;
+        EXPECT_LE(centre(screws[i].second, axis) + recess / 2, plate_box.max[axis] - 1) << size << " " << i;
+      }
+      for (size_t j = i + 1; j < screws.size(); ++j)
+        EXPECT_GE(std::hypot(centre(screws[i].second, 0) - centre(screws[j].second, 0),
+                             centre(screws[i].second, 1) - centre(screws[j].second, 1)),
+                  recess + 1)
+            << size << " screws " << i << " and " << j;
+    }
+  }
+  // The plates stand on one spot, so they meet each other; within one plate's assembly
+  // nothing meets.
+  for (const host::Clash& c : host::FindClashes(slider_, solid::kClashVolume).clashes) {
+    if (c.first.path.ids.empty() || c.second.path.ids.empty()) continue;
+    const int first = c.first.path.ids.front();
+    if (first == c.second.path.ids.front() && placed.count(first))
+      ADD_FAILURE() << placed[first] << ": " << c.first.name << " and " << c.second.name << " share " << c.volume
+                    << " mm3";
+  }
 }
 
 TEST_F(WearPlates, RowsAreNumberedOnByAddAndAgainByRemove) {

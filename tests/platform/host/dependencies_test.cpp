@@ -67,6 +67,42 @@ TEST_F(Dependencies, AFeatureGoneByHandLeavesNoLinkBehind) {
   EXPECT_TRUE(host::Dependants(plate_, {1}).empty());
 }
 
+// A dimension the body owns that drives the floor of a pocket, or measures from it, or turns
+// it: the pocket gone by hand, the dimension stays with its value and drives only what is
+// left, so that the model's file reads back.
+TEST_F(Dependencies, ADimensionKeepsOnlyTheDrivesOfWhatIsLeft) {
+  host::Model plate;
+  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
+    {"id": 1, "type": "protrusion", "name": "BODY", "items": [
+      {"id": 2, "type": "axis", "name": "MID", "origin": [0, 0, 0], "direction": [0, 0, 1]},
+      {"id": 3, "type": "point", "name": "MARK", "origin": [5, 0, 0]}]},
+    {"id": 4, "type": "cut", "name": "POCKET", "items": [
+      {"id": 5, "type": "surface", "name": "FLOOR", "surface": "plane", "origin": [0, 0, 30], "direction": [0, 0, -1]}]}],
+    "dimensions": [
+      {"id": 10, "symbol": "d0", "value": 30, "feature": 1, "drives": {"datum": "FLOOR", "along": "+z", "from": "-z"}},
+      {"id": 11, "symbol": "d1", "value": 5, "feature": 1, "drives": {"datum": "MARK", "along": "+z", "from": "FLOOR"}},
+      {"id": 12, "symbol": "d2", "value": 12, "feature": 1, "drives": {"face": "+z", "along": "+z", "from": "FLOOR"}},
+      {"id": 13, "symbol": "d3", "value": 20, "feature": 1, "drives": {"datum": "MARK", "along": "+x", "from": "MID"}},
+      {"id": 14, "symbol": "d4", "value": 15, "feature": 1, "kind": "angular",
+       "drives": {"turn": ["FLOOR", "MARK"], "about": "MID"}},
+      {"id": 15, "symbol": "d5", "value": 8, "feature": 4}],
+    "box": {"min": [-50, -50, 0], "max": [50, 50, 60]}})",
+                               &plate, &error_))
+      << error_;
+  ASSERT_TRUE(plate.RemoveFeature(4));
+  std::vector<std::string> symbols;
+  for (const host::Dimension& d : plate.dimensions) symbols.push_back(d.symbol);
+  EXPECT_EQ(symbols, (std::vector<std::string>{"d0", "d1", "d2", "d3", "d4"}));  // the pocket's own d5 went
+  EXPECT_EQ(plate.FindDimensionBySymbol("d0")->value, 30);
+  for (const char* lost : {"d0", "d1", "d2"})
+    EXPECT_EQ(plate.FindDimensionBySymbol(lost)->drive.kind, host::DriveKind::None) << lost;
+  EXPECT_EQ(plate.FindDimensionBySymbol("d3")->drive.datum, "MARK");
+  EXPECT_EQ(plate.FindDimensionBySymbol("d4")->drive.turned, (std::vector<std::string>{"MARK"}));
+  host::Model again;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(plate), &again, &error_)) << error_;
+  EXPECT_EQ(host::SerializeModel(again), host::SerializeModel(plate));
+}
+
 TEST_F(Dependencies, ParentsAndReferencesSurviveTheModelFile) {
   host::Feature* cut = plate_.AddFeature(host::feature_type::kCut, "QUILT_CUT");
   host::FeatureReference ref;

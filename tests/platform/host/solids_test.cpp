@@ -268,14 +268,16 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
 }
 
 // A quilt's travelling components take the space of their way over the assembly's dimension:
-// the one it names by id, and those a UDF group of a name it lists brought later (a slider's
-// adjustment plate on its back); a component of another group stays where it stands.
-TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGroups) {
-  host::Model body, plate, other, steel, assembly;
+// the one it names by id, those a UDF group of a name it lists brought later (a slider's
+// adjustment plate on its back) and those whose model's description it lists (a wear plate
+// under the body); a component of another group or description stays where it stands.
+TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGroupsAndDescriptions) {
+  host::Model body, plate, other, wear, steel, assembly;
   std::string error;
   for (auto [model, name, lo, hi] : {std::tuple{&body, "body", "[0, -10, -10]", "[20, 10, 0]"},
                                      std::tuple{&plate, "plate", "[20, -5, -8]", "[24, 5, -2]"},
-                                     std::tuple{&other, "other", "[0, -5, -14]", "[10, 5, -10]"}})
+                                     std::tuple{&other, "other", "[0, -5, -14]", "[10, 5, -10]"},
+                                     std::tuple{&wear, "wear", "[0, -5, -20]", "[10, 5, -16]"}})
     ASSERT_TRUE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "type": "part", "name": ")") + name +
                                      R"(", "box": {"min": )" + lo + R"(, "max": )" + hi +
                                      R"(}, "features": [{"id": 1, "type": "protrusion", "name": "BODY"}]})",
@@ -300,9 +302,18 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   }
   host::GeomItem quilt;
   quilt.type = host::ItemType::Quilt;
-  quilt.outline = {add(&body, 0), add(&plate, 501), add(&other, 502)};
+  auto described = [](host::Model* model, const char* text) {
+    host::Parameter description;
+    description.name = "DESCRIPTION";
+    description.value.text = text;
+    model->parameters.push_back(description);
+  };
+  described(&other, "Balance Plate");
+  described(&wear, "Wear Plate");
+  quilt.outline = {add(&body, 0), add(&plate, 501), add(&other, 502), add(&wear, 0)};
   quilt.travel = {quilt.outline[0]};
   quilt.travel_groups = {"SAP_V"};
+  quilt.travel_descriptions = {"Wear Plate"};
   quilt.travel_dimension = "STROKE";
   host::Dimension stroke;
   stroke.symbol = "STROKE";
@@ -314,9 +325,10 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   const host::PartSolid& s = host::SolidOfPart(&steel);
   for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
   // The body's way (20 + 15 long) and the plate's (4 + 15, its start inside the body's way
-  // from x 20 to 35 over 6 of its 10 high), the other as it stands.
+  // from x 20 to 35 over 6 of its 10 high), the wear plate's (10 + 15), the other as it stands.
   const double way = 35.0 * 20 * 10, plate_way = 19.0 * 10 * 6 - 15.0 * 10 * 6, still = 10.0 * 10 * 4;
-  EXPECT_NEAR(solid::Volume(s.shape), 150.0 * 100 * 100 - way - plate_way - still, 1e-3);
+  const double wear_way = 25.0 * 10 * 4;
+  EXPECT_NEAR(solid::Volume(s.shape), 150.0 * 100 * 100 - way - plate_way - still - wear_way, 1e-3);
   ASSERT_EQ(s.removed.size(), 1u);
   EXPECT_NEAR(solid::BoundingBox(s.removed[0].second).max[0], 39, 1e-3);  // the plate's far end
 }

@@ -864,6 +864,16 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
         "along": [1, 0, 0], "dimension": "STROKE"}}})", "1 to 16 UDF names"},
       {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "groups": ["SAP_V", "sap_v"],
         "along": [1, 0, 0], "dimension": "STROKE"}}})", "UDF SAP_V twice"},
+      // And the components whose model's description is one of those listed, as written.
+      {R"(quilt", "outline": {"components": [5, 6], "clearance": 0.5, "travel": {"components": [6],
+        "descriptions": ["Wear Plate"], "along": [1, 0, 0], "dimension": "STROKE"}}})", nullptr},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "descriptions": [""],
+        "along": [1, 0, 0], "dimension": "STROKE"}}})", "a text of 1 to 79 characters"},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5], "descriptions": "Wear Plate",
+        "along": [1, 0, 0], "dimension": "STROKE"}}})", "1 to 16 model descriptions"},
+      {R"(quilt", "outline": {"components": [5], "travel": {"components": [5],
+        "descriptions": ["Wear Plate", "Wear Plate"], "along": [1, 0, 0], "dimension": "STROKE"}}})",
+       "description Wear Plate twice"},
   };
   for (const auto& o : outlines) {
     host::Model read;
@@ -880,6 +890,7 @@ TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
     EXPECT_EQ(again.FindItem(2)->travel, read.FindItem(2)->travel);
     EXPECT_EQ(again.FindItem(2)->travel_dimension, read.FindItem(2)->travel_dimension);
     EXPECT_EQ(again.FindItem(2)->travel_groups, read.FindItem(2)->travel_groups);
+    EXPECT_EQ(again.FindItem(2)->travel_descriptions, read.FindItem(2)->travel_descriptions);
     EXPECT_EQ(again.FindItem(2)->tight, read.FindItem(2)->tight);
   }
 }
