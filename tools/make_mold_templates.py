@@ -2529,17 +2529,19 @@ def eyebolt(name):
     m.axis("A_1", ORIGIN, X)
     # Its frame at the collar's seat on the plate's side face, the axis along x out of the
     # plate: the thread (d0 across, d3 long) into the plate, the collar (d1, d5 high) on the
-    # face, and the eye above it, a ring as high as the eye's height (d7) and as thick as its
-    # section (d6), its bore square to the axis.
+    # face, and the eye above it, a ring as wide as the eye's height (d7) and as thick as its
+    # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
+    # A and B plates' eyebolts stand one over the other near the parting plane, and upright
+    # eyes of the larger sizes would meet across it.
     m.solid("EYEBOLT", (-20, -18, -18), (41, 18, 18))
     m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate([12, 24, 30, 20, 0, 6, 10, 36, 45, 8, 2, 1.75])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
     eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
-    m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, "-d6 / 2", 0], "z": [0, 1, 0],
+    m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, 0, "-d6 / 2"], "z": [0, 0, 1],
                                                "x": [1, 0, 0], "profile": "circle", "diameter": "d7",
                                                "height": "d6"}
-    m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, "-d6 / 2", 0]], "direction": [0, 1, 0],
+    m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, 0, "-d6 / 2"]], "direction": [0, 0, 1],
                                               "diameter": "d7 - 2 * d6"}
     return m
 

@@ -176,6 +176,9 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     for (const char* part : {"T1_SAFETY_STRAP", "T1_SCREW_SMP"})
       EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << base << ": " << part;
+    // Nothing else meets either: the A and B plates' eyebolts stand one over the other near
+    // the parting plane, and the eyes of the large bases' sizes met across it when upright.
+    EXPECT_EQ(pairs, std::vector<std::string>{}) << base << "\n" << output;
   }
 }
 
