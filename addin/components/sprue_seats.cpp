@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/dimensions.h"
 #include "common/model_renames.h"
 #include "common/parameters.h"
 #include "common/visits.h"
-#include "common/wide_text.h"
 
 namespace {
 
@@ -21,14 +21,7 @@ bool DimensionValue(ProMdl model, const char* symbol, double* value) {
   ProDimension* dims = nullptr;
   if (ProArrayAlloc(0, sizeof(ProDimension), 1, reinterpret_cast<ProArray*>(&dims)) != PRO_TK_NO_ERROR) return false;
   ProSolidDimensionVisit(static_cast<ProSolid>(model), PRO_B_FALSE, AppendDimension, nullptr, &dims);
-  int count = 0;
-  ProArraySizeGet(dims, &count);
-  bool found = false;
-  for (int i = 0; i < count && !found; ++i) {
-    ProName name;
-    found = ProDimensionSymbolGet(&dims[i], name) == PRO_TK_NO_ERROR && FromWide(name) == symbol &&
-            ProDimensionValueGet(&dims[i], value) == PRO_TK_NO_ERROR;
-  }
+  const bool found = GetDimValueBySymbol(dims, symbol, value) == PRO_TK_NO_ERROR;
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   return found;
 }
