@@ -3421,6 +3421,14 @@ def slider_models():
     # height H1, H2 reaches down past the parting plane behind the slider and the rest stands
     # up into the A plate.
     block.solid("LOCK_BLOCK", (0, -30, -10), (40, 30, 35))
+    # Its section across the slide: the inner face up from the parting plane into the A plate,
+    # and below it the heel's face inclined by the locking angle d7 (the pins' angle and 2),
+    # going outwards as it goes down, that the slider's back rides on as the mold closes; never
+    # more than half the block's width in.
+    heel = "min(d6 * tan(d7), d4 / 2)"
+    block.find("LOCK_BLOCK")["solid"] = {
+        "kind": "extrusion", "origin": [0, "d3 / 2", 0], "z": [0, -1, 0], "x": [1, 0, 0], "profile": "polygon",
+        "points": [[0, "d5 - d6"], [0, 0], [heel, "-d6"], ["d4", "-d6"], ["d4", "d5 - d6"]], "height": "d3"}
     block.dims([(s, v, "LOCK_BLOCK", k) + ((drv,) if drv else ()) for s, v, k, drv in [
         ("d0", 0.1, "", None), ("d3", 60, "", "y"), ("d4", 40, "", "+x"), ("d5", 45, "", None), ("d6", 10, "", "-z"),
         ("d7", 17, "angular", None), ("d11", 15, "angular", None), ("d12", 15, "angular", None), ("d14", 12, "", None),
@@ -3493,6 +3501,15 @@ def slider_models():
         for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", "8")]:
             rail.param(name, value)
         rail.solid("GUIDE_RAIL", lo, hi)
+        # An L across the slide, along it from the front: the step K wide (at most half the
+        # rail) under the lip, in from the inner face up from the rail's lower face by half
+        # its height, is where the slider's wing runs.
+        step, half = "min(max(num(K, 0), 0), d2 / 2)", "d4 / 2"
+        rail.find("GUIDE_RAIL")["solid"] = {
+            "kind": "extrusion", "origin": ["d3", 0, 0] if side == "r" else ORIGIN, "z": [sign, 0, 0],
+            "x": [0, sign, 0], "profile": "polygon",
+            "points": [[0, 0], ["d2", 0], ["d2", "-d4"], [step, "-d4"], [step, "%s - d4" % half], [0, "%s - d4" % half]],
+            "height": "d3"}
         width = "-y" if side == "r" else "+y"
         rail.dims([(s, v, "GUIDE_RAIL", None) + ((drv,) if drv else ()) for s, v, drv in [
             ("d0", 0.2, None), ("d1", 0.2, None), ("d2", 20, width), ("d3", 100, "+x"), ("d4", 20, "-z"),
@@ -3590,6 +3607,19 @@ def slider_models():
     for name, value in [("AGP_TYPE", "Z"), ("LOCK", "YES"), ("TYPE", "A")]:
         holder.param(name, value)
     holder.solid("AGP_HOLDER", (-25, -20, 0), (25, 20, 30))
+    # Its outline: d3 along the slide by d2 across, d4 high, its four upright corners chamfered
+    # by C1 to C4 (d21 to d24, at -x-y, +x-y, +x+y, -x+y; none larger than half a side).
+    corners = [("-", "-", "d21"), ("+", "-", "d22"), ("+", "+", "d23"), ("-", "+", "d24")]
+    outline = []
+    for k, (sx, sy, c) in enumerate(corners):
+        c = "min(max(%s, 0), d3 / 2, d2 / 2)" % c
+        x, y = "%sd3 / 2" % ("-" if sx == "-" else ""), "%sd2 / 2" % ("-" if sy == "-" else "")
+        x_in = "%s %s %s" % (x, "+" if sx == "-" else "-", c)
+        y_in = "%s %s %s" % (y, "+" if sy == "-" else "-", c)
+        # Counter-clockwise: the corner's point on the side coming in, then on the side going out.
+        outline += [[x, y_in], [x_in, y]] if k % 2 == 0 else [[x_in, y], [x, y_in]]
+    holder.find("AGP_HOLDER")["solid"] = {"kind": "extrusion", "origin": ORIGIN, "profile": "polygon",
+                                          "points": outline, "height": "d4"}
     # The pin's bore (d12, the pin's diameter: the holder grips it) up the pin's lean d10
     # through the middle of the bottom face, drilled from 10 below it along the pin.
     holder.feature("hole", "AGP_BORE", fid=PLATE_HOLE_IDS)["solid"] = {
@@ -4986,7 +5016,64 @@ def gear_models():
         m.axis("A_1")
     spur.solid("GEAR", (-22, -22, 0), (22, 22, 20))
     bevel.solid("GEAR", (-22, -22, 0), (22, 22, 16))
+    for m, height in ((spur, "B"), (bevel, "16")):
+        gear_outline(m, height)
     return [spur, bevel]
+
+
+GEAR_MOST_TEETH = 99  # four points a tooth within a polygon's 400
+
+
+def gear_outline(m, height):
+    """A gear's toothed outline from its parameters: Z teeth of module M (at most
+    GEAR_MOST_TEETH drawn; more are drawn as that many round the same circles), each a
+    trapezoid from the root circle to the tip circle whose flanks lean by the pressure angle
+    ALPHA through the pitch circle, where the tooth is half the pitch thick (widened by the
+    profile shift X); the addendum HAX and the clearance CX set the tip and root circles. It
+    stands on its TOP and rises `height` along its axis A_1, with the bore DIA through it.
+    Relations work out the drawn teeth (d0), the tip and root radii (d1, d2) and the tooth's
+    half angles there (d3, d4, degrees), so that each point is short."""
+    degrees = "57.29577951308232"
+    half = "(180 / d0)"
+    thickness = "M * (0.7853981633974483 + X * tan(ALPHA))"  # half the tooth at the pitch circle
+
+    def half_angle(radius):
+        return "%s * (%s - (%s - M * Z / 2) * tan(ALPHA)) / %s" % (degrees, thickness, radius, radius)
+    values = {name: value for name, value, _ in GEAR_PARAMS}
+    module, teeth, alpha, shift = values["M"], values["Z"], math.radians(values["ALPHA"]), values["X"]
+    drawn = min(max(round(teeth), 3), GEAR_MOST_TEETH)
+    tip = module * (teeth / 2 + values["HAX"] + shift)
+    root = max(module * (teeth / 2 - values["HAX"] - values["CX"] + shift), tip / 5)
+
+    def worked(radius):
+        tooth = module * (math.pi / 4 + shift * math.tan(alpha))
+        return math.degrees((tooth - (radius - module * teeth / 2) * math.tan(alpha)) / radius)
+    half_pitch = 180 / drawn
+    tip_angle = min(max(worked(tip), half_pitch / 10), half_pitch * 0.8)
+    root_angle = min(max(worked(root), tip_angle), half_pitch * 0.9)
+    m.dims([("d%d" % n, round(v, 9), "GEAR") for n, v in enumerate([drawn, tip, root, tip_angle, root_angle])])
+    for d in m.dimensions:
+        d["reldriven"] = True
+    m.relations += [
+        "d0 = min(max(round(Z), 3), %d)" % GEAR_MOST_TEETH,
+        "d1 = M * (Z / 2 + HAX + X)",
+        "d2 = max(M * (Z / 2 - HAX - CX + X), d1 / 5)",
+        "d3 = min(max(%s, %s / 10), %s * 0.8)" % (half_angle("d1"), half, half),
+        "d4 = min(max(%s, d3), %s * 0.9)" % (half_angle("d2"), half)]
+    points = []
+    for k in range(GEAR_MOST_TEETH):
+        centre = "360 * %d / d0" % k if k else "0"
+        for radius, angle in (("d2", "- d4"), ("d1", "- d3"), ("d1", "+ d3"), ("d2", "+ d4")):
+            at = "%s %s" % (centre, angle)
+            point = ["%s * cos(%s)" % (radius, at), "%s * sin(%s)" % (radius, at)]
+            if k >= 3:  # past the teeth drawn, every point the first one: dropped as repeated
+                point = ["if(%d < d0, %s, d2 * cos(0 - d4))" % (k, point[0]),
+                         "if(%d < d0, %s, d2 * sin(0 - d4))" % (k, point[1])]
+            points.append(point)
+    m.find("GEAR")["solid"] = {"kind": "extrusion", "origin": ORIGIN, "profile": "polygon", "points": points,
+                               "height": height}
+    m.feature("hole", "BORE")["solid"] = {"kind": "hole", "when": "DIA > 0", "at": [[0, 0, height]],
+                                          "direction": [0, 0, -1], "diameter": "DIA"}
 
 
 def support_pillar():

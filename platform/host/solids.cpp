@@ -90,7 +90,8 @@ enum class Value {
   Side,       // "+x" ... "-z"
   Axis,       // "x", "y" or "z"
   Form,       // "simple", "counterbored", "countersunk"
-  Profile,    // "rectangle", "circle"
+  Profile,    // "rectangle", "circle", "polygon"
+  Points2,    // a list of 3 to 400 [x, y] pairs of quantities
   Edges,      // {"side"} or {"along", "box_edges_only"}
   Radii,      // four quantities
   Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
@@ -107,7 +108,7 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
       {"extrusion",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"profile", Value::Profile},
         {"width", Value::Quantity}, {"length", Value::Quantity}, {"radii", Value::Radii},
-        {"diameter", Value::Quantity}, {"height", Value::Quantity}}},
+        {"diameter", Value::Quantity}, {"points", Value::Points2}, {"height", Value::Quantity}}},
       {"hole",
        {{"at", Value::Vectors}, {"direction", Value::Vector}, {"form", Value::Form}, {"diameter", Value::Quantity},
         {"through", Value::Switch}, {"depth", Value::Quantity}, {"tip_angle", Value::Quantity},
@@ -214,7 +215,18 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
                  ? true
                  : fail("\"simple\", \"counterbored\" or \"countersunk\"");
     case Value::Profile:
-      return j.is_string() && (j == "rectangle" || j == "circle") ? true : fail("\"rectangle\" or \"circle\"");
+      return j.is_string() && (j == "rectangle" || j == "circle" || j == "polygon")
+                 ? true
+                 : fail("\"rectangle\", \"circle\" or \"polygon\"");
+    case Value::Points2:
+      if (!j.is_array() || j.size() < 3 || j.size() > solid::kMostPolygonPoints)
+        return fail("a list of 3 to 400 [x, y] points");
+      for (const json& point : j) {
+        if (!point.is_array() || point.size() != 2) return fail("a list of [x, y] points");
+        if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
+          return false;
+      }
+      return true;
     case Value::Edges: {
       if (!j.is_object()) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
       if (j.contains("side")) {
@@ -412,8 +424,16 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         !e.Quantity(d, "length", 0, &x.length) || !e.Quantity(d, "diameter", 0, &x.diameter) ||
         !e.Quantity(d, "height", 0, &x.height))
       return false;
-    x.profile = d.value("profile", std::string("rectangle")) == "circle" ? solid::Profile::Circle
-                                                                         : solid::Profile::Rectangle;
+    const std::string profile = d.value("profile", std::string("rectangle"));
+    x.profile = profile == "circle"    ? solid::Profile::Circle
+                : profile == "polygon" ? solid::Profile::Polygon
+                                       : solid::Profile::Rectangle;
+    if (x.profile == solid::Profile::Polygon)
+      for (const json& point : d["points"]) {
+        std::pair<double, double> p;
+        if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
+        x.points.push_back(p);
+      }
     if (d.contains("radii"))
       for (size_t i = 0; i < 4; ++i)
         if (!e.Quantity(d["radii"][i], &x.corner_radii[i])) return false;
@@ -991,6 +1011,11 @@ json BodyJson(const solid::FeatureKind& kind) {
     if (x->profile == solid::Profile::Circle) {
       body["profile"] = "circle";
       body["diameter"] = x->diameter;
+    } else if (x->profile == solid::Profile::Polygon) {
+      body["profile"] = "polygon";
+      json points = json::array();
+      for (const auto& p : x->points) points.push_back({p.first, p.second});
+      body["points"] = points;
     } else {
       body["profile"] = "rectangle";
       body["width"] = x->width;
@@ -1148,6 +1173,7 @@ bool SameValues(const solid::Extrusion& a, const solid::Extrusion& b) {
       a.profile != b.profile)
     return false;
   if (a.profile == solid::Profile::Circle) return a.diameter == b.diameter;
+  if (a.profile == solid::Profile::Polygon) return a.points == b.points;
   return a.width == b.width && a.length == b.length && a.corner_radii == b.corner_radii;
 }
 bool SameBody(const solid::FeatureKind& kind, const solid::Body& body) {
@@ -1433,6 +1459,21 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
     return placed;
   }
   solid::Extrusion x = std::get<solid::Extrusion>(kind);
+  if (x.profile == solid::Profile::Polygon && !x.points.empty()) {
+    // A polygon's outline is taken as the rectangle round it: grown on every side and
+    // lengthened over a travel as a rectangle is, it holds the polygon.
+    double lo[2] = {x.points[0].first, x.points[0].second}, hi[2] = {lo[0], lo[1]};
+    for (const auto& p : x.points) {
+      lo[0] = std::min(lo[0], p.first), hi[0] = std::max(hi[0], p.first);
+      lo[1] = std::min(lo[1], p.second), hi[1] = std::max(hi[1], p.second);
+    }
+    x.frame.origin = x.frame.PointToParent({(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, 0});
+    x.profile = solid::Profile::Rectangle;
+    x.width = hi[0] - lo[0];
+    x.length = hi[1] - lo[1];
+    x.corner_radii = {0, 0, 0, 0};
+    x.points.clear();
+  }
   x.frame = solid::Compose(at, x.frame);
   x.frame.origin = solid::Subtract(x.frame.origin, solid::Scale(x.frame.z, c));
   x.width += 2 * c;
@@ -1596,6 +1637,9 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string&
   if (!reader.Keys(d, where, keys)) return false;
   for (const std::string& key : Required().at(kind))
     if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
+  if (kind == "extrusion" && (d.value("profile", std::string()) == "polygon") != d.contains("points"))
+    return reader.Fail(where, d.contains("points") ? "an extrusion's \"points\" go with the profile \"polygon\""
+                                                   : "a polygon's extrusion needs \"points\"");
   if (kind == "quilt_cut" &&
       (d.contains("min") || d.contains("max")) + d.contains("profile") + d.contains("bodies") != 1)
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block), a \"profile\" or \"bodies\", one of them");

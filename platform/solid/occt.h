@@ -73,6 +73,9 @@ TopoDS_Shape BoxSolid(const Vec3& min, const Vec3& max);
 // corner radii (-x-y, +x-y, +x+y, -x+y), extruded along the frame's z by `height`.
 TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double length, const std::array<double, 4>& radii,
                                    double height);
+// A simple polygon of (x, y) points in the frame's xy plane (callers check that it is one),
+// extruded along the frame's z by `height`.
+TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height);
 
 }  // namespace occt
 }  // namespace solid

@@ -179,9 +179,89 @@ TopoDS_Shape BaseShape(const SteppedCylinder& s) {
   return occt::Revolved(s.base, axis, profile);
 }
 
+// The sign of the turn from a to b to c: 1 to the left, -1 to the right, 0 on one line.
+int Turn(const std::pair<double, double>& a, const std::pair<double, double>& b, const std::pair<double, double>& c) {
+  const double cross = (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+  const double scale = std::max({std::fabs(b.first - a.first), std::fabs(b.second - a.second),
+                                 std::fabs(c.first - a.first), std::fabs(c.second - a.second), 1.0});
+  return cross > 1e-12 * scale * scale ? 1 : cross < -1e-12 * scale * scale ? -1 : 0;
+}
+
+// Whether point p, on the line through a and b, lies between them.
+bool Within(const std::pair<double, double>& a, const std::pair<double, double>& b, const std::pair<double, double>& p) {
+  return std::min(a.first, b.first) <= p.first && p.first <= std::max(a.first, b.first) &&
+         std::min(a.second, b.second) <= p.second && p.second <= std::max(a.second, b.second);
+}
+
+// Whether the segments ab and cd share a point.
+bool SegmentsMeet(const std::pair<double, double>& a, const std::pair<double, double>& b,
+                  const std::pair<double, double>& c, const std::pair<double, double>& d) {
+  const int abc = Turn(a, b, c), abd = Turn(a, b, d), cda = Turn(c, d, a), cdb = Turn(c, d, b);
+  if (abc * abd < 0 && cda * cdb < 0) return true;
+  return (abc == 0 && Within(a, b, c)) || (abd == 0 && Within(a, b, d)) || (cda == 0 && Within(c, d, a)) ||
+         (cdb == 0 && Within(c, d, b));
+}
+
+// A polygon's points checked, without repeated points and points on a straight line between
+// their neighbours (so that a chamfer of 0 is a sharp corner): a simple polygon with an area.
+std::vector<std::pair<double, double>> CheckedPolygon(const std::vector<std::pair<double, double>>& given) {
+  if (given.size() < 3) Fail("the polygon has fewer than 3 points");
+  if (given.size() > kMostPolygonPoints)
+    Fail("the polygon has more than " + std::to_string(kMostPolygonPoints) + " points");
+  for (size_t k = 0; k < given.size(); ++k)
+    CheckPoint({given[k].first, given[k].second, 0}, "point " + std::to_string(k + 1) + " of the polygon");
+  auto same = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::hypot(a.first - b.first, a.second - b.second) < kMinLength / 10;
+  };
+  std::vector<std::pair<double, double>> points;
+  for (const auto& p : given)
+    if (points.empty() || !same(points.back(), p)) points.push_back(p);
+  while (points.size() > 1 && same(points.back(), points.front())) points.pop_back();
+  for (bool dropped = true; dropped && points.size() >= 3;) {
+    dropped = false;
+    for (size_t k = 0; k < points.size() && points.size() >= 3; ++k) {
+      const auto& before = points[(k + points.size() - 1) % points.size()];
+      const auto& after = points[(k + 1) % points.size()];
+      // A point on the line between its neighbours; one where the outline turns back on
+      // itself is left for the crossing test below.
+      if (Turn(before, points[k], after) == 0 && Within(before, after, points[k])) {
+        points.erase(points.begin() + static_cast<long>(k));
+        dropped = true;
+        break;
+      }
+    }
+  }
+  if (points.size() < 3) Fail("the polygon's points lie on one line");
+  const size_t n = points.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n; ++j) {
+      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+      const auto &a = points[i], &b = points[(i + 1) % n], &c = points[j], &d = points[(j + 1) % n];
+      if (neighbours) {
+        // Neighbours share one point; they must not run back along each other.
+        const auto& shared = j == i + 1 ? b : a;
+        const auto& far_i = j == i + 1 ? a : b;
+        const auto& far_j = j == i + 1 ? d : c;
+        if (Turn(far_i, shared, far_j) == 0 && !Within(far_i, far_j, shared))
+          Fail("the polygon turns back on itself at (" + Number(shared.first) + ", " + Number(shared.second) + ")");
+        continue;
+      }
+      if (SegmentsMeet(a, b, c, d))
+        Fail("the polygon crosses itself: side " + std::to_string(i + 1) + " meets side " + std::to_string(j + 1));
+    }
+  double area = 0;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const auto& next = points[(k + 1) % points.size()];
+    area += points[k].first * next.second - next.first * points[k].second;
+  }
+  if (std::fabs(area) / 2 < kMinLength * kMinLength) Fail("the polygon closes off no area");
+  return points;
+}
+
 TopoDS_Shape BaseShape(const Extrusion& e) {
   CheckFrame(e.frame, "the extrusion's frame");
   CheckLength(e.height, "the extrusion's height");
+  if (e.profile == Profile::Polygon) return occt::PolygonSolid(e.frame, CheckedPolygon(e.points), e.height);
   if (e.profile == Profile::Circle) {
     CheckLength(e.diameter, "the extrusion's diameter");
     return occt::CylinderSolid(e.frame.origin, e.frame.z, e.diameter / 2, e.height);

@@ -43,10 +43,14 @@ struct SteppedCylinder {
   std::vector<Step> steps;
 };
 
-// A profile in the xy plane of `frame`, centred on its origin, extruded along its +z by
-// `height`: a rectangle `width` along x by `length` along y with a radius at each corner
-// (corner_radii in the order -x-y, +x-y, +x+y, -x+y; 0 is a sharp corner), or a circle.
-enum class Profile { Rectangle, Circle };
+// A profile in the xy plane of `frame`, extruded along its +z by `height`: a rectangle
+// `width` along x by `length` along y centred on the origin, with a radius at each corner
+// (corner_radii in the order -x-y, +x-y, +x+y, -x+y; 0 is a sharp corner), a circle centred
+// on the origin, or a polygon through 3 to kMostPolygonPoints (x, y) `points`, closed from
+// the last back to the first: a locking block's section with its inclined face, a gib's L,
+// a gear's teeth. A polygon's repeated points and points on a straight line between their
+// neighbours are dropped; what is left must not cross itself.
+enum class Profile { Rectangle, Circle, Polygon };
 struct Extrusion {
   Frame frame;
   Profile profile = Profile::Rectangle;
@@ -54,8 +58,11 @@ struct Extrusion {
   double length = 0;
   std::array<double, 4> corner_radii{0, 0, 0, 0};
   double diameter = 0;
+  std::vector<std::pair<double, double>> points;
   double height = 0;
 };
+// The most points a polygon's profile may have.
+constexpr size_t kMostPolygonPoints = 400;
 
 // ---- Cuts. Each goes into the material along a direction (a hole's `direction`, the z
 // axis of a pocket's or a slot's frame) from where it starts, to a depth or through

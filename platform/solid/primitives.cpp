@@ -103,5 +103,13 @@ TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double leng
   return BRepPrimAPI_MakePrism(face, Vector(frame.z) * height).Shape();
 }
 
+TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height) {
+  BRepBuilderAPI_MakePolygon polygon;
+  for (const auto& p : points) polygon.Add(Point(frame.PointToParent({p.first, p.second, 0})));
+  polygon.Close();
+  const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+  return BRepPrimAPI_MakePrism(face, Vector(frame.z) * height).Shape();
+}
+
 }  // namespace occt
 }  // namespace solid

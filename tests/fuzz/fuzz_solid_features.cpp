@@ -8,6 +8,7 @@
 //   stepped bx by bz ax ay az d1 l1 [d2 l2 ...]            (up to 6 steps)
 //   rectangle ox oy oz turn width length r1 r2 r3 r4 height  (turn: degrees about z)
 //   circle ox oy oz turn diameter height
+//   polygon ox oy oz turn height x1 y1 x2 y2 ...              (up to 24 points)
 //   hole form through dx dy dz diameter depth tip cb_d cb_depth cs_d cs_angle thread thread_depth x y z [x y z ...]
 //   pocket ox oy oz zx zy zz width length depth through radius relief
 //   slot ox oy oz zx zy zz length width depth through
@@ -73,6 +74,13 @@ bool ParseLine(const std::string& line, solid::Feature* feature) {
       e.corner_radii = {at(6), at(7), at(8), at(9)};
       e.height = at(10);
     }
+    feature->kind = e;
+  } else if (kind == "polygon") {
+    solid::Extrusion e;
+    e.frame = Turned(at(0), at(1), at(2), at(3));
+    e.profile = solid::Profile::Polygon;
+    e.height = at(4);
+    for (size_t i = 5; i + 1 < n.size() && e.points.size() < 24; i += 2) e.points.push_back({at(i), at(i + 1)});
     feature->kind = e;
   } else if (kind == "hole") {
     solid::Hole h;

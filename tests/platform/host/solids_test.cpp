@@ -75,6 +75,22 @@ TEST(PartSolids, TheReaderRefusesADescriptionWithThePlaceAndTheReason) {
        "a list of 3 to 200 [radius, along] points"},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "quilt_cut", "profile": [[0, 0], [1, 0], [0]]}})",
        "a list of [radius, along] points"},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "profile": "polygon", "height": 5}})",
+       "features[0].solid: a polygon's extrusion needs \"points\""},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "points": [[0, 0], [1, 0], [0, 1]],
+           "height": 5}})",
+       "features[0].solid: an extrusion's \"points\" go with the profile \"polygon\""},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "profile": "polygon",
+           "points": [[0, 0], [1, 0]], "height": 5}})",
+       "features[0].solid.points: must be a list of 3 to 400 [x, y] points"},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "profile": "polygon",
+           "points": [[0, 0], [1, 0], [0, 1, 2]], "height": 5}})",
+       "features[0].solid.points: must be a list of [x, y] points"},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "profile": "polygon",
+           "points": [[0, 0], ["d1 *", 0], [0, 1]], "height": 5}})",
+       "features[0].solid.points: the value \"d1 *\" does not work out"},
+      {R"({"id": 1, "type": "protrusion", "solid": {"kind": "extrusion", "profile": "star", "height": 5}})",
+       "must be \"rectangle\", \"circle\" or \"polygon\""},
   };
   for (const auto& c : cases) {
     host::Model m;
@@ -129,6 +145,47 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
               block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
   // Asked again with nothing changed, the same solid.
   EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(second));
+}
+
+// A locking block's section, a polygon in the xz plane extruded across y: its inclined face
+// runs from the inner face at z = 0 down and out by d7 degrees over the block's reach d6 below
+// it; the section follows the dimensions, and one that crosses itself fails the feature.
+TEST(PartSolids, APolygonsPointsFollowTheDimensions) {
+  const std::string features = R"json([{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {
+      "kind": "extrusion", "origin": [0, "d3 / 2", 0], "z": [0, -1, 0], "x": [1, 0, 0], "profile": "polygon",
+      "points": [[0, "d5 - d6"], [0, 0], ["d6 * tan(d7)", "-d6"], ["d4", "-d6"], ["d4", "d5 - d6"]],
+      "height": "d3"}}])json";
+  const std::string dimensions = R"([
+    {"id": 10, "symbol": "d3", "value": 60, "feature": 1}, {"id": 11, "symbol": "d4", "value": 40, "feature": 1},
+    {"id": 12, "symbol": "d5", "value": 45, "feature": 1}, {"id": 13, "symbol": "d6", "value": 10, "feature": 1},
+    {"id": 14, "symbol": "d7", "value": 17, "feature": 1}])";
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(features, dimensions), &m, &error)) << error;
+  auto wedge = [](double reach, double degrees) { return reach * reach * std::tan(degrees * kPi / 180) / 2; };
+  const host::PartSolid& first = host::SolidOfPart(&m);
+  for (const std::string& failure : first.failures) ADD_FAILURE() << failure;
+  EXPECT_NEAR(solid::Volume(first.shape), 60 * (40.0 * 45 - wedge(10, 17)), 1e-3);
+  solid::Box box = solid::BoundingBox(first.shape);
+  EXPECT_NEAR(box.min[1], -30, 1e-6);
+  EXPECT_NEAR(box.max[1], 30, 1e-6);
+  EXPECT_NEAR(box.min[2], -10, 1e-6);
+  EXPECT_NEAR(box.max[2], 35, 1e-6);
+
+  for (auto& dimension : m.dimensions) {
+    if (dimension.symbol == "d6") dimension.value = 20;
+    if (dimension.symbol == "d7") dimension.value = 25;
+  }
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 60 * (40.0 * 45 - wedge(20, 25)), 1e-3);
+
+  // An angle that takes the inclined face past the block's outer face folds the section over.
+  for (auto& dimension : m.dimensions)
+    if (dimension.symbol == "d7") dimension.value = 70;
+  const host::PartSolid& folded = host::SolidOfPart(&m);
+  EXPECT_TRUE(folded.shape.IsNull());
+  ASSERT_EQ(folded.failures.size(), 1u);
+  EXPECT_NE(folded.failures[0].find("BLOCK"), std::string::npos) << folded.failures[0];
+  EXPECT_NE(folded.failures[0].find("the polygon crosses itself"), std::string::npos) << folded.failures[0];
 }
 
 TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {

@@ -141,6 +141,20 @@ TEST(SolidPart, BaseFeaturesAndTheirJoins) {
   ExpectVolume(solid::BuildPart({{"SPACER", rounded}}),
                12 * (80.0 * 60 - (1 - kPi / 4) * (25 + 100 + 900)));
 
+  // An L section (a gib): 30 x 20 less a 10 x 8 step, with a repeated point and one on a
+  // straight side between its neighbours that both drop out; laid along x, 100 long.
+  solid::Extrusion gib;
+  gib.frame = solid::FrameFromAxes({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  gib.profile = solid::Profile::Polygon;
+  gib.points = {{0, 0}, {30, 0}, {30, 0}, {30, 20}, {10, 20}, {10, 8}, {0, 8}, {0, 4}};
+  gib.height = 100;
+  const solid::BuiltPart gib_part = solid::BuildPart({{"GIB", gib}});
+  ExpectVolume(gib_part, 100 * (30.0 * 20 - 10 * 12));
+  const solid::Box gib_box = solid::BoundingBox(gib_part.solid);
+  EXPECT_NEAR(gib_box.max[0], 100, 1e-6);
+  EXPECT_NEAR(gib_box.max[1], 30, 1e-6);
+  EXPECT_NEAR(gib_box.max[2], 20, 1e-6);
+
   solid::Extrusion ring;
   ring.profile = solid::Profile::Circle;
   ring.frame = solid::Rotation(solid::Axis::X, 90);
@@ -192,8 +206,26 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
   solid::Pocket skewed;
   skewed.frame = skew;
   skewed.width = skewed.length = skewed.depth = 10;
+  auto polygon = [](std::vector<std::pair<double, double>> points) {
+    solid::Extrusion e;
+    e.frame = solid::Translation({0, 0, 50});
+    e.profile = solid::Profile::Polygon;
+    e.points = std::move(points);
+    e.height = 10;
+    return e;
+  };
+  std::vector<std::pair<double, double>> too_many(solid::kMostPolygonPoints + 1);
+  for (size_t k = 0; k < too_many.size(); ++k)
+    too_many[k] = {50 * std::cos(2 * kPi * k / too_many.size()), 50 * std::sin(2 * kPi * k / too_many.size())};
   const std::vector<Case> cases = {
       {"FLAT", solid::Block{{0, 0, 0}, {10, 10, 0}}, "the block's size along z must be above 0 (it is 0)"},
+      {"BOW_TIE", polygon({{0, 0}, {20, 20}, {20, 0}, {0, 20}}), "the polygon crosses itself: side 1 meets side 3"},
+      {"BACK", polygon({{0, 0}, {20, 0}, {10, 0}, {10, 10}}), "the polygon turns back on itself at (20, 0)"},
+      {"LINE", polygon({{0, 0}, {10, 0}, {20, 0}}), "the polygon's points lie on one line"},
+      {"TWO", polygon({{0, 0}, {10, 0}}), "the polygon has fewer than 3 points"},
+      {"MANY", polygon(too_many), "the polygon has more than 400 points"},
+      {"FAR", polygon({{0, 0}, {1e6, 0}, {0, 10}}), "point 2 of the polygon lies beyond 100000 mm"},
+      {"TOUCH", polygon({{0, 0}, {20, 0}, {20, 20}, {10, 0.0}, {0, 20}}), "the polygon crosses itself"},
       {"WIDE", wide_splits, "the hole splits the solid into 2 pieces"},
       {"WIDER", wide_all, "the hole leaves nothing"},
       {"MISSING", missing, "the hole at (1000, 0, 50) misses the solid"},
