@@ -4,6 +4,8 @@
 // saved, the type kept), and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +13,15 @@
 #include "addin/components/components_fixture.h"
 #include "components/command_modes.h"
 #include "components/cylinder_gear_dialog.h"
+#include "host/solids.h"
+#include "solid/shape.h"
 
 namespace {
 
 enum : int {
   kModuleList = 2937, kModule = 2938, kTeeth = 2939, kFaceWidth = 2940, kAddendum = 2941, kShift = 2942,
-  kPitch = 2946, kOutside = 2947, kType = 3205, kMatingLabel = 3206, kMating = 3207
+  kPitch = 2946, kOutside = 2947, kType = 3205, kMatingLabel = 3206, kMating = 3207, kPressureAngle = 2943,
+  kBore = 2570
 };
 
 TEST(GearRules, DiametersUndercutsAndTypes) {
@@ -99,6 +104,47 @@ TEST_F(Gears, DefiningStartsFromTheSpurTemplateAndSwitchesTypeByItsEntry) {
   ASSERT_NE(bevel, nullptr);
   EXPECT_EQ(Param(bevel, "DESCRIPTION"), "Conic_Gear");
   EXPECT_EQ(bevel->FindParameter("Z_ASM")->value.integer, 45);
+}
+
+// A spur gear's solid is its teeth round its bore, sized by what the dialog wrote: each tooth a
+// trapezoid from the root circle to the tip circle, its flanks leaning by the pressure angle
+// through the pitch circle where it is half the pitch thick (and the profile shift's more),
+// never wider than 0.8 of half the pitch at the tip or 0.9 at the root; more than 99 teeth
+// are drawn as 99 round the same circles.
+TEST_F(Gears, ASpurGearsSolidIsItsTeethRoundItsBore) {
+  constexpr double kPi = 3.14159265358979323846;
+  const struct {
+    const char *module, *teeth, *shift, *width, *angle, *bore;
+  } cases[] = {{"3", "25", "0.5", "12", "20", "10"}, {"1", "120", "0", "8", "20", "0"}, {"2", "17", "0", "15", "25", "12"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.teeth);
+    ASSERT_TRUE(Open(true));
+    Step("select", {std::to_string(kModuleList), c.module});
+    Step("set", {std::to_string(kTeeth), c.teeth});
+    Step("set", {std::to_string(kShift), c.shift});
+    Step("set", {std::to_string(kFaceWidth), c.width});
+    Step("set", {std::to_string(kPressureAngle), c.angle});
+    Step("set", {std::to_string(kBore), c.bore});
+    Ok();
+    host::Model* gear = Model("PIL_gear_" + std::to_string(++number));
+    ASSERT_NE(gear, nullptr);
+    const double m = std::atof(c.module), z = std::atof(c.teeth), x = std::atof(c.shift), b = std::atof(c.width);
+    const double alpha = std::atof(c.angle) * kPi / 180, bore = std::atof(c.bore);
+    const double n = std::min(z, 99.0), half_pitch = kPi / n;
+    const double tip = m * (z / 2 + 1 + x), root = m * (z / 2 - 1.25 + x);
+    auto half_angle = [&](double r) { return (m * (kPi / 4 + x * std::tan(alpha)) - (r - m * z / 2) * std::tan(alpha)) / r; };
+    const double at_tip = std::clamp(half_angle(tip), half_pitch / 10, 0.8 * half_pitch);
+    const double at_root = std::clamp(half_angle(root), at_tip, 0.9 * half_pitch);
+    const double area = n * (root * tip * std::sin(at_root - at_tip) + tip * tip * std::sin(2 * at_tip) / 2 +
+                             root * root * std::sin(2 * half_pitch - 2 * at_root) / 2);
+    const host::PartSolid& built = host::SolidOfPart(gear);
+    for (const std::string& failure : built.failures) ADD_FAILURE() << failure;
+    EXPECT_NEAR(solid::Volume(built.shape), (area - kPi * bore * bore / 4) * b, 1e-6 * area * b);
+    const solid::Box box = solid::BoundingBox(built.shape);
+    EXPECT_NEAR(box.max[2] - box.min[2], b, 1e-6);
+    EXPECT_NEAR(box.max[0], tip * std::cos(at_tip), 1e-6);  // the first tooth's tip lies along +x
+  }
 }
 
 TEST_F(Gears, FewTeethAreWarnedOfAndRefused) {

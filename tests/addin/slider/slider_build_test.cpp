@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "addin/slider/slider_fixture.h"
 #include "common/model_naming.h"
 #include "host/clashes.h"
+#include "host/solids.h"
 #include "slider/slider_build.h"
 #include "solid/shape.h"
 #include "toolkit/handles.h"
@@ -301,6 +303,77 @@ TEST_F(SliderBuild, WithoutTheTemplateTheDialogStaysOpen) {
   Ok();
   EXPECT_TRUE(HasMessage(kNoSliderModelMessage));
   EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
+}
+
+// The members' outlines follow the values the build writes: the locking block's heel face
+// inclined by the pins' angle and 2 over its reach H2 below the parting plane, each rail's step
+// K wide under its lip over half its height, the holder's corners chamfered by C1 to C4. Each
+// solid is the block of its outline less what its section takes off (its holes keep clear of
+// those places), worked out here from the written dimensions.
+TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
+  OpenDialog();
+  SliderAccessoryValues& a = SliderAccessoryRecord;
+  a.LB_H2 = "14", a.GRR_K = "2", a.GRL_K = "2.5", a.AGPH_C1 = "2", a.AGPH_C2 = "0", a.AGPH_C3 = "3.5";
+  a.AGPH_C4 = "1";
+  Ok();
+  constexpr double kPi = 3.14159265358979323846;
+  // The part's volume, and what it would be with the block of its outline as its base.
+  auto volumes = [](host::Model* part, const char* base) {
+    host::Feature* f = part ? part->FindFeatureByName(base) : nullptr;
+    if (!f) {
+      ADD_FAILURE() << base;
+      return std::pair{0.0, 0.0};
+    }
+    const host::PartSolid& built = host::SolidOfPart(part);
+    for (const std::string& failure : built.failures) ADD_FAILURE() << failure;
+    const double own = solid::Volume(built.shape);
+    const std::string description = f->solid;
+    f->solid = R"({"kind": "block"})";
+    part->modified = true;
+    const double block = solid::Volume(host::SolidOfPart(part).shape);
+    f->solid = description;
+    part->modified = true;
+    EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape), own, 1e-6);
+    return std::pair{own, block};
+  };
+
+  host::Model* slider = Asm("SLD_SLIDER_01");
+  ASSERT_NE(slider, nullptr);
+  // The slider's member part of a description.
+  auto member = [slider](const std::string& description) -> host::Model* {
+    for (const host::PartOccurrence& o : host::PartsBelow(slider))
+      if (Param(o.part, "DESCRIPTION") == description) return o.part;
+    return nullptr;
+  };
+  host::Model* block = member("Lock_Block");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(Dim(block, "d6"), 14);
+  const double lean = Dim(block, "d7") * kPi / 180;
+  auto [block_own, block_box] = volumes(block, "LOCK_BLOCK");
+  EXPECT_NEAR(block_box - block_own, Dim(block, "d3") * 14 * 14 * std::tan(lean) / 2, 1e-3);
+
+  std::vector<host::Model*> rails;
+  for (const host::PartOccurrence& o : host::PartsBelow(slider))
+    if (Param(o.part, "DESCRIPTION") == "Guide_Rail") rails.push_back(o.part);
+  ASSERT_EQ(rails.size(), 2u);
+  for (host::Model* rail : rails) {
+    SCOPED_TRACE(rail->DisplayName());
+    const double step = std::atof(Param(rail, "K").c_str());
+    EXPECT_TRUE(step == 2 || step == 2.5) << step;
+    auto [own, box] = volumes(rail, "GUIDE_RAIL");
+    EXPECT_NEAR(box - own, Dim(rail, "d3") * step * Dim(rail, "d4") / 2, 1e-3);
+  }
+
+  host::Model* holder = member("AGP_Holder");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(Dim(holder, "d21"), 2);
+  EXPECT_EQ(Dim(holder, "d23"), 3.5);
+  auto [holder_own, holder_box] = volumes(holder, "AGP_HOLDER");
+  EXPECT_NEAR(holder_box - holder_own, Dim(holder, "d4") * (4 + 0 + 12.25 + 1) / 2, 1e-3);
+
+  // Nothing of the slider meets anything else of it.
+  for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+    if (!c.fit) ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
 }
 
 // A screw row of one screw has no spacing: the template keeps its own.
