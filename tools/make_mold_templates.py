@@ -5016,7 +5016,10 @@ def gear_models():
         m.axis("A_1")
     spur.solid("GEAR", (-22, -22, 0), (22, 22, 20))
     bevel.solid("GEAR", (-22, -22, 0), (22, 22, 16))
-    for m, height in ((spur, "B"), (bevel, "16")):
+    # The bevel gear stands as high as its face width B reaches along its axis, across the
+    # pitch cone whose angle the mating gear's teeth Z_ASM set (cos of atan(Z / Z_ASM)).
+    bevel_height = "B * max(Z_ASM, 1) / sqrt(max(Z_ASM, 1) * max(Z_ASM, 1) + Z * Z)"
+    for m, height in ((spur, "B"), (bevel, bevel_height)):
         gear_outline(m, height)
     return [spur, bevel]
 

@@ -1637,7 +1637,9 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string&
   if (!reader.Keys(d, where, keys)) return false;
   for (const std::string& key : Required().at(kind))
     if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
-  if (kind == "extrusion" && (d.value("profile", std::string()) == "polygon") != d.contains("points"))
+  const auto profile = d.find("profile");
+  const bool polygon = profile != d.end() && profile->is_string() && *profile == "polygon";
+  if (kind == "extrusion" && polygon != d.contains("points"))
     return reader.Fail(where, d.contains("points") ? "an extrusion's \"points\" go with the profile \"polygon\""
                                                    : "a polygon's extrusion needs \"points\"");
   if (kind == "quilt_cut" &&

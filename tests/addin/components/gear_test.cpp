@@ -110,16 +110,24 @@ TEST_F(Gears, DefiningStartsFromTheSpurTemplateAndSwitchesTypeByItsEntry) {
 // trapezoid from the root circle to the tip circle, its flanks leaning by the pressure angle
 // through the pitch circle where it is half the pitch thick (and the profile shift's more),
 // never wider than 0.8 of half the pitch at the tip or 0.9 at the root; more than 99 teeth
-// are drawn as 99 round the same circles.
-TEST_F(Gears, ASpurGearsSolidIsItsTeethRoundItsBore) {
+// are drawn as 99 round the same circles. A bevel gear's teeth run straight up as high as its
+// face width reaches along its axis across the pitch cone its mating gear sets.
+TEST_F(Gears, AGearsSolidIsItsTeethRoundItsBore) {
   constexpr double kPi = 3.14159265358979323846;
   const struct {
-    const char *module, *teeth, *shift, *width, *angle, *bore;
-  } cases[] = {{"3", "25", "0.5", "12", "20", "10"}, {"1", "120", "0", "8", "20", "0"}, {"2", "17", "0", "15", "25", "12"}};
+    const char *module, *teeth, *shift, *width, *angle, *bore, *mating;
+  } cases[] = {{"3", "25", "0.5", "12", "20", "10", nullptr},
+               {"1", "120", "0", "8", "20", "0", nullptr},
+               {"2", "17", "0", "15", "25", "12", nullptr},
+               {"2", "20", "0", "20", "20", "10", "45"}};
   int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.teeth);
     ASSERT_TRUE(Open(true));
+    if (c.mating) {
+      Step("select", {std::to_string(kType), "伞齿轮"});
+      Step("set", {std::to_string(kMating), c.mating});
+    }
     Step("select", {std::to_string(kModuleList), c.module});
     Step("set", {std::to_string(kTeeth), c.teeth});
     Step("set", {std::to_string(kShift), c.shift});
@@ -129,7 +137,10 @@ TEST_F(Gears, ASpurGearsSolidIsItsTeethRoundItsBore) {
     Ok();
     host::Model* gear = Model("PIL_gear_" + std::to_string(++number));
     ASSERT_NE(gear, nullptr);
-    const double m = std::atof(c.module), z = std::atof(c.teeth), x = std::atof(c.shift), b = std::atof(c.width);
+    EXPECT_EQ(Param(gear, "DESCRIPTION"), c.mating ? "Conic_Gear" : "Cylinder_Gear");
+    const double m = std::atof(c.module), z = std::atof(c.teeth), x = std::atof(c.shift);
+    const double mating = c.mating ? std::atof(c.mating) : 0;
+    const double b = std::atof(c.width) * (c.mating ? mating / std::hypot(mating, z) : 1);
     const double alpha = std::atof(c.angle) * kPi / 180, bore = std::atof(c.bore);
     const double n = std::min(z, 99.0), half_pitch = kPi / n;
     const double tip = m * (z / 2 + 1 + x), root = m * (z / 2 - 1.25 + x);

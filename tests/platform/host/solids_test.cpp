@@ -324,6 +324,46 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));
 }
 
+// A quilt that closes off a part whose base is a polygon's extrusion (a locking block with its
+// inclined heel, standing turned) takes the rectangle round the polygon, grown by the clearance.
+TEST(PartSolids, AQuiltTakesAPolygonsBaseAsTheRectangleRoundIt) {
+  host::Model block, plate, assembly;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(R"json({"format": "tarnis-model 1", "name": "block", "type": "part",
+    "box": {"min": [0, -30, -10], "max": [40, 30, 35]}, "features": [{"id": 1, "type": "protrusion", "name": "BODY",
+    "solid": {"kind": "extrusion", "origin": [0, 30, 0], "z": [0, -1, 0], "x": [1, 0, 0], "profile": "polygon",
+              "points": [[0, 35], [0, 0], [5, -10], [40, -10], [40, 35]], "height": 60}}]})json",
+                               &block, &error))
+      << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
+      << error;
+  assembly.type = host::ModelType::Assembly;
+  host::Feature* turned = assembly.AddFeature(host::feature_type::kComponent, "BLOCK");
+  turned->component = std::make_unique<host::Component>();
+  turned->component->model = &block;
+  turned->component->placement.origin = {-20, 0, 10};
+  turned->component->placement.x = {0, 1, 0};
+  turned->component->placement.y = {-1, 0, 0};
+  host::GeomItem quilt;
+  quilt.type = host::ItemType::Quilt;
+  quilt.outline = {turned->id};
+  quilt.clearance = 1;
+  std::string bodies;
+  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
+  plate.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  const host::PartSolid& s = host::SolidOfPart(&plate);
+  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - 62.0 * 42 * 46, 1e-3);
+  ASSERT_EQ(s.removed.size(), 1u);
+  const solid::Box removed = solid::BoundingBox(s.removed[0].second);
+  EXPECT_NEAR(removed.min[0], -20 - 31, 1e-6);  // turned: the block's y runs along -x
+  EXPECT_NEAR(removed.max[0], -20 + 31, 1e-6);
+  EXPECT_NEAR(removed.min[1], -1, 1e-6);
+  EXPECT_NEAR(removed.max[1], 41, 1e-6);
+  EXPECT_NEAR(removed.min[2], -1, 1e-6);
+  EXPECT_NEAR(removed.max[2], 46, 1e-6);
+}
+
 // A quilt's travelling components take the space of their way over the assembly's dimension:
 // the one it names by id, those a UDF group of a name it lists brought later (a slider's
 // adjustment plate on its back) and those whose model's description it lists (a wear plate
