@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "host/designer.h"
 #include "host/model_file.h"
@@ -266,6 +268,25 @@ TEST(PartSolids, APartWithOnlyCutsIsItsOutlineLessTheProfilesTheyTurn) {
 // A quilt that names components of its assembly closes off their solids where they stand,
 // each grown by the quilt's clearance: an inclined block (a lifter's body) and a pin with its
 // head, cut from a plate, take away exactly their grown outlines, the block inclined.
+// A quilt that closes off the solids of the components of those ids, grown by the clearance.
+host::GeomItem OutlineQuilt(std::vector<int> components, double clearance) {
+  host::GeomItem quilt;
+  quilt.type = host::ItemType::Quilt;
+  quilt.outline = std::move(components);
+  quilt.clearance = clearance;
+  return quilt;
+}
+
+// The plate's solid once the assembly's quilt cuts it.
+const host::PartSolid& CutByQuilt(host::Model* assembly, const host::GeomItem& quilt, host::Model* plate) {
+  std::string bodies;
+  EXPECT_TRUE(host::QuiltBodies(assembly, quilt, &bodies));
+  plate->AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  const host::PartSolid& s = host::SolidOfPart(plate);
+  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  return s;
+}
+
 TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance) {
   host::Model block, pin, plate, assembly;
   std::string error;
@@ -292,15 +313,9 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   standing->component = std::make_unique<host::Component>();
   standing->component->model = &pin;
   standing->component->placement.origin = {50, 0, -20};
-  host::GeomItem quilt;
-  quilt.type = host::ItemType::Quilt;
-  quilt.outline = {inclined->id, standing->id};
-  quilt.clearance = 1;
+  host::GeomItem quilt = OutlineQuilt({inclined->id, standing->id}, 1);
+  const host::PartSolid& s = CutByQuilt(&assembly, quilt, &plate);
   std::string bodies;
-  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
-  plate.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
-  const host::PartSolid& s = host::SolidOfPart(&plate);
-  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
   const double grown_block = 12.0 * 12 * 42, grown_pin = kPi * 25 * 5 + kPi * 9 * 37;
   EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 200 * 100 - grown_block - grown_pin, 1e-3);
   ASSERT_EQ(s.removed.size(), 1u);
@@ -344,15 +359,7 @@ TEST(PartSolids, AQuiltTakesAPolygonsBaseAsTheRectangleRoundIt) {
   turned->component->placement.origin = {-20, 0, 10};
   turned->component->placement.x = {0, 1, 0};
   turned->component->placement.y = {-1, 0, 0};
-  host::GeomItem quilt;
-  quilt.type = host::ItemType::Quilt;
-  quilt.outline = {turned->id};
-  quilt.clearance = 1;
-  std::string bodies;
-  ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
-  plate.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
-  const host::PartSolid& s = host::SolidOfPart(&plate);
-  for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
+  const host::PartSolid& s = CutByQuilt(&assembly, OutlineQuilt({turned->id}, 1), &plate);
   EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - 62.0 * 42 * 46, 1e-3);
   ASSERT_EQ(s.removed.size(), 1u);
   const solid::Box removed = solid::BoundingBox(s.removed[0].second);
