@@ -77,12 +77,19 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 // its shank, its head (with the flange of a stepped head) and its screws on their pitch
 // circle stand in the seats, bores and tapped holes the plates cut from the bushing's sizes,
 // its head flush with the mold's top face, under the LKM ring of 120 x 20 (bore 40, sunk 10)
-// or the template's ring (bore 36, sunk 5); every seat cuts steel.
+// or the template's ring (bore 36, sunk 5); a head wider than the ring's bore sits under the
+// ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
+// in a thin plate stay in it. Every seat cuts steel.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
+  const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
+  const char* const kPinPoint350 =
+      "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
+      "click IDOK\n";
   const struct {
     const char* base;
     const char* ring;
     const char* bushing;
+    const char* after = "";  // a rebuild after the bushing command
   } cases[] = {
       // Type C: 32 x 16, shank 18, 2 x M6 on 26, their heads out of the head, in the ring's recess.
       {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
@@ -98,16 +105,30 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
+      // The same through a runner stripper plate: 10 shorter, it ends at the runner; and the
+      // pin-point base built again after it keeps it so.
+      {kPinPoint350, kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
+      // Type B: its flange of 42 is wider than the bore, its head of 32 is not.
+      {"", kLkmRing, "select 2410 B型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // The same under the ring in the 20 mm top clamp plate of a 150 base: its screws 4 long.
+      {k150, kLkmRing, "select 2410 B型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // Type C: H 16 in the 20 mm plate of a 150 base: its screws (M6) 13 long, not 19.
+      {k150, kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
+      // The same with the base made 150 after the bushing command.
+      {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", k150},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string script =
         std::string(kSampleProject) + c.ring + c.base + "open t1.asm\nrun DFSprueBushing\n" + c.bushing +
-        "click 1\nopen t1.asm\ncheck-mold t1\nclashes t1\n";
+        "click 1\n" + c.after + "open t1.asm\ncheck-mold t1\nclashes t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
-                             (*c.base ? c.base : "the sample base");
+                             (*c.base ? c.base : "the sample base") + (*c.after ? " then " : "") + c.after;
     ASSERT_EQ(status, 0) << what << "\n" << output;
     EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
         << what << "\n" << output;
@@ -121,21 +142,41 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
 }
 
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
-// 16, M5 under a head of 12) and its size: the screw is that long.
-TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {
-  testing_support::TempDir work;
-  int status = 0;
-  const std::string output = testing_support::RunSession(
-      std::string(kSampleProject) +
-      "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
-      "dimensions t1_screw_sprue\n",
-      work, &status);
-  ASSERT_EQ(status, 0) << output;
-  const size_t screw = output.find("dimensions of T1_SCREW_SPRUE.PRT");
-  ASSERT_NE(screw, std::string::npos) << output;
-  const std::string dims = output.substr(screw, output.find("\n\n", screw) - screw);
-  EXPECT_NE(dims.find("  d1 = 5\n"), std::string::npos) << dims;
-  EXPECT_NE(dims.find("  d2 = 14"), std::string::npos) << dims;
+// 16, M5 under a head of 12) and its size: the screw is that long. Where the plate of the
+// seats has no room for it under a tall head, the screw is shortened to stay in it (the
+// HASCO bushing C 18, H 16, M6: LL 19, 13 in the 20 mm top clamp plate of a 150 base). A head
+// sunk under the ring shortens the bushing by the ring's T1 (L 60 of the template's bushing,
+// 50 under the LKM ring of 120 x 20, sunk 10), and where its screws have no room under the
+// head at all (the LKM bushing A 20, H 15, sunk 10 in the sample base's 25 mm plate) they keep
+// their length and reach into the A plate.
+TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateHoldsIt) {
+  const struct {
+    const char *before, *bushing, *size, *length, *bushingLength;
+  } cases[] = {
+      // Its flange of 45 is wider than the template ring's bore (36): 5 down, 55 long.
+      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "5", "14", "55"},
+      {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
+       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "6", "13", "60"},
+      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "6", "18", "50"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output = testing_support::RunSession(
+        std::string(kSampleProject) + c.before + "run DFSprueBushing\n" + c.bushing +
+            "click 1\ndimensions t1_screw_sprue\ndimensions t1_sprue_bush\n",
+        work, &status);
+    ASSERT_EQ(status, 0) << c.bushing << "\n" << output;
+    auto dims = [&output](const std::string& model) {
+      const size_t at = output.find("dimensions of " + model);
+      return at == std::string::npos ? std::string() : output.substr(at, output.find("\n\n", at) - at);
+    };
+    const std::string screw = dims("T1_SCREW_SPRUE.PRT"), bushing = dims("T1_SPRUE_BUSH.PRT");
+    EXPECT_NE(screw.find(std::string("  d1 = ") + c.size + "\n"), std::string::npos) << c.bushing << screw;
+    EXPECT_NE(screw.find(std::string("  d2 = ") + c.length + "\n"), std::string::npos) << c.bushing << screw;
+    EXPECT_NE(bushing.find(std::string("  d6 = ") + c.bushingLength + "\n"), std::string::npos)
+        << c.bushing << bushing;
+  }
 }
 
 }  // namespace
