@@ -32,10 +32,9 @@ bool DimensionValue(ProMdl model, const char* symbol, double* value) {
 // refuses the value.
 bool SetDimension(ProMdl model, const char* symbol, double value) {
   ProDimension* dims = nullptr;
-  if (ProArrayAlloc(0, sizeof(ProDimension), 1, reinterpret_cast<ProArray*>(&dims)) != PRO_TK_NO_ERROR) return false;
-  ProSolidDimensionVisit(static_cast<ProSolid>(model), PRO_B_FALSE, AppendDimension, nullptr, &dims);
-  const bool set = SetDimValueBySymbol(dims, symbol, value) == PRO_TK_NO_ERROR;
-  ProArrayFree(reinterpret_cast<ProArray*>(&dims));
+  const bool set = CollectDimensions(static_cast<ProSolid>(model), &dims) == PRO_TK_NO_ERROR &&
+                   SetDimValueBySymbol(dims, symbol, value) == PRO_TK_NO_ERROR;
+  if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   return set;
 }
 
@@ -44,11 +43,11 @@ double ValueOr(ProMdl model, const char* symbol, double fallback) {
   return model && DimensionValue(model, symbol, &value) ? value : fallback;
 }
 
-// Where the bushing's head sits, and how the bushing is as long as the sprue's end asks: the
-// head sunk under the ring where it is wider than the ring's bore, the length taking up the
-// change so that the sprue ends where it did. The sprue system's d31, its new value, or -1
-// when the sprue system has no such dimension (a project made before the head could sink).
-double SinkBushingHead(ProMdl system, ProMdl bushing, ProMdl ring) {
+// Where the bushing's head sits: sunk under the ring where it is wider than the ring's bore;
+// unless the bushing's length was just written, the length takes up the change, so that the
+// sprue ends where it did. The sprue system's d31, its new value, or -1 when the sprue system
+// has no such dimension (a project made before the head could sink).
+double SinkBushingHead(ProMdl system, ProMdl bushing, ProMdl ring, bool lengthWritten) {
   double placed = 0;
   if (!system || !DimensionValue(system, "d31", &placed)) return -1;
   if (!bushing || !ring) return placed;
@@ -57,7 +56,7 @@ double SinkBushingHead(ProMdl system, ProMdl bushing, ProMdl ring) {
   if (sink == placed) return placed;
   const double length = ValueOr(bushing, "d6", 0), head = ValueOr(bushing, "d7", 0);
   // A bushing no longer than its head after the change keeps its length (the sprue ends lower).
-  if (length - (sink - placed) > head && SetDimension(bushing, "d6", length - (sink - placed)))
+  if (!lengthWritten && length - (sink - placed) > head && SetDimension(bushing, "d6", length - (sink - placed)))
     ProSolidRegenerate(static_cast<ProSolid>(bushing), 0);
   if (!SetDimension(system, "d31", sink)) return placed;
   ProSolidRegenerate(static_cast<ProSolid>(system), 0);
@@ -81,7 +80,7 @@ double SprueScrewLengthInPlate(double length, double screw, double head, double 
   return length > room && room >= head - screw + 1 ? room : length;
 }
 
-int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
+int WriteSprueSeats(const CString& prefix, ProMdl assembly, bool bushingLengthWritten) {
   if (!assembly) return 0;
   struct Source {
     const char* model;
@@ -112,7 +111,7 @@ int WriteSprueSeats(const CString& prefix, ProMdl assembly) {
   }
   const double sink = SinkBushingHead(RetrieveModel(prefix + "_sprue_sys.asm", PRO_MDL_ASSEMBLY),
                                       RetrieveModel(prefix + "_sprue_bush.prt", PRO_MDL_PART),
-                                      RetrieveModel(prefix + "_locating_ring.prt", PRO_MDL_PART));
+                                      RetrieveModel(prefix + "_locating_ring.prt", PRO_MDL_PART), bushingLengthWritten);
   // The bushing's screws stay in the plate of the seats: a tall head in a thin plate shortens
   // them (from the length the bushing command wrote) to what the plate holds under the head.
   // Where the plate leaves them no room under the head, they reach on into the plate under

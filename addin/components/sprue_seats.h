@@ -28,7 +28,8 @@
 // Before that it seats the bushing under the ring: where its head (or its flange) is wider
 // than the ring's bore, the head sits as deep as the ring sinks (SprueHeadSink), the sprue
 // system's d31, and the bushing's length L (d6) changes by as much as the head moved, so that
-// the sprue ends where it did. And it keeps the bushing's screws in the plate the seats are
+// the sprue ends where it did, unless `bushingLengthWritten` (the sprue bushing command has
+// just written the designer's L, which counts from where the head now sits). And it keeps the bushing's screws in the plate the seats are
 // cut in (the top clamp plate, else the A plate): a screw whose length LL reaches deeper is
 // shortened to what the plate holds (SprueScrewLengthInPlate); one the plate leaves no room
 // under the head reaches past it into the plate under it, which cuts its holes. The sprue
@@ -36,7 +37,7 @@
 // and the screw are regenerated when they change.
 // A model that cannot be retrieved, or a value it lacks, leaves the plates' value as it is.
 // The plates are not regenerated. Returns the number of plates written.
-int WriteSprueSeats(const CString& prefix, ProMdl assembly);
+int WriteSprueSeats(const CString& prefix, ProMdl assembly, bool bushingLengthWritten = false);
 
 // How deep a sprue bushing's head sits under the plate's face: as deep as the locating ring
 // sinks into it (T1), where the head D, or the flange D1 of a stepped head H1 high, is wider

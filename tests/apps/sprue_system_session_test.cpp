@@ -107,10 +107,12 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
-      // The same through a runner stripper plate: 10 shorter, it ends at the runner; and the
-      // pin-point base built again after it keeps it so.
-      {kPinPoint350, kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
+      // The same through a runner stripper plate, which the build makes 10 shorter than the
+      // plates over the runner, so that it ends at the runner.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
+      // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
+      // after it, the bushing 5 shorter.
+      {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},
       // Type B: its flange of 42 is wider than the bore, its head of 32 is not.
       {"", kLkmRing, "select 2410 B型\nselect 2411 HASCO\nselect 2413 12\n"},
       // The same under the ring in the 20 mm top clamp plate of a 150 base: its screws 4 long.
@@ -141,30 +143,63 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   }
 }
 
+// A cavity insert the bushing passes through (the screws and cooling example's, loaded before
+// the build) bores it as wide as the bushing's shank: the template's 16 after the build, the
+// shank of 20 of the bushing the command then chose (its head, 50 across, sunk under the
+// template's ring of bore 36, the bushing 5 shorter, so that it ends where it did).
+TEST(SprueSystemSession, TheInsertUnderTheBushingIsBoredForItsShank) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+      "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "open t1.asm\nclashes t1\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\nclick 1\n"
+      "open t1.asm\ncheck-mold t1\nclashes t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}}) << output;
+  const size_t first = output.find("\nclashes of T1.ASM (");
+  ASSERT_NE(first, std::string::npos) << output;
+  const size_t second = output.find("\nclashes of T1.ASM (", first + 1);
+  ASSERT_NE(second, std::string::npos) << output;
+  for (const std::string& step : {output.substr(first, second - first), output.substr(second)}) {
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(step, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_CV_INSERT"), "") << step;
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH"), "") << step;
+  }
+}
+
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
 // 16, M5 under a head of 12) and its size: the screw is that long. Where the plate of the
 // seats has no room for it under a tall head, the screw is shortened to stay in it (the
-// HASCO bushing C 18, H 16, M6: LL 19, 13 in the 20 mm top clamp plate of a 150 base). A head
-// sunk under the ring shortens the bushing by the ring's T1 (L 60 of the template's bushing,
-// 50 under the LKM ring of 120 x 20, sunk 10), and where its screws have no room under the
-// head at all (the LKM bushing A 20, H 15, sunk 10 in the sample base's 25 mm plate) they keep
-// their length and reach into the A plate.
+// HASCO bushing C 18, H 16, M6: LL 19, 13 in the 20 mm top clamp plate of a 150 base). The
+// bushing keeps the length L the command writes, counted from where its head sits (under
+// the template's ring of bore 36 where the head is wider); a ring chosen after it that sinks
+// the head deeper shortens it by as much (the LKM bushing A 20 sunk 5, then 10 under the LKM
+// ring of 120 x 20: L 60, then 55). Where its screws have no room under the head at all (H 15
+// sunk 10 in the sample base's 25 mm plate) they keep their length and reach into the A plate,
+// which cuts their holes.
 TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateHoldsIt) {
   const struct {
-    const char *before, *bushing, *size, *length, *bushingLength;
+    const char *before, *bushing, *after, *size, *length, *bushingLength;
   } cases[] = {
-      // Its flange of 45 is wider than the template ring's bore (36): 5 down, 55 long.
-      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "5", "14", "55"},
+      // Its flange of 45 is wider than the template ring's bore (36): 5 down, as long as written.
+      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14", "60"},
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
-       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "6", "13", "60"},
-      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "6", "18", "50"},
+       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "", "6", "13", "60"},
+      // Its screws (M6, LL 18) shortened to 13 under the head sunk 5 in the 25 mm plate; sunk
+      // 10 by the ring after it, they reach on into the A plate.
+      {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "13", "55"},
+      // Sunk 10 from the first, they keep the length the command writes.
+      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "", "6", "18", "60"},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        std::string(kSampleProject) + c.before + "run DFSprueBushing\n" + c.bushing +
-            "click 1\ndimensions t1_screw_sprue\ndimensions t1_sprue_bush\n",
+        std::string(kSampleProject) + c.before + "run DFSprueBushing\n" + c.bushing + "click 1\n" + c.after +
+            "dimensions t1_screw_sprue\ndimensions t1_sprue_bush\n",
         work, &status);
     ASSERT_EQ(status, 0) << c.bushing << "\n" << output;
     auto dims = [&output](const std::string& model) {
