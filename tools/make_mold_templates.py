@@ -850,13 +850,16 @@ def sprue_seats(face, when=None):
     # below the face and 2 more, no deeper than the plate: the ring's, as many as it holds on
     # its pitch circle, under their heads flush with its top (T - T1 - M over the face, as the
     # sprue system stands them); the bushing's on its pitch circle, their heads down in the
-    # bushing's head by their size.
+    # bushing's head by their size. The bushing's head sits SPRUE_BUSH_SINK under the face
+    # (under the ring where the head is wider than the ring's bore), its seat and its screws
+    # that much deeper.
     ring_screws = "num(SPRUE_RING_SCREWS)"
     ring_reach = "num(SPRUE_RING_SCREW_L) + num(SPRUE_RING_SCREW) + num(SPRUE_RING_T1) - num(SPRUE_RING_T)"
     sprue_screws = "num(SPRUE_SCREWS)"
-    sprue_reach = "num(SPRUE_SCREW_L) + num(SPRUE_SCREW)"
+    sprue_reach = "num(SPRUE_SCREW_L) + num(SPRUE_SCREW) + %s" % SPRUE_SINK
     return [hole("SPRUE_SEAT", [[0, 0, face]], "num(SPRUE_BUSH_D)", down, when=when, form="counterbored",
-                 counterbore_diameter="num(SPRUE_BUSH_HEAD)", counterbore_depth="min(num(SPRUE_BUSH_H), d13)"),
+                 counterbore_diameter="num(SPRUE_BUSH_HEAD)",
+                 counterbore_depth="min(%s + num(SPRUE_BUSH_H), d13)" % SPRUE_SINK),
             hole("RING_SEAT", [[0, 0, face]], "num(SPRUE_RING_DIA)", down, when=both("num(SPRUE_RING_T1) > 0"),
                  through=False, depth="min(num(SPRUE_RING_T1), d13)"),
             hole("RING_SCREW_HOLE", [[ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "cos"),
@@ -866,7 +869,9 @@ def sprue_seats(face, when=None):
                  when=both("%s > 0" % ring_reach), through=False, depth="min(%s + 2, d13)" % ring_reach),
             hole("SPRUE_SCREW_HOLE", sprue_screw_points(face), "num(SPRUE_SCREW)", down,
                  count="min(round(%s), %d)" % (sprue_screws, SPRUE_SCREWS_MOST),
-                 when=both("%s > 0" % sprue_reach), through=False, depth="min(%s + 2, d13)" % sprue_reach)]
+                 when=both("%s > 0 & (%s + num(SPRUE_BUSH_H) < d13 | num(SPRUE_SCREW_PITCH_R) + num(SPRUE_SCREW) / 2 > "
+                           "num(SPRUE_BUSH_HEAD) / 2)" % (sprue_reach, SPRUE_SINK)),
+                 through=False, depth="min(%s + 2, d13)" % sprue_reach)]
 
 
 def sprue_screw_points(face):
@@ -888,16 +893,30 @@ def sprue_head_seats(face, when=None):
     reach = "num(SPRUE_SCREW_PITCH_R) + 0.75 * %s + 1" % m  # a head's room, out from the axis
     head_seat = "if(num(SPRUE_BUSH_D1) > num(SPRUE_BUSH_HEAD) & num(SPRUE_BUSH_H1) >= %s, " \
                 "num(SPRUE_BUSH_D1), num(SPRUE_BUSH_HEAD))" % m
+    sink = SPRUE_SINK
     return [hole("SPRUE_FLANGE_SEAT", [[0, 0, face]], "num(SPRUE_BUSH_D1)", (0, 0, -1),
                  when=both("num(SPRUE_BUSH_D1) > num(SPRUE_BUSH_HEAD) & num(SPRUE_BUSH_H1) > 0 & "
-                           "!(num(SPRUE_RING_T1) >= num(SPRUE_BUSH_H1) & num(SPRUE_BUSH_D1) <= num(SPRUE_RING_DIA))"),
+                           "!(num(SPRUE_RING_T1) >= %s + num(SPRUE_BUSH_H1) & "
+                           "num(SPRUE_BUSH_D1) <= num(SPRUE_RING_DIA))" % sink),
                  through=False,
-                 depth="min(num(SPRUE_BUSH_H1), num(SPRUE_BUSH_H), d13)"),
+                 depth="min(%s + min(num(SPRUE_BUSH_H1), num(SPRUE_BUSH_H)), d13)" % sink),
             hole("SPRUE_SCREW_HEAD_SEAT", sprue_screw_points(face), "1.5 * %s + 2" % m, (0, 0, -1),
                  count="min(round(num(SPRUE_SCREWS)), %d)" % SPRUE_SCREWS_MOST,
-                 when=both("%s > 0 & %s > %s / 2 & !(num(SPRUE_RING_T1) >= %s & %s <= num(SPRUE_RING_DIA) / 2)"
-                           % (m, reach, head_seat, m, reach)),
-                 through=False, depth="min(%s, d13)" % m)]
+                 when=both("%s > 0 & %s > %s / 2 & !(num(SPRUE_RING_T1) >= %s + %s & %s <= num(SPRUE_RING_DIA) / 2)"
+                           % (m, reach, head_seat, sink, m, reach)),
+                 through=False, depth="min(%s + %s, d13)" % (sink, m))]
+
+
+def sprue_screw_holes_below(face):
+    """The tapped holes of the sprue bushing's screws in the A plate of a large gate's base
+    under its top clamp plate, where the screws reach past that plate (a tall head, sunk under
+    the ring, leaves them no room in it: the two plates are screwed together for good): as
+    deep as they reach into it (SPRUE_SCREW_PAST, which the sprue system's seats write) and 2
+    more."""
+    past = "num(SPRUE_SCREW_PAST, 0)"
+    return hole("SPRUE_SCREW_HOLE_BELOW", sprue_screw_points(face), "num(SPRUE_SCREW)", (0, 0, -1),
+                count="min(round(num(SPRUE_SCREWS)), %d)" % SPRUE_SCREWS_MOST,
+                when="d6 == 0 & d0 < 0.15 & %s > 0" % past, through=False, depth="min(%s + 2, d13)" % past)
 
 
 # The plates the sprue system may stand on (the A plate where no top clamp plate lies over
@@ -906,9 +925,11 @@ def sprue_head_seats(face, when=None):
 # (d16) and H1 (d17), its screws' count (p34) and pitch radius (d23); the ring's diameter
 # (d5), thickness T (d7) and the depth T1 it sinks (d8), its screws' count (p37) and pitch
 # radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
-# length (d2). The plates the bushing passes through below them carry its shank's diameter
+# length (d2); how deep the bushing's head sits under the face (the sprue system's d31, 0 or the
+# ring's T1). The plates the bushing passes through below them carry its shank's diameter
 # (SPRUE_BUSH_D) for its bore.
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
+SPRUE_SINK = "num(SPRUE_BUSH_SINK, 0)"
 SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
@@ -922,7 +943,7 @@ def sprue_seat_params():
         ("SPRUE_RING_SCREWS", 2), ("SPRUE_RING_PITCH_R", s["at"][0]), ("SPRUE_RING_SCREW", s["size"]),
         ("SPRUE_RING_SCREW_L", s["length"]), ("SPRUE_SCREW", SPRUE_SCREW["size"]),
         ("SPRUE_SCREW_L", SPRUE_SCREW["length"]), ("SPRUE_SCREWS", SPRUE_SCREW["count"]),
-        ("SPRUE_SCREW_PITCH_R", SPRUE_SCREW["pitch_r"])]]
+        ("SPRUE_SCREW_PITCH_R", SPRUE_SCREW["pitch_r"]), ("SPRUE_BUSH_SINK", 0), ("SPRUE_SCREW_PAST", 0)]]
 
 
 def sprue_bore(face, when=None):
@@ -1379,7 +1400,10 @@ def plate_solid(m, name):
             else:
                 m.feature("hole", feature, fid=EYEBOLT_HOLE_IDS + n)["solid"] = desc
     if name in SPRUE_SEAT_PLATES:
-        for n, (feature, desc) in enumerate(sprue_head_seats(top, SPRUE_SEAT_WHEN[name])):
+        seats = sprue_head_seats(top, SPRUE_SEAT_WHEN[name])
+        if name == "a_plate":
+            seats.append(sprue_screw_holes_below(top))
+        for n, (feature, desc) in enumerate(seats):
             m.feature("hole", feature, fid=SPRUE_SEAT_IDS + n)["solid"] = desc
 
 
@@ -1787,7 +1811,10 @@ def sprue_sys_asm():
     """The sprue system, its frame on the top clamp plate's face at the mold's axis (MOUNT,
     which the cavity aligns with that face, so that the system follows the plate wherever the
     stack puts it): the locating ring on the face, the sprue bushing's head flush with it,
-    their screws."""
+    their screws. Where the bushing's head (or its flange) is wider than the ring's bore, the
+    head sits under the ring, as deep as the ring sinks (d31, 0 otherwise: the sprue system's
+    seats set it with the bushing's length, so that the sprue's end stays where it was), the
+    ring holding it down."""
     m = assembly("sprue_sys", "Sprue_System")
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
@@ -1821,7 +1848,7 @@ def sprue_sys_asm():
     # screw's d1) in the bushing's head; the first is component 103, the others 109 on.
     s = SPRUE_SCREW
     dims.append(("d22", s["frame"][2], "MOUNT"))
-    m.relations.append("d22 = -d1:103")
+    m.relations.append("d22 = -d31 - d1:103")
     for k in range(SPRUE_SCREWS_MOST):
         fid = 103 if k == 0 else 108 + k
         turn = math.radians(90 + 360 * k / s["count"])
@@ -1835,6 +1862,10 @@ def sprue_sys_asm():
                         "%s = %s" % (y, sprue_screw_at(k, "d23:102", "p34:102", "sin"))]
         constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d22"), ("align_offset", "side", "RIGHT", x),
                              ("align_offset", "front", "FRONT", y)])
+    dims += [("d31", 0.0, "MOUNT"), ("d32", 0.0, "MOUNT")]
+    m.relations.append("d32 = -d31")
+    constrained(m, 102, [("align_offset", "MOUNT", "TOP", "d32"), ("align_offset", "side", "RIGHT", 0),
+                         ("align_offset", "front", "FRONT", 0)])
     m.dims(dims)
     return m
 
@@ -4208,10 +4239,13 @@ def example_inserts():
     insert.feature("datum_point", "WL_PNTS", items=[{"type": "point", "name": "WP1", "origin": [0, -100, 15]}])
     insert.axis("WL_AXIS1", (0, 70, 22), X)
 
-    # The sprue bushing's bore through the insert on the mold's axis (the bushing of the
-    # template's sprue system), and the sub-insert's pocket in its parting face.
+    # The sprue bushing's bore through the insert on the mold's axis, as wide as the shank of
+    # the bushing it holds (SPRUE_BUSH_D, which the sprue system's seats write as they write
+    # the plates'; the template's bushing's until then), and the sub-insert's pocket in its
+    # parting face.
+    insert.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])
     insert.feature("hole", "SPRUE_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 30]], "direction": [0, 0, -1],
-                                                     "diameter": SPRUE_BUSH["shank"]}
+                                                     "diameter": "num(SPRUE_BUSH_D)"}
     insert.feature("cut", "SUB_INSERT_POCKET")["solid"] = {"kind": "pocket", "origin": [40, 0, 0], "z": [0, 0, 1],
                                                            "x": [1, 0, 0], "width": 40, "length": 40, "depth": 12}
 

@@ -317,8 +317,9 @@ void CDlgSprueBushing::OnBnClickedOk() {
     AfxMessageBox("止转销未能改名为 " + ProjectName("_dowel_pin5x12"), MB_OK);
   }
   if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) {
-    // The plates under the bushing take its head's seat, its bore and its screws' tapped holes.
-    WriteSprueSeats(ProjectSettings.PartPrefix, cavity);
+    // The plates under the bushing take its head's seat, its bore and its screws' tapped holes;
+    // the bushing keeps the length just written.
+    WriteSprueSeats(ProjectSettings.PartPrefix, cavity, true);
     ProSolidRegenerate(cavity, 0);
   }
   RepaintCurrentWindow();

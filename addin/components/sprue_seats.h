@@ -23,6 +23,32 @@
 //   SPRUE_SCREWS        bushing p34 (screw count)   SPRUE_RING_SCREW    ring screw d1 (size)
 //   SPRUE_SCREW_PITCH_R bushing d23 (pitch radius)  SPRUE_RING_SCREW_L  ring screw d3 (length)
 //   SPRUE_SCREW         bushing screw d1 (size)     SPRUE_SCREW_L       bushing screw d2 (length)
+//   SPRUE_BUSH_SINK     the sprue system's d31 (how deep the bushing's head sits)
+//   SPRUE_SCREW_PAST    how far the bushing's screws reach past the plate of the seats
+// Before that it seats the bushing under the ring: where its head (or its flange) is wider
+// than the ring's bore, the head sits as deep as the ring sinks (SprueHeadSink), the sprue
+// system's d31, and the bushing's length L (d6) changes by as much as the head moved, so that
+// the sprue ends where it did, unless `bushingLengthWritten` (the sprue bushing command has
+// just written the designer's L, which counts from where the head now sits). And it keeps the bushing's screws in the plate the seats are
+// cut in (the top clamp plate, else the A plate): a screw whose length LL reaches deeper is
+// shortened to what the plate holds (SprueScrewLengthInPlate); one the plate leaves no room
+// under the head reaches past it into the plate under it, which cuts its holes. The sprue
+// system, the bushing
+// and the screw are regenerated when they change.
 // A model that cannot be retrieved, or a value it lacks, leaves the plates' value as it is.
 // The plates are not regenerated. Returns the number of plates written.
-int WriteSprueSeats(const CString& prefix, ProMdl assembly);
+int WriteSprueSeats(const CString& prefix, ProMdl assembly, bool bushingLengthWritten = false);
+
+// How deep a sprue bushing's head sits under the plate's face: as deep as the locating ring
+// sinks into it (T1), where the head D, or the flange D1 of a stepped head H1 high, is wider
+// than the ring's bore, so that the ring holds the head down; 0 otherwise.
+double SprueHeadSink(double head, double flange, double flangeHeight, double ringBore, double ringSink);
+
+// The length under its head of a sprue bushing screw (size M, LL long, its head sunk M in
+// the bushing's head of height H that sits `sink` under the face) kept within a plate
+// `thickness` thick: LL, or the whole millimetres that leave 1 mm of the plate under it
+// where LL reaches deeper and that still pass the bushing's head by 1 mm.
+double SprueScrewLengthInPlate(double length, double screw, double head, double sink, double thickness);
+
+// How deep the sprue system places the bushing's head (its d31), 0 for one without.
+double PlacedSprueHeadSink(ProMdl sprueSystem);

@@ -4,6 +4,7 @@
 
 #include "common/current_model.h"
 #include "common/messages.h"
+#include "common/parameters.h"
 #include "common/picks.h"
 #include "common/visits.h"
 
@@ -41,6 +42,16 @@ bool LiesInside(const ProAsmcomppath& component, const ProAsmcomppath& quilt_pat
   return true;
 }
 
+// A reference body (the injection machine's platen, the workpiece) stands for no steel of
+// the mold: a quilt that reaches into it leaves it whole.
+bool IsReferenceBodyModel(ProMdl model) {
+  ProModelitem self;
+  if (ProMdlToModelitem(model, &self) != PRO_TK_NO_ERROR) return false;
+  CString marked = GetParamValue("REFERENCE_BODY", &self);
+  marked.MakeUpper();
+  return marked == "YES";
+}
+
 // Steps 4 to 7 of the cut: find the interfering parts and cut each with the quilt.
 ProError CutInterferingParts(ProMdl assembly, ProSelection quilt) {
   InterferenceVisitData data;
@@ -65,7 +76,9 @@ ProError CutInterferingParts(ProMdl assembly, ProSelection quilt) {
       if (ProSelectionAsmcomppathGet(data.found[i], &path) != PRO_TK_NO_ERROR ||
           ProAsmcomppathMdlGet(&path, &model) != PRO_TK_NO_ERROR)
         continue;
-      if (ModelTypeOf(model) != PRO_MDL_PART || LiesInside(path, quilt_path, owner_is_assembly)) continue;
+      if (ModelTypeOf(model) != PRO_MDL_PART || LiesInside(path, quilt_path, owner_is_assembly) ||
+          IsReferenceBodyModel(model))
+        continue;
       ProFeature cut;
       CreateQuiltCutFeature(data.found[i], quilt, PRO_FEAT_CUT, &cut);  // a refused cut is skipped
     }

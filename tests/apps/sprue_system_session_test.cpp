@@ -77,12 +77,19 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 // its shank, its head (with the flange of a stepped head) and its screws on their pitch
 // circle stand in the seats, bores and tapped holes the plates cut from the bushing's sizes,
 // its head flush with the mold's top face, under the LKM ring of 120 x 20 (bore 40, sunk 10)
-// or the template's ring (bore 36, sunk 5); every seat cuts steel.
+// or the template's ring (bore 36, sunk 5); a head wider than the ring's bore sits under the
+// ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
+// in a thin plate stay in it. Every seat cuts steel.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
+  const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
+  const char* const kPinPoint350 =
+      "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
+      "click IDOK\n";
   const struct {
     const char* base;
     const char* ring;
     const char* bushing;
+    const char* after = "";  // a rebuild after the bushing command
   } cases[] = {
       // Type C: 32 x 16, shank 18, 2 x M6 on 26, their heads out of the head, in the ring's recess.
       {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
@@ -98,16 +105,32 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
+      // The same through a runner stripper plate, which the build makes 10 shorter than the
+      // plates over the runner, so that it ends at the runner.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
+      // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
+      // after it, the bushing 5 shorter.
+      {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},
+      // Type B: its flange of 42 is wider than the bore, its head of 32 is not.
+      {"", kLkmRing, "select 2410 B型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // The same under the ring in the 20 mm top clamp plate of a 150 base: its screws 4 long.
+      {k150, kLkmRing, "select 2410 B型\nselect 2411 HASCO\nselect 2413 12\n"},
+      // Type C: H 16 in the 20 mm plate of a 150 base: its screws (M6) 13 long, not 19.
+      {k150, kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
+      // The same with the base made 150 after the bushing command.
+      {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", k150},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string script =
         std::string(kSampleProject) + c.ring + c.base + "open t1.asm\nrun DFSprueBushing\n" + c.bushing +
-        "click 1\nopen t1.asm\ncheck-mold t1\nclashes t1\n";
+        "click 1\n" + c.after + "open t1.asm\ncheck-mold t1\nclashes t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
-                             (*c.base ? c.base : "the sample base");
+                             (*c.base ? c.base : "the sample base") + (*c.after ? " then " : "") + c.after;
     ASSERT_EQ(status, 0) << what << "\n" << output;
     EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
         << what << "\n" << output;
@@ -120,22 +143,75 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   }
 }
 
-// The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
-// 16, M5 under a head of 12) and its size: the screw is that long.
-TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWrites) {
+// A cavity insert the bushing passes through (the screws and cooling example's, loaded before
+// the build) bores it as wide as the bushing's shank: the template's 16 after the build, the
+// shank of 20 of the bushing the command then chose (its head, 50 across, sunk under the
+// template's ring of bore 36, the bushing 5 shorter, so that it ends where it did).
+TEST(SprueSystemSession, TheInsertUnderTheBushingIsBoredForItsShank) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      std::string(kSampleProject) +
-      "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 16\nclick 1\n"
-      "dimensions t1_screw_sprue\n",
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+      "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "open t1.asm\nclashes t1\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\nclick 1\n"
+      "open t1.asm\ncheck-mold t1\nclashes t1\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  const size_t screw = output.find("dimensions of T1_SCREW_SPRUE.PRT");
-  ASSERT_NE(screw, std::string::npos) << output;
-  const std::string dims = output.substr(screw, output.find("\n\n", screw) - screw);
-  EXPECT_NE(dims.find("  d1 = 5\n"), std::string::npos) << dims;
-  EXPECT_NE(dims.find("  d2 = 14"), std::string::npos) << dims;
+  EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}}) << output;
+  const size_t first = output.find("\nclashes of T1.ASM (");
+  ASSERT_NE(first, std::string::npos) << output;
+  const size_t second = output.find("\nclashes of T1.ASM (", first + 1);
+  ASSERT_NE(second, std::string::npos) << output;
+  for (const std::string& step : {output.substr(first, second - first), output.substr(second)}) {
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(step, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_CV_INSERT"), "") << step;
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH"), "") << step;
+  }
+}
+
+// The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
+// 16, M5 under a head of 12) and its size: the screw is that long. Where the plate of the
+// seats has no room for it under a tall head, the screw is shortened to stay in it (the
+// HASCO bushing C 18, H 16, M6: LL 19, 13 in the 20 mm top clamp plate of a 150 base). The
+// bushing keeps the length L the command writes, counted from where its head sits (under
+// the template's ring of bore 36 where the head is wider); a ring chosen after it that sinks
+// the head deeper shortens it by as much (the LKM bushing A 20 sunk 5, then 10 under the LKM
+// ring of 120 x 20: L 60, then 55). Where its screws have no room under the head at all (H 15
+// sunk 10 in the sample base's 25 mm plate) they keep their length and reach into the A plate,
+// which cuts their holes.
+TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateHoldsIt) {
+  const struct {
+    const char *before, *bushing, *after, *size, *length, *bushingLength;
+  } cases[] = {
+      // Its flange of 45 is wider than the template ring's bore (36): 5 down, as long as written.
+      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14", "60"},
+      {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
+       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "", "6", "13", "60"},
+      // Its screws (M6, LL 18) shortened to 13 under the head sunk 5 in the 25 mm plate; sunk
+      // 10 by the ring after it, they reach on into the A plate.
+      {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "13", "55"},
+      // Sunk 10 from the first, they keep the length the command writes.
+      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "", "6", "18", "60"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output = testing_support::RunSession(
+        std::string(kSampleProject) + c.before + "run DFSprueBushing\n" + c.bushing + "click 1\n" + c.after +
+            "dimensions t1_screw_sprue\ndimensions t1_sprue_bush\n",
+        work, &status);
+    ASSERT_EQ(status, 0) << c.bushing << "\n" << output;
+    auto dims = [&output](const std::string& model) {
+      const size_t at = output.find("dimensions of " + model);
+      return at == std::string::npos ? std::string() : output.substr(at, output.find("\n\n", at) - at);
+    };
+    const std::string screw = dims("T1_SCREW_SPRUE.PRT"), bushing = dims("T1_SPRUE_BUSH.PRT");
+    EXPECT_NE(screw.find(std::string("  d1 = ") + c.size + "\n"), std::string::npos) << c.bushing << screw;
+    EXPECT_NE(screw.find(std::string("  d2 = ") + c.length + "\n"), std::string::npos) << c.bushing << screw;
+    EXPECT_NE(bushing.find(std::string("  d6 = ") + c.bushingLength + "\n"), std::string::npos)
+        << c.bushing << bushing;
+  }
 }
 
 }  // namespace

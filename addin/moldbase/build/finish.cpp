@@ -152,11 +152,13 @@ void FitSprueBushing(MoldBaseBuild& b) {
   if (!bushing) return;
   // The runner runs between the runner stripper plate and the plate under it, which parts
   // from it when the mold opens: the bushing goes through the top clamp plate, the plate
-  // over the runner stripper plate and that plate, and ends at the runner, its length L (d6).
+  // over the runner stripper plate and that plate, and ends at the runner, its length L (d6)
+  // from its head, which sits as deep under the top face as the sprue system places it.
   const MoldBaseRecordType& r = MoldBaseRecord;
+  const double sink = PlacedSprueHeadSink(ProjectModelInSession(b, "sprue_sys", PRO_MDL_ASSEMBLY));
   const double length = (b.stack.topClampPlatePresent ? RecordNumber(r.THICKNESS_TP) : 0.0) +
                         (b.stack.cavityAddPlate2Present ? b.stack.cavityAddPlate2Thickness : 0.0) +
-                        b.stack.rspThickness;
+                        b.stack.rspThickness - sink;
   if (length <= 0) return;
   ProDimension* dims = nullptr;
   const bool written = CollectDimensions(bushing, &dims) == PRO_TK_NO_ERROR &&

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/placed_parts.h"
@@ -49,24 +50,33 @@ void CheckInterlocks(const PlacedCheck& check) {
 }
 
 // The sprue bushing's head at the mold's top face (the top clamp plate's, or the highest
-// plate's in a mold without one), its body down through that plate; the locating ring on that
-// face, centring the bushing.
+// plate's in a mold without one), or under the locating ring that holds it down (as deep
+// under the face as the ring sinks into it, its T1), its body down through that plate; the
+// locating ring on that face, centring the bushing.
 void CheckSprueSystem(const PlacedCheck& check) {
   const StackedPlate* top = check.Plate(PlateKind::TopClampPlate);
   for (const StackedPlate& plate : check.plates)
     if (!top || plate.top > top->top + kMoldCheckTolerance) top = &plate;
   if (!top) return;
   const std::string face = FormatLength(top->top);
+  const std::vector<const PlacedComponent*> rings = check.Named("locating_ring");
+  auto underRing = [&rings, top](double head) {
+    double sunk = 0;
+    for (const PlacedComponent* ring : rings)
+      if (PlacedCheck::Dim(*ring, "d8", &sunk) && sunk > 0 && std::abs(top->top - sunk - head) <= kMoldCheckTolerance)
+        return true;
+    return false;
+  };
   for (const PlacedComponent* bush : check.Named("sprue_bush")) {
     if (!bush->hasBox) continue;
-    if (std::abs(bush->box.max[2] - top->top) > kMoldCheckTolerance)
+    if (std::abs(bush->box.max[2] - top->top) > kMoldCheckTolerance && !underRing(bush->box.max[2]))
       check.Add(PlacedCheck::At(*bush) + ": its head at Z " + FormatLength(bush->box.max[2]) + ", not at " +
                 top->model.str() + "'s face at " + face);
     if (bush->box.min[2] > top->bottom - kMoldCheckTolerance)
       check.Add(PlacedCheck::At(*bush) + ": ends at Z " + FormatLength(bush->box.min[2]) + ", not through " +
                 top->model.str() + " (" + FormatLength(top->bottom) + " .. " + face + ")");
   }
-  for (const PlacedComponent* ring : check.Named("locating_ring")) {
+  for (const PlacedComponent* ring : rings) {
     if (!ring->hasBox) continue;
     if (ring->box.min[2] > top->top + kMoldCheckTolerance || ring->box.max[2] < top->top + kMoldCheckTolerance ||
         ring->box.min[2] < top->bottom - kMoldCheckTolerance)

@@ -245,7 +245,27 @@
       "type": "component",
       "name": "SPRUE_BUSH",
       "component": {
-        "model": "sprue_bush.prt"
+        "model": "sprue_bush.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "MOUNT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d32"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "side",
+            "comp_ref": "RIGHT",
+            "offset": 0.0
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "front",
+            "comp_ref": "FRONT",
+            "offset": 0.0
+          }
+        ]
       }
     },
     {
@@ -839,6 +859,18 @@
       "symbol": "d30",
       "value": -12.0,
       "feature": 13
+    },
+    {
+      "id": 37,
+      "symbol": "d31",
+      "value": 0.0,
+      "feature": 13
+    },
+    {
+      "id": 38,
+      "symbol": "d32",
+      "value": 0.0,
+      "feature": 13
     }
   ],
   "relations": [
@@ -855,7 +887,7 @@
     "d19 = d26:100 * sin(4 * 360 / max(round(p37:100), 1))",
     "d20 = d26:100 * cos(5 * 360 / max(round(p37:100), 1))",
     "d21 = d26:100 * sin(5 * 360 / max(round(p37:100), 1))",
-    "d22 = -d1:103",
+    "d22 = -d31 - d1:103",
     "d23 = d23:102 * cos(90 + 0 * 360 / max(round(p34:102), 1))",
     "d24 = d23:102 * sin(90 + 0 * 360 / max(round(p34:102), 1))",
     "d25 = d23:102 * cos(90 + 1 * 360 / max(round(p34:102), 1))",
@@ -863,6 +895,7 @@
     "d27 = d23:102 * cos(90 + 2 * 360 / max(round(p34:102), 1))",
     "d28 = d23:102 * sin(90 + 2 * 360 / max(round(p34:102), 1))",
     "d29 = d23:102 * cos(90 + 3 * 360 / max(round(p34:102), 1))",
-    "d30 = d23:102 * sin(90 + 3 * 360 / max(round(p34:102), 1))"
+    "d30 = d23:102 * sin(90 + 3 * 360 / max(round(p34:102), 1))",
+    "d32 = -d31"
   ]
 }

@@ -2,8 +2,9 @@
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
 // lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
 // project (from the sample base each time); after each build the mold check must find nothing
-// and the build nothing failed; on a sample of them the clash check of the mold base must find
-// no two parts sharing material.
+// and the build nothing failed; on a sample of them (and in the whole walk on one base at least
+// of every supplier's size) the clash check of the mold base must find no two parts sharing
+// material.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -289,8 +291,12 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     *built = 0;
     size_t index = 0;
     const WalkShard shard = WholeWalk() ? WalkShardOf() : WalkShard{};
+    // The sizes of each plate supplier whose clashes the whole walk has checked: besides its
+    // sample, it checks one base of every supplier and size, whichever shard builds it.
+    std::set<std::string> sizesChecked;
     for (const std::string supplier : {"LKM", "HASCO"})
-      for (const char* gate : gates) {
+      for (size_t g = 0; g < gates.size(); ++g) {
+        const char* gate = gates[g];
         std::vector<std::string> guideList, types;
         Offers(supplier, gate, "", &guideList, &types);
         std::vector<std::pair<std::string, std::string>> sizes;
@@ -311,17 +317,25 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
             }
             for (size_t s : picks) {
               const size_t place = index++;
-              if (place % shard.count != shard.index) continue;
-              const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
-              const std::string only = OnlyBases();
-              if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
               // The clash check on every seventh base of the large gate's walk and of the whole
               // walk (both layouts among them): with the parts judged by their holes it costs
               // about five seconds a base in a Debug build, ten times a build. The bases are
               // picked by a scrambled place, so that any number of shards shares them out
               // evenly (a plain place % 7 gave them all to one shard of seven).
-              const bool clashes = !only.empty() || ((WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) &&
-                                                     ((place * 2654435761ULL) >> 8) % 7 == 0);
+              const bool sampled = (WholeWalk() || (gates.size() == 1 && gates[0] == kLargeGate)) &&
+                                   ((place * 2654435761ULL) >> 8) % 7 == 0;
+              // And in the whole walk on the first base of a supplier's size that no check has
+              // had yet, its gate type and type spread by the size, so that a part placed by
+              // the size alone (an eyebolt on the largest bases) is checked on every size.
+              const std::string size = supplier + " " + sizes[s].first + " x " + sizes[s].second;
+              const bool unchecked = WholeWalk() && !sizesChecked.count(size) && g >= s % gates.size() &&
+                                     t >= (s / gates.size()) % types.size();
+              if (sampled || unchecked) sizesChecked.insert(size);
+              if (place % shard.count != shard.index) continue;
+              const Base b{supplier, gate, guides, sizes[s].first, sizes[s].second, types[t], (place % 3) == 1};
+              const std::string only = OnlyBases();
+              if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
+              const bool clashes = !only.empty() || sampled || unchecked;
               const std::vector<std::string> lines = BuildAndCheck(b, clashes);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
