@@ -30,6 +30,10 @@ bool JudgedWithItsPart(const PlacedComponent& part) {
          (p.size() > 1 && p[0] == 47 && p[1] == 54);
 }
 
+// The slider's screws stand in its own parts and in the plates as any other screw does: the
+// steel round them is measured here too.
+bool InSliderHost(const PlacedComponent& part) { return !part.path.empty() && part.path[0] == 48; }
+
 bool IsFastener(const PlacedComponent& part) {
   return IsScrew(part) || DescribedAs(part, "Spring_Washer") || DescribedAs(part, "Set_Screw");
 }
@@ -213,13 +217,17 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
               FormatLength(nominal));
   double clearance = 0, counterbore = 0;
   if (!fastened || !CatalogueHoles(nominal, &clearance, &counterbore)) return;
-  // Through the part it fastens: the clearance hole, up to where the part it holds begins.
+  // Through the part it fastens: the clearance hole, up to where the part it holds begins. A
+  // part sunk in a pocket of the part it is screwed to (a slider's holder or locking block in
+  // the A plate, an adjustment plate in the slider's back) lies within that part's box: its
+  // hole runs through the whole of it.
   from = foot;
   to = bearing;
+  const bool through = Within(axis, *fastened, &from, &to, 0);
   double held_from = foot, held_to = bearing;
-  if (Within(axis, *held, &held_from, &held_to, 0)) from = held_to;
+  if (Within(axis, *held, &held_from, &held_to, 0) && held_to > from && held_to < to) from = held_to;
   const double wide = clearance + Allowance(nominal);
-  if (Within(axis, *fastened, &from, &to, 2) && !SteelAround(*fastened, axis, from, to, wide))
+  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide))
     check.Add(named + ": passes through " + fastened->name + " in a hole of " +
               FormatLength(HoleAcross(*fastened, axis, from, to, wide, 4 * d)) +
               " across, larger than the screw data's clearance hole of " + FormatLength(clearance));
@@ -276,7 +284,8 @@ void CheckScrewHoles(const PlacedCheck& check) {
   }
   for (const PlacedComponent& screw : screws) JudgeScrewHoles(check, screw, solids);
   for (const PlacedComponent& screw : reading.placed)
-    if (screw.hasBox && IsScrew(screw) && !JudgedWithItsPart(screw) && !InSprueSystemWithoutItsPlate(check, screw))
+    if (screw.hasBox && IsScrew(screw) && (!JudgedWithItsPart(screw) || InSliderHost(screw)) &&
+        !InSprueSystemWithoutItsPlate(check, screw))
       JudgeScrewHoles(check, screw, solids);
 }
 
