@@ -209,12 +209,16 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   const Steel* held = SmallestSteel(solids, point);
   if (!held || held == fastened) return;  // the screws' check says so
   const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
-  // The thread in the part it holds: a hole of the screw's size.
+  // The thread in the part it holds: a hole of the screw's size. With no steel of that part
+  // within three times the screw's size, the thread stands in an opening of it (the pocket an
+  // insert fills, which holds the screw there), not in a hole drilled for it.
   double from = foot, to = bearing;
-  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2))
-    check.Add(named + ": its thread stands in " + held->name + " in a hole of " +
-              FormatLength(HoleAcross(*held, axis, from, to, d + 0.2, 3 * d)) + " across, not one tapped at " +
-              FormatLength(nominal));
+  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2)) {
+    const double across = HoleAcross(*held, axis, from, to, d + 0.2, 3 * d);
+    if (across < std::round(30 * d) / 10)
+      check.Add(named + ": its thread stands in " + held->name + " in a hole of " + FormatLength(across) +
+                " across, not one tapped at " + FormatLength(nominal));
+  }
   double clearance = 0, counterbore = 0;
   if (!fastened || !CatalogueHoles(nominal, &clearance, &counterbore)) return;
   // Through the part it fastens: the clearance hole, up to where the part it holds begins. A
