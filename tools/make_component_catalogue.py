@@ -54,6 +54,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 from make_moldbase_catalogue import clean, num, write_lines, write_series, write_values, written  # noqa: E402
+from make_slider_catalogue import head_recess  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # Die springs.
@@ -382,8 +383,9 @@ def sprue_bushing_files(info):
 
 # Wedge sections ("<width>x<height>" of the block's cross section) and their lengths. Each
 # length file holds 21 values, one a line; the screw size (line 6) is a column of the screw
-# and spring-washer data. Stock sections (line 21 "YES") are the two smaller ones; the
-# largest is made to order and has a plain end (line 4 other than "YES").
+# and spring-washer data, and the counterbore (line 12) is the screw data's for that size.
+# Stock sections (line 21 "YES") are the two smaller ones; the largest is made to order and
+# has a plain end (line 4 other than "YES").
 WEDGE_LINES = ["width across the pocket edge", "height", "length", "end chamfered (YES / NO)", "chamfer",
                "screw size", "screw length", "screw hole depth", "screw hole pitch", "screw hole offset",
                "counterbore depth", "counterbore diameter", "spare", "taper (tenths of a degree)",
@@ -396,17 +398,18 @@ WEDGE_SECTIONS = {  # section: (width, height, chamfer, screw, stock, lengths)
 }
 
 
-def wedge_values(width, height, chamfer, screw, stock, length):
+def wedge_values(width, height, chamfer, screw, stock, length, counterbore):
     screw_length = {6: 20, 8: 25, 10: 30}[screw] if length < 60 else {6: 25, 8: 30, 10: 35}[screw]
     return [width, height, length, "YES" if stock else "NO", chamfer, screw, screw_length, height - 5,
-            length / 2, width / 2, screw * 0.6, screw * 1.6 + 1, 0, 30 if stock else 50, width / 4,
+            length / 2, width / 2, screw * 0.6, counterbore, 0, 30 if stock else 50, width / 4,
             height / 5, 2, 1, width / 2, height / 2, "YES" if stock else "NO"]
 
 
 def wedge_files(info):
     for section, (width, height, chamfer, screw, stock, lengths) in WEDGE_SECTIONS.items():
+        counterbore = head_recess(os.path.dirname(info), False, screw)
         for length in lengths:
-            values = wedge_values(width, height, chamfer, screw, stock, length)
+            values = wedge_values(width, height, chamfer, screw, stock, length, counterbore)
             write_values(os.path.join(info, "wedge", section, "%d.txt" % length), zip(values, WEDGE_LINES))
 
 

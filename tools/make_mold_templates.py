@@ -3193,7 +3193,11 @@ def screw_by_position(name, count=20):
     m = simple_part(name, "Screw", (-6.5, -6.5, -25), (6.5, 6.5, 8), axes=["A_1"], body="SCREW",
                     params=[("ORD_NUMBER", "M8x25")])
     values = [8, 0, 8, 25, 13, 6, 8, 0, 0, 0, 0, 5, 0, 0, 1.25, 9, 0, 0, 1.5, 2]
-    m.dims([("d%d" % n, values[n] if n < len(values) else 0, "SCREW") for n in range(count)])
+    # Its outline follows the sizes the build writes (the tip d3 below DTM1, the head's end d0
+    # above it, the head d4 across), so that where it reaches is known from it.
+    outline = {0: "+z", 3: "-z", 4: "xy"}
+    m.dims([("d%d" % n, values[n] if n < len(values) else 0, "SCREW") + ((None, outline[n]) if n in outline else ())
+            for n in range(count)])
     # Round: its shank (d2 across, d3 long) below DTM1, where its head (d4 across, d0 high)
     # bears, the head above.
     m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1],
@@ -5156,7 +5160,7 @@ def parting_lock():
 # "screw" and "spring_washer". The lock pin has nine, the set screw six.
 # ---------------------------------------------------------------------------
 
-WEDGE_DIMS = [0, 3, 0, 50, 20, 25, 0, 0, 25, 10, 13.8, 4.8, 8, 0, 20, 1.5, 1.5] + [1] * 4 + [0.5] + [1] * 3 + \
+WEDGE_DIMS = [0, 3, 0, 50, 20, 25, 0, 0, 25, 10, 14, 4.8, 8, 0, 20, 1.5, 1.5] + [1] * 4 + [0.5] + [1] * 3 + \
     [5, 2, 10, 12.5, 1, 1, 2, 1, 5, 2, 10, 12.5, 1, 1, 2]
 
 
@@ -5168,18 +5172,20 @@ def wedge_part():
     # Its frame on its face toward the parting plane (FACE): its length (d3) along y centred
     # on the frame, its width (d4) out along +x, its height (d5) on along +z, into the plate.
     # The screw goes in at the face on SCREW_AXIS, d9 across the width, through a counterbored
-    # hole as deep as the written head (and washer) height d12; the counterbore d10 across
-    # (2 more, so that a spring washer under the head fits too), the shank's clearance in
-    # proportion to it.
+    # hole as deep as the written head (and washer) height d12; the counterbore as drilled,
+    # d40, is the written one (d10, the screw data's) or, with a spring washer under the head,
+    # wide enough for the washer: the wedge assembly keeps it so. The shank's clearance is in
+    # proportion to the written counterbore.
     m.plane("FACE", ORIGIN, Z)
     m.axis("SCREW_AXIS", (10, 0, 0), Z)
     m.solid("WEDGE", (0, -25, 0), (20, 25, 25))
     m.feature("hole", "SCREW_HOLE")["solid"] = {
         "kind": "hole", "at": [["d9", 0, 0]], "direction": [0, 0, 1], "diameter": "d10 * 0.65",
-        "form": "counterbored", "counterbore_diameter": "d10 + 2", "counterbore_depth": "d12"}
+        "form": "counterbored", "counterbore_diameter": "d40", "counterbore_depth": "d12"}
     assert len(WEDGE_DIMS) == 40
     drives = {3: "y", 4: "+x", 5: "+z", 9: drive("SCREW_AXIS", "+x")}
     m.dims([("d%d" % n, v, "WEDGE") + ((None, drives[n]) if n in drives else ()) for n, v in enumerate(WEDGE_DIMS)])
+    m.dims([("d40", WEDGE_DIMS[10], "WEDGE", "diameter")])  # after the written ones: no position moves
     return m
 
 
@@ -5192,6 +5198,9 @@ def wedge_assembly(washer):
     # counterbore (flush with the face), and runs on through the wedge into the plate behind
     # it; the spring washer lies under its head. Both follow the wedge's and the screw's sizes.
     turned = {"x": [1, 0, 0], "y": [0, -1, 0], "z": [0, 0, -1]}
+    # The wedge's counterbore: the written one, or round the washer (its outer diameter d3)
+    # with half a millimetre to spare.
+    m.relations.append("d40:41 = max(d10:41, d3:43 + 0.5)" if washer else "d40:41 = d10:41")
     screw = m.feature("component", "SCREW", 42,
                       component={"model": "screw.prt", "placement": dict({"origin": vec((10, 0, 0))}, **turned)})
     screw["component"]["constraints"] = [{"type": "mate", "asm_ref": "41:FACE", "comp_ref": "DTM1"},

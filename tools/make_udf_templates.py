@@ -190,15 +190,16 @@ add(template(
 # Balance plates and adjustment plates. A balance plate UDF brings the plate assembly the
 # balance plate placer prepared in session ("balance_plate.asm") as its 2nd feature, standing
 # on "top" at d0 from "side" and d1 from "front" (the picked point's x and y), and cuts its
-# pocket. An adjustment plate UDF brings the plate assembly the adjustment plate placer
+# pocket: the plate's own solid and its screw's, so that the screw's thread stands in a hole
+# of its own size below the pocket's floor. An adjustment plate UDF brings the plate assembly the adjustment plate placer
 # prepared in session ("sap.asm": the plate and its screws) onto "bottom" (the slider's back,
 # or the seat across from it when the slider has turned that plane round to face itself), its
 # outer face on it, its screws going in along the plane's normal turned round, d1 across
 # from "loc_plane" at the height of "loc_point"; the plate's length runs up the back in the
-# "v" variant and across it in the "h" one. Its pocket closes off the plate, and a hole the
-# outline of each screw, in the part the plate is fastened to (the intersected part). d0, the
-# place along a back inclined by the slider's taper, moves nothing on the flat back.
-SAP_MEMBERS = (20, 21, 22, 23, 24)  # the plate and its screws in sap.asm (the last two for four holes)
+# "v" variant and across it in the "h" one. Its pocket closes off the plate's solid, and each
+# screw's (a hole of its own size for its thread), in the part the plate is fastened to (the
+# intersected part). d0, the place along a back inclined by the slider's taper, moves nothing
+# on the flat back.
 for variant in ("h", "v"):
     add(template(
         "balanceplt_" + variant,
@@ -208,7 +209,7 @@ for variant in ("h", "v"):
          feature("component", "BALANCE_PLATE", model="balance_plate.asm", at=["top", "front", "side"],
                  offsets={"side": "d0", "front": "d1"}),
          feature("cut", "BALANCE_PLATE_POCKET", ["d0", "d1"],
-                 [item("quilt", "BALANCE_PLATE_QUILT", outline="BALANCE_PLATE")])]))
+                 [item("quilt", "BALANCE_PLATE_QUILT", solids=["BALANCE_PLATE"])])]))
     add(template(
         "sap_" + variant,
         [ref("bottom", "surface"), ref("loc_plane", "surface"), ref("loc_point", "point")],
@@ -216,9 +217,7 @@ for variant in ("h", "v"):
         [point_feature("SAP_PNT", "loc_point"),
          feature("component", "SAP", model="sap.asm", at=["loc_point", "loc_plane"], along="bottom",
                  offsets={"loc_plane": "d1"}, **({"turn": 90} if variant == "v" else {})),
-         feature("datum_quilt", "SAP_POCKET_QUILT",
-                 items=[item("quilt", "SAP_CUT_%d" % member, outline="SAP/%d" % member)
-                        for member in SAP_MEMBERS]),
+         feature("datum_quilt", "SAP_POCKET_QUILT", items=[item("quilt", "SAP_CUT", solids=["SAP"])]),
          feature("cut", "SAP_POCKET", ["d0", "d1"])]))
 
 # Support pillars. The pillar group locates its foot on the top surface, then its axis (the
@@ -250,9 +249,8 @@ add(template(
 # ("center_rail.asm") as the group's 2nd feature, which the placer reads back as the placed
 # rail, under the slider's bottom at d0 from "front" (measured against its normal: the placer
 # hands over minus the rail's back end) and d1 from "side"; then its pocket, which closes off
-# the rail and each of its screws, so that the slider body (the intersected part) takes the
-# screws' outline where they go up into it.
-CENTER_RAIL_MEMBERS = (20, 21, 22, 23)  # the rail and its three screws in center_rail.asm
+# the solids of the rail and of each of its screws, so that the slider body (the intersected
+# part) takes the screws' own outline where they go up into it: a hole of their size.
 add(template(
     "center_rail",
     [ref("front", "surface"), ref("side", "surface"), ref("bottom", "surface")],
@@ -260,9 +258,7 @@ add(template(
     [point_feature("CENTER_RAIL_PNT", ["bottom", "front", "side"]),
      feature("component", "CENTER_RAIL", model="center_rail.asm", at=["bottom", "front", "side"],
              offsets={"front": "-d0", "side": "d1"}),
-     feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"],
-             [item("quilt", "CENTER_RAIL_QUILT_%d" % member, outline="CENTER_RAIL/%d" % member)
-              for member in CENTER_RAIL_MEMBERS])]))
+     feature("cut", "CENTER_RAIL_POCKET", ["d0", "d1"], [item("quilt", "CENTER_RAIL_QUILT", solids=["CENTER_RAIL"])])]))
 
 # Ejector pins and sleeves. Each brings the part the system has just prepared from its
 # template, found in session by the template's name, as its 2nd feature: the pin stands at

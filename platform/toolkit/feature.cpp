@@ -149,6 +149,27 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
   return PRO_TK_NO_ERROR;
 }
 
+ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
+                                   double diameter, double length, double* volume) {
+  host::Model* model = ModelOf(part);
+  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !volume ||
+      !Finite(transform) || !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
+    return PRO_TK_BAD_INPUTS;
+  const solid::Vec3 from{base[0], base[1], base[2]}, along{axis[0], axis[1], axis[2]};
+  const double norm = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(from[i]) || !std::isfinite(along[i])) return PRO_TK_BAD_INPUTS;
+  if (!(norm > 1e-9)) return PRO_TK_BAD_INPUTS;
+  const solid::Shape& shape = host::SolidOfPart(model).shape;
+  if (shape.IsNull()) return PRO_TK_E_NOT_FOUND;
+  const solid::Vec3 unit{along[0] / norm, along[1] / norm, along[2] / norm};
+  const solid::Overlap o = solid::CommonVolume(solid::Placed{solid::MakeCylinder(from, unit, diameter, length), {}},
+                                               solid::Placed{shape, FrameOfMatrix(transform)});
+  if (!o.failure.empty()) return PRO_TK_GENERAL_ERROR;
+  *volume = o.volume;
+  return PRO_TK_NO_ERROR;
+}
+
 ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]) {
   host::Feature* f = FeatureOf(feature);
   if (!f || !transform || !box || !Finite(transform)) return PRO_TK_BAD_INPUTS;

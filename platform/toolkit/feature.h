@@ -42,6 +42,15 @@ ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status);
 // solid is built when it is not. PRO_TK_E_NOT_FOUND when the feature removed nothing (it is
 // no cut, or it failed); PRO_TK_BAD_INPUTS for a bad feature, a negative reach or no results.
 ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** feature_ids, double** distances);
+// A query of our host, for the steel round what stands in a hole: the volume (cubic
+// millimetres) of the solid of the part `part`, placed by `transform`, within the cylinder of
+// `diameter` whose axis runs from `base` along `axis` (any length but 0) for `length`, in the
+// frame the transform carries the part into. The part's solid is built when it is not.
+// PRO_TK_E_NOT_FOUND when the part has no solid; PRO_TK_BAD_INPUTS for a handle that is no
+// part, a missing argument, a diameter or length not above 0, an axis of length 0 or a value
+// that is not finite; PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
+ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
+                                   double diameter, double length, double* volume);
 // A query of our host, for where a cut runs: the box around what `feature` removed from its
 // part (its tools as they were applied, also where they pass beyond the part), each corner
 // carried through `transform` as ProSolidOutlineCompute carries a solid's, a corner as box[0]

@@ -139,6 +139,58 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
         << expected << "\n" << output;
 }
 
+// A screw in a hole too large shares no volume with its part: the check measures the steel
+// round it. The sample base's screws stand in holes of their size (the check finds nothing);
+// then the A plate's threaded hole for the strap's upper screw is drilled out to a clearance of
+// 6.6, the strap's own holes opened to 9 and one row of the B plate's tapped holes for the core
+// screws to 14: each screw in a hole too large is named, with the part and the diameters, and
+// the screws that still stand right are not.
+TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string built = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "open t1.asm\nsave t1\ncheck-mold t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << built;
+  ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
+  const auto widen = [&work](const char* model, const char* feature, const nlohmann::json& diameter) {
+    nlohmann::json part = nlohmann::json::parse(work.ReadFile(model));
+    bool found = false;
+    for (auto& f : part["features"]) {
+      if (!f.contains("name") || f["name"] != feature) continue;
+      f["solid"]["diameter"] = diameter;
+      f["solid"].erase("thread_diameter");
+      f["solid"].erase("thread_depth");
+      found = true;
+    }
+    ASSERT_TRUE(found) << model << ": " << feature;
+    work.WriteFile(model, part.dump(2));
+  };
+  widen("t1_a_plate.prt", "STRAP_SCREW_DRILL", 6.6);
+  widen("t1_a_plate.prt", "STRAP_SCREW_THREAD", 6.6);
+  widen("t1_safety_strap.prt", "SCREW_HOLES", 9);
+  widen("t1_b_plate.prt", "CR_SCREW_HOLES_R", "d96 + 2");
+  const std::string output = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  std::vector<std::string> expected = {
+      "T1_SCREW_SMP at (41.67, -160, 25) (M5): its thread stands in T1_A_PLATE in a hole of 6.6 across, not one "
+      "tapped at 5",
+      "T1_SCREW_SMP at (41.67, -160, 25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
+      "screw data's clearance hole of 5.5",
+      "T1_SCREW_SMP at (41.67, -160, -25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
+      "screw data's clearance hole of 5.5"};
+  for (const char* y : {"-94", "-31", "31", "94"})
+    expected.push_back(std::string("T1_SCREW_CR at (101, ") + y +
+                       ", -165) (M12): its thread stands in T1_B_PLATE in a hole of 14 across, not one tapped at 12");
+  std::vector<std::string> found = checks[0];
+  std::sort(found.begin(), found.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected) << output;
+}
+
 // The pry slots and the safety strap follow the plates on every base: on the narrow bases the
 // insert's pocket runs out of the A and B plates' ends, so there is no slot (nothing to pry
 // against) and the strap's threaded holes go into the steel behind the pocket's floor; its

@@ -5,6 +5,7 @@
 // it where they were picked; and a slider turned the wrong way round is found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,52 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
   }
 }
 
+// The slider's screws stand in holes of their own size: on the sample base the slider with its
+// holder, rails, locking block, wear plates, center rail and adjustment plate leaves the check
+// nothing to say. Then the holder's clearance holes are drilled out to 12, the adjustment
+// plate's counterbores opened to 12 and the body's tapped holes for the center rail's screws
+// drilled to 9: each screw in a hole too large is named, with its part and the diameters, and
+// the screws that still stand right are not.
+TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
+  testing_support::TempDir work;
+  const std::string built = Session(std::string(kProject) + kSlider + "save t1\n", work);
+  EXPECT_EQ(CheckLines(built), std::vector<std::string>{"consistent"}) << built;
+  const auto edit = [&work](const char* model, const char* feature, const auto& change) {
+    nlohmann::json part = nlohmann::json::parse(work.ReadFile(model));
+    bool found = false;
+    for (auto& f : part["features"])
+      if (f.contains("name") && f["name"] == feature) {
+        change(f["solid"]);
+        found = true;
+      }
+    ASSERT_TRUE(found) << model << ": " << feature;
+    work.WriteFile(model, part.dump(2));
+  };
+  edit("t1_agp_holder_01.prt", "SCREW_HOLES", [](nlohmann::json& hole) { hole["diameter"] = 12; });
+  edit("t1_sap30x30.prt", "SCREW_HOLES", [](nlohmann::json& hole) { hole["counterbore_diameter"] = 12; });
+  edit("t1_slider_01.prt", "CENTER_RAIL_POCKET", [](nlohmann::json& cut) {
+    for (auto& body : cut["bodies"])
+      if (body["kind"] == "stepped") body["steps"][1][0] = 9;  // the shank's step, past the head's
+  });
+  const std::string output = Session("start\nopen t1.asm\ncheck-mold t1\n", work);
+  std::vector<std::string> found = CheckLines(output);
+  std::vector<std::string> expected;
+  for (const char* at : {"39, 75", "11, 25", "-11, 75", "-39, 25"})
+    expected.push_back(std::string("T1_SCREW_AGPH_01 at (") + at +
+                       ", 9) (M8): passes through T1_AGP_HOLDER_01 in a hole of 12 across, larger than the screw "
+                       "data's clearance hole of 9");
+  for (const char* at : {"5, 100, -17", "-5, 100, -23"})
+    expected.push_back(std::string("T1_SCREW_M5X12 at (") + at +
+                       ") (M5): its head stands in T1_SAP30X30 in a counterbore of 12 across, larger than the screw "
+                       "data's counterbore of 9.5");
+  for (const char* y : {"85", "60", "35"})
+    expected.push_back(std::string("T1_SCREW_M6X16 at (0, ") + y +
+                       ", -49) (M6): its thread stands in T1_SLIDER_01 in a hole of 9 across, not one tapped at 6");
+  std::sort(found.begin(), found.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected) << output;
+}
+
 // Adjustment plates on the seat side, as a designer places them: a slider 70 long and 60 high
 // (so that the seat under the locking block, 12 below the parting plane, holds a 30 mm plate
 // at the back's middle height), two 30 x 30 plates crosswise on flat screws, "plate on
@@ -250,7 +297,7 @@ TEST(PlacedSliderSession, AdjustmentPlatesOnTheSeatSideLieInTheSeatScrewedIntoIt
         "144 SAP_SEAT.ASM  placed  at (70 0 -12) x (0 -1 0) y (0 0 1) z (-1 0 0)",
         // Each plate's outer face on the back, its z towards the slider: the plate outwards.
         "176 T1_SAP30X30.ASM  placed  at (70 -15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "189 T1_SAP30X30.ASM  placed  at (70 15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+        "185 T1_SAP30X30.ASM  placed  at (70 15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
         "21 T1_F_M5X16.PRT  placed  at (70 -12 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",
         "22 T1_F_M5X16.PRT  placed  at (70 -18 -25) x (0 1 0) y (0 0 -1) z (-1 0 0)",
         "21 T1_F_M5X16.PRT  placed  at (70 18 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",

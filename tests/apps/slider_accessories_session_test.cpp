@@ -72,9 +72,9 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
                              "22 SLD_SCREW_M6X16.PRT  placed  at (140 -35 -35) x (0 1 0) y (0 0 1) z (1 0 0)",
                              "23 SLD_SCREW_M6X16.PRT  placed  at (140 -35 -15) x (0 1 0) y (0 0 1) z (1 0 0)",
                              "24 SLD_SCREW_M6X16.PRT  placed  at (140 35 -35) x (0 1 0) y (0 0 1) z (1 0 0)",
-                             "186 SLD_WEARPLT_01_01.ASM  placed  at (55 -25 -50)",
-                             "192 SLD_WEARPLT_01_02.ASM  placed  at (55 25 -50)",
-                             "198 SLD_WEARPLT_01_03.ASM  placed  at (120 0 -50)",
+                             "182 SLD_WEARPLT_01_01.ASM  placed  at (55 -25 -50)",
+                             "188 SLD_WEARPLT_01_02.ASM  placed  at (55 25 -50)",
+                             "194 SLD_WEARPLT_01_03.ASM  placed  at (120 0 -50)",
                              // The wear plates' screws up from the plates' lower face into the
                              // body, the center rail's from the rail's.
                              "21 SLD_SCREW_M6X12.PRT  placed  at (90 -18 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
@@ -88,7 +88,7 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesAWearPl
                              "21 SLD_SCREW_M6X12.PRT  placed  at (83 29.5 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
                              "22 SLD_SCREW_M6X12.PRT  placed  at (27 20.5 -58) x (1 0 0) y (0 -1 0) z (0 0 -1)",
                              "21 SLD_SCREW_M6X16.PRT  placed  at (95 0 -59) x (1 0 0) y (0 -1 0) z (0 0 -1)",
-                             "207 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
+                             "203 SLD_CENTER_RAIL16X80I.ASM  placed  at (110 0 -50)"})
     EXPECT_GE(count(placed), 1) << placed << "\n" << output;
   const size_t check = output.find("\ncheck-mold:\n");
   ASSERT_NE(check, std::string::npos) << output;

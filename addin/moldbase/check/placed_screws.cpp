@@ -3,11 +3,20 @@
 // face under its head bears on the part it fastens (on its face, or sunk in its counterbore),
 // its tip is in the part it holds, another part than the head's, and no screw
 // crosses the parting plane, where the mold opens.
-#include <algorithm>
+//
+// What the solids show of every screw, the mold base's own and the placed ones: its thread
+// stands in a hole of its size in the part it holds (tapped at its nominal diameter), and the
+// part it fastens has a clearance hole and a counterbore round its shank and head no larger
+// than the screw data's for its size allow; a screw in a hole too large shows no interference,
+// so the steel round it is measured.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "common/current_model.h"
+#include "common/screw_data.h"
 #include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_families.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
 
@@ -20,6 +29,10 @@ bool JudgedWithItsPart(const PlacedComponent& part) {
   return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
          (p.size() > 1 && p[0] == 47 && p[1] == 54);
 }
+
+// The slider's screws stand in its own parts and in the plates as any other screw does: the
+// steel round them is measured here too.
+bool InSliderHost(const PlacedComponent& part) { return !part.path.empty() && part.path[0] == 48; }
 
 bool IsFastener(const PlacedComponent& part) {
   return IsScrew(part) || DescribedAs(part, "Spring_Washer") || DescribedAs(part, "Set_Screw");
@@ -64,5 +77,222 @@ void CheckScrews(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("screws", CheckScrews);
+
+// A solid of the mold a screw may stand in, with what the host needs to measure its steel.
+struct Steel {
+  std::string name;
+  ProMdl handle = nullptr;
+  const ProMatrix* placement = nullptr;
+  MoldBox box;
+  double Volume() const { return box.Size(0) * box.Size(1) * box.Size(2); }
+};
+
+// A screw's own solid measured along its axis: `s` counts along the axis towards the head.
+struct ScrewAxis {
+  PartRun run;
+  double S(double coordinate) const { return run.sense * coordinate; }
+  // The point on the axis at s.
+  void Point(double s, double point[3]) const { run.At(run.sense * s, point); }
+};
+
+// The volume of a part's solid within the cylinder of `diameter` on the screw's axis from s
+// `from` to `to`; negative when the host cannot tell.
+double SteelWithin(const Steel& solid, const ScrewAxis& axis, double from, double to, double diameter) {
+  ProMatrix placement;
+  std::copy(&(*solid.placement)[0][0], &(*solid.placement)[0][0] + 16, &placement[0][0]);
+  ProPoint3d base;
+  axis.Point(from, base);
+  ProVector along = {0, 0, 0};
+  along[axis.run.axis] = axis.run.sense;
+  double volume = 0;
+  if (ProSolidCylinderVolumeGet(static_cast<ProSolid>(solid.handle), placement, base, along, diameter, to - from,
+                                &volume) != PRO_TK_NO_ERROR)
+    return -1;
+  return volume;
+}
+
+// The least steel (cubic millimetres a millimetre of the stretch) that counts as a wall there.
+constexpr double kWall = 0.02;
+
+// Whether the part has steel within `diameter` of the axis over the middle half of a stretch.
+bool SteelAround(const Steel& solid, const ScrewAxis& axis, double from, double to, double diameter) {
+  const double quarter = (to - from) / 4;
+  const double v = SteelWithin(solid, axis, from + quarter, to - quarter, diameter);
+  return v < 0 || v > kWall * (to - from) / 2;  // what cannot be measured is not a finding
+}
+
+// The hole's diameter there: the least diameter (to a twentieth of a millimetre) within which
+// the part has steel, between `least` and `most`; `most` when there is none.
+double HoleAcross(const Steel& solid, const ScrewAxis& axis, double from, double to, double least, double most) {
+  for (int n = 0; n < 12 && most - least > 0.05; ++n) {
+    const double middle = (least + most) / 2;
+    if (SteelAround(solid, axis, from, to, middle))
+      most = middle;
+    else
+      least = middle;
+  }
+  return std::round(most * 10) / 10;
+}
+
+// The section of the screw's own solid across its axis at s (square millimetres).
+double Section(const Steel& screw, const ScrewAxis& axis, double s) {
+  const double across = screw.box.Size(0) + screw.box.Size(1) + screw.box.Size(2);
+  const double v = SteelWithin(screw, axis, s - 0.1, s + 0.1, across);
+  return v > 0 ? v / 0.2 : 0;
+}
+// The screw data's clearance hole and counterbore of a nominal size; false when it has none.
+bool CatalogueHoles(double nominal, double* clearance, double* counterbore) {
+  CStringArray values;
+  if (ReadScrewDataRow(FormatLength(nominal).c_str(), values, 8) != 0 || values.GetSize() < 7) return false;
+  *clearance = std::atof(values.GetAt(5).str().c_str());
+  *counterbore = std::atof(values.GetAt(6).str().c_str());
+  return *clearance > 0 && *counterbore > 0;
+}
+
+// Where the stretch of the screw between `from` and `to` (s) lies in a solid's box, or false
+// when it is shorter than `least`.
+bool Within(const ScrewAxis& axis, const Steel& solid, double* from, double* to, double least) {
+  const int a = axis.run.axis;
+  const double lo = std::min(axis.S(solid.box.min[a]), axis.S(solid.box.max[a]));
+  const double hi = std::max(axis.S(solid.box.min[a]), axis.S(solid.box.max[a]));
+  *from = std::max(*from, lo);
+  *to = std::min(*to, hi);
+  return *to - *from >= least;
+}
+
+// The smallest solid holding the point, as SmallestHolding takes it.
+const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3]) {
+  const Steel* smallest = nullptr;
+  for (const Steel& s : solids) {
+    bool holds = true;
+    for (int i = 0; i < 3 && holds; ++i)
+      holds = point[i] >= s.box.min[i] - kMoldCheckTolerance && point[i] <= s.box.max[i] + kMoldCheckTolerance;
+    if (holds && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
+  }
+  return smallest;
+}
+
+// How much larger than the screw data's a clearance hole may be (the coarse series of
+// clearance holes), and a counterbore (the wider counterbores of the suppliers' parts).
+double Allowance(double nominal) { return std::max(0.5, 0.1 * nominal); }
+double CounterboreAllowance(double nominal) { return std::max(1.0, 0.25 * nominal); }
+
+void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids) {
+  ScrewAxis axis;
+  if (!screw.handle || !RunOf(screw, &axis.run)) return;  // the screws' check says so
+  const Steel own{screw.model.str(), screw.handle, &screw.placement, screw.box};
+  // The head is the end of the larger section (a mold base's screw may stand with its own z
+  // towards its tip); the shank's section gives the nominal diameter.
+  double at_head = Section(own, axis, axis.S(axis.run.head) - 0.5);
+  double at_foot = Section(own, axis, axis.S(axis.run.foot) + 0.5);
+  if (at_foot > at_head) {
+    axis.run.sense = -axis.run.sense;
+    std::swap(axis.run.head, axis.run.foot);
+    std::swap(at_head, at_foot);
+  }
+  if (at_foot <= 0 || at_head <= 1.2 * at_foot) return;  // no head to tell: not judged
+  const double d = 2 * std::sqrt(at_foot / M_PI);
+  const double nominal = std::round(d * 10) / 10;
+  const double head = axis.S(axis.run.head), foot = axis.S(axis.run.foot);
+  // The face under the head: where the section grows past the shank's.
+  double lo = foot + 0.5, hi = head - 0.5;
+  for (int n = 0; n < 10; ++n) {
+    const double middle = (lo + hi) / 2;
+    (Section(own, axis, middle) > 1.2 * at_foot ? hi : lo) = middle;
+  }
+  const double height = head - (lo + hi) / 2;
+  const double bearing = head - height;
+  double point[3];
+  axis.Point(bearing - 0.5, point);
+  const Steel* fastened = SmallestSteel(solids, point);
+  axis.Point(foot + 0.5, point);
+  const Steel* held = SmallestSteel(solids, point);
+  if (!held || held == fastened) return;  // the screws' check says so
+  const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
+  // The thread in the part it holds: a hole of the screw's size. With no steel of that part
+  // within three times the screw's size, the thread stands in an opening of it (the pocket an
+  // insert fills, which holds the screw there), not in a hole drilled for it.
+  double from = foot, to = bearing;
+  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2)) {
+    const double across = HoleAcross(*held, axis, from, to, d + 0.2, 3 * d);
+    if (across < std::round(30 * d) / 10)
+      check.Add(named + ": its thread stands in " + held->name + " in a hole of " + FormatLength(across) +
+                " across, not one tapped at " + FormatLength(nominal));
+  }
+  double clearance = 0, counterbore = 0;
+  if (!fastened || !CatalogueHoles(nominal, &clearance, &counterbore)) return;
+  // Through the part it fastens: the clearance hole, up to where the part it holds begins. A
+  // part sunk in a pocket of the part it is screwed to (a slider's holder or locking block in
+  // the A plate, an adjustment plate in the slider's back) lies within that part's box: its
+  // hole runs through the whole of it.
+  from = foot;
+  to = bearing;
+  const bool through = Within(axis, *fastened, &from, &to, 0);
+  double held_from = foot, held_to = bearing;
+  if (Within(axis, *held, &held_from, &held_to, 0) && held_to > from && held_to < to) from = held_to;
+  const double wide = clearance + Allowance(nominal);
+  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide))
+    check.Add(named + ": passes through " + fastened->name + " in a hole of " +
+              FormatLength(HoleAcross(*fastened, axis, from, to, wide, 4 * d)) +
+              " across, larger than the screw data's clearance hole of " + FormatLength(clearance));
+  // A head sunk into the part it fastens: its counterbore (a countersunk head sits in a cone).
+  if (DescribedAs(screw, "Flat_Screw")) return;
+  from = bearing;
+  to = head;
+  const double bore = counterbore + CounterboreAllowance(nominal);
+  if (Within(axis, *fastened, &from, &to, 1) && !SteelAround(*fastened, axis, from, to, bore))
+    check.Add(named + ": its head stands in " + fastened->name + " in a counterbore of " +
+              FormatLength(HoleAcross(*fastened, axis, from, to, bore, 5 * d)) +
+              " across, larger than the screw data's counterbore of " + FormatLength(counterbore));
+}
+
+// A component of the mold base's part assemblies as the placed parts are read.
+PlacedComponent AsPlaced(const ReadSubassembly& sub, const ReadComponent& c) {
+  PlacedComponent p;
+  p.path = sub.path;
+  p.path.push_back(c.id);
+  p.parent = sub.name;
+  p.model = c.model;
+  p.handle = c.handle;
+  p.hasBox = c.hasBox;
+  p.box = c.box;
+  for (int i = 0; i < 3; ++i) {
+    p.x[i] = c.placement[0][i];
+    p.y[i] = c.placement[1][i];
+    p.z[i] = c.placement[2][i];
+    p.origin[i] = c.placement[3][i];
+  }
+  std::copy(&c.placement[0][0], &c.placement[0][0] + 16, &p.placement[0][0]);
+  return p;
+}
+
+void CheckScrewHoles(const PlacedCheck& check) {
+  const MoldReading& reading = check.reading;
+  if (!check.settings.partsInHoles) return;
+  std::vector<Steel> solids;
+  std::vector<PlacedComponent> screws;
+  for (const ReadSubassembly* sub : {&reading.cavityPlates, &reading.corePlates, &reading.cavityParts,
+                                     &reading.coreParts})
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART) continue;
+      PlacedComponent part = AsPlaced(*sub, c);
+      if (IsScrew(part))
+        screws.push_back(part);
+      else
+        solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
+    }
+  for (const PlacedComponent& c : reading.placed) {
+    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece")) continue;
+    if (!IsFastener(c))
+      solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
+  }
+  for (const PlacedComponent& screw : screws) JudgeScrewHoles(check, screw, solids);
+  for (const PlacedComponent& screw : reading.placed)
+    if (screw.hasBox && IsScrew(screw) && (!JudgedWithItsPart(screw) || InSliderHost(screw)) &&
+        !InSprueSystemWithoutItsPlate(check, screw))
+      JudgeScrewHoles(check, screw, solids);
+}
+
+REGISTER_PLACED_FAMILY("screws in holes of their size", CheckScrewHoles);
 
 }  // namespace
