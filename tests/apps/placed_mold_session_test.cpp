@@ -148,10 +148,8 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
 TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   testing_support::TempDir work;
   int status = 0;
-  const std::string built = testing_support::RunSession(
-      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-      "open t1.asm\nsave t1\ncheck-mold t1\n",
-      work, &status);
+  const std::string built =
+      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
   ASSERT_EQ(status, 0) << built;
   ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
   const auto widen = [&work](const char* model, const char* feature, const nlohmann::json& diameter) {
