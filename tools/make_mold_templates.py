@@ -1314,10 +1314,12 @@ STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "heig
 
 def strap_x(width):
     """How far the strap's screws stand from the middle of the end towards +x for a plate
-    `width` wide: a sixth of it; on the narrowest bases (150 wide) the return pins' bores stand
-    32 from the middle, a sixth would put the thread against them, so the screws stand at 20,
-    with 4 mm of steel to the bore."""
-    return "if(%s < 160, 20, %s / 6)" % (width, width)
+    `width` wide: a sixth of it. On the narrowest bases (150 wide) the return pins' bores (11
+    across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
+    ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
+    2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
+    below; most do not reach the screws)."""
+    return "if(%s < 160, 21.5, %s / 6)" % (width, width)
 
 
 STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
