@@ -3109,7 +3109,8 @@ STANDARD_RADIUS = {s[0]: s[4] for s in STANDARD_PARTS}
 
 def spare_models():
     models = [core_else_asm("common", spare=True), reference_part_asm()]
-    models += [plate_model(p[0], "common") for p in PLATES if p[4] == "spare"]
+    # The plates added to a stack are steel as the others are: the BOM weighs them in kilograms.
+    models += [steel(plate_model(p[0], "common")) for p in PLATES if p[4] == "spare"]
     models += [standard_part(*s) for s in STANDARD_PARTS]
     return models
 
