@@ -642,6 +642,7 @@ def pocket(m, z, side):
 # ---------------------------------------------------------------------------
 
 PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (large 0.1, hot runner 0.4)
+SIMPLIFIED_PIN_POINT = "d0 > 0.25 & d0 < 0.35"  # the simplified pin-point gate's
 
 
 def plate_faces(name):
@@ -790,12 +791,15 @@ def b_plate_solid(top, bottom):
     # The guide pins' or bushes' holes and their heads' seats from the lower face. Where the
     # support plate opens (or a plate is added under it, d6 set), the guide pins are fixed below
     # and their bushings stand up into this plate with their flanges in the seats: a seat as
-    # wide as the flange (the bush's outer diameter and the head's rim) at the least.
+    # wide as the flange (the bush's outer diameter and the head's rim) at the least. The
+    # simplified pin-point gate has no guide pins (its support pins guide the plates), and its
+    # core screws stand where the guide pins' holes would break into their threads: none.
     seat = "if(d6 != 0, max(d36, d26 + 6.5), d36)"
+    guided = "!(%s)" % SIMPLIFIED_PIN_POINT
     return [
-        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up),
-        hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s > d26" % seat, through=False,
-             depth="d35"),
+        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided),
+        hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s & %s > d26" % (guided, seat),
+             through=False, depth="d35"),
         hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
              count=count_of(3, first=4)),
@@ -818,7 +822,7 @@ def b_plate_solid(top, bottom):
         # The simplified gate's support-pin bushings stand up into the plate from its lower face
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
-             when="d0 > 0.25 & d0 < 0.35 & d236 > d214", through=False, depth="d235")]
+             when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")]
 
 
 def top_plate_solid(top, bottom):
@@ -1327,6 +1331,18 @@ def eyebolt_holes(name, top, bottom):
 # without a clash).
 STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
                "hole": 5.5}
+
+
+def strap_x(width):
+    """How far the strap's screws stand from the middle of the end towards +x for a plate
+    `width` wide: a sixth of it. On the narrowest bases (150 wide) the return pins' bores (11
+    across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
+    ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
+    2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
+    below; most do not reach the screws)."""
+    return "if(%s < 160, 21.5, %s / 6)" % (width, width)
+
+
 STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
 STRAP_DRILL = STRAP_THREAD + 4
 # Each plate's rows the holes' height reads: its place and thickness, its length along y, and
@@ -1362,7 +1378,7 @@ def strap_screw_height(name, path=""):
 def strap_screw_holes(name):
     (kind, width), (_, length) = PLATE_GEOMETRY[name][3:5]
     z = strap_screw_height(name)
-    at = [["%s / 6" % width, "-%s / 2" % length, z if STRAP_PLATES[name]["side"] > 0 else "-(%s)" % z]]
+    at = [[strap_x(width), "-%s / 2" % length, z if STRAP_PLATES[name]["side"] > 0 else "-(%s)" % z]]
     d_ = STRAP_SCREW["diameter"]
     return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=STRAP_DRILL, thread_diameter=d_,
                  thread_depth=STRAP_THREAD),
@@ -2422,13 +2438,13 @@ def top_asm():
     m.component(49, "mold_comp.asm")
     m.component(100, "reference_part.asm")
     # The safety strap on the mold's -y end, a sixth of the width from its middle towards +x
-    # (d110, a third of the mold components' half width), where the plates have its screws'
+    # (d110, from the mold components' half width), where the plates have its screws'
     # threaded holes (strap_screw_holes): clear of the eyebolts and latches on the side faces
     # and of the fittings the waterlines leave there; turned to face -y.
     m.component(101, "safety_strap.asm")["component"]["placement"] = {
         "origin": vec((W / 6, -L / 2, 0)), "x": [0, -1, 0], "y": [1, 0, 0], "z": [0, 0, 1]}
     m.dims([("d110", W / 6, "ASM_RIGHT")])
-    m.relations.append("d110 = d0:49 / 3")
+    m.relations.append("d110 = %s" % strap_x("(2 * d0:49)"))
     constrained(m, 101, [("align", "49:ADTM4", "MOUNT", None), ("align", "49:TOP", "TOP", None),
                          ("align_offset", "49:FRONT", "FRONT", "d110")])
     # Its screws at the heights of the A and B plates' threaded holes, read from the plates.
@@ -3124,7 +3140,8 @@ STANDARD_RADIUS = {s[0]: s[4] for s in STANDARD_PARTS}
 
 def spare_models():
     models = [core_else_asm("common", spare=True), reference_part_asm()]
-    models += [plate_model(p[0], "common") for p in PLATES if p[4] == "spare"]
+    # The plates added to a stack are steel as the others are: the BOM weighs them in kilograms.
+    models += [steel(plate_model(p[0], "common")) for p in PLATES if p[4] == "spare"]
     models += [standard_part(*s) for s in STANDARD_PARTS]
     return models
 

@@ -847,6 +847,16 @@ def series_pick(values, required):
     return below[-1] if below else values[0]
 
 
+def screw_length(d, plates):
+    """A screw's length as the definition dialog computes it: through `plates` (millimetres of
+    plates it passes) and into its tapped hole as deep as its thread engagement (the diameter
+    up to M14, three quarters of it above), the series' pick; a requirement above the series'
+    longest entry rounded down to a multiple of 5 (a screw of non-standard length)."""
+    series = SCREW_LENGTHS[d]
+    need = (1.0 if d <= 14 else 0.75) * d + plates
+    return num(series_pick(series, need)) if need <= series[-1] else f0(math.floor(need / 5) * 5)
+
+
 def default_record(fields):
     """LKM, large gate, 250 x 300, type CI (no support plate, no stripper plate), vertical
     space block layout, with the positions and lengths the definition dialog computes for
@@ -937,12 +947,8 @@ def default_record(fields):
         plus = i in (1, 4) or (i >= 5 and i % 2 == 1)
         put("CVSCREWX%d" % i, f0(crx) if plus else "-" + f0(crx))
         put("CVSCREWY%d" % i, cv_rows.get(i, "0"))
-    k = 1.0 if line[13] <= 14 else 0.75
-    core_need = k * line[13] + p["bp"] + p["sb"]
-    core_series = SCREW_LENGTHS[line[13]]
-    put("LENGTH_CRSCREW", num(series_pick(core_series, core_need)) if core_need <= core_series[-1]
-        else f0(math.floor(core_need / 5) * 5))
-    put("LENGTH_CVSCREW", num(series_pick(core_series, k * line[13] + p["tp"])))
+    put("LENGTH_CRSCREW", screw_length(line[13], p["bp"] + p["sb"]))
+    put("LENGTH_CVSCREW", screw_length(line[13], p["tp"]))
 
     # Space block screws.
     put("DIA_SBSCREW", line[16])
@@ -1062,13 +1068,17 @@ def hot_runner_record(fields):
     hot-runner guide pins inside the guide pins."""
     r = default_record(fields)
     p = plate_data(LKM, 250, 300)
+    hot_runner_plate = 30
     for name, value in [("MBTYPE", "热流道"), ("MOLDBASETYPE", "HCI"), ("THICKNESS_RSP", p["rsp"]),
-                        ("CAV_ADDITION_PLT2", "YES"), ("CAV_ADDPLT2_THICK", 30), ("HRGP", "YES"),
+                        ("CAV_ADDITION_PLT2", "YES"), ("CAV_ADDPLT2_THICK", hot_runner_plate), ("HRGP", "YES"),
                         ("HRGPINLENGTH", 60), ("HRGBUSHLENGTH", 20)]:
         r[name] = value if isinstance(value, str) else num(value)
     for i in range(1, 5):
         r["HRGPX%d" % i] = f0(float(r["GPX%d" % i]) - 30)
         r["HRGPY%d" % i] = f0(float(r["GPY%d" % i]) - 40)
+    # The cavity screws pass from the top clamp plate through the hot-runner plate and the
+    # spacer plate (clearance holes in both) into the A plate's tapped holes.
+    r["LENGTH_CVSCREW"] = screw_length(int(r["DIA_CVSCREW"]), p["tp"] + p["rsp"] + hot_runner_plate)
     return r
 
 

@@ -44,14 +44,15 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
 
 // The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
 // built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
-// LENGTH (and to GATE, a gate type the dialog lists) when they are given.
+// LENGTH (and to GATE, a gate type the dialog lists, and SUPPLIER's plates) when they are given.
 inline std::string SampleBase(const std::string& width = "", const std::string& length = "",
-                              const std::string& gate = "") {
+                              const std::string& gate = "", const std::string& supplier = "") {
   std::string script =
       "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
   if (!width.empty())
-    script += "run MoldBaseDF\n" + (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " +
-              width + "\nselect 2016 " + length + "\nclick IDOK\n";
+    script += "run MoldBaseDF\n" + (supplier.empty() ? std::string() : "select 2013 " + supplier + "\n") +
+              (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " + width +
+              "\nselect 2016 " + length + "\nclick IDOK\n";
   return script;
 }
 

@@ -127,19 +127,15 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
       "  272 HOT_GUIDE_BUSH_HR.PRT  placed  at (73 -85 50)",
       "  257 HOT_SCREW_CV.PRT  placed  at (101 94 180)",
       " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
+      // The plates the stack adds are steel: the BOM weighs the hot-runner plate in kilograms.
+      "| 1 | 16.418 | HOT_HOT_RUNNER_PLATE\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
   // The hot runner's mold check, and its clash check: every part of its mold base stands in
-  // its holes. The saved base's cavity screws (M12 x 35) end in the hot-runner plate, whose
-  // holes for them are the clearance holes of screws that pass on to the A plate: the check
-  // names each (a screw in a hole too large holds nothing, and shows no clash).
-  std::string screws = "check-mold:\n";
-  for (const char* at : {"101, 94", "-101, 94", "-101, -94", "101, -94", "101, 31", "-101, 31", "101, -31", "-101, -31"})
-    screws += std::string("  HOT_SCREW_CV at (") + at +
-              ", 180) (M12): its thread stands in HOT_HOT_RUNNER_PLATE in a hole of 13.5 across, not one tapped "
-              "at 12\n";
-  EXPECT_EQ(Count(s.output, screws + "clashes of HOT_MOLDBASE.ASM ("), 1u) << s.output;
+  // its holes; the cavity screws pass from the top clamp plate through the hot-runner plate and
+  // the spacer plate into the A plate's tapped holes (the check measures the steel round each).
+  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\nclashes of HOT_MOLDBASE.ASM ("), 1u) << s.output;
   const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
   ASSERT_NE(clashes, std::string::npos) << s.output;
   EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;

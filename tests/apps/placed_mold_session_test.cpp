@@ -148,10 +148,8 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
 TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   testing_support::TempDir work;
   int status = 0;
-  const std::string built = testing_support::RunSession(
-      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-      "open t1.asm\nsave t1\ncheck-mold t1\n",
-      work, &status);
+  const std::string built =
+      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
   ASSERT_EQ(status, 0) << built;
   ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
   const auto widen = [&work](const char* model, const char* feature, const nlohmann::json& diameter) {
@@ -194,28 +192,37 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
 // The pry slots and the safety strap follow the plates on every base: on the narrow bases the
 // insert's pocket runs out of the A and B plates' ends, so there is no slot (nothing to pry
 // against) and the strap's threaded holes go into the steel behind the pocket's floor; its
-// screws stand where the holes are. No feature of these misses its plate, the check finds
-// nothing, the strap and its screws clash with nothing.
+// screws stand where the holes are, a sixth of the width from the middle of the end, but on
+// the bases 150 wide nearer the middle, between the return pins' bores and the ejector guide
+// pins' holes (HASCO's return pins stand 32 from the middle, where a sixth put the B plate's
+// thread in the bore). No feature of these misses
+// its plate, the check finds nothing (the steel round the strap's screws too), the strap and
+// its screws clash with nothing.
 TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) {
   const struct {
-    const char *width, *length;
+    const char *supplier, *width, *length;
+    const char* strap;              // where the strap stands in the top assembly
     const char *a_screw, *b_screw;  // where the strap's screws stand in its assembly
   } bases[] = {
-      {"150", "150", "at (10 0 40)", "at (10 0 -45)"},
-      {"200", "250", "at (10 0 25)", "at (10 0 -25)"},
-      {"250", "300", "at (10 0 25)", "at (10 0 -25)"},
-      {"400", "450", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "150", "150", "at (21.5 -75 0)", "at (10 0 40)", "at (10 0 -45)"},
+      {"HASCO", "150", "250", "at (21.5 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "200", "250", "at (33.3333 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "250", "300", "at (41.6667 -150 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "400", "450", "at (66.6667 -225 0)", "at (10 0 25)", "at (10 0 -25)"},
   };
   for (const auto& b : bases) {
-    const std::string base = std::string(b.width) + " x " + b.length;
+    const std::string base = std::string(b.supplier) + " " + b.width + " x " + b.length;
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        testing_support::SampleBase(b.width, b.length) + "components t1_safety_strap\ncheck-mold t1\nclashes t1\n",
+        testing_support::SampleBase(b.width, b.length, "", b.supplier) +
+            "components t1\ncomponents t1_safety_strap\ncheck-mold t1\nclashes t1\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
     for (const char* feature : {"(PRY_SLOT_", "(STRAP_SCREW_"})
       EXPECT_EQ(output.find(feature), std::string::npos) << base << ": " << feature << "\n" << output;
+    EXPECT_NE(output.find(std::string("  101 T1_SAFETY_STRAP.ASM  placed  ") + b.strap), std::string::npos)
+        << base << "\n" << output;
     const size_t strap = output.find("components of T1_SAFETY_STRAP.ASM:");
     ASSERT_NE(strap, std::string::npos) << base << "\n" << output;
     for (const std::string& screw : {std::string("101 T1_SCREW_SMP.PRT  placed  ") + b.a_screw,
