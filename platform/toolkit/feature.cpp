@@ -1,9 +1,13 @@
 #include "toolkit/feature.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "host/solids.h"
 #include "toolkit/core.h"
@@ -149,11 +153,15 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
   return PRO_TK_NO_ERROR;
 }
 
-ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
-                                   double diameter, double length, double* volume) {
+namespace {
+
+// A cylinder's measure made ready on the calling thread (the part's solid built, the inputs
+// checked), so that the Boolean alone may run on another.
+ProError PlaceCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d base, const ProVector axis,
+                       double diameter, double length, solid::Placed* cylinder, solid::Placed* steel) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !volume ||
-      !Finite(transform) || !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
+  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !Finite(transform) ||
+      !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
     return PRO_TK_BAD_INPUTS;
   const solid::Vec3 from{base[0], base[1], base[2]}, along{axis[0], axis[1], axis[2]};
   const double norm = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
@@ -163,10 +171,51 @@ ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3
   const solid::Shape& shape = host::SolidOfPart(model).shape;
   if (shape.IsNull()) return PRO_TK_E_NOT_FOUND;
   const solid::Vec3 unit{along[0] / norm, along[1] / norm, along[2] / norm};
-  const solid::Overlap o = solid::CommonVolume(solid::Placed{solid::MakeCylinder(from, unit, diameter, length), {}},
-                                               solid::Placed{shape, FrameOfMatrix(transform)});
+  *cylinder = solid::Placed{solid::MakeCylinder(from, unit, diameter, length), {}};
+  *steel = solid::Placed{shape, FrameOfMatrix(transform)};
+  return PRO_TK_NO_ERROR;
+}
+
+}  // namespace
+
+ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
+                                   double diameter, double length, double* volume) {
+  if (!volume) return PRO_TK_BAD_INPUTS;
+  solid::Placed cylinder, steel;
+  const ProError placed = PlaceCylinder(part, transform, base, axis, diameter, length, &cylinder, &steel);
+  if (placed != PRO_TK_NO_ERROR) return placed;
+  const solid::Overlap o = solid::CommonVolume(cylinder, steel);
   if (!o.failure.empty()) return PRO_TK_GENERAL_ERROR;
   *volume = o.volume;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count, double* volumes,
+                                    ProError* errors) {
+  if (count < 0 || (count > 0 && (!cylinders || !volumes || !errors))) return PRO_TK_BAD_INPUTS;
+  const size_t n = static_cast<size_t>(count);
+  std::vector<solid::Placed> tools(n), steels(n);
+  for (size_t k = 0; k < n; ++k) {
+    const ProSolidCylinder& c = cylinders[k];
+    errors[k] = PlaceCylinder(c.part, c.transform, c.base, c.axis, c.diameter, c.length, &tools[k], &steels[k]);
+  }
+  // Each measure reads its two solids and changes neither.
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < n; k = next++) {
+      if (errors[k] != PRO_TK_NO_ERROR) continue;
+      const solid::Overlap o = solid::CommonVolume(tools[k], steels[k]);
+      if (o.failure.empty())
+        volumes[k] = o.volume;
+      else
+        errors[k] = PRO_TK_GENERAL_ERROR;
+    }
+  };
+  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), n);
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
   return PRO_TK_NO_ERROR;
 }
 

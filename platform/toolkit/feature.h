@@ -51,6 +51,21 @@ ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** fea
 // that is not finite; PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
 ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
                                    double diameter, double length, double* volume);
+// The same for many cylinders at once (a check that measures the steel round every screw of
+// a mold): each part's solid is built first, then the volumes are measured side by side on
+// the machine's cores. `errors[k]` is what ProSolidCylinderVolumeGet returns for cylinder k,
+// `volumes[k]` its volume where that is PRO_TK_NO_ERROR. PRO_TK_BAD_INPUTS when an array is
+// missing or `count` is negative.
+struct ProSolidCylinder {
+  ProSolid part;
+  ProMatrix transform;
+  ProPoint3d base;
+  ProVector axis;
+  double diameter;
+  double length;
+};
+ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count, double* volumes,
+                                    ProError* errors);
 // A query of our host, for where a cut runs: the box around what `feature` removed from its
 // part (its tools as they were applied, also where they pass beyond the part), each corner
 // carried through `transform` as ProSolidOutlineCompute carries a solid's, a corner as box[0]

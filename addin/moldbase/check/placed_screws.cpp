@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "common/current_model.h"
 #include "common/screw_data.h"
@@ -114,10 +116,51 @@ double SteelWithin(const Steel& solid, const ScrewAxis& axis, double from, doubl
 // The least steel (cubic millimetres a millimetre of the stretch) that counts as a wall there.
 constexpr double kWall = 0.02;
 
-// Whether the part has steel within `diameter` of the axis over the middle half of a stretch.
-bool SteelAround(const Steel& solid, const ScrewAxis& axis, double from, double to, double diameter) {
+// The steel round every screw, measured together: a first pass over the screws asks for each
+// measure and takes it as steel, the host measures them all side by side, and a second pass
+// over the screws in the same order reads them. A hole too large, which only the second pass
+// finds, is measured where it is found.
+struct Measures {
+  bool asking = true;
+  std::vector<ProSolidCylinder> asked;
+  std::vector<double> volumes;
+  std::vector<ProError> errors;
+  size_t next = 0;
+
+  void MeasureAll() {
+    volumes.assign(asked.size(), 0);
+    errors.assign(asked.size(), PRO_TK_GENERAL_ERROR);
+    if (!asked.empty() &&
+        ProSolidCylinderVolumesGet(asked.data(), static_cast<int>(asked.size()), volumes.data(), errors.data()) !=
+            PRO_TK_NO_ERROR)
+      errors.assign(asked.size(), PRO_TK_GENERAL_ERROR);
+    asking = false;
+    next = 0;
+  }
+};
+
+// Whether the part has steel within `diameter` of the axis over the middle half of a stretch;
+// with `measures`, as they ask for it or found it.
+bool SteelAround(const Steel& solid, const ScrewAxis& axis, double from, double to, double diameter,
+                 Measures* measures = nullptr) {
   const double quarter = (to - from) / 4;
-  const double v = SteelWithin(solid, axis, from + quarter, to - quarter, diameter);
+  double v = 0;
+  if (!measures) {
+    v = SteelWithin(solid, axis, from + quarter, to - quarter, diameter);
+  } else if (measures->asking) {
+    ProSolidCylinder c{};
+    c.part = static_cast<ProSolid>(solid.handle);
+    std::copy(&(*solid.placement)[0][0], &(*solid.placement)[0][0] + 16, &c.transform[0][0]);
+    axis.Point(from + quarter, c.base);
+    c.axis[axis.run.axis] = axis.run.sense;
+    c.diameter = diameter;
+    c.length = to - from - 2 * quarter;
+    measures->asked.push_back(c);
+    return true;
+  } else {
+    const size_t k = measures->next++;
+    v = k < measures->volumes.size() && measures->errors[k] == PRO_TK_NO_ERROR ? measures->volumes[k] : -1;
+  }
   return v < 0 || v > kWall * (to - from) / 2;  // what cannot be measured is not a finding
 }
 
@@ -177,30 +220,70 @@ const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[
 double Allowance(double nominal) { return std::max(0.5, 0.1 * nominal); }
 double CounterboreAllowance(double nominal) { return std::max(1.0, 0.25 * nominal); }
 
-void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids) {
-  ScrewAxis axis;
-  if (!screw.handle || !RunOf(screw, &axis.run)) return;  // the screws' check says so
-  const Steel own{screw.model.str(), screw.handle, &screw.placement, screw.box};
+// What a screw's own solid says along its axis: which end is its head, the shank's section
+// and how high the head stands over the face under it. Screws of one model placed the same
+// way say the same, so it is measured once for them (each measure is a Boolean of the host).
+struct ScrewShape {
+  bool turned = false;  // the head at the run's foot
+  double at_head = 0, at_foot = 0, height = 0;
+};
+using ScrewShapes = std::map<std::vector<long long>, ScrewShape>;
+
+ScrewShape MeasureScrew(const Steel& own, ScrewAxis axis) {
+  ScrewShape shape;
   // The head is the end of the larger section (a mold base's screw may stand with its own z
   // towards its tip); the shank's section gives the nominal diameter.
-  double at_head = Section(own, axis, axis.S(axis.run.head) - 0.5);
-  double at_foot = Section(own, axis, axis.S(axis.run.foot) + 0.5);
-  if (at_foot > at_head) {
+  shape.at_head = Section(own, axis, axis.S(axis.run.head) - 0.5);
+  shape.at_foot = Section(own, axis, axis.S(axis.run.foot) + 0.5);
+  if (shape.at_foot > shape.at_head) {
+    shape.turned = true;
     axis.run.sense = -axis.run.sense;
     std::swap(axis.run.head, axis.run.foot);
-    std::swap(at_head, at_foot);
+    std::swap(shape.at_head, shape.at_foot);
   }
-  if (at_foot <= 0 || at_head <= 1.2 * at_foot) return;  // no head to tell: not judged
-  const double d = 2 * std::sqrt(at_foot / M_PI);
-  const double nominal = std::round(d * 10) / 10;
+  if (shape.at_foot <= 0 || shape.at_head <= 1.2 * shape.at_foot) return shape;
   const double head = axis.S(axis.run.head), foot = axis.S(axis.run.foot);
   // The face under the head: where the section grows past the shank's.
   double lo = foot + 0.5, hi = head - 0.5;
   for (int n = 0; n < 10; ++n) {
     const double middle = (lo + hi) / 2;
-    (Section(own, axis, middle) > 1.2 * at_foot ? hi : lo) = middle;
+    (Section(own, axis, middle) > 1.2 * shape.at_foot ? hi : lo) = middle;
   }
-  const double height = head - (lo + hi) / 2;
+  shape.height = head - (lo + hi) / 2;
+  return shape;
+}
+
+// The screw's shape, measured or as a screw of its model placed the same way measured it: the
+// key is the model, its turn and its box about its origin.
+const ScrewShape& ShapeOf(const Steel& own, const ScrewAxis& axis, ScrewShapes* shapes) {
+  std::vector<long long> key = {reinterpret_cast<long long>(own.handle), axis.run.axis, axis.run.sense};
+  const auto round = [&key](double v) { key.push_back(std::llround(v * 1e4)); };
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) round((*own.placement)[i][j]);
+  for (int i = 0; i < 3; ++i) {
+    round(own.box.min[i] - (*own.placement)[3][i]);
+    round(own.box.max[i] - (*own.placement)[3][i]);
+  }
+  const auto found = shapes->find(key);
+  if (found != shapes->end()) return found->second;
+  return shapes->emplace(key, MeasureScrew(own, axis)).first->second;
+}
+
+void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
+                     ScrewShapes* shapes, Measures* measures) {
+  ScrewAxis axis;
+  if (!screw.handle || !RunOf(screw, &axis.run)) return;  // the screws' check says so
+  const Steel own{screw.model.str(), screw.handle, &screw.placement, screw.box};
+  const ScrewShape& shape = ShapeOf(own, axis, shapes);
+  if (shape.turned) {
+    axis.run.sense = -axis.run.sense;
+    std::swap(axis.run.head, axis.run.foot);
+  }
+  if (shape.at_foot <= 0 || shape.at_head <= 1.2 * shape.at_foot) return;  // no head to tell: not judged
+  const double d = 2 * std::sqrt(shape.at_foot / M_PI);
+  const double nominal = std::round(d * 10) / 10;
+  const double head = axis.S(axis.run.head), foot = axis.S(axis.run.foot);
+  const double height = shape.height;
   const double bearing = head - height;
   double point[3];
   axis.Point(bearing - 0.5, point);
@@ -213,7 +296,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   // within three times the screw's size, the thread stands in an opening of it (the pocket an
   // insert fills, which holds the screw there), not in a hole drilled for it.
   double from = foot, to = bearing;
-  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2)) {
+  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures)) {
     const double across = HoleAcross(*held, axis, from, to, d + 0.2, 3 * d);
     if (across < std::round(30 * d) / 10)
       check.Add(named + ": its thread stands in " + held->name + " in a hole of " + FormatLength(across) +
@@ -231,7 +314,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   double held_from = foot, held_to = bearing;
   if (Within(axis, *held, &held_from, &held_to, 0) && held_to > from && held_to < to) from = held_to;
   const double wide = clearance + Allowance(nominal);
-  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide))
+  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide, measures))
     check.Add(named + ": passes through " + fastened->name + " in a hole of " +
               FormatLength(HoleAcross(*fastened, axis, from, to, wide, 4 * d)) +
               " across, larger than the screw data's clearance hole of " + FormatLength(clearance));
@@ -240,7 +323,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   from = bearing;
   to = head;
   const double bore = counterbore + CounterboreAllowance(nominal);
-  if (Within(axis, *fastened, &from, &to, 1) && !SteelAround(*fastened, axis, from, to, bore))
+  if (Within(axis, *fastened, &from, &to, 1) && !SteelAround(*fastened, axis, from, to, bore, measures))
     check.Add(named + ": its head stands in " + fastened->name + " in a counterbore of " +
               FormatLength(HoleAcross(*fastened, axis, from, to, bore, 5 * d)) +
               " across, larger than the screw data's counterbore of " + FormatLength(counterbore));
@@ -286,11 +369,17 @@ void CheckScrewHoles(const PlacedCheck& check) {
     if (!IsFastener(c))
       solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
   }
-  for (const PlacedComponent& screw : screws) JudgeScrewHoles(check, screw, solids);
+  std::vector<const PlacedComponent*> judged;
+  for (const PlacedComponent& screw : screws) judged.push_back(&screw);
   for (const PlacedComponent& screw : reading.placed)
     if (screw.hasBox && IsScrew(screw) && (!JudgedWithItsPart(screw) || InSliderHost(screw)) &&
         !InSprueSystemWithoutItsPlate(check, screw))
-      JudgeScrewHoles(check, screw, solids);
+      judged.push_back(&screw);
+  ScrewShapes shapes;
+  Measures measures;
+  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &measures);
+  measures.MeasureAll();
+  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &measures);
 }
 
 REGISTER_PLACED_FAMILY("screws in holes of their size", CheckScrewHoles);
