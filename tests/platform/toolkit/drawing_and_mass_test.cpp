@@ -3,9 +3,11 @@
 // clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "host/model_file.h"
 #include "support/session_fixture.h"
@@ -93,6 +95,63 @@ TEST_F(DrawingAndMass, OutlineUnderATransformIsTheBoxOfTheTurnedCorners) {
   EXPECT_EQ(ProSolidOutlineCompute(block_, broken, nullptr, 0, outline), PRO_TK_BAD_INPUTS);
   Block()->box.valid = false;
   EXPECT_EQ(ProSolidOutlineCompute(block_, kIdentity, nullptr, 0, outline), PRO_TK_GENERAL_ERROR);
+}
+
+// The steel within a cylinder, one at a time or many side by side: the block (a solid of its
+// outline) holds all of a cylinder inside it, half of one standing out of its top, none of one
+// beside it, and a transform moves the block under the cylinders; a bad cylinder is refused
+// without keeping the others from being measured.
+TEST_F(DrawingAndMass, TheSteelWithinCylindersOneByOneOrSideBySide) {
+  ProSolid block = static_cast<ProSolid>(block_);
+  ProMatrix moved = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {100, 0, 0, 1}};
+  const double area = M_PI * 25;
+  struct Case {
+    double base[3];
+    double diameter, length;
+    bool moved;
+    ProError error;
+    double volume;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 5}, 10, 20, false, PRO_TK_NO_ERROR, 20 * area},   // inside
+      {{0, 0, 20}, 10, 20, false, PRO_TK_NO_ERROR, 10 * area},  // half out of the top
+      {{100, 0, 5}, 10, 20, false, PRO_TK_NO_ERROR, 0},         // beside it
+      {{100, 0, 5}, 10, 20, true, PRO_TK_NO_ERROR, 20 * area},  // the block moved under it
+      {{0, 0, 5}, 0, 20, false, PRO_TK_BAD_INPUTS, 0},          // no diameter
+  };
+  std::vector<ProSolidCylinder> cylinders;
+  for (const Case& c : cases) {
+    ProSolidCylinder cylinder{};
+    cylinder.part = block;
+    std::copy(&(c.moved ? moved : kIdentity)[0][0], &(c.moved ? moved : kIdentity)[0][0] + 16,
+              &cylinder.transform[0][0]);
+    std::copy(c.base, c.base + 3, cylinder.base);
+    cylinder.axis[2] = 1;
+    cylinder.diameter = c.diameter;
+    cylinder.length = c.length;
+    cylinders.push_back(cylinder);
+    double volume = -1;
+    EXPECT_EQ(ProSolidCylinderVolumeGet(block, cylinder.transform, cylinder.base, cylinder.axis, c.diameter,
+                                        c.length, &volume),
+              c.error);
+    if (c.error == PRO_TK_NO_ERROR) {
+      EXPECT_NEAR(volume, c.volume, 0.5) << cylinders.size();
+    }
+  }
+  std::vector<double> volumes(cases.size(), -1);
+  std::vector<ProError> errors(cases.size(), PRO_TK_GENERAL_ERROR);
+  ASSERT_EQ(ProSolidCylinderVolumesGet(cylinders.data(), static_cast<int>(cylinders.size()), volumes.data(),
+                                       errors.data()),
+            PRO_TK_NO_ERROR);
+  for (size_t k = 0; k < cases.size(); ++k) {
+    EXPECT_EQ(errors[k], cases[k].error) << k;
+    if (cases[k].error == PRO_TK_NO_ERROR) {
+      EXPECT_NEAR(volumes[k], cases[k].volume, 0.5) << k;
+    }
+  }
+  EXPECT_EQ(ProSolidCylinderVolumesGet(nullptr, 1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSolidCylinderVolumesGet(cylinders.data(), -1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSolidCylinderVolumesGet(nullptr, 0, nullptr, nullptr), PRO_TK_NO_ERROR);
 }
 
 TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {
