@@ -1,6 +1,6 @@
 // Outlines under a transform, mass properties, coordinate-system data, drawings made from
 // versioned templates, the assembly of a manufacturing model, and highlights that a repaint
-// clears.
+// clears, and the steel a part has within a cylinder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
