@@ -12,6 +12,15 @@
 
 namespace {
 
+// A model's dimensions, or null when the host cannot give them (a model without dimensions
+// gives an array all the same, freed here).
+ProDimension* Collected(ProMdl handle) {
+  ProDimension* dimensions = nullptr;
+  if (CollectDimensions(static_cast<ProSolid>(handle), &dimensions) == PRO_TK_NO_ERROR) return dimensions;
+  if (dimensions) ProArrayFree(reinterpret_cast<ProArray*>(&dimensions));
+  return nullptr;
+}
+
 std::vector<PlacedFamily>& Registry() {
   static std::vector<PlacedFamily> families;
   return families;
@@ -43,9 +52,7 @@ class ValuesRead {
   ProDimension* Dimensions(ProMdl handle) {
     auto known = dimensions_.find(handle);
     if (known != dimensions_.end()) return known->second;
-    ProDimension* dimensions = nullptr;
-    if (CollectDimensions(static_cast<ProSolid>(handle), &dimensions) != PRO_TK_NO_ERROR) dimensions = nullptr;
-    return dimensions_[handle] = dimensions;
+    return dimensions_[handle] = Collected(handle);
   }
   // The value of a symbol (false when the model has none), asked of the host once.
   std::pair<bool, double>* KnownDim(ProMdl handle, const CString& symbol) {
@@ -110,8 +117,8 @@ CString PlacedCheck::Param(const PlacedComponent& part, const CString& name) {
 bool PlacedCheck::Dim(const PlacedComponent& part, const CString& symbol, double* value) {
   ValuesRead* read = ValuesRead::Current();
   if (!read) {
-    ProDimension* dimensions = nullptr;
-    if (CollectDimensions(static_cast<ProSolid>(part.handle), &dimensions) != PRO_TK_NO_ERROR) return false;
+    ProDimension* dimensions = Collected(part.handle);
+    if (!dimensions) return false;
     const bool found = GetDimValueBySymbol(dimensions, symbol, value) == PRO_TK_NO_ERROR;
     ProArrayFree(reinterpret_cast<ProArray*>(&dimensions));
     return found;
