@@ -25,16 +25,15 @@
 //   SPRUE_SCREW         bushing screw d1 (size)     SPRUE_SCREW_L       bushing screw d2 (length)
 //   SPRUE_BUSH_SINK     the sprue system's d31 (how deep the bushing's head sits)
 //   SPRUE_SCREW_PAST    how far the bushing's screws reach past the plate of the seats
-// Before that it seats the bushing under the ring: where its head (or its flange) is wider
-// than the ring's bore, the head sits as deep as the ring sinks (SprueHeadSink), the sprue
-// system's d31, and the bushing's length L (d6) changes by as much as the head moved, so that
-// the sprue ends where it did, unless `bushingLengthWritten` (the sprue bushing command has
-// just written the designer's L, which counts from where the head now sits). And it keeps the bushing's screws in the plate the seats are
-// cut in (the top clamp plate, else the A plate): a screw whose length LL reaches deeper is
-// shortened to what the plate holds (SprueScrewLengthInPlate); one the plate leaves no room
-// under the head reaches past it into the plate under it, which cuts its holes. The sprue
-// system, the bushing
-// and the screw are regenerated when they change.
+// Before that it seats the bushing under the ring: where its head (or its flange) is wider than the
+// ring's bore, the head sits as deep as the ring sinks (SprueHeadSink), the sprue system's d31, and
+// the bushing's length L (d6) changes by as much as the head moved, so that the sprue ends where it
+// did, unless `bushingLengthWritten` (the sprue bushing command has just written the designer's L,
+// which counts from where the head now sits). And it keeps the bushing's screws in the plate the
+// seats are cut in (the top clamp plate, else the A plate): a screw whose length LL reaches deeper
+// is shortened to what the plate holds (SprueScrewLengthInPlate); one the plate leaves no room
+// under the head reaches past it into the plate under it, which cuts its holes. The sprue system,
+// the bushing and the screw are regenerated when they change.
 // A model that cannot be retrieved, or a value it lacks, leaves the plates' value as it is.
 // The plates are not regenerated. Returns the number of plates written.
 int WriteSprueSeats(const CString& prefix, ProMdl assembly, bool bushingLengthWritten = false);
