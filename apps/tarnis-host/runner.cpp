@@ -207,7 +207,8 @@ int SessionRunner::Run(const std::string& script_text) {
     script.Push(std::move(step));
   }
 
-  while (!script.Empty() && !script.Failed()) {
+  quit_ = false;
+  while (!script.Empty() && !script.Failed() && !quit_) {
     host::Step step = *script.Take();
     switch (step.kind) {
       case host::StepKind::Command:
@@ -234,10 +235,34 @@ int SessionRunner::Run(const std::string& script_text) {
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
+    CloseSession(true);
     return 1;
   }
+  CloseSession(false);
   PrintSummary();
   return 0;
+}
+
+void SessionRunner::CloseSession(bool stopped_at_error) {
+  host::Session& session = host::TheSession();
+  const std::vector<host::Model*> changed = session.ChangedModels();
+  if (changed.empty()) return;
+  std::string names;
+  for (const host::Model* model : changed) names += (names.empty() ? "" : ", ") + model->DisplayName();
+  if (options_.save_on_exit && !stopped_at_error) {
+    std::vector<host::Model*> written;
+    if (session.SaveChangedModels(&written) == host::kOk) {
+      out_ << "saved on exit, each model after the models below it (" << written.size() << " files written): ";
+      for (size_t i = 0; i < written.size(); ++i) out_ << (i ? ", " : "") << written[i]->DisplayName();
+      out_ << "\n";
+      return;
+    }
+    out_ << "cannot save on exit: " << session.messages().Last() << "\n";
+  }
+  out_ << "not saved: " << changed.size() << (changed.size() == 1 ? " model" : " models")
+       << " changed since last saved or opened: " << names << "\n"
+       << "  (the step `save MODEL` saves a model and the models below it, before `quit` or the script's end; "
+          "tarnis-host --save-on-exit saves them all when the session ends)\n";
 }
 
 bool SessionRunner::RunCommandStep(const host::Step& step) {
@@ -248,6 +273,12 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     std::string error;
     if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
     out_ << "add-in started (user_initialize returned " << status << ")\n";
+    return true;
+  }
+  if (verb == "quit") {
+    // As the host's Exit: the session ends here.
+    quit_ = true;
+    out_ << "quit at line " << step.line << "\n";
     return true;
   }
   if (verb == "stop") {

@@ -18,6 +18,9 @@ struct RunnerOptions {
   std::string work_dir;      // the host's working folder
   bool tree_at_end = false;  // print the current model's tree when the session ends
   bool svg_ids = false;      // every `svg` picture tags the controls with their ids
+  // When the session ends (at the script's end or its `quit` step), every model changed since
+  // it was last saved or opened is saved; without it they are named as unsaved.
+  bool save_on_exit = false;
 };
 
 // Whether the host refuses `work` as its working folder, and why: the installation folder
@@ -82,6 +85,10 @@ class SessionRunner {
   // (origin and axes), placed or not, and its constraints.
   bool PrintComponents(const std::string& name, std::string* error);
   void PrintSummary();
+  // The end of the session, as a CAD host closes: the models changed since they were last
+  // saved or opened are saved (--save-on-exit, unless the session stopped at an error) or
+  // named, with how to save them.
+  void CloseSession(bool stopped_at_error);
 
   RunnerOptions options_;
   std::ostream& out_;
@@ -98,6 +105,7 @@ class SessionRunner {
     std::string last_dialog;  // the last "[dialog] closed ..." entry
   };
   CommandTrace last_command_;
+  bool quit_ = false;  // the script's `quit` step ended the session
 };
 
 }  // namespace tarnis_host

@@ -19,6 +19,7 @@
 #include "host/status.h"
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
+#include "win32/file_set.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -88,8 +89,23 @@ TEST_F(DurableSave, AFailedWriteSyncsNoFolder) {
   EXPECT_TRUE(synced_.empty());
 }
 
-// The disk fills up in the middle of a project's save: the models written before stay, the
-// rest are not written, and the note says which and why; what is on disk opens.
+// A save of several files syncs them together: every new file, then the journal that decides
+// the save, then the folder (before the renames), then the folder again (after them).
+TEST_F(DurableSave, ASetOfFilesIsSyncedTogetherBeforeItsRenames) {
+  dir_.WriteFile("b.prt", "old");
+  win32::FileSet set(dir_.path(), "TOP.ASM");
+  for (const char* name : {"a.prt", "b.prt", "top.asm"}) ASSERT_TRUE(set.Write(name, name));
+  EXPECT_TRUE(synced_.empty()) << "nothing is synced while the files are written";
+  ASSERT_TRUE(set.Commit());
+  ASSERT_EQ(synced_.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(synced_[i].rfind(folder_ + "/.tarnis-write-", 0), 0u) << synced_[i];
+  EXPECT_EQ(synced_[4], folder_);
+  EXPECT_EQ(synced_[5], folder_);
+  EXPECT_EQ(dir_.ReadFile("b.prt"), "b.prt");
+}
+
+// The disk fills up in the middle of a project's save: nothing is saved, the note says why
+// and which models are not, and nothing of the save is left; once there is room, all are.
 class FullDisk : public testing_support::SessionTest {
  protected:
   void TearDown() override {
@@ -98,7 +114,7 @@ class FullDisk : public testing_support::SessionTest {
   }
 };
 
-TEST_F(FullDisk, ASaveStopsAtTheFirstFileThatDoesNotFitAndSaysWhatWasSaved) {
+TEST_F(FullDisk, ASaveThatDoesNotFitSavesNothingAndSaysWhy) {
   auto model = [](const std::string& name, const std::string& type, const std::string& components) {
     return R"({"format": "tarnis-model 1", "type": ")" + type + R"(", "name": ")" + name + R"(", "features": [)" +
            components + "]}";
@@ -116,15 +132,14 @@ TEST_F(FullDisk, ASaveStopsAtTheFirstFileThatDoesNotFitAndSaysWhatWasSaved) {
   EXPECT_EQ(session().SaveModel(top), host::kCantWrite);
   files_before_full = -1;
   EXPECT_EQ(session().messages().Last(), "cannot save DEMO.ASM: " + work().path() +
-                                             "/pin.prt: cannot be written (No space left on device); saved: PLATE.PRT, "
-                                             "DEMO_CORE.ASM; not saved: PIN.PRT, DEMO.ASM");
-  EXPECT_FALSE(work().Exists("demo.asm"));
-  EXPECT_FALSE(work().Exists("pin.prt"));
+                                             "/pin.prt: cannot be written (No space left on device); saved: none; "
+                                             "not saved: PLATE.PRT, DEMO_CORE.ASM, PIN.PRT, DEMO.ASM");
   for (const auto& entry : std::filesystem::directory_iterator(work().path()))
-    EXPECT_EQ(entry.path().filename().string().rfind(".tarnis-write-", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename(), "tpl") << entry.path();
+  ASSERT_EQ(session().SaveModel(top), host::kOk);
   session().Reset();
   session().set_working_dir(work().path());
-  EXPECT_NE(session().OpenModel("demo_core.asm", host::ModelType::Assembly), nullptr);
+  EXPECT_NE(session().OpenModel("demo.asm", host::ModelType::Assembly), nullptr);
 }
 
 }  // namespace
