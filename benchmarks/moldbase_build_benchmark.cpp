@@ -1,8 +1,9 @@
 // The complete mold-base build on the shipped installation folder (plates, accessories and
 // the standard parts of both component assemblies), each build in a fresh host session:
 //   - a new project built from the default mold base (the templates retrieved from the
-//     installation folder, every model renamed, the project saved), against 25 ms, and the
-//     same with the project saved on a disk, against 150 ms;
+//     installation folder, every model renamed, the project saved), against 25 ms, also in a
+//     host that has read no template yet (a session's first project, each template parsed);
+//     and with the project saved on a disk, against 150 ms;
 //   - a plain rebuild of that project in which nothing changed (every model edited again in
 //     memory, nothing saved);
 //   - a rebuild with changed quantities (fewer cavity and ejector-plate screws, more ejector
@@ -127,6 +128,18 @@ void BM_NewProject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
+
+// The same, in a host that has read no template yet (the first project of a session).
+void BM_NewProjectTemplatesUnread(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const MoldBaseBuildInput input = NewProjectSession();
+    host::Session::ForgetReadModels();
+    state.ResumeTiming();
+    Check(state, BuildMoldBase(input));
+  }
+}
+BENCHMARK(BM_NewProjectTemplatesUnread)->Unit(benchmark::kMillisecond);
 
 void BM_NewProjectOnDisk(benchmark::State& state) {
   for (auto _ : state) {

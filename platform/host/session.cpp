@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include "host/model_file.h"
 #include "host/relations.h"
@@ -128,7 +130,6 @@ void Session::Reset() {
   models_.clear();
   live_.clear();
   written_.clear();
-  read_models_.clear();
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
   base->id = 0;
@@ -192,11 +193,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
                                 std::vector<std::unique_ptr<Model>>* loaded) {
   std::unique_ptr<Model> model;
   std::string error;
-  if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
+  if (file_path.empty()) return kNotFound;
   // The file's stamp before it is read: a file changed while it is read is not the one read.
   WrittenFile read;
-  const bool stamped = StampOf(read.os_path = win32::ToOsPath(file_path), &read.stamp);
-  if (!ReadModelFile(file_path, folder, &model, &error)) {
+  read.os_path = win32::ToOsPath(file_path);
+  if (!StampOf(read.os_path, &read.stamp)) return kNotFound;
+  if (!ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
     return kGeneralError;
@@ -209,7 +211,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // another name, an older version's, is not the model's own: a save writes that. A model read
   // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
-  if (!stamped || win32::ToOsPath(read.path) != read.os_path) read.path.clear();
+  if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
   written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   // What the model brings with it: an assembly its components, a drawing the models it shows.
@@ -470,19 +472,58 @@ int Session::SaveChangedModels(std::vector<Model*>* written) {
   return kOk;
 }
 
-bool Session::ReadModelFile(const std::string& file_path, const std::string& folder, std::unique_ptr<Model>* model,
-                            std::string* error) {
+// The models read from files outside a working folder (templates), kept by the process while
+// their files stay as they were: a session retrieves a template again and again, and a new
+// session the same templates. A file is known by its stamp, which every write through the file
+// layer changes (it puts a new file in the old one's place); one written in place by another
+// program changes its times, but within the system clock's tick they may stay as they were, so
+// that a file changed in the last moments is read every time until it has settled.
+class Session::ReadModels {
+ public:
+  std::shared_ptr<const Model> Find(const std::string& os_path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    return kept != models_.end() && kept->second.first == stamp ? kept->second.second : nullptr;
+  }
+  void Keep(const std::string& os_path, const FileStamp& stamp, std::unique_ptr<Model> model) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const long long settled = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec - kSettleNs;
+    if (stamp.modified_ns >= settled || stamp.changed_ns >= settled) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (models_.size() >= kMost) models_.clear();  // files of folders long gone
+    models_[os_path] = {stamp, std::shared_ptr<const Model>(std::move(model))};
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    models_.clear();
+  }
+
+ private:
+  static constexpr long long kSettleNs = 50000000;  // far more than the clock's tick
+  static constexpr size_t kMost = 2000;             // the installation holds some hundred
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::pair<FileStamp, std::shared_ptr<const Model>>> models_;
+};
+
+Session::ReadModels& Session::TheReadModels() {
+  static ReadModels models;
+  return models;
+}
+
+void Session::ForgetReadModels() { TheReadModels().Clear(); }
+
+bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
+                            std::unique_ptr<Model>* model, std::string* error) {
   // The working folder's files change under the session's own saves; a template's stay.
-  if (folder == working_dir_) return LoadModelFile(file_path, model, error);
-  FileStamp stamp;
-  const std::string os_path = win32::ToOsPath(file_path);
-  const bool stamped = StampOf(os_path, &stamp);
-  if (auto kept = read_models_.find(os_path); stamped && kept != read_models_.end() && kept->second.stamp == stamp) {
-    *model = CopyModel(*kept->second.model);
+  if (folder == working_dir_) return LoadModelFile(os_path, model, error);
+  ReadModels& kept = TheReadModels();
+  if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
+    *model = CopyModel(*read);
     return true;
   }
-  if (!LoadModelFile(file_path, model, error)) return false;
-  if (stamped) read_models_[os_path] = ReadModel{stamp, CopyModel(**model)};
+  if (!LoadModelFile(os_path, model, error)) return false;
+  kept.Keep(os_path, stamp, CopyModel(**model));
   return true;
 }
 

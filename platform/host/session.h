@@ -127,6 +127,10 @@ class Session {
   // ends the save with kCantWrite, noted with the system's reason and the models saved and not
   // saved (none are, unless putting them in place failed partway: the next save finishes it).
   int SaveModel(Model* model);
+  // Templates are parsed once a process while their files stay the same (ReadModelFile);
+  // this forgets them, as a host started anew has not read them yet.
+  static void ForgetReadModels();
+
   // Writes the model's file (and those below an assembly) into a folder without
   // changing what the session holds, in the same way and with the same note. A backup
   // writes every model, changed or not.
@@ -178,15 +182,13 @@ class Session {
   // files in the folder were written or read when `changed_only` (their files then recorded).
   int WriteModels(const std::vector<Model*>& tops, const std::string& folder, bool changed_only,
                   std::vector<Model*>* written = nullptr);
-  // Files read from outside the working folder (templates), each parsed once a session while
-  // its file stays the same: a retrieval copies the model read (CopyModel).
-  struct ReadModel {
-    FileStamp stamp;
-    std::unique_ptr<Model> model;
-  };
-  std::unordered_map<std::string, ReadModel> read_models_;  // by the file's system path
-  bool ReadModelFile(const std::string& file_path, const std::string& folder, std::unique_ptr<Model>* model,
-                     std::string* error);
+  // The model a file (an operating-system path, of the stamp given) holds. A file outside the
+  // working folder (a template) is parsed once while it stays the same (ReadModels), and a
+  // retrieval copies the model read.
+  bool ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
+                     std::unique_ptr<Model>* model, std::string* error);
+  class ReadModels;
+  static ReadModels& TheReadModels();
   std::vector<std::unique_ptr<Window>> windows_;
   Window* current_window_ = nullptr;
   int next_window_id_ = 1;

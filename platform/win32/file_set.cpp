@@ -10,8 +10,10 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
+#include "win32/encoding.h"
 #include "win32/file_system.h"
 #include "win32/file_system_internal.h"
 
@@ -244,11 +246,21 @@ bool FileSet::Write(const std::string& name, const std::string& bytes) {
     errno = EINVAL;
     return false;
   }
+  // The name resolved in its folder as every path is: the name itself when it is there, else
+  // another spelling of it the folder holds, that file. The folder's names are read once a
+  // set, and the set's own new files added to them.
+  std::string resolved = JoinOs(folder_, name);
+  struct stat st;
+  if (lstat(resolved.c_str(), &st) != 0) {
+    if (!spelled_) {
+      spellings_ = detail::SpellingsIn(folder_);
+      spelled_ = true;
+    }
+    if (const auto other = spellings_.find(AsciiLower(name)); other != spellings_.end())
+      resolved = JoinOs(folder_, other->second);
+  }
   std::string target;
   int mode = -1;
-  // The name resolved in its folder as every path is (another spelling of a file there is
-  // that file).
-  const std::string resolved = ToOsPath(JoinOs(folder_, name));
   if (!detail::CheckTarget(resolved, &target, &mode)) return false;
   // A link is written through, to the file it names, when that file is in the folder too: a
   // journal names only files of its own folder.
@@ -286,8 +298,37 @@ bool FileSet::Write(const std::string& name, const std::string& bytes) {
   }
   names_.push_back(name);
   targets_.push_back(target);
+  if (spelled_) spellings_.emplace(AsciiLower(LeafOf(target)), LeafOf(target));
   return true;
 }
+
+namespace {
+
+// Syncs files already written and closed, side by side: the file system commits the syncs that
+// wait together at once, where one after the other each would wait for its own. False, with
+// *failed the first that could not be synced and errno why.
+bool SyncFiles(const std::vector<std::string>& files, size_t* failed) {
+  const size_t lanes = std::min<size_t>(files.size(), 8);
+  std::vector<int> errors(files.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < files.size(); i = next++)
+      if (!SyncFile(files[i])) errors[i] = errno;
+  };
+  std::vector<std::thread> threads;
+  for (size_t k = 1; k < lanes; ++k) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (errors[i] != 0) {
+      *failed = i;
+      errno = errors[i];
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
 
 bool FileSet::Commit(size_t* renamed) {
   if (renamed) *renamed = 0;
@@ -307,13 +348,9 @@ bool FileSet::Commit(size_t* renamed) {
         return false;
       }
   }
-  // Every new file on disk, then the journal that decides the save, then the folder (which
-  // holds the new files' entries and the journal's).
-  for (size_t i = 0; i < temps_.size(); ++i)
-    if (!SyncFile(temps_[i])) {
-      failed_ = names_[i];
-      return false;
-    }
+  // The journal that decides the save, beside the new files; then all of them synced at once,
+  // then put in the journal's place, and the folder synced (it holds the new files' entries and
+  // the journal's): from then on the save is decided.
   std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\n";
   for (size_t i = 0; i < temps_.size(); ++i)
     text += "rename " + LeafOf(temps_[i]) + "\t" + LeafOf(targets_[i]) + "\n";
@@ -321,9 +358,17 @@ bool FileSet::Commit(size_t* renamed) {
   std::string decided;
   const int fd = detail::CreateWriteFile(folder_, &decided);
   if (fd < 0) return false;
-  bool ok = detail::WriteAll(fd, text.data(), text.size()) && fsync(fd) == 0;
+  bool ok = detail::WriteAll(fd, text.data(), text.size());
   int error = errno;
   ok = close(fd) == 0 && ok;
+  std::vector<std::string> files = temps_;
+  files.push_back(decided);
+  size_t failed = files.size();
+  if (ok && !SyncFiles(files, &failed)) {
+    ok = false;
+    error = errno;
+    if (failed < names_.size()) failed_ = names_[failed];
+  }
   if (!ok || rename(decided.c_str(), journal_.c_str()) != 0) {
     error = ok ? errno : error;
     unlink(decided.c_str());

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win32 {
@@ -56,6 +57,10 @@ class FileSet {
   std::vector<std::string> targets_;  // operating-system paths, one a file
   std::string failed_;
   bool done_ = false;
+  // The folder's names by their spelling in lower case, once a name not there as written
+  // asked for them.
+  bool spelled_ = false;
+  std::unordered_map<std::string, std::string> spellings_;
 };
 
 // A save that a host no longer running left in a folder, as RecoverInterruptedSaves found it.

@@ -373,6 +373,17 @@ void SyncFolder(const std::string& os_folder) {
   close(fd);
 }
 
+std::unordered_map<std::string, std::string> SpellingsIn(const std::string& os_folder) {
+  std::unordered_map<std::string, std::string> spellings;
+  std::vector<std::string> names;
+  if (!ReadFolderNames(os_folder.empty() ? "." : os_folder, names)) return spellings;
+  for (std::string& name : names) {
+    auto [it, added] = spellings.emplace(AsciiLower(name), name);
+    if (!added && ListingLess(name, it->second)) it->second = std::move(name);
+  }
+  return spellings;
+}
+
 void ForgetListing(const std::string& os_folder) {
   ErrnoKeeper keep;
   Listings().Forget(os_folder);

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace win32::detail {
 
@@ -39,6 +40,11 @@ void SyncFolder(const std::string& os_folder);
 // A folder (operating-system path) whose entries this process changed: its listing is read
 // again at the next look-up. Keeps errno.
 void ForgetListing(const std::string& os_folder);
+
+// The names of a folder (an operating-system path) by their spelling in lower case (ASCII
+// letters), each the first in listing order of the names that spell it so: how a path's
+// component is resolved without regard to letter case. Empty when the folder cannot be read.
+std::unordered_map<std::string, std::string> SpellingsIn(const std::string& os_folder);
 
 std::string JoinOs(const std::string& folder, const std::string& name);
 // The folder of an operating-system path ("/" separated, already resolved).
