@@ -7,8 +7,9 @@
 // Target: 2 ms per ejector. The figures are wall time per Apply and per ejector, and the CPU
 // time per ejector; the program prints them against the target.
 // Then the same Apply of 40 points (one part a point) into a core that holds 10, 100 and 200
-// ejectors already, placed by an Apply before (not timed): an Apply's cost stays flat in the
-// ejectors the core holds, the Apply with 200 there within 1.5 times the Apply with 10.
+// ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
+// timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
+// within 1.5 times the Apply with 10.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -55,8 +56,8 @@ void BM_ApplyOnePartForAll(benchmark::State& state) { Apply(state, true); }
 BENCHMARK(BM_ApplyOnePartAPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyOnePartForAll)->Unit(benchmark::kMillisecond);
 
-// The 40 points' Apply into a core that holds state.range(0) ejectors already, on a grid of 8 mm
-// beside the 40 points' grid.
+// The 40 points' Apply into a core that holds state.range(0) ejectors already, on a grid of 10 mm
+// in rows of 20 beyond the 40 points' grid, above it and below it.
 void BM_ApplyBesideEjectors(benchmark::State& state) {
   const int present = static_cast<int>(state.range(0));
   int placed = 0;
@@ -65,7 +66,10 @@ void BM_ApplyBesideEjectors(benchmark::State& state) {
     host::Model* core = nullptr;
     const std::vector<EjectorPick> picks = OpenCoreWithPoints(&core);
     std::vector<host::Vec3> at;
-    for (int i = 0; i < present; ++i) at.push_back({-76.0 + 8.0 * (i % 20), -96.0 + 8.0 * (i / 20) + 4.0, 0.0});
+    for (int i = 0; i < present; ++i) {
+      const int row = i / 40, side = (i / 20) % 2 == 0 ? 1 : -1;
+      at.push_back({-95.0 + 10.0 * (i % 20), side * (100.0 + 10.0 * row), 0.0});
+    }
     ejector_fixture::HascoRoundOf4 ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
     if (ejector.PlaceInto(core, ejector_fixture::PickedPoints(core, "BENCH_THERE", at)).placed != present)
       state.SkipWithError("the ejectors there before were not all placed");

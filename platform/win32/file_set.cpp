@@ -157,9 +157,11 @@ Journal ParseJournal(const std::string& text) {
     const size_t tab = lines[i].find('\t');
     if (lines[i].rfind("rename ", 0) != 0 || tab == std::string::npos) return journal;
     std::string temp = lines[i].substr(7, tab - 7), target = lines[i].substr(tab + 1);
-    // Only a write's temporary file of the folder onto a file of the same folder: a journal
-    // found in a folder moves nothing anywhere else.
-    if (!PlainFileName(temp) || !PlainFileName(target) || detail::WriterOf(temp) == 0) return journal;
+    // Only a write's temporary file of the folder onto a file of the same folder, none of the
+    // host's own: a journal found in a folder moves nothing anywhere else.
+    if (!PlainFileName(temp) || !PlainFileName(target) || detail::WriterOf(temp) == 0 ||
+        target.rfind(".tarnis-", 0) == 0)
+      return journal;
     renames.emplace_back(std::move(temp), std::move(target));
   }
   return journal;
