@@ -235,34 +235,37 @@ int SessionRunner::Run(const std::string& script_text) {
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
-    CloseSession(true);
+    out_ << CloseSession(true);
     return 1;
   }
-  CloseSession(false);
+  const std::string closing = CloseSession(false);
   PrintSummary();
+  out_ << closing;
   return 0;
 }
 
-void SessionRunner::CloseSession(bool stopped_at_error) {
+std::string SessionRunner::CloseSession(bool stopped_at_error) {
   host::Session& session = host::TheSession();
   const std::vector<host::Model*> changed = session.ChangedModels();
-  if (changed.empty()) return;
+  if (changed.empty()) return "";
   std::string names;
   for (const host::Model* model : changed) names += (names.empty() ? "" : ", ") + model->DisplayName();
+  std::string said;
   if (options_.save_on_exit && !stopped_at_error) {
     std::vector<host::Model*> written;
     if (session.SaveChangedModels(&written) == host::kOk) {
-      out_ << "saved on exit, each model after the models below it (" << written.size() << " files written): ";
-      for (size_t i = 0; i < written.size(); ++i) out_ << (i ? ", " : "") << written[i]->DisplayName();
-      out_ << "\n";
-      return;
+      said = "saved on exit, each model after the models below it (" + std::to_string(written.size()) +
+             " files written): ";
+      for (size_t i = 0; i < written.size(); ++i) said += (i ? ", " : "") + written[i]->DisplayName();
+      return said + "\n";
     }
-    out_ << "cannot save on exit: " << session.messages().Last() << "\n";
+    // Why is in the message area, printed before.
+    said = "cannot save on exit: the save failed\n";
   }
-  out_ << "not saved: " << changed.size() << (changed.size() == 1 ? " model" : " models")
-       << " changed since last saved or opened: " << names << "\n"
-       << "  (the step `save MODEL` saves a model and the models below it, before `quit` or the script's end; "
-          "tarnis-host --save-on-exit saves them all when the session ends)\n";
+  return said + "not saved: " + std::to_string(changed.size()) + (changed.size() == 1 ? " model" : " models") +
+         " changed since last saved or opened: " + names + "\n" +
+         "  (the step `save MODEL` saves a model and the models below it, before `quit` or the script's end; "
+         "tarnis-host --save-on-exit saves them all when the session ends)\n";
 }
 
 bool SessionRunner::RunCommandStep(const host::Step& step) {

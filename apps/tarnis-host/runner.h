@@ -87,8 +87,8 @@ class SessionRunner {
   void PrintSummary();
   // The end of the session, as a CAD host closes: the models changed since they were last
   // saved or opened are saved (--save-on-exit, unless the session stopped at an error) or
-  // named, with how to save them.
-  void CloseSession(bool stopped_at_error);
+  // named, with how to save them. Returns what to print last.
+  std::string CloseSession(bool stopped_at_error);
 
   RunnerOptions options_;
   std::ostream& out_;
