@@ -34,8 +34,8 @@ using detail::JoinOs;
 //   rename .tarnis-write-4711-3.tmp<TAB>ejd_plate.prt
 //   ...
 //   end
-const char* const kJournalPrefix = ".tarnis-save-";
-const char* const kJournalSuffix = ".journal";
+using detail::kJournalPrefix;
+using detail::kJournalSuffix;
 const char* const kJournalHeader = "tarnis save journal 1";
 
 // The process id in a journal's name; 0 for any other name.

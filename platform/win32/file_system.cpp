@@ -28,6 +28,8 @@ namespace detail {
 
 const char* const kWriteFilePrefix = ".tarnis-write-";
 const char* const kWriteFileSuffix = ".tmp";
+const char* const kJournalPrefix = ".tarnis-save-";
+const char* const kJournalSuffix = ".journal";
 
 std::string JoinOs(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -572,9 +574,16 @@ std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_fol
   std::vector<std::string> names;
   if (os.empty() || !ReadFolderNames(os, names)) return removed;
   std::sort(names.begin(), names.end());
+  // A save whose journal is still there (its renames could not all be made) needs its files.
+  std::vector<pid_t> journalled;
+  for (const std::string& name : names)
+    if (const pid_t writer = detail::ProcessInName(name, detail::kJournalPrefix, detail::kJournalSuffix))
+      journalled.push_back(writer);
   for (const std::string& name : names) {
     const pid_t writer = detail::WriterOf(name);
-    if (writer <= 0 || detail::IsRunning(writer)) continue;
+    if (writer <= 0 || detail::IsRunning(writer) ||
+        std::find(journalled.begin(), journalled.end(), writer) != journalled.end())
+      continue;
     struct stat st;
     const std::string path = JoinOs(os, name);
     if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed.push_back(name);

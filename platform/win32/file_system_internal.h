@@ -15,6 +15,10 @@ namespace win32::detail {
 // longer runs) from one that is going on.
 extern const char* const kWriteFilePrefix;
 extern const char* const kWriteFileSuffix;
+// The journal of a save of several files (win32::FileSet): ".tarnis-save-", the writer's
+// process id, "-", a number, ".journal".
+extern const char* const kJournalPrefix;
+extern const char* const kJournalSuffix;
 // The process id in a name of a write's temporary file; 0 for any other name.
 pid_t WriterOf(const std::string& name);
 // The process id in a name made of the prefix, the id, "-", a number and the suffix; 0 for any

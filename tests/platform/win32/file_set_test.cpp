@@ -164,6 +164,26 @@ TEST(FileSet, AHostKilledAtAnyStepLeavesTheOldFilesOrTheNewOnceTheNextSessionSet
   }
 }
 
+// A save whose renames cannot all be made now (a folder stands in a file's place) keeps its
+// journal and its files, says why, and is finished once it can be.
+TEST(FileSet, ASaveThatCannotBeFinishedNowIsFinishedLater) {
+  testing_support::TempDir dir;
+  WriteAll(dir, kOld);
+  SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+  std::filesystem::remove(dir.Path("b.prt"));
+  std::filesystem::create_directories(dir.Path("b.prt/in the way"));
+  std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0].trouble.rfind("cannot put b.prt in place (", 0), 0u) << settled[0].trouble;
+  EXPECT_TRUE(win32::RemoveAbandonedWriteFiles(dir.path()).empty()) << "the save's files stay";
+  std::filesystem::remove_all(dir.Path("b.prt"));
+  settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_TRUE(settled[0].finished);
+  EXPECT_EQ(settled[0].trouble, "");
+  EXPECT_EQ(Contents(dir), kNew);
+}
+
 // A journal is read from a folder that anyone may have handed over: it moves only write files
 // of its own folder onto files of that folder, and one it cannot read is rolled back.
 TEST(FileSet, AJournalMovesNothingOutsideItsFolder) {
