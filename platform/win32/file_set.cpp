@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -306,13 +307,17 @@ bool FileSet::Write(const std::string& name, const std::string& bytes) {
 
 namespace {
 
-// Syncs files already written and closed, side by side: the file system commits the syncs that
-// wait together at once, where one after the other each would wait for its own. False, with
-// *failed the first that could not be synced and errno why.
+// Syncs files already written and closed. Where a sync waits on a disk they go side by side:
+// the file system commits the syncs that wait together at once, where one after the other each
+// would wait for its own. Where the first takes no time (a file system in memory), the rest
+// follow it in turn. False, with *failed the first that could not be synced and errno why.
 bool SyncFiles(const std::vector<std::string>& files, size_t* failed) {
-  const size_t lanes = std::min<size_t>(files.size(), 8);
   std::vector<int> errors(files.size(), 0);
-  std::atomic<size_t> next{0};
+  const auto start = std::chrono::steady_clock::now();
+  if (!files.empty() && !SyncFile(files[0])) errors[0] = errno;
+  const bool waited = std::chrono::steady_clock::now() - start > std::chrono::microseconds(200);
+  const size_t lanes = waited ? std::min<size_t>(files.size() - 1, 8) : 1;
+  std::atomic<size_t> next{1};
   auto work = [&] {
     for (size_t i = next++; i < files.size(); i = next++)
       if (!SyncFile(files[i])) errors[i] = errno;
