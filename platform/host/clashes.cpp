@@ -142,6 +142,7 @@ void Report(const Entry& a, const Entry& b, double volume, const solid::Box& whe
 ClashReport FindClashes(Model* top, double tolerance) {
   // The local measures tell no volume at or below the modeller's clash volume.
   if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance);
+  const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
   ClashReport report;
   std::vector<std::pair<size_t, size_t>> pairs;
   const std::vector<Entry> entries = EntriesOf(top, &report, &pairs);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -953,6 +954,32 @@ int ComputeInterferences(const std::vector<std::pair<Occurrence, Occurrence>>& p
   return kOk;
 }
 
+namespace {
+
+// What two parts share, kept by what both are made of and where they stand (and the box their
+// solids' boxes share): a repeated clash check of an unchanged mold works out nothing again.
+struct PairAnswer {
+  std::shared_ptr<const void> a, b;  // the parts' states, held
+  std::vector<double> where;
+  std::vector<Interference> found;
+};
+using PairAnswers = std::map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>>;
+PairAnswers& KeptPairs() {
+  static PairAnswers kept;
+  return kept;
+}
+
+std::vector<double> WhereOf(const Ends& e) {
+  std::vector<double> numbers;
+  for (const Transform* t : {&e.place_a, &e.place_b})
+    for (const Vec3* v : {&t->origin, &t->x, &t->y, &t->z}) numbers.insert(numbers.end(), v->begin(), v->end());
+  numbers.insert(numbers.end(), e.common.min.begin(), e.common.min.end());
+  numbers.insert(numbers.end(), e.common.max.begin(), e.common.max.end());
+  return numbers;
+}
+
+}  // namespace
+
 void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths, const std::vector<Box>& common,
                       std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
   const SolidSearchScope search;  // nothing changes the models until the answer
@@ -960,6 +987,13 @@ void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths,
   failures->assign(paths.size(), std::string());
   std::vector<std::pair<Occurrence, Occurrence>> pairs;
   std::vector<PairToMeasure> left;
+  // Each pair's states and place, to keep its answer by.
+  struct Key {
+    std::shared_ptr<const void> a, b;
+    std::vector<double> where;
+  };
+  std::vector<Key> keys(paths.size());
+  std::vector<bool> keep(paths.size(), false);  // an answer worked out here
   for (size_t k = 0; k < paths.size(); ++k) {
     pairs.push_back({{paths[k].first, nullptr}, {paths[k].second, nullptr}});
     PairToMeasure m;
@@ -971,11 +1005,38 @@ void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths,
       continue;
     }
     e.common = common[k];
+    Key& key = keys[k];
+    key = {SolidState(e.a), SolidState(e.b), WhereOf(e)};
+    bool kept = false;
+    const auto answers = KeptPairs().find({e.a, e.b});
+    if (answers != KeptPairs().end())
+      for (const PairAnswer& answer : answers->second)
+        if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
+          (*found)[k] = answer.found;
+          kept = true;
+          break;
+        }
+    if (kept) continue;
+    keep[k] = true;
     if (!MeasuredWithoutTheModeller(pairs[k].first, pairs[k].second, e.a, e.b, e.place_a, e.place_b, e.common,
                                     &(*found)[k]))
       left.push_back(std::move(m));
   }
   MeasureLeft(pairs, &left, found, failures);
+  static size_t count = 0;
+  for (size_t k = 0; k < paths.size(); ++k) {
+    Key& key = keys[k];
+    if (!keep[k] || !(*failures)[k].empty()) continue;  // kept before, or not measured
+    if (++count > 100000) {  // a long session: start afresh rather than hold every state
+      KeptPairs().clear();
+      count = 0;
+    }
+    Model* a = nullptr;
+    Model* b = nullptr;
+    FollowPath(paths[k].first, &a);
+    FollowPath(paths[k].second, &b);
+    KeptPairs()[{a, b}].push_back({std::move(key.a), std::move(key.b), std::move(key.where), (*found)[k]});
+  }
 }
 
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {

@@ -788,7 +788,7 @@ struct SearchMemo {
 };
 thread_local SearchMemo search_memo;
 
-// The plan of a part: the memo's while a search scope lives, else held by `holder`.
+// The plan of a part (held by `holder`): worked out once while a search scope lives.
 const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* holder) {
   if (search_memo.depth == 0) {
     *holder = MemoOf(part);
@@ -796,6 +796,7 @@ const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* ho
   }
   auto known = search_memo.plans.find(part);
   if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, MemoOf(part)).first;
+  *holder = known->second;
   return known->second->search;
 }
 
@@ -848,8 +849,8 @@ bool Current(const Model* part, const Plan& plan) {
 const PartSolid& SolidOfPart(Model* part) {
   static const PartSolid kNone;
   if (!part || part->type != ModelType::Part) return kNone;
-  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
-  const Plan& plan = memo->search.plan;
+  std::shared_ptr<const PlanMemo> holder;
+  const Plan& plan = SearchPlanFor(part, &holder).plan;
   if (Current(part, plan)) return part->solid_cache->solid;
   if (plan.features.empty()) return Keep(part, plan, nullptr);
   const solid::BuiltPart built = solid::BuildPart(plan.features);
@@ -936,7 +937,8 @@ void BuildSolids(const std::vector<Model*>& parts) {
   std::set<const Model*> seen;
   for (Model* part : parts) {
     if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
-    std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+    std::shared_ptr<const PlanMemo> memo;
+    SearchPlanFor(part, &memo);
     if (!Current(part, memo->search.plan)) stale.emplace_back(part, std::move(memo));
   }
   std::vector<const std::vector<solid::Feature>*> lists;
@@ -1380,6 +1382,13 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
   if (!OrderPiece(part, near, &order)) return false;
   *shape = KeepPiece(part, order, CutPiece(order));
   return !shape->IsNull();
+}
+
+std::shared_ptr<const void> SolidState(Model* part) {
+  if (!part || part->type != ModelType::Part) return nullptr;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  return part->solid_cache->plan_memo;
 }
 
 bool KeptMeasure(Model* part, const std::vector<double>& question, double* value) {

@@ -6,6 +6,7 @@
 // the same, so that commands that never ask for geometry cost nothing more.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,10 @@ solid::Shape KeepPiece(Model* part, const PieceOrder& order, const solid::Shape&
 // same): a value by the numbers of the question (where the part stands, what was asked of it).
 // A repeated check of an unchanged mold asks the modeller nothing.
 bool KeptMeasure(Model* part, const std::vector<double>& question, double* value);
+// What the part's solid is made of now, as an object that stays the same while it does (and
+// is held by whoever keeps it, so that no other takes its place): an answer about two parts
+// is kept by both.
+std::shared_ptr<const void> SolidState(Model* part);
 void KeepMeasure(Model* part, const std::vector<double>& question, double value);
 // Two quicker answers for the search, each exact where it answers (false where it cannot: then
 // SolidNear reads the part). BoxesNear: the part's material inside `near` is `base` (a box of

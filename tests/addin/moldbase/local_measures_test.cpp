@@ -1,7 +1,8 @@
 // The measures the mold check and the clash check take from the parts near each other (the
 // sections of round parts, the boxes and round tools a plate is made of, the pieces of solids
-// near a pair) against the same measures on the whole solids, on the built sample base: the
-// clash check finds the same clashes, fits and volumes both ways, and the steel within the
+// near a pair) against the same measures on the whole solids, on the built sample base with
+// some of its parts moved off their places: the clash check finds the same clashes, fits,
+// volumes and places both ways, and the steel within the
 // cylinders the screw check measures (round every screw, across and along its axis, from
 // inside its hole to past its counterbore) is the same volume both ways; a repeated
 // measure is kept, not measured again.
@@ -26,6 +27,19 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
   ASSERT_NE(top, nullptr);
 
+  // Every fifth part moved a little off its place, across and along the mold's axis, so that
+  // pins, screws, bushes and plates stand in each other's steel.
+  const std::vector<host::PartOccurrence> placed = host::PartsBelow(top);
+  for (size_t i = 0; i < placed.size(); i += 5) {
+    host::ModelPath parent{top, {placed[i].path.ids.begin(), placed[i].path.ids.end() - 1}};
+    host::Model* owner = nullptr;
+    ASSERT_TRUE(host::FollowPath(parent, &owner));
+    host::Feature* component = owner->FindFeature(placed[i].path.ids.back());
+    ASSERT_TRUE(component && component->component);
+    host::Vec3& origin = component->component->placement.origin;
+    origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
+  }
+
   // The clash check both ways.
   const host::ClashReport local = host::FindClashes(top, solid::kClashVolume);
   const host::ClashReport whole = host::FindClashesOnWholeSolids(top, solid::kClashVolume);
@@ -33,7 +47,7 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   EXPECT_EQ(local.pairs_measured, whole.pairs_measured);
   EXPECT_EQ(local.unmeasured, whole.unmeasured);
   ASSERT_EQ(local.clashes.size(), whole.clashes.size());
-  EXPECT_GT(local.clashes.size(), 0u);  // the base's bushes in their bores, at least
+  EXPECT_GT(local.clashes.size(), 20u);
   for (size_t i = 0; i < local.clashes.size(); ++i) {
     const host::Clash& a = local.clashes[i];
     const host::Clash& b = whole.clashes[i];
