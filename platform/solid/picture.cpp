@@ -1,8 +1,8 @@
 // Hidden-line pictures of placed solids as SVG: every solid's sharp edges and outlines,
 // split into the visible and the hidden, by the modeller's polygonal hidden-line removal on
 // a mesh each solid keeps (meshed once, at a fixed fineness, so that a solid drawn again costs
-// no meshing and draws the same), or, where asked, by its exact removal on the solids' curves;
-// a section first cuts the solids and hatches the faces the plane cuts. Every number is
+// no meshing and draws the same), or by its exact removal on the solids' curves where asked and
+// in a section, which first cuts the solids and hatches the faces the plane cuts. Every number is
 // written with a fixed format and every list in a fixed order, so the same input gives the
 // same bytes.
 #include "solid/picture.h"
@@ -12,6 +12,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
@@ -22,6 +23,7 @@
 #include <HLRBRep_PolyAlgo.hxx>
 #include <HLRTopoBRep_OutLiner.hxx>
 #include <NCollection_DataMap.hxx>
+#include <Poly_Triangulation.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -308,9 +310,9 @@ const Projection::Impl& NoProjection() {
 
 // The fineness of the mesh every solid keeps for its pictures, the same whatever the view or
 // the scale: a curve strays at most kMeshDeflection millimetres from its polygon, whose sides
-// turn by at most kMeshAngle radians (a hole of any size has 26 sides at least).
-constexpr double kMeshDeflection = 0.05;
-constexpr double kMeshAngle = 0.25;
+// turn by at most kMeshAngle radians (a hole of any size has 16 sides at least).
+constexpr double kMeshDeflection = 0.1;
+constexpr double kMeshAngle = 0.4;
 
 void Mesh(const TopoDS_Shape& shape) {
   BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, Standard_False);
@@ -332,18 +334,6 @@ void MeshOnce(const std::vector<PictureItem>& items) {
       // A face the mesher cannot mesh is left out of the picture.
     }
   });
-}
-
-// The section of a solid meshed: its faces are copied first (the result shares the faces the
-// plane left whole, and their edges, with the solid and with the other sections of it), then
-// the new ones are meshed as the solid's were. Its hatched faces are found again in the copy.
-void MeshSection(Drawn* d) {
-  if (d->shape.IsNull() || occt::SolidsIn(d->shape) == 0) return;
-  BRepBuilderAPI_Copy copy(d->shape, Standard_False, Standard_True);
-  if (!copy.IsDone()) return;
-  for (TopoDS_Face& face : d->hatched) face = TopoDS::Face(copy.ModifiedShape(face));
-  d->shape = copy.Shape();
-  Mesh(d->shape);
 }
 
 // The exact removal: the outlines of each solid's curved faces as the view sees them (the
@@ -402,6 +392,35 @@ void AddSegment(std::vector<Polyline>* lines, double x1, double y1, double x2, d
   lines->push_back({{x1, y1}, {x2, y2}});
 }
 
+// Whether two of a face's wires meet at a vertex (holes side by side whose rims touch): the
+// polygonal removal fails on the mesh of such a face.
+bool WiresTouch(const TopoDS_Face& face) {
+  std::set<const void*> seen;
+  for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+    std::set<const void*> mine;
+    for (TopExp_Explorer v(w.Current(), TopAbs_VERTEX); v.More(); v.Next()) mine.insert(v.Current().TShape().get());
+    for (const void* vertex : mine)
+      if (!seen.insert(vertex).second) return true;
+  }
+  return false;
+}
+
+// The shape the polygonal removal takes for a solid: the solid itself, or, where some of its
+// faces' wires touch, a copy without those faces' meshes (they hide nothing then; their edges
+// are drawn with their neighbours').
+TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
+  std::vector<TopoDS_Face> touching;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
+    if (WiresTouch(TopoDS::Face(f.Current()))) touching.push_back(TopoDS::Face(f.Current()));
+  if (touching.empty()) return shape;
+  BRepBuilderAPI_Copy copy(shape, Standard_False, Standard_True);
+  if (!copy.IsDone()) return shape;
+  BRep_Builder builder;
+  for (const TopoDS_Face& face : touching)
+    builder.UpdateFace(TopoDS::Face(copy.ModifiedShape(face)), Handle(Poly_Triangulation)());
+  return copy.Shape();
+}
+
 // The polygonal removal on the meshes: every segment of the solids' sharp edges and outlines
 // (not the edges where faces meet smoothly), split into its visible and hidden stretches.
 void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projection::Impl* p) {
@@ -417,11 +436,12 @@ void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projecti
       continue;
     }
     group_of.Bind(drawn[i].shape, groups.size());
+    const TopoDS_Shape loaded = ForPolygons(drawn[i].shape);
     for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_FACE})
-      for (TopExp_Explorer e(drawn[i].shape, kind); e.More(); e.Next())
+      for (TopExp_Explorer e(loaded, kind); e.More(); e.Next())
         if (!part_of.IsBound(e.Current())) part_of.Bind(e.Current(), groups.size());
     groups.push_back({i});
-    algo->Load(drawn[i].shape);
+    algo->Load(loaded);
   }
   std::vector<Projection::Impl::Solid> solids(drawn.size());
   if (!drawn.empty()) {
@@ -509,7 +529,10 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
   }
   try {
     // The polygonal removal draws the meshes the solids keep: each solid not meshed yet is
-    // meshed once (before its section, whose result keeps the mesh of the faces it leaves).
+    // meshed once. A section's solids are new shapes, whose faces the plane cut (a plate's
+    // faces with all their holes) would be meshed at every picture, at a cost many times the
+    // exact removal's: a section is drawn by the exact removal.
+    if (section) exact = true;
     if (!exact) MeshOnce(items);
     // The section cuts each solid on its own: in parallel, each result kept in its place.
     if (section) {
@@ -517,7 +540,6 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
       ForEachInParallel(drawn.size(), [&](size_t i) {
         try {
           if (!Sectioned(&drawn[i], *section, p.axes, all)) failures[i] = "the section through " + drawn[i].item->name + " fails";
-          else if (!exact) MeshSection(&drawn[i]);
         } catch (const Standard_Failure& e) {
           failures[i] = "the section through " + drawn[i].item->name + " fails: " + occt::FailureText(e);
         }

@@ -1,8 +1,8 @@
 // Pictures of placed solids: a hidden-line view, each solid's edges in its own colour
 // (visible edges solid, hidden edges dashed or left out), to a standard scale written on
 // the sheet, optionally cut by a section plane whose cut faces are hatched. The lines are the
-// polygons of a mesh each solid keeps (within 0.05 mm of its curves), or its exact curves
-// where asked. The SVG text is
+// polygons of a mesh each solid keeps (within 0.1 mm of its curves), or its exact curves
+// where asked and in a section. The SVG text is
 // the same, byte for byte, for the same input.
 #pragma once
 
