@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$("$root/scripts/build.sh" "$@" | tail -n 1)
 . "$root/scripts/sanitizer-env.sh"
-# The tests run side by side on every core: the modeller's Booleans stay on one thread each.
-export TARNIS_SOLID_SERIAL=1
+# The tests run side by side, as many as JOBS: each runs its parallel steps (the modeller's
+# Booleans, the checks' measures, the pictures) on one thread (platform/solid/threads.h).
+export TARNIS_THREADS=1
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"
