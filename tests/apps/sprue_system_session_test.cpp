@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
