@@ -65,20 +65,25 @@ bool ParseNumber(const std::string& text, int* value) {
   return true;
 }
 
-// The list views of a dialog shown in report view (whose cells `click-cell` clicks), by id.
-std::vector<int> ReportListViews(HWND dialog) {
-  std::vector<int> ids;
-  for (HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
-    if (HasClass(c, WC_LISTVIEW) && ::IsWindowVisible(c) &&
-        (static_cast<DWORD>(::GetWindowLongPtr(c, GWL_STYLE)) & LVS_TYPEMASK) == LVS_REPORT)
-      ids.push_back(::GetDlgCtrlID(c));
-  return ids;
+// The list views shown in report view (whose cells `click-cell` clicks) in a dialog and the
+// pages shown in it, by id.
+void ReportListViews(HWND parent, std::vector<int>* ids) {
+  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c)) continue;
+    if (HasClass(c, WC_LISTVIEW)) {
+      if ((static_cast<DWORD>(::GetWindowLongPtr(c, GWL_STYLE)) & LVS_TYPEMASK) == LVS_REPORT)
+        ids->push_back(::GetDlgCtrlID(c));
+    } else if (detail::IsDialogWindow(c)) {
+      ReportListViews(c, ids);
+    }
+  }
 }
 
 // How a list's cell is edited, for a designer who typed into the list or into the hidden edit
 // box a cell opens: "" when the dialog has no list view in report view.
 std::string CellEditHint(HWND dialog, int edit_id) {
-  const std::vector<int> lists = ReportListViews(dialog);
+  std::vector<int> lists;
+  ReportListViews(dialog, &lists);
   if (lists.empty()) return "";
   std::string which;
   for (size_t i = 0; i < lists.size(); ++i)
