@@ -73,8 +73,8 @@ void ReportListViews(HWND parent, std::vector<int>* ids) {
     if (HasClass(c, WC_LISTVIEW)) {
       if ((static_cast<DWORD>(::GetWindowLongPtr(c, GWL_STYLE)) & LVS_TYPEMASK) == LVS_REPORT)
         ids->push_back(::GetDlgCtrlID(c));
-    } else if (detail::IsDialogWindow(c)) {
-      ReportListViews(c, ids);
+    } else {
+      ReportListViews(c, ids);  // a page, or a tab control that holds one
     }
   }
 }
