@@ -605,8 +605,27 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    if ab:
+        pocket_faces(m, 188 if name == "a_plate" else 262)
     plate_solid(m, name)
     return m
+
+
+def pocket_faces(m, first):
+    """The pocket's side faces stand where its sizes put them, as the faces of a cut follow
+    the cut in a parametric modeller: each face's place is a dimension of its own, after the
+    rows callers address, that a relation sets from the sizes the build writes (the rows
+    first to first + 5: the halves right and left of the middle and the clearance across,
+    then those up and down and the clearance along; the pocket's solid is cut by them)."""
+    right, left, across, up, down, along = ["d%d" % (first + k) for k in range(6)]
+    faces = [("POCKET_RIGHT_SUR", "+x", "%s + %s" % (right, across), 80.0),
+             ("POCKET_LEFT_SUR", "-x", "%s + %s" % (left, across), 80.0),
+             ("POCKET_UP_SUR", "+y", "%s + %s" % (up, along), 100.0),
+             ("POCKET_BELOW_SUR", "-y", "%s + %s" % (down, along), 100.0)]
+    for k, (face, way, size, value) in enumerate(faces):
+        symbol = "d%d" % (901 + k)
+        m.dims([(symbol, value, "POCKET", None, {"datum": face, "along": way})])
+        m.relations.append("%s = %s" % (symbol, size))
 
 
 def pocket(m, z, side):

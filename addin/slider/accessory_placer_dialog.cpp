@@ -83,7 +83,7 @@ bool CAccessoryPlacerDialog::ScrewReady(AccessoryScrewKind kind) {
   if (m_ScrewValues.LoadedFor(kind, m_ScrewDia)) return true;
   AccessoryScrewValues values = m_ScrewValues;
   if (m_ScrewDia.IsEmpty() || !LoadAccessoryScrewValues(kind, m_ScrewDia, &values)) {
-    AfxMessageBox(NoScrewDataMessage(m_ScrewDia), MB_OK);
+    AfxMessageBox(NoScrewDataMessage(m_ScrewDia, kind != AccessoryScrewKind::Cap), MB_OK);
     return false;
   }
   m_ScrewValues = values;

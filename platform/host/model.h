@@ -284,6 +284,10 @@ struct Feature {
 
 enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
+// Whether a dimension of that kind can take a value, as a CAD host refuses a size it cannot
+// build: a finite number; for a length, diameter or radius one no larger than the solids'
+// reach (solid::kMaxLength, 100 m); a diameter or radius above 0. *why says what is wrong.
+bool DimensionValueFits(DimensionKind kind, double value, std::string* why);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
 // What a dimension moves when its model regenerates (MODEL_FORMAT.md, "Dimensions").

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "host/assembly.h"
 #include "host/json_reader.h"
 #include "host/relations.h"
@@ -220,8 +222,15 @@ class Reader : public JsonReader {
 
   bool Placement(const json& j, const std::string& at, Transform* t) {
     if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
-    return Vector(j, "origin", at, &t->origin) && Vector(j, "x", at, &t->x) && Vector(j, "y", at, &t->y) &&
-           Vector(j, "z", at, &t->z);
+    if (!Vector(j, "origin", at, &t->origin) || !Vector(j, "x", at, &t->x) || !Vector(j, "y", at, &t->y) ||
+        !Vector(j, "z", at, &t->z))
+      return false;
+    // No solid stands farther out (a placement there would only make the modeller spin).
+    for (double c : t->origin)
+      if (!(std::fabs(c) <= solid::kMaxLength))
+        return Fail(at, "\"origin\" lies beyond " + std::to_string(static_cast<int>(solid::kMaxLength)) +
+                            " mm of the assembly's origin");
+    return true;
   }
 
   bool Prompts(const json& j, const char* key, const std::string& at, std::vector<std::string>* out) {
@@ -533,7 +542,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
         GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
-        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + name.dump());
+        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(name));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
         if (!item->turned) {
@@ -550,7 +559,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
         Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
-        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + id.dump());
+        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(id));
         if (!f->component->turned) {
           f->component->turned = true;
           f->component->rest = f->component->placement;
@@ -673,6 +682,10 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (error) error->clear();
   Reader reader(error);
+  if (text.size() > kMaxModelFileBytes)
+    return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
+  if (JsonReader::NestsDeeperThan(text, kMaxFileNesting))
+    return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
@@ -697,6 +710,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   };
   if (auto features = doc.find("features"); features != doc.end()) {
     if (!features->is_array()) return reader.Fail("model", "\"features\" must be a list");
+    size_t components = 0;
     for (size_t i = 0; i < features->size(); ++i) {
       std::string at = "features[" + std::to_string(i) + "]";
       auto feature = std::make_unique<Feature>();
@@ -708,6 +722,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         if (!claim(item.id, at)) return false;
       if (feature->component && model->type != ModelType::Assembly)
         return reader.Fail(at, "only an assembly has components");
+      if (feature->component && ++components > kMaxComponents)
+        return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
       model->features.push_back(std::move(feature));
     }
   }
@@ -1433,6 +1449,15 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
   std::string text;
+  // A file too large to be a model is refused before it is read into memory.
+  struct stat info;
+  if (::stat(win32::ToOsPath(system_path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) > kMaxModelFileBytes) {
+    if (error)
+      *error = system_path + ": model file: larger than " + std::to_string(kMaxModelFileBytes) + " bytes (" +
+               std::to_string(static_cast<long long>(info.st_size)) + ")";
+    return false;
+  }
   if (!win32::ReadFileBytes(system_path, text)) {
     if (error) *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;

@@ -171,6 +171,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   if (!host::ParseModel(fuzz::Text(data, size), &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
+    // However long or deep the value or key it names, the reason stays within a bound: it
+    // quotes a key cut short and a list or an object by its kind (texts of the model's own,
+    // a name or a relation, are bounded by the file's own rules).
+    FUZZ_CHECK(error.size() < 2000 || error.size() < size / 2,
+               "a refusal's message is short: " + std::to_string(error.size()) + " bytes");
     return 0;
   }
   const std::string written = host::SerializeModel(model);
