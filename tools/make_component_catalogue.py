@@ -451,8 +451,9 @@ LOCK_PINS = {
               8: [8, 14, 5, 10, 4, 6, 2.5, 16, 16, 9, 2, 8, 5.5],
               10: [10, 16, 6, 12, 5, 7.5, 3, 20, 16, 11, 2.5, 8, 7]},
 }
-# Set screws (headless, hexagon socket): diameter, thread core, length, socket size,
-# socket depth.
+# Set screws (headless, hexagon socket): diameter, tapping drill (DIN 336, its table of
+# tapping drills for ISO coarse threads), length, socket size (ISO 4026, its table of
+# dimensions), socket depth.
 SET_SCREW_LINES = ["thread diameter", "tapping drill diameter", "length", "socket size", "socket depth"]
 SET_SCREWS = {"m12x10": [12, 10.2, 10, 6, 5], "m12x12": [12, 10.2, 12, 6, 5], "m16x14": [16, 14, 14, 8, 6],
               "m16x16": [16, 14, 16, 8, 6], "m20x16": [20, 17.5, 16, 10, 8]}

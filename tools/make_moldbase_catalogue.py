@@ -173,7 +173,10 @@ HOT_RUNNER_GUIDE_PIN = 16  # the hot-runner guide pins' diameter of the default 
 SHOULDER_BOLT_DIAMETERS = [10, 12, 16, 20, 25]
 SHOULDER_BOLT_SUPPLIERS = ["HASCO", "LKM"]
 
-# The screws as the screw table gives them: counterbore and clearance hole diameters.
+# The screws as the screw table gives them: the counterbores of ISO 4762 heads (JIS B 1176,
+# its table of counterbores for hexagon socket head cap screws, class-2 holes, M3 to M24; M30's
+# 48 is the catalogue's own) and the clearance holes (ISO 273, its table of clearance holes,
+# medium series).
 SCREW_COUNTERBORE = {3: 6.5, 4: 8, 5: 9.5, 6: 11, 8: 14, 10: 17.5, 12: 20, 14: 23, 16: 26, 20: 32, 24: 39, 30: 48}
 SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 15.5, 16: 17.5, 20: 22, 24: 26,
                    30: 33}

@@ -3,8 +3,9 @@
 a counterbore is wider than the head it takes, a clearance hole wider than its thread, a flat
 ejector pin's shank holds its blade's diagonal, a sprue bushing's screws stand in its flange,
 a die spring's compression limit is at most its load class's and some spring's bore clears
-every return pin offered, an eyebolt is as high as its collar and its eye, and every size a
-list offers, or a mold base keeps from its component parameter file, has its files.
+every return pin offered, a puller bolt is the ISO 7379 screw of its thread and an eyebolt the
+DIN 580 one, as high as its collar and its eye, and every size a list offers, or a mold base
+keeps from its component parameter file, has its files.
 
 Each family of parts is one table test: it reads every row of the family in install/ and
 expects no finding, then reads the fixture folder beside this file (catalogue_rules/), whose
@@ -32,6 +33,16 @@ JIS_B5012_MAX_DEFLECTION = {"extra light": 0.50, "light": 0.40, "medium": 0.32, 
 # The load class of each supplier's load series.
 LOAD_CLASSES = {("MISUMI", "SWF"): "extra light", ("MISUMI", "SWL"): "light", ("MISUMI", "SWM"): "medium",
                 ("MISUMI", "SWH"): "heavy", ("DME", "LD"): "light", ("DME", "MD"): "medium", ("DME", "HD"): "heavy"}
+# ISO 7379 hexagon socket head shoulder screws, its table of dimensions by thread: the head's
+# diameter dk and height k, the thread's length l2 and the socket s.
+ISO_7379_BY_THREAD = {8: (16, 7, 13, 5), 10: (18, 9, 16, 6), 12: (24, 11, 18, 8), 16: (30, 14, 22, 10),
+                      20: (36, 16, 27, 12)}
+# DIN 580 collar eyebolts, its table of dimensions by thread (M24 to M36 from DIN 582's rings):
+# the eye's bore d2, the collar's diameter d4 and height k, the height h over the bearing face,
+# the ring's section e and the thread's length l (None: not in the table).
+DIN_580_BY_THREAD = {12: (30, 30, 12, 53, 10, 20.5), 16: (35, 35, 14, 62, 12, 27), 20: (40, 40, 16, 71, 14, 30),
+                     24: (50, 50, 20, 90, None, None), 30: (65, 60, 24, 109, None, None),
+                     36: (75, 70, 28, 128, None, None)}
 # The return pin the return-spring dialog shows without an injector model; its spring's guide
 # rod is the spring's bore less 1 mm, the clearance a spring's bore keeps round its pin.
 DIALOG_RETURN_PIN = 25
@@ -128,9 +139,10 @@ def screws(root):
 
 
 def puller_bolts(root):
-    """Shoulder (puller) bolts: 1 shoulder, 2 head height, 3 head diameter, 4 bolt hole, 6
-    thread, 9 socket depth, 10 head counterbore, 15 clearance hole of the thread, 16 counterbore
-    of the stripper plate."""
+    """Shoulder (puller) bolts: 1 shoulder, 2 head height, 3 head diameter, 4 bolt hole, 5
+    thread length, 6 thread, 7 socket, 9 socket depth, 10 head counterbore, 15 clearance hole
+    of the thread, 16 counterbore of the stripper plate. Each supplier's bolt is the ISO 7379
+    screw of its thread."""
     f = Findings(root)
     for name in files_below(root, INFO, "shoulder_bolt"):
         path = os.path.join(root, name)
@@ -141,6 +153,8 @@ def puller_bolts(root):
         f.check(v[3] > v[0], path, row, "bolt hole wider than the shoulder")
         f.check(v[14] > v[5], path, row, "clearance hole wider than the thread")
         f.check(v[8] < v[1], path, row, "socket shallower than the head")
+        iso = ISO_7379_BY_THREAD.get(v[5])
+        f.check(iso == (v[2], v[1], v[4], v[6]), path, row, "head, thread and socket as ISO 7379")
     return f.found
 
 
@@ -217,8 +231,9 @@ def springs(root):
 
 
 def eyebolts(root):
-    """Eyebolts: 1 thread, 2 collar diameter, 4 thread length, 5 collar height, 7 the eye's
-    height over the collar, 8 the overall height over the bearing face. Every diameter of the
+    """Eyebolts: 1 thread, 2 collar diameter, 3 eye bore, 4 thread length, 5 collar height, 6
+    ring section, 7 the eye's height over the collar, 8 the overall height over the bearing
+    face: DIN 580's where its table gives them. Every diameter of the
     diameter list, which the plate dialogs offer, and of the component parameter files' A and
     B plates (line 27), whose eyebolt parts the build sizes, has its data file."""
     f = Findings(root)
@@ -236,7 +251,9 @@ def eyebolts(root):
         path = os.path.join(root, name)
         v = numbers(path)
         row = "M%g" % v[0]
-        f.check(v[1] > v[0] and v[3] > 0, path, row, "collar wider than the thread")
+        din = DIN_580_BY_THREAD.get(v[0])
+        f.check(din is not None and (v[2], v[1], v[4], v[7]) == din[:4] and din[4] in (None, v[5]) and
+                din[5] in (None, v[3]), path, row, "as DIN 580")
         f.check(abs(v[7] - (v[4] + v[6])) < 1e-9, path, row, "overall height the collar's and the eye's")
     return f.found
 
@@ -297,6 +314,7 @@ class CatalogueRules(unittest.TestCase):
             (B + "shoulder_bolt/LKM/16.txt", "16.txt", "bolt hole wider than the shoulder"),
             (B + "shoulder_bolt/LKM/20.txt", "20.txt", "clearance hole wider than the thread"),
             (B + "shoulder_bolt/LKM/25.txt", "25.txt", "socket shallower than the head"),
+            (B + "shoulder_bolt/HASCO/10.txt", "10.txt", "head, thread and socket as ISO 7379"),
         ])
 
     def test_flat_ejector_pins(self):
@@ -326,7 +344,7 @@ class CatalogueRules(unittest.TestCase):
         self.family(eyebolts, [
             (B + "eyebolt/eyeblot16Data.txt", "M16", "a data file for every eyebolt diameter"),
             (B + "eyebolt/eyeblot20Data.txt", "M20", "a data file for every eyebolt diameter"),
-            (B + "eyebolt/eyeblot24Data.txt", "M24", "collar wider than the thread"),
+            (B + "eyebolt/eyeblot24Data.txt", "M24", "as DIN 580"),
             (B + "eyebolt/eyeblot30Data.txt", "M30", "overall height the collar's and the eye's"),
         ])
 
