@@ -73,6 +73,7 @@ from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lin
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
+import make_moldbase_catalogue as moldbase_catalogue  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -2599,8 +2600,13 @@ def eyebolt(name):
     # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
     # A and B plates' eyebolts stand one over the other near the parting plane, and upright
     # eyes of the larger sizes would meet across it.
-    m.solid("EYEBOLT", (-20, -18, -18), (41, 18, 18))
-    m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate([12, 24, 30, 20, 0, 6, 10, 36, 45, 8, 2, 1.75])])
+    # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
+    # box from the thread's end to the eye's top, as wide as the collar and the eye.
+    sizes = list(moldbase_catalogue.EYEBOLTS[12])
+    thread, collar, collar_h, section, eye = sizes[3], sizes[1] / 2, sizes[4], sizes[5], sizes[6]
+    m.solid("EYEBOLT", (-thread, -max(collar, eye / 2), -max(collar, section / 2)),
+            (collar_h + eye - 1, max(collar, eye / 2), max(collar, section / 2)))
+    m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate(sizes[:4] + [0] + sizes[4:])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
     eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
