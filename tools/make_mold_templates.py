@@ -345,7 +345,7 @@ def check_drives(m, doc):
 
 
 def order_feature(f):
-    keys = ["id", "type", "name", "status", "parameters", "items", "component", "solid"]
+    keys = ["id", "type", "name", "status", "parameters", "items", "component", "solid", "intersect"]
     return {k: f[k] for k in keys if k in f}
 
 
@@ -3386,6 +3386,10 @@ def slider_models():
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
+    # The wear plates the placer assembles under the body hold it by screws going up into it:
+    # the body takes their threaded holes (the screws' own outline) as an assembly cut, which
+    # follows the plates at every regeneration.
+    slider.feature("cut", "WEAR_PLATE_SCREW_HOLES")["intersect"] = {"parts": [48], "descriptions": ["Wear Plate"]}
     mount = SLIDER_RAIL_MOUNT
     placed(slider, 101, (0, -W / 2, -H2 + mount), [
         constraint("align", "48:RIGHT_SIDE_SURFACE", "FRONT", asm_side=1, comp_side=1),
@@ -3810,9 +3814,6 @@ def wear_plate_assembly(screw):
     through it into the slider body. Its direction (the plate's d2: 90 lengthwise, its length
     along the slide; 0 crosswise) turns the plate and its screws about the assembly's axis."""
     m = sap_assembly(screw, "wear_plate", "Wear Plate", under=True)
-    # The quilt the placer cuts the slider body with: the screws' outline, their threaded holes.
-    m.feature("datum_quilt", "SCREW_QUILT", items=[{"type": "quilt", "name": "SCREW_QUILT",
-                                                    "outline": {"components": list(SAP_SCREW_IDS)}}])
     m.axis("PLATE_AXIS")
     m.dimensions.append({"symbol": "d50", "value": 0.0, "feature": "PLATE_AXIS", "kind": "angular",
                          "reldriven": True,

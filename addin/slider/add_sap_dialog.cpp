@@ -210,6 +210,7 @@ void CDlgAddSap::OnBnClickedOk() {
   order.bottom = bottom_;
   order.loc_plane = loc_plane_;
   order.loc_point = loc_point_;
+  order.picked_path = m_PickedPath;
   m_LastResult = PlaceAdjustmentPlates(slider, order);
   FinishPlacement(m_LastResult.keep_open);
 }

@@ -276,6 +276,11 @@ struct Feature {
   // the JSON text of its "solid" object, checked when read; empty for a feature that makes
   // no solid of its own.
   std::string solid;
+  // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
+  // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
+  // `intersect_descriptions`, where they stand, at every regeneration. Empty for another feature.
+  std::vector<int> intersect_parts;
+  std::vector<std::string> intersect_descriptions;
 
   Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;

@@ -1101,6 +1101,19 @@
       }
     },
     {
+      "id": 23,
+      "type": "cut",
+      "name": "WEAR_PLATE_SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          48
+        ],
+        "descriptions": [
+          "Wear Plate"
+        ]
+      }
+    },
+    {
       "id": 144,
       "type": "component",
       "name": "SAP_SEAT",
@@ -1158,12 +1171,12 @@
       }
     },
     {
-      "id": 23,
+      "id": 24,
       "type": "datum_axis",
       "name": "SAP_PIVOT",
       "items": [
         {
-          "id": 24,
+          "id": 25,
           "type": "axis",
           "name": "SAP_PIVOT",
           "origin": [
@@ -1182,85 +1195,85 @@
   ],
   "dimensions": [
     {
-      "id": 25,
+      "id": 26,
       "symbol": "d0",
       "value": 20.0,
       "feature": 15
     },
     {
-      "id": 26,
+      "id": 27,
       "symbol": "d1",
       "value": 10.0,
       "feature": 15
     },
     {
-      "id": 27,
+      "id": 28,
       "symbol": "d2",
       "value": 30.0,
       "feature": 15
     },
     {
-      "id": 28,
+      "id": 29,
       "symbol": "d3",
       "value": 40.0,
       "feature": 15
     },
     {
-      "id": 29,
+      "id": 30,
       "symbol": "d4",
       "value": 60.0,
       "feature": 15
     },
     {
-      "id": 30,
+      "id": 31,
       "symbol": "d5",
       "value": 80.0,
       "feature": 15
     },
     {
-      "id": 31,
+      "id": 32,
       "symbol": "d6",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 32,
+      "id": 33,
       "symbol": "d7",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 33,
+      "id": 34,
       "symbol": "d8",
       "value": 6.0,
       "feature": 15
     },
     {
-      "id": 34,
+      "id": 35,
       "symbol": "d9",
       "value": 2.0,
       "feature": 15
     },
     {
-      "id": 35,
+      "id": 36,
       "symbol": "d10",
       "value": 3.0,
       "feature": 15
     },
     {
-      "id": 36,
+      "id": 37,
       "symbol": "d11",
       "value": 5.0,
       "feature": 17
     },
     {
-      "id": 37,
+      "id": 38,
       "symbol": "STROKE",
       "value": 15.0,
       "feature": 21
     },
     {
-      "id": 38,
+      "id": 39,
       "symbol": "d13",
       "value": 0.0,
       "feature": 17,
@@ -1273,13 +1286,13 @@
       }
     },
     {
-      "id": 39,
+      "id": 100,
       "symbol": "d32",
       "value": 0.0,
       "feature": 21
     },
     {
-      "id": 100,
+      "id": 105,
       "symbol": "d40",
       "value": 40.0,
       "feature": 9,
@@ -1290,7 +1303,7 @@
       "reldriven": true
     },
     {
-      "id": 105,
+      "id": 106,
       "symbol": "d41",
       "value": 30.0,
       "feature": 1,
@@ -1301,7 +1314,7 @@
       "reldriven": true
     },
     {
-      "id": 106,
+      "id": 107,
       "symbol": "d42",
       "value": 80.0,
       "feature": 13,
@@ -1312,7 +1325,7 @@
       "reldriven": true
     },
     {
-      "id": 107,
+      "id": 108,
       "symbol": "d43",
       "value": 80.0,
       "feature": 17,
@@ -1323,7 +1336,7 @@
       "reldriven": true
     },
     {
-      "id": 108,
+      "id": 109,
       "symbol": "d44",
       "value": 30.0,
       "feature": 19,
@@ -1334,10 +1347,10 @@
       "reldriven": true
     },
     {
-      "id": 109,
+      "id": 110,
       "symbol": "d46",
       "value": 80.0,
-      "feature": 23,
+      "feature": 24,
       "drives": {
         "datum": "SAP_PIVOT",
         "along": "+x"
@@ -1345,7 +1358,7 @@
       "reldriven": true
     },
     {
-      "id": 110,
+      "id": 111,
       "symbol": "d45",
       "value": 15.0,
       "feature": 19,
@@ -1361,10 +1374,10 @@
       "reldriven": true
     },
     {
-      "id": 111,
+      "id": 112,
       "symbol": "d48",
       "value": 0.0,
-      "feature": 23,
+      "feature": 24,
       "reldriven": true
     }
   ],

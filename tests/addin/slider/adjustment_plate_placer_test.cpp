@@ -63,6 +63,9 @@ TEST_F(AdjustmentPlates, ThePointFormulaThePlateItsNamesAndThePocket) {
   ASSERT_EQ(pocket->values.size(), 2u);
   EXPECT_DOUBLE_EQ(pocket->values[0].value, 129 - 40);  // 纵向 less half the length
   EXPECT_DOUBLE_EQ(pocket->values[1].value, 20);
+  // Its pocket goes into the part of the face picked first: the body.
+  ASSERT_EQ(pocket->intersections.size(), 1u);
+  EXPECT_EQ(pocket->intersections[0].path.ids, std::vector<int>{48});
   for (const char* generic : {"sap", "screw"}) EXPECT_FALSE(InSession(generic, host::ModelType::Part)) << generic;
 }
 

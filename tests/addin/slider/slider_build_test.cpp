@@ -252,43 +252,24 @@ TEST_F(SliderBuild, TheDefaultsHoldersStandClearOfEachOther) {
       ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
 }
 
-// Two pins closer together than their holders are wide (typed 20 apart, holders 44 wide) put
-// one holder in the other, so the build asks before it changes anything: the designer who
-// goes back finds the dialog open and no model of the project made, one who goes on gets the
-// slider as written. Pins a holder's width apart, one pin, or no holder ask nothing.
-TEST_F(SliderBuild, HoldersThatWouldOverlapAreAskedAboutFirst) {
+// Two pins closer together than their holders are wide (typed 20 apart, holders 44 wide): the
+// build asks nothing and builds the slider as written; the clash check of the slider names the
+// two holders in each other.
+TEST_F(SliderBuild, HoldersTooCloseAreBuiltAsWrittenAndTheClashCheckNamesThem) {
   OpenDialog();
   Cell(10, "20");
   session().journal().Clear();
   Click(kOk);
-  Answer("cancel");
   Work();
-  auto boxes = MessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(Contains(boxes[0], kHoldersOverlapMessage)) << boxes[0];
-  EXPECT_TRUE(Contains(boxes[0], "Q 20 ") && Contains(boxes[0], "W 44")) << boxes[0];
-  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
-  for (const host::Model* m : session().Models()) EXPECT_NE(m->name.rfind("SLD_", 0), 0u) << m->name;
-  Click(kOk);
-  Answer("ok");
-  Work();
+  EXPECT_EQ(MessageBoxes().size(), 0u);
   EXPECT_EQ(dialog_->GetSafeHwnd(), nullptr);
-  EXPECT_NE(Asm("SLD_SLIDER_01"), nullptr);
-
-  const struct {
-    const char *what, *pins, *distance, *holder;
-    bool asks;
-  } kCases[] = {{"a holder's width apart", "2", "44", "YES", false},
-                {"one pin", "1", "20", "YES", false},
-                {"no holder", "2", "20", "NO", false},
-                {"closer than a holder is wide", "2", "43.5", "YES", true}};
-  for (const auto& c : kCases) {
-    SliderDialogValues v;
-    v.QTY_AGP = c.pins, v.AGP_DIST = c.distance, v.AGP_HOLDER = c.holder;
-    SliderAccessoryValues a;
-    a.AGPH_W = "44";
-    EXPECT_EQ(AngularPinHoldersOverlap(v, a), c.asks) << c.what;
-  }
+  host::Model* slider = Asm("SLD_SLIDER_01");
+  ASSERT_NE(slider, nullptr);
+  bool holders_meet = false;
+  for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+    holders_meet = holders_meet || (c.first.name.find("AGP_HOLDER") != std::string::npos &&
+                                    c.second.name.find("AGP_HOLDER") != std::string::npos);
+  EXPECT_TRUE(holders_meet);
 }
 
 // Without the slider's template the dialog says so in the message area and stays open.
