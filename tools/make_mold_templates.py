@@ -4957,66 +4957,161 @@ def latch_rows(spec, size):
 
 # The latch lock as it stands on a mold's side face. The latch's frame: ASM_RIGHT (x = 0) is
 # the face it is screwed onto, x running out of the mold; ASM_FRONT (z = 0) the parting plane,
-# z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. It
-# keeps below the cavity plate's upper face (45 above the parting plane at most), where a top
-# clamp plate's clamp edges stand out: the housing, with the slide latch in its pocket under
-# the cover, stands on the core side; the two latch bars, beside it, are screwed and pinned
-# into the plate above the parting plane and hang down across the parting line by their
-# lengths L1 and L2, each with a block outboard below its fixing. The screws and dowel pins
-# carry cut quilts that make their holes, in the bar (up to its outer face) and in the plate.
-LATCH_PARTS = [  # file name, description, rows key, box (x out of the mold), origin in the latch
-    ("latch_housing", "Latch_Housing", "latch_housing", ((0, -30, -55), (28, 30, 55)), (0, 0, -60)),
-    ("latch01", "Latch_Bar", "latch01", ((0, -8, -160), (25, 8, 0)), (0, 45, 45)),
-    ("latch02", "Latch_Bar", "latch02", ((0, -8, -200), (25, 8, 0)), (0, -45, 45)),
-    ("housing_cover", "Housing_Cover", "housing_cover", ((0, -30, -55), (10, 30, 55)), (28, 0, -60)),
-    ("slide_latch", "Slide_Latch", "slide_latch", ((-20, -11, -11), (0, 11, 11)), (28, 0, -60)),
-    ("latch_block01", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, 45, -35)),
-    ("latch_block02", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, -45, -35)),
-    # the fasteners along their own z, head up, turned so that z runs out of the mold
-    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", ((-3, -3, -24), (3, 3, 0)), (18, 45, 32)),
-    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", ((-3, -3, -30), (3, 3, 0)), (24, -45, 32)),
-    ("screw_latch1", "Screw", "screw_latch1", ((-3, -3, -16), (3, 3, 6)), (10, 45, 20)),
-    ("screw_latch2", "Screw", "screw_latch2", ((-3, -3, -25), (3, 3, 6)), (19, -45, 20)),
+# z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. Every
+# part's outline is its dimensions' (those the latch build sets from the spec), and the
+# assembly's relations lay the parts out from them, so that they stand clear of each other at
+# every size of the catalogue:
+#   - the housing, its top LATCH_HOUSING_TOP under the parting plane, d2 deep out of the mold,
+#     d1 wide across and d0 long down, the slide latch's pocket (d22 deep, d24 across, d23 long)
+#     in the middle of its outer face; the cover on it, as large, d2 thick; the slide latch in
+#     the pocket, d2 deep, d1 across and d0 long;
+#   - the two latch bars beside the housing, their middles half the housing's width, half the
+#     wider of a bar's width and height, and LATCH_BAR_GAP from the latch's middle, each hanging
+#     from LATCH_BAR_TOP above the parting plane (within the cavity plate, under a top clamp
+#     plate's clamp edges) down by its length (L1 latch01 d5, L2 latch02 d9), its height (d11,
+#     d25) out of the mold and its width (d6, d10) across;
+#   - a block on each bar's outer face, LATCH_BLOCK_TOP under the parting plane, d2 out, d1
+#     across and d0 long;
+#   - in each bar's head, a dowel pin (LATCH_DOWEL_Z above the parting plane) half its length in
+#     the bar and half in the plate, and a screw (LATCH_SCREW_Z) whose head sits in the bar, 1.5
+#     times its size into the plate where the bar is high enough for that, else 1 under the
+#     bar's outer face; the fasteners along their own z, turned to point out of the mold. The
+#     bars take the fasteners' holes by an assembly cut.
+LATCH_HOUSING_TOP, LATCH_BAR_TOP, LATCH_BLOCK_TOP = 5, 45, 10
+LATCH_BAR_GAP, LATCH_DOWEL_Z, LATCH_SCREW_Z = 2, 33, 18
+LATCH_PARTS = [  # file name, description, rows key, component id
+    ("latch_housing", "Latch_Housing", "latch_housing", 100),
+    ("latch01", "Latch_Bar", "latch01", 101),
+    ("latch02", "Latch_Bar", "latch02", 102),
+    ("housing_cover", "Housing_Cover", "housing_cover", 103),
+    ("slide_latch", "Slide_Latch", "slide_latch", 104),
+    ("latch_block01", "Latch_Block", "latch_block", 105),
+    ("latch_block02", "Latch_Block", "latch_block", 106),
+    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", 107),
+    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", 108),
+    ("screw_latch1", "Screw", "screw_latch1", 109),
+    ("screw_latch2", "Screw", "screw_latch2", 110),
 ]
+# What each part's dimensions drive in its own frame: its outline's faces and centred sizes.
+LATCH_DRIVES = {
+    "latch_housing": {"d0": "-z", "d1": "y", "d2": "+x"}, "housing_cover": {"d0": "-z", "d1": "y", "d2": "+x"},
+    "slide_latch": {"d0": "z", "d1": "y", "d2": "-x"}, "latch01": {"d5": "-z", "d6": "y", "d11": "+x"},
+    "latch02": {"d9": "-z", "d10": "y", "d25": "+x"}, "latch_block": {"d0": "z", "d1": "y", "d2": "+x"},
+    "dowelpin": {"d0": "xy", "d1": "-z"}, "screw": {"d0": "+z", "d3": "-z", "d4": "xy"},
+}
+# A fastener's axes in the latch: its z out of the mold, its x along the latch's z.
 LATCH_FASTENER_AXES = {"x": [0, 0, 1], "y": [0, -1, 0], "z": [1, 0, 0]}
-# The bars' lengths drive their outlines down from their upper ends; the fasteners' quilts
-# reach from their tips to the bar's outer face (x = 25 in the latch).
-LATCH_BAR_LENGTHS = {"latch01": "d5", "latch02": "d9"}
-LATCH_BAR_FACE = 25
+
+
+def latch_part(name, description, key, values):
+    m = part(name, description)
+    if name == "latch_housing":
+        m.param("ORD_NUMBER", "Z171/%d" % components.LATCH_TEMPLATE["size"])
+    kind = "dowelpin" if name.startswith("dowelpin") else "screw" if name.startswith("screw") else key
+    drives = LATCH_DRIVES[kind]
+    rows = [v if isinstance(v, tuple) else ("d%d" % n, v) for n, v in enumerate(values)]
+    value = dict(rows)
+
+    def num_of(symbol):
+        return float(value[symbol])
+
+    # The outline as the dimensions make it, for the template's size.
+    if kind == "latch_housing" or kind == "housing_cover":
+        lo, hi = (0, -num_of("d1") / 2, -num_of("d0")), (num_of("d2"), num_of("d1") / 2, 0)
+    elif kind == "slide_latch":
+        lo, hi = (-num_of("d2"), -num_of("d1") / 2, -num_of("d0") / 2), (0, num_of("d1") / 2, num_of("d0") / 2)
+    elif kind == "latch01":
+        lo, hi = (0, -num_of("d6") / 2, -num_of("d5")), (num_of("d11"), num_of("d6") / 2, 0)
+    elif kind == "latch02":
+        lo, hi = (0, -num_of("d10") / 2, -num_of("d9")), (num_of("d25"), num_of("d10") / 2, 0)
+    elif kind == "latch_block":
+        lo, hi = (0, -num_of("d1") / 2, -num_of("d0") / 2), (num_of("d2"), num_of("d1") / 2, num_of("d0") / 2)
+    elif kind == "dowelpin":
+        lo, hi = (-num_of("d0") / 2, -num_of("d0") / 2, -num_of("d1")), (num_of("d0") / 2, num_of("d0") / 2, 0)
+    else:
+        lo, hi = (-num_of("d4") / 2, -num_of("d4") / 2, -num_of("d3")), (num_of("d4") / 2, num_of("d4") / 2,
+                                                                           num_of("d0"))
+    body = m.solid("BODY", lo, hi)
+    if kind == "dowelpin":
+        body["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "diameter": "d0", "length": "d1"}
+    elif kind == "screw":
+        body["solid"] = {"kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1],
+                         "steps": [["d2", "d3"], ["d4", "d0"]]}
+    else:
+        body["solid"] = {"kind": "block"}
+    if kind == "latch_housing":  # the slide latch's pocket under the cover
+        m.feature("cut", "SLIDE_POCKET")["solid"] = {
+            "kind": "pocket", "origin": ["d2", 0, "-d0 / 2"], "z": [-1, 0, 0], "x": [0, 1, 0], "width": "d24",
+            "length": "d23", "depth": "d22"}
+    m.dims([(symbol, v, "BODY") + ((None, drives[symbol]) if symbol in drives else ()) for symbol, v in rows])
+    return m
 
 
 def latch_models():
     size = components.LATCH_TEMPLATE["size"]
     spec = components.latch_spec(size)
     rows = latch_rows(spec, size)
-    models = []
-    for name, description, key, (lo, hi), at in LATCH_PARTS:
-        m = part(name, description)
-        if name == "latch_housing":
-            m.param("ORD_NUMBER", "Z171/%d" % size)
-        m.solid("BODY", lo, hi)
-        if name == "latch_housing":  # the slide latch's pocket under the cover
-            m.feature("cut", "SLIDE_POCKET")["solid"] = {"kind": "pocket", "origin": [hi[0], 0, 0], "z": [-1, 0, 0],
-                                                          "x": [0, 1, 0], "width": 22, "length": 22, "depth": 20}
-        if description in ("Screw", "Dowel_Pin"):
-            quilt_hi = (hi[0], hi[1], LATCH_BAR_FACE - at[0])
-            m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT",
-                                                          "box": {"min": vec(lo), "max": vec(quilt_hi)}}])
-        values = rows[key]
-        m.dims([(v[0], v[1], "BODY") + ((None, "-z") if v[0] == LATCH_BAR_LENGTHS.get(name) else ())
-                if isinstance(v, tuple) else ("d%d" % n, v, "BODY") for n, v in enumerate(values)])
-        models.append(m)
-    assembly_model = assembly("z171", "Latch_Locking")
-    assembly_model.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
-    assembly_model.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
-    assembly_model.param("TYPE", "Z171_%d" % size)
-    assembly_model.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
-    assembly_model.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
-    for fid, (name, description, _, _, at) in enumerate(LATCH_PARTS, 100):
-        c = assembly_model.component(fid, name + ".prt", at)["component"]
-        if description in ("Screw", "Dowel_Pin"):
-            c["placement"].update(LATCH_FASTENER_AXES)
-    return [assembly_model] + models
+    models = [latch_part(name, description, key, rows[key]) for name, description, key, _ in LATCH_PARTS]
+    a = assembly("z171", "Latch_Locking")
+    a.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
+    a.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
+    a.param("TYPE", "Z171_%d" % size)
+    a.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
+    a.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
+    for name, _, _, fid in LATCH_PARTS:
+        c = a.component(fid, name + ".prt")["component"]
+        if name.startswith(("dowelpin", "screw")):
+            c["placement"] = dict({"origin": [0, 0, 0]}, **LATCH_FASTENER_AXES)
+    # The bars take the fasteners' holes, where the fasteners stand.
+    a.feature("cut", "FASTENER_HOLES")["intersect"] = {"parts": [101, 102], "descriptions": ["Screw", "Dowel_Pin"]}
+    # The layout's offsets, each an assembly dimension a relation sets from the parts' sizes.
+    half = "d1:100 / 2"
+    layout = {
+        "d10": "-%d" % LATCH_HOUSING_TOP,                                   # housing's and cover's top
+        "d11": "d2:100",                                                    # the cover and the slide latch out
+        "d12": "-%d - d0:100 / 2" % LATCH_HOUSING_TOP,                      # the slide latch's middle
+        "d13": "%s + max(d6:101, d11:101) / 2 + %d" % (half, LATCH_BAR_GAP),   # bar 1's middle across
+        "d14": "-(%s + max(d10:102, d25:102) / 2 + %d)" % (half, LATCH_BAR_GAP),  # bar 2's
+        "d15": "%d" % LATCH_BAR_TOP,                                        # the bars' upper ends
+        "d16": "d11:101", "d17": "d25:102",                                 # the blocks on the bars
+        "d18": "-%d - d0:105 / 2" % LATCH_BLOCK_TOP, "d19": "-%d - d0:106 / 2" % LATCH_BLOCK_TOP,
+        "d20": "d1:107 / 2", "d21": "d1:108 / 2",                           # the dowel pins half in
+        "d22": "min(d3:109 - 1.5 * d2:109, d11:101 - d0:109 - 1)",         # the screws' bearing faces
+        "d23": "min(d3:110 - 1.5 * d2:110, d25:102 - d0:110 - 1)",
+        "d24": "%d" % LATCH_DOWEL_Z, "d25": "%d" % LATCH_SCREW_Z,
+    }
+    for symbol in layout:
+        a.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "STROKE_PLANE", "reldriven": True})
+    a.relations += ["%s = %s" % (symbol, expression) for symbol, expression in layout.items()]
+    flat = [("align", "ASM_RIGHT", "RIGHT", None), ("align", "ASM_TOP", "FRONT", None)]
+    places = {
+        100: flat + [("align_offset", "ASM_FRONT", "TOP", "d10")],
+        103: [("align_offset", "ASM_RIGHT", "RIGHT", "d11"), ("align", "ASM_TOP", "FRONT", None),
+              ("align_offset", "ASM_FRONT", "TOP", "d10")],
+        104: [("align_offset", "ASM_RIGHT", "RIGHT", "d11"), ("align", "ASM_TOP", "FRONT", None),
+              ("align_offset", "ASM_FRONT", "TOP", "d12")],
+        101: [("align", "ASM_RIGHT", "RIGHT", None), ("align_offset", "ASM_TOP", "FRONT", "d13"),
+              ("align_offset", "ASM_FRONT", "TOP", "d15")],
+        102: [("align", "ASM_RIGHT", "RIGHT", None), ("align_offset", "ASM_TOP", "FRONT", "d14"),
+              ("align_offset", "ASM_FRONT", "TOP", "d15")],
+        105: [("align_offset", "ASM_RIGHT", "RIGHT", "d16"), ("align_offset", "ASM_TOP", "FRONT", "d13"),
+              ("align_offset", "ASM_FRONT", "TOP", "d18")],
+        106: [("align_offset", "ASM_RIGHT", "RIGHT", "d17"), ("align_offset", "ASM_TOP", "FRONT", "d14"),
+              ("align_offset", "ASM_FRONT", "TOP", "d19")],
+        # A fastener's TOP faces out of the mold, its RIGHT up the latch, its FRONT against
+        # the latch's y.
+        107: [("align_offset", "ASM_RIGHT", "TOP", "d20"), ("align_offset", "ASM_FRONT", "RIGHT", "d24"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d13")],
+        108: [("align_offset", "ASM_RIGHT", "TOP", "d21"), ("align_offset", "ASM_FRONT", "RIGHT", "d24"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d14")],
+        109: [("align_offset", "ASM_RIGHT", "TOP", "d22"), ("align_offset", "ASM_FRONT", "RIGHT", "d25"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d13")],
+        110: [("align_offset", "ASM_RIGHT", "TOP", "d23"), ("align_offset", "ASM_FRONT", "RIGHT", "d25"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d14")],
+    }
+    for fid, constraints in places.items():
+        constrained(a, fid, constraints)
+    return [a] + models
 
 
 # The cylinder's dimensions by position: a spec line ("line", n), a dialog default, or the
