@@ -34,9 +34,10 @@ constexpr const char* kSliderTypeAFolder = "component_model\\slider_type_A\\";
 constexpr const char* kSapFolder = "component_model\\slider\\sap\\";
 constexpr const char* kCenterRailFolder = "component_model\\slider\\CenterRail\\";
 constexpr const char* kBalanceFolder = "component_model\\balance_plt\\";
-// The slider assembly's component of the recess on the other side of an adjustment plate.
-constexpr int kSapSeatAssemblyId = 144;
-constexpr int kSapSeatPartId = 41;
+// The slider assembly's component holding the recess of adjustment plates on the side across
+// from the slider (the template's locking block, and its block part).
+constexpr int kOtherSideAssemblyId = 144;
+constexpr int kOtherSidePartId = 41;
 // The core assembly's B plate: core_plate.asm (46), b_plate.prt (64).
 constexpr int kCorePlatesId = 46;
 constexpr int kBPlateId = 64;
@@ -300,7 +301,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   if (!Prepare(assembly, AdjustmentPlateTemplate(o.screw.kind, true), NoSizing())) return Stopped(true);
 
   // The recess for the plate: in the slider body when the plate is on the slider's side,
-  // else in the seat across from it.
+  // else in the part across from it.
   const bool on_slider = o.plate_on_slider == "YES";
   ProAsmcomppath path;
   ProMdl body = nullptr;
@@ -310,11 +311,11 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
     Regenerate(body);
   }
   if (!on_slider) {
-    ProMdl seat = nullptr;
-    if (!ComponentPathTo(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &seat))
+    ProMdl other = nullptr;
+    if (!ComponentPathTo(slider, {kOtherSideAssemblyId, kOtherSidePartId}, &path, &other))
       return Stopped(true, Missing("144/41"));
-    SetDimensionsBySymbol(seat, {{"d8", 0.5}});
-    Regenerate(seat);
+    SetDimensionsBySymbol(other, {{"d8", 0.5}});
+    Regenerate(other);
   }
 
   PlacementResult result;

@@ -170,7 +170,7 @@ void CDlgAddSap::OnCbnSelchangeSide() {
   if (item >= 0) m_SideCombo.GetLBText(item, m_PlateOnSlider);
   ProMdl model = nullptr;
   if (ProMdlCurrentGet(&model) == PRO_TK_NO_ERROR) {
-    // d13 turns the plane the plates stand on round to the seat: plates placed before on the
+    // d13 turns the plane the plates stand on round to the locking block: plates placed before on the
     // other side would turn with it and leave their pockets behind, so a slider keeps its
     // plates on one side.
     const double wanted = m_PlateOnSlider == "YES" ? 0.0 : 180.0;

@@ -226,6 +226,12 @@ struct GroupPlacing {
   std::string stretch_from;
   std::string stretch_to;
   double measured = 0.0;
+  // Slid down the plane of `along`, along its line square to the plane `slide_across`, by
+  // `slide` (the placement's value) plus `slide_plus` worked out in the component's model at
+  // every placement (UDF_FORMAT.md, "slide"); no slide while `slide_across` is empty.
+  std::string slide_across;
+  double slide = 0.0;
+  std::string slide_plus;
 };
 
 struct Component {

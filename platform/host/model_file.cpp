@@ -236,7 +236,7 @@ class Reader : public JsonReader {
   }
 
   bool GroupPlacingOf(const json& j, const std::string& at, GroupPlacing* p) {
-    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch"}) ||
+    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
         !Text(j, "frame", at, &p->frame, false) || !Number(j, "turn", at, &p->turn, false) ||
@@ -259,6 +259,13 @@ class Reader : public JsonReader {
           !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
         return false;
       if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
+    }
+    if (auto sl = j.find("slide"); sl != j.end()) {
+      const std::string sat = at + ".slide";
+      if (!Keys(*sl, sat, {"across", "distance", "plus"}) || !Text(*sl, "across", sat, &p->slide_across, true) ||
+          !Number(*sl, "distance", sat, &p->slide, true) || !Text(*sl, "plus", sat, &p->slide_plus, false))
+        return false;
+      if (p->slide_across.empty()) return Fail(sat, "a slide names the plane it runs square to");
     }
     return true;
   }
@@ -1182,6 +1189,13 @@ void WriteComponent(Sink& out, const Component& c) {
       out.Put("from", p.stretch_from);
       out.Put("to", p.stretch_to);
       out.Put("measured", p.measured);
+      out.End();
+    }
+    if (!p.slide_across.empty()) {
+      out.Begin("slide");
+      out.Put("across", p.slide_across);
+      out.Put("distance", p.slide);
+      if (!p.slide_plus.empty()) out.Put("plus", p.slide_plus);
       out.End();
     }
     out.End();

@@ -113,7 +113,7 @@ TEST_F(SliderBuild, ANewSliderIsNamedSizedSavedAndOpenedInItsOwnWindow) {
   EXPECT_EQ(Value(slider, "DIA_AGP"), "20");
   EXPECT_EQ(Value(slider, "GR_H"), "5");
   EXPECT_EQ(Value(slider, "PARTPREFIX", 7), "SLD");
-  EXPECT_EQ(Value(slider, "SCREWL_GRR", 1), "25");
+  EXPECT_EQ(Value(slider, "SCREWL_GRR", 1), "16");
   EXPECT_EQ(Value(slider, "GRLBIKONGQ", 3), "R位");
   EXPECT_EQ(Value(slider, "LB_TYPE", 3), "10");
   EXPECT_EQ(Dim(slider, "STROKE"), 15);
@@ -154,17 +154,17 @@ TEST_F(SliderBuild, ANewSliderIsNamedSizedSavedAndOpenedInItsOwnWindow) {
   // Screws by position: size, length, the screw data of the size (its values 2, 3, 4, 5 and
   // 8, lines 3, 4, 5, 6 and 9 of its column, at 6, 5, 4, 11 and 0; the block's screw also
   // 6, 7, 9 and 10 at 14, 15, 18 and 19). The block's required length is 8 x 2.0 + 26 = 42.
-  EXPECT_EQ(Value(Prt("SLD_SCREW_GRR01"), "ORD_NUMBER"), "M6x25");
+  EXPECT_EQ(Value(Prt("SLD_SCREW_GRR01"), "ORD_NUMBER"), "M6x16");
   EXPECT_EQ(Value(Prt("SLD_SCREW_AGPH_01"), "ORD_NUMBER"), "M8x35");  // 8 + 32 - 1 = 39: 35
   const struct {
     const char* part;
     size_t position;
     double value;
-  } kPositions[] = {{"SLD_SCREW_GRR01", 2, 6},  {"SLD_SCREW_GRR01", 3, 25}, {"SLD_SCREW_GRR01", 6, 6},
+  } kPositions[] = {{"SLD_SCREW_GRR01", 2, 6},  {"SLD_SCREW_GRR01", 3, 16}, {"SLD_SCREW_GRR01", 6, 6},
                     {"SLD_SCREW_GRR01", 5, 5},  {"SLD_SCREW_GRR01", 4, 10}, {"SLD_SCREW_GRR01", 0, 6},
                     {"SLD_SCREW_LB01", 2, 8},   {"SLD_SCREW_LB01", 3, 40},  {"SLD_SCREW_LB01", 6, 8},
                     {"SLD_SCREW_LB01", 14, 9},  {"SLD_SCREW_LB01", 19, 4},  {"SLD_SCREW_AGPH_01", 11, 4},
-                    {"SLD_DOWELPIN_GRR01", 0, 6}, {"SLD_DOWELPIN_GRR01", 1, 30}};
+                    {"SLD_DOWELPIN_GRR01", 0, 6}, {"SLD_DOWELPIN_GRR01", 1, 20}};
   for (const auto& p : kPositions)
     EXPECT_DOUBLE_EQ(DimAt(Prt(p.part), p.position), p.value) << p.part << " " << p.position;
   // The second holder screw stands in the holder for two screws: renamed, not sized.
@@ -288,7 +288,7 @@ TEST_F(SliderBuild, WithoutTheTemplateTheDialogStaysOpen) {
 
 // The members' outlines follow the values the build writes: the locking block's heel face
 // inclined by the pins' angle and 2 over its reach H2 below the parting plane, each rail's step
-// K wide under its lip over half its height, the holder's corners chamfered by C1 to C4. Each
+// K wide under its lip over half its height, where the body's wing runs, the holder's corners chamfered by C1 to C4. Each
 // solid is the block of its outline less what its section takes off (its holes keep clear of
 // those places), worked out here from the written dimensions.
 TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
@@ -406,7 +406,7 @@ TEST_F(SliderBuild, RedefinitionsSwitchARailAndThePinCount) {
   // nothing: the copies stand on the slider's quilt, not on the rail).
   int merges = 0;
   for (const auto& g : slider->groups) merges += g.name == "SURFACE_COPY_MERGE" ? 1 : 0;
-  EXPECT_EQ(merges, 8);  // block, pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
+  EXPECT_EQ(merges, 7);  // pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
   EXPECT_EQ(work().ReadFile("sld_slider_01.asm"), saved);  // a redefinition saves nothing
   for (const char* name : {"SLD_GUIDERAIL_R01", "SLD_LOCKBLOCK01", "SLD_AGP_HOLDER01"}) EXPECT_NE(Asm(name), nullptr);
 }

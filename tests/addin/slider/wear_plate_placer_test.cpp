@@ -87,8 +87,8 @@ TEST_F(WearPlates, APickBecomesARowAndOkAssemblesThePlateThere) {
 // the screws of every plate of the assembly, and the body's holes follow them.
 TEST_F(WearPlates, OneAssemblyAtEveryPointAndTheBodyTakesItsScrewsHoles) {
   OpenSlider();
-  PickBottom(40, -15);  // W20L60 on flat screws, side by side under the 80 x 60 body
-  PickBottom(40, 15);
+  PickBottom(-60, -15);  // W20L60 on flat screws, side by side under the 80 x 60 body (x -105 .. -16)
+  PickBottom(-60, 15);
   EndPicks();
   ASSERT_TRUE(OpenWearPlates());
   Select(kSpecTree, "W20L60");
