@@ -96,6 +96,32 @@ TEST_F(AdjustmentPlates, ThePointFormulaThePlateItsNamesAndThePocket) {
   EXPECT_NEAR(moved.z[0], std::cos(a), 1e-9);
 }
 
+// On a slider of another size (its taper 35 behind the origin, at 22 degrees, 70 high) the
+// coordinate along the taper is still the distance down its back: a plate picked 20 below the
+// top edge stands there, on the face.
+TEST_F(AdjustmentPlates, OnASliderOfAnotherSizeThePlateStandsWhereItWasPicked) {
+  OpenSlider();
+  for (const auto& [symbol, value] : std::vector<std::pair<const char*, double>>{{"d11", 35}, {"d4", 70}, {"d14", 22}})
+    SetDimensionsBySymbol(toolkit::HandleOf(Body()), {{symbol, value}});
+  ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(slider_)), 0), PRO_TK_NO_ERROR);
+  const double a = 22 * 3.14159265358979323846 / 180;
+  PickFace("SLIDER_BACK_FACE", -35 + 20 * std::tan(a), 0, -20);
+  EndPicks();
+  ASSERT_TRUE(OpenAdjustmentPlates());
+  EXPECT_EQ(Rows(sap_, kPointList), (Table{{"0", "0", "22"}}));  // 20 / cos 22 = 21.6
+  Select(kSpecTree, "30x60");
+  Select(kDirection, "横向");
+  Click(kOk);
+  Work();
+  const auto placed = ComponentsOf(slider_, "SLD_SAP30x60");
+  ASSERT_EQ(placed.size(), 1u);
+  const host::Transform& at = placed[0]->component->placement;
+  const host::Vec3 origin{-35 + 22 * std::sin(a), 0, -22 * std::cos(a)};
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(at.origin[i], origin[i], 1e-9) << i;
+  EXPECT_NEAR(at.z[0], std::cos(a), 1e-9);
+  EXPECT_NEAR(at.z[2], std::sin(a), 1e-9);
+}
+
 // The side combo turns the plates' plane round at once (d13); plates on the locking block's
 // side stand in its heel, their pockets in the part of the first face picked: the block.
 TEST_F(AdjustmentPlates, TheSideTurnsThePlateAtOnceAndOkCutsTheLockingBlock) {

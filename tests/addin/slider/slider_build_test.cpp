@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "addin/slider/slider_fixture.h"
 #include "common/model_naming.h"
@@ -355,6 +358,66 @@ TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
   // Nothing of the slider meets anything else of it.
   for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
     if (!c.fit) ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
+}
+
+// Every rail section of the catalogue (its longest rail), on both sides of a slider of the
+// defaults: the rail's step under its lip is as wide as the body's wing that runs in it; the
+// rail's screws and dowel pins stand beside the step, clear of the wing, each in its holes (no
+// part of the slider meets another), and a rail of three screws has its third in its middle,
+// moved along by as much as a3 differs from a1.
+TEST_F(SliderBuild, EveryRailSectionKeepsItsFastenersBesideTheStepOfTheWing) {
+  const std::string folder = testing_support::InstallDir() + "/component_info/slider/guide_rail";
+  std::vector<std::string> sections;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) sections.push_back(entry.path().filename());
+  std::sort(sections.begin(), sections.end());
+  ASSERT_GE(sections.size(), 5u);
+  int number = 0;
+  for (const std::string& section : sections) {
+    SCOPED_TRACE(section);
+    std::vector<int> lengths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + section))
+      lengths.push_back(std::atoi(entry.path().stem().c_str()));
+    const int length = *std::max_element(lengths.begin(), lengths.end());
+    std::string text;
+    ASSERT_TRUE(win32::ReadFileBytes(folder + "/" + section + "/" + std::to_string(length) + ".txt", text));
+    std::istringstream lines(text);
+    std::vector<std::string> v;
+    for (std::string line; std::getline(lines, line);) v.push_back(line.substr(0, line.find(' ')));
+    ASSERT_GE(v.size(), 16u);
+    if (number > 0) OpenTop();
+    OpenDialog();
+    // Both rails as the rail dialog takes the file: line 7 to a1, a2, a3, e1 and e2, line 8 to
+    // b1 and b2, line 9 to f1 and f2; b3 the slider's own; the right rail's a3 10 more.
+    SliderAccessoryValues& a = SliderAccessoryRecord;
+    a.GRR_W = a.GRL_W = v[0].c_str(), a.GRR_H = a.GRL_H = v[1].c_str(), a.GRR_L = a.GRL_L = v[2].c_str();
+    a.GRR_N = a.GRL_N = v[3].c_str(), a.GRR_M = a.GRL_M = v[4].c_str();
+    a.SCREWL_GRR = a.SCREWL_GRL = v[5].c_str();
+    a.GRR_A1 = a.GRR_A2 = a.GRR_E1 = a.GRR_E2 = a.GRL_A1 = a.GRL_A2 = a.GRL_A3 = a.GRL_E1 = a.GRL_E2 = v[6].c_str();
+    a.GRR_A3 = std::to_string(std::atoi(v[6].c_str()) + 10).c_str();
+    a.GRR_B1 = a.GRR_B2 = a.GRL_B1 = a.GRL_B2 = v[7].c_str(), a.GRR_F1 = a.GRR_F2 = a.GRL_F1 = a.GRL_F2 = v[8].c_str();
+    a.GRR_D = a.GRL_D = v[9].c_str(), a.GRR_L2 = a.GRL_L2 = v[10].c_str(), a.GRR_K = a.GRL_K = v[13].c_str();
+    a.GRR_TYPE = a.GRL_TYPE = v[14].c_str(), a.GRR_H1 = a.GRL_H1 = v[15].c_str();
+    Ok();
+    char name[32];
+    std::snprintf(name, sizeof name, "SLD_SLIDER_%02d", ++number);
+    host::Model* slider = Asm(name);
+    ASSERT_NE(slider, nullptr);
+    for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+      if (!c.fit) ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
+    host::Model* body = nullptr;
+    for (const host::PartOccurrence& o : host::PartsBelow(slider))
+      if (Param(o.part, "DESCRIPTION") == "Slider_Body") body = o.part;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(Dim(body, "d7"), std::atof(v[13].c_str()));  // the wing as wide as the step
+    std::snprintf(name, sizeof name, "SLD_GUIDERAIL_R%02d", number);
+    host::Model* rail = Asm(name);
+    ASSERT_NE(rail, nullptr);
+    if (v[3] != "3") continue;
+    const host::Feature* third = rail->FindFeature(24);
+    ASSERT_TRUE(third && third->component);
+    EXPECT_EQ(third->status, host::FeatureStatus::Active);
+    EXPECT_NEAR(third->component->placement.origin[0], length / 2.0 + 10, 1e-9);
+  }
 }
 
 // A screw row of one screw has no spacing: the template keeps its own.
