@@ -28,6 +28,7 @@ bool CAccessoryPlacerDialog::PickPoints() {
   const PickedPoints picked =
       PickInstallationPoints([this](const ProPoint3d point) { return FormatPoint(point); });
   if (picked.rows.empty()) return false;
+  m_PickedPath = picked.first_path;
   AppendPointRows(&m_PointList, picked.rows);
   return true;
 }

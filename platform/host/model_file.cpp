@@ -245,7 +245,7 @@ class Reader : public JsonReader {
   }
 
   bool GroupPlacingOf(const json& j, const std::string& at, GroupPlacing* p) {
-    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch"}) ||
+    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
         !Text(j, "frame", at, &p->frame, false) || !Number(j, "turn", at, &p->turn, false) ||
@@ -268,6 +268,13 @@ class Reader : public JsonReader {
           !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
         return false;
       if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
+    }
+    if (auto sl = j.find("slide"); sl != j.end()) {
+      const std::string sat = at + ".slide";
+      if (!Keys(*sl, sat, {"across", "distance", "plus"}) || !Text(*sl, "across", sat, &p->slide_across, true) ||
+          !Number(*sl, "distance", sat, &p->slide, true) || !Text(*sl, "plus", sat, &p->slide_plus, false))
+        return false;
+      if (p->slide_across.empty()) return Fail(sat, "a slide names the plane it runs square to");
     }
     return true;
   }
@@ -334,7 +341,7 @@ class Reader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, Feature* f) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
-                      "parents", "references", "solid"}))
+                      "parents", "references", "solid", "intersect"}))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -384,6 +391,8 @@ class Reader : public JsonReader {
       if (!CheckSolidDescription(*this, *solid, at + ".solid")) return false;
       f->solid = solid->dump();
     }
+    if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, at + ".intersect", f))
+      return false;
     auto component = j.find("component");
     if ((component != j.end()) != (f->type == feature_type::kComponent))
       return Fail(at, "a component feature, and only one, has a \"component\"");
@@ -392,6 +401,25 @@ class Reader : public JsonReader {
       if (!ComponentOf(*component, at + ".component", f->component.get())) return false;
     }
     return true;
+  }
+
+  // An assembly cut's parts and the descriptions of the components it cuts them with.
+  bool IntersectOf(const json& j, const std::string& at, Feature* f) {
+    if (!j.is_object()) return Fail(at, "\"intersect\" is an object");
+    if (!Keys(j, at, {"parts", "descriptions"})) return false;
+    if (f->type != feature_type::kCut) return Fail(at, "only a cut intersects parts");
+    const auto parts = j.find("parts");
+    if (parts == j.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
+      return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
+    for (const json& id : *parts) {
+      if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
+      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.get<int>()) != f->intersect_parts.end())
+        return Fail(at, "part " + std::to_string(id.get<int>()) + " twice");
+      f->intersect_parts.push_back(id.get<int>());
+    }
+    if (j.find("descriptions") == j.end()) return Fail(at, "\"descriptions\" is required");
+    return TravelNames(j, at, "descriptions", "description", "model descriptions", 79, false,
+                       &f->intersect_descriptions);
   }
 
   bool PathOf(const json& j, const std::string& at, RecordedPath* path) {
@@ -724,9 +752,18 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return reader.Fail(at, "only an assembly has components");
       if (feature->component && ++components > kMaxComponents)
         return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
+      if (!feature->intersect_parts.empty() && model->type != ModelType::Assembly)
+        return reader.Fail(at + ".intersect", "only an assembly's cut intersects parts");
       model->features.push_back(std::move(feature));
     }
   }
+  for (const auto& f : model->features)
+    for (int id : f->intersect_parts) {
+      const Feature* part = model->FindFeature(id);
+      if (!part || !part->component)
+        return reader.Fail("feature " + std::to_string(f->id) + ".intersect",
+                           "part " + std::to_string(id) + " is no component of the assembly");
+    }
   for (const auto& f : model->features)
     for (const auto& item : f->items)
       if (item.outline_feature) {
@@ -1170,6 +1207,13 @@ void WriteComponent(Sink& out, const Component& c) {
       out.Put("measured", p.measured);
       out.End();
     }
+    if (!p.slide_across.empty()) {
+      out.Begin("slide");
+      out.Put("across", p.slide_across);
+      out.Put("distance", p.slide);
+      if (!p.slide_plus.empty()) out.Put("plus", p.slide_plus);
+      out.End();
+    }
     out.End();
   }
   if (!c.constraints.empty()) {
@@ -1209,6 +1253,12 @@ void WriteFeature(Sink& out, const Feature& f) {
   }
   if (!f.parents.empty()) out.Put("parents", f.parents);
   if (!f.solid.empty()) out.Embed("solid", f.solid);
+  if (!f.intersect_parts.empty()) {
+    out.Begin("intersect");
+    out.Put("parts", f.intersect_parts);
+    out.Put("descriptions", f.intersect_descriptions);
+    out.End();
+  }
   if (!f.references.empty()) {
     out.BeginList("references");
     for (const auto& r : f.references) {
