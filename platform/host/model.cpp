@@ -490,6 +490,8 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
     copy->parents = f->parents;
     copy->references = f->references;
     copy->solid = f->solid;
+    copy->intersect_parts = f->intersect_parts;
+    copy->intersect_descriptions = f->intersect_descriptions;
     if (f->component) {
       copy->component = std::make_unique<Component>(*f->component);
       copy->component->model = nullptr;
