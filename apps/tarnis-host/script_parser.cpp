@@ -37,8 +37,8 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 2, 3}},
-      {"clashes", {K::Command, 1, 2}},
-      {"picture", {K::Command, 2, 6}},
+      {"clashes", {K::Command, 1, 3}},
+      {"picture", {K::Command, 2, 7}},
       {"drawing", {K::Command, 2, 2}},
       {"export-step", {K::Command, 2, 2}},
       // The designer in a dialog.

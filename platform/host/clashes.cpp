@@ -52,7 +52,7 @@ std::vector<PartOccurrence> PartsBelow(Model* top) {
   return parts;
 }
 
-ClashReport FindClashes(Model* top, double tolerance) {
+ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   ClashReport report;
   struct Entry {
     PartOccurrence occurrence;
@@ -62,7 +62,7 @@ ClashReport FindClashes(Model* top, double tolerance) {
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
   for (PartOccurrence& o : PartsBelow(top)) {
-    if (IsReferenceBody(*o.part)) report.references.push_back(std::move(o.name));
+    if (!with_references && IsReferenceBody(*o.part)) report.references.push_back(std::move(o.name));
     else parts.push_back(std::move(o));
   }
   std::vector<Model*> models;

@@ -44,7 +44,9 @@ bool IsReferenceBody(const Model& part);
 // The active parts below an assembly (or the part itself), each with its path.
 std::vector<PartOccurrence> PartsBelow(Model* top);
 
-// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres.
-ClashReport FindClashes(Model* top, double tolerance);
+// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres; the
+// reference bodies are left out unless `with_references` (where the platen stands against the
+// mold, the workpiece in the inserts).
+ClashReport FindClashes(Model* top, double tolerance, bool with_references = false);
 
 }  // namespace host
