@@ -293,8 +293,8 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   for (const DrawingView& v : sheet.views) {
     std::optional<solid::Section> section;
     if (v.has_section) section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
-    projections.push_back(
-        solid::Project(v.references ? with_references : items, *solid::ViewByName(v.projection), section, v.hidden_edges));
+    const std::vector<solid::PictureItem>& drawn = v.references ? with_references : items;
+    projections.push_back(solid::Project(drawn, *solid::ViewByName(v.projection), section, v.hidden_edges));
     const solid::Projection& p = projections.back();
     if (!p.failure().empty()) {
       out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();

@@ -187,6 +187,19 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   EXPECT_NEAR(platen.min[2], insulating.max[2], 1e-6);
   EXPECT_NEAR(platen.min[0] + platen.max[0], 0, 1e-6);
   EXPECT_NEAR(platen.min[1] + platen.max[1], 0, 1e-6);
+  // The workpiece, the inserts' stock, stands in the plates' pockets as the record gives them.
+  const host::Model* machine = host::TheSession().FindModel("HOT_INJECTOR_MACHINE", host::ModelType::Part);
+  ASSERT_NE(machine, nullptr);
+  auto pocket = [&](const char* name) {
+    return std::atof(machine->FindFeature(1)->FindParameter(name)->value.text.c_str());
+  };
+  const solid::Box workpiece = boxes["HOT_WORKPIECE"];
+  EXPECT_NEAR(workpiece.max[0], pocket("POCKETX1"), 1e-6);
+  EXPECT_NEAR(workpiece.min[0], -pocket("POCKETX2"), 1e-6);
+  EXPECT_NEAR(workpiece.max[1], pocket("POCKETY1"), 1e-6);
+  EXPECT_NEAR(workpiece.min[1], -pocket("POCKETY2"), 1e-6);
+  EXPECT_LT(workpiece.min[2], 0);
+  EXPECT_GT(workpiece.max[2], 0);
   const size_t with_references = s.output.find("clashes of HOT.ASM (");
   ASSERT_NE(with_references, std::string::npos);
   std::string of_the_mold;

@@ -80,7 +80,7 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
   EXPECT_GT(Count(drawing, "class=\"section\""), 0u);
   EXPECT_NE(drawing.find(">比例</text>"), std::string::npos);
   EXPECT_NE(drawing.find(">1:2</text>"), std::string::npos);
-  for (const char* value : {">x</text>", ">demo</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:2.5</text>"})
+  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:2.5</text>"})
     EXPECT_NE(drawing.find(value), std::string::npos) << value;
 
   // The BOM drawing's table: one row per part model, with each plate's material and its mass
