@@ -232,6 +232,38 @@ TEST_F(HostRun, AWidthTheDefinitionPutsBackIsNotedAndOneItTakesIsNot) {
   EXPECT_FALSE(Printed("not the typed \"260\"")) << Output();
 }
 
+// The clash check's words: the current assembly when none is named, a tolerance, and the last
+// word "references" taking in a reference body (a workpiece block standing half in a plate).
+TEST_F(HostRun, TheClashCheckTakesTheReferenceBodiesInWhenAsked) {
+  work_.WriteFile("plate.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+    "box": {"min": [-50, -50, -20], "max": [50, 50, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}}]})");
+  work_.WriteFile("workpiece.prt", R"({"format": "tarnis-model 1", "name": "workpiece", "type": "part",
+    "parameters": [{"name": "REFERENCE_BODY", "type": "string", "value": "YES"}],
+    "box": {"min": [-10, -10, -10], "max": [10, 10, 10]},
+    "features": [{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {"kind": "block"}}]})");
+  work_.WriteFile("mold.asm", R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly",
+    "features": [{"id": 40, "type": "component", "name": "PLATE", "component": {"model": "plate.prt"}},
+      {"id": 41, "type": "component", "name": "WORKPIECE", "component": {"model": "workpiece.prt"}}]})");
+  ASSERT_EQ(Run("start\nopen mold.asm\nclashes\nclashes references\nclashes mold 5000 references\n"
+                "clashes mold references\n"),
+            0)
+      << Output();
+  const std::string left_out =
+      "clashes of the current assembly, MOLD.ASM:\nclashes of MOLD.ASM (1 parts, 0 pairs whose boxes meet):\n"
+      "  no clashes\n  reference body, left out: WORKPIECE.PRT (41)\n";
+  const std::string clash =
+      "  PLATE.PRT (40) and WORKPIECE.PRT (41): 4000.000 mm3 at (-10.0 -10.0 -10.0) .. (10.0 10.0 0.0)\n";
+  const std::string taken_in =
+      "clashes of the current assembly, MOLD.ASM:\nclashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n" + clash;
+  EXPECT_TRUE(Printed(left_out + taken_in)) << Output();
+  // Above the tolerance of 5000 mm3 the same overlap is no clash; named, the assembly is taken in
+  // as the current one was.
+  EXPECT_TRUE(Printed("clashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n  no clashes\n"
+                      "clashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n" + clash))
+      << Output();
+}
+
 TEST(WorkingFolder, TheRepositoryAndTheInstallationAreRefused) {
   const std::string repo = "/src/tarnis", install = "/src/tarnis/install";
   struct Case {

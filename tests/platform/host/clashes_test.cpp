@@ -123,6 +123,12 @@ TEST_F(ClashesTest, AReferenceBodyIsLeftOut) {
     for (const host::Clash& c : taken.clashes)
       with_workpiece += c.first.name == "WORKPIECE.PRT (51)" || c.second.name == "WORKPIECE.PRT (51)";
     EXPECT_EQ(with_workpiece, 4u) << mark;
+    // The measure on the whole solids takes it in alike.
+    const host::ClashReport whole = host::FindClashesOnWholeSolids(mold, 1e-3, true);
+    EXPECT_EQ(whole.parts, 5u) << mark;
+    EXPECT_TRUE(whole.references.empty()) << mark;
+    EXPECT_EQ(whole.clashes.size(), taken.clashes.size()) << mark;
+    EXPECT_EQ(host::FindClashesOnWholeSolids(mold, 1e-3).references, report.references) << mark;
   }
 }
 
