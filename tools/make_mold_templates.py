@@ -74,6 +74,7 @@ import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
 import make_moldbase_catalogue as moldbase_catalogue  # noqa: E402
+import template_bom_params  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -2057,6 +2058,11 @@ def cavity_asm(customer):
     m.relations.append("d1:102 = d5:43:100")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
+    # The face the mold is clamped by against the machine's platen: the insulating plate's
+    # upper face, its thickness over the mold's top face.
+    m.plane("CLAMP_FACE", (0, 0, top + INSULATING_PLATE_T), Z)
+    m.dims([("d120", top + INSULATING_PLATE_T, "CLAMP_FACE", None, drive("CLAMP_FACE", "+z"))])
+    m.relations.append("d120 = d0 + d0:102")
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
         eyebolt_on_plate(m, 103, "41/50", "41:50", "d14", "d13", "d199", "TOP", -1, "side")
@@ -2452,6 +2458,11 @@ def lifter_asm(customer):
 
 def top_asm():
     m = assembly("aaa", "Top_Assembly")
+    # The project's name and designer, for the title blocks of the drawings that show the top
+    # assembly: the injector model carries them (every build writes them there).
+    m.param("PROJECT", "")
+    m.param("DESIGNER", "")
+    m.relations += ["PROJECT = PROJECT:102", "DESIGNER = DESIGNER:102"]
     m.component(46, "cavity.asm")
     m.component(47, "core.asm")
     m.component(48, "slider.asm")
@@ -2470,7 +2481,10 @@ def top_asm():
     # Its screws at the heights of the A and B plates' threaded holes, read from the plates.
     m.relations += ["d10:101 = %s" % strap_screw_height("a_plate", ":46:41:50"),
                     "d11:101 = -(%s)" % strap_screw_height("b_plate", ":47:46:64")]
-    m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
+    # The machine's fixed platen against the mold's clamping face, its middle on the mold's axis.
+    m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"] + INSULATING_PLATE_T))
+    constrained(m, 102, [("mate", "46:CLAMP_FACE", "PLATEN_FACE", None), ("align", "46:side", "RIGHT", None),
+                         ("align", "46:front", "TOP", None)])
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
     # on the injector model: the ejector plate's upper face, the mold's bottom face and the
@@ -2543,6 +2557,7 @@ def moldbase_asm(customer, fields):
 
 # The symbols the injection machine dialog sets on the machine model, and their values for
 # a machine of 1600 kN.
+PLATEN_T = 60  # the injection machine's fixed platen, as thick as the template draws it
 MACHINE_DIMENSIONS = [("d0", 0.5), ("d1", 0.0), ("d2", 25.0), ("d3", 0.0), ("d4", 680.0), ("d5", 680.0),
                       ("d10", 500.0), ("d11", 15.0), ("d12", 470.0), ("d13", 470.0), ("d16", 125.0),
                       ("d18", 30.0)]
@@ -2570,22 +2585,34 @@ def injector_machine():
     m.plane("TOP", ORIGIN, Y, fid=3)
     m.plane("FRONT", ORIGIN, Z, fid=5)
     m.csys("PRT_CSYS_DEF", fid=7, params=string_params(INJECTOR_STACK + ["PARTPREFIX"]))
+    # The fixed platen the mold is clamped against: its face (PLATEN_FACE, toward the mold) at
+    # the origin, PLATEN_T thick away from the mold (+z), the machine's platen width (d4) and
+    # height (d5) across, and the hole of the locating ring (d16) through its middle.
     m.feature("protrusion", "PLATEN", fid=9)
-    m.box = {"min": [-340, -340, -60], "max": [340, 340, 0]}
+    m.box = {"min": [-340, -340, 0], "max": [340, 340, PLATEN_T]}
+    m.find("PLATEN")["solid"] = {"kind": "block"}
+    m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, PLATEN_T]], "direction": [0, 0, -1],
+                                               "diameter": "d16"}
+    m.plane("PLATEN_FACE", ORIGIN, NEG_Z)
+    drives = {"d4": "x", "d5": "y"}
     for n, (symbol, value) in enumerate(MACHINE_DIMENSIONS):
-        m.dimensions.append({"id": 20 + n, "symbol": symbol, "value": value, "feature": 9})
+        m.dimensions.append(dict({"id": 20 + n, "symbol": symbol, "value": value, "feature": 9},
+                                 **({"drives": drives[symbol]} if symbol in drives else {})))
     return m
 
 
 def workpiece():
-    """The block the insert pocket is cut from: d0 to d5 from the pocket's Y1, X1, X2, its
-    depths in the B and the A plate, and Y2."""
+    """The block the inserts are split from, standing where they stand, in the pockets of the A
+    and B plates: d0 to d5 from the pocket's Y1, X1, X2, its depths in the B and the A plate,
+    and Y2, which the build writes and which drive its faces (as the plates' pockets take
+    them: X1 and Y1 on the +x and +y side, the A plate's depth up from the parting plane)."""
     m = part("workpiece", "Workpiece")
     # The stock the inserts are split from, where the inserts stand: no steel of the mold.
     m.param("REFERENCE_BODY", "YES")
     m.solid("WORKPIECE", (-80, -100, -30), (80, 100, 30))
-    m.dims([("d0", 100, "WORKPIECE"), ("d1", 80, "WORKPIECE"), ("d2", 80, "WORKPIECE"), ("d3", 30, "WORKPIECE"),
-            ("d4", 30, "WORKPIECE"), ("d5", 100, "WORKPIECE")])
+    m.dims([("d0", 100, "WORKPIECE", None, "+y"), ("d1", 80, "WORKPIECE", None, "+x"),
+            ("d2", 80, "WORKPIECE", None, "-x"), ("d3", 30, "WORKPIECE", None, "-z"),
+            ("d4", 30, "WORKPIECE", None, "+z"), ("d5", 100, "WORKPIECE", None, "-y")])
     return m
 
 
@@ -2684,13 +2711,17 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
     return m
 
 
+INSULATING_PLATE_T = 6
+
+
 def insulated_plate():
     """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
     which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
     stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
     the ring's)."""
-    m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
-                    [("d0", 6), ("d1", LOCATING_RING["diameter"])], body="PLATE")
+    m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0),
+                    (W / 2 + CLAMP, L / 2, INSULATING_PLATE_T),
+                    [("d0", INSULATING_PLATE_T), ("d1", LOCATING_RING["diameter"])], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
     return m
@@ -4387,31 +4418,42 @@ def example_gate_insert():
 # ---------------------------------------------------------------------------
 
 SHEET_SIZES = {"A2": (594, 420), "A3": (420, 297), "A4": (297, 210)}
+# The title blocks: a cell's label and what it shows, a parameter of the drawing or of the
+# model it shows (its own, else its features': "PROJECT|MOLD_NO" the first of them that has a
+# value), "&model" the model's name, "&scale" the sheet's scale. The project's name and
+# designer stand on the mold base and the top assembly (a relation takes them from the
+# injector model), a part's on the part once its BOM values are written; the mold's number
+# is the project's part prefix, which every model carries.
 TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY")]
 TITLE_BLOCK_2 = [("零件名称", "PART_NAME"), ("英文名称", "NAME_EN"), ("规格", "ORD_NUMBER"), ("材料", "MATERIAL"),
-                 ("热处理", "COMMENT"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY"), ("审核", None),
-                 ("比例", "&scale")]
+                 ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"), ("图号", "&model"), ("热处理", "COMMENT"),
+                 ("设计", "DESIGNER|MODELED_BY"), ("审核", None), ("比例", "&scale")]
+TITLE_BLOCK_HEIGHT = 45  # the title block's rows (7 mm each) and the gap over them
 
 
 def sheet_views(width, height, section=None):
     """The four views of a sheet, laid out as a first-angle drawing above the title block: the
-    front view, the top view below it, the view from the right beside it, and an isometric
-    view in the top-right corner. `section` cuts the front view ("y" through the middle) and
+    front view, the view from the right on its left, the top view below the front view, each
+    a third of the width, and an isometric view in the top-right corner drawn at the largest
+    scale its own area takes (the projections share the sheet's scale); each area leaves room
+    under it for the view's name. `section` cuts the front view ("y" through the middle) and
     the view from the right ("x")."""
     x0, y0 = 15, 15
-    uw, uh = width - 30, height - 65
+    uw, uh = width - 30, height - 30 - TITLE_BLOCK_HEIGHT
 
-    def view(name, projection, x, y, w, h, cut=None):
+    def view(name, projection, x, y, w, h, cut=None, fit=False):
         v = {"name": name, "projection": projection, "x": round(x0 + x * uw, 1), "y": round(y0 + y * uh, 1),
              "width": round(w * uw, 1), "height": round(h * uh, 1)}
+        if fit:
+            v["fit"] = True
         if cut:
             v["section"] = {"axis": cut, "offset": 0}
         return v
 
-    return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.22, 0.5, section and "x"),
-            view("FRONT" if not section else "SECTION A-A", "front", 0.25, 0, 0.4, 0.5, section and "y"),
-            view("TOP", "top", 0.25, 0.56, 0.4, 0.38),
-            view("ISO", "iso", 0.7, 0, 0.3, 0.5)]
+    return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.3, 0.44, section and "x"),
+            view("FRONT" if not section else "SECTION A-A", "front", 0.33, 0, 0.3, 0.44, section and "y"),
+            view("TOP", "top", 0.33, 0.52, 0.3, 0.44),
+            view("ISO", "iso", 0.66, 0, 0.34, 0.6, fit=True)]
 
 
 def sheet(size, format_, cells, views=(), table=None):
@@ -4454,7 +4496,8 @@ def project_drawing_sheet(name):
     if name == "moldbase":
         return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A2"], section=True))
     if name == "bom1":
-        iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "hidden_edges": False}
+        iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "fit": True,
+               "hidden_edges": False}
         return sheet("A2", "A2_BOM", TITLE_BLOCK_2, [iso], bom_table(BOM_COLUMNS))
     if name == "bom2":
         return sheet("A2", "A2_BOM_ERP", TITLE_BLOCK_2, (), bom_table(ERP_COLUMNS))
@@ -5517,6 +5560,7 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))

@@ -48,6 +48,7 @@ struct Function {
 const Function kFunctions[] = {
     {"min", 1, 64}, {"max", 1, 64}, {"abs", 1, 1},  {"sqrt", 1, 1},  {"sin", 1, 1}, {"cos", 1, 1},
     {"tan", 1, 1},  {"floor", 1, 1}, {"ceil", 1, 1}, {"round", 1, 1}, {"if", 3, 3}, {"num", 1, 2},
+    {"str", 1, 1},
 };
 
 const Function* FindFunction(const std::string& name) {
@@ -295,9 +296,16 @@ std::string Quoted(const Value& v) {
   return buffer;
 }
 
-// How a number is written into a string parameter: as short as it reads back the same.
+// How a number is written into a string parameter: as short as it reads back the same, in
+// decimals where a few of them do (180, not 1.8e+02).
 std::string NumberText(double n) {
   char buffer[64];
+  if (n == 0) return "0";
+  if (std::fabs(n) < 1e15)
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      std::snprintf(buffer, sizeof buffer, "%.*f", decimals, n);
+      if (std::strtod(buffer, nullptr) == n) return buffer;
+    }
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, n);
     if (std::strtod(buffer, nullptr) == n) break;
@@ -596,6 +604,20 @@ class Evaluator {
       Value fallback;
       if (!Evaluate(entry, *e.operands[1], &fallback, why) || !AsNumber(fallback, &n, why)) return false;
       *out = Number(n);
+      return true;
+    }
+    if (f == "str") {
+      // A number as a size is written: to three decimals at most, without trailing zeros, so
+      // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
+      Value v;
+      double n;
+      if (!Evaluate(entry, *e.operands[0], &v, why) || !AsNumber(v, &n, why)) return false;
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(n) < 0.0005 ? 0.0 : n);
+      std::string text = buffer;
+      text.erase(text.find_last_not_of('0') + 1);
+      if (text.back() == '.') text.pop_back();
+      *out = Text(std::move(text));
       return true;
     }
     std::vector<double> args;

@@ -320,11 +320,34 @@
           }
         ]
       }
+    },
+    {
+      "id": 15,
+      "type": "datum_plane",
+      "name": "CLAMP_FACE",
+      "items": [
+        {
+          "id": 16,
+          "type": "surface",
+          "name": "CLAMP_FACE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            81
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 17,
       "symbol": "d0",
       "value": 75.0,
       "feature": 13,
@@ -332,10 +355,21 @@
         "datum": "MOLD_TOP",
         "along": "+z"
       }
+    },
+    {
+      "id": 18,
+      "symbol": "d120",
+      "value": 81.0,
+      "feature": 15,
+      "drives": {
+        "datum": "CLAMP_FACE",
+        "along": "+z"
+      }
     }
   ],
   "relations": [
     "d0 = d3:41 * 1000",
-    "d1:102 = d5:43:100"
+    "d1:102 = d5:43:100",
+    "d120 = d0 + d0:102"
   ]
 }

@@ -322,6 +322,29 @@
       }
     },
     {
+      "id": 15,
+      "type": "datum_plane",
+      "name": "CLAMP_FACE",
+      "items": [
+        {
+          "id": 16,
+          "type": "surface",
+          "name": "CLAMP_FACE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            81
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
       "id": 103,
       "type": "component",
       "name": "EYEBLOT_CV",
@@ -373,7 +396,7 @@
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 17,
       "symbol": "d0",
       "value": 75.0,
       "feature": 13,
@@ -383,13 +406,23 @@
       }
     },
     {
-      "id": 16,
+      "id": 18,
+      "symbol": "d120",
+      "value": 81.0,
+      "feature": 15,
+      "drives": {
+        "datum": "CLAMP_FACE",
+        "along": "+z"
+      }
+    },
+    {
+      "id": 19,
       "symbol": "d110",
       "value": 125.0,
       "feature": 11
     },
     {
-      "id": 17,
+      "id": 20,
       "symbol": "d111",
       "value": -25.0,
       "feature": 11
@@ -398,6 +431,7 @@
   "relations": [
     "d0 = d3:41 * 1000",
     "d1:102 = d5:43:100",
+    "d120 = d0 + d0:102",
     "d110 = d14:41:50 / 2",
     "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"
   ]

@@ -438,6 +438,34 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_EQ(plate->box.max[2], -5);
 }
 
+// A size written from dimensions: str() writes a number as a catalogue prints it (three
+// decimals at most, no trailing zeros), and "+" joins it to the texts around it; two numbers
+// written as texts still add up where no text stands between them; a number set into a text
+// reads as it is written.
+TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
+  host::Model* plate = Retrieve("plate.prt", kPlate);
+  ASSERT_NE(plate, nullptr);
+  const std::pair<const char*, const char*> cases[] = {
+      {"MATERIAL = str(d0) + \"x\" + str(d1) + \"x\" + str(d2)", "100x80x20"},
+      {"MATERIAL = \"M\" + str(d2 / 8) + \"x\" + str(d0 + d4)", "M2.5x105"},
+      {"MATERIAL = str(d0 / 3)", "33.333"},
+      {"MATERIAL = str(d2 - 20.0001)", "0"},
+      {"MATERIAL = str(-d4 / 2)", "-2.5"},
+      {"MATERIAL = if(d3 == 0, \"Ø\" + str(d1), \"-\")", "Ø80"},
+      {"MATERIAL = str(d0) + str(d1)", "180"},
+      // A number written into a text is written in decimals, not as 1e+02.
+      {"MATERIAL = d0", "100"},
+      {"MATERIAL = d0 / 800", "0.125"},
+  };
+  for (const auto& [relation, text] : cases) {
+    plate->relations = {relation};
+    ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
+    EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
+  }
+  plate->relations = {"MATERIAL = str(\"abc\")"};
+  EXPECT_NE(Regenerate(plate), PRO_TK_NO_ERROR);
+}
+
 // Every refusal names the model, the relation and the reason, and changes nothing, not even
 // what the relations before the failing one would have set.
 TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNothing) {
