@@ -241,11 +241,13 @@ ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOut
     for (int c = 0; c < 4; ++c)
       if (!std::isfinite(transform[r][c])) return PRO_TK_BAD_INPUTS;
   host::Transform full = toolkit::TransformOfMatrix(transform);
-  InPickedCsys(model, transform, &full);
+  const bool foreign = InPickedCsys(model, transform, &full);
   double low[3], high[3];
-  // A part's solid turned into the frame asked: the tight box of its geometry there.
+  // A part measured in another model's coordinate system is its solid turned into that
+  // frame: the tight box of its geometry there, not the corners of its outline turned.
   const solid::Frame frame = host::FrameOf(full);
-  const host::PartSolid* built = model->type == host::ModelType::Part ? &host::SolidOfPart(model) : nullptr;
+  const host::PartSolid* built =
+      foreign && model->type == host::ModelType::Part ? &host::SolidOfPart(model) : nullptr;
   if (built && !built->shape.IsNull() && frame.IsRigid(1e-6)) {
     const solid::Box box = solid::BoundingBox(built->shape, frame);
     if (box.empty) return PRO_TK_GENERAL_ERROR;
