@@ -44,7 +44,9 @@ HDC ClientDc(HWND hwnd, DcKind kind, const char* opening) {
 }  // namespace
 
 void BeginPaintPass(Window& w) {
-  SurfaceOf(w)->calls.clear();
+  // A window shown again draws over what it kept (what the pass paints over goes).
+  if (!w.exposed) SurfaceOf(w)->calls.clear();
+  w.exposed = false;
   ++w.paint_passes;
   w.paint_mark = win32::gdi::NextSerial();
 }
