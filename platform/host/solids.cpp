@@ -1724,6 +1724,21 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
   return true;
 }
 
+bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies) {
+  if (!assembly || assembly->type != ModelType::Assembly) return false;
+  json list = json::array();
+  for (const auto& f : assembly->features) {
+    if (f->status != FeatureStatus::Active || !f->component || !f->component->model) continue;
+    const Parameter* description = f->component->model->FindParameter("DESCRIPTION");
+    if (!description || std::find(descriptions.begin(), descriptions.end(), description->value.text) == descriptions.end())
+      continue;
+    AddBodiesOf(*f, solid::Frame(), 0.0, solid::Vec3{0, 0, 0}, &list);
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
 bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
   if (quilt.type != ItemType::Quilt) return false;
   if (!quilt.outline.empty() || quilt.outline_all)

@@ -151,6 +151,9 @@ bool BodiesOfPart(Model* part, std::string* bodies);
 // over their travel (GeomItem::travel), and those it names tight at their own size.
 bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
                         const GeomItem* quilt = nullptr);
+// The same for the active components of an assembly whose model's DESCRIPTION is one of
+// `descriptions`, at their own size; false when none of them has a solid.
+bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies);
 // The base solids a quilt closes off in its owner's frame: those of the components it names
 // (GeomItem::outline), or, for a quilt of a part, the space its feature describes (a
 // description of kind "space": an ejector's holes with their clearances) or, when it

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,14 +16,15 @@
 
 namespace testing_support {
 
-// A slider of the defaults (80 long, 100 wide, 40 high) placed in the mold of project t1, then
-// two wear plates and a center rail under it in its own window, that window left open.
+// A slider of the defaults (80 long, 100 wide, 40 high; its front at x -105, its back's top
+// edge at -25) placed in the mold of project t1, then two wear plates and a center rail under
+// it in its own window, that window left open.
 inline const char* const kSliderWithWearPlatesAndACenterRail =
     "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
     "open t1_slider_01.asm\n"
-    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
+    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at -65 -20 -40\npick surface SLIDER_BOTTOM_FACE at -65 20 -40\n"
     "pick cancel\nselect 2800 W20L60\nclick 1\n"
-    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n";
+    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at -65 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n";
 
 // Runs a session script; what the host printed, and its exit status.
 inline std::string RunSession(const std::string& script, const TempDir& work, int* status) {
@@ -32,7 +35,26 @@ inline std::string RunSession(const std::string& script, const TempDir& work, in
 }
 
 // Runs examples/NAME.tarnis; what the host printed. A script error fails the test.
+// Where the examples have run already (TARNIS_EXAMPLE_RUNS names the folder of that run, as
+// tests/apps/examples_change_no_tracked_file.sh leaves it), that session's output is read and
+// its working folder copied into `work`, as if it had run here.
 inline std::string RunExampleSession(const std::string& name, const TempDir& work) {
+  const char* runs = std::getenv("TARNIS_EXAMPLE_RUNS");
+  if (runs && *runs) {
+    const std::string run = std::string(runs) + "/" + name;
+    std::ifstream result(run + ".result");
+    int status = 1;
+    if (result >> status) {
+      std::ifstream printed(run + ".output");
+      std::stringstream output;
+      output << printed.rdbuf();
+      std::filesystem::copy(run, work.path(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      EXPECT_EQ(status, 0) << output.str();
+      return output.str();
+    }
+    ADD_FAILURE() << "the examples' run left no result for " << name << " in " << runs;
+  }
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + name + ".tarnis");
   std::stringstream script;
   script << in.rdbuf();

@@ -150,7 +150,7 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
 // up to 5 over the retainer plate with AD on its top part, then BD on its shank through the
 // retainer plate and CD on its head's counterbore; so the plates lose just that and the
 // ejector stands in its cut without a clash. HASCO's round pin of 3 (head 6 x 3, LL 12, AD,
-// BD and CD 1) and blade of 6 x 1.5 (round shank 6, LL 15, AD 0.5, BD and CD 1).
+// BD and CD 1) and blade of 6 x 1.5 (round shank 8, LL 15, AD 0.5, BD and CD 1).
 TEST_F(EjectorPlacement, AnEjectorsCutTakesTheCataloguesClearances) {
   constexpr double kPi = 3.14159265358979323846;
   auto disc = [&kPi](double diameter) { return kPi * diameter * diameter / 4; };
@@ -169,9 +169,9 @@ TEST_F(EjectorPlacement, AnEjectorsCutTakesTheCataloguesClearances) {
       {"RoundEJP", "3", "P1_EJP3_1", disc(3) * (12 + 12 + 7) + disc(4) * (48 + 46 + 53),
        3 * (disc(7) * 3 + disc(4) * 12)},
       // The blades, 60 long (60, 58 and 55 of them in the plate): their fitted 15 (10 of the
-      // last one's in the plate) at 6 x 1.5, the rest at 6.5 x 2; and 5 of the last one's shank,
-      // in its hole of 7.
-      {"FaltEJP", "6x1.5", "P1_FLATEJP6_1", 6 * 1.5 * (15 + 15 + 10) + 6.5 * 2 * (45 + 43 + 45) + disc(7) * 5, -1},
+      // last one's in the plate) at 6 x 1.5, the rest at 6.5 x 2; and 5 of the last one's shank
+      // of 8 (the round pin that holds the blade's diagonal), in its hole of 9.
+      {"FaltEJP", "6x1.5", "P1_FLATEJP8_1", 6 * 1.5 * (15 + 15 + 10) + 6.5 * 2 * (45 + 43 + 45) + disc(9) * 5, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -293,8 +293,8 @@ TEST_F(EjectorPlacement, EachKindIsBuiltFromItsTemplate) {
       {"ShoulderEJP", "HASCO", "2x4", {"P1_EJPSH2_1"},
        {{"d0", 0.1}, {"d1", 0.1}, {"d3", 2}, {"d4", 115}, {"d5", 4}, {"d6", 50}, {"d14", 5}, {"d22", 20}}, {}},
       {"ShoulderEJP", "LKM", "2.5x4", {"P1_EJPSH2_5_1"}, {{"d0", 0}, {"d3", 2.5}, {"d6", 31}}, {}},
-      {"FaltEJP", "HASCO", "6x1.5", {"P1_FLATEJP6_1"},
-       {{"d1", 6}, {"d2", 115}, {"d9", 1.5}, {"d10", 60}, {"d13", 6}, {"d6", 90}}, {}},
+      {"FaltEJP", "HASCO", "6x1.5", {"P1_FLATEJP8_1"},
+       {{"d1", 8}, {"d2", 115}, {"d9", 1.5}, {"d10", 60}, {"d13", 6}, {"d6", 90}}, {}},  // a shank of 8
       {"Sleeve", "HASCO", "5x2.5", {"P1_EJSLEEVE5X2_5_1", "P1_SLPIN2_5_1"},
        {{"d1", 0.1}, {"d3", 5}, {"d4", 2.5}, {"d5", 115}, {"d12", 6}, {"d23", 28}, {"d24", 20}},
        {{"d0", 0.1}, {"d3", 2.5}, {"d4", 165}, {"d5", 2}, {"d6", 5}, {"d16", 55}}},
