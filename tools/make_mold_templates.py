@@ -4126,6 +4126,56 @@ EJECTOR_BLADES = {
 }
 
 
+# The space each ejector's cut takes in the steel it passes, the catalogue's clearances round
+# the part (the ejector command halves the diametral clearances AD, BD and CD into the
+# dimensions named below, or adds BD to the outer diameter): zones one above the other from
+# the foot of the part, each up to a height over the foot (none past the top) and as wide as
+# the clearance makes it there. The round pin: its head's counterbore (the head d6 and CD,
+# d10), the retainer plate's hole (the shank d3 and BD, d9) up to 5 over the retainer plate
+# (d17 is its thickness and 5), the pin's hole (AD, d19) up to the fitted length LL (d20) under
+# the top, where the hole is the pin's own size. The shouldered pin: its head's counterbore
+# (d8 and CD, d19), its shoulder's hole (d14, the shoulder d5 and BD) up to the small
+# diameter, whose hole (d3 and AD, d24) reaches up to its fitted length LL (d25). The blade
+# ejector: its head's counterbore (d4 and CD, d19), its shank's hole (d1 and BD, d18) up to
+# the blade, whose slot (the blade d13 x d9 and AD, d24, on both sides) reaches up to its
+# fitted length LL (d25). The sleeve: its head's counterbore (d7 and CD, d17), its shank's
+# hole through the retainer plate (d12, the sleeve's d3 and BD) up to 5 over it (d20), its
+# hole (AD, d22) up to its fitted length LL (d24). Its core pin: the head's counterbore in the
+# bottom clamp plate (d6 and the sleeve's CD, d10), its hole through the ejector plate (d3 and
+# the sleeve's BD, d9) up to 5 over the retainer plate's foot (d16), then its own size in the
+# sleeve. The pins carry the space on their cutting quilt, the sleeve and its core pin on a
+# quilt of their own that the sleeve's cutting quilt takes for their outline.
+EJECTOR_ZONES = {
+    "ejpin": ("d4", [("d5", "d6 + 2 * d10"), ("d17", "d3 + 2 * d9"), ("d4 - d20", "d3 + 2 * d19"), ("d4", "d3")]),
+    "ejpshd": ("d4", [("d7", "d8 + 2 * d19"), ("d4 - d6", "d14"), ("d4 - d25", "d3 + 2 * d24"), ("d4", "d3")]),
+    "flat_ejp": ("d2", [("d3", "d4 + 2 * d19"), ("d2 - d10", "d1 + 2 * d18"),
+                        ("d2 - d25", ("d13 + 2 * d24", "d9 + 2 * d24")), ("d2", ("d13", "d9"))]),
+    "ejsl": ("d5", [("d6", "d7 + 2 * d17"), ("d20", "d12"), ("d5 - d24", "d3 + 2 * d22"), ("d5", "d3")]),
+    "pinsl": ("d4", [("d5", "d6 + 2 * d10"), ("d16", "d3 + 2 * d9"), ("d4", "d3")]),
+}
+
+
+def ejector_space(name):
+    """The description of an ejector's space (EJECTOR_ZONES): a cylinder (or, for a pair of
+    widths, a rectangle's extrusion) for each zone, from the height the zone below ends at
+    to its own; each height kept between the one below it and the part's length, a zone left
+    out where nothing is left of it."""
+    length, zones = EJECTOR_ZONES[name]
+    bodies, below = [], "0"
+    for upto, width in zones:
+        height = "min(max(%s, %s), %s)" % (below, upto, length) if upto != length else length
+        body = {"when": "%s - %s > 0.01" % (height, below)}
+        if isinstance(width, tuple):
+            body.update({"kind": "extrusion", "origin": [0, 0, "%s - %s" % (below, length)], "profile": "rectangle",
+                         "width": width[0], "length": width[1], "height": "%s - %s" % (height, below)})
+        else:
+            body.update({"kind": "cylinder", "base": [0, 0, "%s - %s" % (below, length)], "axis": [0, 0, 1],
+                         "diameter": width, "length": "%s - %s" % (height, below)})
+        bodies.append(body)
+        below = height
+    return {"kind": "space", "bodies": bodies}
+
+
 def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
     """An ejector part. The system creates these without the part prefix, so the part has no
     PARTPREFIX; its default coordinate system is feature 7 all the same."""
@@ -4136,8 +4186,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
     m.solid("BODY", (-radius, -radius, -length), (radius, radius, 0))
     if name in EJECTOR_SOLIDS:
         m.find("BODY")["solid"] = EJECTOR_SOLIDS[name]
-    if quilt:
-        m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    space = "CUT_QUILT" if quilt else "CLEARANCE_QUILT"
+    m.feature("datum_quilt", space, items=[{"type": "quilt", "name": space}])["solid"] = ejector_space(name)
     if name in EJECTOR_BLADES:
         m.feature("protrusion", "BLADE")["solid"] = EJECTOR_BLADES[name]
     if name in EJECTOR_BORES:
@@ -5286,26 +5336,38 @@ def gear_models():
         m.axis("A_1")
     spur.solid("GEAR", (-22, -22, 0), (22, 22, 20))
     bevel.solid("GEAR", (-22, -22, 0), (22, 22, 16))
-    # The bevel gear stands as high as its face width B reaches along its axis, across the
-    # pitch cone whose angle the mating gear's teeth Z_ASM set (cos of atan(Z / Z_ASM)).
-    bevel_height = "B * max(Z_ASM, 1) / sqrt(max(Z_ASM, 1) * max(Z_ASM, 1) + Z * Z)"
-    for m, height in ((spur, "B"), (bevel, bevel_height)):
-        gear_outline(m, height)
+    # The bevel gear's teeth run along its pitch cone, whose angle d the mating gear's teeth
+    # Z_ASM set (tan d = Z / Z_ASM, the shafts at right angles): its large end stands on TOP,
+    # where the teeth have the spur gear's profile of its module, and every line of a tooth
+    # runs towards the cone's apex on the axis, B along the cone's side from the large end to
+    # the small end (at most nine tenths of the cone's length from the large end to the apex,
+    # past which there is no cone). Its height along the axis is that length times cos d and
+    # the small end is the large end scaled by what is left of the cone's length.
+    mating = "max(Z_ASM, 1)"
+    cone = "(M * sqrt(%s * %s + Z * Z) / 2)" % (mating, mating)
+    face = "min(B, 0.9 * %s)" % cone
+    bevel_height = "%s * %s / sqrt(%s * %s + Z * Z)" % (face, mating, mating, mating)
+    gear_outline(spur, "B")
+    gear_outline(bevel, bevel_height, "1 - %s / %s" % (face, cone))
     return [spur, bevel]
 
 
-GEAR_MOST_TEETH = 99  # four points a tooth within a polygon's 400
+# The host turns a polygon's points round at most 1000 times, the whole polygon at most 4000
+# points: four points a tooth.
+GEAR_MOST_TEETH = 1000
 
 
-def gear_outline(m, height):
+def gear_outline(m, height, top_scale=None):
     """A gear's toothed outline from its parameters: Z teeth of module M (at most
     GEAR_MOST_TEETH drawn; more are drawn as that many round the same circles), each a
     trapezoid from the root circle to the tip circle whose flanks lean by the pressure angle
     ALPHA through the pitch circle, where the tooth is half the pitch thick (widened by the
-    profile shift X); the addendum HAX and the clearance CX set the tip and root circles. It
-    stands on its TOP and rises `height` along its axis A_1, with the bore DIA through it.
-    Relations work out the drawn teeth (d0), the tip and root radii (d1, d2) and the tooth's
-    half angles there (d3, d4, degrees), so that each point is short."""
+    profile shift X); the addendum HAX and the clearance CX set the tip and root circles. The
+    polygon holds the points of the first tooth, which the host turns round the axis once for
+    every tooth. It stands on its TOP and rises `height` along its axis A_1 (narrowing to
+    `top_scale` of itself at the top, when given), with the bore DIA through it. Relations
+    work out the drawn teeth (d0), the tip and root radii (d1, d2) and the tooth's half angles
+    there (d3, d4, degrees), so that each point is short."""
     degrees = "57.29577951308232"
     half = "(180 / d0)"
     thickness = "M * (0.7853981633974483 + X * tan(ALPHA))"  # half the tooth at the pitch circle
@@ -5333,18 +5395,12 @@ def gear_outline(m, height):
         "d2 = max(M * (Z / 2 - HAX - CX + X), d1 / 5)",
         "d3 = min(max(%s, %s / 10), %s * 0.8)" % (half_angle("d1"), half, half),
         "d4 = min(max(%s, d3), %s * 0.9)" % (half_angle("d2"), half)]
-    points = []
-    for k in range(GEAR_MOST_TEETH):
-        centre = "360 * %d / d0" % k if k else "0"
-        for radius, angle in (("d2", "- d4"), ("d1", "- d3"), ("d1", "+ d3"), ("d2", "+ d4")):
-            at = "%s %s" % (centre, angle)
-            point = ["%s * cos(%s)" % (radius, at), "%s * sin(%s)" % (radius, at)]
-            if k >= 3:  # past the teeth drawn, every point the first one: dropped as repeated
-                point = ["if(%d < d0, %s, d2 * cos(0 - d4))" % (k, point[0]),
-                         "if(%d < d0, %s, d2 * sin(0 - d4))" % (k, point[1])]
-            points.append(point)
+    points = [["%s * cos(%s)" % (radius, angle), "%s * sin(%s)" % (radius, angle)]
+              for radius, angle in (("d2", "0 - d4"), ("d1", "0 - d3"), ("d1", "d3"), ("d2", "d4"))]
     m.find("GEAR")["solid"] = {"kind": "extrusion", "origin": ORIGIN, "profile": "polygon", "points": points,
-                               "height": height}
+                               "turns": "d0", "height": height}
+    if top_scale:
+        m.find("GEAR")["solid"]["top_scale"] = top_scale
     m.feature("hole", "BORE")["solid"] = {"kind": "hole", "when": "DIA > 0", "at": [[0, 0, height]],
                                           "direction": [0, 0, -1], "diameter": "DIA"}
 
