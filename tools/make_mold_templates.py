@@ -70,6 +70,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 # The record's field table, and the writing of generated folders, are the catalogue's.
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+import make_moldbase_catalogue as catalogue  # noqa: E402
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
@@ -605,8 +606,28 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    if name == "erp":
+        erp_ejector_space(m)
     plate_solid(m, name)
     return m
+
+
+def erp_ejector_space(m):
+    """The place of the limit pin's screw hole in the ejector retainer plate (LimitPin_X,
+    LimitPin_Y): the limit pin's place of core_else, worked out alike from the plate's own
+    rows (its return pins, ejector guide pins and screws)."""
+    relations, names = ejector_space_relations({
+        "rpx": "abs(d29)", "hls": "d63", "rp": "(d28 - 1)", "rps": "round(d0 * 10)",
+        "rp_xy": [("d%d" % x, "d%d" % y) for x, y in [(29, 30), (31, 32), (33, 34), (35, 36), (41, 42), (43, 44)]],
+        "egps": "if(d1 < 0.05, round(d2 * 10), 0)",
+        # in the order of their copies (EGP_PINS): pins 1, 3, 2, 4, 5, 6
+        "egp_xy": [("d%d" % x, "d%d" % y) for x, y in [(49, 50), (51, 52), (54, 55), (56, 57), (59, 60), (61, 62)]],
+        "epss": "round(d3 * 10)",
+        "eps_xy": [("d%d" % (66 + 6 * i), "(d63 - d%d)" % (68 + 6 * i)) for i in range(20)]},
+        (None, None, "LimitPin_X", "LimitPin_Y"))
+    for name in names:
+        m.param(name, 0.0, "real")
+    m.relations += relations
 
 
 def pocket(m, z, side):
@@ -983,7 +1004,8 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        # It stands under the limit pin, where the build places it (LimitPin_X, LimitPin_Y).
+        # It stands under the limit pin, where the plate's relations place it (LimitPin_X,
+        # LimitPin_Y, as core_else's limit pin).
         hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
              LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
@@ -1442,6 +1464,7 @@ GP_XY = [103, 127, 103, 127, 103, 127, 103, 125]
 SPIN_XY = [100, 125, 100, 125, 100, 125, 100, 123]
 SHDBOLT_XY = [70, 130] * 4
 RP_XY = [62, 136] * 4
+RP_DIAMETER = 15  # the return pins of the default mold base
 RP56 = [62, 0, 62, 0]
 EGP_XY = [32, 130]
 # The cavity screws' and core screws' Y from the record (-94 ... 0), measured from the half
@@ -2159,19 +2182,165 @@ def core_comp_asm(customer):
     return m
 
 
+# The ejector space's own parts find their places on every base by relations of the
+# templates, on the values the build writes: the support pillars' points (in the four quarters)
+# and the limit pin (its guide rod and spring across the middle from it) stand at the first of
+# these pairs of places where both are clear of the return pins (with the stop pin under each
+# and the spring round it), the ejector guide bushes, the ejector plates' screws, the plates'
+# edges and each other, with EJECTOR_SPACE_GAP between. A place is a fraction of return pin
+# 1's distance from the middle across (towards the space blocks) and one of half the span the
+# ejector plates run along; the pillars' place is for pillars of 30, else of 25. Core_else takes
+# its places so (the top assembly's relations, from the core components' datums, the injector
+# model and the stored counts), and the ejector retainer plate the same from its own rows, for
+# the hole of the limit pin's screw: the two work the places out alike from the same values.
+# The pairs are the fewest that give every base of the catalogue its places in both layouts
+# (the pin-point bases 150 wide have room for pillars of 25 only); the nearer the middle of the
+# space the earlier.
+EJECTOR_SPACE_PAIRS = [
+    (15.5, (0.4, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.25), (0.3, 0.8)), (15.5, (0.55, 0.4), (0.45, 0.1)),
+    (15.5, (0.65, 0.2), (0.45, 0.85)), (15.5, (0.55, 0.8), (0.45, 0.1)), (15.5, (0.4, 0.4), (0.85, 0.1)),
+    (15.5, (0.55, 0.5), (0.45, 0.2)), (15.5, (0.55, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.75), (0.35, 0.1)),
+    (15.5, (0.55, 0.8), (0.65, 0.1)), (15.5, (0.55, 0.8), (0.3, 0.1)), (13.0, (0.55, 0.2), (0.5, 0.8)),
+    (13.0, (0.5, 0.4), (0.45, 0.0)), (13.0, (0.55, 0.8), (0.45, 0.05))]
+EJECTOR_SPACE_GAP = 2
+PILLAR_ROOM = {15.5: 30, 13.0: 25}  # the pillars' diameter by the radius of their holes
+STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
+# The limit pin (16 across) reaches no further than the guide rod's spring across the middle
+# from it: both stand for the templates' return spring's radius.
+LIMIT_PIN_REACH = components.RETURN_SPRING["diameter"] / 2
+GUIDE_ROD = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
+                                   components.RETURN_SPRING["diameter"])[1] - 1
+
+
+def figure(v):
+    """A number as a relation writes it."""
+    return "%g" % v
+
+
+def ejector_space_radii():
+    """For each return pin diameter of the catalogue's sizes: its head's radius, and the
+    largest ejector guide bush head's and ejector plate screw counterbore's radius of the sizes
+    that have that return pin (the relations know the return pin only)."""
+    radii = {}
+    for supplier in catalogue.SUPPLIERS:
+        for sizes in supplier.sizes.values():
+            rp, egp, eps = sizes["rp"], sizes["egp"], sizes["eps"]
+            heads = [catalogue.egp_bush_head(other, egp) for other in catalogue.SUPPLIERS if egp in other.egps]
+            head, bush, cb = radii.get(rp, (0, 0, 0))
+            radii[rp] = (max(head, (rp + 5) / 2 + 0.5), max([bush] + [h / 2 + 0.5 for h in heads]),
+                         max(cb, catalogue.SCREW_COUNTERBORE[eps] / 2))
+    return radii
+
+
+def by_return_pin(rp, column):
+    """A radius of ejector_space_radii as the relation language's choice by the return pin."""
+    rows = sorted(ejector_space_radii().items())
+    text = figure(rows[-1][1][column])
+    for diameter, values in reversed(rows[:-1]):
+        text = "if(%s <= %s, %s, %s)" % (rp, figure(diameter), figure(values[column]), text)
+    return text
+
+
+def ejector_space_relations(src, targets):
+    """The relations that set the pillars' and the limit pin's places, and the parameters they
+    work them out in (named EJS_..., the model's own real parameters, whose names come back
+    too). `src`: the relation language's names of what the places are
+    judged by: "rpx" return pin 1's distance across, "hls" the half span, "rp" the return pins'
+    diameter, "rps" their number, "rp_xy" the six return pins, "egps" the ejector guide pins'
+    number (0 without them), "egp_xy" the six in the order of their copies, "epss" the ejector
+    plates' screws' number and "eps_xy" the twenty (X signed, Y from the half span). `targets`:
+    the names set, (pillar X, pillar Y, limit pin X, limit pin Y[, the pillars' diameter]), None
+    for one not set."""
+    g = figure(EJECTOR_SPACE_GAP)
+    names = {"RPX": src["rpx"], "HLS": src["hls"], "RPD": src["rp"], "RPS": src["rps"], "EGPS": src["egps"],
+             "EPSS": src["epss"]}
+    relations = ["EJS_%s = %s" % (name, value) for name, value in names.items()]
+    spring = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
+                                    components.RETURN_SPRING["diameter"])
+    relations += [
+        "EJS_HEAD = " + by_return_pin("EJS_RPD", 0),
+        # A return pin takes its stop pin below and, where the templates' spring clears it, the
+        # spring round it.
+        "EJS_RP_R = max(%s, EJS_HEAD, if(EJS_RPD + %s <= %s, %s, 0))" % (
+            figure(STOP_PIN_RADIUS), figure(catalogue.SPRING_PIN_CLEARANCE), figure(spring[1]), figure(spring[0] / 2)),
+        "EJS_EGP_R = " + by_return_pin("EJS_RPD", 1),
+        "EJS_EPS_R = " + by_return_pin("EJS_RPD", 2)]
+
+    def away(x, y, ox, oy, reach):
+        dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
+        return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
+
+    def clear(x, y, r):
+        terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, figure(r), g), "%s + %s + %s <= EJS_HLS" % (y, figure(r), g)]
+        for n, (ox, oy) in enumerate(src["rp_xy"], 1):
+            term = away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (figure(r), g))
+            terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
+        for n, (ox, oy) in enumerate(src["egp_xy"], 1):
+            terms.append("(EJS_EGPS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (figure(r), g))))
+        for n, (ox, oy) in enumerate(src["eps_xy"], 1):
+            terms.append("(EJS_EPSS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (figure(r), g))))
+        return " & ".join(terms)
+
+    # Each place's coordinates once, as parameters.
+    places = []
+    for _, p, l in EJECTOR_SPACE_PAIRS:
+        places += [f for f in (p, l) if f not in places]
+    for n, (fx, fy) in enumerate(places, 1):
+        relations += ["EJS_X%d = %s * EJS_RPX" % (n, figure(fx)), "EJS_Y%d = %s * EJS_HLS" % (n, figure(fy))]
+
+    def place(fractions):
+        n = places.index(fractions) + 1
+        return "EJS_X%d" % n, "EJS_Y%d" % n
+
+    pillars, limits = [], []
+    for r, p, l in EJECTOR_SPACE_PAIRS:
+        if (r, p) not in pillars:
+            pillars.append((r, p))
+        if l not in limits:
+            limits.append(l)
+    for n, (r, p) in enumerate(pillars, 1):
+        x, y = place(p)
+        relations.append("EJS_P%d = if(%s >= %s & %s >= %s & %s, 1, 0)" % (
+            n, x, figure(r + EJECTOR_SPACE_GAP / 2), y, figure(r + EJECTOR_SPACE_GAP / 2), clear(x, y, r)))
+    for n, l in enumerate(limits, 1):
+        x, y = place(l)
+        relations.append("EJS_L%d = if(%s >= %s & %s, 1, 0)" % (
+            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), clear(x, y, LIMIT_PIN_REACH)))
+    pairs = []
+    for r, p, l in EJECTOR_SPACE_PAIRS:
+        (px, py), (lx, ly) = place(p), place(l)
+        pairs.append(("EJS_P%d == 1 & EJS_L%d == 1 & sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) >= %s" % (
+            pillars.index((r, p)) + 1, limits.index(l) + 1, px, lx, px, lx, py, ly, py, ly,
+            figure(r + LIMIT_PIN_REACH + EJECTOR_SPACE_GAP)), p, l))
+    for target, which, axis in zip(targets, (1, 1, 2, 2), (0, 1, 0, 1)):
+        if target is None:
+            continue
+        # Without a pair the first one's places stand (the check names what they meet).
+        text = place(pairs[0][which])[axis]
+        for condition, p, l in reversed(pairs):
+            text = "if(%s, %s, %s)" % (condition, place((p, l)[which - 1])[axis], text)
+        relations.append("%s = %s" % (target, text))
+    if len(targets) > 4 and targets[4]:
+        # The pillars the points leave room for: 30 across, or 25 (0 where no pair has room).
+        text = "0"
+        for (condition, _, _), (r, _, _) in reversed(list(zip(pairs, EJECTOR_SPACE_PAIRS))):
+            text = "if(%s, %s, %s)" % (condition, figure(PILLAR_ROOM[r]), text)
+        relations.append("%s = %s" % (targets[4], text))
+    return relations, [r.split(" = ")[0] for r in relations if r.startswith("EJS_")]
+
+
+# The places on the template's own base, where the relations find the first pair clear.
+PILLAR_AT = (EJECTOR_SPACE_PAIRS[0][1][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][1][1] * HALF_L)
+LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][2][1] * HALF_L)
+
+
 # The designer's points of core_else.asm: (name, where).
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
 # The support pillars' points, on the bottom clamp plate between the space blocks, in the
 # four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
-# core_else's parameters. The build writes them for its base (with the limit pin's place),
-# clear of the ejector guide bushes' heads, the ejector plates' screws, the return pins with
-# their springs and stop pins, the limit pin and the guide rod; the template's are half its
-# return pins' distance from the middle across and three fifths of it along, which the build
-# keeps where they are clear.
-PILLAR_FRACTIONS = (0.5, 0.6)
-PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
+# core_else's parameters, which the top assembly's relations set (EJECTOR_SPACE_PAIRS).
 PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
@@ -2185,16 +2354,20 @@ def core_else_asm(customer, spare):
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    # Where the limit pin (the guide rod across the middle from it) and the support pillars'
+    # points stand in the first quarter, the pillars they leave room for, and the return pins'
+    # diameter: the top assembly's relations set them on every base (the spare variant carries
+    # them unused).
+    m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
+    m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
+    # The pillars the points leave room for beside the limit pin: 30 across, or 25.
+    m.param("PILLAR_ROOM", float(PILLAR_ROOM[EJECTOR_SPACE_PAIRS[0][0]]), "real")
+    m.param("RP_DIA", float(RP_DIAMETER), "real").param("RP_QTY", 4.0, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
-        # Whether the spring on the return pins stands: the build sets NO on a base where no
-        # spring of the catalogue fits round the return pins clear of the space blocks.
+        # Whether the spring on the return pins stands: while its bore clears the return pins
+        # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
-        # Where the limit pin (the guide rod across the middle from it) and the support
-        # pillars' points stand in the first quarter: the build writes the places that keep
-        # them clear on its base; the template's are fractions of its return pins' places.
-        m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
-        m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2226,16 +2399,10 @@ def core_else_asm(customer, spare):
 # and the spring on the return pins round it; the limit pin (its screw below it) at
 # LIMIT_PIN_X across and LIMIT_PIN_Y along, core_else's parameters, and the spring on the
 # guide rod with its rod across the middle from it, on the limit pin's side along, so that the
-# template's lifter (on the other side) keeps clear of it. The build writes the limit pin's
-# place for its base, clear of the space blocks, the ejector guide bushes, the return pins,
-# the ejector plates' screws and the pillars' points; the template's is three eighths of
-# return pin 1's distance from the middle across and three sixteenths of it along
-# (LIMIT_PIN_AT_RP), off the column of the return pins, where the ejector plates' screws stand.
-LIMIT_PIN_AT_RP = (0.375, 0.1875)
-LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
-# The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
-# it stands under the plate over the space blocks on every base of the catalogue until the
-# return-spring command writes the length of the mold's stroke.
+# template's lifter (on the other side) keeps clear of it (EJECTOR_SPACE_PAIRS).
+# The template's limit pin: the length the return-spring command writes (its d1) is worked out
+# of the ejector space and the stroke; the pin stands as long as that (its d10, core_else's
+# relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
 LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
 # The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
@@ -2246,12 +2413,13 @@ LIMIT_SCREW_HOLE = 8
 
 
 def limit_pin():
-    """The limit pin: round, d0 across and d1 long up from its foot on the retainer plate, with
-    the threaded hole of its screw up from the foot."""
+    """The limit pin: round, d0 across and d10 long up from its foot on the retainer plate (the
+    length it stands in the mold, which core_else's relation sets; d1 is the length the
+    return-spring command writes), with the threaded hole of its screw up from the foot."""
     m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
-                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
-                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])])
-    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d1"}
+                    [("d%d" % n, v, {0: "xy", 10: "+z"}.get(n)) for n, v in
+                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d10"}
     m.feature("hole", "SCREW_THREAD")["solid"] = {
         "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
         "through": False, "depth": LIMIT_PIN_HOLD + 1}
@@ -2323,6 +2491,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
                     "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
+    # The limit pin stands as long as the space less the ejection stroke, the length the
+    # return-spring command writes (its d1), and at least as long as its screw's hold.
+    m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
+    # The spring on the return pins stands while its bore clears them.
+    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
+        catalogue.SPRING_PIN_CLEARANCE))
     constrained(m, 100, [("align", "BP_TOP", "TOP", None), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
@@ -2383,6 +2557,22 @@ def core_asm(customer):
     m.relations.append(B_PLATE_TOP_RELATION)
     m.component(49, "core_screw.asm")
     m.component(50, "core_else.asm")
+    # The places of the ejector space's own parts of core_else, from the core components'
+    # datums (the return pins, the ejector guide pins and the ejector plates' screws), their
+    # stored counts and the return pins' diameter and number on core_else.
+    comp = lambda symbol: "%s:48" % symbol  # noqa: E731
+    relations, names = ejector_space_relations({
+        "rpx": "abs(%s)" % comp("d29"), "hls": comp("d12"), "rp": "RP_DIA:50", "rps": "RP_QTY:50",
+        "rp_xy": [(comp("d%d" % (29 + 2 * i)), comp("d%d" % (30 + 2 * i))) for i in range(6)],
+        "egps": "if(num(%s, 0) >= 1, num(%s, 0), 0)" % (comp("EGPIN1_ID"), comp("EGP_COUNT")),
+        "egp_xy": [(comp("d%d" % (41 + 2 * i)), comp("d%d" % (42 + 2 * i))) for i in range(6)],
+        "epss": "num(%s, 0)" % comp("SCREWEP_COUNT"),
+        "eps_xy": [(comp("d%d" % (91 + 2 * n)), "(%s - %s)" % (comp("d12"), comp("d%d" % (92 + 2 * n))))
+                   for n in range(1, 21)]},
+        ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
+    for name in names:
+        m.param(name, 0.0, "real")
+    m.relations += relations
     m.component(54, "lifter.asm")
     m.component(100, "core_insert.asm")
     m.component(101, "core_cool_curve.prt")
@@ -2472,6 +2662,9 @@ def top_asm():
         "d31:47:50 = num(H_SB:102, %s)" % num(-z["space_block_r"]),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
         "d30:47:50 = d10:47:48",
+        # The return pins' diameter and number, which the core's relations place the ejector
+        # space's own parts by.
+        "RP_DIA:47:50 = num(DIA_RP:102, %s)" % figure(RP_DIAMETER), "RP_QTY:47:50 = num(QTY_RP:102, 4)",
     ]
     return m
 
@@ -2839,8 +3032,10 @@ def customer_models(customer, fields):
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
         limit_pin(), limit_pin_screw(),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
-        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0),
-                        [("d0", 14, "xy"), ("d1", 60, "-z")])),
+        # The guide rod inside the return spring, 1 mm less than its bore (as the return-spring
+        # command sizes it).
+        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-GUIDE_ROD / 2, -GUIDE_ROD / 2, -60),
+                        (GUIDE_ROD / 2, GUIDE_ROD / 2, 0), [("d0", GUIDE_ROD, "xy"), ("d1", 60, "-z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         safety_strap_part(),

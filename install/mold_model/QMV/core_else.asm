@@ -34,6 +34,41 @@
       "value": 20.0
     },
     {
+      "name": "LIMIT_PIN_X",
+      "type": "real",
+      "value": 27.900000000000002
+    },
+    {
+      "name": "LIMIT_PIN_Y",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "PILLAR_X",
+      "type": "real",
+      "value": 24.8
+    },
+    {
+      "name": "PILLAR_Y",
+      "type": "real",
+      "value": 67.5
+    },
+    {
+      "name": "PILLAR_ROOM",
+      "type": "real",
+      "value": 30.0
+    },
+    {
+      "name": "RP_DIA",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_QTY",
+      "type": "real",
+      "value": 4.0
+    },
+    {
       "name": "LIMIT_PIN_HOLD",
       "type": "real",
       "value": 8.0
@@ -42,26 +77,6 @@
       "name": "RP_SPRING",
       "type": "string",
       "value": "YES"
-    },
-    {
-      "name": "LIMIT_PIN_X",
-      "type": "real",
-      "value": 23.25
-    },
-    {
-      "name": "LIMIT_PIN_Y",
-      "type": "real",
-      "value": 25.5
-    },
-    {
-      "name": "PILLAR_X",
-      "type": "real",
-      "value": 31.0
-    },
-    {
-      "name": "PILLAR_Y",
-      "type": "real",
-      "value": 81.6
     }
   ],
   "features": [
@@ -261,8 +276,8 @@
           "type": "point",
           "name": "SPP1",
           "origin": [
-            31,
-            81.6,
+            24.8,
+            67.5,
             -140
           ]
         },
@@ -271,8 +286,8 @@
           "type": "point",
           "name": "SPP2",
           "origin": [
-            -31,
-            81.6,
+            -24.8,
+            67.5,
             -140
           ]
         },
@@ -281,8 +296,8 @@
           "type": "point",
           "name": "SPP3",
           "origin": [
-            -31,
-            -81.6,
+            -24.8,
+            -67.5,
             -140
           ]
         },
@@ -291,8 +306,8 @@
           "type": "point",
           "name": "SPP4",
           "origin": [
-            31,
-            -81.6,
+            24.8,
+            -67.5,
             -140
           ]
         }
@@ -790,31 +805,31 @@
     {
       "id": 118,
       "symbol": "d33",
-      "value": 25.5,
+      "value": 15.0,
       "feature": 11
     },
     {
       "id": 119,
       "symbol": "d35",
-      "value": 23.25,
+      "value": 27.900000000000002,
       "feature": 22
     },
     {
       "id": 120,
       "symbol": "d32",
-      "value": 161.5,
+      "value": 151.0,
       "feature": 36
     },
     {
       "id": 121,
       "symbol": "d34",
-      "value": 38.75,
+      "value": 34.099999999999994,
       "feature": 34
     },
     {
       "id": 122,
       "symbol": "d40",
-      "value": 31.0,
+      "value": 24.8,
       "feature": 17,
       "drives": {
         "datum": "SPP1",
@@ -824,7 +839,7 @@
     {
       "id": 123,
       "symbol": "d41",
-      "value": 81.6,
+      "value": 67.5,
       "feature": 17,
       "drives": {
         "datum": "SPP1",
@@ -834,7 +849,7 @@
     {
       "id": 124,
       "symbol": "d42",
-      "value": 31.0,
+      "value": 24.8,
       "feature": 17,
       "drives": {
         "datum": "SPP2",
@@ -844,7 +859,7 @@
     {
       "id": 125,
       "symbol": "d43",
-      "value": 81.6,
+      "value": 67.5,
       "feature": 17,
       "drives": {
         "datum": "SPP2",
@@ -854,7 +869,7 @@
     {
       "id": 126,
       "symbol": "d44",
-      "value": 31.0,
+      "value": 24.8,
       "feature": 17,
       "drives": {
         "datum": "SPP3",
@@ -864,7 +879,7 @@
     {
       "id": 127,
       "symbol": "d45",
-      "value": 81.6,
+      "value": 67.5,
       "feature": 17,
       "drives": {
         "datum": "SPP3",
@@ -874,7 +889,7 @@
     {
       "id": 128,
       "symbol": "d46",
-      "value": 31.0,
+      "value": 24.8,
       "feature": 17,
       "drives": {
         "datum": "SPP4",
@@ -884,7 +899,7 @@
     {
       "id": 129,
       "symbol": "d47",
-      "value": 81.6,
+      "value": 67.5,
       "feature": 17,
       "drives": {
         "datum": "SPP4",
@@ -900,6 +915,8 @@
     "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
+    "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
+    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",
     "d32 = d25 + LIMIT_PIN_Y",

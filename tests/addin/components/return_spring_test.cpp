@@ -126,34 +126,6 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   EXPECT_FALSE(HasMessage(kRatedCompressionMessage));
 }
 
-// The spring the mold-base build puts round the return pins: the catalogue's smallest whose
-// bore clears the pin by half a millimetre and whose outer radius stays within the room beside
-// the pin, of the model's own supplier and series while one of theirs fits, else of any (the
-// smaller name first between springs of one size); none where no spring does both.
-TEST_F(ReturnSprings, TheSpringRoundAReturnPinClearsThePinAndTheSpaceBlock) {
-  struct Case {
-    double pin, room;
-    const char *supplier, *series, *diameter;
-  };
-  const Case cases[] = {
-      {10, 13, "MISUMI", "SWM", "25"},  // the bases 150 wide: a bore of 12.5
-      {12, 14, "MISUMI", "SWM", "25"},
-      {15, 17.5, "MISUMI", "SWM", "35"},  // its own series' 35 fits: bore 17.5
-      {15, 16, "DME", "HD", "32"},        // MISUMI's 35 does not fit 16: DME's 32, bore 16
-      {16, 17, nullptr, nullptr, nullptr},
-      {20, 18, nullptr, nullptr, nullptr},
-  };
-  for (const Case& c : cases) {
-    CatalogueSpring found;
-    const bool fits = FindSpringRoundPin(c.pin, c.room, "MISUMI", "SWM", &found);
-    ASSERT_EQ(fits, c.supplier != nullptr) << c.pin << " in " << c.room;
-    if (!fits) continue;
-    EXPECT_EQ(found.supplier.str(), c.supplier) << c.pin << " in " << c.room;
-    EXPECT_EQ(found.series.str(), c.series) << c.pin << " in " << c.room;
-    EXPECT_EQ(found.data.diameter.str(), c.diameter) << c.pin << " in " << c.room;
-  }
-}
-
 TEST_F(ReturnSprings, OpeningRefusals) {
   ProjectSettings.PartPrefix = "";
   EXPECT_EQ(Run(), IDOK);
