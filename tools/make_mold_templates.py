@@ -591,7 +591,7 @@ def plate_model(name, customer):
         m.param("CUSHION_PLT", "NO")
     if name in SPRUE_SEAT_PLATES:
         # What the sprue system on its face asks of its seats (the template bushing's, ring's
-        # and screws'), written by the locating ring and sprue bushing commands and the build.
+        # and screws'), which the cavity's relations keep in step with the sprue system.
         for p, value in sprue_seat_params():
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
@@ -936,7 +936,7 @@ def sprue_screw_holes_below(face):
     """The tapped holes of the sprue bushing's screws in the A plate of a large gate's base
     under its top clamp plate, where the screws reach past that plate (a tall head, sunk under
     the ring, leaves them no room in it: the two plates are screwed together for good): as
-    deep as they reach into it (SPRUE_SCREW_PAST, which the sprue system's seats write) and 2
+    deep as they reach into it (SPRUE_SCREW_PAST, which the cavity's relations work out) and 2
     more."""
     past = "num(SPRUE_SCREW_PAST, 0)"
     return hole("SPRUE_SCREW_HOLE_BELOW", sprue_screw_points(face), "num(SPRUE_SCREW)", (0, 0, -1),
@@ -952,9 +952,21 @@ def sprue_screw_holes_below(face):
 # radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
 # length (d2); how deep the bushing's head sits under the face (the sprue system's d31, 0 or the
 # ring's T1). The plates the bushing passes through below them carry its shank's diameter
-# (SPRUE_BUSH_D) for its bore.
+# (SPRUE_BUSH_D) for its bore: the template bushing's, as the build adds those plates each
+# with a component id of its own, which no relation of the cavity can name.
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
 SPRUE_SINK = "num(SPRUE_BUSH_SINK, 0)"
+# What the cavity's relations copy into each seat parameter from the sprue system (component
+# 43 of the cavity: the ring 100, its screw 101, the bushing 102, the bushing's screw 103);
+# SPRUE_SCREW_PAST, how far the bushing's screws reach past the top clamp plate (its d13).
+SPRUE_SEAT_VALUES = [
+    ("SPRUE_BUSH_D", "d4:43:102"), ("SPRUE_BUSH_HEAD", "d5:43:102"), ("SPRUE_BUSH_H", "d7:43:102"),
+    ("SPRUE_BUSH_D1", "d16:43:102"), ("SPRUE_BUSH_H1", "d17:43:102"), ("SPRUE_SCREWS", "p34:43:102"),
+    ("SPRUE_SCREW_PITCH_R", "d23:43:102"), ("SPRUE_RING_DIA", "d5:43:100"), ("SPRUE_RING_T", "d7:43:100"),
+    ("SPRUE_RING_T1", "d8:43:100"), ("SPRUE_RING_SCREWS", "p37:43:100"), ("SPRUE_RING_PITCH_R", "d26:43:100"),
+    ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
+    ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
+    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
 SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
@@ -1851,9 +1863,9 @@ def sprue_sys_asm():
     which the cavity aligns with that face, so that the system follows the plate wherever the
     stack puts it): the locating ring on the face, the sprue bushing's head flush with it,
     their screws. Where the bushing's head (or its flange) is wider than the ring's bore, the
-    head sits under the ring, as deep as the ring sinks (d31, 0 otherwise: the sprue system's
-    seats set it with the bushing's length, so that the sprue's end stays where it was), the
-    ring holding it down."""
+    head sits under the ring, as deep as the ring sinks (d31, 0 otherwise), the ring holding it
+    down; the bushing keeps the length L its command writes, counted from where its head
+    sits."""
     m = assembly("sprue_sys", "Sprue_System")
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
@@ -1902,7 +1914,11 @@ def sprue_sys_asm():
         constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d22"), ("align_offset", "side", "RIGHT", x),
                              ("align_offset", "front", "FRONT", y)])
     dims += [("d31", 0.0, "MOUNT"), ("d32", 0.0, "MOUNT")]
-    m.relations.append("d32 = -d31")
+    # The head sinks under the ring as deep as the ring sinks (its T1, d8) where the head (its
+    # D, d5), or the flange of a stepped head (D1 d16, H1 d17 above 0), is wider than the ring's
+    # bore (d6), so that the ring holds it down; it stands flush with the face otherwise.
+    m.relations += ["d31 = if(d8:100 > 0 & max(d5:102, if(d17:102 > 0, d16:102, 0)) > d6:100, d8:100, 0)",
+                    "d32 = -d31"]
     constrained(m, 102, [("align_offset", "MOUNT", "TOP", "d32"), ("align_offset", "side", "RIGHT", 0),
                          ("align_offset", "front", "FRONT", 0)])
     m.dims(dims)
@@ -2058,6 +2074,12 @@ def cavity_asm(customer):
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
     m.relations.append("d1:102 = d5:43:100")
+    # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
+    # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
+    # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
+    # clamp plate of the template (a top clamp plate the build adds again later keeps the
+    # values it had).
+    m.relations += ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     if customer != "QMV":

@@ -98,14 +98,14 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, 2338), "MISUMI");
     EXPECT_EQ(Text(d, 2575), "SWM");
-    EXPECT_EQ(Text(d, kDiameter), "30");
+    EXPECT_EQ(Text(d, kDiameter), "25");
     EXPECT_EQ(Text(d, kLength), "60");
     EXPECT_EQ(Text(d, kPreload), "10");
     EXPECT_EQ(Text(d, kLife), "30万次");
     EXPECT_EQ(Text(d, kEjectStroke), "20.00");
     EXPECT_EQ(Text(d, 2581), "16");
-    EXPECT_EQ(Text(d, kHole), "32");
-    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：600N");  // 1440 N at 24 mm, 10 mm of preload
+    EXPECT_EQ(Text(d, kHole), "27");
+    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：417N");  // 1000 N at 24 mm, 10 mm of preload
     EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 19.2 mm");
     EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 24.0 mm");
     EXPECT_EQ(Text(d, kRatio), "压缩率: 50.0%");
@@ -115,7 +115,7 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
     EXPECT_EQ(Text(d, kMaxStroke), "最大顶出行程: 30 mm");
     EXPECT_EQ(TreeItems(d, kSupplierTree), (std::vector<std::string>{"DME", "MISUMI"}));
     EXPECT_EQ(TreeItems(d, kLoadSeriesTree), (std::vector<std::string>{"SWH", "SWL", "SWM"}));
-    EXPECT_EQ(ListItems(d, kLengthList).front(), "45");
+    EXPECT_EQ(ListItems(d, kLengthList).front(), "40");
     EXPECT_EQ(TreeItems(d, kLimitPinTree).size(), 5u);
     EXPECT_FALSE(Checked(d, kReturnPinSprings));
     EXPECT_FALSE(Checked(d, kGuideRodSprings));
@@ -145,7 +145,7 @@ TEST_F(ReturnSprings, TheChoicesReadTheCatalogueAndTheLifeItsRatio) {
   Step("select", {std::to_string(kSupplierTree), "DME"});
   Probe([](HWND d) {
     EXPECT_EQ(TreeItems(d, kLoadSeriesTree), (std::vector<std::string>{"HD", "LD", "MD"}));
-    EXPECT_EQ(Text(d, kDiameter), "30");  // everything else stays until chosen
+    EXPECT_EQ(Text(d, kDiameter), "25");  // everything else stays until chosen
   });
   Step("select", {std::to_string(kLoadSeriesTree), "MD"});
   Step("select", {std::to_string(kDiameterTree), "12.5"});
@@ -191,13 +191,13 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
   // Only the ticked springs change.
   EXPECT_EQ(Spring(1)->dimensions[1].value, 10);
   EXPECT_EQ(Spring(2)->dimensions[1].value, 5);
-  EXPECT_EQ(Param(Spring(2), "FORCE"), "300 N");
+  EXPECT_EQ(Param(Spring(2), "FORCE"), "208 N");  // the templates' SWM 25: 1000 x 5 / (0.4 x 60)
   // The limit pin: 115 - 15 - 60 - 18 - 1 = 21 long, and its new size of 20.
   EXPECT_EQ(LimitPin()->dimensions[1].value, 21);
   EXPECT_EQ(LimitPin()->dimensions[0].value, 20);
   EXPECT_EQ(LimitPin()->dimensions[3].value, 12);
   EXPECT_EQ(LimitPin()->dimensions[9].value, 8);
-  EXPECT_EQ(GuideRod()->dimensions[0].value, 14);  // inner diameter 15 less 1
+  EXPECT_EQ(GuideRod()->dimensions[0].value, 11.5);  // inner diameter 12.5 less 1
   EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 18);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
 }
@@ -233,7 +233,7 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
-  EXPECT_EQ(Param(spring, "FORCE"), "600 N");  // not written
+  EXPECT_EQ(Param(spring, "FORCE"), "417 N");  // not written
   EXPECT_EQ(spring->dimensions[0].value, 60);  // no free length of 0
   EXPECT_EQ(spring->dimensions[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");

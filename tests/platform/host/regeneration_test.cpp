@@ -445,7 +445,6 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
   };
   const std::vector<Case> cases = {
       {{"d0:41 = 30", "d0:40 = NOPE + 1"}, "unknown name NOPE"},
-      {{"d0:41 = 30", "d0:40 = d0:99 + 1"}, "no component path :99"},
       {{"d0:41 = 30", "d0:40 = 10 / (d0:41 - 30)"}, "division by zero"},
       {{"d0:41 = d0:40 + 1", "d0:40 = d0 * 2", "d0 = d0:41"}, "the relations form a cycle"},
       {{"d0:41 = 30", "d0:41 = 31"}, "is set by another relation as well"},
@@ -465,6 +464,24 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
     EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 50);
     ExpectNear(Placement(41).origin, {0, 0, 0}, "nothing placed");  // never regenerated so far
   }
+}
+
+// A relation about a component the assembly does not hold (an optional plate a build took
+// away) is left out, and the journal says so once; the others apply, and it applies again once
+// the component is there.
+TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
+  stack_->relations = {"d0:41 = 30", "d0:40 = d0:99 + 1", "d0:99 = 12"};
+  session().journal().Clear();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 30);
+  EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 50);
+  const std::vector<std::string> notes = session().journal().TextsOf(host::JournalKind::Note);
+  ASSERT_EQ(std::count_if(notes.begin(), notes.end(),
+                          [](const std::string& n) { return n.find("left out: no component path :99") != n.npos; }),
+            2)
+      << testing::PrintToString(notes);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note).size(), notes.size());
 }
 
 // Relations that do not parse are refused when the file is read, with their place.
