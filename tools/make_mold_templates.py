@@ -2627,11 +2627,12 @@ def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, 
 
 def lifter_asm(customer):
     m = assembly("lifter", "Lifter_Host")
-    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand; its
+    # ADTM2: the ejector plate's upper face, where the lifters' feet stand (up through the
+    # retainer plate), the face the heights the lifter commands write are measured from; its
     # depth (d101) follows the stack through the top assembly's relations.
-    erp = core_stack(customer)["erp"]
-    m.plane("ADTM2", (0, 0, erp), Z)
-    m.dims([("d101", -erp, "ADTM2", None, drive("ADTM2", "-z"))])
+    ep = core_stack(customer)["ep"]
+    m.plane("ADTM2", (0, 0, ep), Z)
+    m.dims([("d101", -ep, "ADTM2", None, drive("ADTM2", "-z"))])
     m.component(100, "lifter_insert.asm")
     m.component(101, "lifter_quilt.prt")
     return m
@@ -2672,8 +2673,7 @@ def top_asm():
     m.relations += [
         "d101:47 = num(H_EP:102, %s)" % num(ep),
         "d102:47 = num(H_BP:102, %s)" % num(bottom),
-        "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
-            num(ep), num(ep - erp)),
+        "d101:47:54 = num(H_EP:102, %s)" % num(ep),
         # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
         # clamp plate's upper face, the lower face of the plate over the space blocks, and the
         # axes of return pins 1 and 3 (core_comp's d29, d30, d33, d34).
@@ -4660,9 +4660,9 @@ def example_split():
 # component_model\lifter\: the angled lifters of types A and B and the VectorForm sets.
 # ---------------------------------------------------------------------------
 
-# A lifter stands on the ejector retainer plate: its assembly's TOP is the plate's upper
-# face (the placement aligns it with ADTM2 of the core's lifter host), the lifter running
-# up along its +z axis to the molding face, about 100 above. The side and front planes
+# A lifter stands on the ejector plate: its assembly's TOP is the plate's upper face (the
+# placement aligns it with ADTM2 of the core's lifter host), its foot up through the retainer
+# plate, the lifter running up along its +z axis to the molding face, about 100 above. The side and front planes
 # (type A ADTM3 and ADTM4, type B ADTM5 and ADTM6) take the designer's picks on the
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
 # plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
@@ -4769,10 +4769,11 @@ def constrained(m, fid, constraints):
 
 
 def lifter_a_models():
-    """The type A lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM3
-    on the forming insert's side face and ADTM4 through its front edge. The T-block stands on
-    the plate; its screw enters from under the plate, its head sunk into the plate's lower face
-    (d4 under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
+    """The type A lifter, in its frame on the ejector plate's upper face (TOP), ADTM3 on the
+    forming insert's side face and ADTM4 through its front edge. The T-block stands on the
+    plate, up through the retainer plate (the second cutting quilt takes it out of that plate);
+    its screw enters from under the ejector plate, its head sunk into the plate's lower face (d4
+    under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
     T-block has a slot along the slide across its top, as wide as the body is thick and E - delta
     (d8) deep, or shallower where the screw's threaded hole reaches higher (the screw stands on
     the lifter's axis, under the body): 1 mm of steel over the thread, and at least as deep as
@@ -4785,7 +4786,7 @@ def lifter_a_models():
     takes round them. The guide-block screw goes up through the first block into that plate.
     The written values give those heights: d0 H_EP - H_SB (from the ejector plate's upper face
     to the space blocks' top), d1 H_SB - the pocket's depth, d4 and the screw's size M the
-    retainer plate's thickness; the relations turn them into the offsets and lengths that place
+    ejector plate's thickness; the relations turn them into the offsets and lengths that place
     the members."""
     body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.67),
                        [("d0", 5, "angular"), ("d1", 12, None, "x"), ("d2", 16, None, "y"), ("d3", 90, "angular"),
@@ -4800,7 +4801,7 @@ def lifter_a_models():
         "kind": "pocket", "origin": [0, 0, "d2"], "z": [0, 0, -1], "x": [1, 0, 0], "width": "d1 + 2",
         "length": "d40", "depth": "d41"}
     # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
-    # as the lifter command sizes it from the screw's length past the retainer plate: drilled
+    # as the lifter command sizes it from the screw's length past the ejector plate: drilled
     # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
     # material, so that the screw stands in it without a clash).
     for name, keys in (("SCREW_DRILL", {"depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}),
@@ -4813,12 +4814,11 @@ def lifter_a_models():
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS,
+                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 11)], LIFTER_PARAMS,
                           [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     # The body turns about an axis square to the slide through the middle of its foot's lower
     # face, in the T-block's slot.
     asm.axis("BODY_AXIS", (0, 0, 24.5), (0, -1, 0))
-    retainer = "(d4 + d0:104 + 1)"  # the retainer plate's thickness
     asm.dims([("d20", 24.5, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
               ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100], "about": "BODY_AXIS"}),
               ("d22", 40, "LIFTER_CSYS"), ("d23", -1.14, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
@@ -4829,7 +4829,7 @@ def lifter_a_models():
         # dips there as the body inclines.
         "d20 = d2:101 - d41:101 + d1:100 / 2 * sin(d0:100)",
         "d21 = d0:100",                                   # the body's incline
-        "d22 = d0 - %s" % retainer,                       # the plate over the space blocks
+        "d22 = d0",                                       # the plate over the space blocks
         "d29 = max(d22, d2:101 + d1:102)",                # the guide blocks' top, clear of the T-block
         "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
         "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
@@ -4839,7 +4839,7 @@ def lifter_a_models():
         "d28 = d2:100 / 2 + d3:102 / 2",
         "d40:101 = d2:100",                               # the T-block's slot as wide as the body
         "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
-        "d30:100 = (d0 + d1 - %s - d20) / cos(d0:100)" % retainer,  # up to the pocket's floor
+        "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
     sides = [("align", "ADTM3", "RIGHT", None), ("align", "ADTM4", "FRONT", None)]
@@ -4857,10 +4857,11 @@ def lifter_a_models():
 
 
 def lifter_b_models():
-    """The type B lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM5
-    on the forming insert's side face and ADTM6 through its front edge. The slide block stands
-    on the plate, L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick
-    along the slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
+    """The type B lifter, in its frame on the ejector plate's upper face (TOP), ADTM5 on the
+    forming insert's side face and ADTM6 through its front edge. The slide block stands on the
+    plate, up through the retainer plate (the second cutting quilt takes it out of that plate),
+    L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick along the
+    slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
     through the middle of its foot), stands J (d9 of the block) deep in the block's slot along
     its own axis, the foot's lower corner on the slide's +x side G (d8) in from the block's
     +x end. The slide-block screw comes up along the body's axis from the block's underside,
@@ -4870,7 +4871,7 @@ def lifter_b_models():
     sit up in that plate where the ejector space is lower than the two together, in a pocket the
     first cutting quilt takes round them); the guide-block screw goes up through the first
     block into that plate. The written values give the heights: d0 H_EP - H_SB, d1 H_SB - the
-    pocket's depth, d3 the retainer plate's thickness."""
+    pocket's depth."""
     body = lifter_part("lifter_b", "Lifter_Body", (-8, -6, 0), (8, 6, LIFTER_HEIGHT),
                        [("d0", 5, "angular"), ("d1", 12, None, "y"), ("d2", 16, None, "x"), ("d6", 8), ("d7", 24),
                         ("d9", 20), ("d10", 8), ("d30", LIFTER_HEIGHT, None, "+z")])
@@ -4909,7 +4910,7 @@ def lifter_b_models():
                           [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")],
+                          [("d0", 55), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")],
                           [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     asm.axis("BODY_AXIS", (0, 0, 18), (0, -1, 0))
     asm.dims([("d20", 18, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
@@ -4922,14 +4923,14 @@ def lifter_b_models():
         "d21 = d0:100",                                   # the body's incline
         "d31 = -(d0:101 / 2 - d8:101 - d7:101 / 2 * cos(d6:101))",  # the block's middle, the foot at 0
         "d26 = d20 - d14:101",                            # the slide-block screw's bearing face
-        "d22 = d0 - d3",                                  # the plate over the space blocks
+        "d22 = d0",                                       # the plate over the space blocks
         "d29 = max(d22, d1:101 + d1:102)",                # the guide blocks' top, clear of the slide block
         "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
         "d24 = d1:100 / 2",                               # the guide blocks on each side of the body
         "d25 = -d1:100 / 2",
         "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
         "d28 = d1:100 / 2 + d3:102 / 2",
-        "d30:100 = (d0 + d1 - d3 - d20) / cos(d0:100)",   # up to the pocket's floor
+        "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
     sides = [("align", "ADTM5", "RIGHT", None), ("align", "ADTM6", "FRONT", None)]

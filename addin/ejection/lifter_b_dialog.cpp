@@ -270,7 +270,7 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                       {"EJECTOR_STROKE", m_strEjectorStroke},
                       {"STROKE", stroke}};
   *assembly_dims = {{"d2", std::fabs(Num(m_strK))}};
-  const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessERP)};
+  const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessEP)};
   for (const auto& row : LifterStackDims(false, stack, 0.0)) assembly_dims->push_back(row);
   return true;
 }

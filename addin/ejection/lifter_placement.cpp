@@ -86,7 +86,7 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
 std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m) {
   std::vector<std::pair<const char*, double>> dims = {{"d0", stack.h_ep - stack.h_sb},
                                                       {"d1", stack.h_sb - stack.pocket_depth}};
-  if (type_a) dims.push_back({"d4", stack.erp - screw_m - 1.0});
+  if (type_a) dims.push_back({"d4", stack.ep - screw_m - 1.0});
   return dims;
 }
 
@@ -139,10 +139,10 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   };
   cut(quilt1, kFixedCutPlateComponentId);
   cut(quilt1, how.support_id);
-  // The second quilt closes off the body's foot (the T-block or the slide block, on the retainer
-  // plate) and its screw: a type A lifter's screw stands in the retainer plate, its head sunk
-  // from the plate's lower face, a type B lifter's in the slide block. A plate is cut only where
-  // one of them reaches into it.
+  // The second quilt closes off the body's foot (the T-block or the slide block, on the ejector
+  // plate, up through the retainer plate) and its screw: a type A lifter's screw stands in the
+  // ejector plate, its head sunk from the plate's lower face, a type B lifter's in the slide
+  // block. A plate is cut only where one of them reaches into it.
   for (const int plate : {how.erp_id, how.cut_ejector_plate ? how.ep_id : 0})
     if (plate > 1 && MembersReachInto(core, component.id, {kFootComponentId, kFootScrewComponentId}, plate))
       cut(quilt2, plate);
