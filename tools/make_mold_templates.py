@@ -2217,8 +2217,10 @@ def core_comp_asm(customer):
 # the hole of the limit pin's screw: the two work the places out alike from the same values.
 # The pairs are the fewest that give every base of the catalogue its places in both layouts
 # (the pin-point bases 150 wide have room for pillars of 25 only); the nearer the middle of the
-# space the earlier.
+# space the earlier, though the first two keep the limit pin a fifth of the half span out and
+# the pillars further, off the middle where the ejectors and the lifters stand.
 EJECTOR_SPACE_PAIRS = [
+    (15.5, (0.5, 0.6), (0.45, 0.2)), (15.5, (0.4, 0.45), (0.45, 0.2)),
     (15.5, (0.4, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.25), (0.3, 0.8)), (15.5, (0.55, 0.4), (0.45, 0.1)),
     (15.5, (0.65, 0.2), (0.45, 0.85)), (15.5, (0.55, 0.8), (0.45, 0.1)), (15.5, (0.4, 0.4), (0.85, 0.1)),
     (15.5, (0.55, 0.5), (0.45, 0.2)), (15.5, (0.55, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.75), (0.35, 0.1)),
@@ -2466,10 +2468,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
-    stand compressed into that space. The limit pin keeps the length the return-spring command
-    writes (the space less the ejection stroke; its dimensions are written by position, so no
-    relation may drive them): the template's is LIMIT_PIN_LENGTH, which every catalogue base's
-    space takes. Its screw, its head in the retainer plate, holds it by LIMIT_PIN_HOLD."""
+    stand compressed into that space. The limit pin stands as long as the space less the
+    ejection stroke (EJ_STROKE), and no shorter than its screw's hold: its d10, which a relation
+    sets, while the return-spring command writes its d1 by position. Its screw, its head in the
+    retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
     over = z["space_block_r"]
     m.plane("side", ORIGIN, X)

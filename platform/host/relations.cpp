@@ -297,9 +297,14 @@ std::string Quoted(const Value& v) {
   return buffer;
 }
 
-// How a number is written into a string parameter: as short as it reads back the same.
+// How a number is written into a string parameter: as short as it reads back the same, a whole
+// number in its digits ("120", not "1.2e+02").
 std::string NumberText(double n) {
   char buffer[64];
+  if (n == std::floor(n) && std::fabs(n) < 1e15) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", n == 0 ? 0.0 : n);
+    return buffer;
+  }
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, n);
     if (std::strtod(buffer, nullptr) == n) break;

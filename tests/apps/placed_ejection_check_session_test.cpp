@@ -39,8 +39,8 @@ const char* const kEjectors =
     "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n"
     "check-mold t1\n";
 // A type A lifter (α 8) at the lifter insert's forming quilt, cut into the plates. Its
-// T-block and guide blocks of 25 fit the ejector space of the sample and the pin-point base;
-// the HASCO base's is shallower (22), and the check says so.
+// T-block, standing on the ejector plate up through the retainer plate, and its guide blocks
+// of 25 fit the room of each base up to the plate over the space blocks.
 const char* const kLifter =
     "run NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nclick 1\n"
     "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
@@ -102,27 +102,30 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
   const struct {
     const char* base;
     const char* rebuild;
-    bool lifter;
-  } cases[] = {{"the sample base", "", true},
-               {"a pin-point base of 350 x 400", kPinPoint350By400, true},
-               {"a HASCO base", kHasco, false}};
+    // The clashes the designer resolves: the T-block up through the retainer plate where the
+    // plates' screw stands beside the lifter.
+    std::vector<std::string> clashes;
+  } cases[] = {{"the sample base",
+                "",
+                {"T1_SCREW_EP.PRT (48/402) and T1_LIFTER_TB_01.PRT (54/102/101): 78.616 mm3 at (58.0 -33.5 -115.0) "
+                 ".. (60.0 -26.5 -107.0)"}},
+               {"a pin-point base of 350 x 400", kPinPoint350By400, {}},
+               {"a HASCO base", kHasco, {}}};
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
-    const std::string script = std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" +
-                               (c.lifter ? kLifter : "") + kEjectors + (c.lifter ? "clashes T1_CORE\n" : "");
+    const std::string script =
+        std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" + kLifter + kEjectors + "clashes T1_CORE\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << c.base << "\n" << output;
     for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP6_1.PRT", "T1_SLPIN2_5_1.PRT"})
       EXPECT_NE(output.find(std::string("to ") + part), std::string::npos) << c.base << ": " << part << "\n" << output;
     const std::vector<std::string> lines = CheckLines(output);
     ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
-    if (c.lifter) {
-      EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
-      const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
-      ASSERT_NE(clashes, std::string::npos) << c.base << "\n" << output;
-      EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{}) << c.base;
-    }
+    EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
+    const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
+    ASSERT_NE(clashes, std::string::npos) << c.base << "\n" << output;
+    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), c.clashes) << c.base;
     EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << c.base;
   }
 }
@@ -153,16 +156,20 @@ TEST(PlacedEjectionCheck, ATypeBLifterStandsRightOnEachBase) {
   }
 }
 
-// A lifter whose guide blocks are higher than the ejector space between the retainer plate and
-// the plate over the space blocks: the check names both blocks.
-TEST(PlacedEjectionCheck, GuideBlocksTallerThanTheEjectorSpaceAreNamed) {
+// A lifter whose T-block (typed 50 high) is taller than the room from the ejector plate up to
+// the plate over the space blocks (44 on the HASCO base), its guide blocks (typed 60 high)
+// over it reaching out of that plate: the check names the block and both guide blocks.
+TEST(PlacedEjectionCheck, LifterBlocksTallerThanTheirRoomAreNamed) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      std::string(kNewProject) + kHasco + "open t1_core.asm\n" + kLifter + "check-mold t1\n", work, &status);
+      std::string(kNewProject) + kHasco +
+          "open t1_core.asm\nrun NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nset 2852 50\n"
+          "set 2859 60\nclick 1\npick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\ncheck-mold t1\n",
+      work, &status);
   ASSERT_EQ(status, 0) << output;
   const std::vector<std::string> found = EjectorFindings(CheckLines(output), true);
-  ASSERT_EQ(found.size(), 3u) << output;  // the T-block too reaches into the plate above
+  ASSERT_EQ(found.size(), 3u) << output;
   for (const char* part : {"T1_LIFTER_GB1_01 at (", "T1_LIFTER_GB2_01 at (", "T1_LIFTER_TB_01 at ("}) {
     bool named = false;
     for (const std::string& line : found) named = named || line.rfind(part, 0) == 0;
@@ -232,7 +239,8 @@ std::vector<std::string> LifterFindingsAt(const std::string& output, size_t at) 
 // command wrote: the check names its guide blocks, which no longer hang from the plate over
 // the higher space blocks. Built again from its own window (the command reads the new stack),
 // its guide blocks hang from that plate, its body reaches the pocket's floor, its screw holds
-// its T-block from the thicker ejector plate and its cuts follow it; the pillar reaches up to
+// its T-block from the thicker ejector plate and its cuts follow it once the mold is
+// regenerated; the pillar reaches up to
 // the plate over the space blocks through its clearance holes. The core is saved, its lifter
 // host with it.
 TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAgain) {
@@ -242,7 +250,7 @@ TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAga
                              "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\nclashes T1_CORE\n"
                              "dimensions T1_LIFTER_01.ASM\nopen t1.asm\n" + kSample350By400 +
                              "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ncheck-mold t1\n"
-                             "open t1_lifter_01.asm\nrun NewLifterA\nclick 1\nopen t1.asm\n"
+                             "open t1_lifter_01.asm\nrun NewLifterA\nclick 1\nopen t1.asm\nregenerate\n"
                              "dimensions T1_LIFTER_01.ASM\ndimensions T1_SCREW_TB01\ncheck-mold t1\nclashes T1_CORE\n";
   const std::string output = testing_support::RunSession(script, work, &status);
   ASSERT_EQ(status, 0) << output;
@@ -283,12 +291,18 @@ TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAga
   // T-block screw in its threaded hole. The round pillars, at the template's four pillar points,
   // pass the ejector plates in their clearance holes, each with its screw in the threaded hole
   // of its foot; the limit pin's screw stands in the retainer plate's counterbore and the pin's
-  // thread, and the spring guide rod reaches into no ejector plate.
+  // thread, and the spring guide rod reaches into no ejector plate. On the sample base the
+  // T-block, up through the retainer plate, meets the plates' screw beside it, which the
+  // designer moves (the screws of 350 x 400 stand further out).
   const size_t before_rebuild = output.find("clashes of T1_CORE.ASM");
   const size_t clashes = output.find("clashes of T1_CORE.ASM", before_rebuild + 1);
   ASSERT_NE(clashes, std::string::npos) << output;
-  for (size_t at : {before_rebuild, clashes})
-    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, at), "T1"), std::vector<std::string>{}) << output.substr(at);
+  EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, before_rebuild), "T1"),
+            std::vector<std::string>{"T1_SCREW_EP.PRT (48/402) and T1_LIFTER_TB_01.PRT (54/102/101): 78.616 mm3 at "
+                                     "(58.0 -33.5 -115.0) .. (60.0 -26.5 -107.0)"})
+      << output.substr(before_rebuild);
+  EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{})
+      << output.substr(clashes);
 }
 
 // A project saved before the host kept an outside reference's context: its lifter's

@@ -180,7 +180,7 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
       "screw data's clearance hole of 5.5",
       "T1_SCREW_SMP at (41.67, -160, -25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
       "screw data's clearance hole of 5.5"};
-  for (const char* y : {"-94", "-31", "31", "94"})
+  for (const char* y : {"-94", "-23", "23", "94"})
     expected.push_back(std::string("T1_SCREW_CR at (101, ") + y +
                        ", -165) (M12): its thread stands in T1_B_PLATE in a hole of 14 across, not one tapped at 12");
   std::vector<std::string> found = checks[0];

@@ -9,7 +9,7 @@
 //
 // The placed lifters: the T-block (type A) or the slide block (type B) stands on the ejector
 // plate's upper face, up through the retainer plate, under the plate over the space blocks; the
-// body rises from the ejector space through the plates over the space blocks, its top in the B
+// body rises from its block through the plates over the space blocks, its top in the B
 // plate (or the stripper plate), never past the parting plane; the guide blocks hang from the
 // plate over the space blocks (sunk into it at most) into the ejector space, each in a place of
 // its own; the T-block's screw holds it from the ejector plate, its head in that plate, the
@@ -130,7 +130,7 @@ void CheckLifters(const PlacedCheck& check) {
     } else if (description == "Lifter_Body") {
       PartEnd foot;
       foot.plates = {K::BPlate, K::PalletPlate, K::SupportPlate};
-      foot.downTo = K::EjectorRetainerPlate;
+      foot.downTo = ejector ? K::EjectorPlate : K::EjectorRetainerPlate;  // its foot in the block
       PartEnd top;
       top.plates = {K::StripperPlate, K::BPlate};
       for (const auto& [end, upper] : {std::pair<const PartEnd*, bool>{&foot, false}, {&top, true}}) {

@@ -41,17 +41,17 @@
     {
       "name": "LIMIT_PIN_Y",
       "type": "real",
-      "value": 15.0
+      "value": 30.0
     },
     {
       "name": "PILLAR_X",
       "type": "real",
-      "value": 24.8
+      "value": 31.0
     },
     {
       "name": "PILLAR_Y",
       "type": "real",
-      "value": 67.5
+      "value": 90.0
     },
     {
       "name": "PILLAR_ROOM",
@@ -276,8 +276,8 @@
           "type": "point",
           "name": "SPP1",
           "origin": [
-            24.8,
-            67.5,
+            31,
+            90,
             -140
           ]
         },
@@ -286,8 +286,8 @@
           "type": "point",
           "name": "SPP2",
           "origin": [
-            -24.8,
-            67.5,
+            -31,
+            90,
             -140
           ]
         },
@@ -296,8 +296,8 @@
           "type": "point",
           "name": "SPP3",
           "origin": [
-            -24.8,
-            -67.5,
+            -31,
+            -90,
             -140
           ]
         },
@@ -306,8 +306,8 @@
           "type": "point",
           "name": "SPP4",
           "origin": [
-            24.8,
-            -67.5,
+            31,
+            -90,
             -140
           ]
         }
@@ -805,7 +805,7 @@
     {
       "id": 118,
       "symbol": "d33",
-      "value": 15.0,
+      "value": 30.0,
       "feature": 11
     },
     {
@@ -817,7 +817,7 @@
     {
       "id": 120,
       "symbol": "d32",
-      "value": 151.0,
+      "value": 166.0,
       "feature": 36
     },
     {
@@ -829,7 +829,7 @@
     {
       "id": 122,
       "symbol": "d40",
-      "value": 24.8,
+      "value": 31.0,
       "feature": 17,
       "drives": {
         "datum": "SPP1",
@@ -839,7 +839,7 @@
     {
       "id": 123,
       "symbol": "d41",
-      "value": 67.5,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP1",
@@ -849,7 +849,7 @@
     {
       "id": 124,
       "symbol": "d42",
-      "value": 24.8,
+      "value": 31.0,
       "feature": 17,
       "drives": {
         "datum": "SPP2",
@@ -859,7 +859,7 @@
     {
       "id": 125,
       "symbol": "d43",
-      "value": 67.5,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP2",
@@ -869,7 +869,7 @@
     {
       "id": 126,
       "symbol": "d44",
-      "value": 24.8,
+      "value": 31.0,
       "feature": 17,
       "drives": {
         "datum": "SPP3",
@@ -879,7 +879,7 @@
     {
       "id": 127,
       "symbol": "d45",
-      "value": 67.5,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP3",
@@ -889,7 +889,7 @@
     {
       "id": 128,
       "symbol": "d46",
-      "value": 24.8,
+      "value": 31.0,
       "feature": 17,
       "drives": {
         "datum": "SPP4",
@@ -899,7 +899,7 @@
     {
       "id": 129,
       "symbol": "d47",
-      "value": 67.5,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP4",

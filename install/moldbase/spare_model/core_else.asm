@@ -41,17 +41,17 @@
     {
       "name": "LIMIT_PIN_Y",
       "type": "real",
-      "value": 15.0
+      "value": 30.0
     },
     {
       "name": "PILLAR_X",
       "type": "real",
-      "value": 24.8
+      "value": 31.0
     },
     {
       "name": "PILLAR_Y",
       "type": "real",
-      "value": 67.5
+      "value": 90.0
     },
     {
       "name": "PILLAR_ROOM",

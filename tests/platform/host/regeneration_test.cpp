@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/assembly.h"
@@ -430,6 +431,14 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
   EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
   EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  // A number in a string parameter as short as it reads back, a whole number in its digits.
+  for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
+                                       {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
+                                       {"MATERIAL = d2 / 3", "6.666666666666667"}, {"MATERIAL = -d2", "-20"}}) {
+    plate->relations = {relation};
+    ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
+    EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
+  }
   plate->relations = {"d3 = d2 - 15"};
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
