@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
@@ -215,19 +216,19 @@ TEST(SprueSystemSession, TheInsertKeepsTheBoreItWasMadeWith) {
 }
 
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
-// 16, M5 under a head of 12; 19 for the HASCO bushing C 18, H 16, M6; 18 for the LKM bushing A
+// 16, M5 under a head of 12; 17 for the LKM bushing C 12, H 15, M5; 18 for the LKM bushing A
 // 20, M6) and its size: the screw is that long. The bushing keeps the length L the command
 // writes (60), counted from where its head sits (under the ring where the head is wider than
 // its bore), whichever ring comes before or after it. Where the screws reach past the plate of
-// the seats (the HASCO bushing's in the 20 mm top clamp plate of a 150 base), the A plate under
-// it cuts their tapped holes: no clash names them.
+// the seats (the LKM bushing C 12's in the 20 mm top clamp plate of a 150 base), the A plate
+// under it cuts their tapped holes: no clash names them.
 TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
   const struct {
     const char *before, *bushing, *after, *size, *length;
   } cases[] = {
       {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14"},
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
-       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "", "6", "19"},
+       "select 2410 C型\nselect 2411 LKM\nselect 2413 12\n", "", "5", "17"},
       {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "18"},
       {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "", "6", "18"},
   };
