@@ -4748,12 +4748,13 @@ def example_split():
 # cross those plates where they stand (the body inclined as the lifter's angle turns it), the
 # first with a running clearance round the body (and round a type A lifter's guide blocks,
 # where they sit up in the plate over the space blocks) and the guide-block screw's tapped hole
-# of its own size, the second tight round the T-block's screw in the retainer plate.
+# of its own size, the second at their own size round the T-block or slide block, its screw
+# and the body where it rises through the retainer plate over a foot lower than that plate.
 LIFTER_HEIGHT = 100
 LIFTER_CLEARANCE = 0.5
 # (quilt, its members by feature id, clearance, the members taken at their own size): the body
-# and the guide-block screw, the body's foot (T-block or slide block) and its screw.
-LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104], 0, [])]
+# and the guide-block screw, the body's foot (T-block or slide block), its screw and the body.
+LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104, 100], 0, [])]
 # The guide-block screw's size: the screw template's d0, which no lifter command writes.
 GUIDE_SCREW_M = 6
 

@@ -257,7 +257,8 @@ TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
 // On a pin-point base the sprue bushing ends at the runner, the runner stripper plate's lower
 // face: the template's bushing does on 350 x 400. The LKM bushing A 20 the command writes 60
 // long sits under the ring that holds its head down and reaches 5 past the runner: it keeps
-// the length as written and the check names where it ends.
+// the length as written and the check names where it ends, and the runner stripper plate the
+// build added, which keeps the bore of the template's bushing (16).
 TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
   testing_support::TempDir work;
   int status = 0;
@@ -271,8 +272,10 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 2u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
-  EXPECT_EQ(checks[1], std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
-                                                "T1_RUNNER_STR_PLATE's lower face at 50.5"})
+  EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue "
+                                                 "system's (SPRUE_BUSH_D 16, the sprue bushing's shank 20)",
+                                                 "T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
+                                                 "T1_RUNNER_STR_PLATE's lower face at 50.5"}))
       << output;
   EXPECT_NE(output.find("  d6 = 60\n", output.find("dimensions of T1_SPRUE_BUSH.PRT")), std::string::npos) << output;
 }

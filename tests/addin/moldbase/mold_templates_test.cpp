@@ -1135,7 +1135,8 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       const host::Model* core = At(top, {47});
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM1")->origin[2], -115);
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
-      EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -100);
+      // The lifter host's ADTM2, where lifters stand: the ejector plate's upper face.
+      EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -115);
       // The return springs stand compressed between the retainer plate and the B plate, the
       // second round the guide rod, which reaches down to the retainer plate and no further;
       // the limit pin on the retainer plate under it, as long as the space of 40 less the
