@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,7 +35,26 @@ inline std::string RunSession(const std::string& script, const TempDir& work, in
 }
 
 // Runs examples/NAME.tarnis; what the host printed. A script error fails the test.
+// Where the examples have run already (TARNIS_EXAMPLE_RUNS names the folder of that run, as
+// tests/apps/examples_change_no_tracked_file.sh leaves it), that session's output is read and
+// its working folder copied into `work`, as if it had run here.
 inline std::string RunExampleSession(const std::string& name, const TempDir& work) {
+  const char* runs = std::getenv("TARNIS_EXAMPLE_RUNS");
+  if (runs && *runs) {
+    const std::string run = std::string(runs) + "/" + name;
+    std::ifstream result(run + ".result");
+    int status = 1;
+    if (result >> status) {
+      std::ifstream printed(run + ".output");
+      std::stringstream output;
+      output << printed.rdbuf();
+      std::filesystem::copy(run, work.path(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      EXPECT_EQ(status, 0) << output.str();
+      return output.str();
+    }
+    ADD_FAILURE() << "the examples' run left no result for " << name << " in " << runs;
+  }
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + name + ".tarnis");
   std::stringstream script;
   script << in.rdbuf();

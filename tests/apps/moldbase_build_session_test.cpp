@@ -12,16 +12,16 @@
 
 namespace {
 
-struct Session {
+struct SessionRun {
   int status = 0;
   std::string output;
   bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
 };
 
-Session RunScript(const std::string& script, const testing_support::TempDir& work) {
+SessionRun RunScript(const std::string& script, const testing_support::TempDir& work) {
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  Session s;
+  SessionRun s;
   s.status = tarnis_host::SessionRunner(options, out).Run(script);
   s.output = out.str();
   return s;
@@ -56,7 +56,7 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   testing_support::TempDir work;
-  const Session s = RunScript(ExampleHalf(false), work);
+  const SessionRun s = RunScript(ExampleHalf(false), work);
   ASSERT_EQ(s.status, 0) << s.output;
   const char* const shown[] = {
       // The new project: what it saved, what failed, the stack, the formats.
@@ -113,7 +113,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
 
 TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   testing_support::TempDir work;
-  const Session s = RunScript(ExampleHalf(true), work);
+  const SessionRun s = RunScript(ExampleHalf(true), work);
   ASSERT_EQ(s.status, 0) << s.output;
   const char* const shown[] = {
       // Pictures of the hot-runner base and its STEP file.
@@ -158,7 +158,7 @@ TEST(MoldBaseBuildSession, TheComponentTreeShowsPlacesAndConstraints) {
         "constraints": [{"type": "mate_offset", "asm_ref": "TOP", "comp_ref": "BOTTOM", "offset": -2.5}]}}]})");
   work.WriteFile("sub.prt", R"({"format": "tarnis-model 1", "name": "sub", "type": "part"})");
   work.WriteFile("pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part"})");
-  const Session s = RunScript("start\nopen top.asm\ncomponents\ncomponents sub.asm\n", work);
+  const SessionRun s = RunScript("start\nopen top.asm\ncomponents\ncomponents sub.asm\n", work);
   ASSERT_EQ(s.status, 0) << s.output;
   EXPECT_TRUE(s.Printed("components of TOP.ASM:\n"
                         "  40 SUB.ASM  placed  at (0 0 10) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
@@ -187,7 +187,7 @@ TEST(MoldBaseBuildSession, TheStepsRefuseWhatTheyCannotTake) {
       {"start\nmoldbase-stack\n", "line 2"},
   };
   for (const Case& c : cases) {
-    const Session s = RunScript(c.script, work);
+    const SessionRun s = RunScript(c.script, work);
     EXPECT_EQ(s.status, 1) << c.script;
     EXPECT_TRUE(s.Printed(std::string("script error: ") + c.error)) << s.output;
   }
