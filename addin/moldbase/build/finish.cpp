@@ -1,6 +1,7 @@
 // The end of the build: the pillars, the mold-base assembly's place and parameter set, the
 // renames and saves of the project's top-level models and drawings, the display, and the
 // project settings the next command expects.
+#include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/project_params.h"
