@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "host/assembly.h"
+#include "host/designer.h"
+#include "host/journal.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -338,13 +340,15 @@ struct Entry {
 
 class Evaluator {
  public:
-  // Finds a name below `owner`; false with the reason.
-  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why) {
+  // Finds a name below `owner`; false with the reason (and `gone` set when its component path
+  // leads to no component of the assembly).
+  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr) {
     Model* model = owner;
     if (!name.path.empty()) {
       Model* end = nullptr;
       if (!FollowPath(ModelPath{owner, name.path}, &end) || !end) {
         *why = "no component path " + PathText(name.path) + " below " + owner->DisplayName() + " for " + name.Text();
+        if (gone) *gone = true;
         return false;
       }
       model = end;
@@ -680,8 +684,17 @@ bool ParseCached(const std::string& text, ParsedRelation* out, std::string* why)
   return true;
 }
 
-// Parses and finds the names of every relation of the tree; false with the failure of the
-// first that cannot be used.
+// Tells the journal, once a session for each relation, that a relation was left out.
+void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
+  static std::set<std::string> told;
+  constexpr size_t kTold = 10000;
+  if (told.size() >= kTold) told.clear();
+  if (!told.insert(model + "\n" + text).second) return;
+  TheJournal().Add(JournalKind::Note, "relation \"" + text + "\" of " + model + " left out: " + why);
+}
+
+// Parses and finds the names of every relation of the tree, leaving out those about a
+// component that is not there; false with the failure of the first that cannot be used.
 bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
   std::vector<Model*> models;
   std::set<const Model*> seen;
@@ -692,12 +705,20 @@ bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, Rel
       entry.model = model;
       entry.text = &text;
       std::string why;
+      bool gone = false;
       bool ok = ParseCached(text, &entry.parsed, &why) &&
-                evaluator->Find(model, entry.parsed.target, &entry.target, &why);
+                evaluator->Find(model, entry.parsed.target, &entry.target, &why, &gone);
       for (size_t i = 0; ok && i < entry.parsed.reads.size(); ++i) {
         Slot slot;
-        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why);
+        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why, &gone);
         entry.reads.push_back(slot);
+      }
+      if (!ok && gone) {
+        // A relation about a component the assembly no longer holds (an optional plate the
+        // build took away) is left out, as a CAD host flags such a relation and regenerates
+        // the rest; it applies again while the component is there.
+        NoteLeftOut(model->DisplayName(), text, why);
+        continue;
       }
       if (!ok) {
         if (failure) *failure = {model->DisplayName(), text, why};

@@ -159,10 +159,11 @@ TEST_F(WaterlineSteel, TheBPlateLosesTheChannelsVolume) {
 }
 
 // An ejector pin through the B plate, then a channel passing its hole 2 mm away on one side and
-// another 10 mm away on the other: the check says the first leaves too little steel (unless
-// its setting asks for less), not the second; the pin stands in its hole, not in steel.
+// another 10 mm away on the other (between the core screws' rows): the check says the first
+// leaves too little steel (unless its setting asks for less), not the second; the pin stands in
+// its hole, not in steel.
 TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
-  ASSERT_TRUE(PlaceEjector(60, 0));
+  ASSERT_TRUE(PlaceEjector(60, 55));
   // The cut takes the catalogue's clearances: down there, under the pin's fitted length, the
   // hole of its shank of 4 and AD 1 through the plate (its head, wider, far below in the
   // retainer plate).
