@@ -147,7 +147,7 @@ Journal ParseJournal(const std::string& text) {
   const std::vector<std::string> lines = SplitLines(text);
   if (lines.empty() || lines[0] != kJournalHeader) return journal;
   size_t i = 1;
-  if (i < lines.size() && lines[i].rfind("label ", 0) == 0) journal.label = lines[i++].substr(6);
+  if (i < lines.size() && lines[i].rfind("label ", 0) == 0) journal.label = OneLine(lines[i++].substr(6));
   std::vector<std::pair<std::string, std::string>> renames;
   for (; i < lines.size(); ++i) {
     if (lines[i] == "end" && i + 1 == lines.size()) {
