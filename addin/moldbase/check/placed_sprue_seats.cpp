@@ -16,6 +16,7 @@
 
 #include "common/parameters.h"
 #include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/record/record_numbers.h"
 
