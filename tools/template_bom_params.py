@@ -206,11 +206,11 @@ def pick_list_names():
     return [(cn, ENGLISH[cn]) for cn in out]
 
 
-def size_text(spec):
+def size_text(rule):
     """A size's relation expression."""
-    if isinstance(spec, dict):
-        return "if(%s, %s, %s)" % (spec["if"], size_text(spec["then"]), size_text(spec["else"]))
-    prefix, parts = spec
+    if isinstance(rule, dict):
+        return "if(%s, %s, %s)" % (rule["if"], size_text(rule["then"]), size_text(rule["else"]))
+    prefix, parts = rule
     text = ' + "x" + '.join("str(%s)" % p for p in parts)
     return ('"%s" + ' % prefix if prefix else "") + text
 
@@ -226,15 +226,15 @@ def short(number):
     return text.rstrip("0").rstrip(".")
 
 
-def size_value(spec, values):
-    if isinstance(spec, dict):
-        return size_value(spec["then"] if worked(spec["if"], values) else spec["else"], values)
-    prefix, parts = spec
+def size_value(rule, values):
+    if isinstance(rule, dict):
+        return size_value(rule["then"] if worked(rule["if"], values) else rule["else"], values)
+    prefix, parts = rule
     return prefix + "x".join(short(worked(p, values)) for p in parts)
 
 
-def choice_text(spec):
-    return 'if(%s, "%s", "%s")' % (spec["if"], spec["then"], spec["else"])
+def choice_text(rule):
+    return 'if(%s, "%s", "%s")' % (rule["if"], rule["then"], rule["else"])
 
 
 def role_of(m):
@@ -303,12 +303,12 @@ def apply(m, folder):
     put("SUPPLIER", supplier)
     put("BUY", buy)
     if m.name.lower() in SIZES:
-        spec = SIZES[m.name.lower()]
-        text = size_text(spec)
+        rule = SIZES[m.name.lower()]
+        text = size_text(rule)
         used = set(re.findall(r"\bd\d+\b", text))
         assert used <= set(values), "%s: its size reads %s, which it does not have" % (m.name, used - set(values))
         put("ORD_NUMBER", "")
-        have["ORD_NUMBER"]["value"] = size_value(spec, values)
+        have["ORD_NUMBER"]["value"] = size_value(rule, values)
         m.relations.append("ORD_NUMBER = " + text)
     if m.mass is None and buy != "no":
         assert not material or material in DENSITY, "%s: no density for its material %s" % (m.name, material)
