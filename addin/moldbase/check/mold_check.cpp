@@ -18,8 +18,6 @@ constexpr double kTol = kMoldCheckTolerance;
 
 bool Differ(double a, double b) { return std::fabs(a - b) > kTol; }
 
-std::string Range(double from, double to) { return FormatLength(from) + " .. " + FormatLength(to); }
-
 CString TemplateBase(PlateKind kind) {
   CString base = DescribePlate(kind).templateModel;
   return base.Left(base.ReverseFind('.'));
@@ -42,8 +40,8 @@ const ReadComponent* FindPlate(const ReadSubassembly& sub, const StackedPlate& p
 }
 
 std::string Footprint(const StackedPlate& p) {
-  return FormatLength(p.right - p.left) + " x " + FormatLength(p.back - p.front) + " at x " + Range(p.left, p.right) +
-         ", y " + Range(p.front, p.back);
+  return FormatLength(p.right - p.left) + " x " + FormatLength(p.back - p.front) + " at x " + FormatRange(p.left, p.right) +
+         ", y " + FormatRange(p.front, p.back);
 }
 
 // The findings on one plate against the record's.
@@ -53,8 +51,8 @@ void JudgePlate(const StackedPlate& built, const StackedPlate& record, std::vect
     findings->push_back(name + ": " + FormatLength(built.thickness) + " thick (the record: " +
                         FormatLength(record.thickness) + ")");
   if (Differ(built.bottom, record.bottom) || Differ(built.top, record.top))
-    findings->push_back(name + ": stands at " + Range(built.bottom, built.top) + " (the record: " +
-                        Range(record.bottom, record.top) + ")");
+    findings->push_back(name + ": stands at " + FormatRange(built.bottom, built.top) + " (the record: " +
+                        FormatRange(record.bottom, record.top) + ")");
   if (Differ(built.left, record.left) || Differ(built.right, record.right) || Differ(built.front, record.front) ||
       Differ(built.back, record.back))
     findings->push_back(name + ": footprint " + Footprint(built) + " (the record: " + Footprint(record) + ")");
@@ -137,79 +135,6 @@ std::vector<std::pair<size_t, size_t>> Neighbours(const std::vector<StackedPlate
   return pairs;
 }
 
-// An end of a part: whether it stands as the family says, and the finding when it does not.
-struct EndCheck {
-  const std::vector<StackedPlate>& plates;
-  const MoldBox& box;
-
-  const StackedPlate* Plate(PlateKind kind) const {
-    for (const StackedPlate& p : plates)
-      if (p.kind == kind) return &p;
-    return nullptr;
-  }
-  bool InPlan(const StackedPlate& p) const {
-    return box.min[0] >= p.left - kTol && box.max[0] <= p.right + kTol && box.min[1] >= p.front - kTol &&
-           box.max[1] <= p.back + kTol;
-  }
-  // Whether z lies in the plate with the part reaching into it (from below for an upper end).
-  static bool Within(const StackedPlate& p, double z, bool upper) {
-    return upper ? z > p.bottom + kTol && z <= p.top + kTol : z >= p.bottom - kTol && z < p.top - kTol;
-  }
-
-  // "" when the end stands right; else what is wrong with it.
-  std::string Judge(const PartEnd& end, bool upper) const {
-    const double z = upper ? box.max[2] : box.min[2];
-    std::vector<const StackedPlate*> candidates;
-    for (PlateKind kind : end.plates)
-      if (const StackedPlate* p = Plate(kind)) candidates.push_back(p);
-    std::vector<const StackedPlate*> outside;  // at the right height, the part outside the footprint
-    for (const StackedPlate* p : candidates) {
-      if (!Within(*p, z, upper)) continue;
-      if (InPlan(*p)) return "";
-      outside.push_back(p);
-    }
-    // Past the plates up to (down to) the face of another plate, within the footprint of the
-    // plate it stands over (under).
-    const StackedPlate* beyond = nullptr;
-    const StackedPlate* face = upper ? (end.upTo ? Plate(*end.upTo) : nullptr) : (end.downTo ? Plate(*end.downTo) : nullptr);
-    for (const StackedPlate* p : candidates)
-      if (!beyond || (upper ? p->top > beyond->top : p->bottom < beyond->bottom)) beyond = p;
-    if (face && beyond) {
-      const bool between = upper ? z >= beyond->top - kTol && z <= face->bottom + kTol
-                                 : z <= beyond->bottom + kTol && z >= face->top - kTol;
-      if (between) {
-        if (InPlan(*beyond)) return "";
-        outside.push_back(beyond);
-      }
-    }
-    // A face at the parting plane where the plates stand apart by the record's clearance.
-    if (end.parting && beyond) {
-      const bool gap = upper ? beyond->top <= kTol && z >= beyond->top - kTol && z <= kTol
-                             : beyond->bottom >= -kTol && z <= beyond->bottom + kTol && z >= -kTol;
-      if (gap) {
-        if (InPlan(*beyond)) return "";
-        outside.push_back(beyond);
-      }
-    }
-    const std::string which = upper ? "upper end" : "lower end";
-    if (!outside.empty()) {
-      std::string plates;
-      for (const StackedPlate* p : outside)
-        plates += (plates.empty() ? "" : " and ") + p->model.str() + " (x " + Range(p->left, p->right) + ", y " +
-                  Range(p->front, p->back) + ")";
-      return which + " outside the footprint of " + plates;
-    }
-    if (candidates.empty()) return which + " at " + FormatLength(z) + ": the record's stack has none of its plates";
-    std::string in;
-    for (const StackedPlate* p : candidates)
-      in += (in.empty() ? "" : " or ") + p->model.str() + " (" + Range(p->bottom, p->top) + ")";
-    if (face)
-      in += std::string(" or ") + (upper ? "up to " : "down to ") + face->model.str() + " (" +
-            FormatLength(upper ? face->bottom : face->top) + ")";
-    return which + " at " + FormatLength(z) + ", not in " + in;
-  }
-};
-
 void JudgePart(const PartCopy& part, const PartPlaces& places, const std::vector<StackedPlate>& plates,
                std::vector<std::string>* findings) {
   const std::string name = part.name.str();
@@ -227,27 +152,13 @@ void JudgePart(const PartCopy& part, const PartPlaces& places, const std::vector
   if (Differ(c.box.Size(2), part.written))
     findings->push_back(at + ": " + FormatLength(c.box.Size(2)) + " long (the record: " + FormatLength(part.written) +
                         ")");
-  const EndCheck check{plates, c.box};
   for (const bool upper : {false, true}) {
-    const std::string wrong = check.Judge(upper ? places.upper : places.lower, upper);
+    const std::string wrong = JudgePartEnd(plates, c.box, upper ? places.upper : places.lower, upper);
     if (!wrong.empty()) findings->push_back(at + ": " + wrong);
   }
 }
 
 }  // namespace
-
-std::string JudgePartEnd(const std::vector<StackedPlate>& plates, const MoldBox& box, const PartEnd& end, bool upper) {
-  return EndCheck{plates, box}.Judge(end, upper);
-}
-
-std::string FormatLength(double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(value) ? value : 0.0);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
 
 std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::vector<StackedPlate>& record,
                                        const ModelNameTableType& names, std::vector<std::string>* findings) {
@@ -264,7 +175,7 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
         // The plate assembly itself is missing: said once, below.
       } else if (!c) {
         findings->push_back(want.model.str() + ": not in " + sub.name.str() + " (the record: " +
-                            FormatLength(want.thickness) + " thick at " + Range(want.bottom, want.top) + ")");
+                            FormatLength(want.thickness) + " thick at " + FormatRange(want.bottom, want.top) + ")");
       } else {
         findings->push_back(c->model.str() + ": has no outline");
       }
@@ -305,7 +216,7 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
       if (!built[i].built || !built[j].built || neighbours.count({i, j}) || !Overlap(built[i], built[j], low, high))
         continue;
       findings->push_back(built[i].model.str() + " overlaps " + built[j].model.str() + " in x " +
-                          Range(low[0], high[0]) + ", y " + Range(low[1], high[1]) + ", z " + Range(low[2], high[2]) +
+                          FormatRange(low[0], high[0]) + ", y " + FormatRange(low[1], high[1]) + ", z " + FormatRange(low[2], high[2]) +
                           " (the record: apart)");
     }
   // The total height.

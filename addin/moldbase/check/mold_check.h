@@ -29,12 +29,10 @@
 
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/mold_reading.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 
 struct ComponentCatalogueDataType;
-
-// The tolerance of every comparison, millimetres.
-constexpr double kMoldCheckTolerance = 0.01;
 
 // The stack as built: each plate of the record's stack where the model holds it (its model's
 // name, thickness, place and footprint read from its outline; the record's values and
@@ -48,13 +46,3 @@ std::vector<StackedPlate> CompareStack(const MoldReading& reading, const std::ve
 std::vector<std::string> CheckMold(const MoldReading& reading, const MoldBaseRecordType& record,
                                    const MoldBaseBuildInput& input, const ComponentCatalogueDataType& catalogue,
                                    const MoldCheckSettings& settings = {});
-
-struct PartEnd;
-
-// "" when one end of a part with this outline (its lower face, or its upper face when
-// `upper`) stands where `end` says among the plates as they stand; else what is wrong with it
-// ("upper end at 12, not in T1_A_PLATE (0 .. 50)").
-std::string JudgePartEnd(const std::vector<StackedPlate>& plates, const MoldBox& box, const PartEnd& end, bool upper);
-
-// A length as the findings write it: at most two decimals, no trailing zeros ("50", "-62.5").
-std::string FormatLength(double value);

@@ -3,7 +3,7 @@
 // into the open: it lies in no plate or part other than the one it is screwed into.
 #include <algorithm>
 
-#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
 

@@ -15,7 +15,7 @@
 #include "common/parameters.h"
 #include "common/wide_text.h"
 #include "common/visits.h"
-#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/part_families.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
@@ -172,34 +172,6 @@ void CheckPartsInTheirHoles(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("parts in their holes", CheckPartsInTheirHoles);
-
-// The features of a waterline's group: its channel, step, seat and O-ring groove.
-bool IsWaterlineFeature(ProSolid part, int id) {
-  ProFeature feature;
-  ProName name;
-  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
-    return false;
-  const std::wstring text(name);
-  return text == L"WATERLINE" || text.rfind(L"WL_", 0) == 0;
-}
-
-std::string FeatureName(ProSolid part, int id) {
-  ProFeature feature;
-  ProName name;
-  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
-    return "feature " + std::to_string(id);
-  return "feature " + std::to_string(id) + " (" + FromWide(name) + ")";
-}
-
-std::vector<int> FeatureIds(ProSolid part) {
-  std::vector<int> ids;
-  auto action = [](ProFeature* feature, ProError, ProAppData data) -> ProError {
-    static_cast<std::vector<int>*>(data)->push_back(feature->id);
-    return PRO_TK_NO_ERROR;
-  };
-  ProSolidFeatVisit(part, action, nullptr, &ids);
-  return ids;
-}
 
 void CheckWaterlineSteel(const PlacedCheck& check) {
   const double least = check.settings.waterlineSteel;

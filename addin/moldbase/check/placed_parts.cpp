@@ -8,7 +8,7 @@
 
 #include "common/dimensions.h"
 #include "common/parameters.h"
-#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 
 namespace {
 

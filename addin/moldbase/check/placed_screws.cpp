@@ -17,7 +17,7 @@
 
 #include "common/current_model.h"
 #include "common/screw_data.h"
-#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/part_families.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"

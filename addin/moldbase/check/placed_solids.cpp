@@ -1,8 +1,10 @@
 #include "moldbase/check/placed_solids.h"
 
 #include <cmath>
+#include <string>
 
-#include "moldbase/check/mold_check.h"
+#include "common/wide_text.h"
+#include "moldbase/check/part_ends.h"
 
 bool Holds(const MoldSolid& solid, const double point[3]) {
   for (int i = 0; i < 3; ++i)
@@ -97,4 +99,31 @@ double ScrewHeadHeight(const PlacedComponent& part) {
   if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;
   if (PlacedCheck::Dim(part, "d17", &value) && PlacedCheck::Dim(part, "d0", &value)) return value;
   return -1;
+}
+
+bool IsWaterlineFeature(ProSolid part, int id) {
+  ProFeature feature;
+  ProName name;
+  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
+    return false;
+  const std::wstring text(name);
+  return text == L"WATERLINE" || text.rfind(L"WL_", 0) == 0;
+}
+
+std::string FeatureName(ProSolid part, int id) {
+  ProFeature feature;
+  ProName name;
+  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR || ProModelitemNameGet(&feature, name) != PRO_TK_NO_ERROR)
+    return "feature " + std::to_string(id);
+  return "feature " + std::to_string(id) + " (" + FromWide(name) + ")";
+}
+
+std::vector<int> FeatureIds(ProSolid part) {
+  std::vector<int> ids;
+  auto action = [](ProFeature* feature, ProError, ProAppData data) -> ProError {
+    static_cast<std::vector<int>*>(data)->push_back(feature->id);
+    return PRO_TK_NO_ERROR;
+  };
+  ProSolidFeatVisit(part, action, nullptr, &ids);
+  return ids;
 }

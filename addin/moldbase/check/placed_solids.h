@@ -58,3 +58,10 @@ bool IsScrew(const PlacedComponent& part);
 // The height of a screw's head from its outer end to the face under it: the cap screw's d0,
 // the countersunk screw's d2; -1 for a screw part whose frame is not at its head's outer end.
 double ScrewHeadHeight(const PlacedComponent& part);
+
+// The ids of a part's features, in its order.
+std::vector<int> FeatureIds(ProSolid part);
+// "feature 14 (POCKET)": a feature of a part as findings name it.
+std::string FeatureName(ProSolid part, int id);
+// Whether a feature belongs to a waterline's group: its channel, step, seat or O-ring groove.
+bool IsWaterlineFeature(ProSolid part, int id);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "moldbase/check/mold_check.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
 
