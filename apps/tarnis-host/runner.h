@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/model.h"
 #include "host/script.h"
@@ -98,6 +99,24 @@ class SessionRunner {
     std::string last_dialog;  // the last "[dialog] closed ..." entry
   };
   CommandTrace last_command_;
+  // What the last `check-mold` and the last `clashes` found, for the expectations after them
+  // (`expect consistent`, `expect no clashes`, `expect finding TEXT because REASON`).
+  struct CheckFindings {
+    bool ran = false;
+    int line = 0;
+    std::vector<std::string> findings;
+    std::vector<bool> declared;  // one a finding: an `expect finding` since names it
+    void Start(int at) {
+      ran = true;
+      line = at;
+      findings.clear();
+      declared.clear();
+    }
+  };
+  CheckFindings check_mold_, clashes_;
+  CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
+  // The expectations on what a check found: false with the reason when they do not hold.
+  bool ExpectOfCheck(const host::Step& step, std::string* error);
 };
 
 }  // namespace tarnis_host

@@ -36,7 +36,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"regenerate", {K::Command, 0, 1}},
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
-      {"expect", {K::Command, 2, 3}},
+      {"expect", {K::Command, 1, 4}},
       {"clashes", {K::Command, 1, 2}},
       {"picture", {K::Command, 2, 6}},
       {"drawing", {K::Command, 2, 2}},
@@ -66,7 +66,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"record", {K::Dialog, 0, 400}},
       {"moldbase-build", {K::Command, 1, 1}},
       {"moldbase-stack", {K::Command, 1, 1}},
-      {"check-mold", {K::Command, 1, 3}},
+      {"check-mold", {K::Command, 1, 5}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},
