@@ -2035,6 +2035,8 @@ def cavity_asm(customer):
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
     m.relations.append("d1:102 = d5:43:100")
+    # Its sides follow the top clamp plate's (component 51 of the cavity plates).
+    m.relations += ["d2:102 = d14:41:51", "d3:102 = d15:41:51", "d4:102 = d11:41:51", "d5:102 = d16:41:51"]
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     if customer != "QMV":
@@ -2663,9 +2665,11 @@ def insulated_plate():
     """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
     which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
     stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
-    the ring's)."""
+    the ring's). Its sides d2 (+x), d3 (-x), d4 (-y) and d5 (+y) stand where the cavity's
+    relations put the top clamp plate's, so that it covers that plate on every size."""
     m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
-                    [("d0", 6), ("d1", LOCATING_RING["diameter"])], body="PLATE")
+                    [("d0", 6), ("d1", LOCATING_RING["diameter"]), ("d2", W / 2 + CLAMP, "+x"),
+                     ("d3", W / 2 + CLAMP, "-x"), ("d4", L / 2, "-y"), ("d5", L / 2, "+y")], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
     return m
@@ -4407,20 +4411,23 @@ def drawing_templates():
 # parting gave (cavity insert and sub-insert, core insert, slider and lifter heads, named with
 # the prefix and their kind so that the insert keywords find them), the parting quilts it owns
 # itself (PARTING_SURF_1, PARTING_SURF_2 and SHUTOFF_SURF) and a coordinate system SPLIT_CSYS
-# for the placement by coordinate system. The core insert owns a quilt of its own (CORE_SURF);
-# the cavity insert a coordinate system TURNED_CSYS turned 90 degrees about z, and a mass
-# from its material (the others leave it to the host's default density).
+# for the placement by coordinate system, at the mold's centre on the parting plane (the
+# split's frame is the mold's, so that an insert placed by it lands in its pocket). The core
+# insert owns a quilt of its own (CORE_SURF) and the pocket the lifter head stands in; the
+# cavity insert a coordinate system TURNED_CSYS turned 90 degrees about z, the pocket the
+# sub-insert stands in and the bore of the sample's sprue bushing, and a mass from its
+# material (the others leave it to the host's default density).
 # ---------------------------------------------------------------------------
 
 
 def example_split():
     asm = assembly("demo_split", "Mold_Split")
-    asm.csys("SPLIT_CSYS", (0, 0, 40))
+    asm.csys("SPLIT_CSYS", (0, 0, 0))
     for name in ("PARTING_SURF_1", "PARTING_SURF_2", "SHUTOFF_SURF"):
         asm.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
     parts = [("demo_cav_insert", "Cavity_Insert", (-80, -100, 0), (80, 100, 30)),
              ("demo_cav_sub", "Cavity_Insert", (20, -20, 0), (60, 20, 12)),
-             ("demo_core_insert", "Core_Insert", (-80, -100, -40), (80, 100, 0)),
+             ("demo_core_insert", "Core_Insert", (-80, -100, -30), (80, 100, 0)),
              ("demo_slider_head", "Slider_Insert", (80, -20, -10), (110, 20, 20)),
              ("demo_lifter_head", "Lifter_Insert", (20, -30, -25), (35, -15, 0))]
     models = [asm]
@@ -4434,6 +4441,17 @@ def example_split():
                                                   "x": [0, 1, 0], "y": [-1, 0, 0]}])
     cavity.mass = {"density": 7.85e-06}
     core.feature("datum_quilt", "CORE_SURF", items=[{"type": "quilt", "name": "CORE_SURF"}])
+
+    def pocket(m, name, lo, hi, from_top):
+        """A pocket round the box of the insert standing in it, from the insert's face."""
+        m.feature("cut", name)["solid"] = {
+            "kind": "pocket", "origin": [(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, hi[2] if from_top else lo[2]],
+            "z": [0, 0, -1 if from_top else 1], "width": hi[0] - lo[0], "length": hi[1] - lo[1],
+            "depth": hi[2] - lo[2]}
+    pocket(cavity, "SUB_POCKET", parts[1][2], parts[1][3], False)
+    pocket(core, "LIFTER_POCKET", parts[4][2], parts[4][3], True)
+    cavity.feature("hole", "SPRUE_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 30]], "direction": [0, 0, -1],
+                                                      "diameter": SPRUE_BUSH["shank"]}
     mfg = Model("demo_split", "manufacturing", None)
     mfg.shows = ["demo_split.asm"]
     return [mfg] + models

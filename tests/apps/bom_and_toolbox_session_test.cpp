@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/example_session.h"
 
@@ -39,6 +40,11 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   EXPECT_NE(list.find("DEMO_SCREW_SPRUE"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_TOP_PLATE"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_CAV_COOL_CURVE"), std::string::npos);
+  // The inserts sorted into the mold stand in their pockets: the core insert placed by the
+  // split's coordinate system on the parting plane, in the B plate's pocket clear of the space
+  // blocks and springs; the sub-insert, the lifter head and the sprue bushing in the inserts'
+  // own pockets and bore.
+  EXPECT_EQ(testing_support::ClashPairs(output, "DEMO.ASM"), std::vector<std::string>{}) << output;
 }
 
 }  // namespace
