@@ -2035,8 +2035,8 @@ def cavity_asm(customer):
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
     m.relations.append("d1:102 = d5:43:100")
-    # Its sides follow the top clamp plate's (component 51 of the cavity plates).
-    m.relations += ["d2:102 = d14:41:51", "d3:102 = d15:41:51", "d4:102 = d11:41:51", "d5:102 = d16:41:51"]
+    # Its width and length follow the A plate's (component 50 of the cavity plates).
+    m.relations += ["d2:102 = d14:41:50", "d4:102 = d11:41:50"]
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     if customer != "QMV":
@@ -2665,11 +2665,11 @@ def insulated_plate():
     """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
     which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
     stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
-    the ring's). Its sides d2 (+x), d3 (-x), d4 (-y) and d5 (+y) stand where the cavity's
-    relations put the top clamp plate's, so that it covers that plate on every size."""
-    m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0), (W / 2 + CLAMP, L / 2, 6),
-                    [("d0", 6), ("d1", LOCATING_RING["diameter"]), ("d2", W / 2 + CLAMP, "+x"),
-                     ("d3", W / 2 + CLAMP, "-x"), ("d4", L / 2, "-y"), ("d5", L / 2, "+y")], body="PLATE")
+    the ring's). Its width d2 and length d4, centred, are the plates' (the cavity's relations
+    keep them the A plate's, a plate every base has), so that it stays within the mold's
+    outline on every size, between the top clamp plate's clamp edges where it has them."""
+    m = simple_part("insulated_plt", "Insulated_Plate", (-W / 2, -L / 2, 0), (W / 2, L / 2, 6),
+                    [("d0", 6), ("d1", LOCATING_RING["diameter"]), ("d2", W, "x"), ("d4", L, "y")], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
     return m

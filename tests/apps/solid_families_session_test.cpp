@@ -34,11 +34,11 @@ std::string Holding(const std::vector<std::string>& lines, const std::string& te
 // On the large gate's base of 150 x 150 the dialog's own pocket (160 x 200, the Part's
 // default) stays as the designer leaves it, and the check names it in both plates; the
 // pocket the designer types to fit (80 x 80) leaves each plate its walls. The insulating
-// plate covers the top clamp plate of that size.
+// plate is as large as the plates of that size.
 TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneTypedToFitDoesNot) {
   testing_support::TempDir work;
   const std::string output = Session(SampleBase("150", "150") +
-                                         "check-mold t1\nrun MoldBaseDF\nclick 2034\nset 3120 40\nset 3121 40\n"
+                                         "check-mold t1\ndimensions t1_insulated_plt\nrun MoldBaseDF\nclick 2034\nset 3120 40\nset 3121 40\n"
                                          "set 3122 40\nset 3123 40\nclick IDOK\nclick IDOK\ncheck-mold t1 wall 8\n"
                                          "check-mold t1 wall 36\n",
                                      work);
@@ -51,6 +51,7 @@ TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneType
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n")
       << output;
   EXPECT_EQ(Holding(checks[0], "INSULATED"), "") << output;
+  EXPECT_NE(output.find("  d2 = 150\n  d4 = 150\n"), std::string::npos) << output;
   EXPECT_EQ(Holding(checks[1], "(POCKET)"), "") << output;
   // The pocket typed leaves 35 mm to each side and 30 under it in the B plate (the A plate's
   // opens into the sprue's bore): a least wall of 36 finds them thin.
