@@ -1969,6 +1969,19 @@ def locating_ring():
     return m
 
 
+def sprue_profile():
+    """The sprue bushing's sprue as a profile turned about its axis, [radius, along z] from the
+    head's face (z 0) down: the seat's sphere of radius d9 whose lowest point lies d8 under the
+    face, met at the seat's bottom by the channel of the orifice d12, which widens by d13
+    degrees a side to its end a millimetre below the bushing's (d6)."""
+    def seat(k):  # the sphere's radius at a quarter k of the seat's depth from its bottom
+        return "sqrt(max(d8 * %g * (2 * d9 - d8 * %g), 0))" % (k / 4, k / 4)
+    orifice = "d12 / 2"
+    return [[0, 1], [seat(4), 1], [seat(4), 0], ["max(%s, %s)" % (seat(3), orifice), "-d8 / 4"],
+            ["max(%s, %s)" % (seat(2), orifice), "-d8 / 2"], ["max(%s, %s)" % (seat(1), orifice), "-3 * d8 / 4"],
+            [orifice, "-d8"], ["%s + (d6 + 1 - d8) * tan(d13)" % orifice, "-d6 - 1"], [0, "-d6 - 1"]]
+
+
 def sprue_bush():
     m = part("sprue_bush", "Sprue_Bush")
     m.param("TYPE", "A").param("STANDARD", "LKM")
@@ -1984,6 +1997,12 @@ def sprue_bush():
     m.feature("protrusion", "FLANGE")["solid"] = {
         "kind": "cylinder", "when": "d16 > d5 & d17 > 0", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d16",
         "length": "min(d17, d7)"}
+    # The sprue along its axis: the nozzle's spherical seat of radius SR (d9) sunk T (d8) into
+    # the head's face, then the channel from the orifice d1 (d12) at the seat's bottom widening
+    # by the taper's half angle (d13, half of A) down through the bushing's end, so that a
+    # bushing of another row of the catalogue has its own sprue. The seat is drawn through
+    # points of its sphere (the solids have no sphere).
+    m.feature("cut", "SPRUE")["solid"] = {"kind": "quilt_cut", "profile": sprue_profile()}
     # Its screws' counterbored holes through its head, p34 of them on the pitch circle (d23
     # out) from +y, d25 the screw.
     m.feature("hole", "SCREW_HOLES")["solid"] = {
@@ -1994,7 +2013,7 @@ def sprue_bush():
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
             ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
             ("d7", b["head_height"], "BUSH"),
-            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
             ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
             ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
             ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])

@@ -15,6 +15,7 @@
 
 #include "host/geometry.h"
 #include "host/regeneration.h"
+#include "host/solids.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
@@ -26,6 +27,7 @@
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "slider/slider_params.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
@@ -1235,6 +1237,38 @@ TEST_F(MoldTemplates, EyeboltAndSupportPillarCatalogues) {
   const auto pillars = win32::ListFolder(testing_support::InstallDir() + "/component_info/support_pillar", "*.txt");
   EXPECT_GE(pillars.size(), 3u);
   for (const auto& p : pillars) EXPECT_GT(std::atof(p.name.c_str()), 0.0) << p.name;
+}
+
+// The sprue bushing carries its sprue: the nozzle's spherical seat in the head's face and the
+// tapered channel from the orifice down through its end, shaped by the dimensions the sprue
+// bushing command writes (SR d9, T d8, orifice d12, half the taper's angle d13, L d6).
+TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandWrites) {
+  host::Model* bush = Retrieve("mold_model/common", "sprue_bush.prt", host::ModelType::Part);
+  ASSERT_NE(bush, nullptr);
+  // The steel within a cylinder on the axis from `top` down to `bottom` (z in the part's frame).
+  auto steel = [bush](double diameter, double top, double bottom) {
+    const solid::Placed cylinder{solid::MakeCylinder({0, 0, bottom}, {0, 0, 1}, diameter, top - bottom), {}};
+    return solid::CommonVolume(cylinder, solid::Placed{host::SolidOfPart(bush).shape, {}}).volume;
+  };
+  auto set = [bush](const char* symbol, double value) {
+    host::Dimension* d = bush->FindDimensionBySymbol(symbol);
+    ASSERT_NE(d, nullptr) << symbol;
+    d->value = value;
+  };
+  const double length = bush->FindDimensionBySymbol("d6")->value;
+  // The channel of the orifice (3.5) runs the whole length; the seat (SR 12, 5 deep) opens
+  // 19.5 across the face and takes no steel within it above its bottom's sphere.
+  EXPECT_LT(steel(3.4, -5, -length), solid::kClashVolume);
+  EXPECT_GT(steel(5, -6, -10), 1.0);
+  EXPECT_LT(steel(19, 0, -0.2), solid::kClashVolume);
+  EXPECT_GT(steel(21, 0, -0.2), 1.0);
+  // Another row of the catalogue: an orifice of 6 and a flatter seat widen the sprue.
+  set("d12", 6);
+  set("d9", 20);
+  host::RegenerateSolid(bush);
+  EXPECT_LT(steel(5.9, -5, -length), solid::kClashVolume);
+  EXPECT_LT(steel(25.5, 0, -0.2), solid::kClashVolume);
+  EXPECT_GT(steel(30, 0, -0.2), 1.0);
 }
 
 }  // namespace
