@@ -18,7 +18,7 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
        {"  2604 = A Plate\n", "  2605 = 250x300x50\n", "[message] BOM参数已经保存",
         "  9 DEMO_CAV_INSERT.PRT  placed", "      csys ASM_DEF_CSYS / CSYS_COPY",
         "[message] CORE_SURF 不是装配本身的面组", "[window] highlighted quilt PARTING_SURF_2 of DEMO_SPLIT.ASM in colour 5",
-        "  21 datum_quilt QUILT_COPY",
+        "  22 datum_quilt QUILT_COPY",
         "[model] created drawing DEMO_CAV_INSERT.DRW of DEMO_CAV_INSERT.PRT from template a3.drw.2",
         "[model] saved DEMO_CAV_INSERT.DRW", "  2045 = 9\n"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;

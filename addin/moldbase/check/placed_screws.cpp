@@ -365,7 +365,13 @@ void CheckScrewHoles(const PlacedCheck& check) {
         solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
     }
   for (const PlacedComponent& c : reading.placed) {
-    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece")) continue;
+    // The insulating plate lies round the locating ring, whose screws pass through the ring's
+    // hole in it: on a small base its box is smaller than the ring's, and as the smallest box
+    // round the place under a ring screw's head it would be taken for the part the screw
+    // fastens.
+    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece") ||
+        DescribedAs(c, "Insulated_Plate"))
+      continue;
     if (!IsFastener(c))
       solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
   }
