@@ -1,13 +1,16 @@
 // The example session of the mold-base build (its mold checks and the hot runner's clash
-// check find nothing), and the development step and the component tree of the command-line host, run with the built module on the shipped installation
+// check find only what the example declares), and the development step and the component tree of the command-line host, run with the built module on the shipped installation
 // folder (which they only read).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runner.h"
+#include "example_session.h"
+#include "placed_findings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -132,13 +135,18 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
-  // The hot runner's mold check, and its clash check: every part of its mold base stands in
+  // The hot runner's mold check, and its clash check of the whole mold: every part stands in
   // its holes; the cavity screws pass from the top clamp plate through the hot-runner plate and
   // the spacer plate into the A plate's tapped holes (the check measures the steel round each).
-  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\nclashes of HOT_MOLDBASE.ASM ("), 1u) << s.output;
-  const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
-  ASSERT_NE(clashes, std::string::npos) << s.output;
-  EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;
+  // What the example declares stays: the return pins' springs past the plates' side, the
+  // hot-runner guide pins short of their bushes, the sprue bushing in the hot-runner plate.
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(s.output);
+  ASSERT_FALSE(checks.empty()) << s.output;
+  for (const std::string& line : checks.back())
+    EXPECT_TRUE(line.rfind("HOT_SPRING_RT1 at", 0) == 0 || line.rfind("HOT_GUIDE_PIN_HR (component", 0) == 0)
+        << line;
+  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT"}), std::vector<std::string>{})
+      << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
             std::string::npos);
 }

@@ -8,7 +8,9 @@
 //     blind cut from one face a floor to the other: each at least the least wall of the
 //     check's settings (5 mm unless the step gives another).
 // A cut that opens in a side of the plate on purpose (a pry slot, a clamp edge) reaches that
-// side alone and leaves no wall there to judge.
+// side alone and leaves no wall there to judge. The cuts a placed part makes with its quilt
+// (an ejector's, a lifter's, a slider's seat) follow that part: its walls and floor are judged
+// with the part, here only whether it runs out of the plate.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -44,7 +46,8 @@ bool FloorOfSteel(const ReadComponent& plate, const MoldBox& cut, bool fromTop, 
   return volume > 0.9 * M_PI * diameter * diameter / 4 * length;
 }
 
-void JudgeCut(const PlacedCheck& check, const std::string& named, const MoldBox& cut, const ReadComponent& steel) {
+void JudgeCut(const PlacedCheck& check, const std::string& named, const MoldBox& cut, const ReadComponent& steel,
+              bool ownCut) {
   const MoldBox& plate = steel.box;
   const double least = check.settings.wallSteel;
   // To both sides (or past them) along one axis, and along the other to both sides or to
@@ -56,6 +59,7 @@ void JudgeCut(const PlacedCheck& check, const std::string& named, const MoldBox&
     check.Add(named + " " + Plan(cut) + " runs out of its plate (" + Plan(plate) + ")");
     return;
   }
+  if (!ownCut) return;
   const bool inside = cut.min[0] > plate.min[0] + kTol && cut.max[0] < plate.max[0] - kTol &&
                       cut.min[1] > plate.min[1] + kTol && cut.max[1] < plate.max[1] - kTol;
   if (inside) {
@@ -97,7 +101,9 @@ void CheckPlateCuts(const PlacedCheck& check) {
           cut.min[i] = std::min(outline[0][i], outline[1][i]);
           cut.max[i] = std::max(outline[0][i], outline[1][i]);
         }
-        JudgeCut(check, c.model.str() + ": " + FeatureName(part, id), cut, c);
+        const std::string name = FeatureName(part, id);
+        const bool quilt = name.find("QUILT_CUT)") != std::string::npos;
+        JudgeCut(check, c.model.str() + ": " + name, cut, c, !quilt);
       }
     }
 }
