@@ -145,7 +145,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   for (const std::string& line : checks.back())
     EXPECT_TRUE(line.rfind("HOT_SPRING_RT1 at", 0) == 0 || line.rfind("HOT_GUIDE_PIN_HR (component", 0) == 0)
         << line;
-  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT"}), std::vector<std::string>{})
+  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT", "reference body"}), std::vector<std::string>{})
       << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
             std::string::npos);

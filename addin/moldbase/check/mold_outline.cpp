@@ -6,8 +6,8 @@
 // crosses a side along its own axis is screwed into that side on purpose (a waterline's
 // nipple, a side screw; an eyebolt, whose model stands along its own x), one wholly outside
 // is mounted on the mold's side (a safety strap, a cylinder's bracket), and a latch lock's
-// parts are let into the plates' side (the latch locks' check judges where they stand): none
-// of these is a finding.
+// parts and an interlock's halves are let into the plates' side (the checks of latch locks
+// and interlocks judge where they stand): none of these is a finding.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -33,8 +33,9 @@ bool ReferenceBody(ProMdl handle) {
   return marked.CompareNoCase("YES") == 0 || marked.CompareNoCase("TRUE") == 0;
 }
 
-bool LatchPart(const PlacedComponent& c) {
-  for (const char* kind : {"Latch_Housing", "Housing_Cover", "Latch_Bar", "Latch_Block", "Slide_Latch"})
+bool SideMounted(const PlacedComponent& c) {
+  for (const char* kind :
+       {"Latch_Housing", "Housing_Cover", "Latch_Bar", "Latch_Block", "Slide_Latch", "Interlock", "Parting_Lock"})
     if (DescribedAs(c, kind)) return true;
   return false;
 }
@@ -84,7 +85,7 @@ void CheckMoldOutline(const PlacedCheck& check) {
     }
   for (const PlacedComponent& c : check.reading.placed) {
     if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || ReferenceBody(c.handle) ||
-        DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece") || LatchPart(c))
+        DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece") || SideMounted(c))
       continue;
     JudgePart(check, PlacedCheck::At(c), c.box, AlongAxis(DescribedAs(c, "Eyebolt") ? c.x : c.z), footprint);
   }
