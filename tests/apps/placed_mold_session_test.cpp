@@ -6,9 +6,6 @@
 // mold base: every finding left is the base's own, none is on a placed part.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -216,18 +213,10 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
     const std::string base = std::string(b.supplier) + " " + b.width + " x " + b.length;
     testing_support::TempDir work;
     int status = 0;
-    // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
-    // plates no wall: 35 mm of steel to each side.
-    std::string script = testing_support::SampleBase(b.width, b.length, "", b.supplier);
-    const double x = std::min(80.0, std::atof(b.width) / 2 - 35), y = std::min(100.0, std::atof(b.length) / 2 - 35);
-    if (x < 80 || y < 100) {
-      char pocket[160];
-      std::snprintf(pocket, sizeof pocket, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n",
-                    x, x, y, y);
-      script.insert(script.rfind("click IDOK\n"), pocket);
-    }
     const std::string output = testing_support::RunSession(
-        script + "components t1\ncomponents t1_safety_strap\ncheck-mold t1\nclashes t1\n", work, &status);
+        testing_support::SampleBase(b.width, b.length, "", b.supplier) +
+            "components t1\ncomponents t1_safety_strap\ncheck-mold t1\nclashes t1\n",
+        work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
     for (const char* feature : {"(PRY_SLOT_", "(STRAP_SCREW_"})
       EXPECT_EQ(output.find(feature), std::string::npos) << base << ": " << feature << "\n" << output;

@@ -37,7 +37,8 @@ std::string Holding(const std::vector<std::string>& lines, const std::string& te
 // plate is as large as the plates of that size.
 TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneTypedToFitDoesNot) {
   testing_support::TempDir work;
-  const std::string output = Session(SampleBase("150", "150") +
+  const std::string output = Session(SampleBase() +
+                                         "run MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"
                                          "check-mold t1\ndimensions t1_insulated_plt\nrun MoldBaseDF\nclick 2034\nset 3120 40\nset 3121 40\n"
                                          "set 3122 40\nset 3123 40\nclick IDOK\nclick IDOK\ncheck-mold t1 wall 8\n"
                                          "check-mold t1 wall 36\n",
