@@ -21,18 +21,6 @@ namespace {
 
 constexpr double kTol = kMoldCheckTolerance;
 
-// A model as the families' readers of values take it.
-PlacedComponent AsPart(ProMdl handle) {
-  PlacedComponent part;
-  part.handle = handle;
-  return part;
-}
-
-bool ReferenceBody(ProMdl handle) {
-  const CString marked = PlacedCheck::Param(AsPart(handle), "REFERENCE_BODY");
-  return marked.CompareNoCase("YES") == 0 || marked.CompareNoCase("TRUE") == 0;
-}
-
 bool SideMounted(const PlacedComponent& c) {
   for (const char* kind :
        {"Latch_Housing", "Housing_Cover", "Latch_Bar", "Latch_Block", "Slide_Latch", "Interlock", "Parting_Lock"})
@@ -76,16 +64,15 @@ void CheckMoldOutline(const PlacedCheck& check) {
   if (!any) return;
   for (const ReadSubassembly* sub : {&check.reading.cavityParts, &check.reading.coreParts})
     for (const ReadComponent& c : sub->components) {
-      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || ReferenceBody(c.handle)) continue;
-      const std::string named = c.model.str() + " (component " + std::to_string(c.id) + " of " + sub->name.str() +
-                                ") at (" + FormatLength(c.box.Middle(0)) + ", " + FormatLength(c.box.Middle(1)) + ")";
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle)) continue;
+      PlacedComponent part;
+      part.handle = c.handle;
       // An eyebolt stands along its model's x axis: the placement's first row.
-      const bool eyebolt = PlacedCheck::Param(AsPart(c.handle), "DESCRIPTION").CompareNoCase("Eyebolt") == 0;
-      JudgePart(check, named, c.box, AlongAxis(eyebolt ? c.placement[0] : c.axis), footprint);
+      JudgePart(check, StandardPartName(*sub, c), c.box, AlongAxis(DescribedAs(part, "Eyebolt") ? c.placement[0] : c.axis),
+                footprint);
     }
   for (const PlacedComponent& c : check.reading.placed) {
-    if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || ReferenceBody(c.handle) ||
-        DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece") || SideMounted(c))
+    if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle) || SideMounted(c))
       continue;
     JudgePart(check, PlacedCheck::At(c), c.box, AlongAxis(DescribedAs(c, "Eyebolt") ? c.x : c.z), footprint);
   }

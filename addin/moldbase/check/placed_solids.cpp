@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/current_model.h"
 #include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 
@@ -126,4 +127,56 @@ std::vector<int> FeatureIds(ProSolid part) {
   };
   ProSolidFeatVisit(part, action, nullptr, &ids);
   return ids;
+}
+
+namespace {
+
+PlacedComponent ModelAsPart(ProMdl handle) {
+  PlacedComponent part;
+  part.handle = handle;
+  return part;
+}
+
+}  // namespace
+
+bool IsReferenceBody(ProMdl model) {
+  const PlacedComponent part = ModelAsPart(model);
+  const CString marked = PlacedCheck::Param(part, "REFERENCE_BODY");
+  return marked.CompareNoCase("YES") == 0 || marked.CompareNoCase("TRUE") == 0 ||
+         DescribedAs(part, "InjectorMachine") || DescribedAs(part, "Workpiece");
+}
+
+std::string StandardPartName(const ReadSubassembly& sub, const ReadComponent& c) {
+  return c.model.str() + " (component " + std::to_string(c.id) + " of " + sub.name.str() + ") at (" +
+         FormatLength(c.box.Middle(0)) + ", " + FormatLength(c.box.Middle(1)) + ")";
+}
+
+std::vector<SteelPart> SteelParts(const PlacedCheck& check) {
+  std::vector<SteelPart> parts;
+  const MoldReading& r = check.reading;
+  for (const ReadSubassembly* sub : {&r.cavityPlates, &r.corePlates, &r.cavityParts, &r.coreParts}) {
+    const bool plates = sub == &r.cavityPlates || sub == &r.corePlates;
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle)) continue;
+      SteelPart p;
+      p.name = plates ? c.model.str() : StandardPartName(*sub, c);
+      p.handle = c.handle;
+      p.placement = &c.placement;
+      p.box = c.box;
+      p.plate = plates;
+      p.component = &c;
+      parts.push_back(p);
+    }
+  }
+  for (const PlacedComponent& c : r.placed) {
+    if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle)) continue;
+    SteelPart p;
+    p.name = PlacedCheck::At(c);
+    p.handle = c.handle;
+    p.placement = &c.placement;
+    p.box = c.box;
+    p.placed = &c;
+    parts.push_back(p);
+  }
+  return parts;
 }

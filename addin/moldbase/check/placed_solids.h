@@ -65,3 +65,23 @@ std::vector<int> FeatureIds(ProSolid part);
 std::string FeatureName(ProSolid part, int id);
 // Whether a feature belongs to a waterline's group: its channel, step, seat or O-ring groove.
 bool IsWaterlineFeature(ProSolid part, int id);
+
+// Every part of the mold whose solid the host can measure: the plates, the mold base's
+// standard parts and the placed parts, the reference bodies (the workpiece, the machine's
+// platen) left out; each named as findings name it, with its model and where it stands.
+struct SteelPart {
+  std::string name;  // "T1_A_PLATE", "T1_GUIDE_PIN01 (component 265 of T1_CORE_COMP.ASM) at (73, 87)"
+  ProMdl handle = nullptr;
+  const ProMatrix* placement = nullptr;  // carries the model's frame into the mold's
+  MoldBox box;
+  bool plate = false;                        // a plate of the mold base
+  const PlacedComponent* placed = nullptr;   // a placed part
+  const ReadComponent* component = nullptr;  // a plate or a standard part of the mold base
+  double Volume() const { return box.Size(0) * box.Size(1) * box.Size(2); }
+};
+std::vector<SteelPart> SteelParts(const PlacedCheck& check);
+// Whether a model stands for what is no steel of the mold (REFERENCE_BODY, the workpiece, the
+// injection machine's platen).
+bool IsReferenceBody(ProMdl model);
+// A standard part of the mold base as findings name it.
+std::string StandardPartName(const ReadSubassembly& sub, const ReadComponent& c);
