@@ -750,8 +750,10 @@ def a_plate_solid(top, bottom):
         # The guide bushes stand with their flanges at the parting face.
         hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
              counterbore_diameter="d34", counterbore_depth="d33"),
+        # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
+        # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
-             through=False, depth="d38 + d39"),
+             when="!(%s) & d6 == 0" % PIN_POINT, through=False, depth="d38 + d39"),
         # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
         # outer face; the simplified gate's bushes stand turned over, their flanges on the
         # parting face.
@@ -830,7 +832,7 @@ def top_plate_solid(top, bottom):
     screws = [(27, 28), (33, 34)] + [(22 + 5 * i, 24 + 5 * i) for i in range(3, 21)]
     return [
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 25, top, MIRRORED_SCREWS), "d30", down, count=count_of(1),
-             form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
+             when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
         # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
@@ -1188,7 +1190,9 @@ def runner_str_plate_solid(top, bottom):
     bolts': A's heads' seats from its upper face, B's threads."""
     down, up = (0, 0, -1), (0, 0, 1)
     return [
-        hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1)),
+        # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
+        hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
+             when="!(%s)" % PIN_POINT),
         hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
@@ -1216,7 +1220,8 @@ def added_cavity_plate_solid(hot):
     def solid(top, bottom):
         down = (0, 0, -1)
         holes = [
-            hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1)),
+            hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1),
+                 when=None if hot else "!(%s)" % PIN_POINT),
             hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=None if hot else "!(%s)" % PIN_POINT),
         ]
         if hot:
@@ -2004,12 +2009,19 @@ def sprue_bush():
     # points of its sphere (the solids have no sphere).
     m.feature("cut", "SPRUE")["solid"] = {"kind": "quilt_cut", "profile": sprue_profile()}
     # Its screws' counterbored holes through its head, p34 of them on the pitch circle (d23
-    # out) from +y, d25 the screw.
+    # out) from +y, d25 the screw. The counterbore clears the screw's head by a millimetre
+    # (1.5 d + 2) where the rim it is cut in leaves it half a millimetre of wall; nearer the
+    # rim it keeps that wall, down to the head's own size (1.5 d + 1): a counterbore that
+    # reached the rim would leave a wall of no thickness there. The rim is the stepped head's
+    # flange where it is wider and as high as the counterbore is deep.
+    rim = "if(d16 > d5 & d17 >= d25, d16, d5) / 2"
     m.feature("hole", "SCREW_HOLES")["solid"] = {
         "kind": "hole", "at": [[sprue_screw_at(k, "d23", "p34", "cos"), sprue_screw_at(k, "d23", "p34", "sin"), 0]
                                for k in range(SPRUE_SCREWS_MOST)],
         "count": "min(round(p34), %d)" % SPRUE_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d25 + 0.6",
-        "form": "counterbored", "counterbore_diameter": "1.5 * d25 + 2", "counterbore_depth": "d25"}
+        "form": "counterbored",
+        "counterbore_diameter": "max(1.5 * d25 + 1, min(1.5 * d25 + 2, 2 * (%s - d23) - 1))" % rim,
+        "counterbore_depth": "d25"}
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
             ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
             ("d7", b["head_height"], "BUSH"),

@@ -24,14 +24,6 @@
 
 namespace {
 
-// The screws of the ejector side's and the slider's own parts are judged with those parts:
-// the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
-bool JudgedWithItsPart(const PlacedComponent& part) {
-  const std::vector<int>& p = part.path;
-  return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
-         (p.size() > 1 && p[0] == 47 && p[1] == 54);
-}
-
 // The slider's screws stand in its own parts and in the plates as any other screw does: the
 // steel round them is measured here too.
 bool InSliderHost(const PlacedComponent& part) { return !part.path.empty() && part.path[0] == 48; }

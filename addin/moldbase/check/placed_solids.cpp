@@ -95,6 +95,12 @@ bool DescribedAs(const PlacedComponent& part, const char* description) {
 
 bool IsScrew(const PlacedComponent& part) { return DescribedAs(part, "Screw") || DescribedAs(part, "Flat_Screw"); }
 
+bool JudgedWithItsPart(const PlacedComponent& part) {
+  const std::vector<int>& p = part.path;
+  return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
+         (p.size() > 1 && p[0] == 47 && p[1] == 54);
+}
+
 double ScrewHeadHeight(const PlacedComponent& part) {
   double value = 0;
   if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;

@@ -55,6 +55,9 @@ bool DescribedAs(const PlacedComponent& part, const char* description);
 
 // Whether the part is a screw: a cap screw or a countersunk one.
 bool IsScrew(const PlacedComponent& part);
+// The screws of the ejector side's and the slider's own parts are judged with those parts:
+// the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
+bool JudgedWithItsPart(const PlacedComponent& part);
 // The height of a screw's head from its outer end to the face under it: the cap screw's d0,
 // the countersunk screw's d2; -1 for a screw part whose frame is not at its head's outer end.
 double ScrewHeadHeight(const PlacedComponent& part);
