@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +32,8 @@
 #include "slider/slider_params.h"
 #include "solid/shape.h"
 #include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -1272,3 +1277,46 @@ TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandW
 }
 
 }  // namespace
+
+// The sprue bushing's screws' counterbores leave its head a sound solid at every row of the
+// shipped catalogue, as the sprue bushing command writes the row (the pitch circle halved):
+// no counterbore's rim touches the rim of the head it is cut in, where a wall of no thickness
+// would stand.
+TEST_F(MoldTemplates, TheSprueBushingsCounterboresLeaveItsHeadASoundSolidAtEveryCatalogueRow) {
+  host::Model* bush = Retrieve("mold_model/common", "sprue_bush.prt", host::ModelType::Part);
+  ASSERT_NE(bush, nullptr);
+  auto sound = [bush](const std::string& row) {
+    ProBoolean valid = PRO_B_FALSE;
+    int thin = -1;
+    ProPoint3d where;
+    EXPECT_EQ(ProSolidSoundnessGet(static_cast<ProSolid>(toolkit::HandleOf(bush)), &valid, &thin, where),
+              PRO_TK_NO_ERROR)
+        << row;
+    EXPECT_TRUE(valid) << row;
+    EXPECT_EQ(thin, 0) << row << " at " << where[0] << ", " << where[1] << ", " << where[2];
+  };
+  sound("the template's own (a head of 35, M6 on a pitch radius of 12)");
+  int rows = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::string(TARNIS_INSTALL_DIR) + "/component_info/sprue_bushing")) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    std::vector<double> values;
+    for (std::string line; std::getline(in, line);) values.push_back(std::atof(line.c_str()));
+    if (values.size() < 11) continue;
+    // d, D, H, D1, H1, the pitch circle, the screws, their size (lines 4 to 11).
+    const std::pair<const char*, double> written[] = {{"d4", values[3]},  {"d5", values[4]},
+                                                      {"d7", values[5]},  {"d16", values[6]},
+                                                      {"d17", values[7]}, {"d23", values[8] / 2},
+                                                      {"p34", values[9]}, {"d25", values[10]}};
+    for (const auto& [symbol, value] : written) {
+      host::Dimension* dim = bush->FindDimensionBySymbol(symbol);
+      ASSERT_NE(dim, nullptr) << symbol;
+      dim->value = value;
+    }
+    host::RegenerateSolid(bush);
+    sound(entry.path().string());
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
