@@ -1,24 +1,29 @@
 // The solids of a complete built mold base (the default mold base, a new project built on the
 // shipped installation folder): every part's solid built from its features with every hole,
 // pocket and clamp edge cut, from nothing (each part's kept solid dropped first), against
-// 2 s; the full clash check of the mold (a box test first, the solids intersected only where
-// boxes meet) with the solids built, against 2 s; and the peak memory of the run against
-// 500 MB. It prints the machine's cores and the build type.
+// 2 s; the full clash check of the mold (a box test first, the solids measured only where
+// boxes meet) with the solids built, against 2 s; the isometric picture of the mold with its
+// hidden edges, against 1 s, the first one (its solids meshed) and repeated; and the peak
+// memory of the run against 500 MB. It prints the machine's cores and the build type.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "benchmark_support.h"
 #include "host/clashes.h"
 #include "host/solids.h"
+#include "solid/picture.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
 
 namespace {
 
 constexpr double kTargetMs = 2000.0;
+constexpr double kPictureTargetMs = 1000.0;
 constexpr double kTargetMb = 500.0;
 
 const std::string& ProjectFolder() {
@@ -70,11 +75,35 @@ void BM_ClashCheckOfTheMold(benchmark::State& state) {
 }
 BENCHMARK(BM_ClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
 
+void BM_PictureOfTheMold(benchmark::State& state) {
+  host::Model* top = Mold();
+  if (!top) return state.SkipWithError("no mold");
+  std::vector<solid::PictureItem> items;
+  for (const host::PartOccurrence& p : host::PartsBelow(top)) {
+    solid::Placed placed;
+    if (host::PlacedSolidOf(p.path, &placed)) items.push_back({p.name, {60, 90, 160}, placed.shape, placed.frame});
+  }
+  solid::PictureOptions options;
+  options.view = solid::View::Iso;
+  const auto start = std::chrono::steady_clock::now();
+  solid::Picture picture = solid::DrawPicture(items, options);
+  const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("  the first isometric picture of the mold: %.1f ms, target %.0f ms: %s\n", first, kPictureTargetMs,
+              picture.failure.empty() && first <= kPictureTargetMs ? "met" : "MISSED");
+  for (auto _ : state) picture = solid::DrawPicture(items, options);
+  if (!picture.failure.empty()) state.SkipWithError(picture.failure.c_str());
+  state.counters["solids"] = static_cast<double>(picture.solids_drawn);
+  state.counters["kB"] = static_cast<double>(picture.svg.size()) / 1000.0;
+}
+BENCHMARK(BM_PictureOfTheMold)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
-  benchmark_support::TargetReporter reporter("mold", [](const std::string&) { return kTargetMs; });
+  benchmark_support::TargetReporter reporter("mold", [](const std::string& name) {
+    return name.find("Picture") != std::string::npos ? kPictureTargetMs : kTargetMs;
+  });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   benchmark_support::ReportPeakMemory(kTargetMb);
   std::filesystem::remove_all(ProjectFolder());

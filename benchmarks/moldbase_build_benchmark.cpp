@@ -8,7 +8,7 @@
 //     guide pins, six return pins: copies deleted and assembled by their stored ids);
 //   - a prefix change (every model found under the old prefix and renamed);
 //   - the mold check of the new project's top assembly (its mold base read, every plate and
-//     standard part judged), against 20 ms;
+//     standard part judged), repeated against 20 ms, and its first check against 200 ms;
 //   - a regeneration of the new project's top assembly (every relation, drive and
 //     constraint of the built mold base worked out again), against 5 ms.
 // A rebuild starts from the project's files as the new project saved them, in a fresh
@@ -20,10 +20,12 @@
 // (/dev/shm), so that the figures are the build's and not the disk's; the folder used is
 // printed.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "benchmark_support.h"
 #include "moldbase/build/build_step.h"
@@ -35,6 +37,7 @@ namespace {
 
 constexpr double kTargetMs = 50.0;
 constexpr double kCheckTargetMs = 20.0;
+constexpr double kFirstCheckTargetMs = 200.0;
 constexpr double kRegenerationTargetMs = 5.0;
 constexpr double kTargetMb = 50.0;
 
@@ -148,6 +151,19 @@ void BM_MoldCheck(benchmark::State& state) {
   BuildMoldBase(NewProjectSession());
   ProMdl top = nullptr;
   ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
+  // The first check of the new project, nothing of its measures kept yet (once: the
+  // benchmark's runs start again in a fresh project).
+  static bool first_timed = false;
+  if (!first_timed) {
+    first_timed = true;
+    std::vector<std::string> findings;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    const bool checked = CheckMoldAssembly(top, &findings, &error);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("  first check of the new project: %.1f ms, %zu findings, target %.0f ms: %s\n", ms, findings.size(),
+                kFirstCheckTargetMs, checked && ms <= kFirstCheckTargetMs ? "met" : "MISSED");
+  }
   for (auto _ : state) {
     std::vector<std::string> findings;
     std::string error;

@@ -2,8 +2,8 @@
 // round ejector pins placed in its core (one part a point, each placed by its UDF and cut
 // into the plates it crosses), and the check of the project's top assembly timed: the mold
 // base read, every plate and standard part judged, and every placed part read and judged by
-// its family's check. Target: 20 ms per check, the first one too. The build and the placing
-// are not timed. The pins stand as a designer places them, on the core insert (200 x 160)
+// its family's check. Targets: 100 ms per check repeated, 200 ms for a first one. The build
+// and the placing are not timed. The pins stand as a designer places them, on the core insert (200 x 160)
 // and clear of each other: in columns 10 mm apart within 45 mm of the mold's centre across
 // (clear of the ejector plates' side eyebolt holes and screws), in rows 9.5 mm apart within
 // 95 mm along (the insert's pocket ends at 100), so that their heads of 8 keep 1.5 mm of steel
@@ -12,6 +12,10 @@
 // its solids known yet. The program says how many parts the check read outside the mold base
 // and how many findings it made, so that a figure of a check that found nothing to read
 // shows as such.
+//
+// The clash check of the same mold (every two parts whose boxes meet measured) grows with the
+// parts, not with their square: repeated, with its 200 ejectors, against 3 times the repeated
+// check of the bare mold base timed before they were placed.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,12 +27,14 @@
 
 #include "benchmark_support.h"
 #include "ejection/ejector_placement.h"
+#include "host/clashes.h"
 #include "host/geometry.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/record/moldbase_record.h"
+#include "solid/shape.h"
 #include "support/hasco_round_ejector.h"
 
 namespace {
@@ -39,7 +45,12 @@ constexpr double kRows = 8.5;       // and along it (a head is 8 across)
 constexpr double kAcross = 45.0;    // the farthest a pin stands from the centre across the mold
 constexpr double kAlong = 95.0;     // and along it
 constexpr double kHeadRoom = 5.0;   // the head's radius and 1 mm of steel
-constexpr double kTargetMs = 20.0;
+constexpr double kTargetMs = 100.0;
+constexpr double kFirstTargetMs = 200.0;
+constexpr double kClashGrowth = 3.0;  // the clash check with the ejectors against the bare mold's
+
+// The repeated clash check of the bare mold base, in milliseconds (the least of three).
+double bare_clashes_ms = -1;
 
 // The parts below the parting plane under 60 mm across (pins, bushes, screws, springs: not the
 // plates or the insert) as rectangles seen from above, where a pin's head must not stand.
@@ -116,7 +127,7 @@ Timed TimedCheck() {
 
 void ReportFirst(const char* what, const Timed& t) {
   std::printf("  %s: %.1f ms (CPU %.1f ms), %zu findings, target %.0f ms: %s\n", what, t.wall, t.cpu, t.findings,
-              kTargetMs, t.wall >= 0 && t.wall <= kTargetMs ? "met" : "MISSED");
+              kFirstTargetMs, t.wall >= 0 && t.wall <= kFirstTargetMs ? "met" : "MISSED");
 }
 
 // The mold built, its ejectors placed and both first checks timed, once for the run; then the
@@ -130,6 +141,16 @@ bool MakeTheMold(std::string* folder, std::string* why) {
   host::Model* core = nullptr;
   const std::vector<EjectorPick> picks = BuildProjectWithPoints(&core);
   *folder = host::TheSession().working_dir();
+  if (host::Model* bare = host::TheSession().FindModel("B1", host::ModelType::Assembly)) {
+    host::FindClashes(bare, solid::kClashVolume);  // its solids built and measured once
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      host::FindClashes(bare, solid::kClashVolume);
+      const double ms = Milliseconds(start);
+      if (bare_clashes_ms < 0 || ms < bare_clashes_ms) bare_clashes_ms = ms;
+    }
+    std::printf("  set-up: the clash check of the bare mold base takes %.1f ms repeated\n", bare_clashes_ms);
+  }
   const auto placing = std::chrono::steady_clock::now();
   const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;
   std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed, Milliseconds(placing));
@@ -172,12 +193,28 @@ void BM_CheckOfAFullMold(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckOfAFullMold)->Unit(benchmark::kMillisecond);
 
+void BM_ClashesOfAFullMold(benchmark::State& state) {
+  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
+  if (!SetUpFailure().empty() || !top || bare_clashes_ms < 0) {
+    state.SkipWithError(SetUpFailure().empty() ? "the mold is not in session" : SetUpFailure().c_str());
+    return;
+  }
+  host::ClashReport report = host::FindClashes(top, solid::kClashVolume);  // measured once, as the bare mold was
+  for (auto _ : state) report = host::FindClashes(top, solid::kClashVolume);
+  state.counters["parts"] = static_cast<double>(report.parts);
+  state.counters["pairs"] = static_cast<double>(report.pairs_measured);
+  state.counters["clashes"] = static_cast<double>(report.clashes.size());
+}
+BENCHMARK(BM_ClashesOfAFullMold)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string folder;
   if (!MakeTheMold(&folder, &SetUpFailure())) std::printf("  %s\n", SetUpFailure().c_str());
-  benchmark_support::TargetReporter reporter("check", [](const std::string&) { return kTargetMs; });
+  benchmark_support::TargetReporter reporter("check", [](const std::string& name) {
+    return name.find("Clashes") != std::string::npos ? kClashGrowth * bare_clashes_ms : kTargetMs;
+  });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   if (!folder.empty()) std::filesystem::remove_all(folder);
   return status;

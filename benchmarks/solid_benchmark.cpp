@@ -129,7 +129,8 @@ void BM_PictureOf30Plates(benchmark::State& state) {
   }
   solid::Picture picture;
   for (auto _ : state) picture = solid::DrawPicture(items, options);
-  if (picture.solids_drawn != 30) state.SkipWithError("not every plate was drawn");
+  if (picture.solids_drawn != 30)
+    state.SkipWithError(("not every plate was drawn: " + (picture.failure.empty() ? "?" : picture.failure)).c_str());
   state.counters["kB"] = picture.svg.size() / 1000.0;
 }
 BENCHMARK(BM_PictureOf30Plates)->ArgName("section")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

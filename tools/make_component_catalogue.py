@@ -60,26 +60,45 @@ from make_slider_catalogue import head_recess  # noqa: E402
 # Die springs.
 # ---------------------------------------------------------------------------
 
+# JIS B 5012 (die springs), its table of load classes: the largest deflection a spring of a
+# class may take, as a fraction of its free length (extra light, yellow, 50 %; light, blue,
+# 40 %; medium, red, 32 %; heavy, green, 24 %). Compressed further, a spring takes a set.
+JIS_B5012_MAX_DEFLECTION = {"extra light": 0.50, "light": 0.40, "medium": 0.32, "heavy": 0.24}
+
+
+def load_series(load_class, rated_30, rated_50, rated_100, load_factor):
+    """A load series of a supplier: the rated ratios for a life of 30, 50 and 100 ten-thousand
+    strokes (each at most its class's limit), the limit ratio of its JIS B 5012 load class, and
+    the load factor (the load at 40 % compression is the factor times the outer diameter
+    squared, in N)."""
+    limit = JIS_B5012_MAX_DEFLECTION[load_class]
+    assert max(rated_30, rated_50, rated_100) <= limit, (load_class, rated_30)
+    return (rated_30, rated_50, rated_100, limit, load_factor)
+
+
 # supplier -> load series -> (rated ratio for 30, 50 and 100 ten-thousand strokes, limit
-# ratio, load factor: the load at 40 % compression is the factor times the outer diameter
-# squared, in N).
+# ratio, load factor). MISUMI's SWL, SWM and SWH are the light, medium and heavy classes;
+# DME's LD, MD and HD take the limits of the same classes.
 SPRING_SERIES = {
     "MISUMI": {
-        "SWL": (0.40, 0.375, 0.35, 0.50, 0.9),
-        "SWM": (0.32, 0.30, 0.28, 0.40, 1.6),
-        "SWH": (0.24, 0.22, 0.20, 0.32, 2.6),
+        "SWL": load_series("light", 0.40, 0.375, 0.35, 0.9),
+        "SWM": load_series("medium", 0.32, 0.30, 0.28, 1.6),
+        "SWH": load_series("heavy", 0.24, 0.22, 0.20, 2.6),
     },
     "DME": {
-        "LD": (0.375, 0.35, 0.325, 0.45, 1.0),
-        "MD": (0.30, 0.275, 0.25, 0.375, 1.75),
-        "HD": (0.225, 0.20, 0.1875, 0.30, 2.8),
+        "LD": load_series("light", 0.375, 0.35, 0.325, 1.0),
+        "MD": load_series("medium", 0.30, 0.275, 0.25, 1.75),
+        "HD": load_series("heavy", 0.225, 0.20, 0.1875, 2.8),
     },
 }
 
-# The outer diameters of each supplier: (outer, inner, wire height).
+# The outer diameters of each supplier: (outer, inner, wire height). MISUMI's are metric, each
+# with a bore of half of it, up to 60 x 30, whose bore takes a return pin of 25 (the largest
+# of the return-pin lists, and the return-spring dialog's pin without an injector model) with
+# the guide rod's millimetre of clearance; DME's are the inch-derived ones.
 SPRING_DIAMETERS = {
     "MISUMI": [(6, 3, 1.2), (8, 4, 1.6), (10, 5, 2), (12, 6, 2.4), (16, 8, 3), (20, 10, 3.5), (25, 12.5, 4),
-               (30, 15, 4), (35, 17.5, 5), (40, 20, 5.5), (50, 25, 6.5)],
+               (30, 15, 4), (35, 17.5, 5), (40, 20, 5.5), (50, 25, 6.5), (60, 30, 8)],
     "DME": [(6.5, 3.2, 1.3), (9.5, 4.8, 1.8), (12.5, 6.3, 2.3), (16, 8, 3), (19, 9.5, 3.4), (25, 12.5, 4.2),
             (32, 16, 5), (38, 19, 5.6), (50, 25, 6.8)],
 }
@@ -333,12 +352,18 @@ def gear_files(info):
 
 
 # ---------------------------------------------------------------------------
-# Sprue bushings: supplier -> type letter -> rows (φd, φD, H, φD1, H1, φP, n, xM, R, ten
+# Sprue bushings: supplier -> type letter -> rows (φd, φD, H, φD1, H1, φP, n, M, R, ten
 # times d0, anti-rotation pin). Type A is held by screws on a pitch circle, types B (a
 # stepped head) and C (a plain head) by an anti-rotation pin; HASCO's heads are lower and
 # its C type has no pin. The values a type does not show stay those of a plain head (φD1 =
 # φD, H1 = H) and of the smallest screws, since the bushing takes every value whatever its
-# type and its screw part is sized by xM and H.
+# type and its screw part is sized by xM and H: the bushing model carries its n screws on φP
+# whatever its type. So every row's screws stand in its flange (φD1 where the head is
+# stepped, else φD): each screw's counterbore (1.5 M + 2 across, as the bushing model cuts
+# it: the JIS B 1176 counterbore of an ISO 4762 head, 9.5 for M5, 11 for M6, 14 for M8)
+# keeps 1 mm of the flange's rim, and each screw's thread 1 mm of steel round the bushing's
+# shank; a plain head of type C is wide enough for that (φD at least φd + M + 2 + the
+# counterbore + 2).
 # ---------------------------------------------------------------------------
 
 SPRUE_BUSHING_LINES = ["type (A, B, C)", "ten times the bushing model's d0", "anti-rotation pin (0: with a pin)",
@@ -348,18 +373,18 @@ SPRUE_BUSHING_LINES = ["type (A, B, C)", "ten times the bushing model's d0", "an
 
 SPRUE_BUSHINGS = {
     "LKM": {
-        "A": [(12, 35, 10, 35, 10, 28, 2, 5, 1, 5, False), (16, 40, 12, 40, 12, 32, 2, 5, 1, 5, False),
-              (20, 50, 15, 50, 15, 40, 4, 6, 1.5, 6, False), (25, 60, 20, 60, 20, 48, 4, 8, 1.5, 8, False)],
+        "A": [(12, 35, 10, 35, 10, 22, 2, 5, 1, 5, False), (16, 40, 12, 40, 12, 26, 2, 5, 1, 5, False),
+              (20, 50, 15, 50, 15, 34, 4, 6, 1.5, 6, False), (25, 60, 20, 60, 20, 42, 4, 8, 1.5, 8, False)],
         "B": [(12, 30, 10, 40, 8, 24, 2, 5, 1, 5, True), (16, 35, 12, 45, 10, 28, 2, 5, 1, 5, True),
               (20, 40, 15, 50, 10, 32, 2, 6, 1.5, 6, True)],
-        "C": [(12, 25, 15, 25, 15, 20, 2, 5, 1, 5, True), (16, 30, 20, 30, 20, 24, 2, 5, 1, 5, True),
-              (20, 35, 20, 35, 20, 28, 2, 6, 1.5, 6, True)],
+        "C": [(12, 32, 15, 32, 15, 20, 2, 5, 1, 5, True), (16, 35, 20, 35, 20, 23, 2, 5, 1, 5, True),
+              (20, 42, 20, 42, 20, 28, 2, 6, 1.5, 6, True)],
     },
     "HASCO": {
-        "A": [(12, 36, 8, 36, 8, 28, 2, 6, 0.8, 4, False), (18, 46, 10, 46, 10, 36, 4, 6, 1, 5, False),
-              (24, 56, 12, 56, 12, 44, 4, 8, 1, 6, False)],
+        "A": [(12, 36, 8, 36, 8, 22, 2, 6, 0.8, 4, False), (18, 46, 10, 46, 10, 32, 4, 6, 1, 5, False),
+              (24, 56, 12, 56, 12, 38, 4, 8, 1, 6, False)],
         "B": [(12, 32, 8, 42, 6, 26, 2, 5, 0.8, 4, True), (18, 40, 10, 52, 8, 32, 2, 6, 1, 5, True)],
-        "C": [(12, 26, 12, 26, 12, 20, 2, 5, 0.8, 4, False), (18, 32, 16, 32, 16, 26, 2, 6, 1, 5, False)],
+        "C": [(12, 32, 12, 32, 12, 20, 2, 5, 0.8, 4, False), (18, 40, 16, 40, 16, 26, 2, 6, 1, 5, False)],
     },
 }
 
@@ -426,8 +451,9 @@ LOCK_PINS = {
               8: [8, 14, 5, 10, 4, 6, 2.5, 16, 16, 9, 2, 8, 5.5],
               10: [10, 16, 6, 12, 5, 7.5, 3, 20, 16, 11, 2.5, 8, 7]},
 }
-# Set screws (headless, hexagon socket): diameter, thread core, length, socket size,
-# socket depth.
+# Set screws (headless, hexagon socket): diameter, tapping drill (DIN 336, its table of
+# tapping drills for ISO coarse threads), length, socket size (ISO 4026, its table of
+# dimensions), socket depth.
 SET_SCREW_LINES = ["thread diameter", "tapping drill diameter", "length", "socket size", "socket depth"]
 SET_SCREWS = {"m12x10": [12, 10.2, 10, 6, 5], "m12x12": [12, 10.2, 12, 6, 5], "m16x14": [16, 14, 14, 8, 6],
               "m16x16": [16, 14, 16, 8, 6], "m20x16": [20, 17.5, 16, 10, 8]}

@@ -26,6 +26,7 @@ rules) with fewer sizes and through-hardened pins. Text files are UTF-8 with CR 
 ends. The catalogue folder is written anew: files the tables no longer name are removed.
 """
 
+import math
 import os
 import sys
 
@@ -115,11 +116,21 @@ def shoulder_sizes(rows, clearances, lengths):
     return sizes
 
 
-def flat_sizes(rows, clearances, lengths):
-    """rows: (width, thickness, outer diameter, head diameter, head thickness); the folder is
-    width x thickness."""
+def flat_shank(heads, a, b):
+    """A flat pin is ground from a round pin of the supplier: its shank is the smallest round
+    pin (of the supplier's head table) that holds the blade's diagonal, sqrt(a^2 + b^2), and
+    its head that pin's head. A shank only as wide as the blade (4 for a blade of 4 x 1, whose
+    diagonal is 4.12) could not hold it, and the holes sized from the shank would bind."""
+    diagonal = math.hypot(a, b)
+    outer = min(d for d in heads if d >= diagonal)
+    return outer, heads[outer]
+
+
+def flat_sizes(heads, rows, clearances, lengths):
+    """rows: (width, thickness); the folder is width x thickness."""
     sizes = {}
-    for a, b, outer, head, k in rows:
+    for a, b in rows:
+        outer, (head, k) = flat_shank(heads, a, b)
         ad, bd, cd = clearances
         name = "%sx%s" % (size_folder(num(float(a))), size_folder(num(float(b))))
         sizes[name] = ([outer, a, b, head, k, 0.4, 15, ad, bd, cd], lengths)
@@ -157,8 +168,7 @@ SUPPLIERS = [
          shoulder_sizes([(1.5, 3, 6, 3), (2, 4, 8, 3), (2.5, 4, 8, 3), (3, 5, 10, 3)], (0.5, 1, 1),
                         hasco_lengths(80, 200)))
     .add("FaltEJP", "Z45/宽x厚x总长-托长",
-         flat_sizes([(4, 1, 4, 8, 3), (6, 1.5, 6, 12, 5), (8, 2, 8, 14, 5), (10, 2.5, 10, 16, 5)], (0.5, 1, 1),
-                    hasco_lengths(100, 250)))
+         flat_sizes(HASCO_ROUND_HEADS, [(4, 1), (6, 1.5), (8, 2), (10, 2.5)], (0.5, 1, 1), hasco_lengths(100, 250)))
     .add("Sleeve", "Z43/外径x小径x总长", sleeve_sizes(HASCO_SLEEVES, (0.5, 1, 1), 1, hasco_lengths(80, 250))),
     Supplier("HASCO_A")
     .add("RoundEJP", "Z40A/外径x总长",
@@ -166,7 +176,7 @@ SUPPLIERS = [
     .add("ShoulderEJP", "Z41A/小径x外径x总长/托长",
          shoulder_sizes([(2, 4, 8, 3), (3, 5, 10, 3)], (0.5, 1, 1), hasco_lengths(80, 200)))
     .add("FaltEJP", "Z45A/宽x厚x总长-托长",
-         flat_sizes([(6, 1.5, 6, 12, 5), (8, 2, 8, 14, 5)], (0.5, 1, 1), hasco_lengths(100, 250)))
+         flat_sizes(HASCO_ROUND_HEADS, [(6, 1.5), (8, 2)], (0.5, 1, 1), hasco_lengths(100, 250)))
     .add("Sleeve", "Z43A/外径x小径x总长", sleeve_sizes(HASCO_SLEEVES[1:5], (0.5, 1, 1), 2, hasco_lengths(80, 250))),
     Supplier("LKM")
     .add("RoundEJP", "EJP 外径-总长",
@@ -174,8 +184,7 @@ SUPPLIERS = [
     .add("ShoulderEJP", "EJS 小径x外径-总长-托长",
          shoulder_sizes([(1.5, 3, 6, 3), (2, 3, 6, 3), (2.5, 4, 8, 4), (3, 4, 8, 4)], (1, 2, 1), steps(100, 200, 25)))
     .add("FaltEJP", "EJF 外径-宽x厚-总长-托长",
-         flat_sizes([(3, 1, 4, 8, 4), (5, 1.5, 6, 11, 5), (6, 2, 8, 13, 5), (8, 2, 10, 15, 6)], (1, 2, 1),
-                    steps(100, 250, 50)))
+         flat_sizes(LKM_ROUND_HEADS, [(3, 1), (5, 1.5), (6, 2), (8, 2)], (1, 2, 1), steps(100, 250, 50)))
     .add("Sleeve", "ESL 外径x小径-总长", sleeve_sizes(LKM_SLEEVES, (1, 2, 1), 1, steps(100, 250, 25))),
 ]
 

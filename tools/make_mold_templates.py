@@ -73,6 +73,7 @@ from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lin
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
+import make_moldbase_catalogue as moldbase_catalogue  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -345,7 +346,7 @@ def check_drives(m, doc):
 
 
 def order_feature(f):
-    keys = ["id", "type", "name", "status", "parameters", "items", "component", "solid"]
+    keys = ["id", "type", "name", "status", "parameters", "items", "component", "solid", "intersect"]
     return {k: f[k] for k in keys if k in f}
 
 
@@ -605,8 +606,27 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    if ab:
+        pocket_faces(m, 188 if name == "a_plate" else 262)
     plate_solid(m, name)
     return m
+
+
+def pocket_faces(m, first):
+    """The pocket's side faces stand where its sizes put them, as the faces of a cut follow
+    the cut in a parametric modeller: each face's place is a dimension of its own, after the
+    rows callers address, that a relation sets from the sizes the build writes (the rows
+    first to first + 5: the halves right and left of the middle and the clearance across,
+    then those up and down and the clearance along; the pocket's solid is cut by them)."""
+    right, left, across, up, down, along = ["d%d" % (first + k) for k in range(6)]
+    faces = [("POCKET_RIGHT_SUR", "+x", "%s + %s" % (right, across), 80.0),
+             ("POCKET_LEFT_SUR", "-x", "%s + %s" % (left, across), 80.0),
+             ("POCKET_UP_SUR", "+y", "%s + %s" % (up, along), 100.0),
+             ("POCKET_BELOW_SUR", "-y", "%s + %s" % (down, along), 100.0)]
+    for k, (face, way, size, value) in enumerate(faces):
+        symbol = "d%d" % (901 + k)
+        m.dims([(symbol, value, "POCKET", None, {"datum": face, "along": way})])
+        m.relations.append("%s = %s" % (symbol, size))
 
 
 def pocket(m, z, side):
@@ -2613,8 +2633,13 @@ def eyebolt(name):
     # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
     # A and B plates' eyebolts stand one over the other near the parting plane, and upright
     # eyes of the larger sizes would meet across it.
-    m.solid("EYEBOLT", (-20, -18, -18), (41, 18, 18))
-    m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate([12, 24, 30, 20, 0, 6, 10, 36, 45, 8, 2, 1.75])])
+    # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
+    # box from the thread's end to the eye's top, as wide as the collar and the eye.
+    sizes = list(moldbase_catalogue.EYEBOLTS[12])
+    thread, collar, collar_h, section, eye = sizes[3], sizes[1] / 2, sizes[4], sizes[5], sizes[6]
+    m.solid("EYEBOLT", (-thread, -max(collar, eye / 2), -max(collar, section / 2)),
+            (collar_h + eye - 1, max(collar, eye / 2), max(collar, section / 2)))
+    m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate(sizes[:4] + [0] + sizes[4:])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
     eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
@@ -3232,10 +3257,11 @@ SLIDER_ACCESSORY_PARAMS = (
 SLIDER_FASTENER_PARAMS = ["SCREWL_GRR", "DOWELPINL_GRR", "SCREWL_GRL", "DOWELPINL_GRL"]
 SLIDER_ID_PARAMS = ["AGPIN1_ID", "AGPIN2_ID", "AGPHOLDER1_ID", "AGPHOLDER2_ID", "GRR_ID", "GRL_ID", "LOCKBLOCK_ID",
                     "AGPQUILTA1_ID", "AGPQUILTA2_ID", "AGPQUILTB1_ID", "AGPQUILTB2_ID"]
-# The members the template slider carries, at their fixed component ids: both rails and
-# the angular pins of slots 1 and 2 (the holder and the locking block come with a build).
+# The members the template slider carries, at their fixed component ids: both rails, the
+# angular pins of slots 1 and 2 and the locking block (the holder comes with a build).
 SLIDER_MEMBERS = [(101, "guiderail_r.asm", ORIGIN, "GRR_ID"), (102, "guiderail_l.asm", ORIGIN, "GRL_ID"),
-                  (103, "agp_pin.prt", ORIGIN, "AGPIN1_ID"), (104, "agp_pin.prt", ORIGIN, "AGPIN2_ID")]
+                  (103, "agp_pin.prt", ORIGIN, "AGPIN1_ID"), (104, "agp_pin.prt", ORIGIN, "AGPIN2_ID"),
+                  (144, "lockblock.asm", ORIGIN, "LOCKBLOCK_ID")]
 
 
 def screw_by_position(name, count=20):
@@ -3281,15 +3307,22 @@ def placed(model, fid, origin, constraints, x=(1, 0, 0), y=(0, 1, 0), z=(0, 0, 1
     return c
 
 
-# The type A slider stands in its own frame: the front of the body (the side that forms the
-# part) at x = 0, the slide running outwards along +x, its top at the parting plane z = 0 and
-# the body below it, in the core side; its width centred on y = 0. Values are those of the
-# defaults file (component_info\slider\slider_a.txt): L 80, W 60, H1 40, H2 30, the taper
-# at 25 from the back, the pins 20 from the right side, 20 apart, 30 from the front, at 15.
-SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER = 80, 60, 40, 30, 25
+# The type A slider stands in its own frame: the slide running outwards along +x, its top at
+# the parting plane z = 0 and the body below it, in the core side; its width centred on
+# y = 0. Its back is inclined by its taper A (the locking angle, the pins' angle and 2: the
+# body's d14), going outwards as it goes down as the locking block's heel does, from its top
+# edge, which stands B (the taper's location, d11) behind the frame's origin (x = -B), down to
+# the flat K (d12) at the bottom of the back; the body's front stands L (d3, its length along
+# its top) in front of the top edge. The adjustment plate placer's coordinate along the taper,
+# (x + B) / sin A - C (C the slider's d8, 0), is then the distance down the back from its top
+# edge for any size of slider. Below its flange (TOP, H2 under its top) the body has a wing on
+# each side as wide as that side's rail is guiding (d7 right, d9 left), which runs in the
+# rail's step. Values are those of the defaults file (component_info\slider\slider_a.txt): L
+# 80, W 60, H1 40, H2 30, the taper at 25, the pins 20 from the right side, 20 apart, 30 from
+# the front, at 15 (the back at 17).
+SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER, SLIDER_FLAT = 80, 60, 40, 30, 25, 10
 SLIDER_PIN_X, SLIDER_PIN_Y0, SLIDER_PIN_DIST, SLIDER_PIN_ANGLE = 30, 20, 20, 15
-SLIDER_RAIL_MOUNT = 5
-SAP_SEAT_DEPTH = 25  # the adjustment plates' seat, outwards from the back: a plate and its screws
+SLIDER_RAIL_MOUNT, SLIDER_WING = 5, 5
 
 
 def turned_about_y(angle):
@@ -3301,112 +3334,166 @@ def turned_about_y(angle):
 
 
 def slider_models():
-    """The type A slider: the slider assembly (its body at component 48, its rails and two
-    angular pins as the template's members, the accessory values on features 1 and 3, the
-    member ids and PARTPREFIX on 7, STROKE and the adjustment plate height d11 among its
-    dimensions) and every member the build retrieves: the locking block, the guide rails
-    with their screws and dowel pins, the angular pin and its holder with two screws, each
-    with the datums it is assembled by, the symbols and positions the build sets and its
-    cut quilts; and the wear plate. The slider's frame is the one above: its BOTTOM square to
-    z, ADTM2 to x and SIDE to y, so that the accessory placers' picked x and y stand along the
-    slide and across it."""
+    """The type A slider: the slider assembly (its body at component 48, its rails, two
+    angular pins and its locking block (144) as the template's members, the accessory values
+    on features 1 and 3, the member ids and PARTPREFIX on 7, STROKE and the adjustment plate
+    height d11 among its dimensions) and every member the build retrieves: the locking block,
+    the guide rails with their screws and dowel pins, the angular pin and its holder with two
+    screws, each with the datums it is assembled by, the symbols and positions the build sets
+    and its cut quilts; and the wear plate. The slider's frame is the one above: its BOTTOM
+    square to z, ADTM2 (the frame's x = 0) to x and SIDE to y, so that the accessory placers'
+    picked x and y stand along the slide and across it."""
     def prefix_csys(m, name, params=()):
         m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
 
     def cut_quilt(m, name="CUT_QUILT", **outline):
         m.feature("datum_quilt", name, items=[dict({"type": "quilt", "name": name}, **outline)])
 
-    L, W, H1, H2, B = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER
-    pin1 = (SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
-    pin2 = (SLIDER_PIN_X, pin1[1] + SLIDER_PIN_DIST, 0)
+    def reldriven(m, symbol, value, feature, drives=None, kind=None):
+        d = {"symbol": symbol, "value": float(value), "feature": feature, "reldriven": True}
+        if drives:
+            d["drives"] = drives
+        if kind:
+            d["kind"] = kind
+        m.dimensions.append(d)
+
+    L, W, H1, H2, B, K = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER, SLIDER_FLAT
+    A = SLIDER_PIN_ANGLE + 2
+    tan_a = math.tan(math.radians(A))
+    front = -B - L                                  # the body's front
+    back = -B + max(H1 - K, 0) * tan_a              # its back at the bottom
+    wing_back = -B + min(H2, max(H1 - K, 0)) * tan_a  # where the wings end along the slide
+    normal = (round(math.cos(math.radians(A)), 12), 0, round(math.sin(math.radians(A)), 12))
+    pin1 = (front + SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
+    pin2 = (pin1[0], pin1[1] + SLIDER_PIN_DIST, 0)
     lean = turned_about_y(SLIDER_PIN_ANGLE)
     body = Model("slider_typ_a", "part", "Slider_Body")
     for fid, item in zip((1, 3, 5), [surface("TOP_SURFACE", ORIGIN, Z),
-                                     surface("RIGHT_SIDE_SURFACE", (0, -W / 2, 0), (0, -1, 0), on="-y"),
-                                     surface("LEFT_SIDE_SURFACE", (0, W / 2, 0), (0, 1, 0), on="+y")]):
+                                     surface("RIGHT_SIDE_SURFACE", (front, -W / 2, 0), (0, -1, 0), on="-y"),
+                                     surface("LEFT_SIDE_SURFACE", (front, W / 2, 0), (0, 1, 0), on="+y")]):
         body.feature("datum_plane", item["name"], fid, [item])
     prefix_csys(body, "CS0")
     body.plane("DTM2", ORIGIN, Z)
-    body.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (0, 0, -H1), NEG_Z, on="-z")])
+    body.feature("datum_plane", "BOTTOM", items=[surface("BOTTOM", (front, 0, -H1), NEG_Z, on="-z")])
+    # pnt2: the back's top edge in the middle, where the adjustment plates' coordinate along
+    # the taper starts.
     body.feature("datum_point", "PNT", items=[
         {"type": "point", "name": "PNT3", "origin": vec(pin1)},
         {"type": "point", "name": "PNT4", "origin": vec(pin2)},
-        {"type": "point", "name": "pnt2", "origin": [L, 0, -H1 / 2], "on": "+x"}])
-    # The pins' axes, leaning outwards as they go down by the template's angle.
+        {"type": "point", "name": "pnt2", "origin": [-B, 0, 0]}])
+    # The pins' axes, leaning outwards as they go down by the template's angle; the back's
+    # top edge, which the back is turned about.
     body.axis("A_2", pin1, lean[2])
     body.axis("A_3", pin2, lean[2])
-    body.solid("SLIDER_BODY", (0, -W / 2, -H1), (L, W / 2, 0))["solid"] = {"kind": "block"}  # what pockets cut
+    body.axis("TAPER_EDGE", (-B, 0, 0), (0, -1, 0))
+    # The body: its section along the slide, the back inclined by the taper down to the flat,
+    # across the width; the wings under the flange on both sides, as far back as the back
+    # stands at the flange's height.
+    taper = "max(d4 - d12, 0)"
+    body.solid("SLIDER_BODY", (front, -W / 2, -H1), (back, W / 2, 0))["solid"] = {
+        "kind": "extrusion", "origin": [0, "d2 / 2", 0], "x": [1, 0, 0], "z": [0, -1, 0], "profile": "polygon",
+        "points": [["-d11 - d3", 0], ["-d11", 0], ["-d11 + %s * tan(d14)" % taper, "-(%s)" % taper],
+                   ["-d11 + %s * tan(d14)" % taper, "-d4"], ["-d11 - d3", "-d4"]], "height": "d2"}
+    for name, side, width, top in [("RIGHT_WING", -1, "d7", "d57"), ("LEFT_WING", 1, "d9", "d58")]:
+        inner, outer = "%sd2 / 2" % ("-" if side < 0 else ""), "%sd2 / 2 %s %s" % ("-" if side < 0 else "",
+                                                                                   "-" if side < 0 else "+", width)
+        lo_y, hi_y = (outer, inner) if side < 0 else (inner, outer)
+        wing_x = "-d11 + min(%s, %s) * tan(d14)" % (top, taper)
+        body.feature("protrusion", name)["solid"] = {
+            "kind": "block", "min": ["-d11 - d3", lo_y, "-d4"], "max": [wing_x, hi_y, "-" + top],
+            "when": "(%s > 0.01) & (d4 - %s > 0.01) & (%s > -d11 - d3 + 0.01)" % (width, top, wing_x)}
     # The angular pins' holes (d28 across, the pin's diameter and its running clearance) down
     # the pins' lean through their points on the top, as many as there are pins: each drilled
     # from 10 up the pin's axis, so that it takes the whole slant where the pin meets the top.
     body.feature("hole", "AGP_HOLES", fid=PLATE_HOLE_IDS)["solid"] = {
-        "kind": "hole", "at": [["d21 - 10 * sin(d26)", "-d20", "10 * cos(d26)"],
-                               ["d21 - 10 * sin(d26)", "d22 - d20", "10 * cos(d26)"]], "count": "p23",
+        "kind": "hole", "at": [["d21 - d11 - d3 - 10 * sin(d26)", "-d20", "10 * cos(d26)"],
+                               ["d21 - d11 - d3 - 10 * sin(d26)", "d22 - d20", "10 * cos(d26)"]], "count": "p23",
         "direction": ["sin(d26)", 0, "-cos(d26)"], "diameter": "d28"}
     # The faces the accessory placers' picks land on: the bottom (wear plates, center rails),
-    # the back (adjustment plates) and the top.
-    body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", (L / 2, 0, -H1), NEG_Z, on="-z"),
-                                         surface("SLIDER_BACK_FACE", (L, 0, -H1 / 2), X, on="+x"),
-                                         surface("SLIDER_TOP_FACE", (L / 2, 0, 0), Z)]
-    # Positions 0 to 13 are d0 to d13 (the adjustment plate placer reads 11, the taper's
-    # position, and 13, an angle that is never 0); d15 is the recess of an adjustment plate on
-    # the slider's side (0 none, 0.5 cut); d46 and d47 make the pins' second quilt. W, L and
-    # H1 drive the body's outline; the pins' points stand at d20 from the right side, d22
-    # apart and d21 from the front.
+    # the inclined back (adjustment plates) and the top.
+    back_face = surface("SLIDER_BACK_FACE", (-B, 0, 0), normal)
+    back_face["rest"] = {"origin": [-B, 0, 0], "direction": [1, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0]}
+    body.find("SLIDER_BODY")["items"] = [surface("SLIDER_BOTTOM_FACE", ((front + back) / 2, 0, -H1), NEG_Z, on="-z"),
+                                         back_face, surface("SLIDER_TOP_FACE", ((front - B) / 2, 0, 0), Z)]
+    # Positions 0 to 13 are d0 to d12 and d14 (the adjustment plate placer reads 11, the
+    # taper's location B, and 13, the taper's angle A, which the build writes as the locking
+    # angle); d15 is the recess of an adjustment plate on the slider's side (0 none, 0.5 cut);
+    # d46 and d47 make the pins' second quilt. W and H1 drive the body's outline; d11 puts the
+    # back's top edge and pnt2, d14 turns the back; the pins' points stand at d20 from the right
+    # side, d22 apart and d21 behind the front.
     body.dims([("d0", 0.2, "SLIDER_BODY"), ("d1", 2, "SLIDER_BODY"), ("d2", W, "SLIDER_BODY", None, "y"),
-               ("d3", L, "SLIDER_BODY", None, "+x"), ("d4", H1, "SLIDER_BODY", None, "-z"),
+               ("d3", L, "SLIDER_BODY"), ("d4", H1, "SLIDER_BODY", None, "-z"),
                ("d5", H2, "SLIDER_BODY"),
-               ("d6", 90, "SLIDER_BODY", "angular"), ("d7", 8, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
-               ("d9", 8, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"), ("d11", B, "SLIDER_BODY"),
-               ("d12", 10, "SLIDER_BODY"), ("d13", 15, "SLIDER_BODY", "angular"),
-               ("d14", 17, "SLIDER_BODY", "angular"), ("d15", 0, "SLIDER_BODY"), ("d18", 3, "SLIDER_BODY", "angular"),
-               ("d20", SLIDER_PIN_Y0, "SLIDER_BODY", None, drive("PNT3", "-y")),
-               ("d21", SLIDER_PIN_X, "SLIDER_BODY", None, drive("PNT3", "+x")),
+               ("d6", 90, "SLIDER_BODY", "angular"), ("d7", SLIDER_WING, "SLIDER_BODY"), ("d8", 17, "SLIDER_BODY"),
+               ("d9", SLIDER_WING, "SLIDER_BODY"), ("d10", 17, "SLIDER_BODY"),
+               ("d11", B, "SLIDER_BODY", None, drive("pnt2", "-x")),
+               ("d12", K, "SLIDER_BODY"),
+               ("d14", A, "SLIDER_BODY", "angular", {"turn": ["SLIDER_BACK_FACE"], "about": "TAPER_EDGE"}),
+               ("d15", 0, "SLIDER_BODY"), ("d18", 3, "SLIDER_BODY", "angular")])
+    # The outline's front and back, the back's top edge, and the taper's angle for a reader of
+    # d13, follow the sizes the build writes.
+    reldriven(body, "d13", A, "SLIDER_BODY", kind="angular")
+    reldriven(body, "d53", B + L, "SLIDER_BODY", "-x")
+    reldriven(body, "d54", -back, "SLIDER_BODY", {"face": "+x", "along": "-x"})
+    reldriven(body, "d55", B, "SLIDER_BODY", drive("TAPER_EDGE", "-x"))
+    reldriven(body, "d56", B, "SLIDER_BODY", drive("SLIDER_BACK_FACE", "-x"))
+    # The wings' tops under the parting plane, which the slider sets from its rails.
+    reldriven(body, "d57", H2 - SLIDER_RAIL_MOUNT + 10, "SLIDER_BODY")
+    reldriven(body, "d58", H2 - SLIDER_RAIL_MOUNT + 10, "SLIDER_BODY")
+    body.relations += ["d13 = d14", "d53 = d11 + d3", "d54 = d11 - %s * tan(d14)" % taper, "d55 = d11", "d56 = d11"]
+    body.dims([("d20", SLIDER_PIN_Y0, "SLIDER_BODY", None, drive("PNT3", "-y")),
+               ("d21", SLIDER_PIN_X, "SLIDER_BODY", None, {"datum": "PNT3", "along": "+x", "from": "-x"}),
                ("d22", SLIDER_PIN_DIST, "SLIDER_BODY", None, drive("PNT4", "+y", start="PNT3")),
                ("p23", 2, "PNT"), ("d26", SLIDER_PIN_ANGLE, "SLIDER_BODY", "angular"),
                ("d28", 17, "SLIDER_BODY", "diameter"),
                ("d42", 15, "SLIDER_BODY"), ("d45", 16, "SLIDER_BODY", "diameter"), ("d46", 20, "SLIDER_BODY"),
                ("d47", 30, "SLIDER_BODY")])
-    # pnt2, where the adjustment plates stand up and down, at the middle of the back's height.
-    body.dimensions.append({"symbol": "d53", "value": float(H1 / 2), "feature": "SLIDER_BODY",
-                            "drives": drive("pnt2", "-z"), "reldriven": True})
-    body.relations.append("d53 = d4 / 2")
     # The second pin's point and both pins' axes follow the first pin's place.
-    for symbol, datum, along, start, value in [("d48", "PNT4", "+x", None, SLIDER_PIN_X),
-                                               ("d49", "A_2", "+x", None, SLIDER_PIN_X),
+    for symbol, datum, along, start, value in [("d48", "PNT4", "+x", "-x", SLIDER_PIN_X),
+                                               ("d49", "A_2", "+x", "-x", SLIDER_PIN_X),
                                                ("d50", "A_2", "+y", "PNT3", 0),
-                                               ("d51", "A_3", "+x", None, SLIDER_PIN_X),
+                                               ("d51", "A_3", "+x", "-x", SLIDER_PIN_X),
                                                ("d52", "A_3", "+y", "PNT4", 0)]:
         body.dimensions.append({"symbol": symbol, "value": float(value), "feature": "SLIDER_BODY",
                                 "drives": drive(datum, along, start=start), "reldriven": symbol != "d50" and
                                 symbol != "d52"})
     body.relations += ["d48 = d21", "d49 = d21", "d51 = d21"]
+    body.box = {"min": [front, -W / 2, -H1], "max": [back, W / 2, 0]}
 
     slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
     for name, value, type_ in [("SL_INDEX", "0", "string"), ("QTY_AGP", "2", "string"), ("DIA_AGP", "16", "string"),
                                ("LOCKING_BLOCK", "YES", "string"), ("AGP_HOLDER", "YES", "string"),
                                ("GUIDERAIL_R", "YES", "string"), ("GUIDERAIL_L", "YES", "string"),
-                               ("GR_H", 5.0, "real")]:
+                               ("GR_H", float(SLIDER_RAIL_MOUNT), "real")]:
         slider.param(name, value, type_)
     # TOP is the slider's flange (H2 below its top), which the rails are set on; SIDE its
     # middle across; FRONT its front face.
-    planes = [("TOP", (0, 0, -H2), Z, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
-              ("SIDE", ORIGIN, Y, string_params(SLIDER_ACCESSORY_PARAMS)),
-              ("FRONT", ORIGIN, (-1, 0, 0), [])]
-    for fid, (name, origin, normal, params) in zip((1, 3, 5), planes):
-        f = slider.plane(name, origin, normal, fid=fid)
+    planes = [("TOP", (front, 0, -H2), Z, [parameter(n, 0.0, "real") for n in SLIDER_FASTENER_PARAMS]),
+              ("SIDE", (front, 0, 0), Y, string_params(SLIDER_ACCESSORY_PARAMS, {"GRR_H": "20", "GRL_H": "20"})),
+              ("FRONT", (front, 0, 0), (-1, 0, 0), [])]
+    for fid, (name, origin, normal_, params) in zip((1, 3, 5), planes):
+        f = slider.plane(name, origin, normal_, fid=fid)
         if params:
             f["parameters"] = params
     ids = {param: fid for fid, _, _, param in SLIDER_MEMBERS}
-    prefix_csys(slider, "ASM_DEF_CSYS", [parameter(n, ids.get(n, 0), "integer") for n in SLIDER_ID_PARAMS])
-    # BOTTOM the body's bottom, ADTM2 its front (the wear plates' and center rails' x), ADTM3
-    # its back (the locking block's inner face), ADTM4 across the middle and
-    # ADTMSAP the back (the adjustment plates' references); AGP_PIVOT the line the pins lean
-    # about, where they cross the parting plane.
-    for name, origin, normal in [("BOTTOM", (0, 0, -H1), NEG_Z), ("ADTM2", ORIGIN, X), ("ADTM3", (L, 0, 0), X),
-                                 ("ADTM4", ORIGIN, Y), ("ADTMSAP", (L, 0, 0), X)]:
-        slider.plane(name, origin, normal)
-    slider.axis("AGP_PIVOT", (SLIDER_PIN_X, 0, 0), (0, -1, 0))
+    # The coordinate system the slider is placed by stands at its front, in the middle of its
+    # top.
+    slider.csys("ASM_DEF_CSYS", (front, 0, 0), fid=7,
+                params=[parameter("PARTPREFIX", "")] + [parameter(n, ids.get(n, 0), "integer")
+                                                        for n in SLIDER_ID_PARAMS])
+    # BOTTOM the body's bottom, ADTM2 the frame's x = 0 (the wear plates' and center rails'
+    # x), ADTM3 across the back's top edge (the locking block's inner face), ADTM4 across the
+    # middle and ADTMSAP the inclined back (the adjustment plates' references); AGP_PIVOT the
+    # line the pins lean about, where they cross the parting plane; SAP_PIVOT the back's top
+    # edge, about which ADTMSAP is inclined by the taper and turned round by d13.
+    sap_rest = {"origin": [-B, 0, 0], "direction": [1, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0]}
+    for name, origin, normal_ in [("BOTTOM", (front, 0, -H1), NEG_Z), ("ADTM2", ORIGIN, X), ("ADTM3", (-B, 0, 0), X),
+                                  ("ADTM4", (front, 0, 0), Y), ("ADTMSAP", (-B, 0, 0), normal)]:
+        f = slider.plane(name, origin, normal_)
+        if name == "ADTMSAP":
+            f["items"][0]["rest"] = sap_rest
+    slider.axis("AGP_PIVOT", (pin1[0], 0, 0), (0, -1, 0))
+    slider.axis("SAP_PIVOT", (-B, 0, 0), (0, -1, 0))
     # The slider's seat: its quilt closes off every member as it stands (the body and its rails
     # in the B plate, the locking block, the angular pins and their holders in the A plate),
     # and the way the body travels outwards (+x) over its stroke, so that it can slide out;
@@ -3421,83 +3508,62 @@ def slider_models():
     slider.component(48, "slider_typ_a.prt")["component"]["constraints"] = [{"type": "default"}]
     for fid, model, at, _ in SLIDER_MEMBERS:
         slider.component(fid, model, at)
+    # The wear plates the placer assembles under the body hold it by screws going up into it:
+    # the body takes their threaded holes (the screws' own outline) as an assembly cut, which
+    # follows the plates at every regeneration.
+    slider.feature("cut", "WEAR_PLATE_SCREW_HOLES")["intersect"] = {"parts": [48], "descriptions": ["Wear Plate"]}
     mount = SLIDER_RAIL_MOUNT
-    placed(slider, 101, (0, -W / 2, -H2 + mount), [
+    placed(slider, 101, (front, -W / 2, -H2 + mount), [
         constraint("align", "48:RIGHT_SIDE_SURFACE", "FRONT", asm_side=1, comp_side=1),
-        constraint("align_offset", "TOP", "TOP", mount, 1, 1), constraint("align_offset", "FRONT", "SIDE", 0, 1, 1)])
-    placed(slider, 102, (0, W / 2, -H2 + mount), [
+        dict(constraint("align_offset", "TOP", "TOP", mount, 1, 1), offset_dimension="d49"),
+        constraint("align_offset", "FRONT", "SIDE", 0, 1, 1)])
+    placed(slider, 102, (front, W / 2, -H2 + mount), [
         constraint("align", "48:LEFT_SIDE_SURFACE", "SIDE", asm_side=1, comp_side=1),
-        constraint("align_offset", "TOP", "TOP", mount, 1, 1), constraint("align_offset", "FRONT", "FRONT", 0, 1, 1)])
+        dict(constraint("align_offset", "TOP", "TOP", mount, 1, 1), offset_dimension="d49"),
+        constraint("align_offset", "FRONT", "FRONT", 0, 1, 1)])
     for fid, point, at in [(103, "PNT3", pin1), (104, "PNT4", pin2)]:
         placed(slider, fid, at, [constraint("align", "48:DTM2", "TOP", asm_side=1, comp_side=1),
                                  constraint("point_on_line", "48:" + point, "A_1"),
                                  constraint("orient", "SIDE", "FRONT", 0, 1, -1)], *lean)
-    # The adjustment plates' seat across from the slider (its recess d8 when the plates are
-    # not on the slider's side): on the back's outer side, as wide as the body, from under the
-    # locking block (which reaches down behind the back by its H2) to the body's bottom,
-    # SAP_SEAT_DEPTH deep outwards. The adjustment plates themselves come with their pockets,
-    # one plate assembly at each (make_udf_templates.py, "sap_v"), on ADTMSAP: d13 turns that
-    # plane about SAP_PIVOT, the back's vertical line, so that at 180 it faces the slider
-    # and the plates placed on it lie in the seat, their screws going outwards into it. The
-    # seat is there only while d13 puts the plates on its side: otherwise the slider's way out
-    # behind its back is the B plate's steel, which stops it at its stroke.
-    for fid, model in [(144, "sap_seat.asm")]:
-        seat_component = slider.component(fid, model)
-        seat_component["component"]["when"] = "d13 > 90"
-        seat_component["status"] = "program_suppressed"
-        placed(slider, fid, (L, 0, 0), [
-            constraint("mate", "ADTM3", "TOP", asm_side=1, comp_side=1),
-            constraint("mate", "SIDE", "SIDE", asm_side=1, comp_side=1),
-            dict(constraint("mate_offset", "48:TOP_SURFACE", "FRONT", 0, 1, 1), offset_dimension="d48")],
-            (0, -1, 0), (0, 0, 1), (-1, 0, 0))
-    slider.axis("SAP_PIVOT", (L, 0, 0), Z)
-    # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8); d11 is the
-    # adjustment plate's height E, STROKE the slider's stroke, d13 the side the adjustment
-    # plate stands on (0 the slider's, 180 the seat's), d32 the wear plates' switch (0.5
-    # once a wear plate was placed). The datums that follow the body come after them, set by
-    # relations from the body's sizes, and so does the pins' lean, which turns them about
-    # AGP_PIVOT by the body's pin angle.
-    slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 6, 2, 3])] +
-                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"),
-                 ("d13", 0, "ADTMSAP", "angular", {"turn": ["ADTMSAP"], "about": "SAP_PIVOT"}),
+    # The locking block behind the back, its inner face on ADTM3 (the back's top edge), its
+    # heel down the back's taper; its block part (41) holds the recess of adjustment plates on
+    # its side (d8).
+    placed(slider, 144, (-B, 0, 0), [
+        constraint("align_offset", "48:TOP_SURFACE", "TOP", 0, 1, 1),
+        constraint("align_offset", "SIDE", "SIDE", 0, 1, 1),
+        constraint("point_on_surface", "ADTM3", "APNT0", asm_side=0, comp_side=0)])
+    # Positions 0 to 11 are d0 to d11 (the adjustment plate placer reads 8, C, 0: the plates'
+    # coordinate counts from the back's top edge); d11 is the adjustment plate's height E,
+    # STROKE the slider's stroke, d13 the side the adjustment plate stands on (0 the slider's,
+    # 180 the locking block's), d32 the wear plates' switch (0.5 once a wear plate was placed).
+    # The datums that follow the body come after them, set by relations from the body's sizes,
+    # and so do the pins' lean, which turns them about AGP_PIVOT by the body's pin angle, and
+    # ADTMSAP's incline (and its turn round), about SAP_PIVOT.
+    slider.dims([("d%d" % n, v, "ADTM4") for n, v in enumerate([20, 10, 30, 40, 60, 80, 5, 5, 0, 2, 3])] +
+                [("d11", 5, "ADTMSAP"), ("STROKE", 15, "CUT_QUILT"), ("d13", 0, "ADTMSAP", "angular"),
                  ("d32", 0, "CUT_QUILT")])
     for symbol, value, feature, kind, drives in [
             ("d40", H1, "BOTTOM", None, drive("BOTTOM", "-z")), ("d41", H2, "TOP", None, drive("TOP", "-z")),
-            ("d42", L, "ADTM3", None, drive("ADTM3", "+x")), ("d43", L, "ADTMSAP", None, drive("ADTMSAP", "+x")),
-            ("d44", SLIDER_PIN_X, "AGP_PIVOT", None, drive("AGP_PIVOT", "+x")),
-            ("d46", L, "SAP_PIVOT", None, drive("SAP_PIVOT", "+x")),
+            ("d42", B, "ADTM3", None, drive("ADTM3", "-x")), ("d43", B, "ADTMSAP", None, drive("ADTMSAP", "-x")),
+            ("d44", -pin1[0], "AGP_PIVOT", None, drive("AGP_PIVOT", "-x")),
+            ("d46", B, "SAP_PIVOT", None, drive("SAP_PIVOT", "-x")),
+            ("d47", B + L, "FRONT", None, drive("FRONT", "-x")),
+            ("d48", B + L, "ASM_DEF_CSYS", None, drive("ASM_DEF_CSYS", "-x")),
+            ("d49", mount, "TOP", None, None),
             ("d45", SLIDER_PIN_ANGLE, "AGP_PIVOT", "angular", {"turn": [], "about": "AGP_PIVOT",
-                                                              "stored_components": ["AGPIN1_ID", "AGPIN2_ID"]})]:
-        d = {"symbol": symbol, "value": float(value), "feature": feature, "drives": drives, "reldriven": True}
-        if kind:
-            d["kind"] = kind
-        slider.dimensions.append(d)
-    slider.relations += ["d40 = d4:48", "d41 = d5:48", "d42 = d3:48", "d43 = d3:48", "d44 = d21:48",
-                         "d45 = d26:48", "d46 = d3:48"]
-    # The seat: its top where the locking block's lower face stands (the parting plane without
-    # a block), as wide as the body and down to its bottom.
-    slider.dimensions.append({"symbol": "d48", "value": 0.0, "feature": "SAP_PIVOT", "reldriven": True})
-    reach = 'if(LOCKING_BLOCK == "YES", num(LB_H2, 0), 0)'
-    slider.relations += ["d48 = -(%s)" % reach, "d0:144:41 = d2:48",
-                         "d1:144:41 = max(d4:48 - (%s), 1)" % reach]
-    slider.box = {"min": [0, -W / 2, -H1], "max": [L, W / 2, 0]}
-    # The seat in its own frame: its face to the slider's back the xy plane (z outwards from the
-    # slider turned round), its width d0 across x, its height d1 down -y from its top, its depth
-    # d2 down -z.
-    seat = Model("sap_seat", "part", "SAP_Seat")
-    prefix_csys(seat, "CS0")
-    seat.solid("SAP_SEAT", (-W / 2, -H1, -SAP_SEAT_DEPTH), (W / 2, 0, 0))["solid"] = {"kind": "block"}
-    seat.find("SAP_SEAT")["items"] = [surface("SAP_SEAT_FACE", ORIGIN, Z, on="+z")]
-    drives = {0: "x", 1: "-y", 2: "-z"}
-    seat.dims([("d%d" % n, v, "SAP_SEAT", None) + ((drives[n],) if n in drives else ())
-               for n, v in enumerate([W, H1, SAP_SEAT_DEPTH, 5, 5, 1, 1, 1, 0])])
-    seat_asm = Model("sap_seat", "assembly", "SAP_Seat")
-    for fid, (datum, origin, normal) in zip((1, 3, 5), [("TOP", ORIGIN, Z), ("SIDE", ORIGIN, X),
-                                                        ("FRONT", ORIGIN, (0, -1, 0))]):
-        seat_asm.plane(datum, origin, normal, fid=fid)
-    prefix_csys(seat_asm, "ASM_DEF_CSYS")
-    seat_asm.component(41, "sap_seat.prt")["component"]["constraints"] = [{"type": "default"}]
-    models = [body, slider, seat, seat_asm]
+                                                              "stored_components": ["AGPIN1_ID", "AGPIN2_ID"]}),
+            ("d50", A, "ADTMSAP", "angular", {"turn": ["ADTMSAP"], "about": "SAP_PIVOT"})]:
+        reldriven(slider, symbol, value, feature, drives, kind)
+    slider.relations += ["d40 = d4:48", "d41 = d5:48", "d42 = d11:48", "d43 = d11:48",
+                         "d44 = d11:48 + d3:48 - d21:48", "d45 = d26:48", "d46 = d11:48", "d47 = d11:48 + d3:48",
+                         "d48 = d11:48 + d3:48", "d49 = GR_H", "d50 = d14:48 + d13"]
+    # The body's wings: each up to the top of its rail's step, half the rail's height above the
+    # rail's lower face (the rail standing GR_H above the flange, as high as the slider's
+    # values say), so that the wing runs in the step.
+    slider.relations += ["d57:48 = max(d5:48 - GR_H + num(GRR_H, 0) / 2, 0.5)",
+                         "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)"]
+    slider.box = {"min": [front, -W / 2, -H1], "max": [back, W / 2, 0]}
+    models = [body, slider]
 
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
@@ -3516,9 +3582,17 @@ def slider_models():
     block.find("LOCK_BLOCK")["solid"] = {
         "kind": "extrusion", "origin": [0, "d3 / 2", 0], "z": [0, -1, 0], "x": [1, 0, 0], "profile": "polygon",
         "points": [[0, "d5 - d6"], [0, 0], [heel, "-d6"], ["d4", "-d6"], ["d4", "d5 - d6"]], "height": "d3"}
+    # The heel's face, which the slider's back rides on and the adjustment plates on the
+    # block's side stand in: turned by the locking angle d7 about the inner face's lower edge.
+    heel_face = surface("HEEL_FACE", ORIGIN, (-round(math.cos(math.radians(17)), 12), 0,
+                                              -round(math.sin(math.radians(17)), 12)))
+    heel_face["rest"] = {"origin": [0, 0, 0], "direction": [-1, 0, 0], "x": [1, 0, 0], "y": [0, 1, 0]}
+    block.find("LOCK_BLOCK")["items"] = [heel_face]
+    block.axis("HEEL_EDGE", ORIGIN, (0, -1, 0))
     block.dims([(s, v, "LOCK_BLOCK", k) + ((drv,) if drv else ()) for s, v, k, drv in [
         ("d0", 0.1, "", None), ("d3", 60, "", "y"), ("d4", 40, "", "+x"), ("d5", 45, "", None), ("d6", 10, "", "-z"),
-        ("d7", 17, "angular", None), ("d11", 15, "angular", None), ("d12", 15, "angular", None), ("d14", 12, "", None),
+        ("d7", 17, "angular", {"turn": ["HEEL_FACE"], "about": "HEEL_EDGE"}), ("d8", 0, "", None),
+        ("d11", 15, "angular", None), ("d12", 15, "angular", None), ("d14", 12, "", None),
         ("d15", 10, "", None), ("d16", 30, "", None), ("d17", 36, "", None), ("d26", 20, "", None),
         ("d27", 15, "angular", None), ("d29", 10, "", None), ("d32", 8, "", None), ("d33", 75, "angular", None),
         ("d34", 8, "", None), ("d39", 8, "", None), ("d42", 21, "", None), ("d47", 8, "", None)] +
@@ -3548,23 +3622,23 @@ def slider_models():
     prefix_csys(block_asm, "ASM_DEF_CSYS")
     block_asm.plane("RIGHT", ORIGIN, X)
     cut_quilt(block_asm)
-    block_asm.component(20, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
+    block_asm.component(41, "lockblock.prt")["component"]["constraints"] = [{"type": "default"}]
     # Its screws, head down: each bearing face d60 up from the parting plane, so that the tip
     # stands 2 M above the block's top; as many as the block has holes.
     block_asm.dimensions.append({"symbol": "d60", "value": 21.0, "feature": "CUT_QUILT", "reldriven": True})
-    block_asm.relations += ["d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21", "d91:20 = d5:20 - d3:21 + 2 * d2:21"]
+    block_asm.relations += ["d60 = d5:41 - d6:41 - d3:21 + 2 * d2:21", "d91:41 = d5:41 - d3:21 + 2 * d2:21"]
     for k in range(LOCK_BLOCK_SCREWS):
         fid = 21 + k
         f = block_asm.component(fid, "screw_lb.prt")
         if k:
-            f["component"]["when"] = "p18:20 > %g" % (k + 0.5)
+            f["component"]["when"] = "p18:41 > %g" % (k + 0.5)
             if k >= 2:  # the template's block has two screws
                 f["status"] = "program_suppressed"
         at_x, at_y = "d%d" % (62 + 2 * k), "d%d" % (63 + 2 * k)
         for symbol in (at_x, at_y):
             block_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
-        block_asm.relations += ["%s = d4:20 - d15:20" % at_x,
-                                "%s = %s" % (at_y, re.sub(r"\b(d\d+|p18)\b", r"\1:20", screw_y[k]))]
+        block_asm.relations += ["%s = d4:41 - d15:41" % at_x,
+                                "%s = %s" % (at_y, re.sub(r"\b(d\d+|p18)\b", r"\1:41", screw_y[k]))]
         constrained(block_asm, fid, [("mate_offset", "TOP", "DTM1", "d60"), ("align_offset", "RIGHT", "RIGHT", at_x),
                                      ("mate_offset", "SIDE", "FRONT", at_y)])
     block_asm.box = {"min": [0, -30, -10], "max": [40, 30, 35]}
@@ -3585,13 +3659,13 @@ def slider_models():
             lo, hi = (0, 0, -20), (100, 20, 0)
         rail = Model("guiderail_" + side, "part", "Guide_Rail")
         prefix_csys(rail, "CS0")
-        for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", "8")]:
+        for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", str(SLIDER_WING))]:
             rail.param(name, value)
         rail.solid("GUIDE_RAIL", lo, hi)
-        # An L across the slide, along it from the front: the step K wide (at most half the
-        # rail) under the lip, in from the inner face up from the rail's lower face by half
-        # its height, is where the slider's wing runs.
-        step, half = "min(max(num(K, 0), 0), d2 / 2)", "d4 / 2"
+        # An L across the slide, along it from the front: the step K wide (at most the rail's
+        # width less 1) under the lip, in from the inner face up from the rail's lower face by
+        # half its height, is where the slider's wing runs.
+        step, half = "min(max(num(K, 0), 0), d2 - 1)", "d4 / 2"
         rail.find("GUIDE_RAIL")["solid"] = {
             "kind": "extrusion", "origin": ["d3", 0, 0] if side == "r" else ORIGIN, "z": [sign, 0, 0],
             "x": [0, sign, 0], "profile": "polygon",
@@ -3600,22 +3674,28 @@ def slider_models():
         width = "-y" if side == "r" else "+y"
         rail.dims([(s, v, "GUIDE_RAIL", None) + ((drv,) if drv else ()) for s, v, drv in [
             ("d0", 0.2, None), ("d1", 0.2, None), ("d2", 20, width), ("d3", 100, "+x"), ("d4", 20, "-z"),
-            ("d5", 90, None), ("d6", 0, None), ("d7", 0, None), ("d8", 1, None), ("d9", 1, None), ("d13", 10, None),
-            ("d14", 10, None), ("d15", 15, None), ("d16", 85, None), ("d21", 10, None), ("d22", 50, None),
-            ("d26", 6, None), ("d27", 6, None), ("d28", 30, None), ("d31", 6, None), ("d32", 70, None),
+            ("d5", 90, None), ("d6", 0, None), ("d7", 0, None), ("d8", 1, None), ("d9", 1, None),
+            ("d13", 12.5 if side == "r" else 15, None), ("d14", 12.5 if side == "r" else 15, None),
+            ("d15", 15 if side == "r" else 12.5, None), ("d16", 15 if side == "r" else 12.5, None),
+            ("d21", 12.5, None), ("d22", 15, None),
+            ("d26", 6, None), ("d27", 12.5 if side == "r" else 15, None), ("d28", 15 if side == "r" else 12.5, None),
+            ("d31", 12.5 if side == "r" else 15, None), ("d32", 15 if side == "r" else 12.5, None),
             ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
         # Its screws down through it, each head sunk 1 in a counterbore of its top (d45 across
         # the hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the
         # screw's), and its dowel pins (d26 across) through it into the plate below. Along the
         # rail from its front: screw 1 a1 from the front, screw 2 a2 from the back, screw 3 (a
-        # third, d0 0.3) in the middle; dowel pin 1 e1 on from screw 1 towards the middle,
-        # dowel pin 2 e2 on from screw 2; across, each b or f out from the rail's inner face
-        # (the one against the body). The left rail takes X and Y on each other's symbols.
+        # third, d0 0.3) in the middle, moved along by as much as a3 differs from a1 (the
+        # catalogue gives a1, a2 and a3 alike, and keeps the middle clear of the dowel pins);
+        # dowel pin 1 e1 on from screw 1 towards the middle, dowel pin 2 e2 on from screw 2;
+        # across, each b or f out from the rail's inner face (the one against the body), which
+        # the catalogue keeps clear of the step. The left rail takes X and Y on each other's
+        # symbols.
         if side == "r":
             x1, y1, x2, y2, e1, f1, e2, f2 = "d15", "d13", "d16", "d14", "d28", "d27", "d32", "d31"
         else:
             x1, y1, x2, y2, e1, f1, e2, f2 = "d13", "d15", "d14", "d16", "d27", "d28", "d31", "d32"
-        screws = [(x1, y1), ("d3 - " + x2, y2), ("d3 / 2", "d21")]
+        screws = [(x1, y1), ("d3 - " + x2, y2), ("d3 / 2 + d22 - %s" % x1, "d21")]
         dowels = [("%s + %s" % (x1, e1), f1), ("d3 - %s - %s" % (x2, e2), f2)]
         rail.dims([("d45", 9, "GUIDE_RAIL"), ("d46", 14, "GUIDE_RAIL"), ("d47", 9, "GUIDE_RAIL")])
         rail.feature("hole", "SCREW_HOLE")["solid"] = {
@@ -3845,9 +3925,6 @@ def wear_plate_assembly(screw):
     through it into the slider body. Its direction (the plate's d2: 90 lengthwise, its length
     along the slide; 0 crosswise) turns the plate and its screws about the assembly's axis."""
     m = sap_assembly(screw, "wear_plate", "Wear Plate", under=True)
-    # The quilt the placer cuts the slider body with: the screws' outline, their threaded holes.
-    m.feature("datum_quilt", "SCREW_QUILT", items=[{"type": "quilt", "name": "SCREW_QUILT",
-                                                    "outline": {"components": list(SAP_SCREW_IDS)}}])
     m.axis("PLATE_AXIS")
     m.dimensions.append({"symbol": "d50", "value": 0.0, "feature": "PLATE_AXIS", "kind": "angular",
                          "reldriven": True,
@@ -5005,66 +5082,161 @@ def latch_rows(spec, size):
 
 # The latch lock as it stands on a mold's side face. The latch's frame: ASM_RIGHT (x = 0) is
 # the face it is screwed onto, x running out of the mold; ASM_FRONT (z = 0) the parting plane,
-# z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. It
-# keeps below the cavity plate's upper face (45 above the parting plane at most), where a top
-# clamp plate's clamp edges stand out: the housing, with the slide latch in its pocket under
-# the cover, stands on the core side; the two latch bars, beside it, are screwed and pinned
-# into the plate above the parting plane and hang down across the parting line by their
-# lengths L1 and L2, each with a block outboard below its fixing. The screws and dowel pins
-# carry cut quilts that make their holes, in the bar (up to its outer face) and in the plate.
-LATCH_PARTS = [  # file name, description, rows key, box (x out of the mold), origin in the latch
-    ("latch_housing", "Latch_Housing", "latch_housing", ((0, -30, -55), (28, 30, 55)), (0, 0, -60)),
-    ("latch01", "Latch_Bar", "latch01", ((0, -8, -160), (25, 8, 0)), (0, 45, 45)),
-    ("latch02", "Latch_Bar", "latch02", ((0, -8, -200), (25, 8, 0)), (0, -45, 45)),
-    ("housing_cover", "Housing_Cover", "housing_cover", ((0, -30, -55), (10, 30, 55)), (28, 0, -60)),
-    ("slide_latch", "Slide_Latch", "slide_latch", ((-20, -11, -11), (0, 11, 11)), (28, 0, -60)),
-    ("latch_block01", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, 45, -35)),
-    ("latch_block02", "Latch_Block", "latch_block", ((0, -12.5, -25), (16, 12.5, 25)), (25, -45, -35)),
-    # the fasteners along their own z, head up, turned so that z runs out of the mold
-    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", ((-3, -3, -24), (3, 3, 0)), (18, 45, 32)),
-    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", ((-3, -3, -30), (3, 3, 0)), (24, -45, 32)),
-    ("screw_latch1", "Screw", "screw_latch1", ((-3, -3, -16), (3, 3, 6)), (10, 45, 20)),
-    ("screw_latch2", "Screw", "screw_latch2", ((-3, -3, -25), (3, 3, 6)), (19, -45, 20)),
+# z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. Every
+# part's outline is its dimensions' (those the latch build sets from the spec), and the
+# assembly's relations lay the parts out from them, so that they stand clear of each other at
+# every size of the catalogue:
+#   - the housing, its top LATCH_HOUSING_TOP under the parting plane, d2 deep out of the mold,
+#     d1 wide across and d0 long down, the slide latch's pocket (d22 deep, d24 across, d23 long)
+#     in the middle of its outer face; the cover on it, as large, d2 thick; the slide latch in
+#     the pocket, d2 deep, d1 across and d0 long;
+#   - the two latch bars beside the housing, their middles half the housing's width, half the
+#     wider of a bar's width and height, and LATCH_BAR_GAP from the latch's middle, each hanging
+#     from LATCH_BAR_TOP above the parting plane (within the cavity plate, under a top clamp
+#     plate's clamp edges) down by its length (L1 latch01 d5, L2 latch02 d9), its height (d11,
+#     d25) out of the mold and its width (d6, d10) across;
+#   - a block on each bar's outer face, LATCH_BLOCK_TOP under the parting plane, d2 out, d1
+#     across and d0 long;
+#   - in each bar's head, a dowel pin (LATCH_DOWEL_Z above the parting plane) half its length in
+#     the bar and half in the plate, and a screw (LATCH_SCREW_Z) whose head sits in the bar, 1.5
+#     times its size into the plate where the bar is high enough for that, else 1 under the
+#     bar's outer face; the fasteners along their own z, turned to point out of the mold. The
+#     bars take the fasteners' holes by an assembly cut.
+LATCH_HOUSING_TOP, LATCH_BAR_TOP, LATCH_BLOCK_TOP = 5, 45, 10
+LATCH_BAR_GAP, LATCH_DOWEL_Z, LATCH_SCREW_Z = 2, 33, 18
+LATCH_PARTS = [  # file name, description, rows key, component id
+    ("latch_housing", "Latch_Housing", "latch_housing", 100),
+    ("latch01", "Latch_Bar", "latch01", 101),
+    ("latch02", "Latch_Bar", "latch02", 102),
+    ("housing_cover", "Housing_Cover", "housing_cover", 103),
+    ("slide_latch", "Slide_Latch", "slide_latch", 104),
+    ("latch_block01", "Latch_Block", "latch_block", 105),
+    ("latch_block02", "Latch_Block", "latch_block", 106),
+    ("dowelpin_d1", "Dowel_Pin", "dowelpin_d1", 107),
+    ("dowelpin_d2", "Dowel_Pin", "dowelpin_d2", 108),
+    ("screw_latch1", "Screw", "screw_latch1", 109),
+    ("screw_latch2", "Screw", "screw_latch2", 110),
 ]
+# What each part's dimensions drive in its own frame: its outline's faces and centred sizes.
+LATCH_DRIVES = {
+    "latch_housing": {"d0": "-z", "d1": "y", "d2": "+x"}, "housing_cover": {"d0": "-z", "d1": "y", "d2": "+x"},
+    "slide_latch": {"d0": "z", "d1": "y", "d2": "-x"}, "latch01": {"d5": "-z", "d6": "y", "d11": "+x"},
+    "latch02": {"d9": "-z", "d10": "y", "d25": "+x"}, "latch_block": {"d0": "z", "d1": "y", "d2": "+x"},
+    "dowelpin": {"d0": "xy", "d1": "-z"}, "screw": {"d0": "+z", "d3": "-z", "d4": "xy"},
+}
+# A fastener's axes in the latch: its z out of the mold, its x along the latch's z.
 LATCH_FASTENER_AXES = {"x": [0, 0, 1], "y": [0, -1, 0], "z": [1, 0, 0]}
-# The bars' lengths drive their outlines down from their upper ends; the fasteners' quilts
-# reach from their tips to the bar's outer face (x = 25 in the latch).
-LATCH_BAR_LENGTHS = {"latch01": "d5", "latch02": "d9"}
-LATCH_BAR_FACE = 25
+
+
+def latch_part(name, description, key, values):
+    m = part(name, description)
+    if name == "latch_housing":
+        m.param("ORD_NUMBER", "Z171/%d" % components.LATCH_TEMPLATE["size"])
+    kind = "dowelpin" if name.startswith("dowelpin") else "screw" if name.startswith("screw") else key
+    drives = LATCH_DRIVES[kind]
+    rows = [v if isinstance(v, tuple) else ("d%d" % n, v) for n, v in enumerate(values)]
+    value = dict(rows)
+
+    def num_of(symbol):
+        return float(value[symbol])
+
+    # The outline as the dimensions make it, for the template's size.
+    if kind == "latch_housing" or kind == "housing_cover":
+        lo, hi = (0, -num_of("d1") / 2, -num_of("d0")), (num_of("d2"), num_of("d1") / 2, 0)
+    elif kind == "slide_latch":
+        lo, hi = (-num_of("d2"), -num_of("d1") / 2, -num_of("d0") / 2), (0, num_of("d1") / 2, num_of("d0") / 2)
+    elif kind == "latch01":
+        lo, hi = (0, -num_of("d6") / 2, -num_of("d5")), (num_of("d11"), num_of("d6") / 2, 0)
+    elif kind == "latch02":
+        lo, hi = (0, -num_of("d10") / 2, -num_of("d9")), (num_of("d25"), num_of("d10") / 2, 0)
+    elif kind == "latch_block":
+        lo, hi = (0, -num_of("d1") / 2, -num_of("d0") / 2), (num_of("d2"), num_of("d1") / 2, num_of("d0") / 2)
+    elif kind == "dowelpin":
+        lo, hi = (-num_of("d0") / 2, -num_of("d0") / 2, -num_of("d1")), (num_of("d0") / 2, num_of("d0") / 2, 0)
+    else:
+        lo, hi = (-num_of("d4") / 2, -num_of("d4") / 2, -num_of("d3")), (num_of("d4") / 2, num_of("d4") / 2,
+                                                                           num_of("d0"))
+    body = m.solid("BODY", lo, hi)
+    if kind == "dowelpin":
+        body["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "diameter": "d0", "length": "d1"}
+    elif kind == "screw":
+        body["solid"] = {"kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1],
+                         "steps": [["d2", "d3"], ["d4", "d0"]]}
+    else:
+        body["solid"] = {"kind": "block"}
+    if kind == "latch_housing":  # the slide latch's pocket under the cover
+        m.feature("cut", "SLIDE_POCKET")["solid"] = {
+            "kind": "pocket", "origin": ["d2", 0, "-d0 / 2"], "z": [-1, 0, 0], "x": [0, 1, 0], "width": "d24",
+            "length": "d23", "depth": "d22"}
+    m.dims([(symbol, v, "BODY") + ((None, drives[symbol]) if symbol in drives else ()) for symbol, v in rows])
+    return m
 
 
 def latch_models():
     size = components.LATCH_TEMPLATE["size"]
     spec = components.latch_spec(size)
     rows = latch_rows(spec, size)
-    models = []
-    for name, description, key, (lo, hi), at in LATCH_PARTS:
-        m = part(name, description)
-        if name == "latch_housing":
-            m.param("ORD_NUMBER", "Z171/%d" % size)
-        m.solid("BODY", lo, hi)
-        if name == "latch_housing":  # the slide latch's pocket under the cover
-            m.feature("cut", "SLIDE_POCKET")["solid"] = {"kind": "pocket", "origin": [hi[0], 0, 0], "z": [-1, 0, 0],
-                                                          "x": [0, 1, 0], "width": 22, "length": 22, "depth": 20}
-        if description in ("Screw", "Dowel_Pin"):
-            quilt_hi = (hi[0], hi[1], LATCH_BAR_FACE - at[0])
-            m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT",
-                                                          "box": {"min": vec(lo), "max": vec(quilt_hi)}}])
-        values = rows[key]
-        m.dims([(v[0], v[1], "BODY") + ((None, "-z") if v[0] == LATCH_BAR_LENGTHS.get(name) else ())
-                if isinstance(v, tuple) else ("d%d" % n, v, "BODY") for n, v in enumerate(values)])
-        models.append(m)
-    assembly_model = assembly("z171", "Latch_Locking")
-    assembly_model.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
-    assembly_model.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
-    assembly_model.param("TYPE", "Z171_%d" % size)
-    assembly_model.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
-    assembly_model.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
-    for fid, (name, description, _, _, at) in enumerate(LATCH_PARTS, 100):
-        c = assembly_model.component(fid, name + ".prt", at)["component"]
-        if description in ("Screw", "Dowel_Pin"):
-            c["placement"].update(LATCH_FASTENER_AXES)
-    return [assembly_model] + models
+    models = [latch_part(name, description, key, rows[key]) for name, description, key, _ in LATCH_PARTS]
+    a = assembly("z171", "Latch_Locking")
+    a.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
+    a.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
+    a.param("TYPE", "Z171_%d" % size)
+    a.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
+    a.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
+    for name, _, _, fid in LATCH_PARTS:
+        c = a.component(fid, name + ".prt")["component"]
+        if name.startswith(("dowelpin", "screw")):
+            c["placement"] = dict({"origin": [0, 0, 0]}, **LATCH_FASTENER_AXES)
+    # The bars take the fasteners' holes, where the fasteners stand.
+    a.feature("cut", "FASTENER_HOLES")["intersect"] = {"parts": [101, 102], "descriptions": ["Screw", "Dowel_Pin"]}
+    # The layout's offsets, each an assembly dimension a relation sets from the parts' sizes.
+    half = "d1:100 / 2"
+    layout = {
+        "d10": "-%d" % LATCH_HOUSING_TOP,                                   # housing's and cover's top
+        "d11": "d2:100",                                                    # the cover and the slide latch out
+        "d12": "-%d - d0:100 / 2" % LATCH_HOUSING_TOP,                      # the slide latch's middle
+        "d13": "%s + max(d6:101, d11:101) / 2 + %d" % (half, LATCH_BAR_GAP),   # bar 1's middle across
+        "d14": "-(%s + max(d10:102, d25:102) / 2 + %d)" % (half, LATCH_BAR_GAP),  # bar 2's
+        "d15": "%d" % LATCH_BAR_TOP,                                        # the bars' upper ends
+        "d16": "d11:101", "d17": "d25:102",                                 # the blocks on the bars
+        "d18": "-%d - d0:105 / 2" % LATCH_BLOCK_TOP, "d19": "-%d - d0:106 / 2" % LATCH_BLOCK_TOP,
+        "d20": "d1:107 / 2", "d21": "d1:108 / 2",                           # the dowel pins half in
+        "d22": "min(d3:109 - 1.5 * d2:109, d11:101 - d0:109 - 1)",         # the screws' bearing faces
+        "d23": "min(d3:110 - 1.5 * d2:110, d25:102 - d0:110 - 1)",
+        "d24": "%d" % LATCH_DOWEL_Z, "d25": "%d" % LATCH_SCREW_Z,
+    }
+    for symbol in layout:
+        a.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "STROKE_PLANE", "reldriven": True})
+    a.relations += ["%s = %s" % (symbol, expression) for symbol, expression in layout.items()]
+    flat = [("align", "ASM_RIGHT", "RIGHT", None), ("align", "ASM_TOP", "FRONT", None)]
+    places = {
+        100: flat + [("align_offset", "ASM_FRONT", "TOP", "d10")],
+        103: [("align_offset", "ASM_RIGHT", "RIGHT", "d11"), ("align", "ASM_TOP", "FRONT", None),
+              ("align_offset", "ASM_FRONT", "TOP", "d10")],
+        104: [("align_offset", "ASM_RIGHT", "RIGHT", "d11"), ("align", "ASM_TOP", "FRONT", None),
+              ("align_offset", "ASM_FRONT", "TOP", "d12")],
+        101: [("align", "ASM_RIGHT", "RIGHT", None), ("align_offset", "ASM_TOP", "FRONT", "d13"),
+              ("align_offset", "ASM_FRONT", "TOP", "d15")],
+        102: [("align", "ASM_RIGHT", "RIGHT", None), ("align_offset", "ASM_TOP", "FRONT", "d14"),
+              ("align_offset", "ASM_FRONT", "TOP", "d15")],
+        105: [("align_offset", "ASM_RIGHT", "RIGHT", "d16"), ("align_offset", "ASM_TOP", "FRONT", "d13"),
+              ("align_offset", "ASM_FRONT", "TOP", "d18")],
+        106: [("align_offset", "ASM_RIGHT", "RIGHT", "d17"), ("align_offset", "ASM_TOP", "FRONT", "d14"),
+              ("align_offset", "ASM_FRONT", "TOP", "d19")],
+        # A fastener's TOP faces out of the mold, its RIGHT up the latch, its FRONT against
+        # the latch's y.
+        107: [("align_offset", "ASM_RIGHT", "TOP", "d20"), ("align_offset", "ASM_FRONT", "RIGHT", "d24"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d13")],
+        108: [("align_offset", "ASM_RIGHT", "TOP", "d21"), ("align_offset", "ASM_FRONT", "RIGHT", "d24"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d14")],
+        109: [("align_offset", "ASM_RIGHT", "TOP", "d22"), ("align_offset", "ASM_FRONT", "RIGHT", "d25"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d13")],
+        110: [("align_offset", "ASM_RIGHT", "TOP", "d23"), ("align_offset", "ASM_FRONT", "RIGHT", "d25"),
+              ("mate_offset", "ASM_TOP", "FRONT", "d14")],
+    }
+    for fid, constraints in places.items():
+        constrained(a, fid, constraints)
+    return [a] + models
 
 
 # The cylinder's dimensions by position: a spec line ("line", n), a dialog default, or the

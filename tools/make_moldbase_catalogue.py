@@ -173,7 +173,10 @@ HOT_RUNNER_GUIDE_PIN = 16  # the hot-runner guide pins' diameter of the default 
 SHOULDER_BOLT_DIAMETERS = [10, 12, 16, 20, 25]
 SHOULDER_BOLT_SUPPLIERS = ["HASCO", "LKM"]
 
-# The screws as the screw table gives them: counterbore and clearance hole diameters.
+# The screws as the screw table gives them: the counterbores of ISO 4762 heads (JIS B 1176,
+# its table of counterbores for hexagon socket head cap screws, class-2 holes, M3 to M24; M30's
+# 48 is the catalogue's own) and the clearance holes (ISO 273, its table of clearance holes,
+# medium series).
 SCREW_COUNTERBORE = {3: 6.5, 4: 8, 5: 9.5, 6: 11, 8: 14, 10: 17.5, 12: 20, 14: 23, 16: 26, 20: 32, 24: 39, 30: 48}
 SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 15.5, 16: 17.5, 20: 22, 24: 26,
                    30: 33}
@@ -268,18 +271,28 @@ def plate_data(supplier, width, length):
     return p
 
 
-def guide_pin_catalogue(supplier):
-    """The guide pins whose files a supplier's guide catalogue holds, diameter: (bush wall,
-    head thickness): its own series, and the diameters of the other suppliers' standard sizes
-    (and of the hot-runner guide pins), which a mold base of another plate supplier keeps when
-    it takes this supplier's guide components; those sized as the other supplier's pins."""
+def pin_catalogue(supplier, kind, column, extra=()):
+    """The pins of a kind ("guide_pins", "return_pins", "egps", "support_pins") whose files a
+    supplier's folder of that kind holds, diameter: their values: its own series, and the
+    diameters of the other suppliers' standard sizes (their size tables' column, and extra),
+    which a mold base of another plate supplier keeps when it takes this supplier's guide
+    components (the return pins, ejector guide pins and support pins come from the guide
+    supplier's folders too); those sized as the other supplier's pins. The diameter lists
+    name the own series alone, so that every size a list offers has its files."""
     pins = {}
     for other in SUPPLIERS:
         if other is not supplier:
-            served = {s["gp"] for s in other.sizes.values()} | {HOT_RUNNER_GUIDE_PIN}
-            pins.update({d: other.guide_pins[d] for d in served if d in other.guide_pins})
-    pins.update(supplier.guide_pins)
+            served = {s[column] for s in other.sizes.values()} | set(extra)
+            table = getattr(other, kind)
+            pins.update({d: table[d] for d in served if d in table})
+    pins.update(getattr(supplier, kind))
     return pins
+
+
+def guide_pin_catalogue(supplier):
+    """The guide pins, diameter: (bush wall, head thickness), the hot-runner guide pins'
+    with them."""
+    return pin_catalogue(supplier, "guide_pins", "gp", {HOT_RUNNER_GUIDE_PIN})
 
 
 def guide_bush_head(supplier, d):
@@ -287,11 +300,11 @@ def guide_bush_head(supplier, d):
 
 
 def support_bush_head(supplier, d):
-    return d + 2 * supplier.support_pins[d][0] + 5
+    return d + 2 * pin_catalogue(supplier, "support_pins", "sp")[d][0] + 5
 
 
 def egp_bush_head(supplier, d):
-    return d + 2 * supplier.egps[d][0] + 5
+    return d + 2 * pin_catalogue(supplier, "egps", "egp")[d][0] + 5
 
 
 def screw_rows(count, first, radius):
@@ -602,7 +615,7 @@ def step_length_series(folder, d):
 
 
 def return_pin_file(supplier, folder, d):
-    head_t, screw, depth = supplier.return_pins[d]
+    head_t, screw, depth = pin_catalogue(supplier, "return_pins", "rp")[d]
     write_values(os.path.join(folder, "%dReturnPin.txt" % d), [
         (d, "return pin diameter"),
         (head_t, "return pin head thickness"),
@@ -621,7 +634,7 @@ EGP_BUSH_BORE = {12: (10, 15), 16: (10, 15), 20: (12, 20), 24: (16, 20), 25: (16
 
 
 def egp_files(supplier, folder, d):
-    wall, head_t = supplier.egps[d]
+    wall, head_t = pin_catalogue(supplier, "egps", "egp")[d]
     write_values(os.path.join(folder, "%dEGPBushData.txt" % d), [
         (d, "ejector guide pin diameter"),
         (head_t, "ejector guide pin head thickness"),
@@ -642,7 +655,7 @@ def egp_files(supplier, folder, d):
 
 
 def support_pin_files(supplier, folder, d):
-    wall, head_t = supplier.support_pins[d]
+    wall, head_t = pin_catalogue(supplier, "support_pins", "sp")[d]
     edge = up(support_bush_head(supplier, d) / 2 + 0.5 + WALL)
     write_values(os.path.join(folder, "%dSPinBushData.txt" % d), [
         (d, "support pin diameter"),
@@ -726,14 +739,36 @@ def plate_files(supplier, folder, width):
 EYEBOLT_ROWS = ["thread diameter", "collar diameter", "eye inner diameter", "thread length", "collar height",
                 "eye section", "eye height above the collar", "overall height", "thread run-out",
                 "chamfer of the collar", "thread pitch"]
-EYEBOLTS = {
-    12: (12, 24, 30, 20, 6, 10, 36, 45, 8, 2, 1.75),
-    16: (16, 32, 35, 27, 8, 12, 42, 53, 10, 2.5, 2),
-    20: (20, 40, 40, 30, 10, 14, 48, 62, 12, 3, 2.5),
-    24: (24, 48, 50, 36, 12, 18, 60, 76, 14, 3, 3),
-    30: (30, 60, 65, 45, 15, 22, 75, 94, 17, 4, 3.5),
-    36: (36, 72, 75, 54, 18, 26, 90, 113, 20, 4, 4),
+# DIN 580 collar eyebolts, its table of dimensions by thread (M12 to M20; M24 to M36 from the
+# rings of DIN 582, which are DIN 580's): thread d, its coarse pitch P, eye bore d2, collar
+# diameter d4, ring section e, height h over the collar's bearing face, collar height k,
+# thread length l. None: a value the table leaves out, where the catalogue keeps its own
+# (EYEBOLT_SECTION_AND_LENGTH).
+DIN_580 = {  # d: (P, d2, d4, e, h, k, l)
+    12: (1.75, 30, 30, 10, 53, 12, 20.5),
+    16: (2, 35, 35, 12, 62, 14, 27),
+    20: (2.5, 40, 40, 14, 71, 16, 30),
+    24: (3, 50, 50, None, 90, 20, None),
+    30: (3.5, 65, 60, None, 109, 24, None),
+    36: (4, 75, 70, None, 128, 28, None),
 }
+# The catalogue's own values where DIN 580's table gives none: the ring section e and the
+# thread length l of the larger sizes; the thread's run-out and the collar's chamfer.
+EYEBOLT_SECTION_AND_LENGTH = {24: (18, 36), 30: (22, 45), 36: (26, 54)}
+EYEBOLT_RUN_OUT_AND_CHAMFER = {12: (8, 2), 16: (10, 2.5), 20: (12, 3), 24: (14, 3), 30: (17, 4), 36: (20, 4)}
+
+
+def eyebolt_sizes(d):
+    """The eleven values of an eyebolt's data file: DIN 580's where its table has them. The
+    eye stands over the collar by the height less the collar (h - k)."""
+    pitch, bore, collar, e, h, k, length = DIN_580[d]
+    if e is None or length is None:
+        e, length = EYEBOLT_SECTION_AND_LENGTH[d]
+    run_out, chamfer = EYEBOLT_RUN_OUT_AND_CHAMFER[d]
+    return (d, collar, bore, length, k, e, h - k, h, run_out, chamfer, pitch)
+
+
+EYEBOLTS = {d: eyebolt_sizes(d) for d in DIN_580}
 
 
 def eyebolt_files(folder):
@@ -757,19 +792,33 @@ def support_pillar_files(folder):
             (a, "counterbore depth of the screw"), (b, "chamfer of the pillar")])
 
 
-def shoulder_bolt_file(folder, d, supplier):
-    """One bolt: HASCO's heads are 2 mm higher than LKM's (and their counterbores deeper)."""
-    thread = {10: 8, 12: 10, 16: 12, 20: 16, 25: 20}[d]
-    head_d = {10: 16, 12: 18, 16: 24, 20: 30, 25: 36}[d]
-    head_t = {10: 10, 12: 12, 16: 16, 20: 20, 25: 24}[d] + (2 if supplier == "HASCO" else 0)
+# ISO 7379 hexagon socket head shoulder screws, its table of dimensions by shoulder diameter
+# d1: the thread d2, the head's diameter dk and height k, the thread's length l2 and the
+# socket s.
+ISO_7379 = {  # d1: (d2, dk, k, l2, s)
+    10: (8, 16, 7, 13, 5),
+    12: (10, 18, 9, 16, 6),
+    16: (12, 24, 11, 18, 8),
+    20: (16, 30, 14, 22, 10),
+    24: (20, 36, 16, 27, 12),
+}
+# Both suppliers' puller bolts are the ISO 7379 shoulder screw; the mold bases' shoulder of
+# 25 is the ISO screw of its thread, M20 (d1 24), with the wider shoulder.
+SHOULDER_BOLT_ISO_ROW = {10: 10, 12: 12, 16: 16, 20: 20, 25: 24}
+
+
+def shoulder_bolt_file(folder, d):
+    """One bolt: the ISO 7379 screw's head, thread and socket, and the holes, seats and
+    sleeve the mold base makes for it from them."""
+    thread, head_d, head_t, thread_length, socket = ISO_7379[SHOULDER_BOLT_ISO_ROW[d]]
     write_values(os.path.join(folder, "%d.txt" % d), [
         (d, "shoulder diameter"),
         (head_t, "head height"),
         (head_d, "head diameter"),
         (d + 1, "diameter of the bolt hole"),
-        (round(1.5 * thread), "thread length"),
+        (thread_length, "thread length"),
         (thread, "thread diameter"),
-        ({10: 5, 12: 6, 16: 8, 20: 10, 25: 14}[d], "hexagon socket size"),
+        (socket, "hexagon socket size"),
         (head_t + 5, "length of the sleeve under the head"),
         (round(0.5 * head_t), "socket depth"),
         (head_d + 1, "diameter of the head counterbore"),
@@ -1004,13 +1053,15 @@ def default_record(fields):
 
     # Shoulder bolts (pin-point gates only), where the pin-point gate's component file of the
     # size places them; bolt A hangs from the A plate's outer face with its end in the B plate
-    # (the 12 mm bolt's head of 12 and its length of 90 under the A plate of 50 reach 52 into
-    # the B plate of 60).
+    # (the 12 mm bolt's head of 9 and its length of 90 under the A plate of 50 reach 49 into
+    # the B plate of 60); bolt B as long as the top clamp plate less its head's counterbore
+    # (the head's height) and 1.
+    bolt_head = ISO_7379[SHOULDER_BOLT_ISO_ROW[12]][2]
     put("SHDBOLTTYPE", "独立式")
     put("SHDBOLTSUPPLIER", "LKM")
     put("DIA_SHDBOLT", 12)
     put("LENGTH_SHDBOLTA", 90)
-    put("LENGTH_SHDBOLTB", "%.1f" % (p["tp"] - 12 - 1))
+    put("LENGTH_SHDBOLTB", "%.1f" % (p["tp"] - bolt_head - 1))
     bolts = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "细水口", W, L), 1)}
     for kind, x, y in (("A", 35, 36), ("B", 37, 38)):
         for i in range(1, 5):
@@ -1134,15 +1185,15 @@ def main():
                 step_length_series(gp, d)
         rp = os.path.join(base, "回针")
         write_series(os.path.join(rp, "Dia_RPSeries.txt"), sorted(supplier.return_pins))
-        for d in sorted(supplier.return_pins):
+        for d in sorted(pin_catalogue(supplier, "return_pins", "rp")):
             return_pin_file(supplier, rp, d)
         egp = os.path.join(base, "中托边中托司")
         write_series(os.path.join(egp, "Dia_EGPSeries.txt"), sorted(supplier.egps))
-        for d in sorted(supplier.egps):
+        for d in sorted(pin_catalogue(supplier, "egps", "egp")):
             egp_files(supplier, egp, d)
         sp = os.path.join(base, "大拉杆")
         write_series(os.path.join(sp, "Dia_SPinSeries.txt"), sorted(supplier.support_pins))
-        for d in sorted(supplier.support_pins):
+        for d in sorted(pin_catalogue(supplier, "support_pins", "sp")):
             support_pin_files(supplier, sp, d)
         for w in supplier.widths:
             plate_files(supplier, os.path.join(base, "模板参数"), w)
@@ -1174,7 +1225,7 @@ def main():
     bolts = os.path.join(install, "component_info", "shoulder_bolt")
     for supplier in SHOULDER_BOLT_SUPPLIERS:
         for d in SHOULDER_BOLT_DIAMETERS:
-            shoulder_bolt_file(os.path.join(bolts, supplier), d, supplier)
+            shoulder_bolt_file(os.path.join(bolts, supplier), d)
 
     eyebolts = os.path.join(install, "component_info", "eyebolt")
     eyebolt_files(eyebolts)

@@ -169,13 +169,33 @@ def holder_rows(v):
 # the screws and dowel pins grow with the section.
 # ---------------------------------------------------------------------------
 
+# The step under a rail's lip, where the slider's wing runs, K wide from its inner face (the
+# wing's width): the screws and dowel pins stand in the rail's solid part beyond it, in its
+# middle across, their heads' counterbores (the head and 1) clear of the step; a third screw
+# stands at b3 across, which the slider's values give (DEFAULT_OTHERS: 14.5, clear of the step
+# and inside the rail on every section made that long). A screw's head sits in a counterbore
+# its height and 1 deep, and the screw reaches twice its size into the plate under the rail:
+# the longest standard length up to the rail's height, less the counterbore, and twice the
+# size; a dowel pin reaches through the rail and one and a half of its diameter into the plate.
+RAIL_STEP = {(15, 10): 3, (20, 12): 6, (25, 15): 8, (30, 20): 6, (30, 25): 6}
+SCREW_HEADS = {6: 10, 8: 13, 10: 16}  # ISO 4762 head diameters
+DOWEL_LENGTHS = [6, 8, 10, 12, 16, 20, 24, 30, 40, 50, 60]  # ISO 8734 lengths
+
+
+def dowel_length(needed):
+    return [n for n in DOWEL_LENGTHS if n <= needed][-1]
+
+
 def rail(w, h, length):
     m = 6 if w <= 20 else 8 if w <= 25 else 10
     d = 6 if w <= 20 else 8 if w <= 25 else 10
+    k = RAIL_STEP[(w, h)]
+    across = k + (w - k) / 2
+    assert k + (SCREW_HEADS[m] + 1) / 2 <= across <= w - (SCREW_HEADS[m] + 1) / 2, (w, h)
     return {"W": w, "H": h, "L": length, "n": 2 if length <= 100 else 3, "M": m,
-            "L1": screw_length(m, h + 1.5 * m + 4), "a1": 15 if length <= 100 else 20, "b1": round(w / 2, 1),
-            "f1": round(w / 2, 1), "d": d, "L2": 30 if d == 6 else 40 if d == 8 else 45, "R1": 3 if w <= 20 else 5,
-            "R2": 2 if w <= 20 else 3, "K": round(w * 0.4), "type": "H" if h < 20 else "T", "H1": round(h / 2)}
+            "L1": screw_length(m, h - (m + 1) + 2 * m), "a1": 15 if length <= 100 else 20, "b1": g(across),
+            "f1": g(across), "d": d, "L2": dowel_length(h + 1.5 * d), "R1": 3 if w <= 20 else 5,
+            "R2": 2 if w <= 20 else 3, "K": k, "type": "H" if h < 20 else "T", "H1": round(h / 2)}
 
 
 def rail_rows(v):
@@ -257,7 +277,7 @@ def choose_rail(v, side, section, length):
 DEFAULT_OTHERS = {"AGPH_ANG1": 10, "AGPH_ANG2": 10, "LB_L": 60, "LB_ANGLE": 15, "LB_ANGLE1": 15, "LB_N": 2,
                   "LB_C1": 1, "LB_C2": 1, "LB_C3": 1, "LB_C4": 1}
 for _side in "LR":
-    DEFAULT_OTHERS.update({"GR%sBIKONGQ" % _side: "尖角", "GR%sBIKONGH" % _side: "R位", "GR%s_B3" % _side: 10,
+    DEFAULT_OTHERS.update({"GR%sBIKONGQ" % _side: "尖角", "GR%sBIKONGH" % _side: "R位", "GR%s_B3" % _side: 14.5,
                            "GR%s_DRW" % _side: "NO", ("GRL_DOWELPIN" if _side == "L" else "GRRDOWELPIN"): "YES"})
 
 

@@ -193,13 +193,14 @@ add(template(
 # pocket: the plate's own solid and its screw's, so that the screw's thread stands in a hole
 # of its own size below the pocket's floor. An adjustment plate UDF brings the plate assembly the adjustment plate placer
 # prepared in session ("sap.asm": the plate and its screws) onto "bottom" (the slider's back,
-# or the seat across from it when the slider has turned that plane round to face itself), its
-# outer face on it, its screws going in along the plane's normal turned round, d1 across
-# from "loc_plane" at the height of "loc_point"; the plate's length runs up the back in the
-# "v" variant and across it in the "h" one. Its pocket closes off the plate's solid, and each
-# screw's (a hole of its own size for its thread), in the part the plate is fastened to (the
-# intersected part). d0, the place along a back inclined by the slider's taper, moves nothing
-# on the flat back.
+# inclined by its taper, or the locking block's face against it when the slider has turned
+# that plane round to face itself), its outer face on it, its screws going in along the plane's
+# normal turned round, d1 across from "loc_plane", slid down the incline from "loc_point" (the
+# back's top edge) by d0 and half the plate's extent along the incline, so that its middle
+# stands at the place along the taper the placer worked out; the plate's length runs up the
+# back in the "v" variant and across it in the "h" one. Its pocket closes off the plate's
+# solid, and each screw's (a hole of its own size for its thread), in the part the plate is
+# fastened to (the intersected part).
 for variant in ("h", "v"):
     add(template(
         "balanceplt_" + variant,
@@ -216,7 +217,9 @@ for variant in ("h", "v"):
         [dim("d0", 0.0), dim("d1", 0.0)],
         [point_feature("SAP_PNT", "loc_point"),
          feature("component", "SAP", model="sap.asm", at=["loc_point", "loc_plane"], along="bottom",
-                 offsets={"loc_plane": "d1"}, **({"turn": 90} if variant == "v" else {})),
+                 offsets={"loc_plane": "d1"},
+                 slide={"by": "d0", "across": "loc_plane", "plus": "d4:20 / 2" if variant == "v" else "d3:20 / 2"},
+                 **({"turn": 90} if variant == "v" else {})),
          feature("datum_quilt", "SAP_POCKET_QUILT", items=[item("quilt", "SAP_CUT", solids=["SAP"])]),
          feature("cut", "SAP_POCKET", ["d0", "d1"])]))
 

@@ -61,7 +61,24 @@ CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter) {
          diameter + "ScrewLSeries.txt";
 }
 
-CString NoScrewDataMessage(const CString& diameter) {
+CString NoScrewDataMessage(const CString& diameter, bool flat_head) {
+  // Why the diameter's data cannot be read: a table that is missing, empty or damaged says
+  // so with its file, rather than seeming to lack that one diameter.
+  const CString series = AddInRootFolder + (flat_head ? kFlatScrewDiameterSeries : kScrewDiameterSeries);
+  const CString data = AddInRootFolder + (flat_head ? kFlatScrewDataFile : kScrewDataFile);
+  const CString series_text = ReadFileAll(series), data_text = ReadFileAll(data);
+  if (data_text.IsEmpty()) return "螺丝数据文件不存在或为空：" + data;
+  if (series_text.IsEmpty()) return "螺丝直径系列文件不存在或为空：" + series;
+  // A table whose first line names none of the series' sizes is not the table the series is
+  // for (a garbled or another file).
+  bool sizes = false;
+  for (int entry = 1, count = CountSubString(series_text, "#"); entry <= count && !sizes; ++entry)
+    for (int k = 1, n = CountItems(data_text, 1); k <= n && !sizes; ++k)
+      sizes = GetItem(data_text, 1, k) == GetItem(series_text, entry, 2);
+  if (!sizes) return "螺丝数据文件已损坏（第 1 行没有直径系列中的任何直径）：" + data;
+  CStringArray probe;
+  if (ReadScrewColumn(series_text, data_text, kScrewDataLastLine, diameter, probe) == PRO_TK_INVALID_FILE)
+    return "螺丝数据文件中直径 " + diameter + " 的一列不完整：" + data;
   CString text;
   text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
   return text;

@@ -49,5 +49,7 @@ extern const char* const kSpringWasherDataFile;     // "component_info\screw\spr
 // add-in's root folder.
 CString ScrewLengthSeriesPath(bool flat_head, const CString& diameter);
 
-// The message-area text that names a diameter the screw data lack.
-CString NoScrewDataMessage(const CString& diameter);
+// The message-area text that names a diameter the screw data lack; for a table (of cap
+// screws, or of flat-head screws) that is missing, empty or damaged, what is wrong with it
+// and its file instead.
+CString NoScrewDataMessage(const CString& diameter, bool flat_head = false);

@@ -11,7 +11,6 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "components/latch_placement.h"
 
 ProMdl LatchAssembly = nullptr;
 
@@ -32,22 +31,16 @@ enum : int {
 };
 
 constexpr UINT kLatchPicture = 2300;
-constexpr const char* kLatchNotPlaced = "定距开模机构已保存，未装配到模具中";
 constexpr const char* kSpecTaken = "该规格的定距开模机构在当前目录中已存在，请选择另外的规格";
-constexpr const char* kSpecPaired = "该规格的定距开模机构已存在：确定后把它再装配到模具中（成对的共用一套模型）";
-constexpr const char* kPairDiffers =
-    "该规格的定距开模机构已存在，成对的共用一套模型：请输入它的行程和L1、L2，或先打开它修改";
 
-// The latch assembly the project already has under the name a latch of this size gets (in
-// session, or saved in the working folder); null when there is none.
-ProMdl ExistingLatch(const LatchSpec& spec) {
+// Whether the host finds the latch assembly a latch of this size is named (in session, or
+// saved in the working folder).
+bool LatchExists(const LatchSpec& spec) {
   const CString built = LatchAssemblyName(spec);
   ProPath name;
   ProMdl found = nullptr;
-  if (IsModelName(built) && ToWideBuffer((built + ".asm").str(), name, PRO_PATH_SIZE) &&
-      ProMdlRetrieve(name, PRO_MDL_ASSEMBLY, &found) == PRO_TK_NO_ERROR)
-    return found;
-  return nullptr;
+  return IsModelName(built) && ToWideBuffer((built + ".asm").str(), name, PRO_PATH_SIZE) &&
+         ProMdlRetrieve(name, PRO_MDL_ASSEMBLY, &found) == PRO_TK_NO_ERROR;
 }
 
 }  // namespace
@@ -100,11 +93,8 @@ BOOL CDlgHASCOLatch::OnInitDialog() {
   UpdateData(TRUE);
   ProMdl current = nullptr;
   m_isNew = 1;
-  m_mold = nullptr;
-  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY) {
+  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR && ModelTypeOf(current) == PRO_MDL_ASSEMBLY)
     m_isNew = ModelRole(current) == "Latch_Locking" ? 0 : 1;
-    if (ModelRole(current) == "Top_Assembly") m_mold = current;
-  }
   if (!KnowPartPrefix(current)) return Stop();
   if (m_isNew) {
     ProPath path;
@@ -144,22 +134,9 @@ void CDlgHASCOLatch::OnSelchangedSpecTree(NMHDR*, LRESULT* result) {
   UpdateData(TRUE);
   m_specName = m_specTree.GetItemText(item);
   ReadLatchSpecData();
-  // The assembly a latch of this size would be named. Going into a mold, a second latch of a
-  // size the project has is that latch again (a pair, one each side, shares one set of
-  // models), shown with its stroke and lengths; otherwise the size chosen falls back to the
-  // one the dialog opened with.
-  if (const ProMdl existing = ExistingLatch(m_spec)) {
-    if (m_isNew && m_mold) {
-      ShowMessage(kSpecPaired);
-      ProModelitem self;
-      ProMdlToModelitem(existing, &self);
-      m_l1 = GetParamValue("LATCH_L1", &self);
-      m_l2 = GetParamValue("LATCH_L2", &self);
-      m_stroke = GetParamValue("STROKE", &self);
-      FormInformationLines();
-      UpdateData(FALSE);
-      return;
-    }
+  // A size whose latch assembly the project has already falls back to the size the dialog
+  // opened with.
+  if (LatchExists(m_spec)) {
     AfxMessageBox(kSpecTaken, MB_OK);
     m_specName = m_openedType;
     ReadLatchSpecData();
@@ -186,36 +163,7 @@ void CDlgHASCOLatch::OnBnClickedOk() {
   in.spec = m_spec;
   in.opened_spec = m_openedSpec;
   in.assembly = LatchAssembly;
-  in.own_window = !(in.is_new && m_mold);
-  // A new latch of a size the mold's project has already: the same latch goes in again, as
-  // the second of a pair, with the values it was built with (its models are shared).
-  if (in.is_new && m_mold) {
-    if (const ProMdl existing = ExistingLatch(m_spec)) {
-      ProModelitem self;
-      ProMdlToModelitem(existing, &self);
-      const auto same = [&self](const char* name, const CString& typed) {
-        return std::atof(GetParamValue(name, &self)) == std::atof(typed);
-      };
-      if (!same("LATCH_L1", m_l1) || !same("LATCH_L2", m_l2) || !same("STROKE", m_stroke)) {
-        AfxMessageBox(kPairDiffers, MB_OK);
-        return;  // the dialog stays with its values
-      }
-      if (PlaceLatchInMold(static_cast<ProAssembly>(m_mold), static_cast<ProAssembly>(existing), true) ==
-          LatchPlacement::Cancelled)
-        ShowMessage(kLatchNotPlaced);
-      m_picture.DeleteObject();
-      UpdateData(FALSE);
-      CDialog::OnOK();
-      return;
-    }
-  }
-  const LatchOutcome built = BuildLatch(in);
-  if (built == LatchOutcome::Refused) return;  // said why; the dialog stays with its values
-  // The saved latch goes into the mold; cancelled or refused, it stays saved beside it.
-  if (built == LatchOutcome::Built && in.is_new && m_mold &&
-      PlaceLatchInMold(static_cast<ProAssembly>(m_mold), static_cast<ProAssembly>(LatchAssembly), false) ==
-          LatchPlacement::Cancelled)
-    ShowMessage(kLatchNotPlaced);
+  if (BuildLatch(in) == LatchOutcome::Refused) return;  // said why; the dialog stays with its values
   m_picture.DeleteObject();
   UpdateData(FALSE);
   CDialog::OnOK();

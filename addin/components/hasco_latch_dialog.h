@@ -3,8 +3,8 @@
 // dialog shows the spec's stroke range, largest lengths and latching force beside a picture
 // of the mechanism. The current model decides what OK builds (components/latch_build.h): a
 // latch assembly (DESCRIPTION "Latch_Locking") is edited in place, anything else gets a new
-// latch assembly from the template. A new latch built while a mold's top assembly is current
-// goes into that mold (components/latch_placement.h) instead of a window of its own.
+// latch assembly from the template, saved and shown in a window of its own; it goes into no
+// other assembly.
 #pragma once
 
 #include "common/ok_cancel_bitmaps.h"
@@ -26,7 +26,6 @@ class CDlgHASCOLatch : public CDialog {
   LatchSpec m_spec;         // the spec in force
   CString m_openedType;     // TYPE of the latch assembly at the opening
   LatchSpec m_openedSpec;   // the spec read at the opening: its size, dowel pin and screw name the parts
-  ProMdl m_mold = nullptr;  // the mold's top assembly a new latch goes into; null: none
   CBitmap m_picture;
   CTreeCtrl m_specTree;
   CStatic m_pictureFrame;

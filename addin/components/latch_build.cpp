@@ -314,6 +314,6 @@ LatchOutcome BuildLatch(const LatchBuildInput& in) {
     AfxMessageBox("定距开模机构未能保存：" + LatchAssemblyName(s), MB_OK);
     return LatchOutcome::NotSaved;
   }
-  if (in.own_window) OpenInOwnWindow(in.assembly, PRO_ASSEMBLY);
+  OpenInOwnWindow(in.assembly, PRO_ASSEMBLY);
   return LatchOutcome::Built;
 }

@@ -78,7 +78,6 @@ struct LatchBuildInput {
   LatchSpec spec;         // the spec in force
   LatchSpec opened_spec;  // the spec read when the dialog opened (names the parts of an edit)
   ProMdl assembly = nullptr;
-  bool own_window = true;  // a new latch opens in a window of its own (not when it goes into a mold)
 };
 
 // What a build came to.

@@ -41,7 +41,7 @@ bool LoadScrewValues(const ScrewChoice& choice, ScrewValues* values) {
   const int read = choice.head == ScrewHead::Flat ? ReadFlatScrewDataRow(choice.diameter, screw)
                                                   : ReadScrewDataRow(choice.diameter, screw);
   if (read != PRO_TK_NO_ERROR || screw.GetSize() < 10) {
-    ShowMessageStr(NoScrewDataMessage(choice.diameter));
+    ShowMessageStr(NoScrewDataMessage(choice.diameter, choice.head == ScrewHead::Flat));
     return false;
   }
   for (int i = 0; i < 9; ++i) values->screw[i] = screw[i + 1];  // lines 3 to 11

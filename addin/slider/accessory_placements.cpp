@@ -7,15 +7,13 @@
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
+#include "common/model_renames.h"
 #include "common/model_values.h"
 #include "common/picks.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
-#include "ejection/lifter_common.h"
-#include "moldbase/check/mold_reading.h"
 #include "placement/assembly.h"
 #include "placement/point_placement.h"
-#include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
 
 const char* const kSharpCorner = "尖角";
@@ -36,9 +34,10 @@ constexpr const char* kSliderTypeAFolder = "component_model\\slider_type_A\\";
 constexpr const char* kSapFolder = "component_model\\slider\\sap\\";
 constexpr const char* kCenterRailFolder = "component_model\\slider\\CenterRail\\";
 constexpr const char* kBalanceFolder = "component_model\\balance_plt\\";
-// The slider assembly's component of the recess on the other side of an adjustment plate.
-constexpr int kSapSeatAssemblyId = 144;
-constexpr int kSapSeatPartId = 41;
+// The slider assembly's component holding the recess of adjustment plates on the side across
+// from the slider (the template's locking block, and its block part).
+constexpr int kOtherSideAssemblyId = 144;
+constexpr int kOtherSidePartId = 41;
 // The core assembly's B plate: core_plate.asm (46), b_plate.prt (64).
 constexpr int kCorePlatesId = 46;
 constexpr int kBPlateId = 64;
@@ -190,37 +189,6 @@ std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& 
   return rows;
 }
 
-bool CutWearPlateScrewHoles(ProMdl slider, int component_id) {
-  ProAsmcomppath plate_path, body_path;
-  ProMdl plate_assembly = nullptr, body = nullptr;
-  if (!ComponentPathTo(slider, {component_id}, &plate_path, &plate_assembly) ||
-      !ComponentPathTo(slider, {kSliderBodyComponentId}, &body_path, &body))
-    return false;
-  // The cut this component had, made where its screws stood then, goes.
-  CString name;
-  name.Format("WEAR_PLATE_SCREWS_%d", component_id);
-  ProName wide;
-  ProModelitem old_cut;
-  if (ToWideBuffer(name.GetString(), wide, PRO_NAME_SIZE) &&
-      ProModelitemByNameInit(body, PRO_FEATURE, wide, &old_cut) == PRO_TK_NO_ERROR) {
-    ProFeatureDeleteOptions options[] = {PRO_FEAT_DELETE_CLIP};
-    ProFeatureDelete(static_cast<ProSolid>(body), &old_cut.id, 1, options, 1);
-  }
-  ProSelection quilt = SelectFeatureQuilt(static_cast<ProSolid>(plate_assembly), "SCREW_QUILT", &plate_path);
-  if (!quilt) return false;
-  ProModelitem item;
-  ProSelection part = nullptr;
-  bool cut = false;
-  if (ProMdlToModelitem(body, &item) == PRO_TK_NO_ERROR && ProSelectionAlloc(&body_path, &item, &part) == PRO_TK_NO_ERROR) {
-    ProFeature feature;
-    cut = CreateQuiltCutFeature(part, quilt, PRO_FEAT_CUT, &feature) == PRO_TK_NO_ERROR;
-    if (cut) ProModelitemNameSet(&feature, wide);
-    ProSelectionFree(&part);
-  }
-  ProSelectionFree(&quilt);
-  return cut;
-}
-
 namespace {
 
 // The names of the next wear plate: the plate part's and its assembly's with the first number
@@ -265,78 +233,31 @@ ProMdl PrepareWearPlate(const WearPlateOrder& o, const std::pair<CString, CStrin
 }  // namespace
 
 PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
-  // Checks: the screw's name, and the first plate's names.
+  // Checks: the screw's name, and the plate's and its assembly's names.
   const CString screw_name = WearPlateScrewName(o);
   std::pair<CString, CString> names;
   if (!NamesFit({screw_name}) || !NextWearPlateNames(o, &names)) return Refused();
   PreparedPart screw(screw_name, ScrewGenericName(o.screw.kind));
   if (!Prepare(screw, ScrewTemplate(o.screw.kind), ScrewSizing(o.screw, false))) return Stopped(false);
 
-  // Each plate gets a plate part and an assembly of its own, numbered in the order of the
-  // rows, so that redefining one plate later changes no other; with no row, one is still
-  // prepared. The screw is one model for all.
-  const std::vector<std::pair<const char*, double>> rows = WearPlateRows(o);
+  // One wear plate assembly, its plate sized, assembled once at every row.
+  ProMdl assembly = PrepareWearPlate(o, names, WearPlateRows(o));
+  if (!assembly) return Stopped(false);
+  SetDimensionsBySymbol(slider, {{"d32", 0.5}});
+  Regenerate(slider);
   PlacementResult result;
-  ProSelection slider_quilt = nullptr;
-  for (size_t n = 0; n < std::max<size_t>(o.rows.size(), 1); ++n) {
-    ProMdl assembly = n == 0 || NextWearPlateNames(o, &names) ? PrepareWearPlate(o, names, rows) : nullptr;
-    if (!assembly) {
-      if (n == 0) return Stopped(false);
-      result.stopped = true;  // the plates placed so far stay
-      break;
-    }
-    if (n == 0) {
-      SetDimensionsBySymbol(slider, {{"d32", 0.5}});
-      Regenerate(slider);
-      slider_quilt = SliderQuilt(slider);
-    }
-    if (n >= o.rows.size()) break;
-    const PointCells& row = o.rows[n];
+  ProSelection slider_quilt = SliderQuilt(slider);
+  for (const PointCells& row : o.rows) {
     ProAsmcomp component{};
     const int status = AssembleWearPlateByDatums(static_cast<ProAssembly>(slider), static_cast<ProSolid>(assembly),
                                                  -Num(row.first), Num(row.second), &component);
     if (component.id <= 0) continue;  // the host refused the component
     if (status == PRO_TK_NO_ERROR) ++result.placed;
     if (MergeCutQuilt(slider, component.id, assembly, slider_quilt)) ++result.merged;
-    CutWearPlateScrewHoles(slider, component.id);  // a template without the quilt: no holes
   }
   if (slider_quilt) ProSelectionFree(&slider_quilt);
   screw.Release();
   return result;
-}
-
-CString WearPlateMisfits(ProMdl slider, int component_id) {
-  MoldReading reading;
-  ReadMoldParts(slider, &reading);
-  const PlacedComponent* plate = nullptr;
-  const PlacedComponent* body = nullptr;
-  std::vector<const PlacedComponent*> others;
-  for (const PlacedComponent& part : reading.placed) {
-    if (!part.hasBox || part.path.empty()) continue;
-    const CString role = ModelRole(part.handle);
-    if (role == "Slider_Body") body = &part;
-    if (role != "Wear Plate" && role != "Center_Rail") continue;
-    if (part.path.front() == component_id) plate = &part;
-    else others.push_back(&part);
-  }
-  if (!plate) return CString();
-  constexpr double kTolerance = 0.01;
-  CString found;
-  if (body)
-    for (int axis = 0; axis < 2; ++axis)
-      if (plate->box.min[axis] < body->box.min[axis] - kTolerance ||
-          plate->box.max[axis] > body->box.max[axis] + kTolerance) {
-        found += "超出行位 " + body->model + " 的底面\n";
-        break;
-      }
-  for (const PlacedComponent* other : others) {
-    bool meet = true;
-    for (int axis = 0; axis < 3; ++axis)
-      meet = meet && std::min(plate->box.max[axis], other->box.max[axis]) -
-                             std::max(plate->box.min[axis], other->box.min[axis]) > kTolerance;
-    if (meet) found += "与 " + other->model + " 重叠\n";
-  }
-  return found;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -380,7 +301,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   if (!Prepare(assembly, AdjustmentPlateTemplate(o.screw.kind, true), NoSizing())) return Stopped(true);
 
   // The recess for the plate: in the slider body when the plate is on the slider's side,
-  // else in the seat across from it.
+  // else in the part across from it.
   const bool on_slider = o.plate_on_slider == "YES";
   ProAsmcomppath path;
   ProMdl body = nullptr;
@@ -390,28 +311,19 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
     Regenerate(body);
   }
   if (!on_slider) {
-    ProMdl seat = nullptr;
-    if (!ComponentPathTo(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &seat))
+    ProMdl other = nullptr;
+    if (!ComponentPathTo(slider, {kOtherSideAssemblyId, kOtherSidePartId}, &path, &other))
       return Stopped(true, Missing("144/41"));
-    SetDimensionsBySymbol(seat, {{"d8", 0.5}});
-    Regenerate(seat);
+    SetDimensionsBySymbol(other, {{"d8", 0.5}});
+    Regenerate(other);
   }
-
-  // The pockets go into the part the plates stand in, whichever face was picked (both stand
-  // at the back): the seat while the slider's d13 has turned ADTMSAP round to it, else the
-  // body. A pocket in the other part would leave the plate in steel.
-  double side = 0.0;
-  const bool into_seat = DimensionBySymbol(slider, "d13", &side) && side > 90.0;
-  ProMdl holder = nullptr;
-  if (!ComponentPathTo(slider, {kSliderBodyComponentId}, &path, &holder) ||
-      (into_seat && !ComponentPathTo(slider, {kSapSeatAssemblyId, kSapSeatPartId}, &path, &holder)))
-    return Stopped(true, Missing(into_seat ? "144/41" : "48"));
 
   PlacementResult result;
   const bool lengthwise = o.direction == kLengthwise;
   for (const PointCells& row : o.rows) {
     const double dims[] = {Num(row.second) - 0.5 * Num(lengthwise ? o.length : o.width), Num(row.first)};
-    if (PlaceUdfAdjustPlatePocket(static_cast<ProSolid>(slider), path, o.bottom, o.loc_plane, o.loc_point,
+    // Each pocket goes into the part of the first face picked.
+    if (PlaceUdfAdjustPlatePocket(static_cast<ProSolid>(slider), o.picked_path, o.bottom, o.loc_plane, o.loc_point,
                                   dims, lengthwise ? "sap_v" : "sap_h") == PRO_TK_NO_ERROR)
       ++result.placed;
   }

@@ -1,12 +1,12 @@
 // What the four slider accessory placers do on OK, each from one order that its dialog
 // fills (the placement reads no control): prepare the screw, the plate (or rail) part and
 // its assembly in the host's memory, then place at every row of the point list:
-//   - wear plates: per row, a wear plate assembly of its own (its plate part and assembly
-//     numbered in the order of the rows, the screw one model for all) assembled by datums in
-//     the slider assembly, its cut quilt merged into the slider's;
+//   - wear plates: one wear plate assembly (its plate part and assembly numbered, the screw
+//     one model for all) assembled by datums in the slider assembly at every row, its cut
+//     quilt merged into the slider's each time;
 //   - adjustment plates: one pocket (UDF "sap_v" or "sap_h") per row in the slider assembly,
 //     which brings the plate assembly (the plate and its screws) and cuts the plate's pocket
-//     and its screws' holes into the part picked;
+//     and its screws' holes into the part of the first face picked;
 //   - center rails: one UDF "center_rail" per row, which brings the rail assembly, its cut
 //     quilt merged into the slider's;
 //   - balance plates: one UDF "balanceplt_h" or "balanceplt_v" per row in the core
@@ -91,16 +91,6 @@ std::pair<CString, CString> WearPlateNames(const WearPlateOrder& order, const CS
 // The plate part's dimensions by symbol.
 std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& order);
 PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& order);
-// The threaded holes of the wear plate assembly at component `component_id` of the slider:
-// the slider body cut by that assembly's quilt "SCREW_QUILT" (its screws' outline where they
-// stand now), in a cut named "WEAR_PLATE_SCREWS_" + the id that replaces the one made before.
-// False when the body, the quilt or the cut cannot be had.
-bool CutWearPlateScrewHoles(ProMdl slider, int component_id);
-// Where the wear plate assembly at component `component_id` of the slider does not fit, as it
-// stands now: its plate reaching past the slider body's bottom, or meeting another wear plate
-// or a center rail under it (their outlines sharing space). Empty when it fits; otherwise one
-// line per finding, for the designer.
-CString WearPlateMisfits(ProMdl slider, int component_id);
 
 // ---------------------------------------------------------------------------------------
 // Adjustment plates.
@@ -112,11 +102,12 @@ struct AdjustmentPlateOrder {
   CString line4, line5, line6;
   AccessoryScrew screw;
   std::vector<PointCells> rows;  // "横向坐标", "纵向坐标"
-  // The UDFs' references. Their pockets go into the part that holds the plates: the slider
-  // body, or the seat across from it.
+  // The UDFs' references, and the component path of the first face picked (the latest picking
+  // pass's), the part every pocket goes into.
   ProSelection bottom = nullptr;     // ADTMSAP of the slider assembly
   ProSelection loc_plane = nullptr;  // ADTM4
   ProSelection loc_point = nullptr;  // pnt2 of the slider body, in the path {48}
+  ProAsmcomppath picked_path{};
 };
 // The screw, plate and assembly names: prefix + "_SCREW_M"/"_F_M" + d + "X" + L;
 // prefix + "_" + stem + W + "x" + L and prefix + "_SAP" + W + "x" + L, each with "c" for a

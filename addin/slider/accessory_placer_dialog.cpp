@@ -28,6 +28,7 @@ bool CAccessoryPlacerDialog::PickPoints() {
   const PickedPoints picked =
       PickInstallationPoints([this](const ProPoint3d point) { return FormatPoint(point); });
   if (picked.rows.empty()) return false;
+  m_PickedPath = picked.first_path;
   AppendPointRows(&m_PointList, picked.rows);
   return true;
 }
@@ -83,7 +84,7 @@ bool CAccessoryPlacerDialog::ScrewReady(AccessoryScrewKind kind) {
   if (m_ScrewValues.LoadedFor(kind, m_ScrewDia)) return true;
   AccessoryScrewValues values = m_ScrewValues;
   if (m_ScrewDia.IsEmpty() || !LoadAccessoryScrewValues(kind, m_ScrewDia, &values)) {
-    AfxMessageBox(NoScrewDataMessage(m_ScrewDia), MB_OK);
+    AfxMessageBox(NoScrewDataMessage(m_ScrewDia, kind != AccessoryScrewKind::Cap), MB_OK);
     return false;
   }
   m_ScrewValues = values;

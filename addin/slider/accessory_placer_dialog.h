@@ -32,6 +32,8 @@ class CAccessoryPlacerDialog : public CModelessDialog {
   CString m_ScrewDia;
   CString m_ScrewLength;  // shown nowhere: it shapes the screw and its name
   AccessoryScrewValues m_ScrewValues;
+  // The component path of the first face picked in the latest picking pass that picked one.
+  ProAsmcomppath m_PickedPath{};
 
  protected:
   CAccessoryPlacerDialog(UINT idd, CWnd* parent);

@@ -31,6 +31,7 @@ PickedPoints PickInstallationPoints(const PointFormat& format) {
     // The point as the host gives it: in the frame of the window's model.
     ProPoint3d point{0, 0, 0};
     ProSelectionPoint3dGet(picks[0], point);
+    if (picked.rows.empty()) ProSelectionAsmcomppathGet(picks[0], &picked.first_path);
     picked.rows.push_back(format(point));
     RepaintCurrentWindow();
   }

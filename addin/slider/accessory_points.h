@@ -31,9 +31,11 @@ bool operator==(const PointCells& a, const PointCells& b);
 // The prompt of each pick: "请选择安装位置".
 extern const char* const kPickInstallationPointMessage;
 
-// What one picking pass gave: the rows in pick order.
+// What one picking pass gave: the rows in pick order, and the component path of the first
+// face picked (the part the face belongs to, from the window's model).
 struct PickedPoints {
   std::vector<PointCells> rows;
+  ProAsmcomppath first_path{};
 };
 using PointFormat = std::function<PointCells(const ProPoint3d point)>;
 

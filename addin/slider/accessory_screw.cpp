@@ -15,7 +15,7 @@ bool LoadAccessoryScrewValues(AccessoryScrewKind kind, const CString& diameter, 
   CStringArray data;
   const int status = kind == AccessoryScrewKind::Cap ? ReadScrewDataRow(diameter, data) : ReadFlatScrewDataRow(diameter, data);
   if (status != PRO_TK_NO_ERROR || data.GetSize() < 8) {
-    ShowMessageStr(NoScrewDataMessage(diameter));
+    ShowMessageStr(NoScrewDataMessage(diameter, kind != AccessoryScrewKind::Cap));
     return false;
   }
   // data[k - 1] is value k.

@@ -170,7 +170,7 @@ void CDlgAddSap::OnCbnSelchangeSide() {
   if (item >= 0) m_SideCombo.GetLBText(item, m_PlateOnSlider);
   ProMdl model = nullptr;
   if (ProMdlCurrentGet(&model) == PRO_TK_NO_ERROR) {
-    // d13 turns the plane the plates stand on round to the seat: plates placed before on the
+    // d13 turns the plane the plates stand on round to the locking block: plates placed before on the
     // other side would turn with it and leave their pockets behind, so a slider keeps its
     // plates on one side.
     const double wanted = m_PlateOnSlider == "YES" ? 0.0 : 180.0;
@@ -210,6 +210,7 @@ void CDlgAddSap::OnBnClickedOk() {
   order.bottom = bottom_;
   order.loc_plane = loc_plane_;
   order.loc_point = loc_point_;
+  order.picked_path = m_PickedPath;
   m_LastResult = PlaceAdjustmentPlates(slider, order);
   FinishPlacement(m_LastResult.keep_open);
 }

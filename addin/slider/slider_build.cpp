@@ -1,7 +1,6 @@
 #include "slider/slider_build.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -39,7 +38,6 @@ const char* const kSliderTemplateNameMessage = "行位中还有模板名称的�
 const char* const kSliderNotSavedMessage = "行位未能保存：";
 const char* const kPickCsysMessage = "请选择坐标系";
 const char* const kSliderNotPlacedMessage = "行位已保存，但未能装配到总装配图中";
-const char* const kHoldersOverlapMessage = "两个斜边安装座会相互重叠：";
 
 namespace slider_build {
 
@@ -349,11 +347,6 @@ bool HasSliderTemplateName(ProMdl assembly, CString* name) {
   return false;
 }
 
-bool AngularPinHoldersOverlap(const SliderDialogValues& v, const SliderAccessoryValues& a) {
-  return v.AGP_HOLDER == "YES" && std::atoi(v.QTY_AGP) == 2 &&
-         std::fabs(std::atof(v.AGP_DIST)) < std::fabs(std::atof(a.AGPH_W)) - 1e-6;
-}
-
 SliderBuildInput MakeSliderBuildInput() {
   SliderBuildInput input;
   input.is_new_slider = SliderDesign.IsNewSlider;
@@ -410,14 +403,6 @@ SliderBuildResult BuildSlider(const SliderBuildInput& in) {
   }
   if (run.renumber) renames.Add(run.slider, PRO_MDL_ASSEMBLY, SliderAssemblyName(in.slider_number));
   if (!renames.Check()) return result;
-  // Each pin has its holder, W wide across the slider and centred on the pin: pins closer
-  // than W put the two holders in each other. The designer builds as written or goes back.
-  if (AngularPinHoldersOverlap(in.values, in.accessory)) {
-    CString why;
-    why.Format("斜边间距 Q %s 小于斜边安装座宽度 W %s。\n“确定”照此生成，“取消”返回修改。", in.values.AGP_DIST.GetString(),
-               in.accessory.AGPH_W.GetString());
-    if (AfxMessageBox(CString(kHoldersOverlapMessage) + why, MB_OKCANCEL | MB_ICONWARNING) != IDOK) return result;
-  }
   result.built = true;
   result.slider = run.slider;
   const bool named = renames.Apply();

@@ -51,7 +51,6 @@ extern const char* const kSliderTemplateNameMessage;  // followed by the model s
 extern const char* const kSliderNotSavedMessage;      // the host did not save the slider
 extern const char* const kPickCsysMessage;            // "请选择坐标系"
 extern const char* const kSliderNotPlacedMessage;     // the host refused the placement
-extern const char* const kHoldersOverlapMessage;      // two holders would overlap (followed by why)
 
 // The stored member ids on the slider assembly's feature 7.
 constexpr int kSliderIdCarrierFeatureId = 7;
@@ -109,7 +108,5 @@ double LockBlockScrewFactor(double size);                // 2.2, 2.0, 1.75
 double LockBlockEngagedHeight(const SliderAccessoryValues& a, bool* typ);  // and TYP
 double HolderScrewLength(double m, double h);            // the first holder screw's required length
 double SecondHolderScrewLength(double m, double h, double h1, bool locking_surface);
-// Two angular pins with a holder each, closer together than a holder is wide.
-bool AngularPinHoldersOverlap(const SliderDialogValues& v, const SliderAccessoryValues& a);
 // The clearance style code of a rail end ("尖角" 0, "R位" 0.1, "凸耳" 0.2); false for another text.
 bool RailClearanceCode(const CString& style, double* code);

@@ -20,8 +20,6 @@
 
 const char* const kPickWearPlateMessage = "请选择需要修改的耐磨板";
 const char* const kNotANumberMessage = "请输入数字：";
-const char* const kWearPlateMisfitMessage = "重定义后的耐磨板放不下 ";
-const char* const kWearPlateMisfitQuestion = "“确定”照此修改，“取消”恢复原尺寸并返回修改。";
 
 namespace {
 enum : int {
@@ -134,7 +132,6 @@ BOOL CDlgWearPltReDF::OnInitDialog() {
   for (CString* text : {&m_Thickness, &m_ScaledD0, &m_Width, &m_Length, &m_Direction, &m_R1, &m_R2}) text->Empty();
   for (int i = 0; i < 4; ++i) m_Corner[i].Empty(), m_A[i].Empty(), m_B[i].Empty();
   m_PickedPlate = nullptr;
-  m_PickedAssemblyId = 0;
   CModelessDialog::OnInitDialog();
   UpdateData(TRUE);
   ProMdl slider = nullptr;
@@ -152,8 +149,6 @@ BOOL CDlgWearPltReDF::OnInitDialog() {
     return FALSE;
   }
   m_PickedPlate = plate;
-  // The wear plate assembly the plate stands in, when it is one of the slider's own.
-  m_PickedAssemblyId = role == "Wear Plate" && path.owner == static_cast<ProSolid>(slider) && path.table_num == 2 ? path.comp_id_table[0] : 0;
   ReadPlate(plate);
   ReadSpecFile(AddInRootFolder + kWearPlateFolder + "\\W" + m_Width + "L" + m_Length + ".txt");
   m_SpecTree.SetItemHeight(18);
@@ -198,13 +193,7 @@ void CDlgWearPltReDF::OnBnClickedOk() {
   if (!FieldsAreNumbers()) return;
   ProDimension* dims = nullptr;
   if (CollectDimensions(static_cast<ProSolid>(m_PickedPlate), &dims) != PRO_TK_NO_ERROR && !dims) return;
-  // What each written symbol held, so that a plate the designer takes back is as it was.
-  std::vector<std::pair<const char*, double>> before;
-  auto set = [dims, &before](const char* symbol, double value) {
-    double old = 0.0;
-    if (GetDimValueBySymbol(dims, symbol, &old) == PRO_TK_NO_ERROR) before.emplace_back(symbol, old);
-    SetDimValueBySymbol(dims, symbol, value);
-  };
+  auto set = [dims](const char* symbol, double value) { SetDimValueBySymbol(dims, symbol, value); };
   auto num = [](const CString& text) { return std::atof(text); };
   set("d3", num(m_Width));
   set("d4", num(m_Length));
@@ -225,28 +214,9 @@ void CDlgWearPltReDF::OnBnClickedOk() {
     set(kHoleA[i], num(m_A[i]));
     set(kHoleB[i], num(m_B[i]));
   }
+  ProSolidRegenerate(static_cast<ProSolid>(m_PickedPlate), 0);
   ProMdl current = nullptr;
-  const bool slider = ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR;
-  auto regenerate = [this, slider, current] {
-    ProSolidRegenerate(static_cast<ProSolid>(m_PickedPlate), 0);
-    if (!slider) return;
-    ProSolidRegenerate(static_cast<ProSolid>(current), 1);
-    // Its screws moved with the holes: the slider body's threaded holes follow them.
-    if (m_PickedAssemblyId > 0) CutWearPlateScrewHoles(current, m_PickedAssemblyId);
-  };
-  regenerate();
-  // A plate that no longer fits under the slider (past its bottom, into another plate or the
-  // center rail) is the designer's to keep or take back.
-  const CString misfits = slider && m_PickedAssemblyId > 0 ? WearPlateMisfits(current, m_PickedAssemblyId) : CString();
-  if (!misfits.IsEmpty() &&
-      AfxMessageBox(CString(kWearPlateMisfitMessage) + ModelNameOf(m_PickedPlate) + "：\n" + misfits +
-                        kWearPlateMisfitQuestion,
-                    MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL) {
-    for (auto it = before.rbegin(); it != before.rend(); ++it) SetDimValueBySymbol(dims, it->first, it->second);
-    ProArrayFree(reinterpret_cast<ProArray*>(&dims));
-    regenerate();
-    return;  // the dialog stays open with the designer's values, the plate as it was
-  }
+  if (ProMdlCurrentGet(&current) == PRO_TK_NO_ERROR) ProSolidRegenerate(static_cast<ProSolid>(current), 1);
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   UpdateData(FALSE);
   m_ScaledD0.Empty();

@@ -16,10 +16,6 @@
 
 extern const char* const kPickWearPlateMessage;  // "请选择需要修改的耐磨板"
 extern const char* const kNotANumberMessage;    // followed by the field's name
-// Asked when a redefined wear plate does not fit: the message, the plate's name, "：", the
-// findings and the question (OK keeps the plate as written, Cancel takes it back).
-extern const char* const kWearPlateMisfitMessage;
-extern const char* const kWearPlateMisfitQuestion;
 
 // The style a corner code stands for: up to 0.05 "尖角", up to 0.15 "R位", above "凸耳".
 CString CornerStyleOfCode(double code);
@@ -43,8 +39,6 @@ class CDlgWearPltReDF : public CModelessDialog {
   CBitmap m_PreviewBitmap;
   // The plate of this opening's pick; null until a plate is accepted.
   ProMdl m_PickedPlate = nullptr;
-  // The component of the slider holding the picked wear plate's assembly (0: none).
-  int m_PickedAssemblyId = 0;
 
   // The spec file's values (lines 1 to 6) into the fields; a missing or empty file changes
   // nothing.

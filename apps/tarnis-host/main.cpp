@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
   options.install_dir = std::filesystem::absolute(options.install_dir).string();
   options.work_dir = std::filesystem::absolute(options.work_dir).string();
   std::string why;
+  if (tarnis_host::RefusedInstallFolder(options.install_dir, &why)) {
+    std::cerr << "tarnis-host: " << why << "\n";
+    return 2;
+  }
   if (tarnis_host::RefusedWorkingFolder(options.work_dir, TARNIS_SOURCE_DIR, options.install_dir, anywhere, &why)) {
     std::cerr << "tarnis-host: " << why << "\n";
     return 2;

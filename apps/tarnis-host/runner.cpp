@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "clashes_step.h"
@@ -74,6 +75,35 @@ bool RefusedWorkingFolder(const std::string& work, const std::string& repository
   return true;
 }
 
+bool RefusedInstallFolder(const std::string& install, std::string* why) {
+  const std::string head = "the installation folder " + install;
+  std::error_code failed;
+  const std::filesystem::file_status status = std::filesystem::status(install, failed);
+  if (!win32::IsValidUtf8(install)) {
+    *why = head + " is named by a path that is not UTF-8; give --install the folder by a UTF-8 path";
+    return true;
+  }
+  if (!std::filesystem::exists(status)) {
+    *why = head + " is missing (" + failed.message() + "); give --install the folder that holds text/Tarnis.txt";
+    return true;
+  }
+  if (!std::filesystem::is_directory(status)) {
+    *why = head + " is not a folder; give --install the folder that holds text/Tarnis.txt";
+    return true;
+  }
+  if (std::filesystem::is_empty(install, failed)) {
+    *why = head + " is empty" + (failed ? " or cannot be read (" + failed.message() + ")" : std::string()) +
+           "; give --install the folder that holds text/Tarnis.txt";
+    return true;
+  }
+  if (!win32::FileExists(install + "/text/Tarnis.txt")) {
+    *why = head + " holds no menu file: looked for " + install + "/text/Tarnis.txt (" + std::strerror(ENOENT) +
+           "); give --install the folder that holds it";
+    return true;
+  }
+  return false;
+}
+
 SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
   host::Session& session = host::TheSession();
   session.Reset();
@@ -90,6 +120,17 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   });
   session.set_text_path(options_.install_dir);
   session.set_working_dir(options_.work_dir);  // says what it cleans up there
+  // Files the add-in writes into the system's temporary folder (the component-location
+  // file) leave their half-written temporary file there when a host is killed: cleaned the
+  // same way, by the writer's process id.
+  {
+    std::error_code failed;
+    const std::string temporary = std::filesystem::temp_directory_path(failed).string();
+    if (!failed && !temporary.empty())
+      for (const std::string& name : win32::RemoveAbandonedWriteFiles(temporary))
+        session.journal().Add(host::JournalKind::Model,
+                              "removed " + name + ", left in the temporary folder " + temporary + " by an interrupted write");
+  }
   // "svg FILE [ids]": the picture of the dialog the designer acts on, into the working folder.
   mfc::SetDialogVerb("svg", [this](HWND dialog, const host::Step& step, std::string* error) {
     const std::string flag = step.Arg(1);
@@ -294,13 +335,39 @@ int SessionRunner::Run(const std::string& script_text) {
     }
     // Messages the add-in posted, and paints it asked for, arrive once the step is done.
     mfc::PumpMessages();
+    // A command ends when its last dialog has closed: what it changed is told then.
+    if (!mfc::DesignerTarget()) ReportChangedModels();
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
     return 1;
   }
+  ReportChangedModels();
   PrintSummary();
   return 0;
+}
+
+void SessionRunner::TakeModelSnapshot(const std::string& command) {
+  ReportChangedModels();  // of the command before, whose dialog may still be open
+  changes_.command = command;
+  changes_.before.clear();
+  for (host::Model* model : host::TheSession().Models())
+    changes_.before[model->DisplayName()] = host::FingerprintModel(*model);
+}
+
+void SessionRunner::ReportChangedModels() {
+  if (changes_.command.empty()) return;
+  std::string changed, made;
+  for (host::Model* model : host::TheSession().Models()) {
+    const auto was = changes_.before.find(model->DisplayName());
+    if (was == changes_.before.end()) made += (made.empty() ? "" : ", ") + model->DisplayName();
+    else if (was->second != host::FingerprintModel(*model)) changed += (changed.empty() ? "" : ", ") + model->DisplayName();
+  }
+  if (!changed.empty() || !made.empty())
+    out_ << "[model] " << changes_.command << " changed: " << (changed.empty() ? "none" : changed)
+         << (made.empty() ? "" : "; new in session: " + made) << "\n";
+  changes_.command.clear();
+  changes_.before.clear();
 }
 
 bool SessionRunner::RunCommandStep(const host::Step& step) {
@@ -358,9 +425,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
       return true;
     }
     session.journal().Add(host::JournalKind::Command, step.Arg(0) + " (" + action->name + ")");
+    TakeModelSnapshot(step.Arg(0));
     last_command_.running = true;
     action->run();
     last_command_.running = false;
+    if (!mfc::DesignerTarget()) ReportChangedModels();
     return true;
   }
   if (verb == "messages") {
@@ -402,6 +471,19 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     std::string error;
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
     return true;
+  }
+  if ((verb == "clashes" || verb == "check-mold") && step.args.empty()) {
+    // Without an assembly named, the one in the current window: the top assembly the
+    // designer has open, said before the result.
+    host::Model* current = session.CurrentModel();
+    if (!current || current->type != host::ModelType::Assembly)
+      return Fail(step, verb + " without an assembly takes the current one, and the current model is " +
+                            (current ? current->DisplayName() + ", no assembly" : std::string("none")) +
+                            ": open the top assembly first, or name it (" + verb + " ASSEMBLY)");
+    out_ << verb << " of the current assembly, " << current->DisplayName() << ":\n";
+    host::Step named = step;
+    named.args = {current->DisplayName()};
+    return RunCommandStep(named);
   }
   if (verb == "clashes") {
     std::string error;
@@ -782,6 +864,19 @@ bool SessionRunner::PrintList(HWND dialog, const host::Step& step, std::string* 
   if (!mfc::DescribeItems(control, &lines, error)) return false;
   out_ << mfc::ControlKind(control) << " " << id << " of " << mfc::DescribeDialog(dialog) << ":\n";
   for (const std::string& line : lines) out_ << "  " << line << "\n";
+  // A cell being edited: its edit box over the list holds the typed text, which the dialog
+  // takes into the cell only when the edit box loses the focus.
+  HWND focus = ::GetFocus();
+  RECT cell, list;
+  if (focus && focus != control && ::IsChild(dialog, focus) && mfc::ControlKind(focus) == "edit" &&
+      ::IsWindowVisible(focus) && ::GetWindowRect(focus, &cell) && ::GetWindowRect(control, &list) &&
+      cell.left < list.right && cell.right > list.left && cell.top < list.bottom && cell.bottom > list.top) {
+    char text[512] = {};
+    ::GetWindowTextA(focus, text, sizeof text);
+    out_ << "  (edit " << ::GetDlgCtrlID(focus) << " over the list holds \"" << text
+         << "\", not yet in the list: the dialog takes it into its cell when the edit box loses the focus, "
+            "as a click on another control does)\n";
+  }
   return true;
 }
 

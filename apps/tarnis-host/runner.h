@@ -2,11 +2,13 @@
 // what the designer would see.
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/model.h"
+#include "host/model_file.h"
 #include "host/script.h"
 #include "mfc/handles.h"
 #include "module_loader.h"
@@ -27,6 +29,13 @@ struct RunnerOptions {
 // build*/) unless `anywhere`, since a session leaves its models there.
 bool RefusedWorkingFolder(const std::string& work, const std::string& repository, const std::string& install,
                           bool anywhere, std::string* why);
+
+// Whether the host refuses `install` as the installation folder, and why, naming what it
+// looked for: a folder that is missing, no folder, empty, named by a path that is not UTF-8
+// (the add-in forms every path in UTF-8), or without the menu's message file
+// (text/Tarnis.txt), which an installation always has. The add-in would start on any of
+// them and show an empty menu.
+bool RefusedInstallFolder(const std::string& install, std::string* why);
 
 class SessionRunner {
  public:
@@ -117,6 +126,15 @@ class SessionRunner {
   CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
   // The expectations on what a check found: false with the reason when they do not hold.
   bool ExpectOfCheck(const host::Step& step, std::string* error);
+  // The models in session when the last command started, by name, with what each held: the
+  // command's end (its last dialog closed) names those it changed and those it made.
+  struct ModelSnapshot {
+    std::string command;  // "" when nothing is waiting to be told
+    std::map<std::string, host::ModelFingerprint> before;
+  };
+  ModelSnapshot changes_;
+  void TakeModelSnapshot(const std::string& command);
+  void ReportChangedModels();
 };
 
 }  // namespace tarnis_host

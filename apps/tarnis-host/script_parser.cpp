@@ -1,8 +1,12 @@
 #include "script_parser.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
 
 #include "host/selection.h"
+#include "win32/encoding.h"
 
 namespace tarnis_host {
 
@@ -37,7 +41,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 1, 4}},
-      {"clashes", {K::Command, 1, 2}},
+      {"clashes", {K::Command, 0, 2}},
       {"picture", {K::Command, 2, 6}},
       {"drawing", {K::Command, 2, 2}},
       {"export-step", {K::Command, 2, 2}},
@@ -66,7 +70,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"record", {K::Dialog, 0, 400}},
       {"moldbase-build", {K::Command, 1, 1}},
       {"moldbase-stack", {K::Command, 1, 1}},
-      {"check-mold", {K::Command, 1, 5}},
+      {"check-mold", {K::Command, 0, 5}},
       // Answers to what the add-in asks on the way.
       {"answer", {K::Answer, 1, 1}},
       {"pick", {K::Pick, 1, 7}},
@@ -77,11 +81,61 @@ const std::map<std::string, VerbRule>& Verbs() {
   return verbs;
 }
 
-// What to write instead of an unknown verb: the nearest verbs, or where the steps are listed.
+// How the steps that act are written, shown when one has the wrong number of words.
+const std::map<std::string, std::string>& StepSyntax() {
+  static const std::map<std::string, std::string> syntax = {
+      {"open", "open PATH [part|assembly|drawing]"},
+      {"run", "run COMMAND"},
+      {"set", "set ID TEXT (a TEXT with blanks in double quotes; a list's cell: click-cell LIST ROW COLUMN, "
+              "then set EDIT TEXT)"},
+      {"select", "select ID ITEM"},
+      {"dblclick", "dblclick ID ITEM"},
+      {"click", "click ID"},
+      {"click-cell", "click-cell LIST ROW COLUMN"},
+      {"check", "check ID [on|off]"},
+      {"key", "key enter|escape"},
+      {"move", "move X Y"},
+      {"focus", "focus IDD"},
+      {"list", "list ID"},
+      {"answer", "answer ok|cancel|yes|no|retry|abort|ignore"},
+      {"pick", "pick KIND NAME [PATH] [at X Y Z] | pick cancel | pick done"},
+      {"number", "number VALUE|quit|\"\""},
+      {"file", "file PATH|cancel"},
+      {"save", "save [MODEL]"},
+      {"check-mold", "check-mold [ASSEMBLY] [STEEL] [wall WALL] [holes]"},
+      {"clashes", "clashes [ASSEMBLY] [TOLERANCE]"},
+      {"picture", "picture MODEL FILE.svg [front|top|right|iso] [section AXIS OFFSET]"},
+      {"export-step", "export-step MODEL FILE.step"},
+      {"copy", "copy PATH NAME"},
+      {"datum-point", "datum-point MODEL NAME X Y Z [on SURFACE]"},
+      {"datum-axis", "datum-axis MODEL NAME X Y Z on PLANE"},
+  };
+  return syntax;
+}
+
+// Words a newcomer types for a step that has another name, and that step.
+const std::map<std::string, std::string>& VerbsMeant() {
+  static const std::map<std::string, std::string> meant = {
+      {"edit", "set"},        {"type", "set"},      {"enter", "set"},     {"write", "set"},
+      {"input", "set"},       {"press", "click"},   {"push", "click"},    {"ok", "click"},
+      {"choose", "select"},   {"tick", "check"},    {"load", "open"},     {"command", "run"},
+      {"interference", "clashes"}, {"export", "export-step"}, {"screenshot", "svg"},
+  };
+  return meant;
+}
+
+// What to write instead of an unknown verb: the step it means, the nearest verbs, or where
+// the steps are listed.
 std::string SuggestVerb(const std::string& verb) {
   std::vector<std::string> known;
   for (const auto& [name, rule] : Verbs()) known.push_back(name);
-  const std::vector<std::string> nearest = host::NearestWords(verb, known);
+  std::vector<std::string> nearest = host::NearestWords(verb, known);
+  std::string lower = verb;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (auto meant = VerbsMeant().find(lower); meant != VerbsMeant().end()) {
+    nearest.erase(std::remove(nearest.begin(), nearest.end(), meant->second), nearest.end());
+    nearest.insert(nearest.begin(), meant->second);
+  }
   if (!nearest.empty()) return "; did you mean " + host::QuotedChoices(nearest) + "?";
   return "; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md";
 }
@@ -106,6 +160,20 @@ std::vector<std::string> ScriptLines(const std::string& text) {
   }
   if (!line.empty()) lines.push_back(std::move(line));
   return lines;
+}
+
+// Where a text stops being UTF-8: "byte 0xFF at column 12" (columns counted in bytes).
+std::string FirstNonUtf8(const std::string& text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (at + length > text.size() || !win32::IsValidUtf8(text.substr(at, length))) break;
+    at += length;
+  }
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", at < text.size() ? static_cast<unsigned char>(text[at]) : 0u);
+  return "byte " + std::string(hex) + " at column " + std::to_string(at + 1);
 }
 
 }  // namespace
@@ -174,6 +242,19 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
     int line_number = static_cast<int>(n + 1);
     std::string why;
     std::vector<std::string> words;
+    // A line that is not UTF-8 would reach a dialog as text no keyboard types (its bytes
+    // become U+FFFD in what the dialog keeps); a line longer than any step needs is refused
+    // before anything works on it.
+    if (lines[n].size() > kMaxScriptLineBytes) {
+      *error = "line " + std::to_string(line_number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
+               " bytes (" + std::to_string(lines[n].size()) + ")";
+      return false;
+    }
+    if (!win32::IsValidUtf8(lines[n])) {
+      *error = "line " + std::to_string(line_number) + ": not UTF-8 text (a session script is UTF-8: " +
+               FirstNonUtf8(lines[n]) + ")";
+      return false;
+    }
     if (!SplitWords(lines[n], &words, &why)) {
       *error = "line " + std::to_string(line_number) + ": " + why;
       return false;
@@ -186,10 +267,11 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
     }
     size_t count = words.size() - 1;
     if (count < rule->second.min_args || count > rule->second.max_args) {
+      const auto syntax = StepSyntax().find(words[0]);
       *error = "line " + std::to_string(line_number) + ": \"" + words[0] + "\" takes " +
                std::to_string(rule->second.min_args) +
                (rule->second.max_args != rule->second.min_args ? " to " + std::to_string(rule->second.max_args) : "") +
-               " word(s)";
+               " word(s)" + (syntax != StepSyntax().end() ? ": " + syntax->second : std::string());
       return false;
     }
     host::Step step;

@@ -2,6 +2,7 @@
 // apps/tarnis-host/SCRIPT_FORMAT.md.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace tarnis_host {
 // Splits one line into words: blanks separate words, a word in double quotes may hold
 // blanks (\" and \\ inside it stand for " and \). False with a reason for an unclosed quote.
 bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error);
+
+// The longest line a script may have: far more than any step needs (a dialog's longest
+// text), little enough that no search over a line (the nearest steps to an unknown one)
+// takes long.
+constexpr size_t kMaxScriptLineBytes = 4096;
 
 // Parses a whole script into steps. False with "line N: reason" for the first bad line.
 // A line ends at CR LF, LF or a bare CR; a byte-order mark at the start is skipped.

@@ -154,9 +154,25 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     *error = "cannot export " + model->DisplayName() + ": " + *error;
     return false;
   }
-  const solid::StepWritten written = solid::WriteStep(root, path);
-  if (!written.ok) {
-    *error = "cannot export " + model->DisplayName() + ": " + written.failure;
+  // The file is written beside its place and put there only when whole, so that a failed
+  // export leaves an earlier good one as it was.
+  solid::StepWritten written;
+  bool modelled = false;  // the modeller was asked, and failed or made the file
+  errno = 0;
+  const bool placed = win32::WriteFileThrough(path, [&](const std::string& temporary) {
+    written = solid::WriteStep(root, temporary);
+    modelled = true;
+    return written.ok;
+  });
+  if (!placed) {
+    const std::string reason = std::strerror(errno != 0 ? errno : EIO);
+    const std::string unwritten = " cannot be written";
+    const bool in_file = !modelled || written.ok ||
+                         (written.failure.size() > unwritten.size() &&
+                          written.failure.compare(written.failure.size() - unwritten.size(), unwritten.size(),
+                                                  unwritten) == 0);
+    *error = "cannot export " + model->DisplayName() + ": " +
+             (in_file ? file + " cannot be written (" + reason + ")" : written.failure);
     return false;
   }
   out_ << "STEP file of " << model->DisplayName() << " written: " << file << " (" << written.parts << " parts, "

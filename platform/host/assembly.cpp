@@ -9,6 +9,7 @@
 #include "host/designer.h"
 #include "host/session.h"
 #include "host/status.h"
+#include "solid/part.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -718,6 +719,10 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
       (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
       Contains(component_model, assembly))
     return kBadInputs;
+  // A component set down beyond the solids' reach (or at no finite place) could not be
+  // built or measured: refused as the model file refuses such a placement.
+  for (double c : position.origin)
+    if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
   Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name);
   feature->component = std::make_unique<Component>();
   feature->component->model = component_model;

@@ -1,6 +1,6 @@
 // The clash check of an assembly: every two parts below it whose placed solids share volume,
 // as a designer checks a mold. Boxes first (a sweep along x over the solids' placed boxes),
-// the solids' common volume only where two boxes meet. A part that carries PRESS_FIT (a bush
+// what the solids share only where two boxes meet. A part that carries PRESS_FIT (a bush
 // in its bore, a dowel) is meant to overlap its neighbour: its overlaps are fits, not clashes.
 // A part that carries REFERENCE_BODY (the workpiece the inserts are split from, the machine's
 // platen) stands for something that is no steel of the mold: the check leaves it out.
@@ -44,7 +44,15 @@ bool IsReferenceBody(const Model& part);
 // The active parts below an assembly (or the part itself), each with its path.
 std::vector<PartOccurrence> PartsBelow(Model* top);
 
-// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres.
+// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres. Each
+// pair whose boxes meet is measured as an interference is (host/interference.h): from the
+// sections of round parts and the boxes and round tools the parts are made of near each other
+// where they tell, else on the pieces of both solids near where they meet, the pairs side by
+// side; each measure is kept while both pieces and their placements stay, so that a repeated
+// check of an unchanged mold intersects nothing again.
 ClashReport FindClashes(Model* top, double tolerance);
+// The same, every pair whose boxes meet intersected whole: the measure the local one is
+// checked against (and the one a tolerance below the modeller's clash volume takes).
+ClashReport FindClashesOnWholeSolids(Model* top, double tolerance);
 
 }  // namespace host

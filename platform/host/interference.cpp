@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "host/solids.h"
 #include "host/status.h"
 #include "solid/shape.h"
+#include "solid/threads.h"
 
 namespace host {
 
@@ -33,23 +35,37 @@ std::vector<double> FramesOf(const solid::Placed& a, const solid::Placed& b) {
   return numbers;
 }
 
-solid::Overlap MeasuredCommonVolume(const solid::Placed& a, const solid::Placed& b) {
-  static std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>> measured;
-  static size_t count = 0;
-  const auto key = std::make_pair(static_cast<const void*>(a.shape.impl().get()),
-                                  static_cast<const void*>(b.shape.impl().get()));
+using MeasuredPairs = std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>>;
+MeasuredPairs& Measured() {
+  static MeasuredPairs measured;
+  return measured;
+}
+
+std::pair<const void*, const void*> KeyOf(const solid::Placed& a, const solid::Placed& b) {
+  return {a.shape.impl().get(), b.shape.impl().get()};
+}
+
+// The common volume measured before of the same two shapes standing where they stand.
+bool KnownCommonVolume(const solid::Placed& a, const solid::Placed& b, solid::Overlap* overlap) {
+  const auto entries = Measured().find(KeyOf(a, b));
+  if (entries == Measured().end()) return false;
   const std::vector<double> frames = FramesOf(a, b);
-  auto& entries = measured[key];
-  for (const MeasuredPair& m : entries)
-    if (m.frames == frames) return m.overlap;
-  const solid::Overlap overlap = solid::CommonVolume(a, b);
+  for (const MeasuredPair& m : entries->second)
+    if (m.frames == frames) {
+      *overlap = m.overlap;
+      return true;
+    }
+  return false;
+}
+
+void KeepCommonVolume(const solid::Placed& a, const solid::Placed& b, const solid::Overlap& overlap) {
+  static size_t count = 0;
   if (count > 100000) {  // a long session: start afresh rather than hold every shape ever measured
-    measured.clear();
+    Measured().clear();
     count = 0;
   }
-  measured[key].push_back({a.shape, b.shape, frames, overlap});
+  Measured()[KeyOf(a, b)].push_back({a.shape, b.shape, FramesOf(a, b), overlap});
   ++count;
-  return overlap;
 }
 
 }  // namespace
@@ -232,23 +248,30 @@ double CrossedVolume(double r, double pin_t, double from, double to, double radi
   return volume;
 }
 
-// The volume a part of round bodies on one axis (`round`, placed by `round_at` in the top)
+double DiscsShare(double r1, double r2, double apart);
+
+// The volume a solid of round sections on one axis (`point` and the unit `direction` of the
+// axis, the sections along it from the point, in the frame `round_at` places in the top)
 // shares with a part whose material near it is boxes (`part`, placed by `part_at`), and the box
 // around the shared material seen from the top: the axis runs along one of the part's axes,
 // cut by the boxes' faces into lengths in each of which every box holds the whole section or
-// keeps clear of it; a round tool square to the axis (a tapped hole from the plate's side)
-// either keeps clear of the sections or holds their whole width across within one span, and
-// takes what it crosses from them. False when that is not so (a box's side runs through a
-// section).
-bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
-                          double* volume, Box* where) {
+// keeps clear of it; a round tool on an axis parallel to it (a bore) holds the section, keeps
+// clear of it, or takes the piece of it the two discs share (where no other bore takes from the
+// same piece); a round tool square to the axis (a tapped hole from the plate's side) either
+// keeps clear of the sections or holds their whole width across within one span, and takes
+// what it crosses from them. With `where` null only the volume is asked: a bore that takes a
+// piece from the section's rim changes the box around what is left, which is then not asked
+// for. False when the answer is not told so (a box's side runs through a section). `whole`:
+// the sections are the round solid's whole solid, not its solid before its last cuts.
+bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std::vector<RoundSection>& sections,
+                             bool whole, const Transform& round_at, Model* part, const Transform& part_at,
+                             double* volume, Box* where) {
   constexpr double kPi = 3.14159265358979323846;
   constexpr size_t kMostHoles = 256;  // the lengths and the tools to test grow together
   constexpr double kSameDistance = 1e-9;
-  Vec3 point, direction;
-  std::vector<RoundSection> sections;
-  bool whole = false;
-  if (!RoundBodiesOf(round, &point, &direction, &sections, &whole)) return false;
+  Box unused;
+  const bool need_where = where != nullptr;
+  if (!need_where) where = &unused;
   const Transform in_part = round_at.Then(Inverse(part_at));
   const Vec3 p = in_part.Apply(point), d = in_part.ApplyVector(direction);
   size_t axis = 3;
@@ -331,6 +354,7 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   // The lengths whose whole section is the part's material (before the tools across the axis).
   struct Length {
     double from, to, r;
+    bool bored;  // a bore takes a piece of its section
   };
   std::vector<Length> full;
   *volume = 0;
@@ -355,13 +379,16 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
       removed = removed || in_hole == DiscAt::Inside;
       unknown = unknown || in_hole == DiscAt::Across;
     }
+    // The bores that take a piece of the section (their centre across the axis and radius).
+    std::vector<std::array<double, 3>> taking;
     for (const Bore& bore : bores)
       for (const solid::RoundSpan& span : bore.spans) {
         if (!(span.start < middle && middle < span.end)) continue;
         const DiscAt in_bore = DiscInDisc(p[u], p[v], r, bore.cu, bore.cv, span.radius);
         // A tapered span is known to hold the section nowhere, only to keep clear of it.
         removed = removed || (in_bore == DiscAt::Inside && !span.taper);
-        unknown = unknown || in_bore == DiscAt::Across || (in_bore == DiscAt::Inside && span.taper);
+        unknown = unknown || (in_bore != DiscAt::Clear && span.taper);
+        if (in_bore == DiscAt::Across && !span.taper) taking.push_back({bore.cu, bore.cv, span.radius});
       }
     if (removed) continue;
     // A tool that is no box must keep clear of the section: what it takes inside its box is
@@ -369,10 +396,21 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
     for (const solid::Box& o : others)
       unknown = unknown ||
                 (o.min[axis] < middle && middle < o.max[axis] && DiscTowards(p[u], p[v], r, o, u, v) != DiscAt::Clear);
+    // The pieces the bores take are their own: no two bores overlap there. Only one wholly
+    // inside the section leaves its rim, and the box around it, as they were.
+    double area = kPi * r * r;
+    for (size_t i = 0; i < taking.size() && !unknown; ++i) {
+      const auto& [cu, cv, radius] = taking[i];
+      for (size_t j = i + 1; j < taking.size(); ++j)
+        unknown = unknown || DiscsShare(radius, taking[j][2], std::hypot(taking[j][0] - cu, taking[j][1] - cv)) > 0;
+      const double apart = std::hypot(cu - p[u], cv - p[v]);
+      unknown = unknown || (need_where && apart + radius > r + kSameDistance);
+      area -= DiscsShare(r, radius, apart);
+    }
     if (unknown) return false;
-    *volume += kPi * r * r * (to - from);
+    *volume += std::max(area, 0.0) * (to - from);
     Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
-    full.push_back({from, to, r});
+    full.push_back({from, to, r, !taking.empty()});
   }
   // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
   // the axis, at the section's nearest w, misses the disc), or one span of it, not tapered,
@@ -392,7 +430,8 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
     for (const solid::RoundSpan& span : c.spans)
       for (const Length& l : full) {
         if (clear(span, l)) continue;
-        if ((meets && meets != &span) || span.taper || c.s - l.r < span.start || c.s + l.r > span.end) return false;
+        if ((meets && meets != &span) || span.taper || l.bored || c.s - l.r < span.start || c.s + l.r > span.end)
+          return false;
         meets = &span;
       }
     if (!meets) continue;
@@ -425,6 +464,16 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   }
   *volume = std::max(*volume, 0.0);
   return whole || *volume == 0;  // the round part's own last cuts would take from what it shares
+}
+
+// The same for a part of round bodies on one axis (`round`, placed by `round_at` in the top).
+bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
+                          double* volume, Box* where) {
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  bool whole = false;
+  return RoundBodiesOf(round, &point, &direction, &sections, &whole) &&
+         ShareOfSectionsAndBoxes(point, direction, sections, whole, round_at, part, part_at, volume, where);
 }
 
 // The area two discs of radii r1 and r2 share, their centres `apart`.
@@ -530,21 +579,27 @@ void TakeBores(Model* model, RoundPart* part) {
   }
 }
 
-// The volume two parts of round bodies on parallel axes share, and the box around it seen
-// from the top: along the axes, in each length, what lies inside both sections and outside
-// both bores (two discs' common area, four times over). False when the parts are not both
-// round on parallel axes, a tapered bore meets the other, or the rims cross (or touch) on an
-// axis that is none of the top's.
-bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b_at, double* volume, Box* where) {
-  RoundPart ra_part, rb_part;
-  if (!RoundPartOf(a, &ra_part) || !RoundPartOf(b, &rb_part)) return false;
-  // Both axes seen from the top; then the bores.
+// Whether the axes of two round parts placed in the top are parallel.
+bool AxesParallel(const RoundPart& a, const Transform& a_at, const RoundPart& b, const Transform& b_at) {
+  const Vec3 da = a_at.ApplyVector(a.direction), db = b_at.ApplyVector(b.direction);
+  return std::fabs(std::fabs(da[0] * db[0] + da[1] * db[1] + da[2] * db[2]) - 1) <= 1e-12;
+}
+
+// The volume two round parts (their bores taken: TakeBores) on parallel axes share, and the
+// box around it seen from the top: along the axes, in each length, what lies inside both
+// sections and outside both bores (two discs' common area, four times over). With `where`
+// null only the volume is asked. False when the axes are not parallel, a tapered bore meets
+// the other, or the rims cross (or touch) on an axis that is none of the top's.
+bool ShareOfRoundParts(RoundPart ra_part, const Transform& a_at, RoundPart rb_part, const Transform& b_at,
+                       double* volume, Box* where) {
+  Box unused;
+  const bool need_where = where != nullptr;
+  if (!need_where) where = &unused;
+  // Both axes seen from the top.
   const Vec3 pa = a_at.Apply(ra_part.point), da = a_at.ApplyVector(ra_part.direction);
   const Vec3 pb = b_at.Apply(rb_part.point), db = b_at.ApplyVector(rb_part.direction);
   const double turn = da[0] * db[0] + da[1] * db[1] + da[2] * db[2];
   if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
-  TakeBores(a, &ra_part);
-  TakeBores(b, &rb_part);
   const Vec3 offset{pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]};
   const double shift = offset[0] * da[0] + offset[1] * da[1] + offset[2] * da[2];
   double apart = 0;
@@ -600,6 +655,7 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
                         DiscsShare(ba, bb, apart);
     if (area <= 1e-12 * ra * rb) continue;
     *volume += area * (ends[i + 1] - ends[i]);
+    if (!need_where) continue;
     if (ba == 0 && bb == 0 && apart <= std::fabs(ra - rb)) {
       // One section holds the other: its disc.
       Take(where, SectionBox(ra <= rb ? pa : pb_on_a, da, ends[i], ends[i + 1], std::min(ra, rb)));
@@ -620,6 +676,16 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
     Take(where, piece);
   }
   return (ra_part.exact && rb_part.exact) || *volume == 0;  // last cuts would take from what they share
+}
+
+// The same for two parts of round bodies (false when either is not one).
+bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b_at, double* volume, Box* where) {
+  RoundPart ra_part, rb_part;
+  if (!RoundPartOf(a, &ra_part) || !RoundPartOf(b, &rb_part) || !AxesParallel(ra_part, a_at, rb_part, b_at))
+    return false;
+  TakeBores(a, &ra_part);
+  TakeBores(b, &rb_part);
+  return ShareOfRoundParts(std::move(ra_part), a_at, std::move(rb_part), b_at, volume, where);
 }
 
 // What two occurrences share when it can be told without the modeller (host/solids.h): true
@@ -719,36 +785,48 @@ int ComputeInterferenceWithoutTheModeller(const Occurrence& first, const Occurre
   return Unmeasured(first, second, found, &ends, known);
 }
 
-int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
+namespace {
+
+// A pair the modeller measures: the pieces of both solids near where their outlines meet,
+// ordered on the calling thread, cut and intersected on any, kept on the calling one.
+struct PieceSide {
+  Model* model = nullptr;
+  const Transform* placement = nullptr;
+  bool space = false;  // a quilt's space, as a box of its own
+  PieceOrder order;
+  solid::Shape shape;
+};
+struct PairToMeasure {
+  size_t k;  // the pair's place
   Ends ends;
-  bool known = true;
-  const int status = Unmeasured(first, second, found, &ends, &known);
-  if (status != kOk || known) return status;
-  Model* a = ends.a;
-  Model* b = ends.b;
-  const Transform& place_a = ends.place_a;
-  const Transform& place_b = ends.place_b;
-  const Box& common = ends.common;
+  PieceSide sides[2];
+  bool solids = false;      // both sides have their pieces ordered
+  bool known = false;       // `overlap` measured before
+  solid::Overlap overlap;
+};
+
+// Orders what the modeller must measure of a pair left by Unmeasured; false when it tells
+// without measuring (the solids keep apart, or only touch).
+bool OrderPair(const Occurrence& first, const Occurrence& second, PairToMeasure* m) {
   // Where the boxes meet, the solids tell: a pin in a hole of its size shares no volume with
   // the plate. A quilt's space stands as the box it closes off. A part is read only near the
   // other solid (host/solids.h): where the two could share material, and a little more.
-  struct Side {
-    const Occurrence* o;
-    Model* model;
-    const Transform* placement;
-    solid::Shape shape;
-    Box extent;  // in the top's frame
-  };
-  Side sides[2] = {{&first, a, &place_a, {}, {}}, {&second, b, &place_b, {}, {}}};
+  const Occurrence* occurrences[2] = {&first, &second};
+  Box extents[2];  // in the top's frame
   bool solids = true;
-  for (Side& side : sides) {
-    if (side.o->extent) {
+  for (size_t i = 0; i < 2; ++i) {
+    PieceSide& side = m->sides[i];
+    side.model = i == 0 ? m->ends.a : m->ends.b;
+    side.placement = i == 0 ? &m->ends.place_a : &m->ends.place_b;
+    const Occurrence& o = *occurrences[i];
+    if (o.extent) {
       solid::Box space;
-      space.min = side.o->extent->min;
-      space.max = side.o->extent->max;
+      space.min = o.extent->min;
+      space.max = o.extent->max;
       space.empty = false;
+      side.space = true;
       side.shape = solid::MakeBox(space);
-      side.extent = BoxSeenFrom(*side.o->extent, *side.placement);
+      extents[i] = BoxSeenFrom(*o.extent, *side.placement);
       solids = solids && !side.shape.IsNull();
       continue;
     }
@@ -761,43 +839,323 @@ int ComputeInterference(const Occurrence& first, const Occurrence& second, std::
     extent.valid = true;
     extent.min = own.min;
     extent.max = own.max;
-    side.extent = BoxSeenFrom(extent, *side.placement);
+    extents[i] = BoxSeenFrom(extent, *side.placement);
   }
   if (solids) {
-    const Box both = Overlap(sides[0].extent, sides[1].extent);
-    if (!both.valid) return kOk;  // the solids keep apart, or only touch
+    const Box both = Overlap(extents[0], extents[1]);
+    if (!both.valid) return false;  // the solids keep apart, or only touch
     constexpr double kMargin = 0.5;  // so that no face of the piece stands where the other's faces do
     Box region = both;
     for (size_t k = 0; k < 3; ++k) {
       region.min[k] -= kMargin;
       region.max[k] += kMargin;
     }
-    for (Side& side : sides) {
-      if (side.o->extent) continue;
+    for (PieceSide& side : m->sides) {
+      if (side.space) continue;
       const Box mine = BoxSeenFrom(region, Inverse(*side.placement));
       solid::Box near;
       near.min = mine.min;
       near.max = mine.max;
       near.empty = false;
-      solids = solids && SolidNear(side.model, near, &side.shape);
+      solids = solids && OrderPiece(side.model, near, &side.order);
+      if (solids && !side.order.ready.IsNull()) side.shape = side.order.ready;
     }
   }
-  if (solids) {
-    const solid::Placed solid_a{sides[0].shape, FrameOf(place_a)}, solid_b{sides[1].shape, FrameOf(place_b)};
-    const solid::Overlap overlap = !first.extent && !second.extent ? MeasuredCommonVolume(solid_a, solid_b)
-                                                                 : solid::CommonVolume(solid_a, solid_b);
-    if (overlap.failure.empty()) {
-      if (overlap.volume <= solid::kClashVolume) return kOk;
-      Box where;
-      where.valid = !overlap.where.empty;
-      where.min = overlap.where.min;
-      where.max = overlap.where.max;
-      found->push_back({a, b, where.valid ? where : common, overlap.volume});
-      return kOk;
+  m->solids = solids;
+  // Two pieces kept from before, measured before where they stand now: nothing to measure.
+  if (solids && !m->sides[0].shape.IsNull() && !m->sides[1].shape.IsNull() && !first.extent && !second.extent)
+    m->known = KnownCommonVolume({m->sides[0].shape, FrameOf(m->ends.place_a)},
+                                 {m->sides[1].shape, FrameOf(m->ends.place_b)}, &m->overlap);
+  return true;
+}
+
+// Cuts the pieces not cut yet and measures what they share: on any thread.
+void MeasurePair(PairToMeasure* m) {
+  if (!m->solids || m->known) return;
+  for (PieceSide& side : m->sides)
+    if (side.shape.IsNull()) side.shape = CutPiece(side.order);
+  if (m->sides[0].shape.IsNull() || m->sides[1].shape.IsNull()) return;
+  m->overlap = solid::CommonVolume({m->sides[0].shape, FrameOf(m->ends.place_a)},
+                                   {m->sides[1].shape, FrameOf(m->ends.place_b)});
+}
+
+// Keeps the pieces and the measure with their parts; the answer, or the failure's text.
+void KeepPair(const Occurrence& first, const Occurrence& second, PairToMeasure* m, std::vector<Interference>* found,
+              std::string* failure) {
+  const Ends& e = m->ends;
+  if (m->solids && !m->known) {
+    bool cut = true;
+    for (PieceSide& side : m->sides) {
+      if (side.space) continue;
+      const bool was_cut = !side.shape.IsNull();
+      side.shape = KeepPiece(side.model, side.order, side.shape);
+      if (!was_cut) cut = false;  // the whole solid instead: measured here
+    }
+    const solid::Placed a{m->sides[0].shape, FrameOf(e.place_a)}, b{m->sides[1].shape, FrameOf(e.place_b)};
+    if (a.shape.IsNull() || b.shape.IsNull()) {
+      m->solids = false;
+    } else {
+      if (!cut) m->overlap = solid::CommonVolume(a, b);
+      if (!first.extent && !second.extent && m->overlap.failure.empty()) KeepCommonVolume(a, b, m->overlap);
     }
   }
-  found->push_back({a, b, common, Volume(common)});
+  if (m->solids && m->overlap.failure.empty()) {
+    if (m->overlap.volume <= solid::kClashVolume) return;
+    Box where;
+    where.valid = !m->overlap.where.empty;
+    where.min = m->overlap.where.min;
+    where.max = m->overlap.where.max;
+    found->push_back({e.a, e.b, where.valid ? where : e.common, m->overlap.volume});
+    return;
+  }
+  if (failure) *failure = m->solids ? m->overlap.failure : "a solid cannot be read";
+  found->push_back({e.a, e.b, e.common, Volume(e.common)});
+}
+
+}  // namespace
+
+namespace {
+
+// The pairs the modeller measures (`left`, their ends worked out), their answers in `found`.
+void MeasureLeft(const std::vector<std::pair<Occurrence, Occurrence>>& pairs, std::vector<PairToMeasure>* left,
+                 std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
+  // What the search reads of the solids of the pairs left is built first, side by side (a
+  // check of a whole mold may leave many).
+  if (left->size() > 1) {  // one pair builds only what its search reads
+    std::vector<Model*> parts;
+    for (const PairToMeasure& m : *left) parts.insert(parts.end(), {m.ends.a, m.ends.b});
+    BuildSolidsForSearch(parts);
+  }
+  std::vector<PairToMeasure*> measured;
+  for (PairToMeasure& m : *left)
+    if (OrderPair(pairs[m.k].first, pairs[m.k].second, &m)) measured.push_back(&m);
+  solid::ForEachInParallel(measured.size(), [&](size_t i) { MeasurePair(measured[i]); });
+  for (PairToMeasure* m : measured)
+    KeepPair(pairs[m->k].first, pairs[m->k].second, m, &(*found)[m->k], failures ? &(*failures)[m->k] : nullptr);
+}
+
+}  // namespace
+
+int ComputeInterferences(const std::vector<std::pair<Occurrence, Occurrence>>& pairs,
+                         std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
+  const SolidSearchScope search;  // nothing changes the models until the answer
+  found->assign(pairs.size(), {});
+  if (failures) failures->assign(pairs.size(), std::string());
+  std::vector<PairToMeasure> left;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    PairToMeasure m;
+    m.k = k;
+    bool known = true;
+    const int status = Unmeasured(pairs[k].first, pairs[k].second, &(*found)[k], &m.ends, &known);
+    if (status != kOk) return status;
+    if (!known) left.push_back(std::move(m));
+  }
+  MeasureLeft(pairs, &left, found, failures);
   return kOk;
+}
+
+namespace {
+
+// What two parts share, kept by what both are made of and where they stand (and the box their
+// solids' boxes share): a repeated clash check of an unchanged mold works out nothing again.
+struct PairAnswer {
+  std::shared_ptr<const void> a, b;  // the parts' states, held
+  std::vector<double> where;
+  std::vector<Interference> found;
+};
+using PairAnswers = std::map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>>;
+PairAnswers& KeptPairs() {
+  static PairAnswers kept;
+  return kept;
+}
+
+std::vector<double> WhereOf(const Ends& e) {
+  std::vector<double> numbers;
+  for (const Transform* t : {&e.place_a, &e.place_b})
+    for (const Vec3* v : {&t->origin, &t->x, &t->y, &t->z}) numbers.insert(numbers.end(), v->begin(), v->end());
+  numbers.insert(numbers.end(), e.common.min.begin(), e.common.min.end());
+  numbers.insert(numbers.end(), e.common.max.begin(), e.common.max.end());
+  return numbers;
+}
+
+}  // namespace
+
+void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths, const std::vector<Box>& common,
+                      std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
+  const SolidSearchScope search;  // nothing changes the models until the answer
+  found->assign(paths.size(), {});
+  failures->assign(paths.size(), std::string());
+  std::vector<std::pair<Occurrence, Occurrence>> pairs;
+  std::vector<PairToMeasure> left;
+  // Each pair's states and place, to keep its answer by.
+  struct Key {
+    std::shared_ptr<const void> a, b;
+    std::vector<double> where;
+  };
+  std::vector<Key> keys(paths.size());
+  std::vector<bool> keep(paths.size(), false);  // an answer worked out here
+  for (size_t k = 0; k < paths.size(); ++k) {
+    pairs.push_back({{paths[k].first, nullptr}, {paths[k].second, nullptr}});
+    PairToMeasure m;
+    m.k = k;
+    Ends& e = m.ends;
+    if (!FollowPath(paths[k].first, &e.a, &e.place_a) || !FollowPath(paths[k].second, &e.b, &e.place_b) ||
+        e.a->type != ModelType::Part || e.b->type != ModelType::Part) {
+      (*failures)[k] = "a path leads to no part";
+      continue;
+    }
+    e.common = common[k];
+    Key& key = keys[k];
+    key = {SolidState(e.a), SolidState(e.b), WhereOf(e)};
+    bool kept = false;
+    const auto answers = KeptPairs().find({e.a, e.b});
+    if (answers != KeptPairs().end())
+      for (const PairAnswer& answer : answers->second)
+        if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
+          (*found)[k] = answer.found;
+          kept = true;
+          break;
+        }
+    if (kept) continue;
+    keep[k] = true;
+    if (!MeasuredWithoutTheModeller(pairs[k].first, pairs[k].second, e.a, e.b, e.place_a, e.place_b, e.common,
+                                    &(*found)[k]))
+      left.push_back(std::move(m));
+  }
+  MeasureLeft(pairs, &left, found, failures);
+  static size_t count = 0;
+  for (size_t k = 0; k < paths.size(); ++k) {
+    Key& key = keys[k];
+    if (!keep[k] || !(*failures)[k].empty()) continue;  // kept before, or not measured
+    if (++count > 100000) {  // a long session: start afresh rather than hold every state
+      KeptPairs().clear();
+      count = 0;
+    }
+    Model* a = nullptr;
+    Model* b = nullptr;
+    FollowPath(paths[k].first, &a);
+    FollowPath(paths[k].second, &b);
+    KeptPairs()[{a, b}].push_back({std::move(key.a), std::move(key.b), std::move(key.where), (*found)[k]});
+  }
+}
+
+int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
+  if (!found) return kBadInputs;
+  std::vector<std::vector<Interference>> answers;
+  const int status = ComputeInterferences({{first, second}}, &answers);
+  *found = status == kOk ? std::move(answers[0]) : std::vector<Interference>();
+  return status;
+}
+
+namespace {
+
+// The cylinder's box in the part's frame, a little larger, so that no face of the piece stands
+// where the cylinder's do.
+solid::Box CylinderNear(const CylinderMeasure& c) {
+  constexpr double kMargin = 0.5;
+  Box box;
+  for (double at : {0.0, c.length}) {
+    Box disc;
+    disc.valid = true;
+    for (size_t k = 0; k < 3; ++k) {
+      const double centre = c.base[k] + at * c.axis[k];
+      const double reach = c.diameter / 2 * std::sqrt(std::max(0.0, 1 - c.axis[k] * c.axis[k])) + kMargin;
+      disc.min[k] = centre - reach;
+      disc.max[k] = centre + reach;
+    }
+    Take(&box, disc);
+  }
+  const Box mine = BoxSeenFrom(box, Inverse(c.part_at));
+  solid::Box near;
+  near.min = mine.min;
+  near.max = mine.max;
+  near.empty = !mine.valid;
+  return near;
+}
+
+// The question a measure is kept by: where the part stands and the cylinder.
+std::vector<double> QuestionOf(const CylinderMeasure& c) {
+  std::vector<double> q;
+  for (const Vec3* v : {&c.part_at.origin, &c.part_at.x, &c.part_at.y, &c.part_at.z, &c.base, &c.axis})
+    q.insert(q.end(), v->begin(), v->end());
+  q.push_back(c.diameter);
+  q.push_back(c.length);
+  return q;
+}
+
+// The volume without the modeller, where the sections and the boxes tell.
+bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
+  const std::vector<RoundSection> sections{{0, c.length, c.diameter / 2}};
+  const Transform here;
+  RoundPart cylinder{c.base, c.axis, sections, {}, true, true};
+  RoundPart round;
+  if (RoundPartOf(c.part, &round) && AxesParallel(cylinder, here, round, c.part_at)) {
+    TakeBores(c.part, &round);
+    if (ShareOfRoundParts(cylinder, here, std::move(round), c.part_at, volume, nullptr)) return true;
+  }
+  return ShareOfSectionsAndBoxes(c.base, c.axis, sections, true, here, c.part, c.part_at, volume, nullptr);
+}
+
+}  // namespace
+
+std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) {
+  const SolidSearchScope search;  // nothing changes the models until the answer
+  std::vector<double> volumes(asked.size(), 0.0);
+  // The measures the modeller makes: each cylinder's piece of its part, ordered here, cut and
+  // measured side by side, kept here again.
+  struct Left {
+    size_t k;
+    PieceOrder order;
+    solid::Shape cylinder;
+    solid::Shape piece;
+    solid::Overlap overlap;
+  };
+  std::vector<Left> left;
+  std::vector<std::vector<double>> questions(asked.size());
+  for (size_t k = 0; k < asked.size(); ++k) {
+    const CylinderMeasure& c = asked[k];
+    if (!c.part || c.part->type != ModelType::Part) {
+      volumes[k] = kNoSolid;
+      continue;
+    }
+    questions[k] = QuestionOf(c);
+    if (KeptMeasure(c.part, questions[k], &volumes[k])) continue;
+    if (CylinderWithoutTheModeller(c, &volumes[k])) {
+      KeepMeasure(c.part, questions[k], volumes[k]);
+      continue;
+    }
+    Left l{k, {}, solid::MakeCylinder(c.base, c.axis, c.diameter, c.length), {}, {}};
+    if (l.cylinder.IsNull()) {
+      volumes[k] = kNotMeasured;
+      continue;
+    }
+    if (!OrderPiece(c.part, CylinderNear(c), &l.order)) {
+      volumes[k] = kNoSolid;
+      continue;
+    }
+    left.push_back(std::move(l));
+  }
+  solid::ForEachInParallel(left.size(), [&](size_t i) {
+    Left& l = left[i];
+    l.piece = CutPiece(l.order);
+    if (!l.piece.IsNull())
+      l.overlap = solid::CommonVolume({l.cylinder, solid::Frame()}, {l.piece, FrameOf(asked[l.k].part_at)});
+  });
+  for (Left& l : left) {
+    const CylinderMeasure& c = asked[l.k];
+    const solid::Shape piece = KeepPiece(c.part, l.order, l.piece);
+    if (l.piece.IsNull() && !piece.IsNull())  // the whole solid instead
+      l.overlap = solid::CommonVolume({l.cylinder, solid::Frame()}, {piece, FrameOf(c.part_at)});
+    if (piece.IsNull()) {
+      volumes[l.k] = kNoSolid;
+    } else if (!l.overlap.failure.empty()) {
+      volumes[l.k] = kNotMeasured;
+    } else {
+      volumes[l.k] = l.overlap.volume;
+      KeepMeasure(c.part, questions[l.k], volumes[l.k]);
+    }
+  }
+  return volumes;
 }
 
 }  // namespace host

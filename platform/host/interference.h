@@ -3,6 +3,8 @@
 // of their solids (host/solids.h); solids that are not parts (assemblies) by their boxes.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/assembly.h"
@@ -32,11 +34,41 @@ bool OutlinesMeet(const Occurrence& first, const Occurrence& second);
 // when they do not (or a solid has no outline); kBadInputs when a path does not lead to a part or an assembly;
 // kBadContext when the paths start from different tops.
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found);
+// The same for many pairs at once (`found` one list a pair): what is told without the modeller
+// first; then what the search reads of the pairs left is built, and their pieces are cut and
+// measured side by side. With `failures`, a pair the modeller could not measure has why there
+// (its entry in `found` is then the box both outlines share, as ComputeInterference gives it).
+int ComputeInterferences(const std::vector<std::pair<Occurrence, Occurrence>>& pairs,
+                         std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures = nullptr);
+// The same for pairs of parts whose solids are known to come near each other, whatever their
+// outlines say (a clash check that compared the solids' own boxes): `common` the box both
+// solids' boxes share, a pair's entry in `failures` why it could not be measured.
+void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths, const std::vector<Box>& common,
+                      std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures);
 // The same as far as it is told without the modeller measuring the solids (their boxes, the
 // sections of round parts, the boxes a plate is made of near them: host/solids.h): `known`
 // false (with kOk) where the modeller must tell, and ComputeInterference then does. A search
 // of many pairs asks this first, and builds side by side only the solids of the pairs left.
 int ComputeInterferenceWithoutTheModeller(const Occurrence& first, const Occurrence& second,
                                           std::vector<Interference>* found, bool* known);
+
+// A cylinder (its base point, unit axis, diameter and length) and a part placed by `part_at`,
+// both in one frame.
+struct CylinderMeasure {
+  Model* part = nullptr;
+  Transform part_at;
+  Vec3 base{0, 0, 0}, axis{0, 0, 1};
+  double diameter = 0, length = 0;
+};
+// What MeasureCylinders gives where it has no volume.
+constexpr double kNoSolid = -1;        // the part has no solid (or is no part)
+constexpr double kNotMeasured = -2;    // the modeller could not measure it
+
+// The volume of each part's solid within its cylinder: from the sections of a round part, or
+// the boxes and round tools a part is made of near the cylinder, where they tell; else from
+// the piece of the part near the cylinder (host/solids.h), the pieces cut and measured side by
+// side. Each answer is kept with the part while it stays as it is, and answers the same
+// question again without measuring.
+std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked);
 
 }  // namespace host

@@ -16,6 +16,40 @@ bool JsonReader::IsInt(const json& value) {
   return number >= INT_MIN && number <= INT_MAX;
 }
 
+std::string JsonReader::Brief(const json& value) {
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "an object";
+  if (!value.is_string()) return value.dump();
+  const std::string& text = value.get_ref<const std::string&>();
+  // Cut at a character's start, so that the message stays UTF-8.
+  size_t end = 0;
+  for (int characters = 0; end < text.size() && characters < 40; ++characters) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return json(text.substr(0, end)).dump(-1, ' ', false, json::error_handler_t::replace) +
+         (end < text.size() ? "..." : "");
+}
+
+bool JsonReader::NestsDeeperThan(const std::string& text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 bool JsonReader::Fail(const std::string& where, const std::string& what) {
   if (error_ && error_->empty()) *error_ = where + ": " + what;
   return false;
@@ -24,7 +58,7 @@ bool JsonReader::Fail(const std::string& where, const std::string& what) {
 bool JsonReader::Keys(const json& object, const std::string& where, const std::set<std::string>& allowed) {
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
-    if (!allowed.count(it.key())) return Fail(where, "unknown key \"" + it.key() + "\"");
+    if (!allowed.count(it.key())) return Fail(where, "unknown key " + Brief(json(it.key())));
   return true;
 }
 

@@ -21,6 +21,14 @@ class JsonReader {
 
   // Whether a value is a whole number that an int holds (a larger one is refused, not cut).
   static bool IsInt(const json& value);
+  // A value as an error message quotes it: a number, true, false or null as written, a text
+  // quoted and cut after 40 characters, a list or an object by its kind alone, so that no
+  // value of a hostile file makes a message long (or its writing deep).
+  static std::string Brief(const json& value);
+  // Whether a text's lists and objects nest deeper than `limit` levels, counting brackets
+  // outside strings: a file is measured before it is parsed, so that no reader, writer or
+  // message walks down a nesting it cannot afford.
+  static bool NestsDeeperThan(const std::string& text, int limit);
 
   bool Fail(const std::string& where, const std::string& what);
   bool Keys(const json& object, const std::string& where, const std::set<std::string>& allowed);

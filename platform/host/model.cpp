@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
+#include "solid/part.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -172,6 +174,27 @@ bool ItemTypeFromName(const std::string& name, ItemType* type) {
   int code = 0;
   if (!CodeOf(kItemTypes, name, &code)) return false;
   *type = static_cast<ItemType>(code);
+  return true;
+}
+
+bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
+  auto number = [](double n) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%g", n);
+    return std::string(text);
+  };
+  if (!std::isfinite(value)) {
+    *why = "the value is not a finite number";
+    return false;
+  }
+  if (kind != DimensionKind::Angular && std::fabs(value) > solid::kMaxLength) {
+    *why = "the value " + number(value) + " is above the largest length, " + number(solid::kMaxLength) + " mm";
+    return false;
+  }
+  if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(value > 0)) {
+    *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + number(value);
+    return false;
+  }
   return true;
 }
 

@@ -226,6 +226,12 @@ struct GroupPlacing {
   std::string stretch_from;
   std::string stretch_to;
   double measured = 0.0;
+  // Slid down the plane of `along`, along its line square to the plane `slide_across`, by
+  // `slide` (the placement's value) plus `slide_plus` worked out in the component's model at
+  // every placement (UDF_FORMAT.md, "slide"); no slide while `slide_across` is empty.
+  std::string slide_across;
+  double slide = 0.0;
+  std::string slide_plus;
 };
 
 struct Component {
@@ -276,6 +282,11 @@ struct Feature {
   // the JSON text of its "solid" object, checked when read; empty for a feature that makes
   // no solid of its own.
   std::string solid;
+  // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
+  // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
+  // `intersect_descriptions`, where they stand, at every regeneration. Empty for another feature.
+  std::vector<int> intersect_parts;
+  std::vector<std::string> intersect_descriptions;
 
   Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
@@ -284,6 +295,10 @@ struct Feature {
 
 enum class DimensionKind { Linear = 0, Radius = 1, Diameter = 2, Angular = 3 };
 const char* DimensionKindName(DimensionKind kind);
+// Whether a dimension of that kind can take a value, as a CAD host refuses a size it cannot
+// build: a finite number; for a length, diameter or radius one no larger than the solids'
+// reach (solid::kMaxLength, 100 m); a diameter or radius above 0. *why says what is wrong.
+bool DimensionValueFits(DimensionKind kind, double value, std::string* why);
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
 // What a dimension moves when its model regenerates (MODEL_FORMAT.md, "Dimensions").

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "host/assembly.h"
 #include "host/json_reader.h"
 #include "host/relations.h"
@@ -220,8 +222,15 @@ class Reader : public JsonReader {
 
   bool Placement(const json& j, const std::string& at, Transform* t) {
     if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
-    return Vector(j, "origin", at, &t->origin) && Vector(j, "x", at, &t->x) && Vector(j, "y", at, &t->y) &&
-           Vector(j, "z", at, &t->z);
+    if (!Vector(j, "origin", at, &t->origin) || !Vector(j, "x", at, &t->x) || !Vector(j, "y", at, &t->y) ||
+        !Vector(j, "z", at, &t->z))
+      return false;
+    // No solid stands farther out (a placement there would only make the modeller spin).
+    for (double c : t->origin)
+      if (!(std::fabs(c) <= solid::kMaxLength))
+        return Fail(at, "\"origin\" lies beyond " + std::to_string(static_cast<int>(solid::kMaxLength)) +
+                            " mm of the assembly's origin");
+    return true;
   }
 
   bool Prompts(const json& j, const char* key, const std::string& at, std::vector<std::string>* out) {
@@ -236,7 +245,7 @@ class Reader : public JsonReader {
   }
 
   bool GroupPlacingOf(const json& j, const std::string& at, GroupPlacing* p) {
-    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch"}) ||
+    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
         !Text(j, "frame", at, &p->frame, false) || !Number(j, "turn", at, &p->turn, false) ||
@@ -259,6 +268,13 @@ class Reader : public JsonReader {
           !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
         return false;
       if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
+    }
+    if (auto sl = j.find("slide"); sl != j.end()) {
+      const std::string sat = at + ".slide";
+      if (!Keys(*sl, sat, {"across", "distance", "plus"}) || !Text(*sl, "across", sat, &p->slide_across, true) ||
+          !Number(*sl, "distance", sat, &p->slide, true) || !Text(*sl, "plus", sat, &p->slide_plus, false))
+        return false;
+      if (p->slide_across.empty()) return Fail(sat, "a slide names the plane it runs square to");
     }
     return true;
   }
@@ -325,7 +341,7 @@ class Reader : public JsonReader {
 
   bool FeatureOf(const json& j, const std::string& at, Feature* f) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
-                      "parents", "references", "solid"}))
+                      "parents", "references", "solid", "intersect"}))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -375,6 +391,8 @@ class Reader : public JsonReader {
       if (!CheckSolidDescription(*this, *solid, at + ".solid")) return false;
       f->solid = solid->dump();
     }
+    if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, at + ".intersect", f))
+      return false;
     auto component = j.find("component");
     if ((component != j.end()) != (f->type == feature_type::kComponent))
       return Fail(at, "a component feature, and only one, has a \"component\"");
@@ -383,6 +401,25 @@ class Reader : public JsonReader {
       if (!ComponentOf(*component, at + ".component", f->component.get())) return false;
     }
     return true;
+  }
+
+  // An assembly cut's parts and the descriptions of the components it cuts them with.
+  bool IntersectOf(const json& j, const std::string& at, Feature* f) {
+    if (!j.is_object()) return Fail(at, "\"intersect\" is an object");
+    if (!Keys(j, at, {"parts", "descriptions"})) return false;
+    if (f->type != feature_type::kCut) return Fail(at, "only a cut intersects parts");
+    const auto parts = j.find("parts");
+    if (parts == j.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
+      return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
+    for (const json& id : *parts) {
+      if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
+      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.get<int>()) != f->intersect_parts.end())
+        return Fail(at, "part " + std::to_string(id.get<int>()) + " twice");
+      f->intersect_parts.push_back(id.get<int>());
+    }
+    if (j.find("descriptions") == j.end()) return Fail(at, "\"descriptions\" is required");
+    return TravelNames(j, at, "descriptions", "description", "model descriptions", 79, false,
+                       &f->intersect_descriptions);
   }
 
   bool PathOf(const json& j, const std::string& at, RecordedPath* path) {
@@ -533,7 +570,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
         GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
-        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + name.dump());
+        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(name));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
         if (!item->turned) {
@@ -550,7 +587,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
         Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
-        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + id.dump());
+        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(id));
         if (!f->component->turned) {
           f->component->turned = true;
           f->component->rest = f->component->placement;
@@ -673,6 +710,10 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
 bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (error) error->clear();
   Reader reader(error);
+  if (text.size() > kMaxModelFileBytes)
+    return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
+  if (JsonReader::NestsDeeperThan(text, kMaxFileNesting))
+    return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
@@ -697,6 +738,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   };
   if (auto features = doc.find("features"); features != doc.end()) {
     if (!features->is_array()) return reader.Fail("model", "\"features\" must be a list");
+    size_t components = 0;
     for (size_t i = 0; i < features->size(); ++i) {
       std::string at = "features[" + std::to_string(i) + "]";
       auto feature = std::make_unique<Feature>();
@@ -708,9 +750,20 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         if (!claim(item.id, at)) return false;
       if (feature->component && model->type != ModelType::Assembly)
         return reader.Fail(at, "only an assembly has components");
+      if (feature->component && ++components > kMaxComponents)
+        return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
+      if (!feature->intersect_parts.empty() && model->type != ModelType::Assembly)
+        return reader.Fail(at + ".intersect", "only an assembly's cut intersects parts");
       model->features.push_back(std::move(feature));
     }
   }
+  for (const auto& f : model->features)
+    for (int id : f->intersect_parts) {
+      const Feature* part = model->FindFeature(id);
+      if (!part || !part->component)
+        return reader.Fail("feature " + std::to_string(f->id) + ".intersect",
+                           "part " + std::to_string(id) + " is no component of the assembly");
+    }
   for (const auto& f : model->features)
     for (const auto& item : f->items)
       if (item.outline_feature) {
@@ -1154,6 +1207,13 @@ void WriteComponent(Sink& out, const Component& c) {
       out.Put("measured", p.measured);
       out.End();
     }
+    if (!p.slide_across.empty()) {
+      out.Begin("slide");
+      out.Put("across", p.slide_across);
+      out.Put("distance", p.slide);
+      if (!p.slide_plus.empty()) out.Put("plus", p.slide_plus);
+      out.End();
+    }
     out.End();
   }
   if (!c.constraints.empty()) {
@@ -1193,6 +1253,12 @@ void WriteFeature(Sink& out, const Feature& f) {
   }
   if (!f.parents.empty()) out.Put("parents", f.parents);
   if (!f.solid.empty()) out.Embed("solid", f.solid);
+  if (!f.intersect_parts.empty()) {
+    out.Begin("intersect");
+    out.Put("parts", f.intersect_parts);
+    out.Put("descriptions", f.intersect_descriptions);
+    out.End();
+  }
   if (!f.references.empty()) {
     out.BeginList("references");
     for (const auto& r : f.references) {
@@ -1433,6 +1499,15 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
   std::string text;
+  // A file too large to be a model is refused before it is read into memory.
+  struct stat info;
+  if (::stat(win32::ToOsPath(system_path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) > kMaxModelFileBytes) {
+    if (error)
+      *error = system_path + ": model file: larger than " + std::to_string(kMaxModelFileBytes) + " bytes (" +
+               std::to_string(static_cast<long long>(info.st_size)) + ")";
+    return false;
+  }
   if (!win32::ReadFileBytes(system_path, text)) {
     if (error) *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;

@@ -11,6 +11,16 @@
 
 namespace host {
 
+// What a model file may hold at most, refused before the work it would cost starts (the
+// limits of MODEL_FORMAT.md): its size in bytes, how deep its lists and objects nest, how
+// many components one model holds, and how deep assemblies nest below a model retrieved
+// (as deep as a regeneration goes). A placement's coordinates stay within the solids' reach,
+// solid::kMaxLength of the assembly's origin.
+constexpr std::size_t kMaxModelFileBytes = 64u * 1024 * 1024;
+constexpr int kMaxFileNesting = 32;
+constexpr std::size_t kMaxComponents = 10000;
+constexpr int kMaxAssemblyDepth = 64;
+
 // Builds a model from the text of a model file. Components keep only their model names;
 // the session finds their models. On a malformed file: false, and *error says what and where.
 bool ParseModel(const std::string& text, Model* model, std::string* error);

@@ -13,6 +13,7 @@
 #include "host/journal.h"
 #include "host/recorded_references.h"
 #include "host/relations.h"
+#include "host/solids.h"
 #include "host/status.h"
 #include "host/udf.h"
 
@@ -193,11 +194,41 @@ void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
   }
 }
 
+// An assembly's cuts that intersect its parts (MODEL_FORMAT.md, "Assembly cuts"): each part
+// named is cut by the solids of the components of the descriptions named, where they stand
+// now, in a cut of the part named as the assembly's feature (made the first time, its space
+// replaced afterwards; a space of no solid leaves the cut making nothing).
+void CutIntersectedParts(Model* assembly) {
+  for (const auto& f : assembly->features) {
+    if (f->intersect_parts.empty() || f->status != FeatureStatus::Active) continue;
+    std::string bodies;
+    const bool any = BodiesOfDescribedComponents(assembly, f->intersect_descriptions, &bodies);
+    for (int id : f->intersect_parts) {
+      Model* part = nullptr;
+      Transform part_at;
+      if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type != ModelType::Part) continue;
+      const std::string description = any ? QuiltCutDescription(bodies, Inverse(part_at)) : std::string();
+      Feature* cut = nullptr;
+      for (const auto& g : part->features)
+        if (g->type == feature_type::kCut && g->name == f->name) cut = g.get();
+      if (!cut) {
+        if (!any) continue;
+        cut = part->AddFeature(feature_type::kCut, f->name);
+      }
+      if (cut->solid == description) continue;
+      cut->solid = description;
+      part->modified = true;
+    }
+  }
+}
+
 // The groups' own geometry and cuts follow their references, once every component of the
 // run stands where it does now.
 void RegenerateGroups(Run* run) {
   for (Model* model : run->order)
     if (model->type == ModelType::Assembly) CloseOutlinesAgain(model);
+  for (Model* model : run->order)
+    if (model->type == ModelType::Assembly) CutIntersectedParts(model);
   for (Model* model : run->order)
     for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
 }

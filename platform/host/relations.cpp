@@ -415,6 +415,7 @@ class Evaluator {
         *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + Quoted(v);
         return false;
       }
+      if (!DimensionValueFits(kind, n, why)) return false;
       *out = Number(n);
       return true;
     }

@@ -41,14 +41,17 @@ size_t Distance(const std::vector<std::string>& a, const std::vector<std::string
 }  // namespace
 
 std::vector<std::string> NearestWords(const std::string& word, const std::vector<std::string>& known, size_t most) {
+  // The search compares every pair of characters: a word longer than any name it could be
+  // near (a whole pasted text) is near nothing, and costs nothing.
+  if (word.size() > kMaxNearWordBytes) return {};
   const std::vector<std::string> typed = Characters(word);
   if (typed.empty()) return {};
   // A short word may be one letter off, a longer one a letter more for every three.
   const size_t allowed = std::max<size_t>(1, typed.size() / 3);
   std::vector<std::pair<size_t, std::string>> near;
   for (const std::string& candidate : known) {
+    if (candidate == word || candidate.size() > kMaxNearWordBytes) continue;
     const std::vector<std::string> letters = Characters(candidate);
-    if (candidate == word) continue;
     size_t distance = Distance(typed, letters);
     // A word that begins with what was typed is as near as the first letter it adds.
     if (typed.size() >= 2 && letters.size() > typed.size() && std::equal(typed.begin(), typed.end(), letters.begin()))

@@ -36,7 +36,9 @@ struct Step {
 
 // The words among `known` nearest to a word a script misspelt, nearest first (at most
 // `most`): those that differ from it by few letters (letter case aside; the letters of a
-// Chinese word count one each), and those that begin with it. Empty when none is near.
+// Chinese word count one each), and those that begin with it. Empty when none is near, and
+// for a word (or a known word) longer than kMaxNearWordBytes, which is no misspelt name.
+constexpr size_t kMaxNearWordBytes = 256;
 std::vector<std::string> NearestWords(const std::string& word, const std::vector<std::string>& known, size_t most = 3);
 
 // "\"a\", \"b\" or \"c\"": words quoted and joined as a sentence lists them, `last` before

@@ -75,6 +75,20 @@ int SplitModelReference(const std::string& reference, ModelType type, std::strin
   return kOk;
 }
 
+// A chain of models as "A.ASM -> B.ASM -> A.ASM"; a long one keeps its first and last
+// few links, so that the message stays short.
+std::string ChainText(const std::vector<const Model*>& chain) {
+  std::string text;
+  for (size_t i = 0; i < chain.size(); ++i) {
+    if (chain.size() > 8 && i == 4) {
+      text += " -> ... (" + std::to_string(chain.size() - 8) + " more)";
+      i = chain.size() - 4;
+    }
+    text += (i == 0 ? "" : " -> ") + chain[i]->DisplayName();
+  }
+  return text;
+}
+
 bool SplitComponentName(const std::string& file_name, std::string* name, ModelType* type) {
   auto dot = file_name.rfind('.');
   if (dot == std::string::npos || !ModelTypeFromExtension(file_name.substr(dot), type)) return false;
@@ -182,7 +196,7 @@ void Session::EraseModel(Model* model) {
 }
 
 int Session::LoadWithComponents(const std::string& file_path, const std::string& folder,
-                                std::vector<std::unique_ptr<Model>>* loaded) {
+                                std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within) {
   std::unique_ptr<Model> model;
   std::string error;
   if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
@@ -203,6 +217,15 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   read.path = folder + "/" + raw->FileName();
   if (stamped && win32::ToOsPath(read.path) == read.os_path) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
+  if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
+    std::vector<const Model*> chain = *within;
+    chain.push_back(raw);
+    retrieve_error_ = chain.front()->DisplayName() + ": models nested deeper than " + std::to_string(kMaxAssemblyDepth) +
+                      " levels (" + ChainText(chain) + ")";
+    Note("cannot retrieve " + retrieve_error_);
+    return kGeneralError;
+  }
+  within->push_back(raw);
   // What the model brings with it: an assembly its components, a drawing the models it shows.
   std::vector<std::pair<Model**, std::string>> wanted;
   for (const auto& feature : raw->features)
@@ -216,6 +239,16 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+    // A model being loaded above this one (or this one itself) would hold itself: a host
+    // refuses such an assembly, whose tree has no end.
+    if (auto again = std::find(within->begin(), within->end(), *target); *target && again != within->end()) {
+      std::vector<const Model*> chain(again, within->end());
+      chain.push_back(*target);
+      retrieve_error_ = raw->DisplayName() + ": its " + kind + (*target)->DisplayName() + " holds " +
+                        raw->DisplayName() + " in its turn (" + ChainText(chain) + "): a model cannot hold itself";
+      Note("cannot retrieve " + retrieve_error_);
+      return kGeneralError;
+    }
     if (*target) continue;
     // A component comes from the assembly's own folder, else from the working folder.
     std::string path;
@@ -223,7 +256,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
       path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
       if (path.empty()) continue;
       // What is wrong below it was noted where it was found.
-      if (int status = LoadWithComponents(path, from, loaded); status != kOk) return status;
+      if (int status = LoadWithComponents(path, from, loaded, within); status != kOk) return status;
       break;
     }
     if (path.empty()) {
@@ -235,6 +268,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
   }
+  within->pop_back();
   return kOk;
 }
 
@@ -254,7 +288,8 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   std::string path = FindModelFile(folder, file_name);
   if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
-  int status = LoadWithComponents(path, folder, &loaded);
+  std::vector<const Model*> within;
+  int status = LoadWithComponents(path, folder, &loaded, &within);
   if (status != kOk) {
     for (const auto& m : loaded) written_.erase(m.get());
     return status;

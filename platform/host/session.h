@@ -139,8 +139,11 @@ class Session {
   std::vector<std::unique_ptr<Model>> models_;
   std::unordered_set<const Model*> live_;  // the models of models_, for Holds
   void Keep(std::unique_ptr<Model> model);
+  // Loads a model file and what it brings; `within` holds the models being loaded above it,
+  // outermost first, so that a file that holds itself through its components (a cycle) or
+  // assemblies nested deeper than kMaxAssemblyDepth is refused with the path that shows it.
   int LoadWithComponents(const std::string& file_path, const std::string& folder,
-                         std::vector<std::unique_ptr<Model>>* loaded);
+                         std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within);
   // What identifies a file's version on disk: any write, rename onto it or touch gives
   // another.
   struct FileStamp {

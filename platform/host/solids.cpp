@@ -3,20 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <variant>
 
 #include "host/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "solid/part.h"
+#include "solid/threads.h"
 
 namespace host {
 
@@ -65,6 +64,8 @@ struct SolidCache {
   // while they stay the same (`plan_inputs`: all that working it out reads).
   std::string plan_inputs, plan_held;
   std::shared_ptr<const PlanMemo> plan_memo;
+  // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
+  std::map<std::vector<double>, double> measures;
 };
 
 namespace {
@@ -773,6 +774,7 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   }
   auto memo = std::make_shared<PlanMemo>();
   memo->search = WorkedOutSearchPlan(part);
+  cache.measures.clear();
   cache.plan_inputs = std::move(inputs);
   cache.plan_held = std::move(held);
   cache.plan_memo = memo;
@@ -786,7 +788,7 @@ struct SearchMemo {
 };
 thread_local SearchMemo search_memo;
 
-// The plan of a part: the memo's while a search scope lives, else held by `holder`.
+// The plan of a part (held by `holder`): worked out once while a search scope lives.
 const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* holder) {
   if (search_memo.depth == 0) {
     *holder = MemoOf(part);
@@ -794,6 +796,7 @@ const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* ho
   }
   auto known = search_memo.plans.find(part);
   if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, MemoOf(part)).first;
+  *holder = known->second;
   return known->second->search;
 }
 
@@ -846,8 +849,8 @@ bool Current(const Model* part, const Plan& plan) {
 const PartSolid& SolidOfPart(Model* part) {
   static const PartSolid kNone;
   if (!part || part->type != ModelType::Part) return kNone;
-  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
-  const Plan& plan = memo->search.plan;
+  std::shared_ptr<const PlanMemo> holder;
+  const Plan& plan = SearchPlanFor(part, &holder).plan;
   if (Current(part, plan)) return part->solid_cache->solid;
   if (plan.features.empty()) return Keep(part, plan, nullptr);
   const solid::BuiltPart built = solid::BuildPart(plan.features);
@@ -856,21 +859,14 @@ const PartSolid& SolidOfPart(Model* part) {
 
 namespace {
 
-// Builds each list of features, side by side on the machine's cores: the modeller's builds
+// Builds each list of features, side by side (solid/threads.h): the modeller's builds
 // share nothing (what each part is made of is worked out before, on this thread, where the
 // relation language keeps its caches).
 std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists) {
   std::vector<solid::BuiltPart> built(lists.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < lists.size(); i = next++)
-      if (!lists[i]->empty()) built[i] = solid::BuildPart(*lists[i]);
-  };
-  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), lists.size());
-  std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  solid::ForEachInParallel(lists.size(), [&](size_t i) {
+    if (!lists[i]->empty()) built[i] = solid::BuildPart(*lists[i]);
+  });
   return built;
 }
 
@@ -941,7 +937,8 @@ void BuildSolids(const std::vector<Model*>& parts) {
   std::set<const Model*> seen;
   for (Model* part : parts) {
     if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
-    std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+    std::shared_ptr<const PlanMemo> memo;
+    SearchPlanFor(part, &memo);
     if (!Current(part, memo->search.plan)) stale.emplace_back(part, std::move(memo));
   }
   std::vector<const std::vector<solid::Feature>*> lists;
@@ -1355,13 +1352,14 @@ bool SolidExtent(Model* part, solid::Box* extent) {
   return !extent->empty;
 }
 
-bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
+bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
+  *order = PieceOrder();
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local()) {
-    *shape = SolidOfPart(part).shape;
-    return !shape->IsNull();
+    order->ready = SolidOfPart(part).shape;
+    return !order->ready.IsNull();
   }
   SettledOf(part, search);
   SolidCache& cache = *part->solid_cache;
@@ -1370,26 +1368,65 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
     cache.pieces.clear();
     cache.pieces_key = search.plan.key;
   }
-  std::vector<double> where(near.min.begin(), near.min.end());
-  where.insert(where.end(), near.max.begin(), near.max.end());
-  auto known = cache.pieces.find(where);
+  order->where.assign(near.min.begin(), near.min.end());
+  order->where.insert(order->where.end(), near.max.begin(), near.max.end());
+  auto known = cache.pieces.find(order->where);
   if (known != cache.pieces.end()) {
-    *shape = known->second;
-    return !shape->IsNull();
+    order->ready = known->second;
+    return true;
   }
-  std::vector<solid::Shape> tools;
+  order->solid = cache.settled;
+  order->near = near;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i)
     for (const auto& [tool, box] : ToolOf(part, search, i).shapes)
-      if (solid::BoxesMeet(box, near)) tools.push_back(tool);
-  solid::Shape piece = solid::PieceWithin(cache.settled, near, tools);
-  if (piece.IsNull()) {
-    // The modeller could not cut the piece: the whole solid answers.
-    *shape = SolidOfPart(part).shape;
-    return !shape->IsNull();
-  }
-  part->solid_cache->pieces[where] = piece;
-  *shape = piece;
+      if (solid::BoxesMeet(box, near)) order->tools.push_back(tool);
   return true;
+}
+
+solid::Shape CutPiece(const PieceOrder& order) {
+  if (!order.ready.IsNull()) return order.ready;
+  return solid::PieceWithin(order.solid, order.near, order.tools);
+}
+
+solid::Shape KeepPiece(Model* part, const PieceOrder& order, const solid::Shape& piece) {
+  if (!order.ready.IsNull()) return order.ready;
+  // The modeller could not cut the piece: the whole solid answers.
+  if (piece.IsNull()) return SolidOfPart(part).shape;
+  part->solid_cache->pieces[order.where] = piece;
+  return piece;
+}
+
+bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
+  PieceOrder order;
+  if (!OrderPiece(part, near, &order)) return false;
+  *shape = KeepPiece(part, order, CutPiece(order));
+  return !shape->IsNull();
+}
+
+std::shared_ptr<const void> SolidState(Model* part) {
+  if (!part || part->type != ModelType::Part) return nullptr;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  return part->solid_cache->plan_memo;
+}
+
+bool KeptMeasure(Model* part, const std::vector<double>& question, double* value) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);  // what the part is made of, as it is now: measures of before are forgotten
+  const auto known = part->solid_cache->measures.find(question);
+  if (known == part->solid_cache->measures.end()) return false;
+  *value = known->second;
+  return true;
+}
+
+void KeepMeasure(Model* part, const std::vector<double>& question, double value) {
+  if (!part || part->type != ModelType::Part) return;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  auto& measures = part->solid_cache->measures;
+  if (measures.size() > 100000) measures.clear();  // a long session: start afresh rather than keep every question
+  measures[question] = value;
 }
 
 namespace {
@@ -1595,6 +1632,21 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
                             description->value.text) != quilt->travel_descriptions.end();
     const bool tight = quilt && std::find(quilt->tight.begin(), quilt->tight.end(), f->id) != quilt->tight.end();
     AddBodiesOf(*f, solid::Frame(), tight ? 0.0 : clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
+bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies) {
+  if (!assembly || assembly->type != ModelType::Assembly) return false;
+  json list = json::array();
+  for (const auto& f : assembly->features) {
+    if (f->status != FeatureStatus::Active || !f->component || !f->component->model) continue;
+    const Parameter* description = f->component->model->FindParameter("DESCRIPTION");
+    if (!description || std::find(descriptions.begin(), descriptions.end(), description->value.text) == descriptions.end())
+      continue;
+    AddBodiesOf(*f, solid::Frame(), 0.0, solid::Vec3{0, 0, 0}, &list);
   }
   if (list.empty()) return false;
   *bodies = list.dump();

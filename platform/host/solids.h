@@ -6,6 +6,7 @@
 // the same, so that commands that never ask for geometry cost nothing more.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,31 @@ void BuildSolids(const std::vector<Model*>& parts);
 // False when the part has no solid.
 bool SolidExtent(Model* part, solid::Box* extent);
 bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape);
+// SolidNear in three steps, so that the modeller's work may run on other threads: the calling
+// thread orders the piece (OrderPiece: what the part is made of near the box, worked out and
+// kept with the part; false when the part has no solid), any thread cuts it (CutPiece reads
+// only the order and its shapes), and the calling thread keeps it (KeepPiece: a piece the
+// modeller could not cut is the whole solid). An order whose `ready` shape is set (a piece
+// kept from before, or a whole solid) needs no cutting.
+struct PieceOrder {
+  solid::Shape ready;
+  solid::Shape solid;  // else: the solid before the part's last cuts, within `near`, less `tools`
+  solid::Box near;
+  std::vector<solid::Shape> tools;
+  std::vector<double> where;  // the box, as the part keeps its pieces
+};
+bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order);
+solid::Shape CutPiece(const PieceOrder& order);
+solid::Shape KeepPiece(Model* part, const PieceOrder& order, const solid::Shape& piece);
+// Measures kept with a part while it stays as it is (while what its solid is made of stays the
+// same): a value by the numbers of the question (where the part stands, what was asked of it).
+// A repeated check of an unchanged mold asks the modeller nothing.
+bool KeptMeasure(Model* part, const std::vector<double>& question, double* value);
+// What the part's solid is made of now, as an object that stays the same while it does (and
+// is held by whoever keeps it, so that no other takes its place): an answer about two parts
+// is kept by both.
+std::shared_ptr<const void> SolidState(Model* part);
+void KeepMeasure(Model* part, const std::vector<double>& question, double value);
 // Two quicker answers for the search, each exact where it answers (false where it cannot: then
 // SolidNear reads the part). BoxesNear: the part's material inside `near` is `base` (a box of
 // the part's frame) less the `holes` (boxes of that frame), because its solid before its last
@@ -130,6 +156,9 @@ bool BodiesOfPart(Model* part, std::string* bodies);
 // over their travel (GeomItem::travel), and those it names tight at their own size.
 bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
                         const GeomItem* quilt = nullptr);
+// The same for the active components of an assembly whose model's DESCRIPTION is one of
+// `descriptions`, at their own size; false when none of them has a solid.
+bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies);
 // The base solids a quilt closes off in its owner's frame: those of the components it names
 // (GeomItem::outline), or, for a quilt of a part that knows no space of its own, the part's.
 // False for a quilt whose space is its box, or none.

@@ -189,6 +189,27 @@ bool GroupComponentFrame(const GroupPlacing& p, const std::vector<Resolved>& res
     Vec3 z = frame.direction;
     if (Unit(&z)) at = AxisFrame(frame.origin, z);
   }
+  if (!p.slide_across.empty()) {
+    // Down the plane it stands on, along its line square to the other plane; its x axis along
+    // that plane's normal.
+    const Resolved* across = FindResolved(resolved, p.slide_across);
+    Vec3 n;
+    if (!across || !DirectionOf(across->geometry, &n)) return false;
+    const double along_z = Dot3(n, at.z);
+    Vec3 x{n[0] - along_z * at.z[0], n[1] - along_z * at.z[1], n[2] - along_z * at.z[2]};
+    Vec3 down = Cross3(n, at.z);
+    if (!Unit(&x) || !Unit(&down)) return false;
+    if (down[2] > 0) down = {-down[0], -down[1], -down[2]};
+    at.x = x;
+    at.y = Cross3(at.z, x);
+    double distance = p.slide;
+    if (!p.slide_plus.empty()) {
+      double plus = 0.0;
+      std::string why;
+      if (EvaluateExpression(const_cast<Model*>(&model), p.slide_plus, &plus, &why)) distance += plus;
+    }
+    for (size_t i = 0; i < 3; ++i) at.origin[i] += distance * down[i];
+  }
   if (p.turn != 0) {
     at.x = TurnVector(at.x, at.z, p.turn);
     at.y = TurnVector(at.y, at.z, p.turn);
@@ -672,6 +693,12 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       p.offsets = OffsetDistances(tf.rule, udf, values);
       p.turn = tf.turn;
       p.seat = tf.seat;
+      if (!tf.slide_by.empty()) {
+        const UdfTemplateDimension* by = udf.FindDimension(tf.slide_by);
+        p.slide_across = tf.slide_across;
+        p.slide = values[static_cast<size_t>(by - udf.dimensions.data())];
+        p.slide_plus = tf.slide_plus;
+      }
       GroupComponentFrame(p, resolved, *model, &f->component->placement);  // the seat was checked above
       if (!tf.stretch.empty()) {
         p.stretch = tf.stretch;
@@ -823,7 +850,8 @@ bool Uses(const GroupPlacing& p, const std::string& prompt) {
   if (std::find(p.at.begin(), p.at.end(), prompt) != p.at.end()) return true;
   for (const auto& offset : p.offsets)
     if (offset.first == prompt) return true;
-  return prompt == p.along || prompt == p.frame || prompt == p.stretch_from || prompt == p.stretch_to;
+  return prompt == p.along || prompt == p.frame || prompt == p.stretch_from || prompt == p.stretch_to ||
+         prompt == p.slide_across;
 }
 
 }  // namespace
@@ -849,7 +877,8 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
   }
   Transform placement;
   if (!GroupComponentFrame(p, resolved, *c.model, &placement)) {
-    *why = "its model " + c.model->DisplayName() + " has no plane " + p.seat + " to stand on";
+    *why = p.seat.empty() ? "the plane it slides square to no longer crosses the plane it stands on"
+                          : "its model " + c.model->DisplayName() + " has no plane " + p.seat + " to stand on";
     return kNotFound;
   }
   if (!(c.placed && placement.origin == c.placement.origin && placement.x == c.placement.x &&

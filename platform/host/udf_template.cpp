@@ -194,8 +194,18 @@ class TemplateReader : public JsonReader {
   bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
     if (!Keys(j, at,
               {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn",
-               "stretch"}))
+               "stretch", "slide"}))
       return false;
+    if (auto s = j.find("slide"); s != j.end()) {
+      const std::string sat = at + ".slide";
+      if (!s->is_object()) return Fail(sat, "\"slide\" must be {\"by\", \"across\", \"plus\"}");
+      if (!Keys(*s, sat, {"by", "across", "plus"}) || !Text(*s, "by", sat, &f->slide_by, true) ||
+          !Text(*s, "across", sat, &f->slide_across, true) || !Text(*s, "plus", sat, &f->slide_plus, false))
+        return false;
+      if (!udf.FindDimension(f->slide_by)) return Fail(sat, "no variable dimension \"" + f->slide_by + "\"");
+      const UdfTemplateReference* across = udf.FindReference(f->slide_across);
+      if (!across) return Fail(sat, "no reference \"" + f->slide_across + "\"");
+    }
     if (auto s = j.find("stretch"); s != j.end()) {
       const std::string sat = at + ".stretch";
       if (!s->is_object()) return Fail(sat, "\"stretch\" must be {\"dimension\", \"from\", \"to\"}");
@@ -226,9 +236,11 @@ class TemplateReader : public JsonReader {
           (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(f->model.substr(0, dot)))
         return Fail(at, "a component model is a part or assembly name with its extension, not \"" + f->model + "\"");
     } else if (!f->rule.at.empty() || !f->rule.along.empty() || !f->rule.frame.empty() || !f->seat.empty() ||
-               f->turn != 0 || !f->stretch.empty()) {
+               f->turn != 0 || !f->stretch.empty() || !f->slide_by.empty()) {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
+    if (!f->slide_by.empty() && f->rule.along.empty())
+      return Fail(at + ".slide", "a component slides down the plane of its \"along\"");
     for (const auto& symbol : f->dimensions)
       if (!udf.FindDimension(symbol)) return Fail(at, "no variable dimension \"" + symbol + "\"");
     if (auto items = j.find("items"); items != j.end()) {

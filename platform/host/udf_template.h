@@ -84,6 +84,14 @@ struct UdfTemplateFeature {
   std::string stretch;
   std::string stretch_from;
   std::string stretch_to;
+  // Component features: where it stands is slid down the plane it stands on (`along`), along
+  // that plane's line square to the plane `slide_across`, by the value of the variable
+  // dimension `slide_by` plus `slide_plus`, an expression of the relation language worked out
+  // in the component's model (half a plate's length: the plate's end at the distance); its x
+  // axis then lies along the normal of `slide_across`. Empty `slide_by`: no slide.
+  std::string slide_by;
+  std::string slide_across;
+  std::string slide_plus;
 };
 
 struct UdfTemplate {

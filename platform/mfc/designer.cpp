@@ -65,6 +65,35 @@ bool ParseNumber(const std::string& text, int* value) {
   return true;
 }
 
+// The list views shown in report view (whose cells `click-cell` clicks) in a dialog and the
+// pages shown in it, by id.
+void ReportListViews(HWND parent, std::vector<int>* ids) {
+  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c)) continue;
+    if (HasClass(c, WC_LISTVIEW)) {
+      if ((static_cast<DWORD>(::GetWindowLongPtr(c, GWL_STYLE)) & LVS_TYPEMASK) == LVS_REPORT)
+        ids->push_back(::GetDlgCtrlID(c));
+    } else {
+      ReportListViews(c, ids);  // a page, or a tab control that holds one
+    }
+  }
+}
+
+// How a list's cell is edited, for a designer who typed into the list or into the hidden edit
+// box a cell opens: "" when the dialog has no list view in report view.
+std::string CellEditHint(HWND dialog, int edit_id) {
+  std::vector<int> lists;
+  ReportListViews(dialog, &lists);
+  if (lists.empty()) return "";
+  std::string which;
+  for (size_t i = 0; i < lists.size(); ++i)
+    which += (i == 0 ? "" : i + 1 == lists.size() ? " or " : ", ") + std::to_string(lists[i]);
+  const std::string edit = edit_id > 0 ? std::to_string(edit_id) : "EDIT";
+  return " (a list's cell is edited in an edit box its click opens: click-cell " +
+         (lists.size() == 1 ? which : "LIST") + " ROW COLUMN, then set " + edit + " TEXT" +
+         (lists.size() == 1 ? "" : "; LIST is " + which) + ")";
+}
+
 // A step being carried out; Fail() reports it once and marks the step failed.
 struct Action {
   const host::Step& step;
@@ -90,7 +119,7 @@ struct Action {
     } else if (::IsIconic(dialog)) {
       Fail(Label(dialog) + " is minimised");
     } else if (!::IsWindowVisible(control)) {
-      Fail(name + " is hidden");
+      Fail(name + " is hidden" + (HasClass(control, "Edit") ? CellEditHint(dialog, id) : std::string()));
     } else if (!detail::IsReallyEnabled(control)) {
       Fail(name + " is disabled");
     } else {
@@ -234,6 +263,9 @@ void DoSet(Action& a) {
     detail::TypeIntoComboBox(control, text);
     return WatchTyped(control, text);
   }
+  if (HasClass(control, WC_LISTVIEW))
+    return a.Fail("control " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog) +
+                  " is a list view, not an edit box" + CellEditHint(a.dialog, 0));
   if (!HasClass(control, "Edit")) return a.WrongKind(control, "an edit box");
   const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE));
   const std::string name = "edit " + std::to_string(::GetDlgCtrlID(control)) + " of " + Label(a.dialog);
@@ -434,6 +466,10 @@ void Perform(Action& a) {
       return a.Fail("move needs two numbers: x y");
     // The designer drags the dialog there: while it is dragged the dialog is told where it
     // would go (and may change that), then it is moved.
+    // A window's place travels in 16-bit words (WM_MOVE): a drag ends within them, and the
+    // arithmetic stays within an int whatever the numbers typed.
+    x = std::clamp(x, -32768, 32767);
+    y = std::clamp(y, -32768, 32767);
     RECT drag;
     ::GetWindowRect(a.dialog, &drag);
     ::OffsetRect(&drag, x - drag.left, y - drag.top);

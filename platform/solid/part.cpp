@@ -29,20 +29,15 @@
 #include <utility>
 
 #include "solid/occt.h"
+#include "solid/threads.h"
 
 namespace solid {
 namespace {
 
-// A Boolean with many tools shares its work among every core. Where each core already runs a
-// process of its own (a test run or fuzzing, TARNIS_SOLID_SERIAL=1), the threads add only
-// their hand-offs: the sanitizers' allocator doubles the CPU a Boolean costs and saves no time.
-bool ParallelBooleans() {
-  static const bool parallel = [] {
-    const char* serial = std::getenv("TARNIS_SOLID_SERIAL");
-    return serial == nullptr || std::string(serial) != "1";
-  }();
-  return parallel;
-}
+// A Boolean with many tools shares its work among the threads the setting allows
+// (solid/threads.h). Where each core already runs a process of its own (a test run, fuzzing),
+// the setting is 1: the threads would add only their hand-offs.
+bool ParallelBooleans() { return WorkerThreads() > 1; }
 
 // A reason a feature cannot apply.
 struct FeatureError {

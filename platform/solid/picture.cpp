@@ -1,6 +1,8 @@
-// Hidden-line pictures of placed solids as SVG: the modeller's exact hidden-line removal
-// projects every solid's sharp edges and outlines, split into the visible and the hidden;
-// a section first cuts the solids and hatches the faces the plane cuts. Every number is
+// Hidden-line pictures of placed solids as SVG: every solid's sharp edges and outlines,
+// split into the visible and the hidden, by the modeller's polygonal hidden-line removal on
+// a mesh each solid keeps (meshed once, at a fixed fineness, so that a solid drawn again costs
+// no meshing and draws the same), or by its exact removal on the solids' curves where asked and
+// in a section, which first cuts the solids and hatches the faces the plane cuts. Every number is
 // written with a fixed format and every list in a fixed order, so the same input gives the
 // same bytes.
 #include "solid/picture.h"
@@ -9,12 +11,20 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Builder.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
+#include <HLRAlgo_EdgeIterator.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
+#include <HLRBRep_PolyAlgo.hxx>
 #include <HLRTopoBRep_OutLiner.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -23,13 +33,14 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <map>
+#include <set>
 
 #include "solid/occt.h"
+#include "solid/threads.h"
 
 namespace solid {
 namespace {
@@ -37,6 +48,9 @@ namespace {
 constexpr double kMargin = 10;       // paper millimetres around the view
 constexpr double kTitleHeight = 8;   // the strip at the bottom with the title and the scale
 constexpr double kTolerance = 0.02;  // paper millimetres a drawn curve may stray from the true one
+
+// A line of the view plane through points (model millimetres).
+using Polyline = std::vector<std::pair<double, double>>;
 
 struct ViewAxes {
   Vec3 toward_viewer, right, up;
@@ -108,10 +122,19 @@ std::vector<gp_Pnt> EdgePoints(const TopoDS_Edge& edge, double deflection) {
   return points;
 }
 
-// The path data of every edge of `compounds`, one "M ... L ..." per edge, sorted so that
-// the order the modeller gives them in does not matter.
-std::string PathData(const std::vector<TopoDS_Shape>& compounds, const Paper& paper, double deflection) {
+// The path data of every edge of `compounds` and every line of `lines`, one "M ... L ..." per
+// edge or line, sorted so that the order the modeller gives them in does not matter.
+std::string PathData(const std::vector<TopoDS_Shape>& compounds, const std::vector<Polyline>& lines,
+                     const Paper& paper, double deflection) {
   std::vector<std::string> pieces;
+  for (const Polyline& line : lines) {
+    std::string piece;
+    for (size_t i = 0; i < line.size(); ++i) {
+      piece += i == 0 ? "M" : " L";
+      paper.Point(&piece, line[i].first, line[i].second);
+    }
+    pieces.push_back(std::move(piece));
+  }
   for (const TopoDS_Shape& compound : compounds) {
     if (compound.IsNull()) continue;
     for (TopExp_Explorer e(compound, TopAbs_EDGE); e.More(); e.Next()) {
@@ -270,7 +293,8 @@ struct Projection::Impl {
     std::string name;
     Colour colour;
     std::vector<TopoDS_Face> hatched;
-    std::vector<TopoDS_Shape> visible, hidden;
+    std::vector<TopoDS_Shape> visible, hidden;   // the exact removal's edges
+    std::vector<Polyline> visible_lines, hidden_lines;  // the polygonal removal's
   };
   std::vector<Solid> solids;
   Box extent;  // in the view plane
@@ -284,23 +308,188 @@ const Projection::Impl& NoProjection() {
   return none;
 }
 
-// Runs work(i) for i in [0, count) on the machine's cores; each index once, whatever the
-// order, so that the results (kept per index) do not depend on it.
-template <typename Work>
-void InParallel(size_t count, Work work) {
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min(cores, count);
-  if (threads <= 1) {
-    for (size_t i = 0; i < count; ++i) work(i);
+// The fineness of the mesh every solid keeps for its pictures, the same whatever the view or
+// the scale: a curve strays at most kMeshDeflection millimetres from its polygon, whose sides
+// turn by at most kMeshAngle radians (a hole of any size has 16 sides at least).
+constexpr double kMeshDeflection = 0.1;
+constexpr double kMeshAngle = 0.4;
+
+void Mesh(const TopoDS_Shape& shape) {
+  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, Standard_False);
+}
+
+// Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
+// once (solids placed more than once share it), so that no two threads write to one solid.
+void MeshOnce(const std::vector<PictureItem>& items) {
+  std::vector<TopoDS_Shape> shapes;
+  std::set<const void*> seen;
+  for (const PictureItem& item : items) {
+    const TopoDS_Shape& shape = occt::Unwrap(item.shape);
+    if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
+  }
+  ForEachInParallel(shapes.size(), [&](size_t i) {
+    try {
+      Mesh(shapes[i]);
+    } catch (const Standard_Failure&) {
+      // A face the mesher cannot mesh is left out of the picture.
+    }
+  });
+}
+
+// The exact removal: the outlines of each solid's curved faces as the view sees them (the
+// larger part of the work) are found in parallel; hiding the edges behind the faces then takes
+// them all. False with the failure in `p`.
+bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* p) {
+  const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
+  const HLRAlgo_Projector projector(view_axes);
+  std::vector<Handle(HLRTopoBRep_OutLiner)> outliners(drawn->size());
+  std::vector<std::string> failures(drawn->size());
+  ForEachInParallel(drawn->size(), [&](size_t i) {
+    try {
+      Handle(HLRTopoBRep_OutLiner) outliner = new HLRTopoBRep_OutLiner((*drawn)[i].shape);
+      BRepTopAdaptor_MapOfShapeTool tools;
+      outliner->Fill(projector, tools, 0);
+      outliners[i] = outliner;
+    } catch (const Standard_Failure& e) {
+      failures[i] = occt::FailureText(e);
+    }
+  });
+  for (size_t i = 0; i < drawn->size(); ++i)
+    if (!failures[i].empty()) {
+      p->failure = "the view of " + (*drawn)[i].item->name + " cannot be worked out: " + failures[i];
+      return false;
+    }
+  Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
+  for (const Handle(HLRTopoBRep_OutLiner)& outliner : outliners) hlr->Load(outliner, 0);
+  if (!drawn->empty()) {
+    hlr->Projector(projector);
+    hlr->Update();
+    hlr->Hide();
+  }
+  HLRBRep_HLRToShape lines(hlr);
+  for (Drawn& d : *drawn) {
+    Projection::Impl::Solid s;
+    s.name = d.item->name;
+    s.colour = d.item->colour;
+    s.hatched = std::move(d.hatched);
+    p->hatched_faces += static_cast<int>(s.hatched.size());
+    s.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
+    if (hidden_edges) s.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
+    for (const auto* group : {&s.visible, &s.hidden})
+      for (const TopoDS_Shape& shape : *group)
+        if (!shape.IsNull()) p->extent = Union(p->extent, occt::BoxOf(shape, false));
+    p->solids.push_back(std::move(s));
+  }
+  return true;
+}
+
+// Adds a segment to a solid's lines: to the last line where it goes on from that one's end.
+void AddSegment(std::vector<Polyline>* lines, double x1, double y1, double x2, double y2) {
+  if (!lines->empty() && lines->back().back() == std::make_pair(x1, y1)) {
+    lines->back().push_back({x2, y2});
     return;
   }
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  for (size_t t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (size_t i = next++; i < count; i = next++) work(i);
-    });
-  for (std::thread& thread : pool) thread.join();
+  lines->push_back({{x1, y1}, {x2, y2}});
+}
+
+// Whether two of a face's wires meet at a vertex (holes side by side whose rims touch): the
+// polygonal removal fails on the mesh of such a face.
+bool WiresTouch(const TopoDS_Face& face) {
+  std::set<const void*> seen;
+  for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+    std::set<const void*> mine;
+    for (TopExp_Explorer v(w.Current(), TopAbs_VERTEX); v.More(); v.Next()) mine.insert(v.Current().TShape().get());
+    for (const void* vertex : mine)
+      if (!seen.insert(vertex).second) return true;
+  }
+  return false;
+}
+
+// The shape the polygonal removal takes for a solid: the solid itself, or, where some of its
+// faces' wires touch, a copy without those faces' meshes (they hide nothing then; their edges
+// are drawn with their neighbours').
+TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
+  std::vector<TopoDS_Face> touching;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
+    if (WiresTouch(TopoDS::Face(f.Current()))) touching.push_back(TopoDS::Face(f.Current()));
+  if (touching.empty()) return shape;
+  BRepBuilderAPI_Copy copy(shape, Standard_False, Standard_True);
+  if (!copy.IsDone()) return shape;
+  BRep_Builder builder;
+  for (const TopoDS_Face& face : touching)
+    builder.UpdateFace(TopoDS::Face(copy.ModifiedShape(face)), Handle(Poly_Triangulation)());
+  return copy.Shape();
+}
+
+// The polygonal removal on the meshes: every segment of the solids' sharp edges and outlines
+// (not the edges where faces meet smoothly), split into its visible and hidden stretches.
+void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projection::Impl* p) {
+  const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
+  Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo();
+  // The solids each loaded shape stands for (one placed twice at one place is drawn twice),
+  // and the loaded shape of each edge and face a segment of the removal names.
+  std::vector<std::vector<size_t>> groups;
+  NCollection_DataMap<TopoDS_Shape, size_t, TopTools_ShapeMapHasher> group_of, part_of;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (const size_t* known = group_of.Seek(drawn[i].shape)) {
+      groups[*known].push_back(i);
+      continue;
+    }
+    group_of.Bind(drawn[i].shape, groups.size());
+    const TopoDS_Shape loaded = ForPolygons(drawn[i].shape);
+    for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_FACE})
+      for (TopExp_Explorer e(loaded, kind); e.More(); e.Next())
+        if (!part_of.IsBound(e.Current())) part_of.Bind(e.Current(), groups.size());
+    groups.push_back({i});
+    algo->Load(loaded);
+  }
+  std::vector<Projection::Impl::Solid> solids(drawn.size());
+  if (!drawn.empty()) {
+    algo->Projector(HLRAlgo_Projector(view_axes));
+    algo->Update();
+    HLRAlgo_EdgeIterator stretches;
+    HLRAlgo_EdgeStatus status;
+    TopoDS_Shape shape;
+    Standard_Boolean smooth = false, sewn = false, outline = false, internal = false;
+    for (algo->InitHide(); algo->MoreHide(); algo->NextHide()) {
+      const HLRAlgo_BiPoint::PointsT& points = algo->Hide(status, shape, smooth, sewn, outline, internal);
+      if (!outline && (smooth || sewn || internal)) continue;
+      const size_t* group = part_of.Seek(shape);
+      if (!group) continue;
+      const double x = points.PntP1.X(), y = points.PntP1.Y();
+      const double dx = points.PntP2.X() - x, dy = points.PntP2.Y() - y;
+      if (std::hypot(dx, dy) <= 1e-10) continue;
+      double start = 0, end = 0;
+      Standard_ShortReal tolerance_start = 0, tolerance_end = 0;
+      for (size_t i : groups[*group]) {
+        for (stretches.InitVisible(status); stretches.MoreVisible(); stretches.NextVisible()) {
+          stretches.Visible(start, tolerance_start, end, tolerance_end);
+          AddSegment(&solids[i].visible_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
+        }
+        if (!hidden_edges) continue;
+        for (stretches.InitHidden(status); stretches.MoreHidden(); stretches.NextHidden()) {
+          stretches.Hidden(start, tolerance_start, end, tolerance_end);
+          AddSegment(&solids[i].hidden_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    Projection::Impl::Solid& s = solids[i];
+    s.name = drawn[i].item->name;
+    s.colour = drawn[i].item->colour;
+    s.hatched = drawn[i].hatched;
+    p->hatched_faces += static_cast<int>(s.hatched.size());
+    for (const auto* group : {&s.visible_lines, &s.hidden_lines})
+      for (const Polyline& line : *group)
+        for (const auto& [x, y] : line) {
+          Box point;
+          point.empty = false;
+          point.min = point.max = {x, y, 0};
+          p->extent = Union(p->extent, point);
+        }
+    p->solids.push_back(std::move(s));
+  }
 }
 
 }  // namespace
@@ -312,7 +501,7 @@ int Projection::solids_drawn() const { return impl_ ? static_cast<int>(impl_->so
 int Projection::hatched_faces() const { return impl_ ? impl_->hatched_faces : 0; }
 
 Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
-                   bool hidden_edges) {
+                   bool hidden_edges, bool exact) {
   occt::RouteMessages();
   auto impl = std::make_shared<Projection::Impl>();
   Projection::Impl& p = *impl;
@@ -339,10 +528,16 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
     drawn.push_back(std::move(d));
   }
   try {
+    // The polygonal removal draws the meshes the solids keep: each solid not meshed yet is
+    // meshed once. A section's solids are new shapes, whose faces the plane cut (a plate's
+    // faces with all their holes) would be meshed at every picture, at a cost many times the
+    // exact removal's: a section is drawn by the exact removal.
+    if (section) exact = true;
+    if (!exact) MeshOnce(items);
     // The section cuts each solid on its own: in parallel, each result kept in its place.
     if (section) {
       std::vector<std::string> failures(drawn.size());
-      InParallel(drawn.size(), [&](size_t i) {
+      ForEachInParallel(drawn.size(), [&](size_t i) {
         try {
           if (!Sectioned(&drawn[i], *section, p.axes, all)) failures[i] = "the section through " + drawn[i].item->name + " fails";
         } catch (const Standard_Failure& e) {
@@ -358,48 +553,20 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
                   drawn.end());
     }
 
-    // The outlines of each solid's curved faces as the view sees them (the larger part of the
-    // work) are found in parallel; hiding the edges behind the faces then takes them all.
-    const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p.axes.toward_viewer), occt::Direction(p.axes.right));
-    const HLRAlgo_Projector projector(view_axes);
-    std::vector<Handle(HLRTopoBRep_OutLiner)> outliners(drawn.size());
-    std::vector<std::string> failures(drawn.size());
-    InParallel(drawn.size(), [&](size_t i) {
+    // The polygonal removal fails on some meshes (two round faces that only touch, as
+    // counterbores side by side at their diameter): the exact removal draws those.
+    bool polygonal = !exact;
+    if (polygonal) {
       try {
-        Handle(HLRTopoBRep_OutLiner) outliner = new HLRTopoBRep_OutLiner(drawn[i].shape);
-        BRepTopAdaptor_MapOfShapeTool tools;
-        outliner->Fill(projector, tools, 0);
-        outliners[i] = outliner;
-      } catch (const Standard_Failure& e) {
-        failures[i] = occt::FailureText(e);
+        PolygonalLines(drawn, hidden_edges, &p);
+      } catch (const Standard_Failure&) {
+        polygonal = false;
+        p.solids.clear();
+        p.extent = Box();
+        p.hatched_faces = 0;
       }
-    });
-    for (size_t i = 0; i < drawn.size(); ++i)
-      if (!failures[i].empty()) {
-        p.failure = "the view of " + drawn[i].item->name + " cannot be worked out: " + failures[i];
-        return Projection(impl);
-      }
-    Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
-    for (const Handle(HLRTopoBRep_OutLiner)& outliner : outliners) hlr->Load(outliner, 0);
-    if (!drawn.empty()) {
-      hlr->Projector(projector);
-      hlr->Update();
-      hlr->Hide();
     }
-    HLRBRep_HLRToShape lines(hlr);
-    for (Drawn& d : drawn) {
-      Projection::Impl::Solid s;
-      s.name = d.item->name;
-      s.colour = d.item->colour;
-      s.hatched = std::move(d.hatched);
-      p.hatched_faces += static_cast<int>(s.hatched.size());
-      s.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
-      if (hidden_edges) s.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
-      for (const auto* group : {&s.visible, &s.hidden})
-        for (const TopoDS_Shape& shape : *group)
-          if (!shape.IsNull()) p.extent = Union(p.extent, occt::BoxOf(shape, false));
-      p.solids.push_back(std::move(s));
-    }
+    if (!polygonal && !ExactLines(&drawn, hidden_edges, &p)) return Projection(impl);
   } catch (const Standard_Failure& e) {
     p.solids.clear();
     p.failure = "the picture cannot be drawn: " + occt::FailureText(e);
@@ -431,7 +598,7 @@ std::string Projection::Svg(double scale, double centre_x, double centre_y, cons
   if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
   // The paths of each solid, in parallel: the sampling of curved edges is the most of it.
   std::vector<std::string> groups(p.solids.size());
-  InParallel(p.solids.size(), [&](size_t i) {
+  ForEachInParallel(p.solids.size(), [&](size_t i) {
     const Projection::Impl::Solid& s = p.solids[i];
     std::string& g = groups[i];
     g = "<g id=\"" + id_prefix + "solid" + std::to_string(i) + "\" fill=\"none\" stroke=\"" + Hex(s.colour) +
@@ -442,10 +609,10 @@ std::string Projection::Svg(double scale, double centre_x, double centre_y, cons
         g += "<path class=\"section\" d=\"" + data + "\" fill=\"url(#" + id_prefix + "hatch" + std::to_string(i) +
              ")\" fill-rule=\"evenodd\" stroke-width=\"0.25\"/>\n";
     }
-    const std::string hidden = PathData(s.hidden, paper, deflection);
+    const std::string hidden = PathData(s.hidden, s.hidden_lines, paper, deflection);
     if (!hidden.empty())
       g += "<path class=\"hidden\" d=\"" + hidden + "\" stroke-width=\"0.18\" stroke-dasharray=\"1.5 0.75\"/>\n";
-    const std::string visible = PathData(s.visible, paper, deflection);
+    const std::string visible = PathData(s.visible, s.visible_lines, paper, deflection);
     if (!visible.empty()) g += "<path class=\"visible\" d=\"" + visible + "\" stroke-width=\"0.35\"/>\n";
     g += "</g>\n";
   });
@@ -465,7 +632,8 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
     picture.failure = "the scale must be a number from 0 (chosen) to 1000";
     return picture;
   }
-  const Projection projection = Project(items, options.view, options.section, options.hidden_edges);
+  const Projection projection =
+      Project(items, options.view, options.section, options.hidden_edges, options.exact_lines);
   if (!projection.failure().empty()) {
     picture.failure = projection.failure();
     return picture;

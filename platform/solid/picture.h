@@ -1,6 +1,8 @@
 // Pictures of placed solids: a hidden-line view, each solid's edges in its own colour
 // (visible edges solid, hidden edges dashed or left out), to a standard scale written on
-// the sheet, optionally cut by a section plane whose cut faces are hatched. The SVG text is
+// the sheet, optionally cut by a section plane whose cut faces are hatched. The lines are the
+// polygons of a mesh each solid keeps (within 0.1 mm of its curves), or its exact curves
+// where asked and in a section. The SVG text is
 // the same, byte for byte, for the same input.
 #pragma once
 
@@ -48,6 +50,9 @@ struct PictureOptions {
   View view = View::Iso;
   std::optional<Section> section;
   bool hidden_edges = true;  // dashed when true, left out when false
+  // The edges as the solids' exact curves, hidden by the exact removal (slow on many solids),
+  // instead of the polygons of the meshes the solids keep.
+  bool exact_lines = false;
   double sheet_width = 297;  // millimetres
   double sheet_height = 210;
   double scale = 0;  // paper millimetres per model millimetre; 0 chooses the largest standard scale that fits
@@ -88,7 +93,7 @@ class Projection {
 };
 
 Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
-                   bool hidden_edges);
+                   bool hidden_edges, bool exact_lines = false);
 
 // The largest standard scale at which `width` x `height` model millimetres fit into
 // `area_width` x `area_height` paper millimetres (the smallest one when none does).

@@ -1,14 +1,13 @@
 #include "toolkit/feature.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
-#include <thread>
 #include <vector>
 
+#include "host/interference.h"
 #include "host/solids.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"
@@ -155,10 +154,9 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
 
 namespace {
 
-// A cylinder's measure made ready on the calling thread (the part's solid built, the inputs
-// checked), so that the Boolean alone may run on another.
-ProError PlaceCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d base, const ProVector axis,
-                       double diameter, double length, solid::Placed* cylinder, solid::Placed* steel) {
+// A cylinder's measure as the host takes it, or the error the toolkit gives for its inputs.
+ProError AskCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d base, const ProVector axis,
+                     double diameter, double length, host::CylinderMeasure* asked) {
   host::Model* model = ModelOf(part);
   if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !Finite(transform) ||
       !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
@@ -168,12 +166,20 @@ ProError PlaceCylinder(ProSolid part, const ProMatrix transform, const ProPoint3
   for (int i = 0; i < 3; ++i)
     if (!std::isfinite(from[i]) || !std::isfinite(along[i])) return PRO_TK_BAD_INPUTS;
   if (!(norm > 1e-9)) return PRO_TK_BAD_INPUTS;
-  const solid::Shape& shape = host::SolidOfPart(model).shape;
-  if (shape.IsNull()) return PRO_TK_E_NOT_FOUND;
-  const solid::Vec3 unit{along[0] / norm, along[1] / norm, along[2] / norm};
-  *cylinder = solid::Placed{solid::MakeCylinder(from, unit, diameter, length), {}};
-  *steel = solid::Placed{shape, FrameOfMatrix(transform)};
+  const solid::Frame frame = FrameOfMatrix(transform);
+  if (!frame.IsRigid(1e-6)) return PRO_TK_GENERAL_ERROR;  // the modeller measures no solid so placed
+  asked->part = model;
+  asked->part_at = {frame.origin, frame.x, frame.y, frame.z};
+  asked->base = from;
+  asked->axis = {along[0] / norm, along[1] / norm, along[2] / norm};
+  asked->diameter = diameter;
+  asked->length = length;
   return PRO_TK_NO_ERROR;
+}
+
+ProError CylinderError(double volume) {
+  if (volume == host::kNoSolid) return PRO_TK_E_NOT_FOUND;
+  return volume < 0 ? PRO_TK_GENERAL_ERROR : PRO_TK_NO_ERROR;
 }
 
 }  // namespace
@@ -181,41 +187,34 @@ ProError PlaceCylinder(ProSolid part, const ProMatrix transform, const ProPoint3
 ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
                                    double diameter, double length, double* volume) {
   if (!volume) return PRO_TK_BAD_INPUTS;
-  solid::Placed cylinder, steel;
-  const ProError placed = PlaceCylinder(part, transform, base, axis, diameter, length, &cylinder, &steel);
-  if (placed != PRO_TK_NO_ERROR) return placed;
-  const solid::Overlap o = solid::CommonVolume(cylinder, steel);
-  if (!o.failure.empty()) return PRO_TK_GENERAL_ERROR;
-  *volume = o.volume;
-  return PRO_TK_NO_ERROR;
+  host::CylinderMeasure asked;
+  const ProError status = AskCylinder(part, transform, base, axis, diameter, length, &asked);
+  if (status != PRO_TK_NO_ERROR) return status;
+  const double measured = host::MeasureCylinders({asked})[0];
+  const ProError error = CylinderError(measured);
+  if (error == PRO_TK_NO_ERROR) *volume = measured;
+  return error;
 }
 
 ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count, double* volumes,
                                     ProError* errors) {
   if (count < 0 || (count > 0 && (!cylinders || !volumes || !errors))) return PRO_TK_BAD_INPUTS;
   const size_t n = static_cast<size_t>(count);
-  std::vector<solid::Placed> tools(n), steels(n);
+  std::vector<host::CylinderMeasure> asked;
+  std::vector<size_t> of;  // the cylinder of each measure asked
   for (size_t k = 0; k < n; ++k) {
     const ProSolidCylinder& c = cylinders[k];
-    errors[k] = PlaceCylinder(c.part, c.transform, c.base, c.axis, c.diameter, c.length, &tools[k], &steels[k]);
+    host::CylinderMeasure one;
+    errors[k] = AskCylinder(c.part, c.transform, c.base, c.axis, c.diameter, c.length, &one);
+    if (errors[k] != PRO_TK_NO_ERROR) continue;
+    asked.push_back(one);
+    of.push_back(k);
   }
-  // Each measure reads its two solids and changes neither.
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t k = next++; k < n; k = next++) {
-      if (errors[k] != PRO_TK_NO_ERROR) continue;
-      const solid::Overlap o = solid::CommonVolume(tools[k], steels[k]);
-      if (o.failure.empty())
-        volumes[k] = o.volume;
-      else
-        errors[k] = PRO_TK_GENERAL_ERROR;
-    }
-  };
-  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), n);
-  std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  const std::vector<double> measured = host::MeasureCylinders(asked);
+  for (size_t i = 0; i < of.size(); ++i) {
+    errors[of[i]] = CylinderError(measured[i]);
+    if (errors[of[i]] == PRO_TK_NO_ERROR) volumes[of[i]] = measured[i];
+  }
   return PRO_TK_NO_ERROR;
 }
 

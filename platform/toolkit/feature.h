@@ -45,15 +45,18 @@ ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** fea
 // A query of our host, for the steel round what stands in a hole: the volume (cubic
 // millimetres) of the solid of the part `part`, placed by `transform`, within the cylinder of
 // `diameter` whose axis runs from `base` along `axis` (any length but 0) for `length`, in the
-// frame the transform carries the part into. The part's solid is built when it is not.
+// frame the transform carries the part into. What the measure reads of the part is built
+// when it is not.
 // PRO_TK_E_NOT_FOUND when the part has no solid; PRO_TK_BAD_INPUTS for a handle that is no
 // part, a missing argument, a diameter or length not above 0, an axis of length 0 or a value
 // that is not finite; PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
 ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3d base, ProVector axis,
                                    double diameter, double length, double* volume);
 // The same for many cylinders at once (a check that measures the steel round every screw of
-// a mold): each part's solid is built first, then the volumes are measured side by side on
-// the machine's cores. `errors[k]` is what ProSolidCylinderVolumeGet returns for cylinder k,
+// a mold): what the sections of round parts and the boxes and round tools of a part near a
+// cylinder tell is worked out without the modeller; the rest is measured on the pieces of the
+// parts near the cylinders, side by side (host/interference.h). Each answer is kept with its
+// part while the part stays as it is: a repeated check of an unchanged mold measures nothing. `errors[k]` is what ProSolidCylinderVolumeGet returns for cylinder k,
 // `volumes[k]` its volume where that is PRO_TK_NO_ERROR. PRO_TK_BAD_INPUTS when an array is
 // missing or `count` is negative.
 struct ProSolidCylinder {

@@ -10,7 +10,6 @@
 
 #include "host/designer.h"
 #include "host/interference.h"
-#include "host/solids.h"
 #include "toolkit/handles.h"
 
 namespace {
@@ -93,33 +92,14 @@ bool HasItem(host::Model* model, int type_code, int id) {
 
 int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterference** interference, int* count) {
   if (!pairs || n_pairs <= 0 || !interference || !count) return PRO_TK_BAD_INPUTS;
-  const host::SolidSearchScope search;  // nothing changes the models until the answer
-  // Each pair as far as it is told without the modeller; what the search reads of the solids
-  // of the pairs left is built first, side by side (a check of a whole mold may leave many).
-  std::vector<std::vector<host::Interference>> answers(static_cast<size_t>(n_pairs));
-  std::vector<int> left;
-  std::vector<host::Model*> parts;
+  std::vector<std::pair<host::Occurrence, host::Occurrence>> occurrences(static_cast<size_t>(n_pairs));
   for (int k = 0; k < n_pairs; ++k) {
-    host::Occurrence a, b;
+    auto& [a, b] = occurrences[static_cast<size_t>(k)];
     if (!OccurrenceOf(pairs[2 * k], &a) || !OccurrenceOf(pairs[2 * k + 1], &b)) return PRO_TK_BAD_INPUTS;
-    bool known = true;
-    const int status = host::ComputeInterferenceWithoutTheModeller(a, b, &answers[static_cast<size_t>(k)], &known);
-    if (status != host::kOk) return status;
-    if (known) continue;
-    left.push_back(k);
-    for (const host::Occurrence* o : {&a, &b}) {
-      host::Model* end = nullptr;
-      if (host::FollowPath(o->path, &end) && end) parts.push_back(end);
-    }
   }
-  if (left.size() > 1) host::BuildSolidsForSearch(parts);  // one pair builds only what its search reads
-  for (int k : left) {
-    host::Occurrence a, b;
-    OccurrenceOf(pairs[2 * k], &a);
-    OccurrenceOf(pairs[2 * k + 1], &b);
-    const int status = host::ComputeInterference(a, b, &answers[static_cast<size_t>(k)]);
-    if (status != host::kOk) return status;
-  }
+  std::vector<std::vector<host::Interference>> answers;
+  const int status = host::ComputeInterferences(occurrences, &answers);
+  if (status != host::kOk) return status;
   std::vector<host::Interference> all;
   for (const std::vector<host::Interference>& found : answers) all.insert(all.end(), found.begin(), found.end());
   *interference = nullptr;

@@ -452,6 +452,10 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   host::Dimension* d = DimensionOf(dimension, &m);
   if (!d || !std::isfinite(value)) return PRO_TK_BAD_INPUTS;
   if (d->IsRelationDriven()) return PRO_TK_BAD_CONTEXT;  // a relation drives it
+  // A size beyond what the host can build is refused, as a CAD host refuses such a value.
+  std::string why;
+  if (!host::DimensionValueFits(d->kind, d->kind == host::DimensionKind::Linear ? std::fabs(value) : value, &why))
+    return PRO_TK_BAD_INPUTS;
   if (value < 0 && d->kind == host::DimensionKind::Linear) {
     // A negative length flips the dimension's direction and keeps its size.
     d->flipped = !d->flipped;

@@ -210,7 +210,7 @@ void SyncFolder(const std::string& os_folder) {
 // is synced, then replaces the target in one rename; the folder is synced after it. On
 // any failure the target is as it was and the temporary file is gone. `mode` < 0 keeps
 // the target's permissions (or the defaults for a new file).
-bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fill, int mode = -1) {
+bool ReplaceFile(const std::string& os_path, const std::function<bool(int, const std::string&)>& fill, int mode = -1) {
   if (os_path.empty()) return Fail(ENOENT);
   if (os_path.back() == '/') return Fail(EISDIR);
   std::string os_target = os_path;
@@ -245,7 +245,7 @@ bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fil
   }
   if (fd < 0) return Fail(EEXIST);
 
-  bool ok = fill(fd) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0;
+  bool ok = fill(fd, temp) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0;
   if (!ok) {
     ErrnoKeeper keep;
     close(fd);
@@ -262,7 +262,7 @@ bool ReplaceFile(const std::string& os_path, const std::function<bool(int)>& fil
 }
 
 bool WriteResolved(const std::string& os_target, const std::string& bytes) {
-  return ReplaceFile(os_target, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+  return ReplaceFile(os_target, [&](int fd, const std::string&) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 // Copies one regular file's content; the copy gets the source's permissions.
@@ -277,7 +277,7 @@ bool CopyResolved(const std::string& os_from, const std::string& os_to) {
   }
   bool ok = ReplaceFile(
       os_to,
-      [&](int fd) {
+      [&](int fd, const std::string&) {
         char buffer[65536];
         for (;;) {
           ssize_t got = read(source, buffer, sizeof buffer);
@@ -431,6 +431,15 @@ bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
 
 bool WriteFileBytes(const std::string& system_path, const std::string& bytes) {
   return WriteResolved(ToOsPath(system_path), bytes);
+}
+
+bool WriteFileThrough(const std::string& system_path, const std::function<bool(const std::string&)>& write) {
+  return ReplaceFile(ToOsPath(system_path), [&](int, const std::string& os_temp) {
+    errno = 0;
+    if (write(os_temp)) return true;
+    if (errno == 0) errno = EIO;
+    return false;
+  });
 }
 
 bool AppendFileBytes(const std::string& system_path, const std::string& bytes) {

@@ -51,6 +51,11 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 bool ReadFileBytes(const std::string& system_path, std::string& bytes);
 bool WriteFileBytes(const std::string& system_path, const std::string& bytes);
 bool AppendFileBytes(const std::string& system_path, const std::string& bytes);
+// The same for a writer that can only name the file it writes (an exchange library):
+// `write` writes the temporary file at the operating-system path it is given (opening it
+// again itself) and returns whether it succeeded; then the file is synced and renamed over
+// the target. A writer that fails leaves the target as it was (errno EIO when it set none).
+bool WriteFileThrough(const std::string& system_path, const std::function<bool(const std::string& os_temp)>& write);
 // The file's text as UTF-8 (see DecodeText); false when it cannot be opened.
 bool ReadTextFile(const std::string& system_path, std::string& utf8);
 

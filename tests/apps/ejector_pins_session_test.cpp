@@ -28,7 +28,7 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
   const std::string output = out.str();
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
   for (const char* line : {"[model] renamed EJPIN.PRT to EJD_EJP4_4.PRT", "[model] renamed EJPSHD.PRT to EJD_EJPSH2_5_1.PRT",
-                           "[model] renamed FLAT_EJP.PRT to EJD_FLATEJP6_1.PRT",
+                           "[model] renamed FLAT_EJP.PRT to EJD_FLATEJP8_1.PRT",
                            "[model] renamed EJSL.PRT to EJD_EJSLEEVE5X2_5_1.PRT",
                            "[model] renamed PINSL.PRT to EJD_SLPIN2_5_1.PRT",
                            "[selection] picked part EJD_EJP4_1.PRT", "[model] renamed EJD_EJP4_1.PRT to EJP5_1.PRT",

@@ -17,14 +17,15 @@
 
 namespace testing_support {
 
-// A slider of the defaults (80 long, 100 wide, 40 high) placed in the mold of project t1, then
-// two wear plates and a center rail under it in its own window, that window left open.
+// A slider of the defaults (80 long, 100 wide, 40 high; its front at x -105, its back's top
+// edge at -25) placed in the mold of project t1, then two wear plates and a center rail under
+// it in its own window, that window left open.
 inline const char* const kSliderWithWearPlatesAndACenterRail =
     "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
     "open t1_slider_01.asm\n"
-    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at 40 -20 -40\npick surface SLIDER_BOTTOM_FACE at 40 20 -40\n"
+    "run AddWearPlt\npick surface SLIDER_BOTTOM_FACE at -65 -20 -40\npick surface SLIDER_BOTTOM_FACE at -65 20 -40\n"
     "pick cancel\nselect 2800 W20L60\nclick 1\n"
-    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at 40 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n";
+    "run CenterRail\npick surface SLIDER_BOTTOM_FACE at -65 0 -40\npick cancel\nselect 2837 16x80\nclick 1\n";
 
 // Runs a session script; what the host printed, and its exit status.
 inline std::string RunSession(const std::string& script, const TempDir& work, int* status) {

@@ -198,6 +198,18 @@ TEST_F(HostRun, ErrorsSayWhatToDo) {
       {"start\nclick 1\n",
        "line 2: no dialog is open for \"click\": a dialog opens when a command runs (`run NAME`; "
        "`menu` lists the commands)"},
+      // A list's cell is edited in the edit box its click opens: a text typed into the list, or
+      // into that box while it is hidden, says so.
+      {"start\nrun NewProJect\nselect 3052 参数设置\nset 1001 HRC50\n",
+       "line 4: control 1001 of dialog 2332 is hidden (a list's cell is edited in an edit box its click "
+       "opens: click-cell 3115 ROW COLUMN, then set 1001 TEXT)"},
+      {"start\nrun NewProJect\nselect 3052 参数设置\nset 3115 HRC50\n",
+       "line 4: control 3115 of dialog 2332 is a list view, not an edit box (a list's cell is edited in "
+       "an edit box its click opens: click-cell 3115 ROW COLUMN, then set EDIT TEXT)"},
+      // Without an assembly named, the checks take the current one: there is none here.
+      {"start\ncheck-mold\n",
+       "line 2: check-mold without an assembly takes the current one, and the current model is none: open the top "
+       "assembly first, or name it (check-mold ASSEMBLY)"},
   };
   for (const Case& c : cases) {
     out_.str("");

@@ -37,10 +37,11 @@ TEST(PinScrewDialogsSession, TheExampleSetsEveryPinAndScrew) {
       << output;
   EXPECT_TRUE(printed("  QTY_CRSCREW = 5\n  QTY_CRSCREWL = 3\n  QTY_CRSCREWR = 5\n  CRSCREWLY3 = 5\n")) << output;
   EXPECT_TRUE(printed("  DIA_EPSCREW = 10\n  LENGTH_EPSCREW = 25\n  QTY_EPSCREW = 12\n  EPSCREWX2 = -60\n")) << output;
-  // The pin-point base: the support pins' stroke and bolt, the coaxial shoulder bolts.
+  // The pin-point base: the support pins' stroke and bolt, the coaxial shoulder bolts (bolt B
+  // the top clamp plate's 30 less the 16 bolt's head of 11 and 1).
   EXPECT_TRUE(printed("  3412 = 117\n")) << output;
   EXPECT_TRUE(printed("  LENGTH_SPIN = 233\n  STROKE_A = 120\n  SPHOLEDP = 25\n  LENGTH_SHDBOLTA = 145\n")) << output;
-  EXPECT_TRUE(printed("  SHDBOLTTYPE = 同轴式\n  DIA_SHDBOLT = 16\n  LENGTH_SHDBOLTB = 13.0\n  SHDBOLTAX1 = 95\n"
+  EXPECT_TRUE(printed("  SHDBOLTTYPE = 同轴式\n  DIA_SHDBOLT = 16\n  LENGTH_SHDBOLTB = 18.0\n  SHDBOLTAX1 = 95\n"
                       "  SHDBOLTBX4 = 95\n"))
       << output;
   EXPECT_TRUE(printed("[dialog] closed 2003 \"   模架定义\": IDCANCEL")) << output;

@@ -113,7 +113,7 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
                                (c.lifter ? kLifter : "") + kEjectors + (c.lifter ? "clashes T1_CORE\n" : "");
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << c.base << "\n" << output;
-    for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP6_1.PRT", "T1_SLPIN2_5_1.PRT"})
+    for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP8_1.PRT", "T1_SLPIN2_5_1.PRT"})
       EXPECT_NE(output.find(std::string("to ") + part), std::string::npos) << c.base << ": " << part << "\n" << output;
     const std::vector<std::string> lines = CheckLines(output);
     ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;

@@ -18,12 +18,13 @@ namespace {
 const char* const kProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n";
 
-// A slider of the defaults (80 long, 60 wide, 40 high) placed in the mold, then two wear
+// A slider of the defaults (80 long, 100 wide, 40 high) placed in the mold, then two wear
 // plates, a center rail and an adjustment plate (30 x 30 on two cap screws) on it in its own
-// window; then the mold checked.
+// window, picked 15 below the top edge of its back, which is inclined by 17 degrees from
+// x -25; then the mold checked.
 const std::string kSlider =
     std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
-    "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nselect 2830 30x60\nset 2419 30\n"
+    "run AddSAP\npick surface SLIDER_BACK_FACE at -20.414 0 -15\npick cancel\nselect 2830 30x60\nset 2419 30\n"
     "click 3027\nclick 1\n"
     "open t1.asm\ncheck-mold t1\n";
 
@@ -64,7 +65,7 @@ std::string Session(const std::string& script, const testing_support::TempDir& w
 // After a rebuild to DAI 350 x 400: the slider stands where it was picked on SLIDER_CSYS, and
 // the mold check finds nothing on it.
 void ExpectTheSliderOnItsCsysAndRight(const std::string& output) {
-  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 20 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
+  EXPECT_NE(output.find("T1_SLIDER_01.ASM  placed  at (0 125 0) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
                         "      csys SLIDER_CSYS / ASM_DEF_CSYS"),
             std::string::npos)
       << output;
@@ -175,8 +176,8 @@ TEST(PlacedSliderSession, TheCheckFindsASliderTurnedUpsideDown) {
   const std::vector<std::string> found = SliderFindings(lines);
   ASSERT_FALSE(lines.empty());
   for (const char* expected :
-       {"T1_SLIDER_01 at (0, 20, 0): the slider's slide runs off the parting plane",
-        "T1_SLIDER_01 at (0, 20, 0): the slider's body stands 0 .. 40 along z, above the parting plane",
+       {"T1_SLIDER_01 at (0, 125, 0): the slider's slide runs off the parting plane",
+        "T1_SLIDER_01 at (0, 125, 0): the slider's body stands 0 .. 40 along z, above the parting plane",
         "the angular pin leans outwards going up", "T1_LOCKBLOCK_01 at (0, 100, 0): the locking block stands -32 .. 12 along z"}) {
     bool seen = false;
     for (const std::string& line : found) seen = seen || line.find(expected) != std::string::npos;
@@ -191,8 +192,8 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
   testing_support::TempDir work;
   const std::string two_plates =
       "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n"
-      "open t1_slider_01.asm\nrun AddSAP\npick surface SLIDER_BACK_FACE at 80 -15 -20\n"
-      "pick surface SLIDER_BACK_FACE at 80 15 -20\npick cancel\nselect 2830 30x60\nset 2419 30\nclick 3027\n"
+      "open t1_slider_01.asm\nrun AddSAP\npick surface SLIDER_BACK_FACE at -20.414 -15 -15\n"
+      "pick surface SLIDER_BACK_FACE at -20.414 15 -15\npick cancel\nselect 2830 30x60\nset 2419 30\nclick 3027\n"
       "click 1\nopen t1.asm\nsave t1\n";
   const std::string output = Session(std::string(kProject) + two_plates, work);
   EXPECT_EQ(SliderFindings(CheckLines(Session("start\nopen t1.asm\ncheck-mold t1\n", work))),
@@ -201,7 +202,7 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
   int plates = 0;
   for (auto& feature : slider["features"]) {
     if (!feature.contains("component") || feature["component"]["model"] != "t1_sap30x30.asm") continue;
-    if (plates++ == 0) feature["component"]["placement"]["origin"][0] = 85.0;
+    if (plates++ == 0) feature["component"]["placement"]["origin"][0] = feature["component"]["placement"]["origin"][0].get<double>() + 5;
   }
   ASSERT_EQ(plates, 2) << slider.dump(2);
   work.WriteFile("t1_slider_01.asm", slider.dump(2));
@@ -217,7 +218,7 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
   work.WriteFile("t1_sap30x30.asm", plate.dump(2));
   const std::vector<std::string> found =
       SliderFindings(CheckLines(Session("start\nopen t1.asm\ncheck-mold t1\n", work)));
-  for (const char* expected : {"it wants to lie in the recess of the slider or of its seat",
+  for (const char* expected : {"it wants to lie in the recess of the slider's back or of the locking block's heel",
                                "the tip of the adjustment plate's screw"}) {
     bool seen = false;
     for (const std::string& line : found) seen = seen || line.find(expected) != std::string::npos;
@@ -227,10 +228,11 @@ TEST(PlacedSliderSession, TheCheckFindsAnAdjustmentPlateOutOfItsPocketAndAScrewO
 
 // The slider's screws stand in holes of their own size: on the sample base the slider with its
 // holder, rails, locking block, wear plates, center rail and adjustment plate leaves the check
-// nothing to say. Then the holder's clearance holes are drilled out to 12, the adjustment
-// plate's counterbores opened to 12 and the body's tapped holes for the center rail's screws
-// drilled to 9: each screw in a hole too large is named, with its part and the diameters, and
-// the screws that still stand right are not.
+// nothing to say. Then the holder's clearance holes are drilled out to 12 and the body's tapped
+// holes for the center rail's screws drilled to 9: each screw in a hole too large is named,
+// with its part and the diameters, and the screws that still stand right are not. (The
+// adjustment plate's screws stand square to the slider's inclined back, off the mold's axes,
+// where the sliders' check judges their heads and tips, not their holes' sizes.)
 TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
   testing_support::TempDir work;
   const std::string built = Session(std::string(kProject) + kSlider + "save t1\n", work);
@@ -247,7 +249,6 @@ TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
     work.WriteFile(model, part.dump(2));
   };
   edit("t1_agp_holder_01.prt", "SCREW_HOLES", [](nlohmann::json& hole) { hole["diameter"] = 12; });
-  edit("t1_sap30x30.prt", "SCREW_HOLES", [](nlohmann::json& hole) { hole["counterbore_diameter"] = 12; });
   edit("t1_slider_01.prt", "CENTER_RAIL_POCKET", [](nlohmann::json& cut) {
     for (auto& body : cut["bodies"])
       if (body["kind"] == "stepped") body["steps"][1][0] = 9;  // the shank's step, past the head's
@@ -259,10 +260,6 @@ TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
     expected.push_back(std::string("T1_SCREW_AGPH_01 at (") + at +
                        ", 9) (M8): passes through T1_AGP_HOLDER_01 in a hole of 12 across, larger than the screw "
                        "data's clearance hole of 9");
-  for (const char* at : {"5, 100, -17", "-5, 100, -23"})
-    expected.push_back(std::string("T1_SCREW_M5X12 at (") + at +
-                       ") (M5): its head stands in T1_SAP30X30 in a counterbore of 12 across, larger than the screw "
-                       "data's counterbore of 9.5");
   for (const char* y : {"85", "60", "35"})
     expected.push_back(std::string("T1_SCREW_M6X16 at (0, ") + y +
                        ", -49) (M6): its thread stands in T1_SLIDER_01 in a hole of 9 across, not one tapped at 6");
@@ -271,47 +268,46 @@ TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
   EXPECT_EQ(found, expected) << output;
 }
 
-// Adjustment plates on the seat side, as a designer places them: a slider 70 long and 60 high
-// (so that the seat under the locking block, 12 below the parting plane, holds a 30 mm plate
-// at the back's middle height), two 30 x 30 plates crosswise on flat screws, "plate on
-// slider" NO: one picked on the back when the dialog opens, one with "Add" on the seat's face,
-// which stands once that side is chosen. Each plate lies in the seat, its face on the back,
-// its screws going outwards into the seat; the check finds the mold right and no clash names
-// the plates, their screws or the seat. Asked for the slider's side again, the dialog refuses:
-// the plates stay where they are.
-TEST(PlacedSliderSession, AdjustmentPlatesOnTheSeatSideLieInTheSeatScrewedIntoIt) {
+// Adjustment plates on the locking block's side, as a designer places them: a slider 70 long
+// and 60 high, its locking block 65 high reaching 32 down behind its back (its heel, as deep
+// along the back's taper, holds a 30 mm plate), two 30 x 30 plates crosswise on flat screws,
+// "plate on slider" NO: one picked on the back when the dialog opens, one with "Add" on the
+// block's heel, so that both pockets go into the block (the part of the first face of the
+// latest picks). Each plate lies in the heel, its face on the back, its screws going outwards
+// into the block; the check finds the mold right and no clash names the plates, their screws,
+// the block or the body. Asked for the slider's side again, the dialog refuses: the plates
+// stay where they are.
+TEST(PlacedSliderSession, AdjustmentPlatesOnTheLockingBlocksSideLieInItsHeelScrewedIntoIt) {
   testing_support::TempDir work;
   const std::string output = Session(
       std::string(kProject) +
           "open t1.asm\nrun NewSlider\nclick-cell 3041 #2 1\nset 1001 60\nclick-cell 3041 #0 1\nset 1001 70\n"
-          "click-cell 3041 #0 0\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\nopen t1_slider_01.asm\n"
-          "run AddSAP\npick surface SLIDER_BACK_FACE at 70 -15 -30\npick cancel\nselect 3040 NO\nclick 2963\n"
-          "pick surface SAP_SEAT_FACE at 70 15 -30\npick cancel\nselect 2830 30x60\nselect 2795 横向\nset 2419 30\n"
+          "click-cell 3041 #0 0\nclick 2691\nset 2748 65\nset 2749 32\nclick 1\n"
+          "check 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\nopen t1_slider_01.asm\n"
+          "run AddSAP\npick surface SLIDER_BACK_FACE at -20.108 -15 -16\npick cancel\nselect 3040 NO\nclick 2963\n"
+          "pick surface HEEL_FACE at -20.108 15 -16\npick cancel\nselect 2830 30x60\nselect 2795 横向\nset 2419 30\n"
           "click 1\n"
-          "run AddSAP\npick surface SLIDER_BACK_FACE at 70 0 -30\npick cancel\nselect 3040 YES\ntext 3040\nclick 2\n"
+          "run AddSAP\npick surface SLIDER_BACK_FACE at -20.108 0 -16\npick cancel\nselect 3040 YES\ntext 3040\n"
+          "click 2\n"
           "components t1_slider_01.asm\nopen t1.asm\nregenerate t1\ncheck-mold t1\nclashes t1_slider_01.asm\n"
           "clashes t1\n",
       work);
   for (const char* placed :
-       {// The seat behind the back, from 12 below the parting plane, its face to the back.
-        "144 SAP_SEAT.ASM  placed  at (70 0 -12) x (0 -1 0) y (0 0 1) z (-1 0 0)",
-        // Each plate's outer face on the back, its z towards the slider: the plate outwards.
-        "176 T1_SAP30X30.ASM  placed  at (70 -15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "185 T1_SAP30X30.ASM  placed  at (70 15 -30) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "21 T1_F_M5X16.PRT  placed  at (70 -12 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "22 T1_F_M5X16.PRT  placed  at (70 -18 -25) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "21 T1_F_M5X16.PRT  placed  at (70 18 -35) x (0 1 0) y (0 0 -1) z (-1 0 0)",
-        "22 T1_F_M5X16.PRT  placed  at (70 12 -25) x (0 1 0) y (0 0 -1) z (-1 0 0)",
+       {// Each plate's outer face on the back's taper, 17 down it from its top edge, its z
+        // towards the slider: the plate in the heel.
+        "T1_SAP30X30.ASM  placed  at (-20.0297 -15 -16.2572) x (0 1 0)",
+        "T1_SAP30X30.ASM  placed  at (-20.0297 15 -16.2572) x (0 1 0)",
         "[message box] \"行位上已有调整板，不能换到另一侧：一个行位的调整板都装在同一侧。\" [OK] -> OK\n"
         "texts of the dialog:\n  3040 = NO\n"})
     EXPECT_NE(output.find(placed), std::string::npos) << placed << "\n" << output;
   EXPECT_EQ(output.find("UDF SAP_V"), std::string::npos) << output;
+  EXPECT_NE(output.find("UDF SAP_H placed in T1_SLIDER_01.ASM"), std::string::npos) << output;
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(SliderFindings(lines), std::vector<std::string>{}) << output;
   for (const char* top : {"T1_SLIDER_01.ASM", "T1.ASM"}) {
     const std::vector<std::string> pairs = testing_support::ClashPairs(output, top);
-    for (const char* part : {"SAP30X30", "F_M5X16", "SAP_SEAT", "SLIDER_01.PRT", "AGP_HOLDER"})
+    for (const char* part : {"SAP30X30", "F_M5X16", "LOCKBLOCK", "SLIDER_01.PRT", "AGP_HOLDER"})
       EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << top << ": " << part;
   }
 }

@@ -67,7 +67,8 @@ TEST(SliderSession, TheExampleDefinesSavesLoadsBuildsPlacesAndRedefinesASlider) 
   EXPECT_FALSE(printed("refused")) << output;
   EXPECT_FALSE(printed("[message box]")) << output;
   EXPECT_EQ(SliderFindings(output), std::vector<std::string>{}) << output;
-  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (16 parts, 16 pairs whose boxes meet):\n  no clashes\n")) << output;
+  EXPECT_TRUE(printed("clashes of SLD_SLIDER_01.ASM (16 parts, 17 pairs whose boxes meet):\n  no clashes\n")) << output;
+  EXPECT_TRUE(printed("clashes of SLD.ASM (107 parts, 306 pairs whose boxes meet):\n  no clashes\n")) << output;
   EXPECT_EQ(Read(design), shipped);  // saved again, unchanged
   for (const char* file : {"sld_slider_01.asm", "sld_agp_holder01.asm", "sld_screw_lb01.prt"})
     EXPECT_TRUE(work.Exists(file)) << file;
@@ -94,11 +95,12 @@ TEST(SliderSession, TheFastenersStandAtTheirWrittenPlacesInTheirHoles) {
       "set 2779 15\nset 2780 15\nset 2781 14\nset 2782 14\nclick 1\n"
       // The locking block, 80 long: three screws, 10 in from its ends, 14 in from its back.
       "click 2691\nselect 2742 B型\nselect 2743 50\nset 2746 80\nset 2754 3\nset 2750 10\nset 2751 14\nclick 1\n"
-      // The right rail 25 x 15 x 125 with three screws; the left one of the defaults, two.
-      "click 2690\nselect 2553 2515\nselect 2711 125\nset 2725 18\nset 2729 25\nset 2726 10\nset 2730 14\n"
-      "set 2731 12\nset 2735 22\nset 2736 20\nset 2737 13\nset 2738 12\nclick 1\n"
-      "click 2689\nset 2725 12\nset 2729 20\nset 2735 18\nset 2736 16\nset 2726 9\nset 2730 11\nset 2737 10\n"
-      "set 2738 8\nclick 1\nclick 1\n"
+      // The right rail 25 x 15 x 125 with three screws; the left one of the defaults, two; every
+      // screw and dowel pin across beside the rail's step (8 and 6 wide), where the wing runs.
+      "click 2690\nselect 2553 2515\nselect 2711 125\nset 2725 18\nset 2729 25\nset 2726 15\nset 2730 18\n"
+      "set 2731 16\nset 2735 22\nset 2736 20\nset 2737 17\nset 2738 16\nclick 1\n"
+      "click 2689\nset 2725 12\nset 2729 20\nset 2735 18\nset 2736 16\nset 2726 11\nset 2730 14\nset 2737 14\n"
+      "set 2738 12\nclick 1\nclick 1\n"
       "components t1_guiderail_r01.asm\ncomponents t1_guiderail_l01.asm\ncomponents t1_agp_holder01.asm\n"
       "components t1_lockblock01.asm\nclashes t1_slider_01.asm\n";
   testing_support::TempDir work;
@@ -114,11 +116,13 @@ TEST(SliderSession, TheFastenersStandAtTheirWrittenPlacesInTheirHoles) {
     const char* component;
     const char* at;
   } kPlaces[] = {
-      {"21 T1_SCREW_GRR01.PRT", "(18 -10 -9)"},    {"23 T1_SCREW_GRR01.PRT", "(100 -14 -9)"},
-      {"24 T1_SCREW_GRR01.PRT", "(62.5 -12 -9)"},  {"22 T1_DOWELPIN_GRR01.PRT", "(40 -13 0)"},
-      {"25 T1_DOWELPIN_GRR01.PRT", "(80 -12 0)"},  {"21 T1_SCREW_GRL01.PRT", "(12 9 -7)"},
-      {"23 T1_SCREW_GRL01.PRT", "(80 11 -7)"},     {"22 T1_DOWELPIN_GRL01.PRT", "(30 10 0)"},
-      {"25 T1_DOWELPIN_GRL01.PRT", "(64 8 0)"},    {"21 T1_SCREW_AGPH_01.PRT", "(23 -15 9)"},
+      // The right rail's third screw in its middle, moved along by as much as a3 (the
+      // catalogue's 20) differs from the a1 typed (18).
+      {"21 T1_SCREW_GRR01.PRT", "(18 -15 -9)"},    {"23 T1_SCREW_GRR01.PRT", "(100 -18 -9)"},
+      {"24 T1_SCREW_GRR01.PRT", "(64.5 -16 -9)"},  {"22 T1_DOWELPIN_GRR01.PRT", "(40 -17 0)"},
+      {"25 T1_DOWELPIN_GRR01.PRT", "(80 -16 0)"},  {"21 T1_SCREW_GRL01.PRT", "(12 11 -7)"},
+      {"23 T1_SCREW_GRL01.PRT", "(80 14 -7)"},     {"22 T1_DOWELPIN_GRL01.PRT", "(30 14 0)"},
+      {"25 T1_DOWELPIN_GRL01.PRT", "(64 12 0)"},    {"21 T1_SCREW_AGPH_01.PRT", "(23 -15 9)"},
       {"22 T1_SCREW_AGPH_01.PRT", "(-23 15 9)"},   {"23 T1_SCREW_AGPH1_01.PRT", "(24 14 9)"},
       {"24 T1_SCREW_AGPH1_01.PRT", "(-24 -14 9)"}, {"21 T1_SCREW_LB01.PRT", "(36 -30 11)"},
       {"22 T1_SCREW_LB01.PRT", "(36 0 11)"},       {"23 T1_SCREW_LB01.PRT", "(36 30 11)"},

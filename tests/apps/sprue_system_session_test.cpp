@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST(SprueSystemSession, TheInsertUnderTheBushingIsBoredForItsShank) {
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
 // 16, M5 under a head of 12) and its size: the screw is that long. Where the plate of the
 // seats has no room for it under a tall head, the screw is shortened to stay in it (the
-// HASCO bushing C 18, H 16, M6: LL 19, 13 in the 20 mm top clamp plate of a 150 base). The
+// LKM bushing C 12, H 15, M5: LL 17, 14 in the 20 mm top clamp plate of a 150 base). The
 // bushing keeps the length L the command writes, counted from where its head sits (under
 // the template's ring of bore 36 where the head is wider); a ring chosen after it that sinks
 // the head deeper shortens it by as much (the LKM bushing A 20 sunk 5, then 10 under the LKM
@@ -187,7 +188,7 @@ TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateH
       // Its flange of 45 is wider than the template ring's bore (36): 5 down, as long as written.
       {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14", "60"},
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
-       "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n", "", "6", "13", "60"},
+       "select 2410 C型\nselect 2411 LKM\nselect 2413 12\n", "", "5", "14", "60"},
       // Its screws (M6, LL 18) shortened to 13 under the head sunk 5 in the 25 mm plate; sunk
       // 10 by the ring after it, they reach on into the A plate.
       {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "13", "55"},

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "runner.h"
 #include "script_parser.h"
 #include "example_session.h"
+#include "host/script.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,14 +42,36 @@ TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
       {"datum-pont m p 0 0 0\n", "line 1: unknown step \"datum-pont\"; did you mean \"datum-point\"?"},
       {"dblclik 1 x\n", "line 1: unknown step \"dblclik\"; did you mean \"dblclick\"?"},
       {"tre\n", "line 1: unknown step \"tre\"; did you mean \"tree\"?"},
-      {"click\n", "line 1: \"click\" takes 1 word(s)"},
+      {"click\n", "line 1: \"click\" takes 1 word(s): click ID"},
       {"start\nset 2000 \"open\n", "line 2: a quoted word is not closed"},
-      {"open\n", "line 1: \"open\" takes 1 to 2 word(s)"},
+      {"open\n", "line 1: \"open\" takes 1 to 2 word(s): open PATH [part|assembly|drawing]"},
+      // Words a newcomer types for a step of another name are met with that step first.
+      {"edit 1001 250\n", "line 1: unknown step \"edit\"; did you mean \"set\"?"},
+      {"type 2000 x\n", "line 1: unknown step \"type\"; did you mean \"set\"?"},
+      {"Press 1\n", "line 1: unknown step \"Press\"; did you mean \"click\"?"},
+      // A line that is not UTF-8, or longer than any step needs, is refused before it is read.
+      {"start\nset 2000 \"ab\xFF\"\n", "line 2: not UTF-8 text (a session script is UTF-8: byte 0xFF at column 13)"},
+      {"set 2000 \xE6\x88\n", "line 1: not UTF-8 text (a session script is UTF-8: byte 0xE6 at column 10)"},
   };
   for (const auto& [text, expected] : bad) {
     EXPECT_FALSE(tarnis_host::ParseScript(text, &steps, &error)) << text;
     EXPECT_EQ(error, expected);
   }
+}
+
+// A line of 10 MB (a file pasted into a script) is refused by its length at once, and a
+// long unknown word is near no step without a search that would compare it letter by
+// letter with every step.
+TEST(ScriptParser, ALineLongerThanAnyStepNeedsIsRefusedAtOnce) {
+  std::vector<host::Step> steps;
+  std::string error;
+  const std::string huge = "start\n" + std::string(10 * 1024 * 1024, 'x') + "\n";
+  EXPECT_FALSE(tarnis_host::ParseScript(huge, &steps, &error));
+  EXPECT_EQ(error, "line 2: longer than 4096 bytes (10485760)");
+  const std::string longest = std::string(tarnis_host::kMaxScriptLineBytes, 'y');
+  EXPECT_FALSE(tarnis_host::ParseScript(longest + "\n", &steps, &error));
+  EXPECT_EQ(error, "line 1: unknown step \"" + longest + "\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md");
+  EXPECT_TRUE(host::NearestWords(std::string(1000000, 'a'), {"a", "aa", std::string(1000000, 'a') + "b"}).empty());
 }
 
 // A script saved with a byte-order mark, or with old Mac line ends, reads as it looks.
@@ -89,7 +116,7 @@ TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
   std::string line, script;
   bool inside = false;
   while (std::getline(in, line)) {
-    if (line == "## Your own session") inside = true;
+    if (line == "## Your first mold") inside = true;
     if (!inside) continue;
     if (line.compare(0, 4, "    ") == 0 && line.size() > 4 && (script.empty() ? line == "    start" : true)) {
       script += line.substr(4) + "\n";
@@ -228,3 +255,71 @@ TEST_F(HostRun, TheChecksExpectationsStopOnAFindingNoLineDeclares) {
 }
 
 }  // namespace
+
+namespace tarnis_host_limits {
+
+using testing_support::HostRun;
+
+// An installation folder the add-in would start on and show an empty menu is refused, with
+// what the host looked for.
+TEST(InstallFolder, OneWithoutTheMenusFileIsRefusedWithWhatWasLookedFor) {
+  testing_support::TempDir root;
+  root.WriteFile("empty/.keep", "");
+  std::filesystem::remove(root.Path("empty/.keep"));
+  root.WriteFile("plain.txt", "x");
+  root.WriteFile("other/readme.txt", "x");
+  const struct {
+    std::string folder;
+    std::string why;
+  } cases[] = {
+      {root.Path("missing"), " is missing (No such file or directory); give --install the folder that holds text/Tarnis.txt"},
+      {root.Path("plain.txt"), " is not a folder; give --install the folder that holds text/Tarnis.txt"},
+      {root.Path("empty"), " is empty; give --install the folder that holds text/Tarnis.txt"},
+      {root.Path("other"), " holds no menu file: looked for " + root.Path("other") +
+                               "/text/Tarnis.txt (No such file or directory); give --install the folder that holds it"},
+      {root.Path("bad\xFF"), " is named by a path that is not UTF-8; give --install the folder by a UTF-8 path"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_TRUE(tarnis_host::RefusedInstallFolder(c.folder, &why)) << c.folder;
+    EXPECT_EQ(why, "the installation folder " + c.folder + c.why);
+  }
+  std::string why;
+  EXPECT_FALSE(tarnis_host::RefusedInstallFolder(TARNIS_INSTALL_DIR, &why)) << why;
+}
+
+// A host killed while the add-in wrote its file in the system's temporary folder left the
+// write's temporary file there: the next host removes it, by the writer's process id, as it
+// does in the working folder, and keeps those of a writer still running.
+TEST_F(HostRun, TheLeftoverOfAKilledWriteInTheTemporaryFolderIsRemoved) {
+  testing_support::TempDir temporary;
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  ASSERT_GT(dead, 0);
+  waitpid(dead, nullptr, 0);
+  const std::string abandoned = ".tarnis-write-" + std::to_string(dead) + "-0.tmp";
+  const std::string running = ".tarnis-write-" + std::to_string(getpid()) + "-7.tmp";
+  temporary.WriteFile(abandoned, "half");
+  temporary.WriteFile(running, "going on");
+  const char* held = std::getenv("TMPDIR");
+  const std::string before = held ? held : "";
+  setenv("TMPDIR", temporary.path().c_str(), 1);
+  const int status = Run("models\n");
+  if (held) setenv("TMPDIR", before.c_str(), 1);
+  else unsetenv("TMPDIR");
+  ASSERT_EQ(status, 0) << Output();
+  EXPECT_FALSE(temporary.Exists(abandoned));
+  EXPECT_TRUE(temporary.Exists(running));
+  EXPECT_TRUE(Printed("[model] removed " + abandoned + ", left in the temporary folder " + temporary.path() +
+                      " by an interrupted write"))
+      << Output();
+}
+
+// Moving a dialog to the far corners of an int neither overflows nor leaves the 16-bit
+// words a window's place travels in.
+TEST_F(HostRun, ADialogMovedFarOutStaysWithinAWindowsCoordinates) {
+  ASSERT_EQ(Run("start\nrun NewProJect\nmove -2147483648 -2147483648\nmove 2147483647 2147483647\nclick 2\n"), 0)
+      << Output();
+}
+
+}  // namespace tarnis_host_limits

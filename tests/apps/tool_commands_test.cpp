@@ -27,7 +27,7 @@ TEST(PickSteps, AreCheckedBeforeTheSessionStarts) {
   const std::pair<const char*, const char*> bad[] = {
       {"start\npick vertex E1\n", "line 2: unknown kind of pick \"vertex\""},
       {"pick point P1 12 at 1 2\n", "line 1: a picked point is written \"at X Y Z\""},
-      {"pick\n", "line 1: \"pick\" takes 1 to 7 word(s)"},
+      {"pick\n", "line 1: \"pick\" takes 1 to 7 word(s): pick KIND NAME [PATH] [at X Y Z] | pick cancel | pick done"},
   };
   for (const auto& [text, expected] : bad) {
     EXPECT_FALSE(tarnis_host::ParseScript(text, &steps, &error)) << text;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "host/mass.h"
@@ -138,6 +139,30 @@ TEST_F(ViewSteps, BadInputIsRefusedWithItsReason) {
       << out_.str();
   EXPECT_TRUE(Printed("picture of A_PLATE.PRT saved: plate.svg (view top, 1 solids drawn")) << out_.str();
   EXPECT_TRUE(Printed("STEP file of A_PLATE.PRT written: plate.stp (1 parts, 1 placed)")) << out_.str();
+}
+
+// An export that fails leaves an earlier good export as it was (the file is written beside
+// its place and put there only when whole), and says why: what the model lacks, or the
+// system's reason the file cannot be put in place. No temporary file stays behind.
+TEST_F(ViewSteps, AFailedExportKeepsTheEarlierFileAndSaysWhy) {
+  ASSERT_EQ(Run("start\nopen $install/mold_model/common/a_plate.prt\nexport-step a_plate plate.step\n"), 0)
+      << out_.str();
+  const std::string good = work_.ReadFile("plate.step");
+  ASSERT_FALSE(good.empty());
+  work_.WriteFile("empty.asm", R"({"format": "tarnis-model 1", "name": "empty", "type": "assembly"})");
+  work_.WriteFile("folder.step/keep", "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"export-step empty.asm plate.step", "cannot export EMPTY.ASM: EMPTY.ASM has no solid to write"},
+      {"export-step a_plate folder.step", "cannot export A_PLATE.PRT: folder.step cannot be written (Is a directory)"},
+  };
+  for (const auto& [step, error] : cases) {
+    out_.str("");
+    EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/a_plate.prt\nopen empty.asm\n") + step + "\n"), 1);
+    EXPECT_TRUE(Printed("script error: line 4: " + std::string(error))) << out_.str();
+  }
+  EXPECT_EQ(work_.ReadFile("plate.step"), good);
+  for (const auto& entry : std::filesystem::directory_iterator(work_.path()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".tarnis-write-", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

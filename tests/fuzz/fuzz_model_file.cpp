@@ -2,7 +2,8 @@
 // a model read is written back, what is written reads back to a model that holds what the
 // first one held (its features and their geometry with curve kinds and quilt boxes, its
 // dimensions with what they drive, layers with their saved display, UDF group records and
-// where a group's references place its components,
+// where a group's references place (and slide) its components, the parts an assembly cut
+// intersects,
 // the models a drawing shows, its box), and writing that again gives the same text.
 #include <string>
 
@@ -62,6 +63,8 @@ void CheckFeature(const host::Feature& a, const host::Feature& b, const std::str
   FUZZ_CHECK(a.group_id == b.group_id && a.group_name == b.group_name, at + ": the feature's group");
   FUZZ_CHECK(SameParameters(a.parameters, b.parameters), at + ": the parameters");
   FUZZ_CHECK(a.parents == b.parents, at + ": the parents");
+  FUZZ_CHECK(a.intersect_parts == b.intersect_parts && a.intersect_descriptions == b.intersect_descriptions,
+             at + ": the parts an assembly cut intersects");
   FUZZ_CHECK(a.items.size() == b.items.size(), at + ": the items");
   for (size_t i = 0; i < a.items.size(); ++i) CheckItem(a.items[i], b.items[i], at + ".items[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.references.size() == b.references.size(), at + ": the references");
@@ -85,7 +88,8 @@ void CheckFeature(const host::Feature& a, const host::Feature& b, const std::str
   FUZZ_CHECK(g.group == h.group && g.at == h.at && g.along == h.along && g.reverse == h.reverse &&
                  g.frame == h.frame && g.offsets == h.offsets && g.turn == h.turn && g.seat == h.seat &&
                  g.stretch == h.stretch && g.stretch_from == h.stretch_from && g.stretch_to == h.stretch_to &&
-                 g.measured == h.measured,
+                 g.measured == h.measured && g.slide_across == h.slide_across && g.slide == h.slide &&
+                 g.slide_plus == h.slide_plus,
              at + ": where the group's references place the component");
   FUZZ_CHECK(x.constraints.size() == y.constraints.size(), at + ": the constraints");
   for (size_t i = 0; i < x.constraints.size(); ++i) {
@@ -171,6 +175,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   if (!host::ParseModel(fuzz::Text(data, size), &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
+    // However long or deep the value or key it names, the reason stays within a bound: it
+    // quotes a key cut short and a list or an object by its kind (texts of the model's own,
+    // a name or a relation, are bounded by the file's own rules).
+    FUZZ_CHECK(error.size() < 2000 || error.size() < size / 2,
+               "a refusal's message is short: " + std::to_string(error.size()) + " bytes");
     return 0;
   }
   const std::string written = host::SerializeModel(model);

@@ -1,6 +1,7 @@
-// The mold-base data file (addin/moldbase/record/moldbase_data_file.h): any file loads
-// into the record; the record is saved again and the saved file loads to the same record,
-// unless a value is one the file cannot hold, which the save refuses whole.
+// The mold-base data file (addin/moldbase/record/moldbase_data_file.h): any file of every
+// line loads into the record, or is refused as damaged with its first bad field, changing
+// nothing; the record is saved again and the saved file loads to the same record, unless a
+// value is one the file cannot hold, which the save refuses whole.
 #include "common/catalogue_text.h"
 #include "fuzz_support.h"
 #include "moldbase/record/moldbase_data_file.h"
@@ -13,7 +14,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MoldBaseRecord.Clear();
   const CString input(fuzz::WriteInput("moldbase.txt", fuzz::Text(data, size)));
-  if (LoadMoldBaseDataFile(input) != PRO_TK_NO_ERROR) {
+  CString fault;
+  const int read = LoadMoldBaseDataFile(input, &fault);
+  if (read == PRO_TK_BAD_INPUTS) {
+    // A damaged file (a field missing, a size no finite number) names its first bad field
+    // and leaves the record as it was.
+    FUZZ_CHECK(fault.str().rfind("第 ", 0) == 0, "a damaged file names its first bad field: " + fault.str());
+    for (int line = 1; line <= kMoldBaseFieldCount; ++line)
+      FUZZ_CHECK(MoldBaseRecord.Field(line).IsEmpty(), "a refused file changes no field");
+    return 0;
+  }
+  if (read != PRO_TK_NO_ERROR) {
     FUZZ_CHECK(ReadFileAll(input).IsEmpty(), "only a file without text loads nothing");
     return 0;
   }

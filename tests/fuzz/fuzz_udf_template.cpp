@@ -1,7 +1,8 @@
 // UDF templates (platform/host/UDF_FORMAT.md): any text is read or refused with a reason;
 // what a template read holds can be looked up and its names expanded; every placement rule
 // ("at" of one, two or three references, "along", "frame") names references the template
-// asks for, and a quilt's "outline" names an earlier component feature of the template.
+// asks for, a component that slides goes by a variable dimension across a reference, and a
+// quilt's "outline" names an earlier component feature of the template.
 #include "fuzz_support.h"
 #include "host/udf_template.h"
 
@@ -43,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRule(udf, feature.rule, at);
     FUZZ_CHECK((feature.type == host::feature_type::kComponent) == !feature.model.empty(),
                at + ": a component feature, and only one, names its model");
+    if (!feature.slide_by.empty()) {
+      FUZZ_CHECK(feature.type == host::feature_type::kComponent, at + ": only a component slides");
+      FUZZ_CHECK(!feature.rule.along.empty(), at + ": a component slides down the plane of its \"along\"");
+      FUZZ_CHECK(udf.FindDimension(feature.slide_by) != nullptr, at + ": a slide goes by a variable dimension");
+      FUZZ_CHECK(udf.FindReference(feature.slide_across) != nullptr, at + ": a slide goes across a reference");
+    }
     for (const auto& item : feature.items) {
       host::ExpandUdfName(item.name, names);
       CheckRule(udf, item.rule, at);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double kGrid = 0.5;
+// The most grid places one search tries: a quarter of 2 x 2 m at half a millimetre.
+constexpr double kMostGridPlaces = 16e6;
 
 bool Clear(double x, double y, double r, const std::vector<PlanCircle>& taken) {
   for (const PlanCircle& c : taken)
@@ -34,8 +36,16 @@ PlanPlace Place(const EjectorSpaceLayout& l, double r, double mirrorR, bool alon
   PlanPlace best;
   if (fits(preferredX, preferredY)) return {preferredX, preferredY, true};
   double bestDistance = std::numeric_limits<double>::max();
-  for (double x = std::ceil(minX / kGrid) * kGrid; x <= maxX + 1e-9; x += kGrid)
-    for (double y = std::ceil(minY / kGrid) * kGrid; y <= maxY + 1e-9; y += kGrid) {
+  // The grid is walked by index: a coordinate far out would not change by adding a step to
+  // it, and the walk would not end. A quarter larger than any mold's (a typed size the host
+  // will refuse) has no place searched at all.
+  const double fromX = std::ceil(minX / kGrid) * kGrid, fromY = std::ceil(minY / kGrid) * kGrid;
+  const double columns = std::floor((maxX + 1e-9 - fromX) / kGrid) + 1;
+  const double rows = std::floor((maxY + 1e-9 - fromY) / kGrid) + 1;
+  if (!(columns >= 1 && rows >= 1 && columns * rows <= kMostGridPlaces)) return best;
+  for (long long i = 0; i < static_cast<long long>(columns); ++i)
+    for (long long j = 0; j < static_cast<long long>(rows); ++j) {
+      const double x = fromX + static_cast<double>(i) * kGrid, y = fromY + static_cast<double>(j) * kGrid;
       const double distance = std::hypot(x - preferredX, y - preferredY);
       if (distance < bestDistance && fits(x, y)) {
         best = {x, y, true};

@@ -219,6 +219,15 @@ bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error) {
   ProMdl moldBase = nullptr;
   if (ModelRole(assembly) == "MoldBase") {
     moldBase = assembly;
+    // A mold-base assembly holds its four sub-assemblies itself: one found only deeper down
+    // (through an assembly put in its place, the mold's top assembly that holds them too) is
+    // not the mold base's, and the check names it missing.
+    for (ReadSubassembly* sub : {&reading->cavityPlates, &reading->corePlates, &reading->cavityParts, &reading->coreParts})
+      if (sub->found() && sub->path.size() > 1) {
+        sub->model = nullptr;
+        sub->path.clear();
+        sub->components.clear();
+      }
   } else {
     const CString name = (reading->prefix.IsEmpty() ? CString() : reading->prefix + "_") + "moldbase.asm";
     ProName wide;

@@ -46,7 +46,10 @@ void CheckScrews(const PlacedCheck& check) {
     if (!part.hasBox || !IsScrew(part) || JudgedWithItsPart(part) || InSprueSystemWithoutItsPlate(check, part))
       continue;
     PartRun run;
-    if (!RunOrSay(check, part, &run)) continue;
+    // A slider's adjustment plates stand on its inclined back, their screws square to it: the
+    // sliders' check judges those along their own axes.
+    if (!RunOf(part, &run) && !InSliderHost(part)) RunOrSay(check, part, &run);
+    if (!RunOf(part, &run)) continue;
     if (run.axis == 2 && part.box.min[2] < -kMoldCheckTolerance && part.box.max[2] > kMoldCheckTolerance)
       check.Add(PlacedCheck::At(part) + ": crosses the parting plane (Z " + FormatLength(part.box.min[2]) + " .. " +
                 FormatLength(part.box.max[2]) + ")");

@@ -3,19 +3,22 @@
 // in the A plate, outwards of the body's middle; its angular pins leaning outwards as they
 // go down, by their written angle, from the A plate across the parting plane into the body;
 // the wear plates and center rails under the body's bottom, the adjustment plates in the
-// recesses of its back (or of the seat across from it) with their screws.
+// recesses of its inclined back (or of the locking block's heel across from it) with their
+// screws.
 //
 // The parts are known by their models' DESCRIPTION (the names carry the project's prefix
 // and the designer's numbers), each slider's members by the component path below the
 // slider assembly that holds its body.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
+#include "placement/quilt_cut.h"
 
 namespace {
 
@@ -82,6 +85,33 @@ void CheckBody(const PlacedCheck& check, const PlacedComponent& body, const doub
     check.Add(PlacedCheck::At(body) + ": the slider's body reaches past the edge of " + b->model.str());
 }
 
+// Whether two placed parts' solids share volume: a locking block's heel rides on the slider's
+// inclined back, so their outlines overlap where their solids only touch.
+bool ShareSteel(const PlacedCheck& check, const PlacedComponent& a, const PlacedComponent& b) {
+  ProLegacySelection records[2];
+  const PlacedComponent* parts[2] = {&a, &b};
+  for (int k = 0; k < 2; ++k) {
+    ProAsmcomppath path;
+    std::vector<int> ids = parts[k]->path;
+    ProModelitem item;
+    ProSelection selection = nullptr;
+    if (!check.reading.handle ||
+        ProAsmcomppathInit(static_cast<ProSolid>(check.reading.handle), ids.data(), static_cast<int>(ids.size()),
+                           &path) != PRO_TK_NO_ERROR ||
+        ProMdlToModelitem(parts[k]->handle, &item) != PRO_TK_NO_ERROR ||
+        ProSelectionAlloc(&path, &item, &selection) != PRO_TK_NO_ERROR)
+      return true;  // not to be measured: judged by the outlines alone
+    std::memset(&records[k], 0, sizeof records[k]);
+    FillLegacySelection(selection, &records[k]);
+    ProSelectionFree(&selection);
+  }
+  ProInterference* found = nullptr;
+  int count = 0;
+  if (pro_compute_interference(records, 1, &found, &count) != PRO_TK_NO_ERROR) return true;
+  if (found) pro_interference_volume_release(found, count);
+  return count > 0;
+}
+
 void CheckLockBlock(const PlacedCheck& check, const PlacedComponent& block, const PlacedComponent& body,
                     const double slide[3]) {
   // Held in the A plate, it may reach down behind the slider into the B plate, by less than
@@ -100,7 +130,8 @@ void CheckLockBlock(const PlacedCheck& check, const PlacedComponent& block, cons
               body.model.str() + "; it wants the outer side");
   else if (block.box.min[2] < body.box.max[2] - kTolerance &&
            std::min(Dot(block.box.min, slide), Dot(block.box.max, slide)) <
-               std::max(Dot(body.box.min, slide), Dot(body.box.max, slide)) - kTolerance)
+               std::max(Dot(body.box.min, slide), Dot(body.box.max, slide)) - kTolerance &&
+           ShareSteel(check, block, body))
     check.Add(PlacedCheck::At(block) + ": the locking block reaches into its slider " + body.model.str() +
               "; it wants to stand behind its back");
 }
@@ -151,38 +182,48 @@ bool Within(const MoldBox& box, const MoldBox& outer) {
   return true;
 }
 
-// An adjustment plate in its recess: in the slider body's back, its outer face flush with the
-// back, or in the seat across from it, its face on the back; each of its screws with the face
-// under its head in the plate and its tip in the part behind it.
-void CheckAdjustmentPlate(const PlacedCheck& check, const PlacedComponent& plate, const PlacedComponent& body,
-                          const PlacedComponent* seat, const double slide[3]) {
-  const double back = std::max(Dot(body.box.max, slide), Dot(body.box.min, slide));
-  const double inner = std::min(Dot(plate.box.max, slide), Dot(plate.box.min, slide));
-  const double outer = std::max(Dot(plate.box.max, slide), Dot(plate.box.min, slide));
-  const PlacedComponent* holder = nullptr;
-  if (std::fabs(outer - back) <= kTolerance && inner < back) holder = &body;
-  else if (seat && std::fabs(inner - back) <= kTolerance && outer > back) holder = seat;
-  if (!holder) {
-    check.Add(PlacedCheck::At(plate) + ": the adjustment plate stands " + Range(inner, outer) +
-              " along the slide, the back of its slider " + body.model.str() + " at " + FormatLength(back) +
-              "; it wants to lie in the recess of the slider or of its seat, its face on the back");
-    return;
+// The face under a screw's head and its tip, along its own axis (its z, its head at its
+// origin's end): an adjustment plate's screws stand square to the slider's inclined back. A
+// screw whose sizes are not known is taken along the mold's axes; false, said, when it stands
+// along none.
+bool ScrewEnds(const PlacedCheck& check, const PlacedComponent& screw, double bearing[3], double tip[3]) {
+  const double head = ScrewHeadHeight(screw);
+  double length = 0;
+  if (head >= 0 && PlacedCheck::Dim(screw, DescribedAs(screw, "Flat_Screw") ? "d1" : "d3", &length) && length > 1) {
+    for (int i = 0; i < 3; ++i) {
+      bearing[i] = screw.origin[i] - screw.z[i] * head;
+      tip[i] = screw.origin[i] - screw.z[i] * (head + length - 0.5);
+    }
+    return true;
   }
-  if (!Within(plate.box, holder->box)) {
-    check.Add(PlacedCheck::At(plate) + ": the adjustment plate reaches out of " + holder->model.str() +
-              ", where its recess is");
+  PartRun run;
+  if (!RunOrSay(check, screw, &run)) return false;
+  run.At(head >= 0 ? run.head - run.sense * head : screw.origin[run.axis], bearing);
+  run.At(run.foot + run.sense * std::min(0.5, std::fabs(run.head - run.foot) / 2), tip);
+  return true;
+}
+
+// An adjustment plate in its recess: in the slider body's back, or in the locking block's heel
+// across from it, within that part's outline (the back is inclined by the slider's taper, so
+// the plate's outline is judged against the part's, not against a face); each of its screws
+// with the face under its head in the plate and its tip in the part behind it.
+void CheckAdjustmentPlate(const PlacedCheck& check, const PlacedComponent& plate, const PlacedComponent& body,
+                          const PlacedComponent* block) {
+  const PlacedComponent* holder = nullptr;
+  if (Within(plate.box, body.box)) holder = &body;
+  else if (block && Within(plate.box, block->box)) holder = block;
+  if (!holder) {
+    check.Add(PlacedCheck::At(plate) + ": the adjustment plate reaches out of its slider " + body.model.str() +
+              (block ? " and of its locking block " + block->model.str() : std::string()) +
+              "; it wants to lie in the recess of the slider's back or of the locking block's heel");
     return;
   }
   const MoldSolid in_plate{plate.model.str(), plate.box, &plate};
   const MoldSolid behind{holder->model.str(), holder->box, holder};
   const std::vector<int> assembly(plate.path.begin(), plate.path.end() - 1);
   for (const PlacedComponent& screw : check.reading.placed) {
-    PartRun run;
-    if (!IsScrew(screw) || !Below(screw, assembly) || !RunOrSay(check, screw, &run)) continue;
-    const double head = ScrewHeadHeight(screw);
     double bearing[3], tip[3];
-    run.At(head >= 0 ? run.head - run.sense * head : screw.origin[run.axis], bearing);
-    run.At(run.foot + run.sense * std::min(0.5, std::fabs(run.head - run.foot) / 2), tip);
+    if (!IsScrew(screw) || !Below(screw, assembly) || !ScrewEnds(check, screw, bearing, tip)) continue;
     if (!Holds(in_plate, bearing))
       check.Add(PlacedCheck::At(screw) + ": the face under the head of the adjustment plate's screw at " +
                 FormatPoint(bearing) + " is outside its plate " + plate.model.str());
@@ -198,16 +239,16 @@ void CheckSliders(const PlacedCheck& check) {
     const std::vector<int> slider(body.path.begin(), body.path.end() - 1);
     const double slide[3] = {body.x[0], body.x[1], 0};
     CheckBody(check, body, slide);
-    const PlacedComponent* seat = nullptr;
+    const PlacedComponent* block = nullptr;
     for (const PlacedComponent& part : check.reading.placed)
-      if (Below(part, slider) && Described(part, "SAP_Seat")) seat = &part;
+      if (Below(part, slider) && Described(part, "Lock_Block") && !IsScrew(part)) block = &part;
     for (const PlacedComponent& part : check.reading.placed) {
       if (&part == &body || !Below(part, slider)) continue;
       if (Described(part, "Lock_Block")) CheckLockBlock(check, part, body, slide);
       else if (Described(part, "AGP_Pin")) CheckPin(check, part, body, slide);
       else if (Described(part, "Wear Plate")) CheckUnder(check, part, body, "wear plate");
       else if (Described(part, "Center_Rail")) CheckUnder(check, part, body, "center rail");
-      else if (Described(part, "SAP")) CheckAdjustmentPlate(check, part, body, seat, slide);
+      else if (Described(part, "SAP")) CheckAdjustmentPlate(check, part, body, block);
     }
   }
 }

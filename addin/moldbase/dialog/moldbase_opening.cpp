@@ -64,7 +64,13 @@ bool ReadMoldBaseOfProject() {
     // base of zero sizes.
     const CString path = AddInRootFolder + kDefaultMoldBaseDataFile;
     const MoldBaseRecordType record = R();
-    if (LoadMoldBaseDataFile(path) != PRO_TK_NO_ERROR) {
+    CString fault;
+    const int loaded = LoadMoldBaseDataFile(path, &fault);
+    if (loaded == PRO_TK_BAD_INPUTS) {
+      AfxMessageBox(DamagedMoldBaseFileText(path, fault), MB_OK | MB_ICONSTOP);
+      return false;
+    }
+    if (loaded != PRO_TK_NO_ERROR) {
       AfxMessageBox(CString(kDefaultMoldBaseMissingMessage) + path, MB_OK | MB_ICONSTOP);
       return false;
     }
@@ -138,7 +144,10 @@ void ReadEyeboltCounts(const CString& length) {
 bool LoadSavedMoldBase(const CString& path) {
   const MoldBaseRecordType record = R();
   const ComponentCatalogueDataType catalogue = ComponentCatalogueData;
-  if (LoadMoldBaseDataFile(path) != PRO_TK_NO_ERROR) return false;
+  CString fault;
+  const int loaded = LoadMoldBaseDataFile(path, &fault);
+  if (loaded == PRO_TK_BAD_INPUTS) ShowMessage(DamagedMoldBaseFileText(path, fault));
+  if (loaded != PRO_TK_NO_ERROR) return false;
   if (!FindGateFamily(R().MBTYPE, nullptr)) {
     R() = record;
     ComponentCatalogueData = catalogue;

@@ -10,7 +10,7 @@
 // parameter set and the project settings of the project's mold-base assembly (the current
 // assembly when its role is "MoldBase", else the part prefix's, the prefix read from the
 // current assembly when none is held). False after a refusal, which shows its message: a
-// default data file that is missing or empty, or whose gate type is none of the four (a
+// default data file that is missing, empty or damaged, or whose gate type is none of the four (a
 // message box naming the file; the record stays as it was), no current assembly, no part
 // prefix ("没能找到零件或组件的前缀名"), no mold-base assembly ("没找到相关的3D文件").
 bool ReadMoldBaseOfProject();
@@ -31,5 +31,7 @@ void ReadEyeboltCounts(const CString& length);
 // A saved mold base (a data file the load dialog chose) into the record, as the dialog's
 // load button takes it. A file whose gate type is none of the four is refused: the record
 // and the catalogue data stay as they were and the message area says so
-// ("模架数据文件中的浇口类型无效"). False when nothing was loaded.
+// ("模架数据文件中的浇口类型无效"); so is a damaged file (a field missing or not a finite
+// number), the message area naming the file and its first bad field. False when nothing was
+// loaded.
 bool LoadSavedMoldBase(const CString& path);

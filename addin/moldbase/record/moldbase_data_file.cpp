@@ -1,5 +1,7 @@
 #include "moldbase/record/moldbase_data_file.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ const char* const kValueNotSavableMessage = "模架参数含有换行、^ 符号
 const char* const kSaveFailedMessage = "模架参数文件保存失败：";
 const char* const kFolderNotCreatedMessage = "目录创建失败（已存在或无法创建）：";
 const char* const kModelFileMissingMessage = "所选模架文件不存在：";
+const char* const kMoldBaseFileDamagedMessage = "模架数据文件不完整或含有无效的数值，没有读入：";
 
 CString MoldBaseLoadPath;
 
@@ -41,6 +44,19 @@ int FirstUnsavableLine(const MoldBaseRecordType& record) {
 }
 
 void Refuse(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+
+// Whether a value is a number whole (as strtod reads it, blanks around it aside) that is not
+// finite: such a text is no size a mold base can have. A name that only begins like one
+// ("infrared") is a text, not a number.
+bool IsNonFiniteNumber(const CString& value) {
+  const std::string text = value.str();
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const double number = std::strtod(start, &end);
+  if (end == start) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  return *end == '\0' && !std::isfinite(number);
+}
 
 }  // namespace
 
@@ -64,15 +80,27 @@ int WriteMoldBaseDataFile(const CString& path) {
   return PRO_TK_NO_ERROR;
 }
 
-int LoadMoldBaseDataFile(const CString& path) {
+int LoadMoldBaseDataFile(const CString& path, CString* fault) {
   CString text = ReadFileAll(path);
   if (text.IsEmpty()) return PRO_TK_E_NOT_FOUND;
   const std::vector<std::string> lines = CatalogueLines(text);
+  MoldBaseRecordType read = MoldBaseRecord;
   for (int line = 1; line <= kMoldBaseFieldCount; ++line) {
-    const std::string* content = line <= static_cast<int>(lines.size()) ? &lines[line - 1] : nullptr;
-    MoldBaseRecord.Field(line) = ValueBeforeDescription(content, MoldBaseField(line).description);
+    auto refuse = [&](const CString& what) {
+      if (fault) *fault = "第 " + CString(std::to_string(line)) + " 行 " + MoldBaseField(line).name + "：" + what;
+      return PRO_TK_BAD_INPUTS;
+    };
+    if (line > static_cast<int>(lines.size())) return refuse("文件中没有这一行");
+    const CString value = ValueBeforeDescription(&lines[line - 1], MoldBaseField(line).description);
+    if (IsNonFiniteNumber(value)) return refuse("“" + value + "”不是有限的数值");
+    read.Field(line) = value;
   }
+  MoldBaseRecord = read;
   return PRO_TK_NO_ERROR;
+}
+
+CString DamagedMoldBaseFileText(const CString& path, const CString& fault) {
+  return CString(kMoldBaseFileDamagedMessage) + path + "\n" + fault;
 }
 
 bool IsSavedMoldBaseFolder(const CString& folder) { return IsFolderBelow(folder, SavedMoldBaseRoot()); }

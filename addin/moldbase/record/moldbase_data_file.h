@@ -53,10 +53,17 @@ int WriteMoldBaseDataFile(const CString& path);
 
 // Replaces every field of MoldBaseRecord with the values of the file at path: field N
 // takes the value of line N, everything before its description (ValueBeforeDescription);
-// the fields of lines the file does not have become empty; lines after 335 are ignored.
-// A file that is missing, unreadable or empty changes nothing and gives PRO_TK_E_NOT_FOUND;
-// otherwise 0. Shows nothing.
-int LoadMoldBaseDataFile(const CString& path);
+// lines after 335 are ignored. A file that is missing, unreadable or empty changes nothing
+// and gives PRO_TK_E_NOT_FOUND. A damaged file changes nothing either and gives
+// PRO_TK_BAD_INPUTS, *fault naming its first bad field (line, name and what is wrong): a
+// file cut short lacks the lines of its last fields, and a value that is a number but no
+// finite one ("nan", "inf", "1e999") would be read as 0 and build a mold base of no size.
+// Otherwise 0. Shows nothing.
+int LoadMoldBaseDataFile(const CString& path, CString* fault = nullptr);
+
+// The refusal of a damaged data file: kMoldBaseFileDamagedMessage, the file and its fault.
+extern const char* const kMoldBaseFileDamagedMessage;
+CString DamagedMoldBaseFileText(const CString& path, const CString& fault);
 
 // True when `folder` is the saved-files root or a folder below it whose every component
 // below the root is one safe path component.

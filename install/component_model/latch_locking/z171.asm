@@ -162,28 +162,24 @@
       "name": "LATCH_HOUSING",
       "component": {
         "model": "latch_housing.prt",
-        "placement": {
-          "origin": [
-            0,
-            0,
-            -60
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d10"
+          }
+        ]
       }
     },
     {
@@ -192,28 +188,25 @@
       "name": "LATCH01",
       "component": {
         "model": "latch01.prt",
-        "placement": {
-          "origin": [
-            0,
-            45,
-            45
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d13"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d15"
+          }
+        ]
       }
     },
     {
@@ -222,28 +215,25 @@
       "name": "LATCH02",
       "component": {
         "model": "latch02.prt",
-        "placement": {
-          "origin": [
-            0,
-            -45,
-            45
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d14"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d15"
+          }
+        ]
       }
     },
     {
@@ -252,28 +242,25 @@
       "name": "HOUSING_COVER",
       "component": {
         "model": "housing_cover.prt",
-        "placement": {
-          "origin": [
-            28,
-            0,
-            -60
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d11"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d10"
+          }
+        ]
       }
     },
     {
@@ -282,28 +269,25 @@
       "name": "SLIDE_LATCH",
       "component": {
         "model": "slide_latch.prt",
-        "placement": {
-          "origin": [
-            28,
-            0,
-            -60
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d11"
+          },
+          {
+            "type": "align",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d12"
+          }
+        ]
       }
     },
     {
@@ -312,28 +296,26 @@
       "name": "LATCH_BLOCK01",
       "component": {
         "model": "latch_block01.prt",
-        "placement": {
-          "origin": [
-            25,
-            45,
-            -35
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d16"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d13"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d18"
+          }
+        ]
       }
     },
     {
@@ -342,28 +324,26 @@
       "name": "LATCH_BLOCK02",
       "component": {
         "model": "latch_block02.prt",
-        "placement": {
-          "origin": [
-            25,
-            -45,
-            -35
-          ],
-          "x": [
-            1,
-            0,
-            0
-          ],
-          "y": [
-            0,
-            1,
-            0
-          ],
-          "z": [
-            0,
-            0,
-            1
-          ]
-        }
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d17"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d14"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d19"
+          }
+        ]
       }
     },
     {
@@ -374,9 +354,9 @@
         "model": "dowelpin_d1.prt",
         "placement": {
           "origin": [
-            18,
-            45,
-            32
+            0,
+            0,
+            0
           ],
           "x": [
             0,
@@ -393,7 +373,27 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d20"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d24"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d13"
+          }
+        ]
       }
     },
     {
@@ -404,9 +404,9 @@
         "model": "dowelpin_d2.prt",
         "placement": {
           "origin": [
-            24,
-            -45,
-            32
+            0,
+            0,
+            0
           ],
           "x": [
             0,
@@ -423,7 +423,27 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d21"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d24"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d14"
+          }
+        ]
       }
     },
     {
@@ -434,9 +454,9 @@
         "model": "screw_latch1.prt",
         "placement": {
           "origin": [
-            10,
-            45,
-            20
+            0,
+            0,
+            0
           ],
           "x": [
             0,
@@ -453,7 +473,27 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d22"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d25"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d13"
+          }
+        ]
       }
     },
     {
@@ -464,9 +504,9 @@
         "model": "screw_latch2.prt",
         "placement": {
           "origin": [
-            19,
-            -45,
-            20
+            0,
+            0,
+            0
           ],
           "x": [
             0,
@@ -483,16 +523,181 @@
             0,
             0
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_RIGHT",
+            "comp_ref": "TOP",
+            "offset_dimension": "d23"
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "ASM_FRONT",
+            "comp_ref": "RIGHT",
+            "offset_dimension": "d25"
+          },
+          {
+            "type": "mate_offset",
+            "asm_ref": "ASM_TOP",
+            "comp_ref": "FRONT",
+            "offset_dimension": "d14"
+          }
+        ]
+      }
+    },
+    {
+      "id": 11,
+      "type": "cut",
+      "name": "FASTENER_HOLES",
+      "intersect": {
+        "parts": [
+          101,
+          102
+        ],
+        "descriptions": [
+          "Screw",
+          "Dowel_Pin"
+        ]
       }
     }
   ],
   "dimensions": [
     {
-      "id": 11,
+      "id": 12,
       "symbol": "d0",
       "value": 40.0,
       "feature": 9
+    },
+    {
+      "id": 13,
+      "symbol": "d10",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 14,
+      "symbol": "d11",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 15,
+      "symbol": "d12",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 16,
+      "symbol": "d13",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 17,
+      "symbol": "d14",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 18,
+      "symbol": "d15",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 19,
+      "symbol": "d16",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 20,
+      "symbol": "d17",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 21,
+      "symbol": "d18",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 22,
+      "symbol": "d19",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 23,
+      "symbol": "d20",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 24,
+      "symbol": "d21",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 25,
+      "symbol": "d22",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 26,
+      "symbol": "d23",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 27,
+      "symbol": "d24",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
+    },
+    {
+      "id": 28,
+      "symbol": "d25",
+      "value": 0.0,
+      "feature": 9,
+      "reldriven": true
     }
+  ],
+  "relations": [
+    "d10 = -5",
+    "d11 = d2:100",
+    "d12 = -5 - d0:100 / 2",
+    "d13 = d1:100 / 2 + max(d6:101, d11:101) / 2 + 2",
+    "d14 = -(d1:100 / 2 + max(d10:102, d25:102) / 2 + 2)",
+    "d15 = 45",
+    "d16 = d11:101",
+    "d17 = d25:102",
+    "d18 = -10 - d0:105 / 2",
+    "d19 = -10 - d0:106 / 2",
+    "d20 = d1:107 / 2",
+    "d21 = d1:108 / 2",
+    "d22 = min(d3:109 - 1.5 * d2:109, d11:101 - d0:109 - 1)",
+    "d23 = min(d3:110 - 1.5 * d2:110, d25:102 - d0:110 - 1)",
+    "d24 = 33",
+    "d25 = 18"
   ]
 }

@@ -148,7 +148,7 @@
       ]
     },
     {
-      "id": 20,
+      "id": 41,
       "type": "component",
       "name": "LOCKBLOCK",
       "component": {
@@ -194,7 +194,7 @@
       "name": "SCREW_LB",
       "component": {
         "model": "screw_lb.prt",
-        "when": "p18:20 > 1.5",
+        "when": "p18:41 > 1.5",
         "constraints": [
           {
             "type": "mate_offset",
@@ -224,7 +224,7 @@
       "status": "program_suppressed",
       "component": {
         "model": "screw_lb.prt",
-        "when": "p18:20 > 2.5",
+        "when": "p18:41 > 2.5",
         "constraints": [
           {
             "type": "mate_offset",
@@ -254,7 +254,7 @@
       "status": "program_suppressed",
       "component": {
         "model": "screw_lb.prt",
-        "when": "p18:20 > 3.5",
+        "when": "p18:41 > 3.5",
         "constraints": [
           {
             "type": "mate_offset",
@@ -329,14 +329,14 @@
       "reldriven": true
     },
     {
-      "id": 25,
+      "id": 20,
       "symbol": "d68",
       "value": 0.0,
       "feature": 11,
       "reldriven": true
     },
     {
-      "id": 26,
+      "id": 25,
       "symbol": "d69",
       "value": 0.0,
       "feature": 11,
@@ -344,16 +344,16 @@
     }
   ],
   "relations": [
-    "d60 = d5:20 - d6:20 - d3:21 + 2 * d2:21",
-    "d91:20 = d5:20 - d3:21 + 2 * d2:21",
-    "d62 = d4:20 - d15:20",
-    "d63 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 0 * d17:20, 0)",
-    "d64 = d4:20 - d15:20",
-    "d65 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 1 * d17:20, 0)",
-    "d66 = d4:20 - d15:20",
-    "d67 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 2 * d17:20, 0)",
-    "d68 = d4:20 - d15:20",
-    "d69 = if(p18:20 > 1.5, d14:20 - d3:20 / 2 + 3 * d17:20, 0)"
+    "d60 = d5:41 - d6:41 - d3:21 + 2 * d2:21",
+    "d91:41 = d5:41 - d3:21 + 2 * d2:21",
+    "d62 = d4:41 - d15:41",
+    "d63 = if(p18:41 > 1.5, d14:41 - d3:41 / 2 + 0 * d17:41, 0)",
+    "d64 = d4:41 - d15:41",
+    "d65 = if(p18:41 > 1.5, d14:41 - d3:41 / 2 + 1 * d17:41, 0)",
+    "d66 = d4:41 - d15:41",
+    "d67 = if(p18:41 > 1.5, d14:41 - d3:41 / 2 + 2 * d17:41, 0)",
+    "d68 = d4:41 - d15:41",
+    "d69 = if(p18:41 > 1.5, d14:41 - d3:41 / 2 + 3 * d17:41, 0)"
   ],
   "box": {
     "min": [

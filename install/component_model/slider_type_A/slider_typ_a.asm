@@ -83,7 +83,7 @@
           "name": "TOP",
           "surface": "plane",
           "origin": [
-            0,
+            -105,
             0,
             -30
           ],
@@ -333,7 +333,7 @@
         {
           "name": "GRR_H",
           "type": "string",
-          "value": ""
+          "value": "20"
         },
         {
           "name": "GRRBIKONGQ",
@@ -458,7 +458,7 @@
         {
           "name": "GRL_H",
           "type": "string",
-          "value": ""
+          "value": "20"
         },
         {
           "name": "GRLBIKONGQ",
@@ -578,7 +578,7 @@
           "name": "SIDE",
           "surface": "plane",
           "origin": [
-            0,
+            -105,
             0,
             0
           ],
@@ -601,7 +601,7 @@
           "name": "FRONT",
           "surface": "plane",
           "origin": [
-            0,
+            -105,
             0,
             0
           ],
@@ -656,7 +656,7 @@
         {
           "name": "LOCKBLOCK_ID",
           "type": "integer",
-          "value": 0
+          "value": 144
         },
         {
           "name": "AGPQUILTA1_ID",
@@ -685,7 +685,7 @@
           "type": "csys",
           "name": "ASM_DEF_CSYS",
           "origin": [
-            0,
+            -105,
             0,
             0
           ],
@@ -713,7 +713,7 @@
           "name": "BOTTOM",
           "surface": "plane",
           "origin": [
-            0,
+            -105,
             0,
             -40
           ],
@@ -759,7 +759,7 @@
           "name": "ADTM3",
           "surface": "plane",
           "origin": [
-            80,
+            -25,
             0,
             0
           ],
@@ -782,7 +782,7 @@
           "name": "ADTM4",
           "surface": "plane",
           "origin": [
-            0,
+            -105,
             0,
             0
           ],
@@ -805,15 +805,37 @@
           "name": "ADTMSAP",
           "surface": "plane",
           "origin": [
-            80,
+            -25,
             0,
             0
           ],
           "direction": [
-            1,
+            0.956304755963,
             0,
-            0
-          ]
+            0.292371704723
+          ],
+          "rest": {
+            "origin": [
+              -25,
+              0,
+              0
+            ],
+            "direction": [
+              1,
+              0,
+              0
+            ],
+            "x": [
+              1,
+              0,
+              0
+            ],
+            "y": [
+              0,
+              1,
+              0
+            ]
+          }
         }
       ]
     },
@@ -827,7 +849,7 @@
           "type": "axis",
           "name": "AGP_PIVOT",
           "origin": [
-            30,
+            -75,
             0,
             0
           ],
@@ -841,11 +863,33 @@
     },
     {
       "id": 21,
+      "type": "datum_axis",
+      "name": "SAP_PIVOT",
+      "items": [
+        {
+          "id": 22,
+          "type": "axis",
+          "name": "SAP_PIVOT",
+          "origin": [
+            -25,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            -1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 23,
       "type": "datum_quilt",
       "name": "CUT_QUILT",
       "items": [
         {
-          "id": 22,
+          "id": 24,
           "type": "quilt",
           "name": "CUT_QUILT",
           "outline": {
@@ -894,7 +938,7 @@
         "model": "guiderail_r.asm",
         "placement": {
           "origin": [
-            0,
+            -105,
             -30,
             -25
           ],
@@ -928,7 +972,8 @@
             "comp_ref": "TOP",
             "offset": 5,
             "asm_side": 1,
-            "comp_side": 1
+            "comp_side": 1,
+            "offset_dimension": "d49"
           },
           {
             "type": "align_offset",
@@ -949,7 +994,7 @@
         "model": "guiderail_l.asm",
         "placement": {
           "origin": [
-            0,
+            -105,
             30,
             -25
           ],
@@ -983,7 +1028,8 @@
             "comp_ref": "TOP",
             "offset": 5,
             "asm_side": 1,
-            "comp_side": 1
+            "comp_side": 1,
+            "offset_dimension": "d49"
           },
           {
             "type": "align_offset",
@@ -1004,7 +1050,7 @@
         "model": "agp_pin.prt",
         "placement": {
           "origin": [
-            30,
+            -75,
             -20,
             0
           ],
@@ -1056,7 +1102,7 @@
         "model": "agp_pin.prt",
         "placement": {
           "origin": [
-            30,
+            -75,
             0,
             0
           ],
@@ -1103,183 +1149,166 @@
     {
       "id": 144,
       "type": "component",
-      "name": "SAP_SEAT",
-      "status": "program_suppressed",
+      "name": "LOCKBLOCK",
       "component": {
-        "model": "sap_seat.asm",
-        "when": "d13 > 90",
+        "model": "lockblock.asm",
         "placement": {
           "origin": [
-            80,
+            -25,
             0,
             0
           ],
           "x": [
+            1,
             0,
-            -1,
             0
           ],
           "y": [
             0,
-            0,
-            1
+            1,
+            0
           ],
           "z": [
-            -1,
             0,
-            0
+            0,
+            1
           ]
         },
         "constraints": [
           {
-            "type": "mate",
-            "asm_ref": "ADTM3",
-            "comp_ref": "TOP",
-            "asm_side": 1,
-            "comp_side": 1
-          },
-          {
-            "type": "mate",
-            "asm_ref": "SIDE",
-            "comp_ref": "SIDE",
-            "asm_side": 1,
-            "comp_side": 1
-          },
-          {
-            "type": "mate_offset",
+            "type": "align_offset",
             "asm_ref": "48:TOP_SURFACE",
-            "comp_ref": "FRONT",
+            "comp_ref": "TOP",
             "offset": 0,
             "asm_side": 1,
-            "comp_side": 1,
-            "offset_dimension": "d48"
+            "comp_side": 1
+          },
+          {
+            "type": "align_offset",
+            "asm_ref": "SIDE",
+            "comp_ref": "SIDE",
+            "offset": 0,
+            "asm_side": 1,
+            "comp_side": 1
+          },
+          {
+            "type": "point_on_surface",
+            "asm_ref": "ADTM3",
+            "comp_ref": "APNT0",
+            "asm_side": 0,
+            "comp_side": 0
           }
         ]
       }
     },
     {
-      "id": 23,
-      "type": "datum_axis",
-      "name": "SAP_PIVOT",
-      "items": [
-        {
-          "id": 24,
-          "type": "axis",
-          "name": "SAP_PIVOT",
-          "origin": [
-            80,
-            0,
-            0
-          ],
-          "direction": [
-            0,
-            0,
-            1
-          ]
-        }
-      ]
+      "id": 25,
+      "type": "cut",
+      "name": "WEAR_PLATE_SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          48
+        ],
+        "descriptions": [
+          "Wear Plate"
+        ]
+      }
     }
   ],
   "dimensions": [
     {
-      "id": 25,
+      "id": 26,
       "symbol": "d0",
       "value": 20.0,
       "feature": 15
     },
     {
-      "id": 26,
+      "id": 27,
       "symbol": "d1",
       "value": 10.0,
       "feature": 15
     },
     {
-      "id": 27,
+      "id": 28,
       "symbol": "d2",
       "value": 30.0,
       "feature": 15
     },
     {
-      "id": 28,
+      "id": 29,
       "symbol": "d3",
       "value": 40.0,
       "feature": 15
     },
     {
-      "id": 29,
+      "id": 30,
       "symbol": "d4",
       "value": 60.0,
       "feature": 15
     },
     {
-      "id": 30,
+      "id": 31,
       "symbol": "d5",
       "value": 80.0,
       "feature": 15
     },
     {
-      "id": 31,
+      "id": 32,
       "symbol": "d6",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 32,
+      "id": 33,
       "symbol": "d7",
       "value": 5.0,
       "feature": 15
     },
     {
-      "id": 33,
+      "id": 34,
       "symbol": "d8",
-      "value": 6.0,
+      "value": 0.0,
       "feature": 15
     },
     {
-      "id": 34,
+      "id": 35,
       "symbol": "d9",
       "value": 2.0,
       "feature": 15
     },
     {
-      "id": 35,
+      "id": 36,
       "symbol": "d10",
       "value": 3.0,
       "feature": 15
     },
     {
-      "id": 36,
+      "id": 37,
       "symbol": "d11",
       "value": 5.0,
       "feature": 17
     },
     {
-      "id": 37,
+      "id": 38,
       "symbol": "STROKE",
       "value": 15.0,
-      "feature": 21
-    },
-    {
-      "id": 38,
-      "symbol": "d13",
-      "value": 0.0,
-      "feature": 17,
-      "kind": "angular",
-      "drives": {
-        "turn": [
-          "ADTMSAP"
-        ],
-        "about": "SAP_PIVOT"
-      }
+      "feature": 23
     },
     {
       "id": 39,
-      "symbol": "d32",
+      "symbol": "d13",
       "value": 0.0,
-      "feature": 21
+      "feature": 17,
+      "kind": "angular"
     },
     {
       "id": 100,
+      "symbol": "d32",
+      "value": 0.0,
+      "feature": 23
+    },
+    {
+      "id": 105,
       "symbol": "d40",
       "value": 40.0,
       "feature": 9,
@@ -1290,7 +1319,7 @@
       "reldriven": true
     },
     {
-      "id": 105,
+      "id": 106,
       "symbol": "d41",
       "value": 30.0,
       "feature": 1,
@@ -1301,51 +1330,80 @@
       "reldriven": true
     },
     {
-      "id": 106,
+      "id": 107,
       "symbol": "d42",
-      "value": 80.0,
+      "value": 25.0,
       "feature": 13,
       "drives": {
         "datum": "ADTM3",
-        "along": "+x"
-      },
-      "reldriven": true
-    },
-    {
-      "id": 107,
-      "symbol": "d43",
-      "value": 80.0,
-      "feature": 17,
-      "drives": {
-        "datum": "ADTMSAP",
-        "along": "+x"
+        "along": "-x"
       },
       "reldriven": true
     },
     {
       "id": 108,
-      "symbol": "d44",
-      "value": 30.0,
-      "feature": 19,
+      "symbol": "d43",
+      "value": 25.0,
+      "feature": 17,
       "drives": {
-        "datum": "AGP_PIVOT",
-        "along": "+x"
+        "datum": "ADTMSAP",
+        "along": "-x"
       },
       "reldriven": true
     },
     {
       "id": 109,
-      "symbol": "d46",
-      "value": 80.0,
-      "feature": 23,
+      "symbol": "d44",
+      "value": 75.0,
+      "feature": 19,
       "drives": {
-        "datum": "SAP_PIVOT",
-        "along": "+x"
+        "datum": "AGP_PIVOT",
+        "along": "-x"
       },
       "reldriven": true
     },
     {
       "id": 110,
+      "symbol": "d46",
+      "value": 25.0,
+      "feature": 21,
+      "drives": {
+        "datum": "SAP_PIVOT",
+        "along": "-x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 111,
+      "symbol": "d47",
+      "value": 105.0,
+      "feature": 5,
+      "drives": {
+        "datum": "FRONT",
+        "along": "-x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 112,
+      "symbol": "d48",
+      "value": 105.0,
+      "feature": 7,
+      "drives": {
+        "datum": "ASM_DEF_CSYS",
+        "along": "-x"
+      },
+      "reldriven": true
+    },
+    {
+      "id": 113,
+      "symbol": "d49",
+      "value": 5.0,
+      "feature": 1,
+      "reldriven": true
+    },
+    {
+      "id": 114,
       "symbol": "d45",
       "value": 15.0,
       "feature": 19,
@@ -1361,33 +1419,43 @@
       "reldriven": true
     },
     {
-      "id": 111,
-      "symbol": "d48",
-      "value": 0.0,
-      "feature": 23,
+      "id": 115,
+      "symbol": "d50",
+      "value": 17.0,
+      "feature": 17,
+      "kind": "angular",
+      "drives": {
+        "turn": [
+          "ADTMSAP"
+        ],
+        "about": "SAP_PIVOT"
+      },
       "reldriven": true
     }
   ],
   "relations": [
     "d40 = d4:48",
     "d41 = d5:48",
-    "d42 = d3:48",
-    "d43 = d3:48",
-    "d44 = d21:48",
+    "d42 = d11:48",
+    "d43 = d11:48",
+    "d44 = d11:48 + d3:48 - d21:48",
     "d45 = d26:48",
-    "d46 = d3:48",
-    "d48 = -(if(LOCKING_BLOCK == \"YES\", num(LB_H2, 0), 0))",
-    "d0:144:41 = d2:48",
-    "d1:144:41 = max(d4:48 - (if(LOCKING_BLOCK == \"YES\", num(LB_H2, 0), 0)), 1)"
+    "d46 = d11:48",
+    "d47 = d11:48 + d3:48",
+    "d48 = d11:48 + d3:48",
+    "d49 = GR_H",
+    "d50 = d14:48 + d13",
+    "d57:48 = max(d5:48 - GR_H + num(GRR_H, 0) / 2, 0.5)",
+    "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)"
   ],
   "box": {
     "min": [
-      0,
+      -105,
       -30.0,
       -40
     ],
     "max": [
-      80,
+      -15.828079556240189,
       30.0,
       0
     ]

@@ -254,31 +254,11 @@
     },
     {
       "id": 11,
-      "type": "datum_quilt",
-      "name": "SCREW_QUILT",
-      "items": [
-        {
-          "id": 12,
-          "type": "quilt",
-          "name": "SCREW_QUILT",
-          "outline": {
-            "components": [
-              21,
-              22,
-              23,
-              24
-            ]
-          }
-        }
-      ]
-    },
-    {
-      "id": 13,
       "type": "datum_axis",
       "name": "PLATE_AXIS",
       "items": [
         {
-          "id": 14,
+          "id": 12,
           "type": "axis",
           "name": "PLATE_AXIS",
           "origin": [
@@ -297,94 +277,94 @@
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 13,
       "symbol": "d60",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 16,
+      "id": 14,
       "symbol": "d61",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 17,
+      "id": 15,
       "symbol": "d62",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 18,
+      "id": 16,
       "symbol": "d63",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 19,
+      "id": 17,
       "symbol": "d64",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 25,
+      "id": 18,
       "symbol": "d65",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 26,
+      "id": 19,
       "symbol": "d66",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 27,
+      "id": 25,
       "symbol": "d67",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 28,
+      "id": 26,
       "symbol": "d68",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 29,
+      "id": 27,
       "symbol": "d69",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 30,
+      "id": 28,
       "symbol": "d70",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 31,
+      "id": 29,
       "symbol": "d71",
       "value": 0.0,
       "feature": 9,
       "reldriven": true
     },
     {
-      "id": 32,
+      "id": 30,
       "symbol": "d50",
       "value": 0.0,
-      "feature": 13,
+      "feature": 11,
       "kind": "angular",
       "drives": {
         "turn": [],

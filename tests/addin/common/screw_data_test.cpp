@@ -134,6 +134,30 @@ TEST_F(ScrewRows, AColumnNeedsOnlyTheLinesTheCallerReads) {
   EXPECT_EQ(more.GetSize(), 0);
 }
 
+// Why a size's values cannot be read: a table that is empty, garbled (its first line names
+// none of the series' sizes) or cut short says so with its file, instead of seeming to lack
+// that one size; a size the table lacks is named as before.
+TEST_F(ScrewRows, TheMessageSaysWhatIsWrongWithTheTable) {
+  const std::string data = install_.path() + "\\component_info\\screw\\ScrewData.txt";
+  const std::string series = install_.path() + "\\component_info\\screw\\Screw_DiaSeries.txt";
+  const struct {
+    const char* series;
+    const char* data;
+    std::string message;
+  } cases[] = {
+      {"# M4\r\n# M5\r\n", "", "螺丝数据文件不存在或为空：" + data},
+      {"", "M4 M5\r\n2a 2b\r\n", "螺丝直径系列文件不存在或为空：" + series},
+      {"# M4\r\n# M5\r\n", "\x01\xFE garbage\r\n2a 2b\r\n", "螺丝数据文件已损坏（第 1 行没有直径系列中的任何直径）：" + data},
+      {"# M4\r\n# M5\r\n", "M4 M5\r\n2a 2b\r\n", "螺丝数据文件中直径 M5 的一列不完整：" + data},
+      {"# M4\r\n# M5\r\n", "M4\r\n2a\r\n", "螺丝数据中没有直径 M5 的数据"},
+  };
+  for (const auto& c : cases) {
+    Series(c.series);
+    Data(c.data);
+    EXPECT_EQ(NoScrewDataMessage("M5").str(), c.message);
+  }
+}
+
 TEST_F(ScrewRows, MissingOrEmptyFilesGiveNothing) {
   CStringArray values;
   Series("");

@@ -89,7 +89,7 @@ TEST_F(DieSprings, TheOpeningShowsTheTemplatesSpringWithoutWarnings) {
     EXPECT_EQ(Text(d, kRatio), "压缩率: 20.0%");
     EXPECT_EQ(Text(d, kRated), "额定压缩率: 38%");
     EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 18.8 mm");
-    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 25.0 mm");
+    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 20.0 mm");  // SWL, the light class: 0.40
     EXPECT_EQ(TreeItems(d, kSupplierTree), (std::vector<std::string>{"DME", "MISUMI"}));
     EXPECT_EQ(TreeItems(d, kLoadSeriesTree), (std::vector<std::string>{"SWH", "SWL", "SWM"}));
     EXPECT_EQ(ComboItems(d, kLife), (std::vector<std::string>{"100万次", "30万次", "50万次"}));
@@ -113,7 +113,7 @@ TEST_F(DieSprings, TheOpeningShowsTheTemplatesSpringWithoutWarnings) {
 
 TEST_F(DieSprings, TheHandlersFollowTheirChoicesAndTheWarningsTheirBoundaries) {
   ASSERT_TRUE(Open(true));
-  // The life entries read their lines of SWL's ratios (0.40, 0.375, 0.35; limit 0.50).
+  // The life entries read their lines of SWL's ratios (0.40, 0.375, 0.35; limit 0.40).
   struct Life {
     const char* entry;
     const char* rated;
@@ -124,13 +124,13 @@ TEST_F(DieSprings, TheHandlersFollowTheirChoicesAndTheWarningsTheirBoundaries) {
     Probe([l](HWND d) { EXPECT_EQ(Text(d, kRated), l.rated) << l.entry; });
     Work();
   }
-  // L 50 x 0.375 = 18.75, x 0.5 = 25: equality passes.
+  // L 50 x 0.375 = 18.75, x 0.4 = 20: equality passes.
   struct Case {
     const char* preload;
     bool rated, limit;
   };
-  for (const Case c : {Case{"18.75", false, false}, Case{"19", true, false}, Case{"25", true, false},
-                       Case{"25.5", true, true}}) {
+  for (const Case c : {Case{"18.75", false, false}, Case{"19", true, false}, Case{"20", true, false},
+                       Case{"20.5", true, true}}) {
     // The text is typed key by key: the life chosen again checks the whole value.
     Act("set", {std::to_string(kPreload), c.preload});
     const size_t before = Messages().size();

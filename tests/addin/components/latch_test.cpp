@@ -10,6 +10,8 @@
 
 #include "addin/components/components_fixture.h"
 #include "components/hasco_latch_dialog.h"
+#include "host/clashes.h"
+#include "solid/shape.h"
 
 namespace {
 
@@ -106,6 +108,51 @@ TEST_F(Latch, ANewLatchOfTheTemplatesSpecSizesTheBarsAndIsSavedUnderItsNames) {
   EXPECT_TRUE(work().Exists("pil_housing_2.prt"));
   EXPECT_FALSE(work().Exists("z171.asm"));
   EXPECT_EQ(session().CurrentWindow()->model, assembly);
+}
+
+// With a mold's top assembly current, a new latch is built as an assembly of its own, saved
+// and shown in its own window; it goes into no other assembly. At every size of the catalogue
+// its parts have the outlines their dimensions give them (the housing as wide as line 16 and
+// as deep as line 4 less the cover's line 5, the bars as high as line 3 and as long as L1 and
+// L2), laid out by the template's relations beside each other (each bar half the housing's
+// width, half its own height and 2 from the middle), and no two of them share steel: each
+// screw and dowel pin stands in the hole it makes in its bar.
+TEST_F(Latch, EverySizeIsAnAssemblyOfItsOwnWhosePartsStandClearOfEachOther) {
+  const struct {
+    const char* spec;
+    int size;
+    double housing_width, housing_depth, bar_height, bar_middle;
+  } kSizes[] = {{"Z171_1", 1, 46, 22, 20, 35}, {"Z171_2", 2, 60, 28, 25, 44.5}, {"Z171_3", 3, 76, 34, 30, 55}};
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.spec);
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* mold = OpenTemplate("aaa.asm");
+    ASSERT_NE(mold, nullptr);
+    BuildNew(c.spec);
+    const std::string n = std::to_string(c.size);
+    host::Model* latch = Assembly("PIL_z171_" + n);
+    ASSERT_NE(latch, nullptr);
+    EXPECT_EQ(session().CurrentWindow()->model, latch);
+    for (const host::PartOccurrence& o : host::PartsBelow(mold))
+      EXPECT_EQ(o.name.find("Z171"), std::string::npos) << o.name;
+    host::Model* housing = Part("PIL_housing_" + n);
+    ASSERT_NE(housing, nullptr);
+    EXPECT_DOUBLE_EQ(housing->box.max[1] - housing->box.min[1], c.housing_width);
+    EXPECT_DOUBLE_EQ(housing->box.max[0] - housing->box.min[0], c.housing_depth);
+    host::Model* bar = Part("PIL_latch01_" + n);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->box.max[0] - bar->box.min[0], c.bar_height);
+    EXPECT_DOUBLE_EQ(bar->box.max[2] - bar->box.min[2], 150);  // L1 as typed
+    for (const auto& f : latch->features) {
+      if (f->component && f->component->model == bar) {
+        EXPECT_DOUBLE_EQ(f->component->placement.origin[1], c.bar_middle);
+      }
+    }
+    const host::ClashReport report = host::FindClashes(latch, solid::kClashVolume);
+    for (const host::Clash& clash : report.clashes)
+      ADD_FAILURE() << clash.first.name << " and " << clash.second.name << ": " << clash.volume << " mm3";
+  }
 }
 
 TEST_F(Latch, ANewLatchOfAnotherSpecSizesEveryPart) {

@@ -107,7 +107,7 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
     EXPECT_EQ(Text(d, kHole), "32");
     EXPECT_EQ(Text(d, kForce), "每支弹簧推力：600N");  // 1440 N at 24 mm, 10 mm of preload
     EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 19.2 mm");
-    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 24.0 mm");
+    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 19.2 mm");  // SWM, the medium class: 0.32
     EXPECT_EQ(Text(d, kRatio), "压缩率: 50.0%");
     EXPECT_EQ(Text(d, kRated), "额定压缩率: 32%");
     // Without an injector model: a return pin of 25 and 161 - 20 - 101 - 10 = 30.
@@ -122,7 +122,7 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   });
   Run();
   EXPECT_EQ(ProbesRun(), 1);
-  // The compression of 30 is above the rated 19.2 and the limit 24: nothing said at the opening.
+  // The compression of 30 is above the rated and limit 19.2: nothing said at the opening.
   EXPECT_FALSE(HasMessage(kRatedCompressionMessage));
 }
 
@@ -142,6 +142,8 @@ TEST_F(ReturnSprings, TheSpringRoundAReturnPinClearsThePinAndTheSpaceBlock) {
       {15, 16, "DME", "HD", "32"},        // MISUMI's 35 does not fit 16: DME's 32, bore 16
       {16, 17, nullptr, nullptr, nullptr},
       {20, 18, nullptr, nullptr, nullptr},
+      {25, 31, "MISUMI", "SWM", "60"},  // the dialog's pin without an injector model: bore 30
+      {25, 29, nullptr, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     CatalogueSpring found;
@@ -182,14 +184,14 @@ TEST_F(ReturnSprings, TheChoicesReadTheCatalogueAndTheLifeItsRatio) {
     EXPECT_EQ(Text(d, kHole), "13.5");
     EXPECT_EQ(ListItems(d, kLengthList).front(), "20");  // from the folder 12_5
   });
-  Step("select", {std::to_string(kLengthList), "30"});
+  Step("select", {std::to_string(kLengthList), "40"});
   Step("select", {std::to_string(kLife), "100万次"});
   Probe([](HWND d) { EXPECT_EQ(Text(d, kRated), "额定压缩率: 25%"); });  // line 3 of MD
   Step("select", {std::to_string(kLife), "30万次"});
   Probe([](HWND d) { EXPECT_EQ(Text(d, kRated), "额定压缩率: 30%"); });  // line 1
   Step("set", {std::to_string(kEjectStroke), "1"});
-  // (10 + 1) / 30, no decimals after the stroke; within MD's limit of 30 x 0.375.
-  Probe([](HWND d) { EXPECT_EQ(Text(d, kRatio), "压缩率: 37%"); });
+  // (10 + 1) / 40, no decimals after the stroke; within MD's limit of 40 x 0.32.
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kRatio), "压缩率: 28%"); });
   Step("check", {std::to_string(kReturnPinSprings), "on"});
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);
@@ -197,11 +199,11 @@ TEST_F(ReturnSprings, TheChoicesReadTheCatalogueAndTheLifeItsRatio) {
   host::Model* spring = Spring(1);
   EXPECT_EQ(Param(spring, "SUPPLIER"), "DME");
   EXPECT_EQ(Param(spring, "DIAMETER"), "12.5");
-  EXPECT_EQ(Param(spring, "ORD_NUMBER"), "MD12_5x30");
+  EXPECT_EQ(Param(spring, "ORD_NUMBER"), "MD12_5x40");
   EXPECT_EQ(Param(spring, "LIFETIME"), "30万次");
   EXPECT_EQ(Param(spring, "COMRATIO"), "0.3");
-  EXPECT_EQ(Param(spring, "FORCE"), "228 N");  // 273 x 10 / 12
-  EXPECT_EQ(spring->dimensions[0].value, 30);
+  EXPECT_EQ(Param(spring, "FORCE"), "171 N");  // 273 x 10 / 16
+  EXPECT_EQ(spring->dimensions[0].value, 40);
   EXPECT_EQ(spring->dimensions[2].value, 12.5);
   EXPECT_DOUBLE_EQ(spring->dimensions[4].value, (12.5 - 6.3) / 2);
 }
@@ -212,7 +214,7 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
                         {"CLEARANCE_EP", "1"}});
   Step("check", {std::to_string(kGuideRodSprings), "on"});
   Step("set", {std::to_string(kPreload), "5"});
-  Step("set", {std::to_string(kEjectStroke), "18"});
+  Step("set", {std::to_string(kEjectStroke), "14"});  // 5 + 14 within 60 x 0.32
   Step("select", {std::to_string(kLimitPinTree), "20"});
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);
@@ -220,19 +222,19 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
   EXPECT_EQ(Spring(1)->dimensions[1].value, 10);
   EXPECT_EQ(Spring(2)->dimensions[1].value, 5);
   EXPECT_EQ(Param(Spring(2), "FORCE"), "300 N");
-  // The limit pin: 115 - 15 - 60 - 18 - 1 = 21 long, and its new size of 20.
-  EXPECT_EQ(LimitPin()->dimensions[1].value, 21);
+  // The limit pin: 115 - 15 - 60 - 14 - 1 = 25 long, and its new size of 20.
+  EXPECT_EQ(LimitPin()->dimensions[1].value, 25);
   EXPECT_EQ(LimitPin()->dimensions[0].value, 20);
   EXPECT_EQ(LimitPin()->dimensions[3].value, 12);
   EXPECT_EQ(LimitPin()->dimensions[9].value, 8);
   EXPECT_EQ(GuideRod()->dimensions[0].value, 14);  // inner diameter 15 less 1
-  EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 18);
+  EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 14);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
 }
 
 TEST_F(ReturnSprings, OkRefusesACompressionBeyondTheLimit) {
   Project();
-  Step("set", {std::to_string(kEjectStroke), "30"});  // 10 + 30 above 24
+  Step("set", {std::to_string(kEjectStroke), "12"});  // 10 + 12 above 60 x 0.32
   Step("check", {std::to_string(kReturnPinSprings), "on"});
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDCANCEL);  // the designer gives up afterwards

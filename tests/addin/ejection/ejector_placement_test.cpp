@@ -158,8 +158,8 @@ TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
       // Shanks of 3, 60 + 58 + 60 long in the plate; heads of 6 by 3 and 12 of shank each.
       {"RoundEJP", "3", "P1_EJP3_1", kPi * 1.5 * 1.5 * (60 + 58 + 60), 3 * kPi * (3 * 3 * 3 + 1.5 * 1.5 * 12)},
       // Blades of 6 x 1.5, 60 long: 60, 58 and 55 of them in the plate, and 5 of the last
-      // one's shank of 6.
-      {"FaltEJP", "6x1.5", "P1_FLATEJP6_1", 6 * 1.5 * (60 + 58 + 55) + kPi * 3 * 3 * 5, -1},
+      // one's shank of 8 (the round pin that holds the blade's diagonal).
+      {"FaltEJP", "6x1.5", "P1_FLATEJP8_1", 6 * 1.5 * (60 + 58 + 55) + kPi * 4 * 4 * 5, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -267,8 +267,8 @@ TEST_F(EjectorPlacement, EachKindIsBuiltFromItsTemplate) {
       {"ShoulderEJP", "HASCO", "2x4", {"P1_EJPSH2_1"},
        {{"d0", 0.1}, {"d1", 0.1}, {"d3", 2}, {"d4", 115}, {"d5", 4}, {"d6", 50}, {"d14", 5}, {"d22", 20}}, {}},
       {"ShoulderEJP", "LKM", "2.5x4", {"P1_EJPSH2_5_1"}, {{"d0", 0}, {"d3", 2.5}, {"d6", 31}}, {}},
-      {"FaltEJP", "HASCO", "6x1.5", {"P1_FLATEJP6_1"},
-       {{"d1", 6}, {"d2", 115}, {"d9", 1.5}, {"d10", 60}, {"d13", 6}, {"d6", 90}}, {}},
+      {"FaltEJP", "HASCO", "6x1.5", {"P1_FLATEJP8_1"},
+       {{"d1", 8}, {"d2", 115}, {"d9", 1.5}, {"d10", 60}, {"d13", 6}, {"d6", 90}}, {}},  // a shank of 8
       {"Sleeve", "HASCO", "5x2.5", {"P1_EJSLEEVE5X2_5_1", "P1_SLPIN2_5_1"},
        {{"d1", 0.1}, {"d3", 5}, {"d4", 2.5}, {"d5", 115}, {"d12", 6}, {"d23", 28}, {"d24", 20}},
        {{"d0", 0.1}, {"d3", 2.5}, {"d4", 165}, {"d5", 2}, {"d6", 5}, {"d16", 55}}},

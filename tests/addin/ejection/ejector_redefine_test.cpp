@@ -123,7 +123,7 @@ TEST_F(EjectorRedefine, AnOkWithoutAChangeLeavesTheEjectorAsItWas) {
   const Case cases[] = {
       {"RoundEJP", "3", {"P1_EJP3_1"}},
       {"ShoulderEJP", "2x4", {"P1_EJPSH2_1"}},
-      {"FaltEJP", "6x1.5", {"P1_FLATEJP6_1"}},
+      {"FaltEJP", "6x1.5", {"P1_FLATEJP8_1"}},
       {"Sleeve", "5x2.5", {"P1_EJSLEEVE5X2_5_1", "P1_SLPIN2_5_1"}},
   };
   for (const Case& c : cases) {

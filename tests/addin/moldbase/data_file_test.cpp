@@ -85,14 +85,55 @@ TEST_F(DataFile, ReadsFilesOfOtherLengthsAndSeparators) {
   EXPECT_EQ(MoldBaseRecord.MOLDBASETYPE, "w312");
   EXPECT_EQ(MoldBaseRecord.HRGPY4, "w335");
 
-  // A short file empties the fields of the lines it lacks; a line that does not end with its
-  // description gives its first word.
-  File("short.txt", "大水口  Mold Gates type\r\nLKM  something else\r\n   Guide component supplier\r\n");
-  ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("short.txt")), PRO_TK_NO_ERROR);
+  // A line that does not end with its description gives its first word; a line of blanks
+  // and the description an empty value.
+  text = "大水口  Mold Gates type\r\nLKM  something else\r\n   Guide component supplier\r\n";
+  for (int line = 4; line <= kMoldBaseFieldCount; ++line) text += "  " + std::string(MoldBaseField(line).description) + "\r\n";
+  File("odd.txt", text);
+  ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("odd.txt")), PRO_TK_NO_ERROR);
   EXPECT_EQ(MoldBaseRecord.MBTYPE, "大水口");
   EXPECT_EQ(MoldBaseRecord.MBSUPPLIER, "LKM");
   EXPECT_EQ(MoldBaseRecord.GPSUPPLIER, "");
   for (int line = 4; line <= kMoldBaseFieldCount; ++line) EXPECT_TRUE(MoldBaseRecord.Field(line).IsEmpty()) << line;
+}
+
+// A damaged file is no mold base: one cut short (the default file cut in half, a copy
+// stopped by a full disk) lacks its last fields, and a size that is a number but no finite
+// one would be read as 0. Either is refused, naming the first bad field, and the record
+// keeps every value it had; names that only begin like such a number are texts.
+TEST_F(DataFile, ADamagedFileIsRefusedByItsFirstBadFieldAndChangesNothing) {
+  std::string whole;
+  ASSERT_TRUE(win32::ReadFileBytes(testing_support::InstallDir() + "/moldbase/moldbase_info/moldbase_info.txt", whole));
+  ASSERT_FALSE(whole.empty());
+  auto with = [&](int line, const std::string& value) {
+    std::vector<std::string> lines = SplitCrLf(whole);
+    lines[line - 1] = value + "  " + MoldBaseField(line).description;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+  };
+  const struct {
+    std::string text;
+    std::string fault;
+  } cases[] = {
+      {whole.substr(0, whole.size() / 2), "第 173 行 CVSCREWY17：文件中没有这一行"},
+      {whole.substr(0, whole.rfind("\r\n", whole.size() - 3) + 2), "第 335 行 HRGPY4：文件中没有这一行"},
+      {with(4, "nan"), "第 4 行 MBWIDTH：“nan”不是有限的数值"},
+      {with(5, "inf"), "第 5 行 MBLENGTH：“inf”不是有限的数值"},
+      {with(6, "-1e999"), "第 6 行 THICKNESS_A：“-1e999”不是有限的数值"},
+  };
+  for (const auto& c : cases) {
+    FillDistinct(MoldBaseRecord);
+    const MoldBaseRecordType before = MoldBaseRecord;
+    File("damaged.txt", c.text);
+    CString fault;
+    EXPECT_EQ(LoadMoldBaseDataFile(SystemPath("damaged.txt"), &fault), PRO_TK_BAD_INPUTS) << c.fault;
+    EXPECT_EQ(fault, c.fault);
+    for (int line = 1; line <= kMoldBaseFieldCount; ++line) EXPECT_EQ(MoldBaseRecord.Field(line), before.Field(line));
+  }
+  File("named.txt", with(2, "infrared"));
+  ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("named.txt")), PRO_TK_NO_ERROR);
+  EXPECT_EQ(MoldBaseRecord.MBSUPPLIER, "infrared");
 }
 
 TEST_F(DataFile, AMissingOrEmptyFileChangesNothing) {
@@ -120,7 +161,9 @@ TEST_F(DataFile, AValueTheFormatCannotHoldIsNotWritten) {
   }
   // The file that showed it: a first line of a vertical tab and the mark, read as the value
   // U+FEFF, which must not be saved only to vanish.
-  File("bom.txt", "\x0b\xEF\xBB\xBF");
+  std::string bom = "\x0b\xEF\xBB\xBF\r\n";
+  for (int line = 2; line <= kMoldBaseFieldCount; ++line) bom += "  " + std::string(MoldBaseField(line).description) + "\r\n";
+  File("bom.txt", bom);
   ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("bom.txt")), PRO_TK_NO_ERROR);
   EXPECT_EQ(MoldBaseRecord.Field(1), "\xEF\xBB\xBF");
   EXPECT_EQ(WriteMoldBaseDataFile(SystemPath("bad.txt")), PRO_TK_BAD_INPUTS);

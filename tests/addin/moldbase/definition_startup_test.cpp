@@ -14,9 +14,17 @@
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_data_file.h"
+#include "moldbase/record/moldbase_record.h"
 #include "win32/drawing.h"
 
 namespace {
+
+// A mold-base data file of every line, the gate type given and every other value empty.
+std::string WholeDataFile(const std::string& gate) {
+  std::string text = gate + "  " + MoldBaseField(1).description + "\r\n";
+  for (int line = 2; line <= kMoldBaseFieldCount; ++line) text += "  " + std::string(MoldBaseField(line).description) + "\r\n";
+  return text;
+}
 
 using moldbase_testing::DefinitionTest;
 using moldbase_testing::PartWithDimensions;
@@ -205,8 +213,12 @@ TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
        "\"默认模架数据文件不存在或为空，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
       {"an empty default mold base", newProjectWithDefaults(""),
        "\"默认模架数据文件不存在或为空，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
-      {"a default mold base of no gate type", newProjectWithDefaults("水口  MBTYPE\r\n"),
+      {"a default mold base of no gate type", newProjectWithDefaults(WholeDataFile("水口")),
        "\"默认模架数据文件中的浇口类型无效，不能定义模架：" + defaultFile + "\" [OK] -> OK", {}, false},
+      // One cut short (or holding a size that is no finite number) names its first bad field.
+      {"a default mold base cut short", newProjectWithDefaults("大水口  Mold Gates type\r\n"),
+       "\"模架数据文件不完整或含有无效的数值，没有读入：" + defaultFile + "\\n第 2 行 MBSUPPLIER：文件中没有这一行\" [OK] -> OK",
+       {}, false},
       {"no model-name file", [this] { File("text/model_name_config.txt", ""); },
        "\"没找到模型名称配置文件\" [OK] -> OK", {}, false},
       {"no current model", [] {}, "", {"没找到当前模型"}, false},

@@ -75,3 +75,26 @@ TEST(EjectorSpacePlaces, EachPartStandsClearAndNearTheTemplatesPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A width typed far beyond any mold (1e308 mm, which adding half a millimetre no longer
+// changes) ends the search at once with no place, instead of walking a grid without end;
+// a quarter far out with the preferred places clear keeps them.
+TEST(EjectorSpacePlaces, AQuarterBeyondAnyMoldEndsTheSearchWithoutAPlace) {
+  EjectorSpaceLayout l = Space({{16, 8, 40}, {20, 45, 40}});
+  for (double size : {1e308, 1e9}) {
+    SCOPED_TRACE(size);
+    l.plateX = l.plateY = size;
+    const EjectorSpacePlaces places = PlaceEjectorSpaceParts(l);
+    EXPECT_FALSE(places.limitPin.found);
+    EXPECT_FALSE(places.pillars.found);
+  }
+  l = Space({});
+  l.plateX = l.plateY = 1e308;
+  const EjectorSpacePlaces clear = PlaceEjectorSpaceParts(l);
+  EXPECT_TRUE(clear.pillars.found);
+  EXPECT_TRUE(clear.limitPin.found);
+}
+
+}  // namespace

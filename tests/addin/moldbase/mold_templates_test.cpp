@@ -161,7 +161,7 @@ const ComponentRow kComponents[] = {
     {kSlider, "slider_typ_a.asm", 102, "guiderail_l.asm"},
     {kSlider, "slider_typ_a.asm", 103, "agp_pin.prt"},
     {kSlider, "slider_typ_a.asm", 104, "agp_pin.prt"},
-    {kSlider, "lockblock.asm", 20, "lockblock.prt"},
+    {kSlider, "lockblock.asm", 41, "lockblock.prt"},
     // Each fastener model once for each hole it may stand in: the block's screws, the rails'
     // screws and dowel pins, the holder's first two screws and its third and fourth.
     {kSlider, "lockblock.asm", 21, "screw_lb.prt"},
@@ -181,12 +181,11 @@ const ComponentRow kComponents[] = {
     {kSlider, "agp_holder.asm", 22, "screw_agph.prt"},
     {kSlider, "agp_holder.asm", 23, "screw_agph1.prt"},
     {kSlider, "agp_holder.asm", 24, "screw_agph1.prt"},
-    // The adjustment plate's seat (its recess d8); the plate assemblies hold the screws the
-    // placers prepare, by their placement name (cap screws with the wear plate of
-    // slider_type_A and the adjustment plate of slider\sap, flat screws the other way round),
-    // an adjustment plate two.
-    {kSlider, "slider_typ_a.asm", 144, "sap_seat.asm"},
-    {kSlider, "sap_seat.asm", 41, "sap_seat.prt"},
+    // The locking block the template carries (its part 41 with the recess d8 of adjustment
+    // plates on its side); the plate assemblies hold the screws the placers prepare, by their
+    // placement name (cap screws with the wear plate of slider_type_A and the adjustment plate
+    // of slider\sap, flat screws the other way round), an adjustment plate two.
+    {kSlider, "slider_typ_a.asm", 144, "lockblock.asm"},
     {kSlider, "sap.asm", 20, "sap.prt"},
     {kSlider, "sap.asm", 21, "flat_screw.prt"},
     {kSlider, "sap.asm", 22, "flat_screw.prt"},
@@ -483,7 +482,6 @@ const SymbolRow kSymbols[] = {
     {kSlider, "slider_typ_a.asm", {"STROKE", "d11", "d13", "d32"}},
     {kSlider, "slider_typ_a.prt",
      Join({Symbols(0, 12), {"d14", "d15", "d18", "d20", "d21", "d22", "p23", "d26", "d28", "d42", "d45", "d46", "d47"}})},
-    {kSlider, "sap_seat.prt", {"d8"}},
     // The plates of the accessory placers and of the wear plate redefinition.
     {kSlider, "wear_plate.prt", kAccessoryPlateSymbols},
     {kSlider, "sap.prt", kAccessoryPlateSymbols},
@@ -491,7 +489,7 @@ const SymbolRow kSymbols[] = {
     {kSap, "sap.prt", kAccessoryPlateSymbols},
     {kBalance, "screw_balance.prt", kScrewSymbols},
     {kSlider, "lockblock.prt",
-     Join({{"d0"}, Symbols(3, 7), {"d11", "d12", "d14", "d15", "p18", "d16", "d17", "d26", "d27", "d29", "d32", "d33",
+     Join({{"d0"}, Symbols(3, 8), {"d11", "d12", "d14", "d15", "p18", "d16", "d17", "d26", "d27", "d29", "d32", "d33",
                                    "d34", "d39", "d42", "d47"},
            Symbols(57, 64), {"d68", "d69", "d71", "d72"}, Symbols(74, 77)})},
     {kSlider, "guiderail_r.prt",

@@ -2,6 +2,7 @@
 // plate's life (their guards POCKET_R and POCKET_LUG), on the named edges and surfaces, with
 // the corner value; nothing without the pocket, without the named items, or for another
 // style; a placement the host refuses is tried again and named.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -125,6 +126,10 @@ TEST_F(PocketCorners, NothingWithoutThePocketTheStyleOrTheNamedItems) {
   std::string error;
   ASSERT_TRUE(host::LoadModelFile(CustomerFile("b_plate.prt").u8string(), &b, &error)) << error;
   ASSERT_TRUE(b->RemoveFeature(b->FindFeatureByName("POCKET")->id));
+  // Nor the relations that set where the pocket's faces stand (their dimensions went with it).
+  b->relations.erase(std::remove_if(b->relations.begin(), b->relations.end(),
+                                    [](const std::string& r) { return r.rfind("d90", 0) == 0; }),
+                     b->relations.end());
   ASSERT_TRUE(host::SaveModelFile(*b, CustomerFile("").u8string(), &error)) << error;
   const MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
     MoldBaseRecord.POCKETA = "NO";

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "addin/slider/slider_fixture.h"
 #include "common/model_naming.h"
@@ -113,7 +116,7 @@ TEST_F(SliderBuild, ANewSliderIsNamedSizedSavedAndOpenedInItsOwnWindow) {
   EXPECT_EQ(Value(slider, "DIA_AGP"), "20");
   EXPECT_EQ(Value(slider, "GR_H"), "5");
   EXPECT_EQ(Value(slider, "PARTPREFIX", 7), "SLD");
-  EXPECT_EQ(Value(slider, "SCREWL_GRR", 1), "25");
+  EXPECT_EQ(Value(slider, "SCREWL_GRR", 1), "16");
   EXPECT_EQ(Value(slider, "GRLBIKONGQ", 3), "R位");
   EXPECT_EQ(Value(slider, "LB_TYPE", 3), "10");
   EXPECT_EQ(Dim(slider, "STROKE"), 15);
@@ -154,17 +157,17 @@ TEST_F(SliderBuild, ANewSliderIsNamedSizedSavedAndOpenedInItsOwnWindow) {
   // Screws by position: size, length, the screw data of the size (its values 2, 3, 4, 5 and
   // 8, lines 3, 4, 5, 6 and 9 of its column, at 6, 5, 4, 11 and 0; the block's screw also
   // 6, 7, 9 and 10 at 14, 15, 18 and 19). The block's required length is 8 x 2.0 + 26 = 42.
-  EXPECT_EQ(Value(Prt("SLD_SCREW_GRR01"), "ORD_NUMBER"), "M6x25");
+  EXPECT_EQ(Value(Prt("SLD_SCREW_GRR01"), "ORD_NUMBER"), "M6x16");
   EXPECT_EQ(Value(Prt("SLD_SCREW_AGPH_01"), "ORD_NUMBER"), "M8x35");  // 8 + 32 - 1 = 39: 35
   const struct {
     const char* part;
     size_t position;
     double value;
-  } kPositions[] = {{"SLD_SCREW_GRR01", 2, 6},  {"SLD_SCREW_GRR01", 3, 25}, {"SLD_SCREW_GRR01", 6, 6},
+  } kPositions[] = {{"SLD_SCREW_GRR01", 2, 6},  {"SLD_SCREW_GRR01", 3, 16}, {"SLD_SCREW_GRR01", 6, 6},
                     {"SLD_SCREW_GRR01", 5, 5},  {"SLD_SCREW_GRR01", 4, 10}, {"SLD_SCREW_GRR01", 0, 6},
                     {"SLD_SCREW_LB01", 2, 8},   {"SLD_SCREW_LB01", 3, 40},  {"SLD_SCREW_LB01", 6, 8},
                     {"SLD_SCREW_LB01", 14, 9},  {"SLD_SCREW_LB01", 19, 4},  {"SLD_SCREW_AGPH_01", 11, 4},
-                    {"SLD_DOWELPIN_GRR01", 0, 6}, {"SLD_DOWELPIN_GRR01", 1, 30}};
+                    {"SLD_DOWELPIN_GRR01", 0, 6}, {"SLD_DOWELPIN_GRR01", 1, 20}};
   for (const auto& p : kPositions)
     EXPECT_DOUBLE_EQ(DimAt(Prt(p.part), p.position), p.value) << p.part << " " << p.position;
   // The second holder screw stands in the holder for two screws: renamed, not sized.
@@ -252,43 +255,24 @@ TEST_F(SliderBuild, TheDefaultsHoldersStandClearOfEachOther) {
       ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
 }
 
-// Two pins closer together than their holders are wide (typed 20 apart, holders 44 wide) put
-// one holder in the other, so the build asks before it changes anything: the designer who
-// goes back finds the dialog open and no model of the project made, one who goes on gets the
-// slider as written. Pins a holder's width apart, one pin, or no holder ask nothing.
-TEST_F(SliderBuild, HoldersThatWouldOverlapAreAskedAboutFirst) {
+// Two pins closer together than their holders are wide (typed 20 apart, holders 44 wide): the
+// build asks nothing and builds the slider as written; the clash check of the slider names the
+// two holders in each other.
+TEST_F(SliderBuild, HoldersTooCloseAreBuiltAsWrittenAndTheClashCheckNamesThem) {
   OpenDialog();
   Cell(10, "20");
   session().journal().Clear();
   Click(kOk);
-  Answer("cancel");
   Work();
-  auto boxes = MessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(Contains(boxes[0], kHoldersOverlapMessage)) << boxes[0];
-  EXPECT_TRUE(Contains(boxes[0], "Q 20 ") && Contains(boxes[0], "W 44")) << boxes[0];
-  EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
-  for (const host::Model* m : session().Models()) EXPECT_NE(m->name.rfind("SLD_", 0), 0u) << m->name;
-  Click(kOk);
-  Answer("ok");
-  Work();
+  EXPECT_EQ(MessageBoxes().size(), 0u);
   EXPECT_EQ(dialog_->GetSafeHwnd(), nullptr);
-  EXPECT_NE(Asm("SLD_SLIDER_01"), nullptr);
-
-  const struct {
-    const char *what, *pins, *distance, *holder;
-    bool asks;
-  } kCases[] = {{"a holder's width apart", "2", "44", "YES", false},
-                {"one pin", "1", "20", "YES", false},
-                {"no holder", "2", "20", "NO", false},
-                {"closer than a holder is wide", "2", "43.5", "YES", true}};
-  for (const auto& c : kCases) {
-    SliderDialogValues v;
-    v.QTY_AGP = c.pins, v.AGP_DIST = c.distance, v.AGP_HOLDER = c.holder;
-    SliderAccessoryValues a;
-    a.AGPH_W = "44";
-    EXPECT_EQ(AngularPinHoldersOverlap(v, a), c.asks) << c.what;
-  }
+  host::Model* slider = Asm("SLD_SLIDER_01");
+  ASSERT_NE(slider, nullptr);
+  bool holders_meet = false;
+  for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+    holders_meet = holders_meet || (c.first.name.find("AGP_HOLDER") != std::string::npos &&
+                                    c.second.name.find("AGP_HOLDER") != std::string::npos);
+  EXPECT_TRUE(holders_meet);
 }
 
 // Without the slider's template the dialog says so in the message area and stays open.
@@ -307,7 +291,7 @@ TEST_F(SliderBuild, WithoutTheTemplateTheDialogStaysOpen) {
 
 // The members' outlines follow the values the build writes: the locking block's heel face
 // inclined by the pins' angle and 2 over its reach H2 below the parting plane, each rail's step
-// K wide under its lip over half its height, the holder's corners chamfered by C1 to C4. Each
+// K wide under its lip over half its height, where the body's wing runs, the holder's corners chamfered by C1 to C4. Each
 // solid is the block of its outline less what its section takes off (its holes keep clear of
 // those places), worked out here from the written dimensions.
 TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
@@ -376,6 +360,66 @@ TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
     if (!c.fit) ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
 }
 
+// Every rail section of the catalogue (its longest rail), on both sides of a slider of the
+// defaults: the rail's step under its lip is as wide as the body's wing that runs in it; the
+// rail's screws and dowel pins stand beside the step, clear of the wing, each in its holes (no
+// part of the slider meets another), and a rail of three screws has its third in its middle,
+// moved along by as much as a3 differs from a1.
+TEST_F(SliderBuild, EveryRailSectionKeepsItsFastenersBesideTheStepOfTheWing) {
+  const std::string folder = testing_support::InstallDir() + "/component_info/slider/guide_rail";
+  std::vector<std::string> sections;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) sections.push_back(entry.path().filename());
+  std::sort(sections.begin(), sections.end());
+  ASSERT_GE(sections.size(), 5u);
+  int number = 0;
+  for (const std::string& section : sections) {
+    SCOPED_TRACE(section);
+    std::vector<int> lengths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + section))
+      lengths.push_back(std::atoi(entry.path().stem().c_str()));
+    const int length = *std::max_element(lengths.begin(), lengths.end());
+    std::string text;
+    ASSERT_TRUE(win32::ReadFileBytes(folder + "/" + section + "/" + std::to_string(length) + ".txt", text));
+    std::istringstream lines(text);
+    std::vector<std::string> v;
+    for (std::string line; std::getline(lines, line);) v.push_back(line.substr(0, line.find(' ')));
+    ASSERT_GE(v.size(), 16u);
+    if (number > 0) OpenTop();
+    OpenDialog();
+    // Both rails as the rail dialog takes the file: line 7 to a1, a2, a3, e1 and e2, line 8 to
+    // b1 and b2, line 9 to f1 and f2; b3 the slider's own; the right rail's a3 10 more.
+    SliderAccessoryValues& a = SliderAccessoryRecord;
+    a.GRR_W = a.GRL_W = v[0].c_str(), a.GRR_H = a.GRL_H = v[1].c_str(), a.GRR_L = a.GRL_L = v[2].c_str();
+    a.GRR_N = a.GRL_N = v[3].c_str(), a.GRR_M = a.GRL_M = v[4].c_str();
+    a.SCREWL_GRR = a.SCREWL_GRL = v[5].c_str();
+    a.GRR_A1 = a.GRR_A2 = a.GRR_E1 = a.GRR_E2 = a.GRL_A1 = a.GRL_A2 = a.GRL_A3 = a.GRL_E1 = a.GRL_E2 = v[6].c_str();
+    a.GRR_A3 = std::to_string(std::atoi(v[6].c_str()) + 10).c_str();
+    a.GRR_B1 = a.GRR_B2 = a.GRL_B1 = a.GRL_B2 = v[7].c_str(), a.GRR_F1 = a.GRR_F2 = a.GRL_F1 = a.GRL_F2 = v[8].c_str();
+    a.GRR_D = a.GRL_D = v[9].c_str(), a.GRR_L2 = a.GRL_L2 = v[10].c_str(), a.GRR_K = a.GRL_K = v[13].c_str();
+    a.GRR_TYPE = a.GRL_TYPE = v[14].c_str(), a.GRR_H1 = a.GRL_H1 = v[15].c_str();
+    Ok();
+    char name[32];
+    std::snprintf(name, sizeof name, "SLD_SLIDER_%02d", ++number);
+    host::Model* slider = Asm(name);
+    ASSERT_NE(slider, nullptr);
+    for (const host::Clash& c : host::FindClashes(slider, solid::kClashVolume).clashes)
+      if (!c.fit) ADD_FAILURE() << c.first.name << " and " << c.second.name << ": " << c.volume << " mm3";
+    host::Model* body = nullptr;
+    for (const host::PartOccurrence& o : host::PartsBelow(slider))
+      if (Param(o.part, "DESCRIPTION") == "Slider_Body") body = o.part;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(Dim(body, "d7"), std::atof(v[13].c_str()));  // the wing as wide as the step
+    std::snprintf(name, sizeof name, "SLD_GUIDERAIL_R%02d", number);
+    host::Model* rail = Asm(name);
+    ASSERT_NE(rail, nullptr);
+    if (v[3] != "3") continue;
+    const host::Feature* third = rail->FindFeature(24);
+    ASSERT_TRUE(third && third->component);
+    EXPECT_EQ(third->status, host::FeatureStatus::Active);
+    EXPECT_NEAR(third->component->placement.origin[0], length / 2.0 + 10, 1e-9);
+  }
+}
+
 // A screw row of one screw has no spacing: the template keeps its own.
 TEST_F(SliderBuild, ALockingBlockOfOneScrewKeepsItsSpacing) {
   OpenDialog();
@@ -425,7 +469,7 @@ TEST_F(SliderBuild, RedefinitionsSwitchARailAndThePinCount) {
   // nothing: the copies stand on the slider's quilt, not on the rail).
   int merges = 0;
   for (const auto& g : slider->groups) merges += g.name == "SURFACE_COPY_MERGE" ? 1 : 0;
-  EXPECT_EQ(merges, 8);  // block, pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
+  EXPECT_EQ(merges, 7);  // pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
   EXPECT_EQ(work().ReadFile("sld_slider_01.asm"), saved);  // a redefinition saves nothing
   for (const char* name : {"SLD_GUIDERAIL_R01", "SLD_LOCKBLOCK01", "SLD_AGP_HOLDER01"}) EXPECT_NE(Asm(name), nullptr);
 }

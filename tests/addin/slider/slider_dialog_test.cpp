@@ -221,8 +221,8 @@ TEST_F(SliderDialog, ARedefinitionReadsTheSliderBack) {
   EXPECT_EQ(f.AGPIN_TYPE, "带托(H)");
   EXPECT_EQ(SliderDesign.AngularPinDiameter, "16");
   EXPECT_EQ(SliderAccessoryRecord.GRRBIKONGQ, "尖角");
-  EXPECT_EQ(SliderAccessoryRecord.GRR_L2, "30.00");  // from the real DOWELPINL_GRR, read last
-  EXPECT_EQ(SliderAccessoryRecord.GRR_K, "8");       // the body's d7
+  EXPECT_EQ(SliderAccessoryRecord.GRR_L2, "20.00");  // from the real DOWELPINL_GRR, read last
+  EXPECT_EQ(SliderAccessoryRecord.GRR_K, "6");       // the body's d7
   EXPECT_EQ(toolkit::ModelOf(dialog_->RedefinedAssembly()), session().CurrentModel());
   EXPECT_NE(::GetWindowLongPtr(Control(dialog_->GetSafeHwnd(), kSliderNumberEdit), GWL_STYLE) & ES_READONLY, 0);
 }

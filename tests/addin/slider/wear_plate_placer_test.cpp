@@ -81,29 +81,26 @@ TEST_F(WearPlates, APickBecomesARowAndOkAssemblesThePlateThere) {
   EXPECT_FALSE(InSession("wear_plate", host::ModelType::Assembly));
 }
 
-// Each plate's screws go up from its lower face into the slider body, which gets their
-// threaded holes as a cut of its own; cutting again for a plate whose screws moved (a
-// redefinition) replaces that plate's cut, and no screw then shares steel with the body.
-TEST_F(WearPlates, TheBodyTakesEachPlatesScrewsAndFollowsThemWhenTheyMove) {
+// One wear plate assembly stands at every point: its screws go up from its lower face into the
+// slider body, which takes their threaded holes at its next regeneration (an assembly cut of
+// the slider's template), so that no screw shares steel with the body; redefined holes move
+// the screws of every plate of the assembly, and the body's holes follow them.
+TEST_F(WearPlates, OneAssemblyAtEveryPointAndTheBodyTakesItsScrewsHoles) {
   OpenSlider();
-  PickBottom(40, -15);  // W20L60 on flat screws, side by side under the 80 x 60 body
-  PickBottom(40, 15);
+  PickBottom(-60, -15);  // W20L60 on flat screws, side by side under the 80 x 60 body (x -105 .. -16)
+  PickBottom(-60, 15);
   EndPicks();
   ASSERT_TRUE(OpenWearPlates());
   Select(kSpecTree, "W20L60");
   Click(kOk);
   Work();
-  auto first = ComponentsOf(slider_, "SLD_Wearplt_0_01");
-  auto second = ComponentsOf(slider_, "SLD_Wearplt_0_02");
-  ASSERT_EQ(first.size(), 1u);
-  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(ComponentsOf(slider_, "SLD_Wearplt_0_01").size(), 2u);
+  EXPECT_FALSE(InSession("SLD_Wearplt_0_02", host::ModelType::Assembly));
+  EXPECT_FALSE(InSession("SLD_wear_plate_0_02", host::ModelType::Part));
   host::Model* body = nullptr;
   for (const auto& f : slider_->features)
     if (f->id == 48 && f->component) body = f->component->model;
   ASSERT_NE(body, nullptr);
-  const std::string cuts[] = {"WEAR_PLATE_SCREWS_" + std::to_string(first[0]->id),
-                              "WEAR_PLATE_SCREWS_" + std::to_string(second[0]->id)};
-  for (const std::string& cut : cuts) EXPECT_NE(body->FindFeatureByName(cut), nullptr) << cut;
   auto screw_clashes = [this] {
     std::string found;
     for (const host::Clash& c : host::FindClashes(slider_, 1e-3).clashes)
@@ -111,17 +108,16 @@ TEST_F(WearPlates, TheBodyTakesEachPlatesScrewsAndFollowsThemWhenTheyMove) {
         found += c.first.name + " and " + c.second.name + "\n";
     return found;
   };
+  ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(slider_)), 0);
+  EXPECT_NE(body->FindFeatureByName("WEAR_PLATE_SCREW_HOLES"), nullptr);
   EXPECT_EQ(screw_clashes(), "");
-  // The first plate's holes move 10 along: its screws follow, the body's holes once cut again.
+  // The plate's holes move 10 along, as a redefinition moves them: the screws of both plates
+  // follow, and the body's holes with them.
   host::Model* plate = session().FindModel("SLD_wear_plate_0_01", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
   SetDimensionsBySymbol(toolkit::HandleOf(plate), {{"d17", Dim(plate, "d17") + 10}});
-  ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(plate)), 0);  // as the redefinition does
+  ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(plate)), 0);
   ProSolidRegenerate(static_cast<ProSolid>(toolkit::HandleOf(slider_)), 1);
-  EXPECT_NE(screw_clashes(), "");
-  const int before = static_cast<int>(body->features.size());
-  EXPECT_TRUE(CutWearPlateScrewHoles(toolkit::HandleOf(slider_), first[0]->id));
-  EXPECT_EQ(static_cast<int>(body->features.size()), before);  // replaced, not added
   EXPECT_EQ(screw_clashes(), "");
 }
 
@@ -224,20 +220,15 @@ TEST_F(WearPlates, ACellEditedInPlaceIsWhatOkPlaces) {
   Set(CGridList::kEditorId, "-20");
   Step("click-cell", {std::to_string(kPointList), "#0", "0"});
   OkOnW40L120();
-  // Each point its own plate and assembly, numbered in the rows' order, sized alike, so that
-  // a plate redefined later changes no other.
-  auto first = ComponentsOf(slider_, "SLD_Wearplt_0_01");
-  auto second = ComponentsOf(slider_, "SLD_Wearplt_0_02");
-  ASSERT_EQ(first.size(), 1u);
-  ASSERT_EQ(second.size(), 1u);
-  EXPECT_DOUBLE_EQ(first[0]->component->constraints[1].offset, 20);
-  EXPECT_DOUBLE_EQ(second[0]->component->constraints[1].offset, -5);
-  for (const char* name : {"SLD_wear_plate_0_01", "SLD_wear_plate_0_02"}) {
-    host::Model* plate = session().FindModel(name, host::ModelType::Part);
-    ASSERT_NE(plate, nullptr) << name;
-    EXPECT_DOUBLE_EQ(Dim(plate, "d4"), 120) << name;
-  }
-  EXPECT_FALSE(InSession("SLD_wear_plate_0_03", host::ModelType::Part));
+  // One plate and one assembly, placed at each row in the rows' order.
+  auto placed = ComponentsOf(slider_, "SLD_Wearplt_0_01");
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_DOUBLE_EQ(placed[0]->component->constraints[1].offset, 20);
+  EXPECT_DOUBLE_EQ(placed[1]->component->constraints[1].offset, -5);
+  host::Model* plate = session().FindModel("SLD_wear_plate_0_01", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_DOUBLE_EQ(Dim(plate, "d4"), 120);
+  EXPECT_FALSE(InSession("SLD_wear_plate_0_02", host::ModelType::Part));
   EXPECT_EQ(Groups(slider_, "surface_copy_merge"), 2);
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "host/model_file.h"
 #include "support/temp_dir.h"
@@ -159,6 +162,77 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
     EXPECT_FALSE(host::ParseModel(c.text, &m, &error)) << c.text;
     EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
   }
+}
+
+// What a file may hold at most is measured before the work it would cost: lists nested
+// 80,000 deep (which a recursive reader, writer or message would follow down to a stack
+// overflow), more components than a model holds, a placement beyond the solids' reach. A
+// refusal's message stays short whatever the value it names holds.
+TEST(ModelFile, LimitsAreRefusedBeforeTheWorkAndMessagesStayShort) {
+  const std::string head = R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", )";
+  const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+  std::string many;
+  for (size_t i = 1; i <= host::kMaxComponents + 1; ++i)
+    many += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+            R"(, "type": "component", "component": {"model": "p.prt"}})";
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {head + R"("dimensions": [{"id": 1, "symbol": "d0", "value": 1, "feature": 1, "drives": )" + deep + "}]}",
+       "model file: lists and objects nested deeper than 32 levels"},
+      {deep, "model file: lists and objects nested deeper than 32 levels"},
+      // Brackets inside a text are no nesting.
+      {head + R"("parameters": [{"name": "X", "type": "string", "value": ")" + std::string(40, '[') + R"("}], "oops": 1})",
+       "model: unknown key \"oops\""},
+      {head + R"("features": [)" + many + "]}",
+       "features[10000]: more than 10000 components in one model"},
+      {head + R"("features": [{"id": 1, "type": "component", "component": {"model": "p.prt",
+           "placement": {"origin": [0, 1e308, 0]}}}]})",
+       "features[0].component.placement: \"origin\" lies beyond 100000 mm of the assembly's origin"},
+      {head + R"("features": [{"id": 1, "type": "component", "component": {"model": "p.prt",
+           "rest": {"origin": [-100000.5, 0, 0]}}}]})",
+       "features[0].component.rest: \"origin\" lies beyond 100000 mm of the assembly's origin"},
+      {std::string(R"({"format": "tarnis-model 1", "name": "a", "type": "part", "features": [
+           {"id": 1, "type": "datum_axis", "items": [{"id": 2, "type": "axis", "name": "A"}]}],
+           "dimensions": [{"id": 3, "symbol": "d0", "value": 9, "feature": 1, "kind": "angular",
+                           "drives": {"turn": [")") + std::string(5000, 'x') + R"("], "about": "A"}}]})",
+       "dimensions[0].drives: \"turn\" names a datum that is not there: \"" + std::string(40, 'x') + "\"..."},
+      {std::string(R"({"format": "tarnis-model 1", "name": "a", "type": "part", "features": [
+           {"id": 1, "type": "datum_axis", "items": [{"id": 2, "type": "axis", "name": "A"}]}],
+           "dimensions": [{"id": 3, "symbol": "d0", "value": 9, "feature": 1, "kind": "angular",
+                           "drives": {"turn": [[[[1]]]], "about": "A"}}]})"),
+       "dimensions[0].drives: \"turn\" names a datum that is not there: a list"},
+  };
+  for (const auto& c : cases) {
+    host::Model m;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(c.text, &m, &error)) << c.text.substr(0, 200);
+    EXPECT_EQ(error, c.reason);
+  }
+  // 10,000 components and a placement 100 m out are still a model.
+  host::Model m;
+  std::string error;
+  std::string most = many.substr(0, many.rfind(",{"));
+  EXPECT_TRUE(host::ParseModel(head + R"("features": [)" + most + "]}", &m, &error)) << error;
+  EXPECT_TRUE(host::ParseModel(head + R"("features": [{"id": 1, "type": "component", "component": {"model": "p.prt",
+           "placement": {"origin": [0, -100000, 0]}}}]})",
+                               &m, &error))
+      << error;
+
+  // A file larger than a model file may be is refused by its size, before it is read.
+  testing_support::TempDir dir;
+  const std::string big = dir.path() + "/a.prt";
+  {
+    std::FILE* f = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(R"({"format": "tarnis-model 1", "name": "a", "type": "part"})", f);
+    ASSERT_EQ(::ftruncate(fileno(f), static_cast<off_t>(host::kMaxModelFileBytes) + 1), 0);
+    std::fclose(f);
+  }
+  std::unique_ptr<host::Model> loaded;
+  EXPECT_FALSE(host::LoadModelFile(big, &loaded, &error));
+  EXPECT_EQ(error, big + ": model file: larger than 67108864 bytes (67108865)");
 }
 
 // A whole number beyond an int is refused rather than cut (4294967297 would be read as 1),

@@ -17,7 +17,9 @@
 #include "host/regeneration.h"
 #include "host/relations.h"
 #include "host/status.h"
+#include "host/solids.h"
 #include "host/udf.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
@@ -492,3 +494,72 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
 }
 
 }  // namespace
+
+namespace regeneration_test_cuts {
+
+// A block 100 x 60 x 40 hanging below the assembly's xy plane, and a pin assembly: a round pin
+// 6 across and 30 long, standing up from its origin, described as the assembly's cut names it.
+const char* kBlock = R"({"format": "tarnis-model 1", "name": "block", "type": "part",
+  "features": [{"id": 1, "type": "protrusion", "name": "BODY", "solid": {"kind": "block"}}],
+  "box": {"min": [0, -30, -40], "max": [100, 30, 0]}})";
+const char* kPin = R"({"format": "tarnis-model 1", "name": "pin", "type": "part",
+  "features": [{"id": 1, "type": "protrusion", "name": "BODY",
+                "solid": {"kind": "cylinder", "base": [0, 0, 0], "diameter": 6, "length": 30}}],
+  "box": {"min": [-3, -3, 0], "max": [3, 3, 30]}})";
+const char* kPinSet = R"({"format": "tarnis-model 1", "name": "pinset", "type": "assembly",
+  "parameters": [{"name": "DESCRIPTION", "type": "string", "value": "Pin Set"}],
+  "features": [{"id": 10, "type": "component", "component": {"model": "pin.prt"}}]})";
+
+// An assembly's cut intersects its block: at every regeneration the block is cut by the pins
+// of the components described "Pin Set" where they stand (a pin 20 into it takes a hole of its
+// size), not by others; the cut follows a moved pin; without such a component it makes
+// nothing; the file keeps the cut and refuses one that intersects no part.
+TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfItsParts) {
+  Retrieve("block.prt", kBlock);
+  Retrieve("pin.prt", kPin);
+  Retrieve("pinset.asm", kPinSet);
+  host::Model* holder = Retrieve("holder.asm", R"({"format": "tarnis-model 1", "name": "holder", "type": "assembly",
+    "features": [
+      {"id": 10, "type": "component", "component": {"model": "block.prt"}},
+      {"id": 11, "type": "cut", "name": "PIN_HOLES", "intersect": {"parts": [10], "descriptions": ["Pin Set"]}},
+      {"id": 12, "type": "component", "component": {"model": "pinset.asm",
+        "placement": {"origin": [30, 0, -20], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}},
+      {"id": 13, "type": "component", "component": {"model": "pin.prt",
+        "placement": {"origin": [70, 0, -20], "x": [1, 0, 0], "y": [0, 1, 0], "z": [0, 0, 1]}}}]})");
+  ASSERT_NE(holder, nullptr);
+  host::Model* block = session().FindModel("BLOCK", host::ModelType::Part);
+  const double whole = 100.0 * 60 * 40;
+  const double pin_in = 3.14159265358979 * 9 * 20;
+  ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
+  const host::Feature* cut = block->FindFeatureByName("PIN_HOLES");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - pin_in, 1e-3);  // not the bare pin's
+
+  // Moved 10 deeper, the described pin takes its hole with it.
+  holder->FindFeature(12)->component->placement.origin = {30, 0, -30};
+  ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - 3.14159265358979 * 9 * 30, 1e-3);
+
+  // The file keeps the cut.
+  std::string error;
+  host::Model copy;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*holder), &copy, &error)) << error;
+  EXPECT_EQ(copy.FindFeature(11)->intersect_parts, std::vector<int>{10});
+  EXPECT_EQ(copy.FindFeature(11)->intersect_descriptions, std::vector<std::string>{"Pin Set"});
+
+  // Suppressed, the described component leaves the block whole.
+  holder->FindFeature(12)->status = host::FeatureStatus::Suppressed;
+  ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole, 1e-3);
+
+  for (const char* bad : {R"({"parts": [99], "descriptions": ["Pin Set"]})", R"({"parts": [10]})",
+                          R"({"parts": [], "descriptions": ["Pin Set"]})"}) {
+    const std::string json = std::string(R"({"format": "tarnis-model 1", "name": "h", "type": "assembly",
+      "features": [{"id": 10, "type": "component", "component": {"model": "block.prt"}},
+                   {"id": 11, "type": "cut", "name": "X", "intersect": )") + bad + "}]}";
+    host::Model refused;
+    EXPECT_FALSE(host::ParseModel(json, &refused, &error)) << bad;
+  }
+}
+
+}  // namespace regeneration_test_cuts

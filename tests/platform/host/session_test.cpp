@@ -163,6 +163,58 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   }
 }
 
+// An assembly that holds itself, directly or through other assemblies, has a tree without
+// end: the host refuses it when it is read, naming the model, the path that closes the
+// cycle and the reason, and keeps nothing of it. Assemblies nested deeper than a
+// regeneration goes are refused likewise, however long the chain (10,000 files are not read
+// down to their end). A model reached twice without a cycle (a diamond) is no cycle.
+TEST_F(SessionRetrieval, AnAssemblyThatHoldsItselfOrNestsTooDeepIsRefusedWithItsPath) {
+  WriteModel("self.asm", Assembly("self", {"pin.prt", "self.asm"}));
+  WriteModel("a.asm", Assembly("a", {"b.asm"}));
+  WriteModel("b.asm", Assembly("b", {"pin.prt", "c.asm"}));
+  WriteModel("c.asm", Assembly("c", {"a.asm"}));
+  WriteModel("pin.prt", Part("pin"));
+  const int chain = 10000;
+  for (int i = 0; i < chain; ++i)
+    WriteModel("n" + std::to_string(i) + ".asm",
+               Assembly("n" + std::to_string(i), i + 1 < chain ? std::vector<std::string>{"n" + std::to_string(i + 1) + ".asm"}
+                                                               : std::vector<std::string>{"pin.prt"}));
+  const struct {
+    const char* reference;
+    std::string reason;
+  } cases[] = {
+      {"self", "SELF.ASM: its component SELF.ASM holds SELF.ASM in its turn (SELF.ASM -> SELF.ASM): a model cannot "
+               "hold itself"},
+      {"a", "C.ASM: its component A.ASM holds C.ASM in its turn (A.ASM -> B.ASM -> C.ASM -> A.ASM): a model cannot "
+            "hold itself"},
+      {"b", "A.ASM: its component B.ASM holds A.ASM in its turn (B.ASM -> C.ASM -> A.ASM -> B.ASM): a model cannot "
+            "hold itself"},
+      {"n0", "N0.ASM: models nested deeper than 64 levels (N0.ASM -> N1.ASM -> N2.ASM -> N3.ASM -> ... (58 more) -> "
+             "N62.ASM -> N63.ASM -> N64.ASM -> N65.ASM)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    session().messages().Clear();
+    host::Model* m = nullptr;
+    EXPECT_EQ(session().RetrieveModel(c.reference, host::ModelType::Assembly, &m), host::kGeneralError);
+    EXPECT_EQ(session().retrieve_error(), c.reason);
+    EXPECT_EQ(session().messages().Texts(), std::vector<std::string>{"cannot retrieve " + c.reason});
+    EXPECT_TRUE(session().Models().empty());
+  }
+  // Models 64 levels below the one retrieved still load (the last assembly's part among
+  // them), and a part reached by two ways is one model.
+  host::Model* m = nullptr;
+  ASSERT_EQ(session().RetrieveModel("n" + std::to_string(chain - 64), host::ModelType::Assembly, &m), host::kOk);
+  EXPECT_EQ(session().Models().size(), 65u);
+  session().Reset();
+  session().set_working_dir(work().path());
+  WriteModel("top.asm", Assembly("top", {"left.asm", "right.asm", "pin.prt"}));
+  WriteModel("left.asm", Assembly("left", {"pin.prt"}));
+  WriteModel("right.asm", Assembly("right", {"left.asm", "pin.prt"}));
+  ASSERT_EQ(session().RetrieveModel("top", host::ModelType::Assembly, &m), host::kOk);
+  EXPECT_EQ(session().Models().size(), 4u);
+}
+
 TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
   WriteModel("tpl/top.asm", Assembly("top", {"pin.prt"}));
   WriteModel("tpl/pin.prt", Part("pin"));

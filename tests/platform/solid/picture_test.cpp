@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,39 @@ TEST_F(SolidPicture, HiddenEdgesDashedOrLeftOut) {
   const solid::Picture iso = solid::DrawPicture(items_, options);
   EXPECT_EQ(iso.solids_drawn, 3);
   EXPECT_EQ(iso.scale_text, "1:5");
+}
+
+// The polygons of the meshes the solids keep stand where the exact curves stand: the same
+// solids and cut faces, the same extent within the mesh's fineness; a solid drawn again gives
+// the same bytes. Counterbores side by side at their diameter (their round faces only touch),
+// which the polygonal removal cannot take, are drawn by the exact one.
+TEST_F(SolidPicture, PolygonsStandWhereTheExactCurvesStand) {
+  for (const auto& section : {std::optional<solid::Section>(), std::optional<solid::Section>({solid::Axis::Y, 0})}) {
+    const solid::Projection polygons = solid::Project(items_, solid::View::Iso, section, true);
+    const solid::Projection exact = solid::Project(items_, solid::View::Iso, section, true, true);
+    ASSERT_TRUE(polygons.failure().empty()) << polygons.failure();
+    ASSERT_TRUE(exact.failure().empty()) << exact.failure();
+    EXPECT_EQ(polygons.solids_drawn(), exact.solids_drawn());
+    EXPECT_EQ(polygons.hatched_faces(), exact.hatched_faces());
+    EXPECT_NEAR(polygons.width(), exact.width(), 0.1);
+    EXPECT_NEAR(polygons.height(), exact.height(), 0.1);
+    EXPECT_EQ(solid::Project(items_, solid::View::Iso, section, true).Svg(0.5, 100, 100, "v"),
+              polygons.Svg(0.5, 100, 100, "v"));
+  }
+  solid::Hole counterbores;
+  for (int i = 0; i < 6; ++i) counterbores.at.push_back({20.0 + 20 * i, 0, 0});
+  counterbores.direction = {0, 0, 1};
+  counterbores.diameter = 13.5;
+  counterbores.form = solid::HoleForm::Counterbored;
+  counterbores.counterbore_diameter = 20;
+  counterbores.counterbore_depth = 13;
+  const solid::BuiltPart plate =
+      solid::BuildPart({{"BODY", solid::Block{{0, -40, 0}, {140, 40, 30}}}, {"SCREW_HOLES", counterbores}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const solid::Picture picture = solid::DrawPicture({{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}}, {});
+  ASSERT_TRUE(picture.failure.empty()) << picture.failure;
+  EXPECT_EQ(picture.solids_drawn, 1);
+  EXPECT_EQ(Count(picture.svg, "class=\"visible\""), 1u);
 }
 
 TEST_F(SolidPicture, NamesAndRefusals) {

@@ -413,6 +413,13 @@ TEST_F(AssemblyConstraints, RefusesWhatCannotBeAssembledOrConstrained) {
   EXPECT_EQ(ProAsmcompAssemble(top_, top_, identity, &out), PRO_TK_BAD_INPUTS);   // itself
   EXPECT_EQ(ProAsmcompAssemble(sub_, top_, identity, &out), PRO_TK_BAD_INPUTS);   // a cycle
   EXPECT_EQ(ProAsmcompAssemble(pin_, base_, identity, &out), PRO_TK_BAD_INPUTS);  // not an assembly
+  // Set down beyond the solids' reach, where no solid can be built or measured.
+  for (double far : {1e308, -100000.5}) {
+    ProMatrix away = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, far, 0, 1}};
+    EXPECT_EQ(ProAsmcompAssemble(top_, pin_, away, &out), PRO_TK_BAD_INPUTS) << far;
+  }
+  ProMatrix edge = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {100000, 0, 0, 1}};
+  EXPECT_EQ(ProAsmcompAssemble(top_, pin_, edge, &out), PRO_TK_NO_ERROR);
 
   ProAsmcomp component = Assemble(top_);
   ProSelection plane = Select(top_, PRO_SURFACE, L"ASM_TOP", &root_);

@@ -1,0 +1,119 @@
+// The measures the mold check and the clash check take from the parts near each other (the
+// sections of round parts, the boxes and round tools a plate is made of, the pieces of solids
+// near a pair) against the same measures on the whole solids, on the built sample base with
+// some of its parts moved off their places: the clash check finds the same clashes, fits,
+// volumes and places both ways, and the steel within the
+// cylinders the screw check measures (round every screw, across and along its axis, from
+// inside its hole to past its counterbore) is the same volume both ways; a repeated
+// measure is kept, not measured again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build_fixture.h"
+#include "host/clashes.h"
+#include "host/geometry.h"
+#include "host/interference.h"
+#include "host/solids.h"
+#include "solid/shape.h"
+
+namespace moldbase_testing {
+namespace {
+
+TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+
+  // Every fifth part moved a little off its place, across and along the mold's axis, so that
+  // pins, screws, bushes and plates stand in each other's steel.
+  const std::vector<host::PartOccurrence> placed = host::PartsBelow(top);
+  for (size_t i = 0; i < placed.size(); i += 5) {
+    host::ModelPath parent{top, {placed[i].path.ids.begin(), placed[i].path.ids.end() - 1}};
+    host::Model* owner = nullptr;
+    ASSERT_TRUE(host::FollowPath(parent, &owner));
+    host::Feature* component = owner->FindFeature(placed[i].path.ids.back());
+    ASSERT_TRUE(component && component->component);
+    host::Vec3& origin = component->component->placement.origin;
+    origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
+  }
+
+  // The clash check both ways.
+  const host::ClashReport local = host::FindClashes(top, solid::kClashVolume);
+  const host::ClashReport whole = host::FindClashesOnWholeSolids(top, solid::kClashVolume);
+  EXPECT_EQ(local.parts, whole.parts);
+  EXPECT_EQ(local.pairs_measured, whole.pairs_measured);
+  EXPECT_EQ(local.unmeasured, whole.unmeasured);
+  ASSERT_EQ(local.clashes.size(), whole.clashes.size());
+  EXPECT_GT(local.clashes.size(), 20u);
+  for (size_t i = 0; i < local.clashes.size(); ++i) {
+    const host::Clash& a = local.clashes[i];
+    const host::Clash& b = whole.clashes[i];
+    EXPECT_EQ(a.first.name + " / " + a.second.name, b.first.name + " / " + b.second.name);
+    EXPECT_EQ(a.fit, b.fit) << a.first.name;
+    EXPECT_NEAR(a.volume, b.volume, 1e-6 * b.volume + 1e-6) << a.first.name << " and " << a.second.name;
+    EXPECT_EQ(a.where.valid, b.where.valid);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(a.where.min[k], b.where.min[k], 1e-6) << a.first.name << " and " << a.second.name;
+      EXPECT_NEAR(a.where.max[k], b.where.max[k], 1e-6) << a.first.name << " and " << a.second.name;
+    }
+  }
+
+  // The steel round every screw of the base, in each plate its box meets: cylinders on its
+  // axis from a little inside its shank to past its head's counterbore, over its whole length.
+  std::vector<host::PartOccurrence> parts = host::PartsBelow(top);
+  std::vector<host::CylinderMeasure> asked;
+  std::vector<solid::Placed> steels;
+  for (const host::PartOccurrence& screw : parts) {
+    if (screw.part->FindParameter("DESCRIPTION") == nullptr ||
+        screw.part->FindParameter("DESCRIPTION")->value.text != "Screw")
+      continue;
+    host::Box box;
+    host::Transform at;
+    ASSERT_TRUE(host::OccurrenceBox(screw.path, &box));
+    ASSERT_TRUE(host::FollowPath(screw.path, nullptr, &at));
+    const host::Vec3 axis = at.ApplyVector({0, 0, 1});
+    host::Vec3 centre;
+    for (size_t k = 0; k < 3; ++k) centre[k] = (box.min[k] + box.max[k]) / 2;
+    double length = 0;
+    for (size_t k = 0; k < 3; ++k) length += std::fabs(axis[k]) * (box.max[k] - box.min[k]);
+    for (const host::PartOccurrence& plate : parts) {
+      host::Box plate_box;
+      host::Transform plate_at;
+      if (plate.part == screw.part || !host::OccurrenceBox(plate.path, &plate_box) ||
+          !host::Overlap(box, plate_box).valid || !host::FollowPath(plate.path, nullptr, &plate_at))
+        continue;
+      solid::Placed steel;
+      ASSERT_TRUE(host::PlacedSolidOf(plate.path, &steel));
+      for (double diameter : {2.0, 9.0, 13.5, 21.0}) {
+        host::CylinderMeasure c;
+        c.part = plate.part;
+        c.part_at = plate_at;
+        c.axis = axis;
+        for (size_t k = 0; k < 3; ++k) c.base[k] = centre[k] - axis[k] * (length / 2 + 2);
+        c.diameter = diameter;
+        c.length = length + 4;
+        asked.push_back(c);
+        steels.push_back(steel);
+      }
+    }
+  }
+  ASSERT_GT(asked.size(), 40u);
+  const std::vector<double> measured = host::MeasureCylinders(asked);
+  ASSERT_EQ(measured.size(), asked.size());
+  for (size_t i = 0; i < asked.size(); ++i) {
+    const host::CylinderMeasure& c = asked[i];
+    const solid::Placed cylinder{solid::MakeCylinder(c.base, c.axis, c.diameter, c.length), solid::Frame()};
+    const solid::Overlap exact = solid::CommonVolume(cylinder, steels[i]);
+    ASSERT_TRUE(exact.failure.empty()) << exact.failure;
+    EXPECT_NEAR(measured[i], exact.volume, 1e-6 * exact.volume + 1e-6)
+        << c.part->DisplayName() << ", a cylinder of " << c.diameter;
+  }
+  // Asked again of the unchanged mold: the same volumes, kept.
+  EXPECT_EQ(host::MeasureCylinders(asked), measured);
+}
+
+}  // namespace
+}  // namespace moldbase_testing

@@ -1,0 +1,52 @@
+// A mold base that input the host cannot build reached, on the sample base built once: a
+// mold-base assembly whose plate assemblies were replaced by the top assembly (which holds
+// them too) is not called consistent; a width typed far beyond any mold is refused by the
+// host dimension by dimension, and the build says so instead of saving plates without solids.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/example_session.h"
+
+namespace {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(DamagedInputSession, AMoldBaseHoldingItsTopAndAWidthBeyondTheHostAreNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string built = testing_support::RunSession(testing_support::SampleBase(), work, &status);
+  ASSERT_EQ(status, 0) << built;
+
+  // The mold base's plate assemblies replaced by the top assembly, which holds them as well.
+  const std::string base = work.ReadFile("t1_moldbase.asm");
+  ASSERT_NE(base.find("\"t1_cavity_plate.asm\""), std::string::npos);
+  work.WriteFile("t1_moldbase.asm", Replaced(Replaced(base, "\"t1_cavity_plate.asm\"", "\"t1.asm\""),
+                                             "\"t1_core_plate.asm\"", "\"t1.asm\""));
+  const std::string checked = testing_support::RunSession("start\ncheck-mold t1_moldbase\n", work, &status);
+  EXPECT_EQ(status, 0) << checked;
+  EXPECT_EQ(checked.find("  consistent\n"), std::string::npos) << checked;
+  for (const char* plates : {"T1_CAVITY_PLATE.ASM", "T1_CORE_PLATE.ASM"})
+    EXPECT_NE(checked.find("  " + std::string(plates) + ": not in T1_MOLDBASE.ASM (the record: its plates)\n"),
+              std::string::npos)
+        << plates << "\n" << checked;
+
+  // A width of 1e308 typed into the definition: the host refuses the plates' sizes, the
+  // build names them, and the plates keep the sizes they had, which the check names.
+  work.WriteFile("t1_moldbase.asm", base);
+  const std::string wide =
+      testing_support::RunSession("start\nopen t1.asm\nrun MoldBaseDF\nset 2015 1e308\nclick IDOK\ncheck-mold t1\n", work,
+                                  &status);
+  ASSERT_EQ(status, 0) << wide;
+  auto printed = [&wide](const std::string& text) { return wide.find(text) != std::string::npos; };
+  EXPECT_TRUE(printed("模架已生成，但以下操作未成功：")) << wide;
+  EXPECT_TRUE(printed("尺寸未能设置：T1_A_PLATE.PRT d14 = 1000000000.0")) << wide;
+  EXPECT_TRUE(printed("  T1_A_PLATE: footprint 250 x 300 at x -125 .. 125")) << wide;
+  EXPECT_FALSE(printed("  consistent\n")) << wide;
+}
+
+}  // namespace

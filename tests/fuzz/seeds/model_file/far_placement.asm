@@ -1,0 +1,1 @@
+{"format": "tarnis-model 1", "name": "far_placement", "type": "assembly", "features": [{"id": 1, "type": "component", "component": {"model": "far_placement.asm", "placement": {"origin": [0, 99999, -1e308]}}}]}

@@ -1,0 +1,23 @@
+{"format": "tarnis-model 1", "name": "group_slide", "type": "assembly",
+ "features": [
+  {"id": 1, "type": "datum_plane", "name": "BACK", "items": [{"id": 2, "type": "surface", "name": "BACK",
+    "origin": [-20, 0, 0], "direction": [1, 0, 0]}]},
+  {"id": 3, "type": "datum_plane", "name": "SIDE", "items": [{"id": 4, "type": "surface", "name": "SIDE",
+    "origin": [0, 0, 0], "direction": [0, 1, 0]}]},
+  {"id": 5, "type": "datum_point", "name": "PNT", "items": [{"id": 6, "type": "point", "name": "PNT0",
+    "origin": [-20, 0, 0]}]},
+  {"id": 12, "type": "component", "name": "SAP", "group": 9, "group_name": "SAP_V",
+    "component": {"model": "sap.prt", "placement": {"origin": [-20, 0, -25], "x": [0, 1, 0], "y": [0, 0, 1],
+                  "z": [1, 0, 0]},
+                  "group_placing": {"group": 9, "at": ["Point"], "along": "Back_surface", "turn": 90,
+                                    "slide": {"across": "Side_surface", "distance": 20, "plus": "d4/2"}}}},
+  {"id": 20, "type": "cut", "name": "SCREW_HOLES", "intersect": {"parts": [12], "descriptions": ["Wear_Plate"]}}],
+ "groups": [
+  {"id": 9, "name": "SAP_V", "template": "udf\\udf_for_system\\sap_v",
+   "references": [{"prompt": "Back_surface", "model": "GROUP_SLIDE.ASM", "item_type": "surface", "item_id": 2,
+                   "item_name": "BACK", "path": {"owner": "GROUP_SLIDE.ASM", "ids": []}},
+                  {"prompt": "Side_surface", "model": "GROUP_SLIDE.ASM", "item_type": "surface", "item_id": 4,
+                   "item_name": "SIDE", "path": {"owner": "GROUP_SLIDE.ASM", "ids": []}},
+                  {"prompt": "Point", "model": "GROUP_SLIDE.ASM", "item_type": "point", "item_id": 6,
+                   "path": {"owner": "GROUP_SLIDE.ASM", "ids": []}}],
+   "values": [{"symbol": "d0", "value": 20}], "features": [12]}]}
