@@ -793,8 +793,9 @@ def a_plate_solid(top, bottom):
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
     ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2", ("d3 == 0", "d191 + d193", "d192 + d193")) + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
-        # none under a pin-point gate's runner stripper plate, where the bushing ends.
-        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
+        # none under a pin-point gate's runner stripper plate, where the bushing ends, nor on a
+        # hot runner's base (code 0.4), whose bushing ends in the hot-runner plate over it.
+        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
         # Where the runner stripper plate opens there are no puller bolts: the holes as deep
         # as their depth row.
         hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
@@ -1255,7 +1256,9 @@ def added_cavity_plate_solid(hot):
             # The pin-point gates' puller bolts A hang from this plate's upper face, their heads
             # in seats as the A plate's.
             seat = [x.replace("d175", "d96") for x in PULLER_A_SEAT]
-            holes += [sprue_bore(top),
+            # No sprue bore under a pin-point gate's runner stripper plate, where the bushing
+            # ends.
+            holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT,
                            form="counterbored", counterbore_diameter=seat[0], counterbore_depth=seat[1])]
         return holes

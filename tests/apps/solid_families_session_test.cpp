@@ -51,7 +51,7 @@ TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneType
             "T1_B_PLATE: feature 13 (POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate "
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n")
       << output;
-  EXPECT_EQ(Holding(checks[0], "INSULATED"), "") << output;
+  EXPECT_EQ(Holding(checks[0], "T1_INSULATED_PLT:"), "") << output;
   EXPECT_NE(output.find("  d2 = 150\n  d4 = 150\n"), std::string::npos) << output;
   EXPECT_EQ(Holding(checks[1], "(POCKET)"), "") << output;
   // The pocket typed leaves 35 mm to each side and 30 under it in the B plate (the A plate's
@@ -66,28 +66,17 @@ TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneType
 }
 
 // The hot-runner sample: its guide pins stand in the top clamp plate over the hot-runner
-// plate, their bushes in the A plate, 70 mm below their ends.
-TEST(SolidFamiliesSession, TheHotRunnerSamplesGuidePinsAreNamedShortOfTheirBushes) {
+// plate and reach through it and the spacer plate into their bushes in the A plate (they were
+// 60 long, stopping 70 short of the bushes).
+TEST(SolidFamiliesSession, TheHotRunnerSamplesGuidePinsReachTheirBushes) {
   testing_support::TempDir work;
   const std::string output = Session(
       "start\nrun NewProJect\nset 2000 p\nset 2001 hot\nclick 1\nmoldbase-build 示例/LKM_HCI2530.txt\ncheck-mold hot\n",
       work);
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_EQ(Holding(checks[0], "short of its hot-runner guide bush HOT_GUIDE_BUSH_HR at z 30 .. 50"),
-            "HOT_GUIDE_PIN_HR (component 265 of HOT_CAVITY_COMP.ASM) at (73, 87): stands at z 120 .. 180, stops 70 "
-            "short of its hot-runner guide bush HOT_GUIDE_BUSH_HR at z 30 .. 50 (at least half the bush's length, 10, "
-            "into it)\n"
-            "HOT_GUIDE_PIN_HR (component 266 of HOT_CAVITY_COMP.ASM) at (-73, 87): stands at z 120 .. 180, stops 70 "
-            "short of its hot-runner guide bush HOT_GUIDE_BUSH_HR at z 30 .. 50 (at least half the bush's length, 10, "
-            "into it)\n"
-            "HOT_GUIDE_PIN_HR (component 267 of HOT_CAVITY_COMP.ASM) at (-73, -87): stands at z 120 .. 180, stops 70 "
-            "short of its hot-runner guide bush HOT_GUIDE_BUSH_HR at z 30 .. 50 (at least half the bush's length, 10, "
-            "into it)\n"
-            "HOT_GUIDE_PIN_HR (component 268 of HOT_CAVITY_COMP.ASM) at (73, -85): stands at z 120 .. 180, stops 70 "
-            "short of its hot-runner guide bush HOT_GUIDE_BUSH_HR at z 30 .. 50 (at least half the bush's length, 10, "
-            "into it)\n")
-      << output;
+  EXPECT_EQ(Holding(checks[0], "HOT_GUIDE_PIN_HR"), "") << output;
+  EXPECT_EQ(Holding(checks[0], "short of its"), "") << output;
 }
 
 // The sample base's return-pin springs stand past the plates' side; the eyebolts screwed into

@@ -123,6 +123,10 @@ std::string Where(const HoleAxis& hole) {
 }
 
 void CheckHolesHoldTheirParts(const PlacedCheck& check) {
+  // The mold-base assembly alone lacks what the commands placed in the top assembly (the
+  // sprue bushing, the safety strap, the screws and ejectors): its holes are judged in the
+  // top assembly, where every part they take stands.
+  if (check.reading.assembly.CompareNoCase(check.reading.recordModel) == 0) return;
   const std::vector<SteelPart> parts = SteelParts(check);
   for (const SteelPart& plate : parts) {
     if (!plate.plate) continue;
