@@ -5535,11 +5535,16 @@ def interlock_models(folder):
     a = assembly(asm_name, "Interlock")
     a.param("ROUND_CORNER", "YES")
     a.plane("TOP", ORIGIN, Z)
+    halves = [name + ".prt" for name, _, _ in parts]
+    # The pocket the plates are cut with: the halves' outlines a millimetre clear, and the
+    # screws' own, so that each screw's thread stands in a hole of its size in its plate.
+    lock_ids = list(range(100, 100 + len(halves)))
+    screw_ids = [100 + len(halves)] + ([101 + len(halves)] if second_screw else [])
     a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT", "box": {
         "min": vec((-width / 2 - 1, -length / 2 - 1, -height - 1)),
-        "max": vec((width / 2 + 1, length / 2 + 1, height + 1))}}])
+        "max": vec((width / 2 + 1, length / 2 + 1, height + 1))},
+        "outline": {"components": lock_ids + screw_ids, "clearance": 1, "tight": screw_ids}}])
     a.csys("INTERLOCK_CSYS")
-    halves = [name + ".prt" for name, _, _ in parts]
     for fid, member in enumerate(halves, 100):
         a.component(fid, member)
     # The screws hold the halves to their plates and stay on their side of the parting plane,
@@ -5551,6 +5556,8 @@ def interlock_models(folder):
         a.feature("component", "SCREW1", fid + 1, component={
             "model": "screw1.prt", "placement": {"origin": vec((0, length / 4, 0)), "x": [1, 0, 0],
                                                   "y": [0, -1, 0], "z": [0, 0, -1]}})
+    # The halves take their screws' holes where the screws stand.
+    a.feature("cut", "SCREW_HOLES")["intersect"] = {"parts": lock_ids, "descriptions": ["Screw"]}
     a.dims([("d%d" % n, 5 + n, "INTERLOCK_CSYS") for n in range(asm_count)])
     a.box = {"min": vec((-width / 2, -length / 2, -height)), "max": vec((width / 2, length / 2, height))}
     return [a] + models

@@ -93,12 +93,18 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
 // A pin-point base of another size: its only findings are the puller bolts A, which hang in
 // the A plate's seats by their heads with a plain shank (no thread in any tapped hole) until
 // they are reworked, and the runner stripper plate's holes on their axes that hold nothing.
+// Its A plate stands half a millimetre above the parting plane, and the guide bushes with it,
+// their flanges on its lower face (they stood on the parting plane, half a millimetre proud of
+// the plate and as far under the top of their seats).
 TEST(MoldCheckSession, APinPointBaseOf350By400ShowsOnlyItsPullerBoltsA) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
-                                         "select 2016 400\nclick IDOK\ncheck-mold t1\n",
+                                         "select 2016 400\nclick IDOK\ncheck-mold t1\ncomponents t1_cavity_comp.asm\n",
                                      work);
+  for (const char* bush : {"T1_GUIDE_BUSH01.PRT  placed  at (147 114 0.5)", "T1_GUIDE_BUSH01.PRT  placed  at (-147 114 0.5)",
+                           "T1_GUIDE_BUSH01.PRT  placed  at (-147 -114 0.5)", "T1_GUIDE_BUSH02.PRT  placed  at (147 -112 0.5)"})
+    EXPECT_NE(output.find(bush), std::string::npos) << bush << "\n" << output;
   const std::vector<std::string> findings = MoldBaseFindings(output);
   size_t heads = 0;
   for (const std::string& line : findings) {

@@ -10,7 +10,8 @@
 //   - A bolt's thread must stand in a hole tapped at its size: steel within a tenth of a
 //     millimetre of the thread over the middle half of its length. A screw's thread is judged
 //     by the check of screws in holes of their size.
-// A countersunk screw bears on its cone, not on a face, and is not judged here.
+// A countersunk screw bears on its cone, not on a face, and is not judged here; a head on a
+// spring washer bears on the washer.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -111,6 +112,21 @@ const SteelPart* SmallestUnder(const std::vector<SteelPart>& parts, const std::v
   return smallest;
 }
 
+// Whether a spring washer stands under the head at the point: the head bears on it, and it on
+// the floor of the counterbore the washer's thickness deeper.
+bool OnAWasher(const std::vector<SteelPart>& parts, const double point[3]) {
+  for (const SteelPart& p : parts) {
+    PlacedComponent model;
+    model.handle = p.handle;
+    if (!DescribedAs(model, "Spring_Washer")) continue;
+    bool holds = true;
+    for (int i = 0; i < 3 && holds; ++i)
+      holds = point[i] >= p.box.min[i] - kMoldCheckTolerance && point[i] <= p.box.max[i] + kMoldCheckTolerance;
+    if (holds) return true;
+  }
+  return false;
+}
+
 // The steel of the ring under the head's face, `depth` deep (negative when not measured).
 double RingUnder(const SteelPart& under, const Fastener& f, double depth) {
   const double below = f.bearing + f.down * depth;
@@ -180,7 +196,11 @@ void CheckFastenersHold(const PlacedCheck& check) {
     double point[3] = {f.across[0], f.across[1], f.across[2]};
     point[f.axis] = f.bearing + f.down * 0.15;
     point[(f.axis + 1) % 3] += (f.head + f.shank) / 4;
-    if (const SteelPart* under = SmallestUnder(parts, fastener, point)) JudgeHead(check, part, f, *under);
+    if (OnAWasher(parts, point)) {
+      // judged by the washer's own face: nothing more to see under the head
+    } else if (const SteelPart* under = SmallestUnder(parts, fastener, point)) {
+      JudgeHead(check, part, f, *under);
+    }
     if (!f.threaded) continue;
     double middle[3] = {f.across[0], f.across[1], f.across[2]};
     middle[f.axis] = (f.threadFrom + f.threadTo) / 2;
