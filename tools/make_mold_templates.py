@@ -1990,8 +1990,11 @@ def locating_ring():
                                for k in range(RING_SCREWS_MOST)],
         "count": "min(round(p37), %d)" % RING_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d28 + 0.6",
         "form": "counterbored", "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28"}
-    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
-            ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
+    # Its outline follows its size as its solid does: the diameter across x and y, the sunk
+    # part below its frame, the top its thickness above the sunk face.
+    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING", None, "xy"),
+            ("d6", r["bore"], "RING"), ("d8", r["sunk"], "RING", None, "-z"),
+            ("d7", r["thickness"], "RING", None, {"face": "+z", "along": "+z", "from": "-z"}), ("d10", 10, "RING"),
             ("d12", 1, "RING"), ("d16", 60, "RING"), ("d20", 36, "RING"), ("d26", 42.5, "SCREW_HOLES"),
             ("d28", 6, "SCREW_HOLES"), ("p37", 2, "SCREW_HOLES")])
     return m

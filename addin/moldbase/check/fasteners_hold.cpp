@@ -137,10 +137,27 @@ double RingUnder(const SteelPart& under, const Fastener& f, double depth) {
 
 double RingArea(const Fastener& f) { return M_PI / 4 * (f.head * f.head - (f.shank + 0.4) * (f.shank + 0.4)); }
 
+// Whether some part other than the fasteners whose outline holds the point under the head has
+// steel under its face: a ring sunk in a plate's bore bears on the ring, whichever outline is
+// the smaller.
+bool SteelUnderHead(const std::vector<SteelPart>& parts, const std::vector<bool>& fastener, const Fastener& f,
+                    const double point[3]) {
+  constexpr double kFace = 0.3;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (fastener[k]) continue;
+    const MoldBox& b = parts[k].box;
+    bool holds = true;
+    for (int i = 0; i < 3 && holds; ++i)
+      holds = point[i] >= b.min[i] - kMoldCheckTolerance && point[i] <= b.max[i] + kMoldCheckTolerance;
+    if (!holds) continue;
+    const double ring = RingUnder(parts[k], f, kFace);
+    if (ring < 0 || ring >= 0.25 * RingArea(f) * kFace) return true;
+  }
+  return false;
+}
+
 void JudgeHead(const PlacedCheck& check, const SteelPart& part, const Fastener& f, const SteelPart& under) {
   constexpr double kFace = 0.3;
-  const double ring = RingUnder(under, f, kFace);
-  if (ring < 0 || ring >= 0.25 * RingArea(f) * kFace) return;
   // How far under the face the first steel lies: the depth at which the ring holds steel.
   double lo = kFace, hi = lo;
   bool found = false;
@@ -198,6 +215,8 @@ void CheckFastenersHold(const PlacedCheck& check) {
     point[(f.axis + 1) % 3] += (f.head + f.shank) / 4;
     if (OnAWasher(parts, point)) {
       // judged by the washer's own face: nothing more to see under the head
+    } else if (SteelUnderHead(parts, fastener, f, point)) {
+      // bears on the steel of a part under it
     } else if (const SteelPart* under = SmallestUnder(parts, fastener, point)) {
       JudgeHead(check, part, f, *under);
     }

@@ -1318,3 +1318,26 @@ TEST_F(MoldTemplates, TheSprueBushingsCounterboresLeaveItsHeadASoundSolidAtEvery
   }
   EXPECT_GT(rows, 0);
 }
+
+namespace mold_templates_ring_test {
+
+// The locating ring's outline follows the size the ring command writes, as its solid does (a
+// ring of 120 kept the template's outline of 100, and a check that reads outlines found its
+// screws' heads over no part): its diameter across x and y, its sunk part below its frame and
+// its thickness above that.
+TEST_F(MoldTemplates, TheLocatingRingsOutlineFollowsItsSize) {
+  host::Model* ring = Retrieve("mold_model/common", "locating_ring.prt", host::ModelType::Part);
+  ASSERT_NE(ring, nullptr);
+  const std::pair<const char*, double> written[] = {{"d5", 120}, {"d7", 20}, {"d8", 8}};
+  for (const auto& [symbol, value] : written) {
+    host::Dimension* dim = ring->FindDimensionBySymbol(symbol);
+    ASSERT_NE(dim, nullptr) << symbol;
+    dim->value = value;
+  }
+  host::RegenerateSolid(ring);
+  ASSERT_TRUE(ring->box.valid);
+  EXPECT_EQ(ring->box.min, (host::Vec3{-60, -60, -8}));
+  EXPECT_EQ(ring->box.max, (host::Vec3{60, 60, 12}));
+}
+
+}  // namespace mold_templates_ring_test

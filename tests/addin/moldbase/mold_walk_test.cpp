@@ -110,7 +110,7 @@ constexpr const char* kHolesWithoutParts =
     "holes the templates cut whatever parts the base has (the space blocks' bases without the return pins' and "
     "ejector guide pins' parts, HASCO's core screws, the guide pins' holes of the simplified gate on a cushion "
     "plate): named by the mold check, waiting for a `when` on their parts' presence in the templates";
-constexpr std::array<KnownFinding, 11> kKnownFindings{{
+constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3", "",
      "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
      "(HASCO's D and F types: 30 and 27 in a B plate of 60), counted from the B plate's own face: the plate "
@@ -122,9 +122,6 @@ constexpr std::array<KnownFinding, 11> kKnownFindings{{
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"hold no part, at ", "", kHolesWithoutParts},
     {"holds no part, at ", "", kHolesWithoutParts},
-    {"_SCREW_LOC at (", "bears on no face",
-     "the locating ring's screws on the smaller bases hang over the insulating plate until the ring's template "
-     "follows its size"},
     {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
