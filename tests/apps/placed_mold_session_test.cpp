@@ -40,12 +40,13 @@ const std::string kSlider =
     "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n";
 
 // A waterline drilled as the screws-and-cooling example drills it: from the A plate's right
-// side face, at a datum point made on that face 60 to the -Y side of its middle and 10 under
-// the plate's outer face, through the steel over the insert, its nipple screwed into the face.
+// side face, at a datum point made on that face 60 to the -Y side of its middle and 12 under
+// the plate's outer face, through the steel over the insert, its nipple screwed into the face
+// (its spot face of 20 keeps 2 mm of steel to the outer face).
 // On the sample base only: on the wider bases that line meets a puller bolt (pin-point 350 x
 // 400) or a cavity screw (HASCO), and the check names it.
 const char* const kWaterline =
-    "datum-point t1_a_plate WA2 0 -60 40 on SIDE_FACE_R\n"
+    "datum-point t1_a_plate WA2 0 -60 38 on SIDE_FACE_R\n"
     "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
     "set 1001 185\nclick 1\npick point WA2 41/50\npick surface SIDE_FACE_R 41/50\nclick 2\n";
 

@@ -104,10 +104,7 @@ const SteelPart* SmallestUnder(const std::vector<SteelPart>& parts, const std::v
   for (size_t k = 0; k < parts.size(); ++k) {
     if (fastener[k]) continue;
     const MoldBox& b = parts[k].box;
-    bool holds = true;
-    for (int i = 0; i < 3 && holds; ++i)
-      holds = point[i] >= b.min[i] - kMoldCheckTolerance && point[i] <= b.max[i] + kMoldCheckTolerance;
-    if (holds && (!smallest || parts[k].Volume() < smallest->Volume())) smallest = &parts[k];
+    if (Holds(b, point) && (!smallest || parts[k].Volume() < smallest->Volume())) smallest = &parts[k];
   }
   return smallest;
 }
@@ -119,10 +116,7 @@ bool OnAWasher(const std::vector<SteelPart>& parts, const double point[3]) {
     PlacedComponent model;
     model.handle = p.handle;
     if (!DescribedAs(model, "Spring_Washer")) continue;
-    bool holds = true;
-    for (int i = 0; i < 3 && holds; ++i)
-      holds = point[i] >= p.box.min[i] - kMoldCheckTolerance && point[i] <= p.box.max[i] + kMoldCheckTolerance;
-    if (holds) return true;
+    if (Holds(p.box, point)) return true;
   }
   return false;
 }
@@ -146,10 +140,7 @@ bool SteelUnderHead(const std::vector<SteelPart>& parts, const std::vector<bool>
   for (size_t k = 0; k < parts.size(); ++k) {
     if (fastener[k]) continue;
     const MoldBox& b = parts[k].box;
-    bool holds = true;
-    for (int i = 0; i < 3 && holds; ++i)
-      holds = point[i] >= b.min[i] - kMoldCheckTolerance && point[i] <= b.max[i] + kMoldCheckTolerance;
-    if (!holds) continue;
+    if (!Holds(b, point)) continue;
     const double ring = RingUnder(parts[k], f, kFace);
     if (ring < 0 || ring >= 0.25 * RingArea(f) * kFace) return true;
   }

@@ -202,10 +202,9 @@ bool Within(const ScrewAxis& axis, const Steel& solid, double* from, double* to,
 const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3]) {
   const Steel* smallest = nullptr;
   for (const Steel& s : solids) {
-    bool holds = true;
-    for (int i = 0; i < 3 && holds; ++i)
-      holds = point[i] >= s.box.min[i] - kMoldCheckTolerance && point[i] <= s.box.max[i] + kMoldCheckTolerance;
-    if (holds && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
+    if (!Holds(s.box, point) || (smallest && s.Volume() >= smallest->Volume())) continue;
+    // A round part (a ring, a bush) holds it within its round outline only.
+    if (RoundOutlineHolds(s.handle, *s.placement, point)) smallest = &s;
   }
   return smallest;
 }

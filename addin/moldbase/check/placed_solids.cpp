@@ -7,11 +7,48 @@
 #include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 
-bool Holds(const MoldSolid& solid, const double point[3]) {
+bool Holds(const MoldBox& box, const double point[3]) {
   for (int i = 0; i < 3; ++i)
-    if (point[i] < solid.box.min[i] - kMoldCheckTolerance || point[i] > solid.box.max[i] + kMoldCheckTolerance)
-      return false;
+    if (point[i] < box.min[i] - kMoldCheckTolerance || point[i] > box.max[i] + kMoldCheckTolerance) return false;
   return true;
+}
+
+bool Holds(const MoldSolid& solid, const double point[3]) {
+  return Holds(solid.box, point) && (!solid.part || RoundOutlineHolds(solid.part->handle, solid.part->placement, point));
+}
+
+bool RoundOutlineHolds(ProMdl handle, const ProMatrix& placement, const double point[3]) {
+  ProPoint3d origin;
+  ProVector direction;
+  ProRoundSection* sections = nullptr;
+  if (!handle ||
+      ProSolidRoundSectionsGet(static_cast<ProSolid>(handle), origin, direction, &sections) != PRO_TK_NO_ERROR)
+    return true;  // not round: its box is its outline
+  int n = 0;
+  ProArraySizeGet(reinterpret_cast<ProArray>(sections), &n);
+  // The point in the part's frame (its placement's rows 0 to 2 are the part's axes in the
+  // mold's frame, row 3 its origin), then along and off the part's own axis.
+  double local[3];
+  for (int j = 0; j < 3; ++j) {
+    local[j] = 0;
+    for (int k = 0; k < 3; ++k) local[j] += (point[k] - placement[3][k]) * placement[j][k];
+  }
+  double t = 0;
+  for (int j = 0; j < 3; ++j) t += (local[j] - origin[j]) * direction[j];
+  double off = 0;
+  for (int j = 0; j < 3; ++j) {
+    const double d = local[j] - origin[j] - t * direction[j];
+    off += d * d;
+  }
+  off = std::sqrt(off);
+  bool holds = n == 0;
+  for (int k = 0; k < n && !holds; ++k) {
+    const double lo = std::min(sections[k].from, sections[k].to), hi = std::max(sections[k].from, sections[k].to);
+    holds = t >= lo - kMoldCheckTolerance && t <= hi + kMoldCheckTolerance &&
+            off <= sections[k].diameter / 2 + kMoldCheckTolerance;
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&sections));
+  return holds;
 }
 
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&)) {

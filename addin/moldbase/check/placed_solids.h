@@ -24,7 +24,12 @@ struct MoldSolid {
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&) = nullptr);
 
 // Whether the solid holds the point (on its faces counts).
+bool Holds(const MoldBox& box, const double point[3]);
+// A placed part that is round (a ring, a pin) holds it within its round outline only.
 bool Holds(const MoldSolid& solid, const double point[3]);
+// Whether a round part's outline (its sections along its own axis, placed by `placement`)
+// holds the point; true for a part that is not round, whose box is its outline.
+bool RoundOutlineHolds(ProMdl handle, const ProMatrix& placement, const double point[3]);
 // Whether a solid other than `besides` holds the point.
 bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides);
 // The smallest solid holding the point, or null.
