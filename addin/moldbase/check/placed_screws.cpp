@@ -198,13 +198,13 @@ bool Within(const ScrewAxis& axis, const Steel& solid, double* from, double* to,
   return *to - *from >= least;
 }
 
-// The smallest solid holding the point, as SmallestHolding takes it.
-const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3]) {
+// The smallest solid holding the point, as SmallestHolding takes it; with `round`, a round part
+// (a locating ring beside the clamp plate's screws) holds it within its round outline only.
+const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3], bool round = false) {
   const Steel* smallest = nullptr;
   for (const Steel& s : solids) {
     if (!Holds(s.box, point) || (smallest && s.Volume() >= smallest->Volume())) continue;
-    // A round part (a ring, a bush) holds it within its round outline only.
-    if (RoundOutlineHolds(s.handle, *s.placement, point)) smallest = &s;
+    if (!round || RoundOutlineHolds(s.handle, *s.placement, point)) smallest = &s;
   }
   return smallest;
 }
@@ -281,7 +281,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   const double bearing = head - height;
   double point[3];
   axis.Point(bearing - 0.5, point);
-  const Steel* fastened = SmallestSteel(solids, point);
+  const Steel* fastened = SmallestSteel(solids, point, true);
   axis.Point(foot + 0.5, point);
   const Steel* held = SmallestSteel(solids, point);
   if (!held || held == fastened) return;  // the screws' check says so
