@@ -72,7 +72,8 @@ log="$work_root/run-example.log"
 : >"$log"
 
 # One session in a fresh working folder; its output goes to NAME.output, its status and time
-# in nanoseconds to NAME.result.
+# in nanoseconds to NAME.result (both stay, beside the working folder, for the tests of the
+# examples to read).
 run_session() {
   local script=$1 name work output start status=0
   name=$(basename "$script" .tarnis)
@@ -137,7 +138,6 @@ for script in "${scripts[@]}"; do
     echo "=== $name: $result in $seconds s ==="
     cat "$output"
   } >>"$log"
-  rm -f "$output" "$work_root/$name.result"
 done
 echo "${#scripts[@]} session(s): $((${#scripts[@]} - failed)) passed, $failed failed; the whole output is in $(show "$log")"
 [ "$failed" -eq 0 ]

@@ -12,4 +12,6 @@
 # time by a tenth. A program's memory still never grows past its peak, and nothing that is
 # checked changes.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1
+# Leaks the check reports that are none are listed, with why, in scripts/lsan-suppressions.txt.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -84,7 +84,13 @@ def main():
     bom = os.path.join(install, "component_info", "BOM_Setup")
     for name, english in PART_NAMES + ERP_CODES:
         assert " " not in name and " " not in english, name
-    write_lines(os.path.join(bom, "PartName_Ch_En.txt"), ["# %s %s" % row for row in PART_NAMES])
+    # The part names the templates carry follow the list's own, so that a template's name is one
+    # the dialog offers.
+    from template_bom_params import pick_list_names  # noqa: E402 (it reads PART_NAMES above)
+    names = PART_NAMES + pick_list_names()
+    for name, english in names:
+        assert " " not in name and " " not in english, name
+    write_lines(os.path.join(bom, "PartName_Ch_En.txt"), ["# %s %s" % row for row in names])
     write_lines(os.path.join(bom, "erp_code.txt"), ["# %s %s" % row for row in ERP_CODES])
     write_lines(os.path.join(bom, "Supplier.txt"), ["# " + s for s in SUPPLIERS])
     write_lines(os.path.join(bom, "Material.txt"), ["# " + m for m in MATERIALS])

@@ -20,7 +20,7 @@ The type folders are "RoundEJP", "ShoulderEJP", "FaltEJP" (spelt so) and "Sleeve
 folder is the size as the tree shows it with every "." written "_" ("2_5" shows as 2.5).
 A sleeve's line 2 names its core pin, a size of the same supplier's "RoundEJP". The
 suppliers differ as real catalogues do: HASCO's heads, clearances, order numbers and R10
-length series; LKM's heads, wider head clearances and lengths in steps of 25 or 50;
+length series; LKM's heads, wider shank clearances and lengths in steps of 25 or 50;
 "HASCO_A", a second HASCO catalogue (its base name "HASCO" takes HASCO's support-length
 rules) with fewer sizes and through-hardened pins. Text files are UTF-8 with CR LF line
 ends. The catalogue folder is written anew: files the tables no longer name are removed.
@@ -36,10 +36,13 @@ sys.path.insert(0, HERE)
 from make_moldbase_catalogue import clean, num, write_lines, write_series, written  # noqa: E402
 
 # What each line of a type's data file holds, in order.
+# AD is the clearance of the hole the ejector's top part runs in above the ejector plates, BD
+# that of the hole its shank (or shoulder) passes the retainer plate by, CD that of its head's
+# counterbore, for every kind: the ejector command writes them into the templates that way.
 LINES = {
     "RoundEJP": ["outer diameter", "head diameter", "head thickness", "head radius", "LL fitted length",
-                 "AD clearance of the pin hole (on the diameter)", "BD clearance of the head counterbore",
-                 "CD clearance of the retainer plate hole", "head code (1 plain, 2 through-hardened)"],
+                 "AD clearance of the pin hole (on the diameter)", "BD clearance of the retainer plate hole",
+                 "CD clearance of the head counterbore", "head code (1 plain, 2 through-hardened)"],
     "ShoulderEJP": ["small diameter", "outer diameter", "head diameter", "head thickness", "head radius",
                     "LL fitted length", "AD clearance of the pin hole (on the diameter)",
                     "BD clearance of the shank hole", "CD clearance of the head counterbore"],

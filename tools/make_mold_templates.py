@@ -70,10 +70,12 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 # The record's field table, and the writing of generated folders, are the catalogue's.
 from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+import make_moldbase_catalogue as catalogue  # noqa: E402
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
 import make_moldbase_catalogue as moldbase_catalogue  # noqa: E402
+import template_bom_params  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
@@ -591,7 +593,7 @@ def plate_model(name, customer):
         m.param("CUSHION_PLT", "NO")
     if name in SPRUE_SEAT_PLATES:
         # What the sprue system on its face asks of its seats (the template bushing's, ring's
-        # and screws'), written by the locating ring and sprue bushing commands and the build.
+        # and screws'), which the cavity's relations keep in step with the sprue system.
         for p, value in sprue_seat_params():
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
@@ -606,10 +608,30 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    if name == "erp":
+        erp_ejector_space(m)
     if ab:
         pocket_faces(m, 188 if name == "a_plate" else 262)
     plate_solid(m, name)
     return m
+
+
+def erp_ejector_space(m):
+    """The place of the limit pin's screw hole in the ejector retainer plate (LimitPin_X,
+    LimitPin_Y): the limit pin's place of core_else, worked out alike from the plate's own
+    rows (its return pins, ejector guide pins and screws)."""
+    relations, names = ejector_space_relations({
+        "rpx": "abs(d29)", "hls": "d63", "rp": "(d28 - 1)", "rps": "round(d0 * 10)",
+        "rp_xy": [("d%d" % x, "d%d" % y) for x, y in [(29, 30), (31, 32), (33, 34), (35, 36), (41, 42), (43, 44)]],
+        "egps": "if(d1 < 0.05, round(d2 * 10), 0)",
+        # in the order of their copies (EGP_PINS): pins 1, 3, 2, 4, 5, 6
+        "egp_xy": [("d%d" % x, "d%d" % y) for x, y in [(49, 50), (51, 52), (54, 55), (56, 57), (59, 60), (61, 62)]],
+        "epss": "round(d3 * 10)",
+        "eps_xy": [("d%d" % (66 + 6 * i), "(d63 - d%d)" % (68 + 6 * i)) for i in range(20)]},
+        (None, None, "LimitPin_X", "LimitPin_Y"))
+    for name in names:
+        m.param(name, 0.0, "real")
+    m.relations += relations
 
 
 def pocket_faces(m, first):
@@ -938,7 +960,7 @@ def sprue_screw_holes_below(face):
     """The tapped holes of the sprue bushing's screws in the A plate of a large gate's base
     under its top clamp plate, where the screws reach past that plate (a tall head, sunk under
     the ring, leaves them no room in it: the two plates are screwed together for good): as
-    deep as they reach into it (SPRUE_SCREW_PAST, which the sprue system's seats write) and 2
+    deep as they reach into it (SPRUE_SCREW_PAST, which the cavity's relations work out) and 2
     more."""
     past = "num(SPRUE_SCREW_PAST, 0)"
     return hole("SPRUE_SCREW_HOLE_BELOW", sprue_screw_points(face), "num(SPRUE_SCREW)", (0, 0, -1),
@@ -954,9 +976,21 @@ def sprue_screw_holes_below(face):
 # radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
 # length (d2); how deep the bushing's head sits under the face (the sprue system's d31, 0 or the
 # ring's T1). The plates the bushing passes through below them carry its shank's diameter
-# (SPRUE_BUSH_D) for its bore.
+# (SPRUE_BUSH_D) for its bore: the template bushing's, as the build adds those plates each
+# with a component id of its own, which no relation of the cavity can name.
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
 SPRUE_SINK = "num(SPRUE_BUSH_SINK, 0)"
+# What the cavity's relations copy into each seat parameter from the sprue system (component
+# 43 of the cavity: the ring 100, its screw 101, the bushing 102, the bushing's screw 103);
+# SPRUE_SCREW_PAST, how far the bushing's screws reach past the top clamp plate (its d13).
+SPRUE_SEAT_VALUES = [
+    ("SPRUE_BUSH_D", "d4:43:102"), ("SPRUE_BUSH_HEAD", "d5:43:102"), ("SPRUE_BUSH_H", "d7:43:102"),
+    ("SPRUE_BUSH_D1", "d16:43:102"), ("SPRUE_BUSH_H1", "d17:43:102"), ("SPRUE_SCREWS", "p34:43:102"),
+    ("SPRUE_SCREW_PITCH_R", "d23:43:102"), ("SPRUE_RING_DIA", "d5:43:100"), ("SPRUE_RING_T", "d7:43:100"),
+    ("SPRUE_RING_T1", "d8:43:100"), ("SPRUE_RING_SCREWS", "p37:43:100"), ("SPRUE_RING_PITCH_R", "d26:43:100"),
+    ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
+    ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
+    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
 SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
@@ -1006,7 +1040,8 @@ def erp_solid(top, bottom):
              depth="d65"),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
-        # It stands under the limit pin, where the build places it (LimitPin_X, LimitPin_Y).
+        # It stands under the limit pin, where the plate's relations place it (LimitPin_X,
+        # LimitPin_Y, as core_else's limit pin).
         hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
              LIMIT_SCREW_HOLE, up,
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
@@ -1470,6 +1505,7 @@ GP_XY = [103, 127, 103, 127, 103, 127, 103, 125]
 SPIN_XY = [100, 125, 100, 125, 100, 125, 100, 123]
 SHDBOLT_XY = [70, 130] * 4
 RP_XY = [62, 136] * 4
+RP_DIAMETER = 15  # the return pins of the default mold base
 RP56 = [62, 0, 62, 0]
 EGP_XY = [32, 130]
 # The cavity screws' and core screws' Y from the record (-94 ... 0), measured from the half
@@ -1856,9 +1892,9 @@ def sprue_sys_asm():
     which the cavity aligns with that face, so that the system follows the plate wherever the
     stack puts it): the locating ring on the face, the sprue bushing's head flush with it,
     their screws. Where the bushing's head (or its flange) is wider than the ring's bore, the
-    head sits under the ring, as deep as the ring sinks (d31, 0 otherwise: the sprue system's
-    seats set it with the bushing's length, so that the sprue's end stays where it was), the
-    ring holding it down."""
+    head sits under the ring, as deep as the ring sinks (d31, 0 otherwise), the ring holding it
+    down; the bushing keeps the length L its command writes, counted from where its head
+    sits."""
     m = assembly("sprue_sys", "Sprue_System")
     m.plane("front", ORIGIN, Y)
     m.plane("side", ORIGIN, X)
@@ -1907,7 +1943,11 @@ def sprue_sys_asm():
         constrained(m, fid, [("align_offset", "MOUNT", "TOP", "d22"), ("align_offset", "side", "RIGHT", x),
                              ("align_offset", "front", "FRONT", y)])
     dims += [("d31", 0.0, "MOUNT"), ("d32", 0.0, "MOUNT")]
-    m.relations.append("d32 = -d31")
+    # The head sinks under the ring as deep as the ring sinks (its T1, d8) where the head (its
+    # D, d5), or the flange of a stepped head (D1 d16, H1 d17 above 0), is wider than the ring's
+    # bore (d6), so that the ring holds it down; it stands flush with the face otherwise.
+    m.relations += ["d31 = if(d8:100 > 0 & max(d5:102, if(d17:102 > 0, d16:102, 0)) > d6:100, d8:100, 0)",
+                    "d32 = -d31"]
     constrained(m, 102, [("align_offset", "MOUNT", "TOP", "d32"), ("align_offset", "side", "RIGHT", 0),
                          ("align_offset", "front", "FRONT", 0)])
     m.dims(dims)
@@ -2094,8 +2134,19 @@ def cavity_asm(customer):
     m.relations.append("d1:102 = d5:43:100")
     # Its width and length follow the A plate's (component 50 of the cavity plates).
     m.relations += ["d2:102 = d14:41:50", "d4:102 = d11:41:50"]
+    # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
+    # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
+    # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
+    # clamp plate of the template (a top clamp plate the build adds again later keeps the
+    # values it had).
+    m.relations += ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
+    # The face the mold is clamped by against the machine's platen: the insulating plate's
+    # upper face, its thickness over the mold's top face.
+    m.plane("CLAMP_FACE", (0, 0, top + INSULATING_PLATE_T), Z)
+    m.dims([("d120", top + INSULATING_PLATE_T, "CLAMP_FACE", None, drive("CLAMP_FACE", "+z"))])
+    m.relations.append("d120 = d0 + d0:102")
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
         eyebolt_on_plate(m, 103, "41/50", "41:50", "d14", "d13", "d199", "TOP", -1, "side")
@@ -2218,19 +2269,167 @@ def core_comp_asm(customer):
     return m
 
 
+# The ejector space's own parts find their places on every base by relations of the
+# templates, on the values the build writes: the support pillars' points (in the four quarters)
+# and the limit pin (its guide rod and spring across the middle from it) stand at the first of
+# these pairs of places where both are clear of the return pins (with the stop pin under each
+# and the spring round it), the ejector guide bushes, the ejector plates' screws, the plates'
+# edges and each other, with EJECTOR_SPACE_GAP between. A place is a fraction of return pin
+# 1's distance from the middle across (towards the space blocks) and one of half the span the
+# ejector plates run along; the pillars' place is for pillars of 30, else of 25. Core_else takes
+# its places so (the top assembly's relations, from the core components' datums, the injector
+# model and the stored counts), and the ejector retainer plate the same from its own rows, for
+# the hole of the limit pin's screw: the two work the places out alike from the same values.
+# The pairs are the fewest that give every base of the catalogue its places in both layouts
+# (the pin-point bases 150 wide have room for pillars of 25 only); the nearer the middle of the
+# space the earlier, though the first two keep the limit pin a fifth of the half span out and
+# the pillars further, off the middle where the ejectors and the lifters stand.
+EJECTOR_SPACE_PAIRS = [
+    (15.5, (0.5, 0.6), (0.45, 0.2)), (15.5, (0.4, 0.45), (0.45, 0.2)),
+    (15.5, (0.4, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.25), (0.3, 0.8)), (15.5, (0.55, 0.4), (0.45, 0.1)),
+    (15.5, (0.65, 0.2), (0.45, 0.85)), (15.5, (0.55, 0.8), (0.45, 0.1)), (15.5, (0.4, 0.4), (0.85, 0.1)),
+    (15.5, (0.55, 0.5), (0.45, 0.2)), (15.5, (0.55, 0.45), (0.45, 0.1)), (15.5, (0.3, 0.75), (0.35, 0.1)),
+    (15.5, (0.55, 0.8), (0.65, 0.1)), (15.5, (0.55, 0.8), (0.3, 0.1)), (13.0, (0.55, 0.2), (0.5, 0.8)),
+    (13.0, (0.5, 0.4), (0.45, 0.0)), (13.0, (0.55, 0.8), (0.45, 0.05))]
+EJECTOR_SPACE_GAP = 2
+PILLAR_ROOM = {15.5: 30, 13.0: 25}  # the pillars' diameter by the radius of their holes
+STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
+# The limit pin (16 across) reaches no further than the guide rod's spring across the middle
+# from it: both stand for the templates' return spring's radius.
+LIMIT_PIN_REACH = components.RETURN_SPRING["diameter"] / 2
+GUIDE_ROD = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
+                                   components.RETURN_SPRING["diameter"])[1] - 1
+
+
+def figure(v):
+    """A number as a relation writes it."""
+    return "%g" % v
+
+
+def ejector_space_radii():
+    """For each return pin diameter of the catalogue's sizes: its head's radius, and the
+    largest ejector guide bush head's and ejector plate screw counterbore's radius of the sizes
+    that have that return pin (the relations know the return pin only)."""
+    radii = {}
+    for supplier in catalogue.SUPPLIERS:
+        for sizes in supplier.sizes.values():
+            rp, egp, eps = sizes["rp"], sizes["egp"], sizes["eps"]
+            heads = [catalogue.egp_bush_head(other, egp) for other in catalogue.SUPPLIERS if egp in other.egps]
+            head, bush, cb = radii.get(rp, (0, 0, 0))
+            radii[rp] = (max(head, (rp + 5) / 2 + 0.5), max([bush] + [h / 2 + 0.5 for h in heads]),
+                         max(cb, catalogue.SCREW_COUNTERBORE[eps] / 2))
+    return radii
+
+
+def by_return_pin(rp, column):
+    """A radius of ejector_space_radii as the relation language's choice by the return pin."""
+    rows = sorted(ejector_space_radii().items())
+    text = figure(rows[-1][1][column])
+    for diameter, values in reversed(rows[:-1]):
+        text = "if(%s <= %s, %s, %s)" % (rp, figure(diameter), figure(values[column]), text)
+    return text
+
+
+def ejector_space_relations(src, targets):
+    """The relations that set the pillars' and the limit pin's places, and the parameters they
+    work them out in (named EJS_..., the model's own real parameters, whose names come back
+    too). `src`: the relation language's names of what the places are
+    judged by: "rpx" return pin 1's distance across, "hls" the half span, "rp" the return pins'
+    diameter, "rps" their number, "rp_xy" the six return pins, "egps" the ejector guide pins'
+    number (0 without them), "egp_xy" the six in the order of their copies, "epss" the ejector
+    plates' screws' number and "eps_xy" the twenty (X signed, Y from the half span). `targets`:
+    the names set, (pillar X, pillar Y, limit pin X, limit pin Y[, the pillars' diameter]), None
+    for one not set."""
+    g = figure(EJECTOR_SPACE_GAP)
+    names = {"RPX": src["rpx"], "HLS": src["hls"], "RPD": src["rp"], "RPS": src["rps"], "EGPS": src["egps"],
+             "EPSS": src["epss"]}
+    relations = ["EJS_%s = %s" % (name, value) for name, value in names.items()]
+    spring = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
+                                    components.RETURN_SPRING["diameter"])
+    relations += [
+        "EJS_HEAD = " + by_return_pin("EJS_RPD", 0),
+        # A return pin takes its stop pin below and, where the templates' spring clears it, the
+        # spring round it.
+        "EJS_RP_R = max(%s, EJS_HEAD, if(EJS_RPD + %s <= %s, %s, 0))" % (
+            figure(STOP_PIN_RADIUS), figure(catalogue.SPRING_PIN_CLEARANCE), figure(spring[1]), figure(spring[0] / 2)),
+        "EJS_EGP_R = " + by_return_pin("EJS_RPD", 1),
+        "EJS_EPS_R = " + by_return_pin("EJS_RPD", 2)]
+
+    def away(x, y, ox, oy, reach):
+        dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
+        return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
+
+    def clear(x, y, r):
+        terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, figure(r), g), "%s + %s + %s <= EJS_HLS" % (y, figure(r), g)]
+        for n, (ox, oy) in enumerate(src["rp_xy"], 1):
+            term = away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (figure(r), g))
+            terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
+        for n, (ox, oy) in enumerate(src["egp_xy"], 1):
+            terms.append("(EJS_EGPS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (figure(r), g))))
+        for n, (ox, oy) in enumerate(src["eps_xy"], 1):
+            terms.append("(EJS_EPSS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (figure(r), g))))
+        return " & ".join(terms)
+
+    # Each place's coordinates once, as parameters.
+    places = []
+    for _, p, l in EJECTOR_SPACE_PAIRS:
+        places += [f for f in (p, l) if f not in places]
+    for n, (fx, fy) in enumerate(places, 1):
+        relations += ["EJS_X%d = %s * EJS_RPX" % (n, figure(fx)), "EJS_Y%d = %s * EJS_HLS" % (n, figure(fy))]
+
+    def place(fractions):
+        n = places.index(fractions) + 1
+        return "EJS_X%d" % n, "EJS_Y%d" % n
+
+    pillars, limits = [], []
+    for r, p, l in EJECTOR_SPACE_PAIRS:
+        if (r, p) not in pillars:
+            pillars.append((r, p))
+        if l not in limits:
+            limits.append(l)
+    for n, (r, p) in enumerate(pillars, 1):
+        x, y = place(p)
+        relations.append("EJS_P%d = if(%s >= %s & %s >= %s & %s, 1, 0)" % (
+            n, x, figure(r + EJECTOR_SPACE_GAP / 2), y, figure(r + EJECTOR_SPACE_GAP / 2), clear(x, y, r)))
+    for n, l in enumerate(limits, 1):
+        x, y = place(l)
+        relations.append("EJS_L%d = if(%s >= %s & %s, 1, 0)" % (
+            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), clear(x, y, LIMIT_PIN_REACH)))
+    pairs = []
+    for r, p, l in EJECTOR_SPACE_PAIRS:
+        (px, py), (lx, ly) = place(p), place(l)
+        pairs.append(("EJS_P%d == 1 & EJS_L%d == 1 & sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) >= %s" % (
+            pillars.index((r, p)) + 1, limits.index(l) + 1, px, lx, px, lx, py, ly, py, ly,
+            figure(r + LIMIT_PIN_REACH + EJECTOR_SPACE_GAP)), p, l))
+    for target, which, axis in zip(targets, (1, 1, 2, 2), (0, 1, 0, 1)):
+        if target is None:
+            continue
+        # Without a pair the first one's places stand (the check names what they meet).
+        text = place(pairs[0][which])[axis]
+        for condition, p, l in reversed(pairs):
+            text = "if(%s, %s, %s)" % (condition, place((p, l)[which - 1])[axis], text)
+        relations.append("%s = %s" % (target, text))
+    if len(targets) > 4 and targets[4]:
+        # The pillars the points leave room for: 30 across, or 25 (0 where no pair has room).
+        text = "0"
+        for (condition, _, _), (r, _, _) in reversed(list(zip(pairs, EJECTOR_SPACE_PAIRS))):
+            text = "if(%s, %s, %s)" % (condition, figure(PILLAR_ROOM[r]), text)
+        relations.append("%s = %s" % (targets[4], text))
+    return relations, [r.split(" = ")[0] for r in relations if r.startswith("EJS_")]
+
+
+# The places on the template's own base, where the relations find the first pair clear.
+PILLAR_AT = (EJECTOR_SPACE_PAIRS[0][1][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][1][1] * HALF_L)
+LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][2][1] * HALF_L)
+
+
 # The designer's points of core_else.asm: (name, where).
 # The parting locks' points stand clear of the guide pins, support pins and screws of the
 # sizes they fit.
 PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
 # The support pillars' points, on the bottom clamp plate between the space blocks, in the
 # four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
-# core_else's parameters. The build writes them for its base (with the limit pin's place),
-# clear of the ejector guide bushes' heads, the ejector plates' screws, the return pins with
-# their springs and stop pins, the limit pin and the guide rod; the template's are half its
-# return pins' distance from the middle across and three fifths of it along, which the build
-# keeps where they are clear.
-PILLAR_FRACTIONS = (0.5, 0.6)
-PILLAR_AT = (PILLAR_FRACTIONS[0] * RP_XY[0], PILLAR_FRACTIONS[1] * RP_XY[1])
+# core_else's parameters, which the top assembly's relations set (EJECTOR_SPACE_PAIRS).
 PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
@@ -2244,16 +2443,20 @@ def core_else_asm(customer, spare):
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
     m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    # Where the limit pin (the guide rod across the middle from it) and the support pillars'
+    # points stand in the first quarter, the pillars they leave room for, and the return pins'
+    # diameter: the top assembly's relations set them on every base (the spare variant carries
+    # them unused).
+    m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
+    m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
+    # The pillars the points leave room for beside the limit pin: 30 across, or 25.
+    m.param("PILLAR_ROOM", float(PILLAR_ROOM[EJECTOR_SPACE_PAIRS[0][0]]), "real")
+    m.param("RP_DIA", float(RP_DIAMETER), "real").param("RP_QTY", 4.0, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
-        # Whether the spring on the return pins stands: the build sets NO on a base where no
-        # spring of the catalogue fits round the return pins clear of the space blocks.
+        # Whether the spring on the return pins stands: while its bore clears the return pins
+        # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
-        # Where the limit pin (the guide rod across the middle from it) and the support
-        # pillars' points stand in the first quarter: the build writes the places that keep
-        # them clear on its base; the template's are fractions of its return pins' places.
-        m.param("LIMIT_PIN_X", float(LIMIT_PIN_AT[0]), "real").param("LIMIT_PIN_Y", float(LIMIT_PIN_AT[1]), "real")
-        m.param("PILLAR_X", float(PILLAR_AT[0]), "real").param("PILLAR_Y", float(PILLAR_AT[1]), "real")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2285,16 +2488,10 @@ def core_else_asm(customer, spare):
 # and the spring on the return pins round it; the limit pin (its screw below it) at
 # LIMIT_PIN_X across and LIMIT_PIN_Y along, core_else's parameters, and the spring on the
 # guide rod with its rod across the middle from it, on the limit pin's side along, so that the
-# template's lifter (on the other side) keeps clear of it. The build writes the limit pin's
-# place for its base, clear of the space blocks, the ejector guide bushes, the return pins,
-# the ejector plates' screws and the pillars' points; the template's is three eighths of
-# return pin 1's distance from the middle across and three sixteenths of it along
-# (LIMIT_PIN_AT_RP), off the column of the return pins, where the ejector plates' screws stand.
-LIMIT_PIN_AT_RP = (0.375, 0.1875)
-LIMIT_PIN_AT = (LIMIT_PIN_AT_RP[0] * RP_XY[0], LIMIT_PIN_AT_RP[1] * RP_XY[1])
-# The template's limit pin: as short as its screw's hold (LIMIT_PIN_HOLD, 8) and 4 mm, so that
-# it stands under the plate over the space blocks on every base of the catalogue until the
-# return-spring command writes the length of the mold's stroke.
+# template's lifter (on the other side) keeps clear of it (EJECTOR_SPACE_PAIRS).
+# The template's limit pin: the length the return-spring command writes (its d1) is worked out
+# of the ejector space and the stroke; the pin stands as long as that (its d10, core_else's
+# relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
 LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
 # The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
@@ -2305,12 +2502,13 @@ LIMIT_SCREW_HOLE = 8
 
 
 def limit_pin():
-    """The limit pin: round, d0 across and d1 long up from its foot on the retainer plate, with
-    the threaded hole of its screw up from the foot."""
+    """The limit pin: round, d0 across and d10 long up from its foot on the retainer plate (the
+    length it stands in the mold, which core_else's relation sets; d1 is the length the
+    return-spring command writes), with the threaded hole of its screw up from the foot."""
     m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
-                    [("d%d" % n, v, {0: "xy", 1: "+z"}.get(n)) for n, v in
-                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6])])
-    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d1"}
+                    [("d%d" % n, v, {0: "xy", 10: "+z"}.get(n)) for n, v in
+                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
+    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d10"}
     m.feature("hole", "SCREW_THREAD")["solid"] = {
         "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
         "through": False, "depth": LIMIT_PIN_HOLD + 1}
@@ -2335,10 +2533,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
-    stand compressed into that space. The limit pin keeps the length the return-spring command
-    writes (the space less the ejection stroke; its dimensions are written by position, so no
-    relation may drive them): the template's is LIMIT_PIN_LENGTH, which every catalogue base's
-    space takes. Its screw, its head in the retainer plate, holds it by LIMIT_PIN_HOLD."""
+    stand compressed into that space. The limit pin stands as long as the space less the
+    ejection stroke (EJ_STROKE), and no shorter than its screw's hold: its d10, which a relation
+    sets, while the return-spring command writes its d1 by position. Its screw, its head in the
+    retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
     over = z["space_block_r"]
     m.plane("side", ORIGIN, X)
@@ -2382,6 +2580,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
                     "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
+    # The limit pin stands as long as the space less the ejection stroke, the length the
+    # return-spring command writes (its d1), and at least as long as its screw's hold.
+    m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
+    # The spring on the return pins stands while its bore clears them.
+    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
+        catalogue.SPRING_PIN_CLEARANCE))
     constrained(m, 100, [("align", "BP_TOP", "TOP", None), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
@@ -2442,6 +2646,22 @@ def core_asm(customer):
     m.relations.append(B_PLATE_TOP_RELATION)
     m.component(49, "core_screw.asm")
     m.component(50, "core_else.asm")
+    # The places of the ejector space's own parts of core_else, from the core components'
+    # datums (the return pins, the ejector guide pins and the ejector plates' screws), their
+    # stored counts and the return pins' diameter and number on core_else.
+    comp = lambda symbol: "%s:48" % symbol  # noqa: E731
+    relations, names = ejector_space_relations({
+        "rpx": "abs(%s)" % comp("d29"), "hls": comp("d12"), "rp": "RP_DIA:50", "rps": "RP_QTY:50",
+        "rp_xy": [(comp("d%d" % (29 + 2 * i)), comp("d%d" % (30 + 2 * i))) for i in range(6)],
+        "egps": "if(num(%s, 0) >= 1, num(%s, 0), 0)" % (comp("EGPIN1_ID"), comp("EGP_COUNT")),
+        "egp_xy": [(comp("d%d" % (41 + 2 * i)), comp("d%d" % (42 + 2 * i))) for i in range(6)],
+        "epss": "num(%s, 0)" % comp("SCREWEP_COUNT"),
+        "eps_xy": [(comp("d%d" % (91 + 2 * n)), "(%s - %s)" % (comp("d12"), comp("d%d" % (92 + 2 * n))))
+                   for n in range(1, 21)]},
+        ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
+    for name in names:
+        m.param(name, 0.0, "real")
+    m.relations += relations
     m.component(54, "lifter.asm")
     m.component(100, "core_insert.asm")
     m.component(101, "core_cool_curve.prt")
@@ -2474,11 +2694,12 @@ def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, 
 
 def lifter_asm(customer):
     m = assembly("lifter", "Lifter_Host")
-    # ADTM2: the ejector retainer plate's upper face, where the lifters' slide blocks stand; its
+    # ADTM2: the ejector plate's upper face, where the lifters' feet stand (up through the
+    # retainer plate), the face the heights the lifter commands write are measured from; its
     # depth (d101) follows the stack through the top assembly's relations.
-    erp = core_stack(customer)["erp"]
-    m.plane("ADTM2", (0, 0, erp), Z)
-    m.dims([("d101", -erp, "ADTM2", None, drive("ADTM2", "-z"))])
+    ep = core_stack(customer)["ep"]
+    m.plane("ADTM2", (0, 0, ep), Z)
+    m.dims([("d101", -ep, "ADTM2", None, drive("ADTM2", "-z"))])
     m.component(100, "lifter_insert.asm")
     m.component(101, "lifter_quilt.prt")
     return m
@@ -2491,6 +2712,11 @@ def lifter_asm(customer):
 
 def top_asm():
     m = assembly("aaa", "Top_Assembly")
+    # The project's name and designer, for the title blocks of the drawings that show the top
+    # assembly: the injector model carries them (every build writes them there).
+    m.param("PROJECT", "")
+    m.param("DESIGNER", "")
+    m.relations += ["PROJECT = PROJECT:102", "DESIGNER = DESIGNER:102"]
     m.component(46, "cavity.asm")
     m.component(47, "core.asm")
     m.component(48, "slider.asm")
@@ -2509,7 +2735,10 @@ def top_asm():
     # Its screws at the heights of the A and B plates' threaded holes, read from the plates.
     m.relations += ["d10:101 = %s" % strap_screw_height("a_plate", ":46:41:50"),
                     "d11:101 = -(%s)" % strap_screw_height("b_plate", ":47:46:64")]
-    m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"]))
+    # The machine's fixed platen against the mold's clamping face, its middle on the mold's axis.
+    m.component(102, "injector_machine.prt", (0, 0, cavity_stack()["top_plate"] + INSULATING_PLATE_T))
+    constrained(m, 102, [("mate", "46:CLAMP_FACE", "PLATEN_FACE", None), ("align", "46:side", "RIGHT", None),
+                         ("align", "46:front", "TOP", None)])
     m.component(103, "workpiece.prt")
     # The datums later commands measure the core side from follow the stack the build writes
     # on the injector model: the ejector plate's upper face, the mold's bottom face and the
@@ -2519,8 +2748,7 @@ def top_asm():
     m.relations += [
         "d101:47 = num(H_EP:102, %s)" % num(ep),
         "d102:47 = num(H_BP:102, %s)" % num(bottom),
-        "d101:47:54 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
-            num(ep), num(ep - erp)),
+        "d101:47:54 = num(H_EP:102, %s)" % num(ep),
         # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
         # clamp plate's upper face, the lower face of the plate over the space blocks, and the
         # axes of return pins 1 and 3 (core_comp's d29, d30, d33, d34).
@@ -2531,6 +2759,9 @@ def top_asm():
         "d31:47:50 = num(H_SB:102, %s)" % num(-z["space_block_r"]),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
         "d30:47:50 = d10:47:48",
+        # The return pins' diameter and number, which the core's relations place the ejector
+        # space's own parts by.
+        "RP_DIA:47:50 = num(DIA_RP:102, %s)" % figure(RP_DIAMETER), "RP_QTY:47:50 = num(QTY_RP:102, 4)",
     ]
     return m
 
@@ -2582,6 +2813,7 @@ def moldbase_asm(customer, fields):
 
 # The symbols the injection machine dialog sets on the machine model, and their values for
 # a machine of 1600 kN.
+PLATEN_T = 60  # the injection machine's fixed platen, as thick as the template draws it
 MACHINE_DIMENSIONS = [("d0", 0.5), ("d1", 0.0), ("d2", 25.0), ("d3", 0.0), ("d4", 680.0), ("d5", 680.0),
                       ("d10", 500.0), ("d11", 15.0), ("d12", 470.0), ("d13", 470.0), ("d16", 125.0),
                       ("d18", 30.0)]
@@ -2609,22 +2841,34 @@ def injector_machine():
     m.plane("TOP", ORIGIN, Y, fid=3)
     m.plane("FRONT", ORIGIN, Z, fid=5)
     m.csys("PRT_CSYS_DEF", fid=7, params=string_params(INJECTOR_STACK + ["PARTPREFIX"]))
+    # The fixed platen the mold is clamped against: its face (PLATEN_FACE, toward the mold) at
+    # the origin, PLATEN_T thick away from the mold (+z), the machine's platen width (d4) and
+    # height (d5) across, and the hole of the locating ring (d16) through its middle.
     m.feature("protrusion", "PLATEN", fid=9)
-    m.box = {"min": [-340, -340, -60], "max": [340, 340, 0]}
+    m.box = {"min": [-340, -340, 0], "max": [340, 340, PLATEN_T]}
+    m.find("PLATEN")["solid"] = {"kind": "block"}
+    m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, PLATEN_T]], "direction": [0, 0, -1],
+                                               "diameter": "d16"}
+    m.plane("PLATEN_FACE", ORIGIN, NEG_Z)
+    drives = {"d4": "x", "d5": "y"}
     for n, (symbol, value) in enumerate(MACHINE_DIMENSIONS):
-        m.dimensions.append({"id": 20 + n, "symbol": symbol, "value": value, "feature": 9})
+        m.dimensions.append(dict({"id": 20 + n, "symbol": symbol, "value": value, "feature": 9},
+                                 **({"drives": drives[symbol]} if symbol in drives else {})))
     return m
 
 
 def workpiece():
-    """The block the insert pocket is cut from: d0 to d5 from the pocket's Y1, X1, X2, its
-    depths in the B and the A plate, and Y2."""
+    """The block the inserts are split from, standing where they stand, in the pockets of the A
+    and B plates: d0 to d5 from the pocket's Y1, X1, X2, its depths in the B and the A plate,
+    and Y2, which the build writes and which drive its faces (as the plates' pockets take
+    them: X1 and Y1 on the +x and +y side, the A plate's depth up from the parting plane)."""
     m = part("workpiece", "Workpiece")
     # The stock the inserts are split from, where the inserts stand: no steel of the mold.
     m.param("REFERENCE_BODY", "YES")
     m.solid("WORKPIECE", (-80, -100, -30), (80, 100, 30))
-    m.dims([("d0", 100, "WORKPIECE"), ("d1", 80, "WORKPIECE"), ("d2", 80, "WORKPIECE"), ("d3", 30, "WORKPIECE"),
-            ("d4", 30, "WORKPIECE"), ("d5", 100, "WORKPIECE")])
+    m.dims([("d0", 100, "WORKPIECE", None, "+y"), ("d1", 80, "WORKPIECE", None, "+x"),
+            ("d2", 80, "WORKPIECE", None, "-x"), ("d3", 30, "WORKPIECE", None, "-z"),
+            ("d4", 30, "WORKPIECE", None, "+z"), ("d5", 100, "WORKPIECE", None, "-y")])
     return m
 
 
@@ -2723,6 +2967,9 @@ def simple_part(name, description, lo=(-10, -10, -10), hi=(10, 10, 10), dims=(),
     return m
 
 
+INSULATING_PLATE_T = 6
+
+
 def insulated_plate():
     """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
     which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
@@ -2730,8 +2977,8 @@ def insulated_plate():
     the ring's). Its width d2 and length d4, centred, are the plates' (the cavity's relations
     keep them the A plate's, a plate every base has), so that it stays within the mold's
     outline on every size, between the top clamp plate's clamp edges where it has them."""
-    m = simple_part("insulated_plt", "Insulated_Plate", (-W / 2, -L / 2, 0), (W / 2, L / 2, 6),
-                    [("d0", 6), ("d1", LOCATING_RING["diameter"]), ("d2", W, "x"), ("d4", L, "y")], body="PLATE")
+    m = simple_part("insulated_plt", "Insulated_Plate", (-W / 2, -L / 2, 0), (W / 2, L / 2, INSULATING_PLATE_T),
+                    [("d0", INSULATING_PLATE_T), ("d1", LOCATING_RING["diameter"]), ("d2", W, "x"), ("d4", L, "y")], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
     return m
@@ -2905,8 +3152,10 @@ def customer_models(customer, fields):
                     [("d0", 20, "xy"), ("d1", STOP_PIN, "+z")]),
         limit_pin(), limit_pin_screw(),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
-        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-7, -7, -60), (7, 7, 0),
-                        [("d0", 14, "xy"), ("d1", 60, "-z")])),
+        # The guide rod inside the return spring, 1 mm less than its bore (as the return-spring
+        # command sizes it).
+        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-GUIDE_ROD / 2, -GUIDE_ROD / 2, -60),
+                        (GUIDE_ROD / 2, GUIDE_ROD / 2, 0), [("d0", GUIDE_ROD, "xy"), ("d1", 60, "-z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         safety_strap_part(),
@@ -4136,6 +4385,56 @@ EJECTOR_BLADES = {
 }
 
 
+# The space each ejector's cut takes in the steel it passes, the catalogue's clearances round
+# the part (the ejector command halves the diametral clearances AD, BD and CD into the
+# dimensions named below, or adds BD to the outer diameter): zones one above the other from
+# the foot of the part, each up to a height over the foot (none past the top) and as wide as
+# the clearance makes it there. The round pin: its head's counterbore (the head d6 and CD,
+# d10), the retainer plate's hole (the shank d3 and BD, d9) up to 5 over the retainer plate
+# (d17 is its thickness and 5), the pin's hole (AD, d19) up to the fitted length LL (d20) under
+# the top, where the hole is the pin's own size. The shouldered pin: its head's counterbore
+# (d8 and CD, d19), its shoulder's hole (d14, the shoulder d5 and BD) up to the small
+# diameter, whose hole (d3 and AD, d24) reaches up to its fitted length LL (d25). The blade
+# ejector: its head's counterbore (d4 and CD, d19), its shank's hole (d1 and BD, d18) up to
+# the blade, whose slot (the blade d13 x d9 and AD, d24, on both sides) reaches up to its
+# fitted length LL (d25). The sleeve: its head's counterbore (d7 and CD, d17), its shank's
+# hole through the retainer plate (d12, the sleeve's d3 and BD) up to 5 over it (d20), its
+# hole (AD, d22) up to its fitted length LL (d24). Its core pin: the head's counterbore in the
+# bottom clamp plate (d6 and the sleeve's CD, d10), its hole through the ejector plate (d3 and
+# the sleeve's BD, d9) up to 5 over the retainer plate's foot (d16), then its own size in the
+# sleeve. The pins carry the space on their cutting quilt, the sleeve and its core pin on a
+# quilt of their own that the sleeve's cutting quilt takes for their outline.
+EJECTOR_ZONES = {
+    "ejpin": ("d4", [("d5", "d6 + 2 * d10"), ("d17", "d3 + 2 * d9"), ("d4 - d20", "d3 + 2 * d19"), ("d4", "d3")]),
+    "ejpshd": ("d4", [("d7", "d8 + 2 * d19"), ("d4 - d6", "d14"), ("d4 - d25", "d3 + 2 * d24"), ("d4", "d3")]),
+    "flat_ejp": ("d2", [("d3", "d4 + 2 * d19"), ("d2 - d10", "d1 + 2 * d18"),
+                        ("d2 - d25", ("d13 + 2 * d24", "d9 + 2 * d24")), ("d2", ("d13", "d9"))]),
+    "ejsl": ("d5", [("d6", "d7 + 2 * d17"), ("d20", "d12"), ("d5 - d24", "d3 + 2 * d22"), ("d5", "d3")]),
+    "pinsl": ("d4", [("d5", "d6 + 2 * d10"), ("d16", "d3 + 2 * d9"), ("d4", "d3")]),
+}
+
+
+def ejector_space(name):
+    """The description of an ejector's space (EJECTOR_ZONES): a cylinder (or, for a pair of
+    widths, a rectangle's extrusion) for each zone, from the height the zone below ends at
+    to its own; each height kept between the one below it and the part's length, a zone left
+    out where nothing is left of it."""
+    length, zones = EJECTOR_ZONES[name]
+    bodies, below = [], "0"
+    for upto, width in zones:
+        height = "min(max(%s, %s), %s)" % (below, upto, length) if upto != length else length
+        body = {"when": "%s - %s > 0.01" % (height, below)}
+        if isinstance(width, tuple):
+            body.update({"kind": "extrusion", "origin": [0, 0, "%s - %s" % (below, length)], "profile": "rectangle",
+                         "width": width[0], "length": width[1], "height": "%s - %s" % (height, below)})
+        else:
+            body.update({"kind": "cylinder", "base": [0, 0, "%s - %s" % (below, length)], "axis": [0, 0, 1],
+                         "diameter": width, "length": "%s - %s" % (height, below)})
+        bodies.append(body)
+        below = height
+    return {"kind": "space", "bodies": bodies}
+
+
 def ejector_part(name, description, params, quilt, radius, length, length_symbol, rows):
     """An ejector part. The system creates these without the part prefix, so the part has no
     PARTPREFIX; its default coordinate system is feature 7 all the same."""
@@ -4146,8 +4445,8 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
     m.solid("BODY", (-radius, -radius, -length), (radius, radius, 0))
     if name in EJECTOR_SOLIDS:
         m.find("BODY")["solid"] = EJECTOR_SOLIDS[name]
-    if quilt:
-        m.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT"}])
+    space = "CUT_QUILT" if quilt else "CLEARANCE_QUILT"
+    m.feature("datum_quilt", space, items=[{"type": "quilt", "name": space}])["solid"] = ejector_space(name)
     if name in EJECTOR_BLADES:
         m.feature("protrusion", "BLADE")["solid"] = EJECTOR_BLADES[name]
     if name in EJECTOR_BORES:
@@ -4428,31 +4727,42 @@ def example_gate_insert():
 # ---------------------------------------------------------------------------
 
 SHEET_SIZES = {"A2": (594, 420), "A3": (420, 297), "A4": (297, 210)}
+# The title blocks: a cell's label and what it shows, a parameter of the drawing or of the
+# model it shows (its own, else its features': "PROJECT|MOLD_NO" the first of them that has a
+# value), "&model" the model's name, "&scale" the sheet's scale. The project's name and
+# designer stand on the mold base and the top assembly (a relation takes them from the
+# injector model), a part's on the part once its BOM values are written; the mold's number
+# is the project's part prefix, which every model carries.
 TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY")]
 TITLE_BLOCK_2 = [("零件名称", "PART_NAME"), ("英文名称", "NAME_EN"), ("规格", "ORD_NUMBER"), ("材料", "MATERIAL"),
-                 ("热处理", "COMMENT"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY"), ("审核", None),
-                 ("比例", "&scale")]
+                 ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"), ("图号", "&model"), ("热处理", "COMMENT"),
+                 ("设计", "DESIGNER|MODELED_BY"), ("审核", None), ("比例", "&scale")]
+TITLE_BLOCK_HEIGHT = 45  # the title block's rows (7 mm each) and the gap over them
 
 
 def sheet_views(width, height, section=None):
     """The four views of a sheet, laid out as a first-angle drawing above the title block: the
-    front view, the top view below it, the view from the right beside it, and an isometric
-    view in the top-right corner. `section` cuts the front view ("y" through the middle) and
+    front view, the view from the right on its left, the top view below the front view, each
+    a third of the width, and an isometric view in the top-right corner drawn at the largest
+    scale its own area takes (the projections share the sheet's scale); each area leaves room
+    under it for the view's name. `section` cuts the front view ("y" through the middle) and
     the view from the right ("x")."""
     x0, y0 = 15, 15
-    uw, uh = width - 30, height - 65
+    uw, uh = width - 30, height - 30 - TITLE_BLOCK_HEIGHT
 
-    def view(name, projection, x, y, w, h, cut=None):
+    def view(name, projection, x, y, w, h, cut=None, fit=False):
         v = {"name": name, "projection": projection, "x": round(x0 + x * uw, 1), "y": round(y0 + y * uh, 1),
              "width": round(w * uw, 1), "height": round(h * uh, 1)}
+        if fit:
+            v["fit"] = True
         if cut:
             v["section"] = {"axis": cut, "offset": 0}
         return v
 
-    return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.22, 0.5, section and "x"),
-            view("FRONT" if not section else "SECTION A-A", "front", 0.25, 0, 0.4, 0.5, section and "y"),
-            view("TOP", "top", 0.25, 0.56, 0.4, 0.38),
-            view("ISO", "iso", 0.7, 0, 0.3, 0.5)]
+    return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.3, 0.44, section and "x"),
+            view("FRONT" if not section else "SECTION A-A", "front", 0.33, 0, 0.3, 0.44, section and "y"),
+            view("TOP", "top", 0.33, 0.52, 0.3, 0.44),
+            view("ISO", "iso", 0.66, 0, 0.34, 0.6, fit=True)]
 
 
 def sheet(size, format_, cells, views=(), table=None):
@@ -4495,7 +4805,8 @@ def project_drawing_sheet(name):
     if name == "moldbase":
         return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A2"], section=True))
     if name == "bom1":
-        iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "hidden_edges": False}
+        iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "fit": True,
+               "hidden_edges": False}
         return sheet("A2", "A2_BOM", TITLE_BLOCK_2, [iso], bom_table(BOM_COLUMNS))
     if name == "bom2":
         return sheet("A2", "A2_BOM_ERP", TITLE_BLOCK_2, (), bom_table(ERP_COLUMNS))
@@ -4575,21 +4886,22 @@ def example_split():
 # component_model\lifter\: the angled lifters of types A and B and the VectorForm sets.
 # ---------------------------------------------------------------------------
 
-# A lifter stands on the ejector retainer plate: its assembly's TOP is the plate's upper
-# face (the placement aligns it with ADTM2 of the core's lifter host), the lifter running
-# up along its +z axis to the molding face, about 100 above. The side and front planes
+# A lifter stands on the ejector plate: its assembly's TOP is the plate's upper face (the
+# placement aligns it with ADTM2 of the core's lifter host), its foot up through the retainer
+# plate, the lifter running up along its +z axis to the molding face, about 100 above. The side and front planes
 # (type A ADTM3 and ADTM4, type B ADTM5 and ADTM6) take the designer's picks on the
 # forming quilt; CUT_QUILT1 cuts the lifter's way through the B plate and the support
 # plate, CUT_QUILT2 through the ejector plates. Each closes off the solids of the members that
 # cross those plates where they stand (the body inclined as the lifter's angle turns it), the
 # first with a running clearance round the body (and round a type A lifter's guide blocks,
 # where they sit up in the plate over the space blocks) and the guide-block screw's tapped hole
-# of its own size, the second tight round the T-block's screw in the retainer plate.
+# of its own size, the second at their own size round the T-block or slide block, its screw
+# and the body where it rises through the retainer plate over a foot lower than that plate.
 LIFTER_HEIGHT = 100
 LIFTER_CLEARANCE = 0.5
 # (quilt, its members by feature id, clearance, the members taken at their own size): the body
-# and the guide-block screw, the body's foot (T-block or slide block) and its screw.
-LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104], 0, [])]
+# and the guide-block screw, the body's foot (T-block or slide block), its screw and the body.
+LIFTER_QUILTS = [("CUT_QUILT1", [100, 105], LIFTER_CLEARANCE, [105]), ("CUT_QUILT2", [101, 104, 100], 0, [])]
 # The guide-block screw's size: the screw template's d0, which no lifter command writes.
 GUIDE_SCREW_M = 6
 
@@ -4684,10 +4996,11 @@ def constrained(m, fid, constraints):
 
 
 def lifter_a_models():
-    """The type A lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM3
-    on the forming insert's side face and ADTM4 through its front edge. The T-block stands on
-    the plate; its screw enters from under the plate, its head sunk into the plate's lower face
-    (d4 under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
+    """The type A lifter, in its frame on the ejector plate's upper face (TOP), ADTM3 on the
+    forming insert's side face and ADTM4 through its front edge. The T-block stands on the
+    plate, up through the retainer plate (the second cutting quilt takes it out of that plate);
+    its screw enters from under the ejector plate, its head sunk into the plate's lower face (d4
+    under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
     T-block has a slot along the slide across its top, as wide as the body is thick and E - delta
     (d8) deep, or shallower where the screw's threaded hole reaches higher (the screw stands on
     the lifter's axis, under the body): 1 mm of steel over the thread, and at least as deep as
@@ -4700,7 +5013,7 @@ def lifter_a_models():
     takes round them. The guide-block screw goes up through the first block into that plate.
     The written values give those heights: d0 H_EP - H_SB (from the ejector plate's upper face
     to the space blocks' top), d1 H_SB - the pocket's depth, d4 and the screw's size M the
-    retainer plate's thickness; the relations turn them into the offsets and lengths that place
+    ejector plate's thickness; the relations turn them into the offsets and lengths that place
     the members."""
     body = lifter_part("lifter_a", "Lifter_Body", (-6, -8, 0), (6, 8, 45.67),
                        [("d0", 5, "angular"), ("d1", 12, None, "x"), ("d2", 16, None, "y"), ("d3", 90, "angular"),
@@ -4715,7 +5028,7 @@ def lifter_a_models():
         "kind": "pocket", "origin": [0, 0, "d2"], "z": [0, 0, -1], "x": [1, 0, 0], "width": "d1 + 2",
         "length": "d40", "depth": "d41"}
     # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
-    # as the lifter command sizes it from the screw's length past the retainer plate: drilled
+    # as the lifter command sizes it from the screw's length past the ejector plate: drilled
     # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
     # material, so that the screw stands in it without a clash).
     for name, keys in (("SCREW_DRILL", {"depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}),
@@ -4728,12 +5041,11 @@ def lifter_a_models():
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_TB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 6)], LIFTER_PARAMS,
+                          [("d0", 55), ("d1", 30), ("d3", 15), ("d4", 11)], LIFTER_PARAMS,
                           [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     # The body turns about an axis square to the slide through the middle of its foot's lower
     # face, in the T-block's slot.
     asm.axis("BODY_AXIS", (0, 0, 24.5), (0, -1, 0))
-    retainer = "(d4 + d0:104 + 1)"  # the retainer plate's thickness
     asm.dims([("d20", 24.5, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
               ("d21", 5, "LIFTER_CSYS", "angular", {"components": [100], "about": "BODY_AXIS"}),
               ("d22", 40, "LIFTER_CSYS"), ("d23", -1.14, "LIFTER_CSYS"), ("d24", 8, "LIFTER_CSYS"),
@@ -4744,7 +5056,7 @@ def lifter_a_models():
         # dips there as the body inclines.
         "d20 = d2:101 - d41:101 + d1:100 / 2 * sin(d0:100)",
         "d21 = d0:100",                                   # the body's incline
-        "d22 = d0 - %s" % retainer,                       # the plate over the space blocks
+        "d22 = d0",                                       # the plate over the space blocks
         "d29 = max(d22, d2:101 + d1:102)",                # the guide blocks' top, clear of the T-block
         "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
         "d24 = d2:100 / 2",                               # the guide blocks on each side of the body
@@ -4754,7 +5066,7 @@ def lifter_a_models():
         "d28 = d2:100 / 2 + d3:102 / 2",
         "d40:101 = d2:100",                               # the T-block's slot as wide as the body
         "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
-        "d30:100 = (d0 + d1 - %s - d20) / cos(d0:100)" % retainer,  # up to the pocket's floor
+        "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
     sides = [("align", "ADTM3", "RIGHT", None), ("align", "ADTM4", "FRONT", None)]
@@ -4772,10 +5084,11 @@ def lifter_a_models():
 
 
 def lifter_b_models():
-    """The type B lifter, in its frame on the ejector retainer plate's upper face (TOP), ADTM5
-    on the forming insert's side face and ADTM6 through its front edge. The slide block stands
-    on the plate, L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick
-    along the slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
+    """The type B lifter, in its frame on the ejector plate's upper face (TOP), ADTM5 on the
+    forming insert's side face and ADTM6 through its front edge. The slide block stands on the
+    plate, up through the retainer plate (the second cutting quilt takes it out of that plate),
+    L (d0) along the slide, W (d2) across and H (d1) high; the body, T (d2) thick along the
+    slide and B (d1) across, inclined by alpha about BODY_AXIS (square to the slide
     through the middle of its foot), stands J (d9 of the block) deep in the block's slot along
     its own axis, the foot's lower corner on the slide's +x side G (d8) in from the block's
     +x end. The slide-block screw comes up along the body's axis from the block's underside,
@@ -4785,7 +5098,7 @@ def lifter_b_models():
     sit up in that plate where the ejector space is lower than the two together, in a pocket the
     first cutting quilt takes round them); the guide-block screw goes up through the first
     block into that plate. The written values give the heights: d0 H_EP - H_SB, d1 H_SB - the
-    pocket's depth, d3 the retainer plate's thickness."""
+    pocket's depth."""
     body = lifter_part("lifter_b", "Lifter_Body", (-8, -6, 0), (8, 6, LIFTER_HEIGHT),
                        [("d0", 5, "angular"), ("d1", 12, None, "y"), ("d2", 16, None, "x"), ("d6", 8), ("d7", 24),
                         ("d9", 20), ("d10", 8), ("d30", LIFTER_HEIGHT, None, "+z")])
@@ -4824,7 +5137,7 @@ def lifter_b_models():
                           [(100, "lifter_b.prt", ORIGIN), (101, "lifter_sl_block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),
                            (104, "Screw_SLB.prt", ORIGIN), (105, "Screw_GB.prt", ORIGIN)],
-                          [("d0", 60), ("d1", 71), ("d2", 15), ("d3", 20)], LIFTER_PARAMS + [("STROKE", "1.7")],
+                          [("d0", 55), ("d1", 71), ("d2", 15)], LIFTER_PARAMS + [("STROKE", "1.7")],
                           [("CUT_QUILT1", [100, 102, 103, 105], LIFTER_CLEARANCE, [105])] + LIFTER_QUILTS[1:])
     asm.axis("BODY_AXIS", (0, 0, 18), (0, -1, 0))
     asm.dims([("d20", 18, "LIFTER_CSYS", None, drive("BODY_AXIS", "+z")),
@@ -4837,14 +5150,14 @@ def lifter_b_models():
         "d21 = d0:100",                                   # the body's incline
         "d31 = -(d0:101 / 2 - d8:101 - d7:101 / 2 * cos(d6:101))",  # the block's middle, the foot at 0
         "d26 = d20 - d14:101",                            # the slide-block screw's bearing face
-        "d22 = d0 - d3",                                  # the plate over the space blocks
+        "d22 = d0",                                       # the plate over the space blocks
         "d29 = max(d22, d1:101 + d1:102)",                # the guide blocks' top, clear of the slide block
         "d23 = -(d29 - d1:102 / 2 - d20) * tan(d0:100)",  # the body's axis half-way up the guide blocks
         "d24 = d1:100 / 2",                               # the guide blocks on each side of the body
         "d25 = -d1:100 / 2",
         "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
         "d28 = d1:100 / 2 + d3:102 / 2",
-        "d30:100 = (d0 + d1 - d3 - d20) / cos(d0:100)",   # up to the pocket's floor
+        "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
     sides = [("align", "ADTM5", "RIGHT", None), ("align", "ADTM6", "FRONT", None)]
@@ -5298,26 +5611,38 @@ def gear_models():
         m.axis("A_1")
     spur.solid("GEAR", (-22, -22, 0), (22, 22, 20))
     bevel.solid("GEAR", (-22, -22, 0), (22, 22, 16))
-    # The bevel gear stands as high as its face width B reaches along its axis, across the
-    # pitch cone whose angle the mating gear's teeth Z_ASM set (cos of atan(Z / Z_ASM)).
-    bevel_height = "B * max(Z_ASM, 1) / sqrt(max(Z_ASM, 1) * max(Z_ASM, 1) + Z * Z)"
-    for m, height in ((spur, "B"), (bevel, bevel_height)):
-        gear_outline(m, height)
+    # The bevel gear's teeth run along its pitch cone, whose angle d the mating gear's teeth
+    # Z_ASM set (tan d = Z / Z_ASM, the shafts at right angles): its large end stands on TOP,
+    # where the teeth have the spur gear's profile of its module, and every line of a tooth
+    # runs towards the cone's apex on the axis, B along the cone's side from the large end to
+    # the small end (at most nine tenths of the cone's length from the large end to the apex,
+    # past which there is no cone). Its height along the axis is that length times cos d and
+    # the small end is the large end scaled by what is left of the cone's length.
+    mating = "max(Z_ASM, 1)"
+    cone = "(M * sqrt(%s * %s + Z * Z) / 2)" % (mating, mating)
+    face = "min(B, 0.9 * %s)" % cone
+    bevel_height = "%s * %s / sqrt(%s * %s + Z * Z)" % (face, mating, mating, mating)
+    gear_outline(spur, "B")
+    gear_outline(bevel, bevel_height, "1 - %s / %s" % (face, cone))
     return [spur, bevel]
 
 
-GEAR_MOST_TEETH = 99  # four points a tooth within a polygon's 400
+# The host turns a polygon's points round at most 1000 times, the whole polygon at most 4000
+# points: four points a tooth.
+GEAR_MOST_TEETH = 1000
 
 
-def gear_outline(m, height):
+def gear_outline(m, height, top_scale=None):
     """A gear's toothed outline from its parameters: Z teeth of module M (at most
     GEAR_MOST_TEETH drawn; more are drawn as that many round the same circles), each a
     trapezoid from the root circle to the tip circle whose flanks lean by the pressure angle
     ALPHA through the pitch circle, where the tooth is half the pitch thick (widened by the
-    profile shift X); the addendum HAX and the clearance CX set the tip and root circles. It
-    stands on its TOP and rises `height` along its axis A_1, with the bore DIA through it.
-    Relations work out the drawn teeth (d0), the tip and root radii (d1, d2) and the tooth's
-    half angles there (d3, d4, degrees), so that each point is short."""
+    profile shift X); the addendum HAX and the clearance CX set the tip and root circles. The
+    polygon holds the points of the first tooth, which the host turns round the axis once for
+    every tooth. It stands on its TOP and rises `height` along its axis A_1 (narrowing to
+    `top_scale` of itself at the top, when given), with the bore DIA through it. Relations
+    work out the drawn teeth (d0), the tip and root radii (d1, d2) and the tooth's half angles
+    there (d3, d4, degrees), so that each point is short."""
     degrees = "57.29577951308232"
     half = "(180 / d0)"
     thickness = "M * (0.7853981633974483 + X * tan(ALPHA))"  # half the tooth at the pitch circle
@@ -5345,18 +5670,12 @@ def gear_outline(m, height):
         "d2 = max(M * (Z / 2 - HAX - CX + X), d1 / 5)",
         "d3 = min(max(%s, %s / 10), %s * 0.8)" % (half_angle("d1"), half, half),
         "d4 = min(max(%s, d3), %s * 0.9)" % (half_angle("d2"), half)]
-    points = []
-    for k in range(GEAR_MOST_TEETH):
-        centre = "360 * %d / d0" % k if k else "0"
-        for radius, angle in (("d2", "- d4"), ("d1", "- d3"), ("d1", "+ d3"), ("d2", "+ d4")):
-            at = "%s %s" % (centre, angle)
-            point = ["%s * cos(%s)" % (radius, at), "%s * sin(%s)" % (radius, at)]
-            if k >= 3:  # past the teeth drawn, every point the first one: dropped as repeated
-                point = ["if(%d < d0, %s, d2 * cos(0 - d4))" % (k, point[0]),
-                         "if(%d < d0, %s, d2 * sin(0 - d4))" % (k, point[1])]
-            points.append(point)
+    points = [["%s * cos(%s)" % (radius, angle), "%s * sin(%s)" % (radius, angle)]
+              for radius, angle in (("d2", "0 - d4"), ("d1", "0 - d3"), ("d1", "d3"), ("d2", "d4"))]
     m.find("GEAR")["solid"] = {"kind": "extrusion", "origin": ORIGIN, "profile": "polygon", "points": points,
-                               "height": height}
+                               "turns": "d0", "height": height}
+    if top_scale:
+        m.find("GEAR")["solid"]["top_scale"] = top_scale
     m.feature("hole", "BORE")["solid"] = {"kind": "hole", "when": "DIA > 0", "at": [[0, 0, height]],
                                           "direction": [0, 0, -1], "diameter": "DIA"}
 
@@ -5579,6 +5898,7 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))

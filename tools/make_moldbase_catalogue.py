@@ -388,12 +388,15 @@ def component_layout(supplier, gate, width, length):
     count = 4 if length <= 230 else 8 if length <= 350 else 12
     if gate == "热流道":
         count = min(12, count + 4)  # the hot-runner plate is held by more screws
-    # The core screws take half the count a side. Across the width their rows are spaced over
-    # the first row, width / 2 - sy from the centre, nearer than along the length: the count
-    # is the one that leaves room for the counterbores in both layouts (half a millimetre more
-    # round each: the dialog rounds those rows to whole millimetres).
-    count = screw_rows(count, width / 2 - v["sy"], cb + 0.5)[0]
-    v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, length / 2 - v["sy"], cb)
+    # The core screws take half the count a side, their rows 3 and 5 from the same lines as
+    # the cavity screws' middle rows, whichever way the space blocks run: along the length
+    # the first row stands length / 2 - sy from the centre, across the width width / 2 - sy.
+    # The rows are spaced over the nearer of the two, with the count that leaves room for the
+    # counterbores there (half a millimetre more round each: the dialog rounds its rows to
+    # whole millimetres).
+    first = min(width, length) / 2 - v["sy"]
+    count = screw_rows(count, first, cb + 0.5)[0]
+    v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, first, cb)
     # The ejector plates: return pins at the corners, the screws in the same column further
     # in, the ejector guide pins in the next column.
     rp = (s["rp"] + 5) / 2 + 0.5
@@ -407,19 +410,43 @@ def component_layout(supplier, gate, width, length):
         # there they stand inside the guide pins' column.
         v["ry"] = max(v["ry"], up(v["gx"] + gb + rp + GAP))
         v["ey"] = max(v["ey"], up(v["gx"] + gb + egp + GAP))
+    # The templates' spring round the return pins stands where its bore clears the pin: there
+    # it stands clear of the space block beside the pin (the narrower clearance of either plate
+    # supplier's blocks) and inside the plates' outline, by a millimetre.
+    outer, inner = return_spring_diameters()
+    if inner >= s["rp"] + SPRING_PIN_CLEARANCE:
+        reach = outer / 2 + 1
+        clearance = min(plate_data(other, width, length)["sbc"] for other in SUPPLIERS if width in other.plates)
+        v["rx"] = max(v["rx"], up(reach - clearance))
+        v["ry"] = max(v["ry"], up(reach))
     v["epx"] = max(v["rx"], up(ep + WALL))
     v["epy"] = v["ry"] + up(rp + ep + GAP)
     v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
     inner = width / 2 - p["sbw"] - p["sbc"]
     v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
+    # The ejector plates' further rows keep their places when the space blocks are turned
+    # across the width (lines 25 and 26 are read along the length alone): they are spaced over
+    # the nearer of the two first rows, which leaves them inside the plates either way.
     count = 4 if length <= 270 else 8 if length <= 450 else 12
-    v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(count, length / 2 - v["epy"], ep)
+    v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(count, min(width, length) / 2 - v["epy"], ep)
     if gate in ("细水口", "简化型细水口"):
         # The support pins reach through the plate over the space blocks into a block: the pin,
         # its collar and the hole the build cuts for them stand in the block.
         assert support_pin_fits(supplier, s["sp"], p["sbw"]), (supplier.name, gate, width)
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, v, p, width, length)
     return v
+
+
+# The bore a spring keeps round its pin (on the diameter).
+SPRING_PIN_CLEARANCE = 0.5
+
+
+def return_spring_diameters():
+    """The outer and inner diameter of the templates' return spring, the spring of the
+    component catalogue that the template generator gives them."""
+    import make_component_catalogue as components  # it reads this catalogue's writers
+    spring = components.RETURN_SPRING
+    return components.spring_data(spring["supplier"], spring["series"], spring["diameter"])[:2]
 
 
 def space_block_screws_past_support_pins(gate, v):
@@ -513,7 +540,7 @@ def puller_bolt_places(supplier, v, p, width, length):
 
 
 def component_param_lines(supplier, gate, width, length):
-    """The 38 lines of a component parameter file, each value and its meaning. The rows of
+    """The 34 lines of a component parameter file, each value and its meaning. The rows of
     the screw patterns (lines 23 to 26) are Y positions in the vertical layout."""
     v = component_layout(supplier, gate, width, length)
     return [
@@ -551,10 +578,6 @@ def component_param_lines(supplier, gate, width, length):
         (v["sp"], "support pin diameter, pin-point gates"),
         (v["spx"], "support pin X edge distance"),
         (v["spy"], "support pin Y edge distance"),
-        (v["bax"], "puller bolt A X edge distance, pin-point gates"),
-        (v["bay"], "puller bolt A Y edge distance"),
-        (v["bbx"], "puller bolt B X edge distance, where the B bolts stand apart from the A bolts"),
-        (v["bby"], "puller bolt B Y edge distance"),
     ]
 
 
@@ -1062,8 +1085,10 @@ def default_record(fields):
     put("DIA_SHDBOLT", 12)
     put("LENGTH_SHDBOLTA", 90)
     put("LENGTH_SHDBOLTB", "%.1f" % (p["tp"] - bolt_head - 1))
-    bolts = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "细水口", W, L), 1)}
-    for kind, x, y in (("A", 35, 36), ("B", 37, 38)):
+    # The puller bolts where a designer places them on this size of the pin-point gate (the
+    # component parameter file names no place for them).
+    bolts = component_layout(LKM, "细水口", W, L)
+    for kind, x, y in (("A", "bax", "bay"), ("B", "bbx", "bby")):
         for i in range(1, 5):
             put("SHDBOLT%sX%d" % (kind, i), f0(W / 2 - bolts[x]))
             put("SHDBOLT%sY%d" % (kind, i), f0(L / 2 - bolts[y]))

@@ -103,14 +103,17 @@ def point_feature(name, at):
     return feature("datum_point", name, items=[item("point", name, at=at)])
 
 
-def template(name, references, dimensions, features):
-    return {
+def template(name, references, dimensions, features, relations=()):
+    t = {
         "format": "tarnis-udf 1",
         "name": name,
         "references": references,
         "dimensions": dimensions,
         "features": features,
     }
+    if relations:
+        t["relations"] = list(relations)
+    return t
 
 
 # ---------------------------------------------------------------------------
@@ -522,19 +525,23 @@ add(template(
     [point_feature("CSYS_COPY_PNT", "CSYS"),
      feature("csys", "CSYS_COPY", items=[item("csys", "CSYS_COPY", frame="CSYS")])]))
 
-# Pocket corners of the mold-base plates.
+# Pocket corners of the mold-base plates. Each brings the relation that gives the plate's
+# pocket its corners' size (the plate templates' POCKET_LUG_SIZE and POCKET_R_SIZE, which the
+# pocket's solid reads): the relief's depth, the round's radius.
 add(template(
     "pocket_del_corner",
     [ref("bottom_surface", "surface"), ref("below_surface", "surface"), ref("right_surface", "surface"),
      ref("up_surface", "surface"), ref("left_surface", "surface")],
     [dim("d5", 10.0), dim("d6", 0.5)],
     [point_feature("POCKET_CORNER_PNT", ["bottom_surface", "below_surface", "left_surface"]),
-     feature("cut", "POCKET_CORNER_RELIEF", ["d5", "d6"])]))
+     feature("cut", "POCKET_CORNER_RELIEF", ["d5", "d6"])],
+    relations=["POCKET_LUG_SIZE = d5"]))
 add(template(
     "pocket_radius",
     [ref("pocket_edge1", "edge"), ref("pocket_edge2", "edge"), ref("pocket_edge3", "edge"), ref("pocket_edge4", "edge")],
     [dim("d4", 5.0, "radius")],
-    [feature("round", "POCKET_ROUND", ["d4"])]))
+    [feature("round", "POCKET_ROUND", ["d4"])],
+    relations=["POCKET_R_SIZE = d4"]))
 add(template(
     "erase_corner",
     [ref("bottom_surface", "surface"), ref("horizontal_surface", "surface"), ref("right_up_point", "point"),

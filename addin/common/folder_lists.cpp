@@ -189,14 +189,6 @@ std::vector<CatalogueFile> ListCatalogueFiles(const CString& folder) {
   return files;
 }
 
-std::vector<CString> ListFolders(const CString& folder) {
-  std::vector<CString> folders;
-  if (folder.IsEmpty()) return folders;
-  for (const Entry& entry : FindEntries(folder + "\\*.*"))
-    if (entry.is_folder) folders.push_back(CString(entry.name));
-  return folders;
-}
-
 void FillListWithCatalogueFiles(CListBox* list, const CString& folder) {
   EmptyList(list);
   const CString pattern = CataloguePattern(folder);

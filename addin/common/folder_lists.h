@@ -44,8 +44,6 @@ struct CatalogueFile {
   CString name;
 };
 std::vector<CatalogueFile> ListCatalogueFiles(const CString& folder);
-// The names on disk of the folders a folder holds, in the lister's order.
-std::vector<CString> ListFolders(const CString& folder);
 
 // The name on disk of an item a lister inserted; its shown text for any other item.
 CString RealItemName(CTreeCtrl* tree, HTREEITEM item);

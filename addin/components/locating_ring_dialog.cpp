@@ -13,7 +13,6 @@
 #include "common/project_settings.h"
 #include "common/series.h"
 #include "common/wide_text.h"
-#include "components/sprue_seats.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -274,11 +273,7 @@ void CDlgLocatingRing::OnBnClickedOk() {
     if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   }
   if (ProMdl sprue = InSession(prefix + "_sprue_sys", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(sprue, 0);
-  if (ProMdl cavity = RetrieveModel(prefix + "_cavity.asm", PRO_MDL_ASSEMBLY)) {
-    // The plate under the ring takes its seat and its screws' tapped holes.
-    WriteSprueSeats(prefix, cavity);
-    ProSolidRegenerate(cavity, 0);
-  }
+  if (ProMdl cavity = RetrieveModel(prefix + "_cavity.asm", PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
   RepaintCurrentWindow();
   m_drawing.DeleteObject();
   m_sketch.DeleteObject();

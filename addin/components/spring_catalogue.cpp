@@ -4,7 +4,6 @@
 
 #include "common/catalogue_text.h"
 #include "common/dimensions.h"
-#include "common/folder_lists.h"
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
@@ -182,93 +181,4 @@ bool WriteSpringModel(ProMdl spring, const SpringModelValues& v) {
   if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   ProSolidRegenerate(spring, 0);
   return all;
-}
-
-const double kSpringPinClearance = 0.5;
-
-namespace {
-
-bool SpringFits(const SpringData& data, double pin, double room) {
-  const double outer = RecordNumber(data.diameter), inner = RecordNumber(data.inner);
-  return outer > 0 && inner >= pin + kSpringPinClearance && outer / 2 <= room + 1e-9;
-}
-
-// Whether a spring comes before another: the smaller outer diameter, then the supplier's and
-// the series' names, so that the choice does not hang on the order a folder lists them in.
-bool Before(const CatalogueSpring& a, const CatalogueSpring& b) {
-  const double da = RecordNumber(a.data.diameter), db = RecordNumber(b.data.diameter);
-  if (da != db) return da < db;
-  if (a.supplier != b.supplier) return a.supplier.str() < b.supplier.str();
-  return a.series.str() < b.series.str();
-}
-
-// The smallest spring of one supplier and series that fits; false when none does.
-bool SmallestFitting(const CString& supplier, const CString& series, double pin, double room,
-                     CatalogueSpring* found) {
-  bool any = false;
-  for (const CString& folder : ListFolders(SpringSeriesFolder(supplier, series))) {
-    SpringData data;
-    if (!ReadSpringDataFile(SpringSeriesFolder(supplier, series) + folder + "\\SpringData.txt", &data) ||
-        !SpringFits(data, pin, room))
-      continue;
-    const CatalogueSpring candidate{supplier, series, data};
-    if (!any || Before(candidate, *found)) *found = candidate;
-    any = true;
-  }
-  return any;
-}
-
-}  // namespace
-
-bool FindSpringRoundPin(double pin, double room, const CString& supplier, const CString& series,
-                        CatalogueSpring* found) {
-  if (SmallestFitting(supplier, series, pin, room, found)) return true;
-  bool any = false;
-  for (const CString& other : ListFolders(AddInRootFolder + "component_info\\spring"))
-    for (const CString& otherSeries : ListFolders(SpringSupplierFolder(other))) {
-      CatalogueSpring candidate;
-      if (!SmallestFitting(other, otherSeries, pin, room, &candidate)) continue;
-      if (!any || Before(candidate, *found)) *found = candidate;
-      any = true;
-    }
-  return any;
-}
-
-bool SpringModelFitsRoundPin(ProMdl spring, double pin, double room) {
-  const std::vector<double> dims = DimensionValues(spring);
-  if (dims.size() < 5) return false;
-  SpringData own;
-  own.diameter = Formatted("%g", dims[2]);
-  own.inner = Formatted("%g", dims[2] - 2 * dims[4]);
-  return SpringFits(own, pin, room);
-}
-
-bool WriteCatalogueSpring(ProMdl spring, const CatalogueSpring& chosen) {
-  ProModelitem self;
-  if (ProMdlToModelitem(spring, &self) != PRO_TK_NO_ERROR) return false;
-  const std::vector<double> dims = DimensionValues(spring);
-  SpringModelValues v;
-  v.supplier = chosen.supplier;
-  v.series = chosen.series;
-  v.diameter = chosen.data.diameter;
-  v.length = GetParamValue("LENGTH", &self);
-  v.pitch = chosen.data.pitch;
-  v.life = GetParamValue("LIFETIME", &self);
-  v.rated = GetParamValue("COMRATIO", &self);
-  v.limit = GetParamValue("MAXRATIO", &self);
-  CompressRatios ratios;
-  if (ReadCompressRatioFile(CompressRatioFile(chosen.supplier, chosen.series), &ratios)) {
-    v.limit = ratios.limit;
-    if (const CString* rated = RatedRatioOfLife(ratios, v.life)) v.rated = *rated;
-  }
-  v.preload = dims.size() > 1 ? Formatted("%g", dims[1]) : CString();
-  v.dim4 = chosen.data.dim4;
-  v.inner = chosen.data.inner;
-  v.hole = chosen.data.hole;
-  v.numbers.length = RecordNumber(v.length);
-  v.numbers.preload = RecordNumber(v.preload);
-  v.numbers.load = RecordNumber(chosen.data.load);
-  v.numbers.rated = RecordNumber(v.rated);
-  v.numbers.limit = RecordNumber(v.limit);
-  return WriteSpringModel(spring, v);
 }

@@ -103,23 +103,3 @@ CString SpringOrderNumber(const SpringModelValues& v);
 // left as it is; a model with fewer than six dimensions gets none. True when every
 // dimension was written.
 bool WriteSpringModel(ProMdl spring, const SpringModelValues& v);
-
-// A spring of the catalogue to stand round a pin of `pin` across with `room` from the pin's
-// axis to the nearest wall beside it: the smallest outer diameter whose inner diameter
-// clears the pin by at least kSpringPinClearance and whose outer radius is no more than the
-// room, of the supplier and load series given when one of theirs fits, else of any supplier
-// and series (the suppliers and series in the catalogue's order). False when none fits.
-extern const double kSpringPinClearance;  // 0.5 mm on the diameter
-struct CatalogueSpring {
-  CString supplier, series;
-  SpringData data;
-};
-bool FindSpringRoundPin(double pin, double room, const CString& supplier, const CString& series,
-                        CatalogueSpring* found);
-// Whether a spring model's own inner diameter (its outer diameter less twice its section,
-// dimensions 2 and 4) clears the pin and its outer radius stays within the room.
-bool SpringModelFitsRoundPin(ProMdl spring, double pin, double room);
-// Writes a spring of the catalogue into a spring model as the spring dialogs write the
-// designer's choice, keeping the model's free length, preload and life: its supplier, series,
-// diameters, pitch, hole, ratios and force. True when every dimension was written.
-bool WriteCatalogueSpring(ProMdl spring, const CatalogueSpring& chosen);

@@ -12,7 +12,6 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "components/sprue_seats.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -316,12 +315,7 @@ void CDlgSprueBushing::OnBnClickedOk() {
     ProMdlErase(pin_template);
     AfxMessageBox("止转销未能改名为 " + ProjectName("_dowel_pin5x12"), MB_OK);
   }
-  if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) {
-    // The plates under the bushing take its head's seat, its bore and its screws' tapped holes;
-    // the bushing keeps the length just written.
-    WriteSprueSeats(ProjectSettings.PartPrefix, cavity, true);
-    ProSolidRegenerate(cavity, 0);
-  }
+  if (ProMdl cavity = RetrieveModel(ProjectName("_cavity.asm"), PRO_MDL_ASSEMBLY)) ProSolidRegenerate(cavity, 0);
   RepaintCurrentWindow();
   m_bmpPreview.DeleteObject();
   UpdateData(FALSE);

@@ -34,15 +34,15 @@ double LifterATBlockD6(double t2, double beta, double length) {
   return 180.0 - beta > 90.0 ? t2 + 8.0 * std::cos(r) : t2 + (length - 8.0) * std::cos(r);
 }
 
-bool LifterATBlockScrewFor(const CString& m_text, double retainer, LifterATBlockScrew* screw) {
+bool LifterATBlockScrewFor(const CString& m_text, double plate, LifterATBlockScrew* screw) {
   CStringArray row;
   if (!IsDigitsOnly(m_text) || ReadScrewDataRow(m_text, row) != PRO_TK_NO_ERROR) return false;
   const double m = std::atof(m_text), c10 = std::atof(row[8]), c11 = std::atof(row[9]);
   screw->c3 = std::atof(row[1]);
   screw->length_text = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + m_text + "ScrewLSeries.txt",
-                                       retainer - 1.0 + m * LifterAThreadFactor(m));
+                                       plate - 1.0 + m * LifterAThreadFactor(m));
   if (screw->length_text.IsEmpty()) return false;
-  const double past_plate = std::atof(screw->length_text) - retainer + m + 1.0;
+  const double past_plate = std::atof(screw->length_text) - plate + m + 1.0;
   screw->d21 = past_plate + c10 + c11;
   screw->d24 = past_plate + c10;
   return true;
@@ -138,10 +138,10 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                             std::vector<std::pair<const char*, double>>* assembly_dims,
                             std::vector<std::pair<const char*, CString>>* assembly_params) {
   // The screw size names the length series file: a size of the screw data only. The T-block
-  // stands on the ejector retainer plate and its screw holds it there from the plate's lower
-  // face: the screw's length, its seat and the T-block's threaded hole follow the retainer
-  // plate's thickness (the ejector plate's would sink the head into the ejector plate).
-  const double m = Num(m_strM), tep = Num(m_strThicknessERP);
+  // stands on the ejector plate and its screw holds it there from the plate's lower face: the
+  // screw's length, its seat and the T-block's threaded hole follow the ejector plate's
+  // thickness.
+  const double m = Num(m_strM), tep = Num(m_strThicknessEP);
   LifterATBlockScrew tb_screw;
   if (!LifterATBlockScrewFor(m_strM, tep, &tb_screw)) {
     AfxMessageBox(kLifterScrewSizeMessage, MB_OK);

@@ -34,8 +34,7 @@ class CDlgLifterA : public CLifterDialog {
 double LifterAThreadFactor(double m);
 // The T-block's d6 for a T-block of length L under a lifter at β with its slot's t2.
 double LifterATBlockD6(double t2, double beta, double length);
-// The T-block screw of size M (its screw data's row) under an ejector retainer plate that
-// thick: its length, the first of the size's length series that holds the plate less 1 and
+// The T-block screw of size M (its screw data's row) under an ejector plate that thick: its length, the first of the size's length series that holds the plate less 1 and
 // the thread's engagement, and the depths the T-block's threaded hole takes from it (d21 with
 // the screw data's columns 10 and 11, d24 with column 10), and the screw data's column 3 (c3).
 // False when the size has no screw data or its series no length that fits.
@@ -43,4 +42,4 @@ struct LifterATBlockScrew {
   CString length_text;
   double d21 = 0, d24 = 0, c3 = 0;
 };
-bool LifterATBlockScrewFor(const CString& m_text, double retainer, LifterATBlockScrew* screw);
+bool LifterATBlockScrewFor(const CString& m_text, double plate, LifterATBlockScrew* screw);

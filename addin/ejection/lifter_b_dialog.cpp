@@ -269,10 +269,8 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                       {"INTEGER_GB", m_strIntegralGuide},
                       {"EJECTOR_STROKE", m_strEjectorStroke},
                       {"STROKE", stroke}};
-  // d3, the retainer plate's thickness, places the guide blocks under the plate over the space
-  // blocks: d0 alone measures from the ejector plate, under the retainer plate.
   *assembly_dims = {{"d2", std::fabs(Num(m_strK))}};
-  const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessERP)};
+  const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessEP)};
   for (const auto& row : LifterStackDims(false, stack, 0.0)) assembly_dims->push_back(row);
   return true;
 }

@@ -9,9 +9,7 @@
 #include "common/parameters.h"
 #include "common/picks.h"
 #include "common/visits.h"
-#include "common/model_values.h"
 #include "common/wide_text.h"
-#include "ejection/lifter_a_dialog.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
 #include "placement/quilt_cut.h"
@@ -88,64 +86,18 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
 std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m) {
   std::vector<std::pair<const char*, double>> dims = {{"d0", stack.h_ep - stack.h_sb},
                                                       {"d1", stack.h_sb - stack.pocket_depth}};
-  if (type_a)
-    dims.push_back({"d4", stack.erp - screw_m - 1.0});
-  else
-    dims.push_back({"d3", stack.erp});
+  if (type_a) dims.push_back({"d4", stack.ep - screw_m - 1.0});
   return dims;
 }
 
 namespace {
 
-// The T-block of a type A lifter assembly (its component 101) and the T-block screw
-// (component 104), whose size M is its d0; a type B lifter's slide block and its screw.
-constexpr int kTBlockComponentId = 101;
-constexpr int kTBlockScrewComponentId = 104;
+// The lifter's foot (a type A lifter's T-block, a type B lifter's slide block) and the screw
+// that holds it: its components 101 and 104.
 constexpr int kFootComponentId = 101;
 constexpr int kFootScrewComponentId = 104;
 
-// A type A lifter's T-block screw takes the length a retainer plate of the new thickness asks
-// for, and the T-block the depths of its threaded hole, as the lifter command sizes them.
-void ResizeTBlockScrew(ProMdl lifter, ProMdl screw, double m, double retainer) {
-  CString m_text;
-  m_text.Format("%0.0f", m);
-  LifterATBlockScrew sized;
-  if (!LifterATBlockScrewFor(m_text, retainer, &sized)) return;
-  ProModelitem item;
-  if (ProMdlToModelitem(screw, &item) == PRO_TK_NO_ERROR) SetParamValue("LL", sized.length_text, &item);
-  ProAsmcomppath path;
-  ProMdl tblock = nullptr;
-  if (ComponentPathTo(lifter, {kTBlockComponentId}, &path, &tblock))
-    SetDimensionsBySymbol(tblock, {{"d21", sized.d21}, {"d24", sized.d24}});
-}
-
 }  // namespace
-
-int RestackPlacedLifters(ProMdl core, const LifterStack& stack) {
-  ProAsmcomppath host_path;
-  ProMdl host = nullptr;
-  if (!core || !ComponentPathTo(core, {kLifterHostComponentId}, &host_path, &host)) return 0;
-  int written = 0;
-  for (ProMdl lifter : CollectVisitedModels(static_cast<ProSolid>(host), AddSubassembliesRecursive)) {
-    ProModelitem self;
-    if (ProMdlToModelitem(lifter, &self) != PRO_TK_NO_ERROR || GetParamValue("LIFTER_INDEX", &self).IsEmpty())
-      continue;
-    const CString description = GetParamValue("DESCRIPTION", &self);
-    const bool type_a = description.CompareNoCase("lifter_a") == 0;
-    if (!type_a && description.CompareNoCase("lifter_b") != 0) continue;
-    double m = 0.0;
-    ProAsmcomppath screw_path;
-    ProMdl screw = nullptr;
-    if (type_a && !(ComponentPathTo(lifter, {kTBlockScrewComponentId}, &screw_path, &screw) &&
-                    DimensionBySymbol(screw, "d0", &m)))
-      continue;
-    SetDimensionsBySymbol(lifter, LifterStackDims(type_a, stack, m));
-    if (type_a) ResizeTBlockScrew(lifter, screw, m, stack.erp);
-    ProSolidRegenerate(static_cast<ProSolid>(lifter), 0);
-    ++written;
-  }
-  return written;
-}
 
 LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement& how) {
   LifterPlacementResult result;
@@ -187,10 +139,10 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
   };
   cut(quilt1, kFixedCutPlateComponentId);
   cut(quilt1, how.support_id);
-  // The second quilt closes off the body's foot (the T-block or the slide block, on the retainer
-  // plate) and its screw: a type A lifter's screw stands in the retainer plate, its head sunk
-  // from the plate's lower face, a type B lifter's in the slide block. A plate is cut only where
-  // one of them reaches into it.
+  // The second quilt closes off the body's foot (the T-block or the slide block, on the ejector
+  // plate, up through the retainer plate) and its screw: a type A lifter's screw stands in the
+  // ejector plate, its head sunk from the plate's lower face, a type B lifter's in the slide
+  // block. A plate is cut only where one of them reaches into it.
   for (const int plate : {how.erp_id, how.cut_ejector_plate ? how.ep_id : 0})
     if (plate > 1 && MembersReachInto(core, component.id, {kFootComponentId, kFootScrewComponentId}, plate))
       cut(quilt2, plate);

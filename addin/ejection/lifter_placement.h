@@ -56,17 +56,13 @@ LifterPlacementResult AssembleAndCutLifter(ProMdl lifter, const LifterPlacement&
 
 // The heights of the stack a lifter assembly keeps, as the lifter command reads them from the
 // injector model: the ejector plate's and the space blocks' heights, the B plate's pocket
-// depth and the ejector retainer plate's thickness.
+// depth and the ejector plate's thickness.
 struct LifterStack {
-  double h_ep = 0, h_sb = 0, pocket_depth = 0, erp = 0;
+  double h_ep = 0, h_sb = 0, pocket_depth = 0, ep = 0;
 };
-// The lifter assembly's dimensions that stand it in that stack: d0 from the ejector plate's
-// upper face to the plate over the space blocks, d1 from there to the pocket's floor, and the
-// retainer plate's thickness: type A's d4 (the T-block screw's bearing face under the plate's
-// upper face: the thickness less the screw's size M and 1), type B's d3.
+// The lifter assembly's dimensions that stand it in that stack, from the ejector plate's upper
+// face where it stands: d0 to the plate over the space blocks, d1 from there to the pocket's
+// floor, and for type A d4, the T-block screw's bearing face under that face (the ejector
+// plate's thickness less the screw's size M and 1). A placed lifter keeps them: a later rebuild of the
+// mold base moves it with the references it was placed on, not these heights.
 std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m);
-// Every lifter of the CORE assembly's lifter host takes those dimensions of a new stack (a
-// rebuilt mold base), so that the next regeneration stands it, its guide blocks and its cuts in
-// the new stack; a type A lifter's T-block screw also takes the length the retainer plate asks
-// for, and its T-block the depths of the screw's threaded hole. The number of lifters written.
-int RestackPlacedLifters(ProMdl core, const LifterStack& stack);

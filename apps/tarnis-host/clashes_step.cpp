@@ -39,7 +39,10 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
     return false;
   }
   double tolerance = solid::kClashVolume;
-  if (args.size() > 1) {
+  // The last word "references" takes the reference bodies in.
+  const bool references = args.size() > 1 && args.back() == "references";
+  const size_t given = args.size() - (references ? 1 : 0);
+  if (given > 1) {
     char* end = nullptr;
     tolerance = std::strtod(args[1].c_str(), &end);
     if (end == args[1].c_str() || *end != '\0' || !(tolerance > 0) || !std::isfinite(tolerance)) {
@@ -47,7 +50,7 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
       return false;
     }
   }
-  const host::ClashReport report = host::FindClashes(top, tolerance);
+  const host::ClashReport report = host::FindClashes(top, tolerance, references);
   out << "clashes of " << top->DisplayName() << " (" << report.parts << " parts, " << report.pairs_measured
       << " pairs whose boxes meet):\n";
   size_t clashes = 0;

@@ -472,7 +472,9 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
     return true;
   }
-  if ((verb == "clashes" || verb == "check-mold") && step.args.empty()) {
+  // "clashes references" names no assembly either: the word is the flag that takes the reference bodies in.
+  const bool referencesOnly = verb == "clashes" && step.args.size() == 1 && step.args[0] == "references";
+  if ((verb == "clashes" || verb == "check-mold") && (step.args.empty() || referencesOnly)) {
     // Without an assembly named, the one in the current window: the top assembly the
     // designer has open, said before the result.
     host::Model* current = session.CurrentModel();
@@ -483,6 +485,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     out_ << verb << " of the current assembly, " << current->DisplayName() << ":\n";
     host::Step named = step;
     named.args = {current->DisplayName()};
+    if (referencesOnly) named.args.push_back("references");
     return RunCommandStep(named);
   }
   if (verb == "clashes") {

@@ -68,36 +68,43 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
       return false;
     }
     solid::PictureOptions options;
+    // The reference bodies (the workpiece, the machine's platen) are drawn when the last word
+    // asks for them, beside the mold and without setting the extent.
+    host::PictureChoice choice;
+    std::vector<std::string> args = step.args;
+    if (args.size() > 2 && args.back() == "references") {
+      choice.references = true;
+      args.pop_back();
+    }
     size_t next = 2;
-    if (next < step.args.size() && step.args[next] != "section") {
-      const std::optional<solid::View> view = solid::ViewByName(step.args[next]);
+    if (next < args.size() && args[next] != "section") {
+      const std::optional<solid::View> view = solid::ViewByName(args[next]);
       if (!view) {
-        *error = "unknown view \"" + step.args[next] + "\": front, top, right or iso";
+        *error = "unknown view \"" + args[next] + "\": front, top, right or iso";
         return false;
       }
       options.view = *view;
       ++next;
     }
-    if (next < step.args.size()) {
-      if (step.args[next] != "section" || next + 3 != step.args.size()) {
-        *error = "picture takes a view and then \"section AXIS OFFSET\"";
+    if (next < args.size()) {
+      if (args[next] != "section" || next + 3 != args.size()) {
+        *error = "picture takes a view, then \"section AXIS OFFSET\", then \"references\"";
         return false;
       }
-      const std::optional<solid::Axis> axis = solid::AxisByName(step.args[next + 1]);
+      const std::optional<solid::Axis> axis = solid::AxisByName(args[next + 1]);
       double offset = 0;
       if (!axis) {
-        *error = "unknown section axis \"" + step.args[next + 1] + "\": x, y or z";
+        *error = "unknown section axis \"" + args[next + 1] + "\": x, y or z";
         return false;
       }
-      if (!ParseNumber(step.args[next + 2], &offset)) {
-        *error = "the section's offset must be a number, not \"" + step.args[next + 2] + "\"";
+      if (!ParseNumber(args[next + 2], &offset)) {
+        *error = "the section's offset must be a number, not \"" + args[next + 2] + "\"";
         return false;
       }
       options.section = solid::Section{*axis, offset};
     }
     options.title = model->DisplayName();
-    std::vector<std::string> without;
-    const std::vector<solid::PictureItem> items = host::PictureItemsOf(model, &without);
+    const std::vector<solid::PictureItem> items = host::PictureItemsOf(model, &choice);
     const solid::Picture picture = solid::DrawPicture(items, options);
     if (!picture.failure.empty()) {
       *error = "no picture of " + model->DisplayName() + ": " + picture.failure;
@@ -110,9 +117,14 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     out_ << "picture of " << model->DisplayName() << " saved: " << file << " (view " << solid::ViewName(options.view)
          << ", " << picture.solids_drawn << " solids drawn, " << picture.hatched_faces << " hatched faces, scale "
          << picture.scale_text << ")\n";
-    if (!without.empty()) {
+    if (!choice.without_solid.empty()) {
       out_ << "  parts without a solid:";
-      for (const std::string& part : without) out_ << " " << part;
+      for (const std::string& part : choice.without_solid) out_ << " " << part;
+      out_ << "\n";
+    }
+    if (!choice.references_left_out.empty()) {
+      out_ << "  reference bodies left out:";
+      for (const std::string& part : choice.references_left_out) out_ << " " << part;
       out_ << "\n";
     }
     return true;

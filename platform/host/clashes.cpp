@@ -85,12 +85,13 @@ solid::Box PlacedBox(const solid::Placed& placed) {
 }
 
 // The parts of the check with a solid, each with its tight box, and the pairs whose boxes
-// meet (by a sweep along x), in order.
-std::vector<Entry> EntriesOf(Model* top, ClashReport* report, std::vector<std::pair<size_t, size_t>>* pairs) {
+// meet (by a sweep along x), in order; the reference bodies only `with_references`.
+std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report,
+                             std::vector<std::pair<size_t, size_t>>* pairs) {
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
   for (PartOccurrence& o : PartsBelow(top)) {
-    if (IsReferenceBody(*o.part)) report->references.push_back(std::move(o.name));
+    if (!with_references && IsReferenceBody(*o.part)) report->references.push_back(std::move(o.name));
     else parts.push_back(std::move(o));
   }
   std::vector<Model*> models;
@@ -139,13 +140,13 @@ void Report(const Entry& a, const Entry& b, double volume, const solid::Box& whe
 
 }  // namespace
 
-ClashReport FindClashes(Model* top, double tolerance) {
+ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   // The local measures tell no volume at or below the modeller's clash volume.
-  if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance);
+  if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
   ClashReport report;
   std::vector<std::pair<size_t, size_t>> pairs;
-  const std::vector<Entry> entries = EntriesOf(top, &report, &pairs);
+  const std::vector<Entry> entries = EntriesOf(top, with_references, &report, &pairs);
   std::vector<std::pair<ModelPath, ModelPath>> paths;
   std::vector<Box> common;
   for (const auto& [i, j] : pairs) {
@@ -178,10 +179,10 @@ ClashReport FindClashes(Model* top, double tolerance) {
   return report;
 }
 
-ClashReport FindClashesOnWholeSolids(Model* top, double tolerance) {
+ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {
   ClashReport report;
   std::vector<std::pair<size_t, size_t>> pairs;
-  const std::vector<Entry> entries = EntriesOf(top, &report, &pairs);
+  const std::vector<Entry> entries = EntriesOf(top, with_references, &report, &pairs);
   // The common volumes side by side (each pair's measure reads the two solids and changes
   // neither), then the report in the pairs' order, as one thread would give it.
   std::vector<solid::Overlap> overlaps(pairs.size());

@@ -3,7 +3,8 @@
 // what the solids share only where two boxes meet. A part that carries PRESS_FIT (a bush
 // in its bore, a dowel) is meant to overlap its neighbour: its overlaps are fits, not clashes.
 // A part that carries REFERENCE_BODY (the workpiece the inserts are split from, the machine's
-// platen) stands for something that is no steel of the mold: the check leaves it out.
+// platen) stands for something that is no steel of the mold: the check leaves it out unless
+// asked to take it in.
 #pragma once
 
 #include <string>
@@ -44,15 +45,17 @@ bool IsReferenceBody(const Model& part);
 // The active parts below an assembly (or the part itself), each with its path.
 std::vector<PartOccurrence> PartsBelow(Model* top);
 
-// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres. Each
-// pair whose boxes meet is measured as an interference is (host/interference.h): from the
-// sections of round parts and the boxes and round tools the parts are made of near each other
-// where they tell, else on the pieces of both solids near where they meet, the pairs side by
-// side; each measure is kept while both pieces and their placements stay, so that a repeated
-// check of an unchanged mold intersects nothing again.
-ClashReport FindClashes(Model* top, double tolerance);
+// The clashes of the parts below `top` sharing more than `tolerance` cubic millimetres; the
+// reference bodies are left out unless `with_references` (where the platen stands against the
+// mold, the workpiece in the inserts). Each pair whose boxes meet is measured as an
+// interference is (host/interference.h): from the sections of round parts and the boxes and
+// round tools the parts are made of near each other where they tell, else on the pieces of both
+// solids near where they meet, the pairs side by side; each measure is kept while both pieces
+// and their placements stay, so that a repeated check of an unchanged mold intersects nothing
+// again.
+ClashReport FindClashes(Model* top, double tolerance, bool with_references = false);
 // The same, every pair whose boxes meet intersected whole: the measure the local one is
 // checked against (and the one a tolerance below the modeller's clash volume takes).
-ClashReport FindClashesOnWholeSolids(Model* top, double tolerance);
+ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references = false);
 
 }  // namespace host

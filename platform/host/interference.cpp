@@ -709,8 +709,8 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
     if (shared > solid::kClashVolume) found->push_back({a, b, around.valid ? around : common, shared});
     return true;
   }
-  // A quilt's space against a part whose material there is boxes is measured on the boxes.
-  if ((first.extent == nullptr) != (second.extent == nullptr)) {
+  // A quilt's space (a box) against a part whose material there is boxes is measured on the boxes.
+  if ((first.extent == nullptr) != (second.extent == nullptr) && first.space.IsNull() && second.space.IsNull()) {
     const Occurrence& space = first.extent ? first : second;
     const Transform& space_at = first.extent ? place_a : place_b;
     Model* part = first.extent ? b : a;
@@ -825,7 +825,7 @@ bool OrderPair(const Occurrence& first, const Occurrence& second, PairToMeasure*
       space.max = o.extent->max;
       space.empty = false;
       side.space = true;
-      side.shape = solid::MakeBox(space);
+      side.shape = o.space.IsNull() ? solid::MakeBox(space) : o.space;
       extents[i] = BoxSeenFrom(*o.extent, *side.placement);
       solids = solids && !side.shape.IsNull();
       continue;

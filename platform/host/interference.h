@@ -9,6 +9,7 @@
 
 #include "host/assembly.h"
 #include "host/model.h"
+#include "solid/shape.h"
 
 namespace host {
 
@@ -20,10 +21,16 @@ struct Interference {
 };
 
 // What takes part in an interference: the solid at the end of a component path, or, when
-// `extent` is given, only that space of it (a quilt's extent, in the solid's own frame).
+// `extent` is given, only that space of it (a quilt's extent, in the solid's own frame): the
+// box, or, when `space` is given too, that solid (of the same frame; `extent` its tight box),
+// the space a quilt's feature describes.
 struct Occurrence {
+  Occurrence() = default;
+  Occurrence(ModelPath path_, const Box* extent_ = nullptr, solid::Shape space_ = {})
+      : path(std::move(path_)), extent(extent_), space(std::move(space_)) {}
   ModelPath path;
   const Box* extent = nullptr;
+  solid::Shape space;
 };
 
 // Whether the outlines of two occurrences share some space: no interference without.

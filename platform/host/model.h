@@ -456,14 +456,17 @@ struct TitleBlockCell {
 
 // A view of the drawing's model placed on its sheet: its projection, the area it is drawn in
 // (millimetres from the sheet's top-left corner, y downwards), its own scale or 0 for the
-// sheet's, and an optional section (the material on the viewer's side of the plane taken
-// away, the cut faces hatched).
+// sheet's (or, when it fits, the largest at which it fits its area: a pictorial view beside
+// the projections), and an optional section (the material on the viewer's side of the plane
+// taken away, the cut faces hatched).
 struct DrawingView {
   std::string name;          // written under the view
   std::string projection;    // "front", "top", "right" or "iso"
   double x = 0, y = 0, width = 0, height = 0;
   double scale = 0;
+  bool fit = false;          // drawn at the largest scale at which it fits its area, not the sheet's
   bool hidden_edges = true;  // dashed when true, left out when false
+  bool references = false;   // reference bodies drawn too (never setting the view's extent)
   bool has_section = false;
   std::string section_axis;  // "x", "y" or "z"
   double section_offset = 0;

@@ -651,13 +651,17 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
       const json& v = (*views)[i];
       const std::string at = "sheet.views[" + std::to_string(i) + "]";
       DrawingView view;
-      if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "hidden_edges", "section"}) ||
+      if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
+                                "references", "section"}) ||
           !reader.Text(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
           !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
           !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
           !finite(v, "scale", at, &view.scale, false))
         return false;
       if (v.contains("hidden_edges") && !reader.Bool(v, "hidden_edges", at, &view.hidden_edges)) return false;
+      if (v.contains("references") && !reader.Bool(v, "references", at, &view.references)) return false;
+      if (v.contains("fit") && !reader.Bool(v, "fit", at, &view.fit)) return false;
+      if (view.fit && view.scale != 0) return reader.Fail(at, "a view that fits its area has no scale of its own");
       if (view.projection != "front" && view.projection != "top" && view.projection != "right" && view.projection != "iso")
         return reader.Fail(at, "a view's projection is \"front\", \"top\", \"right\" or \"iso\", not \"" + view.projection + "\"");
       if (!(view.width > 0) || !(view.height > 0) || view.scale < 0 || view.scale > 1000)
@@ -1353,7 +1357,9 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
       out.Put("width", v.width);
       out.Put("height", v.height);
       if (v.scale != 0) out.Put("scale", v.scale);
+      if (v.fit) out.Put("fit", true);
       if (!v.hidden_edges) out.Put("hidden_edges", false);
+      if (v.references) out.Put("references", true);
       if (v.has_section) {
         out.Begin("section");
         out.Put("axis", v.section_axis);

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "host/assembly.h"
+#include "host/designer.h"
+#include "host/journal.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -48,6 +50,7 @@ struct Function {
 const Function kFunctions[] = {
     {"min", 1, 64}, {"max", 1, 64}, {"abs", 1, 1},  {"sqrt", 1, 1},  {"sin", 1, 1}, {"cos", 1, 1},
     {"tan", 1, 1},  {"floor", 1, 1}, {"ceil", 1, 1}, {"round", 1, 1}, {"if", 3, 3}, {"num", 1, 2},
+    {"str", 1, 1},
 };
 
 const Function* FindFunction(const std::string& name) {
@@ -295,9 +298,16 @@ std::string Quoted(const Value& v) {
   return buffer;
 }
 
-// How a number is written into a string parameter: as short as it reads back the same.
+// How a number is written into a string parameter: as short as it reads back the same, in
+// decimals where a few of them do (180, not 1.8e+02).
 std::string NumberText(double n) {
   char buffer[64];
+  if (n == 0) return "0";
+  if (std::fabs(n) < 1e15)
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      std::snprintf(buffer, sizeof buffer, "%.*f", decimals, n);
+      if (std::strtod(buffer, nullptr) == n) return buffer;
+    }
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, n);
     if (std::strtod(buffer, nullptr) == n) break;
@@ -330,13 +340,15 @@ struct Entry {
 
 class Evaluator {
  public:
-  // Finds a name below `owner`; false with the reason.
-  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why) {
+  // Finds a name below `owner`; false with the reason (and `gone` set when its component path
+  // leads to no component of the assembly).
+  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr) {
     Model* model = owner;
     if (!name.path.empty()) {
       Model* end = nullptr;
       if (!FollowPath(ModelPath{owner, name.path}, &end) || !end) {
         *why = "no component path " + PathText(name.path) + " below " + owner->DisplayName() + " for " + name.Text();
+        if (gone) *gone = true;
         return false;
       }
       model = end;
@@ -598,6 +610,20 @@ class Evaluator {
       *out = Number(n);
       return true;
     }
+    if (f == "str") {
+      // A number as a size is written: to three decimals at most, without trailing zeros, so
+      // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
+      Value v;
+      double n;
+      if (!Evaluate(entry, *e.operands[0], &v, why) || !AsNumber(v, &n, why)) return false;
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(n) < 0.0005 ? 0.0 : n);
+      std::string text = buffer;
+      text.erase(text.find_last_not_of('0') + 1);
+      if (text.back() == '.') text.pop_back();
+      *out = Text(std::move(text));
+      return true;
+    }
     std::vector<double> args;
     for (const auto& operand : e.operands) {
       Value v;
@@ -658,8 +684,17 @@ bool ParseCached(const std::string& text, ParsedRelation* out, std::string* why)
   return true;
 }
 
-// Parses and finds the names of every relation of the tree; false with the failure of the
-// first that cannot be used.
+// Tells the journal, once a session for each relation, that a relation was left out.
+void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
+  static std::set<std::string> told;
+  constexpr size_t kTold = 10000;
+  if (told.size() >= kTold) told.clear();
+  if (!told.insert(model + "\n" + text).second) return;
+  TheJournal().Add(JournalKind::Note, "relation \"" + text + "\" of " + model + " left out: " + why);
+}
+
+// Parses and finds the names of every relation of the tree, leaving out those about a
+// component that is not there; false with the failure of the first that cannot be used.
 bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
   std::vector<Model*> models;
   std::set<const Model*> seen;
@@ -670,12 +705,20 @@ bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, Rel
       entry.model = model;
       entry.text = &text;
       std::string why;
+      bool gone = false;
       bool ok = ParseCached(text, &entry.parsed, &why) &&
-                evaluator->Find(model, entry.parsed.target, &entry.target, &why);
+                evaluator->Find(model, entry.parsed.target, &entry.target, &why, &gone);
       for (size_t i = 0; ok && i < entry.parsed.reads.size(); ++i) {
         Slot slot;
-        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why);
+        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why, &gone);
         entry.reads.push_back(slot);
+      }
+      if (!ok && gone) {
+        // A relation about a component the assembly no longer holds (an optional plate the
+        // build took away) is left out, as a CAD host flags such a relation and regenerates
+        // the rest; it applies again while the component is there.
+        NoteLeftOut(model->DisplayName(), text, why);
+        continue;
       }
       if (!ok) {
         if (failure) *failure = {model->DisplayName(), text, why};

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -187,8 +188,12 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
 }
 
 void Session::EraseModel(Model* model) {
-  for (auto& w : windows_)
+  for (auto& w : windows_) {
     if (w->model == model) w->model = nullptr;
+    for (auto it = w->picked_places.begin(); it != w->picked_places.end();)
+      it = it->first == model || it->second.top == model ? w->picked_places.erase(it) : std::next(it);
+    if (w->picked_csys_owner == model) w->picked_csys_owner = nullptr;
+  }
   live_.erase(model);
   written_.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),

@@ -33,6 +33,19 @@ struct Window {
   // What the window shows highlighted now ("quilt QUILT1 of MOLD.ASM in colour 5"): a
   // highlight lasts until the window is repainted.
   std::vector<std::string> highlights;
+  // Where the designer last picked in this window: for each model a pick named (a picked part
+  // or assembly, the model that owns a picked item), the model the pick was made in (the
+  // window's model, or the assembly a manufacturing model is made on) and the component ids
+  // leading down to it; and the coordinate system picked last, by its owner and id. A part's
+  // outline in a picked coordinate system is measured where the two stand in the window
+  // (toolkit ProSolidOutlineCompute). A model leaving the session is forgotten here too.
+  struct PickedPlace {
+    Model* top = nullptr;
+    std::vector<int> ids;
+  };
+  std::map<const Model*, PickedPlace> picked_places;
+  const Model* picked_csys_owner = nullptr;
+  int picked_csys = 0;
 };
 
 class Session {

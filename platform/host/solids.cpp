@@ -66,6 +66,14 @@ struct SolidCache {
   std::shared_ptr<const PlanMemo> plan_memo;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
   std::map<std::vector<double>, double> measures;
+  // The solids of the spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, kept
+  // while their bodies stay.
+  struct Space {
+    std::string text;
+    solid::Shape shape;
+    Box box;
+  };
+  std::map<int, Space> spaces;
 };
 
 namespace {
@@ -109,7 +117,8 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
       {"extrusion",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"profile", Value::Profile},
         {"width", Value::Quantity}, {"length", Value::Quantity}, {"radii", Value::Radii},
-        {"diameter", Value::Quantity}, {"points", Value::Points2}, {"height", Value::Quantity}}},
+        {"diameter", Value::Quantity}, {"points", Value::Points2}, {"turns", Value::Quantity},
+        {"height", Value::Quantity}, {"top_scale", Value::Quantity}}},
       {"hole",
        {{"at", Value::Vectors}, {"direction", Value::Vector}, {"form", Value::Form}, {"diameter", Value::Quantity},
         {"through", Value::Switch}, {"depth", Value::Quantity}, {"tip_angle", Value::Quantity},
@@ -130,6 +139,7 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
         {"placement", Value::Placement}}},
       {"round", {{"edges", Value::Edges}, {"radius", Value::Quantity}}},
       {"chamfer", {{"edges", Value::Edges}, {"distance", Value::Quantity}}},
+      {"space", {{"bodies", Value::Bodies}}},
   };
   return kinds;
 }
@@ -148,6 +158,7 @@ const std::map<std::string, std::set<std::string>>& Required() {
       {"quilt_cut", {}},
       {"round", {"edges", "radius"}},
       {"chamfer", {"edges", "distance"}},
+      {"space", {"bodies"}},
   };
   return required;
 }
@@ -255,7 +266,6 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
         if (!j[k].is_object() || !j[k].contains("kind") || !j[k]["kind"].is_string() ||
             !IsBaseKind(j[k]["kind"].get<std::string>()))
           return reader.Fail(here, "a body is a block, a cylinder, a stepped cylinder or an extrusion");
-        if (j[k].contains("when")) return reader.Fail(here, "a body has no \"when\"");
         if (!CheckSolidDescription(reader, j[k], here)) return false;
       }
       return true;
@@ -435,6 +445,10 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
         x.points.push_back(p);
       }
+    double turns = 1;
+    if (!e.Quantity(d, "turns", 1, &turns) || !e.Quantity(d, "top_scale", 1, &x.top_scale)) return false;
+    // A count the modeller refuses stays one it refuses (0 for what is no number).
+    x.turns = !std::isfinite(turns) ? 0 : static_cast<int>(std::lround(std::clamp(turns, -1.0, 1e6)));
     if (d.contains("radii"))
       for (size_t i = 0; i < 4; ++i)
         if (!e.Quantity(d["radii"][i], &x.corner_radii[i])) return false;
@@ -515,6 +529,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         solid::Feature one;
         bool none = false;
         if (!FeatureOf(e, model, body, &one, &none)) return false;
+        if (none) continue;  // its "when" leaves it out
         std::visit(
             [&](const auto& k) {
               using T = std::decay_t<decltype(k)>;
@@ -646,7 +661,9 @@ Plan WorkedOutPlan(Model* part) {
     if (f->solid.empty()) continue;
     const json& d = Described(part, *f);
     if (d.is_discarded()) continue;  // checked when read
-    based = based || IsBaseKind(d.value("kind", std::string()));
+    const std::string kind = d.value("kind", std::string());
+    if (kind == "space") continue;  // a quilt's space: nothing of the part's solid
+    based = based || IsBaseKind(kind);
     described.emplace_back(f.get(), &d);
   }
   if (!based && part->box.valid) PlanOutline(part, &plan);
@@ -1013,12 +1030,14 @@ json BodyJson(const solid::FeatureKind& kind) {
       json points = json::array();
       for (const auto& p : x->points) points.push_back({p.first, p.second});
       body["points"] = points;
+      if (x->turns != 1) body["turns"] = x->turns;
     } else {
       body["profile"] = "rectangle";
       body["width"] = x->width;
       body["length"] = x->length;
       body["radii"] = json::array({x->corner_radii[0], x->corner_radii[1], x->corner_radii[2], x->corner_radii[3]});
     }
+    if (x->top_scale != 1) body["top_scale"] = x->top_scale;
   }
   return body;
 }
@@ -1167,10 +1186,10 @@ bool SameValues(const solid::SteppedCylinder& a, const solid::SteppedCylinder& b
 }
 bool SameValues(const solid::Extrusion& a, const solid::Extrusion& b) {
   if (a.frame.origin != b.frame.origin || a.frame.z != b.frame.z || a.frame.x != b.frame.x || a.height != b.height ||
-      a.profile != b.profile)
+      a.profile != b.profile || a.top_scale != b.top_scale)
     return false;
   if (a.profile == solid::Profile::Circle) return a.diameter == b.diameter;
-  if (a.profile == solid::Profile::Polygon) return a.points == b.points;
+  if (a.profile == solid::Profile::Polygon) return a.points == b.points && a.turns == b.turns;
   return a.width == b.width && a.length == b.length && a.corner_radii == b.corner_radii;
 }
 bool SameBody(const solid::FeatureKind& kind, const solid::Body& body) {
@@ -1464,6 +1483,80 @@ std::string QuiltCutDescription(const std::string& bodies, const Transform& plac
 }
 
 
+namespace {
+
+// The space a quilt's feature describes (kind "space"): its bodies worked out in the part,
+// every value a number. False when the feature describes none, its `when` works out to 0, or
+// a value cannot be worked out.
+bool WorkedOutSpace(Model* part, const Feature& f, std::vector<solid::FeatureKind>* bodies) {
+  if (f.solid.empty() || f.status != FeatureStatus::Active) return false;
+  const json& d = Described(part, f);
+  if (d.is_discarded() || d.value("kind", std::string()) != "space") return false;
+  ExpressionContext context(part);
+  std::string key;
+  Evaluation e(&context, &key);
+  if (d.contains("when")) {
+    double when = 0;
+    if (!e.Quantity(d["when"], &when) || when == 0) return false;
+  }
+  bodies->clear();
+  for (const json& body : d["bodies"]) {
+    solid::Feature one;
+    bool none = false;
+    if (!FeatureOf(e, *part, body, &one, &none)) return false;
+    if (!none && bodies->size() < kMostBodies) bodies->push_back(one.kind);
+  }
+  return !bodies->empty();
+}
+
+// The space the quilt item of a part closes off, as its feature describes it.
+bool SpaceOfQuilt(Model* part, const GeomItem& quilt, std::vector<solid::FeatureKind>* bodies) {
+  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  Feature* owner = nullptr;
+  part->FindItem(quilt.id, &owner);
+  return owner && WorkedOutSpace(part, *owner, bodies);
+}
+
+// The space a part asks for round itself: that of its first quilt whose feature describes one
+// (an ejector's holes with their clearances). False when none does.
+bool SpaceOfPart(Model* part, std::vector<solid::FeatureKind>* bodies) {
+  for (const auto& f : part->features)
+    if (f->type == feature_type::kDatumQuilt && WorkedOutSpace(part, *f, bodies)) return true;
+  return false;
+}
+
+std::string BodiesText(const std::vector<solid::FeatureKind>& kinds) {
+  json list = json::array();
+  for (const solid::FeatureKind& kind : kinds) list.push_back(BodyJson(kind));
+  return list.dump();
+}
+
+}  // namespace
+
+bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box) {
+  std::vector<solid::FeatureKind> bodies;
+  if (!SpaceOfQuilt(part, quilt, &bodies)) return false;
+  const std::string text = BodiesText(bodies);
+  auto& kept = CacheOf(part).spaces[quilt.id];
+  if (kept.text != text || kept.shape.IsNull()) {
+    std::vector<solid::Feature> features;
+    for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
+    kept.text = text;
+    kept.shape = solid::BuildPart(features).solid;
+    kept.box = Box();
+    if (!kept.shape.IsNull()) {
+      const solid::Box tight = solid::BoundingBox(kept.shape);
+      kept.box.valid = !tight.empty;
+      kept.box.min = tight.min;
+      kept.box.max = tight.max;
+    }
+  }
+  if (kept.shape.IsNull() || !kept.box.valid) return false;
+  *shape = kept.shape;
+  *box = &kept.box;
+  return true;
+}
+
 bool BodiesOfPart(Model* part, std::string* bodies) {
   if (!part || part->type != ModelType::Part) return false;
   json list = json::array();
@@ -1516,13 +1609,17 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
   }
   solid::Extrusion x = std::get<solid::Extrusion>(kind);
   if (x.profile == solid::Profile::Polygon && !x.points.empty()) {
-    // A polygon's outline is taken as the rectangle round it: grown on every side and
-    // lengthened over a travel as a rectangle is, it holds the polygon.
-    double lo[2] = {x.points[0].first, x.points[0].second}, hi[2] = {lo[0], lo[1]};
-    for (const auto& p : x.points) {
-      lo[0] = std::min(lo[0], p.first), hi[0] = std::max(hi[0], p.first);
-      lo[1] = std::min(lo[1], p.second), hi[1] = std::max(hi[1], p.second);
-    }
+    // A polygon's outline is taken as the rectangle round it, at the bottom and at the top:
+    // grown on every side and lengthened over a travel as a rectangle is, it holds the polygon.
+    const std::vector<std::pair<double, double>> all = solid::TurnedPoints(x.points, x.turns);
+    double lo[2] = {all[0].first, all[0].second}, hi[2] = {lo[0], lo[1]};
+    for (const double scale : {1.0, x.top_scale})
+      for (const auto& p : all) {
+        lo[0] = std::min(lo[0], scale * p.first), hi[0] = std::max(hi[0], scale * p.first);
+        lo[1] = std::min(lo[1], scale * p.second), hi[1] = std::max(hi[1], scale * p.second);
+      }
+    x.turns = 1;
+    x.top_scale = 1;
     x.frame.origin = x.frame.PointToParent({(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, 0});
     x.profile = solid::Profile::Rectangle;
     x.width = hi[0] - lo[0];
@@ -1590,6 +1687,14 @@ void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, 
     return;
   }
   if (model->type != ModelType::Part) return;
+  // A part that asks for a space round itself (its holes' clearances) takes that space.
+  std::vector<solid::FeatureKind> space;
+  if (SpaceOfPart(model, &space)) {
+    for (const solid::FeatureKind& body : space)
+      for (const solid::FeatureKind& kind : Travelled(PlacedBody(body, at, clearance), travel))
+        if (list->size() < kMostBodies) list->push_back(BodyJson(kind));
+    return;
+  }
   const std::shared_ptr<const PlanMemo> memo = MemoOf(model);
   for (const solid::Feature& body : memo->search.plan.features) {
     if (!std::holds_alternative<solid::Block>(body.kind) && !std::holds_alternative<solid::Cylinder>(body.kind) &&
@@ -1658,7 +1763,13 @@ bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
   if (!quilt.outline.empty() || quilt.outline_all)
     return BodiesOfComponents(owner, quilt.outline_all ? std::vector<int>() : quilt.outline, quilt.clearance, bodies,
                               &quilt);
-  return !quilt.extent.valid && BodiesOfPart(owner, bodies);
+  if (quilt.extent.valid) return false;
+  std::vector<solid::FeatureKind> space;
+  if (SpaceOfQuilt(owner, quilt, &space)) {
+    *bodies = BodiesText(space);
+    return true;
+  }
+  return BodiesOfPart(owner, bodies);
 }
 
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {

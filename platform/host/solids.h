@@ -160,9 +160,16 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
 // `descriptions`, at their own size; false when none of them has a solid.
 bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies);
 // The base solids a quilt closes off in its owner's frame: those of the components it names
-// (GeomItem::outline), or, for a quilt of a part that knows no space of its own, the part's.
-// False for a quilt whose space is its box, or none.
+// (GeomItem::outline), or, for a quilt of a part, the space its feature describes (a
+// description of kind "space": an ejector's holes with their clearances) or, when it
+// describes none, the part's own base solids. False for a quilt whose space is its box, or
+// none. A component whose part asks for a space round itself (a quilt of such a space) counts
+// among an outline's components by that space instead of its base solids.
 bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies);
+// The space a quilt of a part closes off when its feature describes it, as a solid of the
+// part's frame with its tight box; both kept with the part while the space stays the same.
+// False for any other quilt.
+bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

@@ -1,6 +1,7 @@
 #include "host/udf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -446,6 +447,32 @@ std::vector<std::pair<std::string, double>> ReadDimensions(
   return read;
 }
 
+// A template relation with each of the template's variable dimension symbols (a whole word,
+// without regard to letter case) written as the symbol of the target's dimension made for it.
+std::string WithSymbols(const std::string& relation, const UdfTemplate& udf, const std::vector<int>& dimension_ids,
+                        const Model& target) {
+  const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::string out;
+  for (size_t i = 0; i < relation.size();) {
+    if (!word(relation[i]) || (i > 0 && word(relation[i - 1]))) {
+      out += relation[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < relation.size() && word(relation[end])) ++end;
+    const std::string token = relation.substr(i, end - i);
+    std::string replaced = token;
+    if (const UdfTemplateDimension* d = udf.FindDimension(token)) {
+      const int id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
+      for (const Dimension& made : target.dimensions)
+        if (made.id == id) replaced = made.symbol;
+    }
+    out += replaced;
+    i = end;
+  }
+  return out;
+}
+
 int Refuse(const std::string& template_name, int status, const std::string& why) {
   TheJournal().Add(JournalKind::Note, "UDF " + template_name + " refused (" + std::to_string(status) + "): " + why);
   return status;
@@ -733,6 +760,10 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     v.dimension_id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
   }
   group.values = std::move(value_records);
+  // The template's relations join the target's, each variable dimension's symbol replaced by
+  // the symbol of the dimension the placement made for it.
+  for (const std::string& relation : udf.relations)
+    target->relations.push_back(WithSymbols(relation, udf, dimension_ids, *target));
 
   // A group that cuts removes the spaces its quilts close off from every part it intersects,
   // or from the target itself when that is a part: the spaces of its own quilts (a component's

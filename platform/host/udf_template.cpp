@@ -351,7 +351,8 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
   TemplateReader reader(error);
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document");
-  if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features"})) return false;
+  if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features", "relations"}))
+    return false;
   std::string format;
   if (!reader.Text(doc, "format", "template", &format, true) || !reader.Text(doc, "name", "template", &udf->name, true))
     return false;
@@ -406,6 +407,12 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
     UdfTemplateFeature f;
     if (!reader.FeatureOf((*features)[i], "features[" + std::to_string(i) + "]", *udf, &f)) return false;
     udf->features.push_back(std::move(f));
+  }
+  if (!reader.Texts(doc, "relations", "template", &udf->relations)) return false;
+  for (const std::string& relation : udf->relations) {
+    ParsedRelation parsed;
+    std::string why;
+    if (!ParseRelation(relation, &parsed, &why)) return reader.Fail("relations", "\"" + relation + "\": " + why);
   }
   // Every variable dimension belongs to exactly one feature.
   for (const auto& d : udf->dimensions) {

@@ -99,6 +99,9 @@ struct UdfTemplate {
   std::vector<UdfTemplateReference> references;
   std::vector<UdfTemplateDimension> dimensions;
   std::vector<UdfTemplateFeature> features;
+  // Relations the group brings into the target, in the relation language; the template's
+  // variable dimensions they name stand for the dimensions the placement creates.
+  std::vector<std::string> relations;
 
   const UdfTemplateReference* FindReference(const std::string& prompt) const;
   const UdfTemplateDimension* FindDimension(const std::string& symbol) const;

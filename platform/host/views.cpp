@@ -1,10 +1,12 @@
 #include "host/views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include "host/clashes.h"
 #include "host/mass.h"
 #include "host/solids.h"
 
@@ -74,23 +76,55 @@ std::vector<PlacedPart> PartsOf(Model* model) {
 
 solid::Colour PartColour(size_t n) { return kPalette[n % (sizeof kPalette / sizeof kPalette[0])]; }
 
-std::vector<solid::PictureItem> PictureItemsOf(Model* model, std::vector<std::string>* without_solid) {
+std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choice) {
   const std::vector<PlacedPart> parts = PartsOf(model);
   const std::map<const Model*, size_t> index = PartIndices(parts);
   std::vector<solid::PictureItem> items;
   for (const PlacedPart& p : parts) {
-    const PartSolid& s = SolidOfPart(p.part);
-    if (s.shape.IsNull()) {
-      if (without_solid) without_solid->push_back(p.part->DisplayName());
+    // The pictured model itself is drawn whatever it is; a reference body beside the mold only
+    // when asked for, and then it leaves the view's extent to the mold.
+    const bool reference = p.part != model && IsReferenceBody(*p.part);
+    if (reference && !(choice && choice->references)) {
+      if (choice) {
+        std::vector<std::string>& left = choice->references_left_out;
+        if (std::find(left.begin(), left.end(), p.part->DisplayName()) == left.end())
+          left.push_back(p.part->DisplayName());
+      }
       continue;
     }
-    items.push_back({p.part->DisplayName(), PartColour(index.at(p.part)), s.shape, FrameOf(p.placement)});
+    const PartSolid& s = SolidOfPart(p.part);
+    if (s.shape.IsNull()) {
+      if (choice) choice->without_solid.push_back(p.part->DisplayName());
+      continue;
+    }
+    solid::PictureItem item{p.part->DisplayName(), PartColour(index.at(p.part)), s.shape, FrameOf(p.placement)};
+    item.frames = !reference;
+    items.push_back(std::move(item));
   }
   return items;
 }
 
-solid::Picture PictureOfModel(Model* model, const solid::PictureOptions& options) {
-  return solid::DrawPicture(PictureItemsOf(model, nullptr), options);
+std::vector<BomRow> BomRowsOf(Model* model) {
+  std::vector<BomRow> rows;
+  std::map<const Model*, size_t> row_of;
+  for (const PlacedPart& p : PartsOf(model)) {
+    const Parameter* buy = p.part->FindParameter("BUY");
+    if (buy) {
+      const std::string code = ValueText(*buy);
+      if (code == "no" || code == "mb") continue;
+    }
+    const auto [at, added] = row_of.emplace(p.part, rows.size());
+    if (added) rows.push_back({p.part, 0});
+    ++rows[at->second].quantity;
+  }
+  return rows;
+}
+
+bool BomWeightOf(Model* part, double* kilograms) {
+  MassProperties mass;
+  if (!MassOf(part, &mass)) return false;
+  *kilograms = mass.density == 1.0 ? mass.mass * 7.85 / 1000000 : mass.mass;
+  return true;
 }
 
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure) {
@@ -132,41 +166,83 @@ namespace {
 
 constexpr double kMargin = 10;
 constexpr double kCellHeight = 7;
-constexpr double kLabelWidth = 25, kValueWidth = 65;
 
-// The text a cell of the title block shows.
-std::string CellValue(const TitleBlockCell& cell, Model* shown, const std::string& scale) {
-  if (cell.parameter.empty()) return "";
-  if (cell.parameter == "&scale") return scale;
-  if (!shown) return "";
-  if (cell.parameter == "&model") return shown->name;
-  const Parameter* p = shown->FindParameter(cell.parameter);
-  return p ? ValueText(*p) : "";
+// The scales a drawing chooses from, largest first: the preferred ones of the drafting
+// standard (GB/T 14690: 1, 2 and 5 times a power of ten) and the ones it allows between them
+// (1.5, 2.5, 3, 4 and 6), so that a mold fills the sheet it is drawn on.
+const std::vector<double>& DrawingScales() {
+  static const std::vector<double> scales = [] {
+    std::vector<double> s{5, 4, 2.5, 2, 1};
+    for (double power : {1.0, 10.0, 100.0})
+      for (double step : {1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 10.0}) s.push_back(1 / (step * power));
+    return s;
+  }();
+  return scales;
 }
 
-// The table's rows: one per part model, in the order the parts first stand in the model.
+// The largest drawing scale at which `width` x `height` model millimetres fit the area (the
+// smallest one when none does).
+double DrawingScale(double width, double height, double area_width, double area_height) {
+  for (double s : DrawingScales())
+    if (width * s <= area_width && height * s <= area_height) return s;
+  return DrawingScales().back();
+}
+constexpr double kLabelWidth = 25, kValueWidth = 65;
+
+// A parameter's value as a title block shows it: the first non-empty one of the model's own
+// parameters and then its features' (the project's values stand on a feature of the mold
+// base and of the injector model).
+std::string ValueOn(const Model& m, const std::string& name) {
+  if (const Parameter* p = m.FindParameter(name)) {
+    const std::string text = ValueText(*p);
+    if (!text.empty()) return text;
+  }
+  for (const auto& f : m.features)
+    if (const Parameter* p = f->FindParameter(name)) {
+      const std::string text = ValueText(*p);
+      if (!text.empty()) return text;
+    }
+  return "";
+}
+
+// The text a cell of the title block shows: for each parameter it names in turn ("PROJECT|
+// MOLD_NO"), its value on the drawing, else on the shown model; the first that has one.
+std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* shown, const std::string& scale) {
+  if (cell.parameter == "&scale") return scale;
+  if (cell.parameter == "&model") return shown ? shown->name : "";
+  size_t from = 0;
+  while (from < cell.parameter.size()) {
+    size_t bar = cell.parameter.find('|', from);
+    if (bar == std::string::npos) bar = cell.parameter.size();
+    const std::string name = cell.parameter.substr(from, bar - from);
+    from = bar + 1;
+    if (name.empty()) continue;
+    std::string text = ValueOn(drawing, name);
+    if (text.empty() && shown) text = ValueOn(*shown, name);
+    if (!text.empty()) return text;
+  }
+  return "";
+}
+
+// The table's rows: the bill of materials' rows of the shown model.
 std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model* shown) {
   std::vector<std::vector<std::string>> rows;
   if (!shown) return rows;
-  const std::vector<PlacedPart> parts = PartsOf(shown);
-  std::vector<Model*> order;
-  std::map<const Model*, int> count;
-  for (const PlacedPart& p : parts)
-    if (count[p.part]++ == 0) order.push_back(p.part);
-  for (size_t r = 0; r < order.size(); ++r) {
-    Model* part = order[r];
+  const std::vector<BomRow> bom = BomRowsOf(shown);
+  for (size_t r = 0; r < bom.size(); ++r) {
+    Model* part = bom[r].part;
     std::vector<std::string> row;
     for (const TableColumn& c : table.columns) {
       if (c.kind == "index") {
         row.push_back(std::to_string(r + 1));
       } else if (c.kind == "quantity") {
-        row.push_back(std::to_string(count[part]));
+        row.push_back(std::to_string(bom[r].quantity));
       } else if (c.kind == "model") {
         row.push_back(part->name);
       } else if (c.kind == "mass") {
-        MassProperties mass;
+        double kilograms = 0;
         char text[64] = "-";
-        if (MassOf(part, &mass)) std::snprintf(text, sizeof text, "%.3f", mass.mass);
+        if (BomWeightOf(part, &kilograms)) std::snprintf(text, sizeof text, "%.3f", kilograms);
         row.push_back(text);
       } else {
         const Parameter* p = part->FindParameter(c.parameter);
@@ -197,25 +273,39 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   }
   Model* shown = drawing->drawing_models.empty() ? nullptr : drawing->drawing_models.front().model;
 
-  // The views: worked out first, then drawn at the sheet's scale.
+  // The views: worked out first, then drawn at the sheet's scale. The mold's parts frame
+  // every view; a view that asks for the reference bodies draws them beside it.
   std::vector<solid::Projection> projections;
-  const std::vector<solid::PictureItem> items =
-      shown && !sheet.views.empty() ? PictureItemsOf(shown, nullptr) : std::vector<solid::PictureItem>();
-  double scale = 0;
+  std::vector<solid::PictureItem> items, with_references;
+  if (shown && !sheet.views.empty()) {
+    items = PictureItemsOf(shown, nullptr);
+    if (std::any_of(sheet.views.begin(), sheet.views.end(), [](const DrawingView& v) { return v.references; })) {
+      PictureChoice references;
+      references.references = true;
+      with_references = PictureItemsOf(shown, &references);
+    }
+  }
+  // Each view's own scale: the one it is given, the largest at which it fits its area, or 0
+  // for the sheet's: the largest at which every such view fits (a sheet of fitting views alone
+  // names the smallest of theirs).
+  std::vector<double> view_scales;
+  double scale = 0, smallest_fit = 0;
   for (const DrawingView& v : sheet.views) {
     std::optional<solid::Section> section;
     if (v.has_section) section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
-    projections.push_back(solid::Project(items, *solid::ViewByName(v.projection), section, v.hidden_edges));
+    const std::vector<solid::PictureItem>& drawn = v.references ? with_references : items;
+    projections.push_back(solid::Project(drawn, *solid::ViewByName(v.projection), section, v.hidden_edges));
     const solid::Projection& p = projections.back();
     if (!p.failure().empty()) {
       out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();
       return out;
     }
-    if (v.scale == 0) {
-      const double fits = solid::FittingScale(p.width(), p.height(), v.width, v.height);
-      if (scale == 0 || fits < scale) scale = fits;
-    }
+    const double fits = DrawingScale(p.width(), p.height(), v.width, v.height);
+    view_scales.push_back(v.scale != 0 ? v.scale : v.fit ? fits : 0);
+    if (v.fit && (smallest_fit == 0 || fits < smallest_fit)) smallest_fit = fits;
+    if (v.scale == 0 && !v.fit && (scale == 0 || fits < scale)) scale = fits;
   }
+  if (scale == 0) scale = smallest_fit;
   if (scale == 0) scale = 1;
   out.scale = scale;
   out.scale_text = solid::ScaleText(scale);
@@ -236,12 +326,22 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   for (size_t i = 0; i < sheet.views.size(); ++i) {
     const DrawingView& v = sheet.views[i];
     const solid::Projection& p = projections[i];
-    const double view_scale = v.scale != 0 ? v.scale : scale;
-    svg += "<g class=\"view\" id=\"view" + std::to_string(i) + "\">\n<title>" + solid::SvgText(v.name) + "</title>\n";
+    const double view_scale = view_scales[i] != 0 ? view_scales[i] : scale;
+    const std::string id = "view" + std::to_string(i);
+    svg += "<g class=\"view\" id=\"" + id + "\">\n<title>" + solid::SvgText(v.name) + "</title>\n";
+    // The view stands in the middle of its area; reference bodies beside it are cut off at
+    // the area's edge.
+    if (v.references)
+      svg += "<clipPath id=\"" + id + "_area\"><rect x=\"" + solid::SvgNumber(v.x) + "\" y=\"" + solid::SvgNumber(v.y) +
+             "\" width=\"" + solid::SvgNumber(v.width) + "\" height=\"" + solid::SvgNumber(v.height) +
+             "\"/></clipPath>\n<g clip-path=\"url(#" + id + "_area)\">\n";
     svg += p.Svg(view_scale, v.x + v.width / 2, v.y + v.height / 2, "v" + std::to_string(i) + "_");
+    if (v.references) svg += "</g>\n";
+    // Its name (a section's letters) just under what it draws, not under the whole area.
     std::string label = v.name;
-    if (v.scale != 0 && v.scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(v.scale);
-    if (!label.empty()) svg += TextAt(v.x + v.width / 2, v.y + v.height + 4, 3.5, label, "middle");
+    if (view_scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
+    const double drawn_bottom = v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2;
+    if (!label.empty()) svg += TextAt(v.x + v.width / 2, drawn_bottom + 6, 3.5, label, "middle");
     svg += "</g>\n";
     out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
   }
@@ -295,7 +395,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       const double x = left + static_cast<double>(i % 2) * (kLabelWidth + kValueWidth);
       const double y = top + static_cast<double>(i / 2) * kCellHeight + kCellHeight * 0.7;
       svg += TextAt(x + 1.5, y, 3, cell.label);
-      const std::string value = CellValue(cell, shown, out.scale_text);
+      const std::string value = CellValue(cell, *drawing, shown, out.scale_text);
       if (!value.empty()) svg += TextAt(x + kLabelWidth + 1.5, y, 3, value);
     }
     svg += "</g>\n";

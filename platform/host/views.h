@@ -25,22 +25,49 @@ std::vector<PlacedPart> PartsOf(Model* model);
 // its colour from picture to picture of one model).
 solid::Colour PartColour(size_t n);
 
-// The placed solids of a model's parts, each part model in its own colour; parts without a
-// solid are left out and named in `without_solid`.
-std::vector<solid::PictureItem> PictureItemsOf(Model* model, std::vector<std::string>* without_solid);
+// Which of a model's parts a picture draws: every part with a solid, but a reference body (a
+// part marked REFERENCE_BODY: the workpiece, the injection machine's platen) only when it is
+// asked for or is the pictured model itself; asked for beside the mold, it is drawn without
+// setting the view's extent, so that the mold, not the machine, fills the view.
+struct PictureChoice {
+  bool references = false;
+  std::vector<std::string> without_solid;        // the parts left out for want of a solid
+  std::vector<std::string> references_left_out;  // the reference bodies left out, each once
+};
 
-// A picture of the model's solids (solid/picture.h).
-solid::Picture PictureOfModel(Model* model, const solid::PictureOptions& options);
+// The placed solids of a model's parts as `choice` picks them, each part model in its own
+// colour.
+std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choice);
+
 
 // The model as an assembly tree for a STEP file: assemblies by their components, parts by
 // their solids (a part without a solid, or an assembly with nothing to write, is left out).
 // False with the reason when there is nothing to write.
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure);
 
-// A drawing rendered as SVG: its sheet with border and format name, the title block with the
-// shown model's parameters ("&scale" shows the sheet's scale, "&model" the model's name), its
-// views of the shown model (the views without a scale of their own share the largest
-// standard scale at which each fits its area) and its table of the model's parts.
+// The parts a bill of materials lists of a model, as the add-in's list of them does: the part
+// models below its active components (depth first, in feature order), each once at its first
+// place with the number of times it stands there, leaving out a part whose BUY is "no" (a
+// reference body, a quilt, a curve) or "mb" (bought with the mold base).
+struct BomRow {
+  Model* part = nullptr;
+  int quantity = 0;
+};
+std::vector<BomRow> BomRowsOf(Model* model);
+
+// A part's weight in kilograms as the bill of materials gives it: its mass at its density, or,
+// for a part of the host's default density of exactly 1.0 (a model made without a material),
+// its volume weighed as steel (7.85 / 1000000 kg a cubic millimetre). False without mass
+// properties.
+bool BomWeightOf(Model* part, double* kilograms);
+
+// A drawing rendered as SVG: its sheet with border and format name, the title block (each
+// cell the value of its parameter on the drawing, else on the shown model or its features,
+// the first of the names "A|B" that has one; "&scale" shows the sheet's scale, "&model" the
+// model's name), its views of the shown model (the views without a scale of their own share
+// the largest drawing scale at which each fits its area, a view that fits takes its own;
+// a view's name under what it draws) and its table of the model's parts (the bill of
+// materials' rows).
 struct RenderedDrawing {
   std::string svg;
   std::string failure;     // empty when rendered

@@ -1,11 +1,14 @@
 #include "mfc/image_list.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "mfc/common_controls_detail.h"
 #include "mfc/ui_faults.h"
+#include "win32/drawing.h"
 #include "win32/gdi.h"
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
@@ -186,6 +189,42 @@ bool GetImageSource(HIMAGELIST list, int index, ImageSource* source) {
   if (!record || !source || index < 0 || index >= static_cast<int>(record->images.size())) return false;
   *source = record->images[static_cast<size_t>(index)];
   return true;
+}
+
+bool DrawListImage(HIMAGELIST list, int index, HDC dc, int x, int y, COLORREF background) {
+  const ImageListRecord* record = Find(list);
+  ImageSource source;
+  if (!record || !GetImageSource(list, index, &source)) return false;
+  if (source.icon) return win32::gdi::DrawIconOn(dc, x, y, source.icon, background);
+  // A bitmap strip: the image's own cx by cy from it, and the same from its mask.
+  const std::shared_ptr<const win32::gdi::Image> strip = win32::gdi::BitmapImage(source.bitmap);
+  if (!strip || source.offset_x < 0 || source.offset_x >= strip->width) return false;
+  auto cut = [&source, record](const win32::gdi::Image& from) {
+    win32::gdi::Image part;
+    part.width = std::min(record->cx, from.width - source.offset_x);
+    part.height = std::min(record->cy, from.height);
+    for (int row = 0; row < part.height; ++row)
+      for (int column = 0; column < part.width; ++column)
+        part.pixels.push_back(from.Pixel(source.offset_x + column, row));
+    return part;
+  };
+  const win32::gdi::Image colour = cut(*strip);
+  win32::gdi::Image mask;
+  const std::shared_ptr<const win32::gdi::Image> mask_strip =
+      source.mask ? win32::gdi::BitmapImage(source.mask) : nullptr;
+  if (mask_strip && mask_strip->width > source.offset_x) {
+    mask = cut(*mask_strip);
+  } else if (source.mask_by_color && source.mask_color != CLR_NONE && !colour.pixels.empty()) {
+    // The mask colour's pixels are left out (CLR_DEFAULT: the colour of the top left pixel).
+    const std::uint32_t key = source.mask_color == CLR_DEFAULT
+                                  ? colour.pixels.front() & 0xFFFFFF
+                                  : (static_cast<std::uint32_t>(GetRValue(source.mask_color)) << 16) |
+                                        (static_cast<std::uint32_t>(GetGValue(source.mask_color)) << 8) |
+                                        GetBValue(source.mask_color);
+    mask = colour;
+    for (std::uint32_t& pixel : mask.pixels) pixel = (pixel & 0xFFFFFF) == key ? 0xFFFFFF : 0;
+  }
+  return win32::gdi::DrawImageOn(dc, x, y, colour, mask.pixels.empty() ? nullptr : &mask, background);
 }
 
 namespace detail {

@@ -63,6 +63,11 @@ struct ImageSource {
 };
 // False when the list or the image is not there.
 bool GetImageSource(HIMAGELIST list, int index, ImageSource* source);
+// Draws image `index` of the list on the DC with its top left corner at (x, y), at the list's
+// image size (an icon at its own), the pixels its mask or mask colour leaves out in the
+// background colour: a control showing an item's image. False when the list, the image or
+// its bitmap is not there.
+bool DrawListImage(HIMAGELIST list, int index, HDC dc, int x, int y, COLORREF background);
 
 }  // namespace mfc
 

@@ -44,7 +44,9 @@ HDC ClientDc(HWND hwnd, DcKind kind, const char* opening) {
 }  // namespace
 
 void BeginPaintPass(Window& w) {
-  SurfaceOf(w)->calls.clear();
+  // A window shown again draws over what it kept (what the pass paints over goes).
+  if (!w.exposed) SurfaceOf(w)->calls.clear();
+  w.exposed = false;
   ++w.paint_passes;
   w.paint_mark = win32::gdi::NextSerial();
 }
@@ -281,7 +283,10 @@ void DialogLook(Painter& p) {
 // A list view: in report view its header with the column titles and its rows, each cell's
 // text in the cell's rectangle (grid lines with LVS_EX_GRIDLINES, the selected rows
 // highlighted over all their cells with LVS_EX_FULLROWSELECT, else over the first); in the
-// other views each item's label where the item stands. Images are left out.
+// other views each item's label where the item stands. Every view draws each item's image
+// where the list puts it: the normal image list's in icon view, the small one's in the
+// others (in report view in the first column), with its state image, when the list has one,
+// just left of it. Sub-items show no image (the list keeps none for them).
 std::string ListViewText(HWND hwnd, int item, int sub_item) {
   char text[260] = {0};
   LVITEM lv;
@@ -290,6 +295,39 @@ std::string ListViewText(HWND hwnd, int item, int sub_item) {
   lv.cchTextMax = sizeof text;
   ::SendMessage(hwnd, LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
   return text;
+}
+
+// Each item's image, and its state image, where the list view puts them (LVIR_ICON: the
+// normal images' place in icon view, the small ones' in the others), drawn only where the
+// place holds the whole image; report view's rows under its header or past its bottom are
+// left out. The state image (from LVIS_STATEIMAGEMASK, 1 the list's first) stands just left
+// of the item's image, at its top.
+void ItemImages(Painter& p, DWORD view, int count) {
+  const HIMAGELIST images = reinterpret_cast<HIMAGELIST>(
+      ::SendMessage(p.hwnd_, LVM_GETIMAGELIST, view == LVS_ICON ? LVSIL_NORMAL : LVSIL_SMALL, 0));
+  const HIMAGELIST states = reinterpret_cast<HIMAGELIST>(::SendMessage(p.hwnd_, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  if (!images && !states) return;
+  int width = 0, height = 0, state_width = 0, state_height = 0;
+  if (images) ImageList_GetIconSize(images, &width, &height);
+  if (states) ImageList_GetIconSize(states, &state_width, &state_height);
+  const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(p.hwnd_, GWL_STYLE));
+  const int top = view == LVS_REPORT && !(style & LVS_NOCOLUMNHEADER) ? 20 : 0;
+  const COLORREF background = RGB(255, 255, 255);
+  for (int i = 0; i < count; ++i) {
+    RECT icon{LVIR_ICON, 0, 0, 0};
+    if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&icon))) continue;
+    if (icon.top < top || icon.top >= p.size_.bottom) continue;
+    LVITEM item{};
+    item.mask = LVIF_IMAGE | LVIF_STATE;
+    item.iItem = i;
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    if (!::SendMessage(p.hwnd_, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item))) continue;
+    if (images && item.iImage >= 0 && icon.right - icon.left >= width)
+      mfc::DrawListImage(images, item.iImage, p.dc_, icon.left, icon.top, background);
+    const int state = static_cast<int>((item.state & LVIS_STATEIMAGEMASK) >> 12);
+    if (states && state > 0 && icon.left - state_width >= 0)
+      mfc::DrawListImage(states, state - 1, p.dc_, icon.left - state_width, icon.top, background);
+  }
 }
 
 void ListViewLook(Painter& p) {
@@ -302,21 +340,10 @@ void ListViewLook(Painter& p) {
     return (::SendMessage(p.hwnd_, LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) & LVIS_SELECTED) != 0;
   };
   const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-  if ((style & LVS_TYPEMASK) != LVS_REPORT) {
-    // Icon view draws each item's icon from the normal image list above its label.
-    const HIMAGELIST icons = (style & LVS_TYPEMASK) == LVS_ICON
-                                 ? reinterpret_cast<HIMAGELIST>(::SendMessage(p.hwnd_, LVM_GETIMAGELIST, LVSIL_NORMAL, 0))
-                                 : nullptr;
+  const DWORD view = style & LVS_TYPEMASK;
+  ItemImages(p, view, count);
+  if (view != LVS_REPORT) {
     for (int i = 0; i < count; ++i) {
-      LVITEM item{};
-      item.mask = LVIF_IMAGE;
-      item.iItem = i;
-      RECT icon{LVIR_ICON, 0, 0, 0};
-      mfc::ImageSource source;
-      if (icons && ::SendMessage(p.hwnd_, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) &&
-          ::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&icon)) &&
-          mfc::GetImageSource(icons, item.iImage, &source) && source.icon)
-        win32::gdi::DrawIconOn(p.dc_, icon.left, icon.top, source.icon, RGB(255, 255, 255));
       RECT label{LVIR_LABEL, 0, 0, 0};
       if (!::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&label))) continue;
       if (selected(i)) p.Fill(CRect(label), kHighlight);
@@ -360,7 +387,13 @@ void ListViewLook(Painter& p) {
         p.Line(box.right - 1, box.top, box.right - 1, box.bottom);
       }
       ::SetTextColor(p.dc_, lit ? RGB(255, 255, 255) : kText);
-      p.Text(ListViewText(p.hwnd_, i, c), CRect(box.left + 4, box.top, box.right - 2, box.bottom), format);
+      // The first column's text starts after the item's images.
+      RECT label{LVIR_LABEL, 0, 0, 0};
+      const int left = c == 0 && ::SendMessage(p.hwnd_, LVM_GETITEMRECT, static_cast<WPARAM>(i),
+                                               reinterpret_cast<LPARAM>(&label))
+                           ? std::max(static_cast<int>(label.left), box.left)
+                           : box.left;
+      p.Text(ListViewText(p.hwnd_, i, c), CRect(left + 4, box.top, box.right - 2, box.bottom), format);
     }
   }
 }

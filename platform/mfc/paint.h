@@ -4,7 +4,9 @@
 // Every window has a paint record (win32/drawing.h): what was drawn on it, in order. The
 // window manager starts it afresh for each paint pass (WM_PAINT sent by UpdateWindow or by
 // the message pump to an invalid window), so it holds the window's last pass and whatever
-// was drawn on the window after it (through GetDC) - what the window shows now. Drawing that
+// was drawn on the window after it (through GetDC) - what the window shows now. A window
+// shown again after it was out of sight (restored from minimised) keeps what it showed, as a
+// composing desktop keeps a window's surface: its expose pass draws over it. Drawing that
 // paints an area over completely takes off the record what it hides (win32/drawing.h), so a
 // preview redrawn through GetDC outside a paint pass replaces the one before it.
 //

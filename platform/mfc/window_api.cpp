@@ -65,10 +65,21 @@ void InvalidateTree(HWND hwnd) {
   for (HWND child : w->children) InvalidateTree(child);
 }
 
+// A window tree shown again after it was out of sight: each window not already due for a
+// paint gets an expose pass, which keeps what it showed (mfc/window_manager.h).
+void ExposeTree(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) return;
+  if (!w->invalid) w->exposed = true;
+  w->invalid = true;
+  for (HWND child : w->children) ExposeTree(child);
+}
+
 void SetIconic(Window& w, bool iconic) {
   if (w.iconic == iconic) return;
   const HWND hwnd = w.hwnd;
   if (iconic) {
+    w.shown_before_minimised = w.surface ? std::make_shared<win32::gdi::Surface>(*w.surface) : nullptr;
     w.normal_rect = w.rect;
     w.iconic = true;
     w.style |= WS_MINIMIZE;
@@ -77,7 +88,9 @@ void SetIconic(Window& w, bool iconic) {
     w.iconic = false;
     w.style &= ~WS_MINIMIZE;
     w.rect = w.normal_rect;
-    InvalidateTree(hwnd);
+    if (w.shown_before_minimised) w.surface = std::move(w.shown_before_minimised);
+    w.shown_before_minimised.reset();
+    ExposeTree(hwnd);
   }
   SendMoveAndSize(w, true, true);
 }

@@ -92,6 +92,13 @@ struct Window {
   // Painting (mfc/paint.h): what the window shows, its region (owned), its paint passes
   // and what the last pass left alive.
   std::shared_ptr<win32::gdi::Surface> surface;
+  // A window shown again after it was out of sight (restored from minimised) keeps what it
+  // showed, as a composing desktop keeps a window's surface: `exposed` marks a window made
+  // invalid only by that, whose next paint pass draws over what it shows instead of starting
+  // afresh; a top-level window keeps what it showed when it was minimised (its own passes
+  // while minimised erase only its icon).
+  bool exposed = false;
+  std::shared_ptr<win32::gdi::Surface> shown_before_minimised;
   HRGN region = nullptr;
   int paint_passes = 0;
   std::uint64_t paint_mark = 0;

@@ -69,13 +69,18 @@ namespace occt {
 TopoDS_Shape Revolved(const Vec3& base, const Vec3& axis, const std::vector<std::pair<double, double>>& profile);
 TopoDS_Shape CylinderSolid(const Vec3& base, const Vec3& axis, double radius, double length);
 TopoDS_Shape BoxSolid(const Vec3& min, const Vec3& max);
+// A circle of `radius` about the frame's origin in its xy plane, extruded along the frame's z
+// by `height`, its top's radius that times `top_scale` (a cone's frustum when not 1).
+TopoDS_Shape CircleSolid(const Frame& frame, double radius, double height, double top_scale);
 // A rectangle `width` along the frame's x by `length` along y, centred on its origin, with
-// corner radii (-x-y, +x-y, +x+y, -x+y), extruded along the frame's z by `height`.
+// corner radii (-x-y, +x-y, +x+y, -x+y), extruded along the frame's z by `height`; with a
+// `top_scale` other than 1 its top is that rectangle scaled about the frame's z axis.
 TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double length, const std::array<double, 4>& radii,
-                                   double height);
+                                   double height, double top_scale = 1);
 // A simple polygon of (x, y) points in the frame's xy plane (callers check that it is one),
-// extruded along the frame's z by `height`.
-TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height);
+// extruded along the frame's z by `height`, its top scaled as above.
+TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height,
+                          double top_scale = 1);
 
 }  // namespace occt
 }  // namespace solid

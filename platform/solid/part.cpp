@@ -199,10 +199,11 @@ bool SegmentsMeet(const std::pair<double, double>& a, const std::pair<double, do
 
 // A polygon's points checked, without repeated points and points on a straight line between
 // their neighbours (so that a chamfer of 0 is a sharp corner): a simple polygon with an area.
-std::vector<std::pair<double, double>> CheckedPolygon(const std::vector<std::pair<double, double>>& given) {
+// `most` is the most points it may have.
+std::vector<std::pair<double, double>> CheckedPolygon(const std::vector<std::pair<double, double>>& given,
+                                                      size_t most = kMostPolygonPoints) {
   if (given.size() < 3) Fail("the polygon has fewer than 3 points");
-  if (given.size() > kMostPolygonPoints)
-    Fail("the polygon has more than " + std::to_string(kMostPolygonPoints) + " points");
+  if (given.size() > most) Fail("the polygon has more than " + std::to_string(most) + " points");
   for (size_t k = 0; k < given.size(); ++k)
     CheckPoint({given[k].first, given[k].second, 0}, "point " + std::to_string(k + 1) + " of the polygon");
   auto same = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
@@ -212,24 +213,38 @@ std::vector<std::pair<double, double>> CheckedPolygon(const std::vector<std::pai
   for (const auto& p : given)
     if (points.empty() || !same(points.back(), p)) points.push_back(p);
   while (points.size() > 1 && same(points.back(), points.front())) points.pop_back();
-  for (bool dropped = true; dropped && points.size() >= 3;) {
-    dropped = false;
-    for (size_t k = 0; k < points.size() && points.size() >= 3; ++k) {
-      const auto& before = points[(k + points.size() - 1) % points.size()];
-      const auto& after = points[(k + 1) % points.size()];
-      // A point on the line between its neighbours; one where the outline turns back on
-      // itself is left for the crossing test below.
-      if (Turn(before, points[k], after) == 0 && Within(before, after, points[k])) {
-        points.erase(points.begin() + static_cast<long>(k));
-        dropped = true;
-        break;
-      }
+  // A point on the line between its neighbours goes; its neighbours are looked at again, as
+  // either may now lie between its own. One where the outline turns back on itself is left
+  // for the crossing test below.
+  for (size_t k = 0; k < points.size() && points.size() >= 3;) {
+    const auto& before = points[(k + points.size() - 1) % points.size()];
+    const auto& after = points[(k + 1) % points.size()];
+    if (Turn(before, points[k], after) == 0 && Within(before, after, points[k])) {
+      points.erase(points.begin() + static_cast<long>(k));
+      k = k > 0 ? k - 1 : 0;
+    } else {
+      ++k;
     }
   }
   if (points.size() < 3) Fail("the polygon's points lie on one line");
   const size_t n = points.size();
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = i + 1; j < n; ++j) {
+  // The sides in the order of their least x: a side is tested against those that start
+  // along x before it ends, and only where their spans along y overlap too.
+  struct Span {
+    double low_x, high_x, low_y, high_y;
+    size_t side;
+  };
+  std::vector<Span> spans(n);
+  for (size_t i = 0; i < n; ++i) {
+    const auto &a = points[i], &b = points[(i + 1) % n];
+    spans[i] = {std::min(a.first, b.first), std::max(a.first, b.first), std::min(a.second, b.second),
+                std::max(a.second, b.second), i};
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.low_x < y.low_x; });
+  for (size_t u = 0; u < n; ++u)
+    for (size_t v = u + 1; v < n && spans[v].low_x <= spans[u].high_x; ++v) {
+      if (spans[v].low_y > spans[u].high_y || spans[u].low_y > spans[v].high_y) continue;
+      const size_t i = std::min(spans[u].side, spans[v].side), j = std::max(spans[u].side, spans[v].side);
       const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
       const auto &a = points[i], &b = points[(i + 1) % n], &c = points[j], &d = points[(j + 1) % n];
       if (neighbours) {
@@ -256,10 +271,25 @@ std::vector<std::pair<double, double>> CheckedPolygon(const std::vector<std::pai
 TopoDS_Shape BaseShape(const Extrusion& e) {
   CheckFrame(e.frame, "the extrusion's frame");
   CheckLength(e.height, "the extrusion's height");
-  if (e.profile == Profile::Polygon) return occt::PolygonSolid(e.frame, CheckedPolygon(e.points), e.height);
+  if (!std::isfinite(e.top_scale) || e.top_scale < kLeastTopScale || e.top_scale > kMostTopScale)
+    Fail("the extrusion's top scale must lie between " + Number(kLeastTopScale) + " and " + Number(kMostTopScale) +
+         " (it is " + Number(e.top_scale) + ")");
+  if (e.profile != Profile::Polygon && e.turns != 1) Fail("only a polygon's points are turned round");
+  if (e.profile == Profile::Polygon) {
+    if (e.turns < 1 || e.turns > kMostPolygonTurns)
+      Fail("a polygon's points are turned round 1 to " + std::to_string(kMostPolygonTurns) + " times (it asks " +
+           std::to_string(e.turns) + ")");
+    if (e.points.size() > kMostPolygonPoints)
+      Fail("the polygon has more than " + std::to_string(kMostPolygonPoints) + " points");
+    const size_t most = e.turns > 1 ? kMostTurnedPoints : kMostPolygonPoints;
+    if (e.points.size() * static_cast<size_t>(e.turns) > most)
+      Fail("the polygon turned round " + std::to_string(e.turns) + " times has more than " + std::to_string(most) +
+           " points");
+    return occt::PolygonSolid(e.frame, CheckedPolygon(TurnedPoints(e.points, e.turns), most), e.height, e.top_scale);
+  }
   if (e.profile == Profile::Circle) {
     CheckLength(e.diameter, "the extrusion's diameter");
-    return occt::CylinderSolid(e.frame.origin, e.frame.z, e.diameter / 2, e.height);
+    return occt::CircleSolid(e.frame, e.diameter / 2, e.height, e.top_scale);
   }
   CheckLength(e.width, "the extrusion's width");
   CheckLength(e.length, "the extrusion's length");
@@ -270,7 +300,7 @@ TopoDS_Shape BaseShape(const Extrusion& e) {
     Fail("the corner radii of a side along x add up to more than the width");
   if (r[1] + r[2] > e.length + 1e-9 || r[3] + r[0] > e.length + 1e-9)
     Fail("the corner radii of a side along y add up to more than the length");
-  return occt::RoundedRectangleSolid(e.frame, e.width, e.length, e.corner_radii, e.height);
+  return occt::RoundedRectangleSolid(e.frame, e.width, e.length, e.corner_radii, e.height, e.top_scale);
 }
 
 // A closed profile turned about the z axis: at least three points, none behind the axis, with
@@ -1102,6 +1132,18 @@ Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>&
 
 int BuiltPart::FailedCount() const {
   return static_cast<int>(std::count_if(features.begin(), features.end(), [](const FeatureResult& r) { return !r.applied; }));
+}
+
+std::vector<std::pair<double, double>> TurnedPoints(const std::vector<std::pair<double, double>>& points, int turns) {
+  if (turns <= 1) return points;
+  std::vector<std::pair<double, double>> all;
+  all.reserve(points.size() * static_cast<size_t>(turns));
+  constexpr double kPi = 3.14159265358979323846;
+  for (int k = 0; k < turns; ++k) {
+    const double angle = 2 * kPi * k / turns, c = std::cos(angle), s = std::sin(angle);
+    for (const auto& p : points) all.push_back({c * p.first - s * p.second, s * p.first + c * p.second});
+  }
+  return all;
 }
 
 double TapDrillDiameter(double thread_diameter) {

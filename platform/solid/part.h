@@ -48,8 +48,15 @@ struct SteppedCylinder {
 // (corner_radii in the order -x-y, +x-y, +x+y, -x+y; 0 is a sharp corner), a circle centred
 // on the origin, or a polygon through 3 to kMostPolygonPoints (x, y) `points`, closed from
 // the last back to the first: a locking block's section with its inclined face, a gib's L,
-// a gear's teeth. A polygon's repeated points and points on a straight line between their
-// neighbours are dropped; what is left must not cross itself.
+// a gear's teeth. A polygon's points may be one sector's, repeated `turns` times round the
+// frame's z axis, each copy turned 360 / turns degrees further than the one before (a gear's
+// teeth from the points of one tooth and the gap after it; kMostPolygonTurns copies, the
+// whole polygon at most kMostTurnedPoints points). A polygon's repeated points and points
+// on a straight line between their neighbours are dropped; what is left must not cross
+// itself. With a `top_scale` other than 1 the profile at the top is the one at the bottom
+// scaled by it about the frame's z axis, the sides running straight from one to the other:
+// below 1 every side runs in towards one point of the axis (a bevel gear's teeth along its
+// pitch cone), above 1 out from it.
 enum class Profile { Rectangle, Circle, Polygon };
 struct Extrusion {
   Frame frame;
@@ -59,10 +66,21 @@ struct Extrusion {
   std::array<double, 4> corner_radii{0, 0, 0, 0};
   double diameter = 0;
   std::vector<std::pair<double, double>> points;
+  int turns = 1;
   double height = 0;
+  double top_scale = 1;
 };
-// The most points a polygon's profile may have.
+// The most points a polygon's profile may be given, the most times they may be turned round,
+// and the most points of the whole polygon so made.
 constexpr size_t kMostPolygonPoints = 400;
+constexpr int kMostPolygonTurns = 1000;
+constexpr size_t kMostTurnedPoints = 4000;
+// The smallest and largest scale of an extrusion's top.
+constexpr double kLeastTopScale = 0.01;
+constexpr double kMostTopScale = 100;
+// A polygon's points with its turns made: every point of `points`, then each again turned by
+// 360 / turns degrees about the origin, `turns` times in all (no check of the values).
+std::vector<std::pair<double, double>> TurnedPoints(const std::vector<std::pair<double, double>>& points, int turns);
 
 // ---- Cuts. Each goes into the material along a direction (a hole's `direction`, the z
 // axis of a pocket's or a slot's frame) from where it starts, to a depth or through

@@ -367,6 +367,7 @@ bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* 
     hlr->Hide();
   }
   HLRBRep_HLRToShape lines(hlr);
+  Box unframed;  // of the items drawn for reference only
   for (Drawn& d : *drawn) {
     Projection::Impl::Solid s;
     s.name = d.item->name;
@@ -375,11 +376,13 @@ bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* 
     p->hatched_faces += static_cast<int>(s.hatched.size());
     s.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
     if (hidden_edges) s.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
+    Box& extent = d.item->frames ? p->extent : unframed;
     for (const auto* group : {&s.visible, &s.hidden})
       for (const TopoDS_Shape& shape : *group)
-        if (!shape.IsNull()) p->extent = Union(p->extent, occt::BoxOf(shape, false));
+        if (!shape.IsNull()) extent = Union(extent, occt::BoxOf(shape, false));
     p->solids.push_back(std::move(s));
   }
+  if (p->extent.empty) p->extent = unframed;
   return true;
 }
 
@@ -474,22 +477,25 @@ void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projecti
       }
     }
   }
+  Box unframed;  // of the items drawn for reference only
   for (size_t i = 0; i < drawn.size(); ++i) {
     Projection::Impl::Solid& s = solids[i];
     s.name = drawn[i].item->name;
     s.colour = drawn[i].item->colour;
     s.hatched = drawn[i].hatched;
     p->hatched_faces += static_cast<int>(s.hatched.size());
+    Box& extent = drawn[i].item->frames ? p->extent : unframed;
     for (const auto* group : {&s.visible_lines, &s.hidden_lines})
       for (const Polyline& line : *group)
         for (const auto& [x, y] : line) {
           Box point;
           point.empty = false;
           point.min = point.max = {x, y, 0};
-          p->extent = Union(p->extent, point);
+          extent = Union(extent, point);
         }
     p->solids.push_back(std::move(s));
   }
+  if (p->extent.empty) p->extent = unframed;
 }
 
 }  // namespace
@@ -653,7 +659,18 @@ Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions&
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w +
            " " + h + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+    // What stands beyond the view's area (a body drawn for reference only) is cut off there.
+    const bool clipped = std::any_of(items.begin(), items.end(), [](const PictureItem& i) { return !i.frames; });
+    if (clipped) {
+      std::string clip_w, clip_h;
+      Append(&clip_w, width - 2 * kMargin);
+      Append(&clip_h, area_h);
+      const std::string m0 = std::to_string(static_cast<int>(kMargin));
+      svg += "<clipPath id=\"view-area\"><rect x=\"" + m0 + "\" y=\"" + m0 + "\" width=\"" + clip_w +
+             "\" height=\"" + clip_h + "\"/></clipPath>\n<g clip-path=\"url(#view-area)\">\n";
+    }
     svg += projection.Svg(scale, width / 2, kMargin + area_h / 2, "");
+    if (clipped) svg += "</g>\n";
     picture.solids_drawn = projection.solids_drawn();
     picture.hatched_faces = projection.hatched_faces();
     // The frame of the sheet and the title strip: title, view, section and scale.

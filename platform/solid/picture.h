@@ -27,6 +27,9 @@ struct PictureItem {
   Colour colour;
   Shape shape;
   Frame frame;  // where the solid stands in the picture's frame
+  // Whether it sets the view's extent (and so the scale): a body drawn for reference only (the
+  // machine's platen beside the mold) is drawn where it stands, cut off at the view's edge.
+  bool frames = true;
 };
 
 // The direction the viewer looks from, in the picture's frame: front looks along +y (x to
@@ -79,7 +82,8 @@ class Projection {
   Projection() = default;
   explicit Projection(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
   const std::string& failure() const;  // empty when worked out
-  // The extent of what is drawn on the view plane, in model millimetres.
+  // The extent of what is drawn on the view plane, in model millimetres: of the items that
+  // frame the view (of every item when none does).
   double width() const;
   double height() const;
   int solids_drawn() const;

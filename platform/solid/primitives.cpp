@@ -3,7 +3,10 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
@@ -57,8 +60,37 @@ TopoDS_Shape BoxSolid(const Vec3& min, const Vec3& max) {
   return BRepPrimAPI_MakeBox(Point(min), Point(max)).Shape();
 }
 
+namespace {
+
+// A closed profile in the frame's xy plane swept along its z by `height`: straight up, or to
+// the profile scaled by `top_scale` about the z axis at the top, each side a ruled face (a
+// plane between a polygon's two parallel edges).
+TopoDS_Shape Swept(const TopoDS_Wire& profile, const Frame& frame, double height, double top_scale) {
+  if (top_scale == 1) {
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(profile, Standard_True).Face();
+    return BRepPrimAPI_MakePrism(face, Vector(frame.z) * height).Shape();
+  }
+  gp_Trsf up, scaled;
+  up.SetTranslation(Vector(frame.z) * height);
+  scaled.SetScale(Point(frame.PointToParent({0, 0, height})), top_scale);
+  const TopoDS_Wire top = TopoDS::Wire(BRepBuilderAPI_Transform(profile, scaled * up, Standard_True).Shape());
+  BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True);
+  loft.AddWire(profile);
+  loft.AddWire(top);
+  loft.CheckCompatibility(Standard_False);
+  loft.Build();
+  return loft.Shape();
+}
+
+}  // namespace
+
+TopoDS_Shape CircleSolid(const Frame& frame, double radius, double height, double top_scale) {
+  if (top_scale == 1) return CylinderSolid(frame.origin, frame.z, radius, height);
+  return BRepPrimAPI_MakeCone(Axes(frame), radius, radius * top_scale, height).Shape();
+}
+
 TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double length, const std::array<double, 4>& radii,
-                                   double height) {
+                                   double height, double top_scale) {
   const double hx = width / 2, hy = length / 2;
   // Corners counter-clockwise from -x-y, each with the unit steps that lead along its two sides.
   const double cx[4] = {-hx, hx, hx, -hx};
@@ -99,16 +131,15 @@ TopoDS_Shape RoundedRectangleSolid(const Frame& frame, double width, double leng
     arc_start(next, &nx, &ny);
     if (std::hypot(nx - ex, ny - ey) > 1e-9) wire.Add(BRepBuilderAPI_MakeEdge(at(ex, ey), at(nx, ny)).Edge());
   }
-  const TopoDS_Face face = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face();
-  return BRepPrimAPI_MakePrism(face, Vector(frame.z) * height).Shape();
+  return Swept(wire.Wire(), frame, height, top_scale);
 }
 
-TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height) {
+TopoDS_Shape PolygonSolid(const Frame& frame, const std::vector<std::pair<double, double>>& points, double height,
+                          double top_scale) {
   BRepBuilderAPI_MakePolygon polygon;
   for (const auto& p : points) polygon.Add(Point(frame.PointToParent({p.first, p.second, 0})));
   polygon.Close();
-  const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
-  return BRepPrimAPI_MakePrism(face, Vector(frame.z) * height).Shape();
+  return Swept(polygon.Wire(), frame, height, top_scale);
 }
 
 }  // namespace occt

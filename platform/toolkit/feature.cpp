@@ -123,16 +123,7 @@ const solid::Shape* RemovedBy(ProFeature* feature) {
 }
 
 // A placement as the toolkit lays it out (rows 0 to 2 the axes, row 3 the origin).
-solid::Frame FrameOfMatrix(const ProMatrix m) {
-  solid::Frame f;
-  for (int i = 0; i < 3; ++i) {
-    f.x[i] = m[0][i];
-    f.y[i] = m[1][i];
-    f.z[i] = m[2][i];
-    f.origin[i] = m[3][i];
-  }
-  return f;
-}
+solid::Frame FrameOfMatrix(const ProMatrix m) { return host::FrameOf(toolkit::TransformOfMatrix(m)); }
 
 }  // namespace
 

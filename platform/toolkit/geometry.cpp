@@ -1,8 +1,12 @@
 #include "toolkit/geometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "host/geometry.h"
+#include "host/assembly.h"
+#include "host/session.h"
+#include "host/solids.h"
 #include "host/mass.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
@@ -139,6 +143,93 @@ host::Vec3 Cross(const host::Vec3& a, const host::Vec3& b) {
 
 }  // namespace
 
+namespace {
+
+// The model the current window's picks are made in: the window's model, or the assembly a
+// manufacturing model is made on.
+host::Model* PickTop(host::Window* window) {
+  host::Model* top = window ? window->model : nullptr;
+  if (top && top->type == host::ModelType::Manufacturing)
+    top = top->drawing_models.empty() ? nullptr : top->drawing_models.front().model;
+  return top;
+}
+
+void Occurrences(host::Model* assembly, const host::Model* model, std::vector<int>* path,
+                 std::vector<std::vector<int>>* found) {
+  if (!assembly || assembly->type != host::ModelType::Assembly || path->size() >= PRO_MAX_ASSEM_LEVEL) return;
+  for (const auto& f : assembly->features) {
+    if (!f->component || !f->component->model || f->status != host::FeatureStatus::Active) continue;
+    path->push_back(f->id);
+    if (f->component->model == model) found->push_back(*path);
+    Occurrences(f->component->model, model, path, found);
+    path->pop_back();
+  }
+}
+
+// Where `model` stands in the window's pick model `top`: there at its origin when it is
+// `top`; else where the designer last picked it (or an item of it) in the window; else where
+// it stands when it stands in one place only. False when it stands nowhere, or in several
+// places none of which was picked.
+bool PlaceInWindow(host::Window* window, host::Model* top, const host::Model* model, host::Transform* at) {
+  if (model == top) {
+    *at = host::Transform();
+    return true;
+  }
+  host::Model* end = nullptr;
+  const auto picked = window->picked_places.find(model);
+  if (picked != window->picked_places.end() && picked->second.top == top &&
+      host::FollowPath({top, picked->second.ids}, &end, at) && end == model)
+    return true;
+  std::vector<int> path;
+  std::vector<std::vector<int>> found;
+  Occurrences(top, model, &path, &found);
+  return found.size() == 1 && host::FollowPath({top, found.front()}, &end, at) && end == model;
+}
+
+// Whether two matrices agree to the last digits of their values.
+bool SameMatrix(const ProMatrix a, const ProMatrix b) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (std::fabs(a[r][c] - b[r][c]) > 1e-9 * (1 + std::fabs(b[r][c]))) return false;
+  return true;
+}
+
+// A caller that measures a part in a coordinate system the designer picked makes the
+// transform from the data the host reported for it, in the frame of the model that owns it.
+// When `transform` is that (the inverse of the coordinate system picked last in the current
+// window) and the coordinate system belongs to another model than the solid, the solid is
+// measured where it stands relative to it in the window, as the designer sees both: *full is
+// the solid's frame in the coordinate system's. False otherwise (the transform is taken as
+// given).
+bool InPickedCsys(host::Model* solid, const ProMatrix transform, host::Transform* full) {
+  host::Session& session = host::TheSession();
+  host::Window* window = session.CurrentWindow();
+  if (!window || !window->picked_csys_owner || window->picked_csys_owner == solid) return false;
+  if (!session.Holds(window->picked_csys_owner)) return false;
+  host::Model* owner = const_cast<host::Model*>(window->picked_csys_owner);
+  const host::GeomItem* csys = owner->FindItem(window->picked_csys);
+  if (!csys || csys->type != host::ItemType::Csys) return false;
+  // The inverse of the coordinate system's axes and origin, as the caller worked it out.
+  const host::Vec3 axes[3] = {csys->x_axis, csys->y_axis, Cross(csys->x_axis, csys->y_axis)};
+  ProMatrix inverse;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) inverse[i][j] = axes[j][static_cast<size_t>(i)];
+    inverse[i][3] = 0;
+  }
+  for (int j = 0; j < 3; ++j)
+    inverse[3][j] = -(axes[j][0] * csys->origin[0] + axes[j][1] * csys->origin[1] + axes[j][2] * csys->origin[2]);
+  inverse[3][3] = 1;
+  if (!SameMatrix(transform, inverse)) return false;
+  host::Model* top = PickTop(window);
+  host::Transform solid_at, owner_at;
+  if (!top || !PlaceInWindow(window, top, solid, &solid_at) || !PlaceInWindow(window, top, owner, &owner_at))
+    return false;
+  *full = solid_at.Then(host::Inverse(owner_at)).Then(toolkit::TransformOfMatrix(transform));
+  return true;
+}
+
+}  // namespace
+
 ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOutlExclTypes excludes[],
                                 int num_excludes, ProPoint3d outline[2]) {
   host::Model* model = SolidOf(solid);
@@ -149,16 +240,33 @@ ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOut
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       if (!std::isfinite(transform[r][c])) return PRO_TK_BAD_INPUTS;
-  const host::Box box = host::SolidBox(*model);
-  if (!box.valid) return PRO_TK_GENERAL_ERROR;
+  host::Transform full = toolkit::TransformOfMatrix(transform);
+  const bool foreign = InPickedCsys(model, transform, &full);
   double low[3], high[3];
-  for (int corner = 0; corner < 8; ++corner) {
-    const double p[3] = {(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+  // A part measured in another model's coordinate system is its solid turned into that
+  // frame: the tight box of its geometry there, not the corners of its outline turned.
+  const solid::Frame frame = host::FrameOf(full);
+  const host::PartSolid* built =
+      foreign && model->type == host::ModelType::Part ? &host::SolidOfPart(model) : nullptr;
+  if (built && !built->shape.IsNull() && frame.IsRigid(1e-6)) {
+    const solid::Box box = solid::BoundingBox(built->shape, frame);
+    if (box.empty) return PRO_TK_GENERAL_ERROR;
+    for (size_t j = 0; j < 3; ++j) {
+      low[j] = box.min[j];
+      high[j] = box.max[j];
+    }
+  } else {
+    // Else the corners of its outline.
+    const host::Box box = host::SolidBox(*model);
+    if (!box.valid) return PRO_TK_GENERAL_ERROR;
+    for (int corner = 0; corner < 8; ++corner) {
+      const host::Vec3 p{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
                          (corner & 4) ? box.max[2] : box.min[2]};
-    for (int j = 0; j < 3; ++j) {
-      const double v = p[0] * transform[0][j] + p[1] * transform[1][j] + p[2] * transform[2][j] + transform[3][j];
-      if (corner == 0 || v < low[j]) low[j] = v;
-      if (corner == 0 || v > high[j]) high[j] = v;
+      const host::Vec3 v = full.Apply(p);
+      for (size_t j = 0; j < 3; ++j) {
+        if (corner == 0 || v[j] < low[j]) low[j] = v[j];
+        if (corner == 0 || v[j] > high[j]) high[j] = v[j];
+      }
     }
   }
   for (int j = 0; j < 3; ++j) {

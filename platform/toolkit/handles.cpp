@@ -56,6 +56,17 @@ ProType ModelItemType(host::ModelType type) {
   return PRO_TYPE_UNUSED;
 }
 
+host::Transform TransformOfMatrix(const ProMatrix m) {
+  host::Transform t;
+  for (size_t j = 0; j < 3; ++j) {
+    t.x[j] = m[0][j];
+    t.y[j] = m[1][j];
+    t.z[j] = m[2][j];
+    t.origin[j] = m[3][j];
+  }
+  return t;
+}
+
 std::string Narrow(const wchar_t* text) { return text ? win32::WideToUtf8(text) : std::string(); }
 
 bool CopyWide(const std::string& text, wchar_t* target, size_t size) {

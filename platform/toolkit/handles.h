@@ -24,6 +24,10 @@ bool FromItemType(ProType type, host::ItemType* out);
 // The model item type that stands for a model of this type (PRO_PART, PRO_ASSEMBLY ...).
 ProType ModelItemType(host::ModelType type);
 
+// The placement a toolkit matrix stands for: a point p goes to p M, the rows of M being the
+// images of the axes and, last, of the origin.
+host::Transform TransformOfMatrix(const ProMatrix m);
+
 std::string Narrow(const wchar_t* text);
 // Copies text into a wide buffer of `size` characters; false (and nothing copied) when it
 // does not fit.

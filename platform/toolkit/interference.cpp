@@ -10,6 +10,7 @@
 
 #include "host/designer.h"
 #include "host/interference.h"
+#include "host/solids.h"
 #include "toolkit/handles.h"
 
 namespace {
@@ -56,6 +57,10 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
     host::FollowPath(occurrence->path, &solid);
     host::GeomItem* quilt = solid ? solid->FindItem(static_cast<int>(record.word[37])) : nullptr;
     if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) occurrence->extent = &quilt->extent;
+    // A quilt whose feature describes the space it closes off (an ejector's holes with their
+    // clearances) interferes by that space.
+    else if (quilt && quilt->type == host::ItemType::Quilt)
+      host::QuiltSpaceSolid(solid, *quilt, &occurrence->space, &occurrence->extent);
   }
   return true;
 }

@@ -170,6 +170,13 @@ ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, Pr
       }
     }
     journal.Add(host::JournalKind::Selection, "picked " + host::DescribePick(picked) + " (" + filter.text() + ")");
+    if (host::Window* window = session.CurrentWindow()) {
+      window->picked_places[picked.owner] = {top, picked.path.ids};
+      if (picked.kind == host::PickKind::Csys) {
+        window->picked_csys_owner = picked.owner;
+        window->picked_csys = picked.id;
+      }
+    }
     picks.push_back(selection);
     if (p_sel_func && p_sel_func->post_selact) p_sel_func->post_selact(selection, p_sel_func->app_data);
   }

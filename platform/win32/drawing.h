@@ -160,6 +160,10 @@ bool DrawBitmap(HDC dc, int x, int y, int width, int height, HBITMAP bitmap);
 // Records a blit of an icon at its own size, its transparent pixels (white in its mask)
 // showing the background colour (a control drawing an item's icon on its face).
 bool DrawIconOn(HDC dc, int x, int y, HICON icon, COLORREF background);
+// Records a blit of an image at its own size, the pixels its mask marks transparent (those
+// not black in `mask`, when given) showing the background colour: an image list's image
+// drawn on a control's face.
+bool DrawImageOn(HDC dc, int x, int y, const Image& colour, const Image* mask, COLORREF background);
 
 // Regions owned by a window (SetWindowRgn): DeleteObject refuses them until the owner lets
 // go (ReleaseOwnedRegion frees them).

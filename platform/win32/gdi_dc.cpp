@@ -412,15 +412,19 @@ bool DrawBitmap(HDC handle, int x, int y, int width, int height, HBITMAP bitmap)
 }
 
 bool DrawIconOn(HDC handle, int x, int y, HICON icon, COLORREF background) {
-  Dc* dc = FindDc(handle);
   Image colour, mask;
-  if (!dc || !IconImages(icon, &colour, &mask)) return false;
+  return IconImages(icon, &colour, &mask) && DrawImageOn(handle, x, y, colour, &mask, background);
+}
+
+bool DrawImageOn(HDC handle, int x, int y, const Image& colour, const Image* mask, COLORREF background) {
+  Dc* dc = FindDc(handle);
+  if (!dc || colour.width <= 0 || colour.height <= 0) return false;
   const std::uint32_t face = (static_cast<std::uint32_t>(GetRValue(background)) << 16) |
                              (static_cast<std::uint32_t>(GetGValue(background)) << 8) | GetBValue(background);
   auto image = std::make_shared<Image>(colour);
   image->resource_id = -1;
-  for (size_t i = 0; i < image->pixels.size() && i < mask.pixels.size(); ++i)
-    if ((mask.pixels[i] & 0xFFFFFF) != 0) image->pixels[i] = face;
+  for (size_t i = 0; mask && i < image->pixels.size() && i < mask->pixels.size(); ++i)
+    if ((mask->pixels[i] & 0xFFFFFF) != 0) image->pixels[i] = face;
   Call call = MakeCall("StretchBlt", {x, y, image->width, image->height, 0, 0, image->width, image->height});
   call.flags = SRCCOPY;
   call.object = BitmapText(*image);

@@ -3,9 +3,11 @@
 // reads: the record file it edits is a copy in the working folder).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "apps/bom_rows.h"
 #include "apps/example_session.h"
 
 namespace {
@@ -45,6 +47,27 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   // blocks and springs; the sub-insert, the lifter head and the sprue bushing in the inserts'
   // own pockets and bore.
   EXPECT_EQ(testing_support::ClashPairs(output, "DEMO.ASM"), std::vector<std::string>{}) << output;
+  EXPECT_EQ(list.find("DEMO_INSULATED_PLT"), std::string::npos);
+  // Only the insulating plate lacked a size: the templates name and size the standard parts.
+  const size_t setup = output.find("[command] BOMSetup");
+  ASSERT_NE(setup, std::string::npos);
+  const std::string asked = output.substr(setup, output.find("[command]", setup + 1) - setup);
+  EXPECT_EQ(asked.find("[dialog] opened 2231"), asked.rfind("[dialog] opened 2231")) << asked;
+  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 300x300x6\n")) << output;
+
+  // The project's bill of materials at the end: the drawing's table lists the models the BOM
+  // list lists, the inserts sorted into the mold among them, every row weighed as its part's
+  // solid at its density (the plates, pins, bushes, screws, the ring and the bushing, the
+  // inserts), nothing bought with the mold base and nothing that is no part to make or buy.
+  const std::vector<std::string> names = testing_support::WeighedBomTable("DEMO_BOM1", 7);
+  EXPECT_EQ(names, testing_support::LastBomList(output));
+  for (const char* part : {"DEMO_A_PLATE", "DEMO_GUIDE_PIN01", "DEMO_GUIDE_BUSH01", "DEMO_SCREW_CV",
+                           "DEMO_LOCATING_RING", "DEMO_SPRUE_BUSH", "DEMO_CAV_INSERT", "DEMO_CORE_INSERT"})
+    EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
+  for (const std::string& name : names)
+    for (const char* left_out : {"TOP_PLATE", "INSULATED_PLT", "INJECTOR_MACHINE", "WORKPIECE", "QUILT", "COOL_CURVE"})
+      EXPECT_EQ(name.find(left_out), std::string::npos) << name;
+  EXPECT_TRUE(printed("drawing DEMO_BOM1.DRW rendered: bom.svg (sheet A2, scale 1:2.5)\n")) << output;
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The parts of the ejector space on the bases of the catalogue, as a designer builds them: the
 // project's mold base rebuilt to another size (and gate), support pillars placed at the points
-// core_else offers for them, then the mold check and the clashes of the whole mold. The build
-// places the limit pin with its screw, the guide rod with its spring and the pillars' points
-// where the base leaves them room, clear of the space blocks, the return pins with their stop
-// pin and spring, the ejector guide bushes' heads, the ejector plates' screws and each other;
-// the spring on the return pins is one that clears its pin and the space block beside it. The
-// pin-point bases' return pins stand further in along the length than the other gates'.
+// core_else offers for them, then the mold check and the clashes of the whole mold. The
+// templates' relations place the limit pin with its screw (as long as the space less the
+// ejection stroke, or its screw's hold), the guide rod with its spring and
+// the pillars' points where the base leaves them room, clear of the space blocks, the return
+// pins with their stop pin and spring, the ejector guide bushes' heads, the ejector plates'
+// screws and each other; the templates' spring stands round return pins whose bore it clears
+// (the narrow bases' pins of 10 and 12), clear of the space block beside it and inside the
+// plates' outline. The pin-point bases' return pins stand further in along the length than the
+// other gates'; the designer places their puller bolts for the size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,50 +20,73 @@
 
 namespace {
 
+// The template's bushing, 60 long, past the runner where the plates over it are 50 or 55 thick.
+constexpr const char* kBushing50 =
+    "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
+constexpr const char* kBushing55 =
+    "T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
+
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
-  const char* const kSpring25 = "  d2 = 25\n  d3 = 4.2\n  d4 = 6.25\n";
   const struct {
     const char* gate;  // the gate type chosen in the dialog, null for the sample's
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
-    const char* spring;  // the spring the build puts round the return pins (outer diameter and
-                         // section), null for none
+    bool spring;         // the spring stands round the return pins
+    std::string bolts;   // the designer's places of the puller bolts
+    // What the mold check finds: the pin-point bases' template bushing keeps its length (60)
+    // where the top clamp plate and the runner stripper plate are thinner together.
+    const char* check = "consistent";
   } bases[] = {
-      {nullptr, "150", "150", "30", kSpring25},
-      {nullptr, "150", "200", "25", kSpring25},
-      {nullptr, "200", "250", "30", kSpring25},
-      {nullptr, "200", "200", "30", kSpring25},
-      // The pin-point bases: on 150 x 150 only the pillars of 25 have room beside the bushes.
-      {"细水口", "150", "150", "25", nullptr},
-      {"细水口", "180", "180", "30", nullptr},
-      {"细水口", "250", "250", "30", nullptr},
-      {"细水口", "300", "300", "30", nullptr},
+      // The bases 150 x 150 leave the limit pin and the pillars room beside each other for
+      // pillars of 25 only.
+      {nullptr, "150", "150", "25", true, ""},
+      {nullptr, "150", "200", "25", true, ""},
+      {nullptr, "200", "250", "30", true, ""},
+      {nullptr, "200", "200", "30", true, ""},
+      {"细水口", "150", "150", "25", true, testing_support::PullerBolts(34, 59, 40, 13), kBushing50},
+      {"细水口", "180", "180", "30", true, testing_support::PullerBolts(54, 14, 44, 65), kBushing50},
+      // Return pins of 15 and 20: the templates' spring, 12.5 across inside, is left out.
+      {"细水口", "250", "250", "30", false, testing_support::PullerBolts(79, 17, 79, 39), kBushing55},
+      {"细水口", "300", "300", "30", false, testing_support::PullerBolts(104, 33, 100, 55)},
   };
   for (const auto& b : bases) {
     const std::string base = std::string(b.gate ? b.gate : "") + " " + b.width + " x " + b.length;
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "") +
+        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "", "", b.bolts) +
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +
                             "\nclick 1\npick point SPP1 50\nclick 2\n"
                       : std::string()) +
-            "dimensions t1_spring_rt1\ncheck-mold t1\nclashes t1\n",
+            "dimensions t1_spring_rt1\ndimensions t1_limited_pin\ncheck-mold t1\nclashes t1\n"
+            "tree t1_core_else depth 1\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
     if (b.pillar) {
       EXPECT_NE(output.find(std::string("[model] renamed SP_PILLAR.PRT to T1_SRB") + b.pillar), std::string::npos)
           << base << "\n" << output;
     }
-    // The return pins are 10 and 12 across: the build's spring round them is 25 across with a
-    // bore of 12.5.
-    if (b.spring) {
-      EXPECT_NE(output.find(b.spring, output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
-          << base << "\n" << output;
-    }
+    // The templates' spring, 25 across with a bore of 12.5, stands round return pins of 10 and
+    // 12 and not round thicker ones.
+    EXPECT_NE(output.find("  d2 = 25\n", output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
+        << base << "\n" << output;
+    // The limit pin stands as long as the ejector space (the springs' length in it, d6) less the
+    // template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
+    // bases 150 wide leave a space of 18, those 180 wide 27).
+    const auto dimension = [&output](const std::string& model, const std::string& symbol) {
+      const size_t at = output.find("  " + symbol + " = ", output.find("dimensions of " + model));
+      return at == std::string::npos ? -1.0 : std::stod(output.substr(at + symbol.size() + 5));
+    };
+    const double space = dimension("T1_SPRING_RT1.PRT", "d6");
+    EXPECT_GT(space, 0) << base;
+    EXPECT_EQ(dimension("T1_LIMITED_PIN.PRT", "d10"), std::max(space - 20, 9.0)) << base << "\n" << output;
+    const size_t spring = output.find(" component SPRING_RT1 ", output.find("model tree of T1_CORE_ELSE.ASM"));
+    ASSERT_NE(spring, std::string::npos) << base << "\n" << output;
+    const std::string line = output.substr(spring, output.find('\n', spring) - spring);
+    EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
-    EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << base << "\n" << output;
+    EXPECT_EQ(checks[0], std::vector<std::string>{b.check}) << base << "\n" << output;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     for (const char* part : {"T1_STOP_PIN", "T1_LIMITED_PIN", "T1_SCREW_LIMPIN", "T1_SPRING_RT1", "T1_SPRING_RT2",

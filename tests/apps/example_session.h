@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,26 @@ inline std::string RunSession(const std::string& script, const TempDir& work, in
 }
 
 // Runs examples/NAME.tarnis; what the host printed. A script error fails the test.
+// Where the examples have run already (TARNIS_EXAMPLE_RUNS names the folder of that run, as
+// tests/apps/examples_change_no_tracked_file.sh leaves it), that session's output is read and
+// its working folder copied into `work`, as if it had run here.
 inline std::string RunExampleSession(const std::string& name, const TempDir& work) {
+  const char* runs = std::getenv("TARNIS_EXAMPLE_RUNS");
+  if (runs && *runs) {
+    const std::string run = std::string(runs) + "/" + name;
+    std::ifstream result(run + ".result");
+    int status = 1;
+    if (result >> status) {
+      std::ifstream printed(run + ".output");
+      std::stringstream output;
+      output << printed.rdbuf();
+      std::filesystem::copy(run, work.path(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      EXPECT_EQ(status, 0) << output.str();
+      return output.str();
+    }
+    ADD_FAILURE() << "the examples' run left no result for " << name << " in " << runs;
+  }
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + name + ".tarnis");
   std::stringstream script;
   script << in.rdbuf();
@@ -62,16 +82,28 @@ inline std::string PocketThatFits(const std::string& width, const std::string& l
 // The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
 // built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
 // LENGTH (and to GATE, a gate type the dialog lists, and SUPPLIER's plates) when they are
-// given, with a cavity pocket that fits the plates of that size (PocketThatFits).
+// given, with a cavity pocket that fits the plates of that size (PocketThatFits), after the
+// designer's own STEPS in the open dialog (PullerBolts).
 inline std::string SampleBase(const std::string& width = "", const std::string& length = "",
-                              const std::string& gate = "", const std::string& supplier = "") {
+                              const std::string& gate = "", const std::string& supplier = "",
+                              const std::string& steps = "") {
   std::string script =
       "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
   if (!width.empty())
     script += "run MoldBaseDF\n" + (supplier.empty() ? std::string() : "select 2013 " + supplier + "\n") +
               (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " + width +
-              "\nselect 2016 " + length + "\n" + PocketThatFits(width, length) + "click IDOK\n";
+              "\nselect 2016 " + length + "\n" + PocketThatFits(width, length) + steps + "click IDOK\n";
   return script;
+}
+
+// The steps of the definition dialog in which the designer places the four puller bolts A at
+// (+-AX, +-AY) and the bolts B at (+-BX, +-BY), through the shoulder-bolt dialog's position
+// dialog (the bolts standing apart, each group of four coupled): the record keeps the bolts'
+// places when another size is chosen, so a pin-point base of another size has them placed anew.
+inline std::string PullerBolts(int ax, int ay, int bx, int by) {
+  const auto set = [](int edit, int value) { return "set " + std::to_string(edit) + " " + std::to_string(value) + "\n"; };
+  return "click 2033\nclick 3437\ncheck 3484\n" + set(3460, ax) + set(3464, ay) + set(3468, bx) + set(3472, by) +
+         "click IDOK\nclick IDOK\n";
 }
 
 // The pairs a `clashes TOP` step printed (TOP as the step prints it, "EJD.ASM"), one line

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # tests/apps/examples_change_no_tracked_file.sh HOST WORK: runs every example session as the
 # README's main job runs them (scripts/run-example.sh, with the host HOST built already and
-# the working folders under WORK) and fails when the tree's files are not as they were
+# the working folders under WORK, where each session's output stays as NAME.output and its
+# status as NAME.result, for the tests of the examples to read) and fails when the tree's files are not as they were
 # before: no tracked file changed and no file appeared outside the ignored build folders.
 # Exits 77 (skipped) outside a git checkout.
 set -euo pipefail
 host=$1
 work=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# An earlier run's sessions are gone before anything else: the tests of the examples read
+# what is left here.
+rm -rf "$work"
 git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkout: skipped"; exit 77; }
 # What git sees of the tree: the status of every file it does not ignore, and the content of
 # the changes already there.
@@ -17,7 +21,6 @@ snapshot() {
   git -C "$root" ls-files --others --exclude-standard -z | (cd "$root" && xargs -0 -r sha1sum)
 }
 before=$(snapshot)
-rm -rf "$work"
 mkdir -p "$work"
 if ! "$root/scripts/run-example.sh" --host "$host" --work "$work" >"$work/summary.txt" 2>&1; then
   cat "$work/summary.txt"

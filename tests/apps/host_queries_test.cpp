@@ -32,13 +32,14 @@ TEST_F(HostRun, ControlsListTheOpenDialogAndListPrintsEveryRowOfTheBomList) {
         "  2032   push button  \"大拉杆\"  (disabled)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   // The bill of materials of the cavity side: every row with every column, the one filled in
-  // and the last one as well.
+  // and the last one as well (the cooling curve, no part to buy, is not listed).
   for (const char* line : {"list view 2623 of dialog 2230 \"   材料清单\":\n",
                            "  columns: 模型名称 | 零件名称 | 规格大小 | 材质 | 供应商 | 备注 | 采购 | 出图\n",
-                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #11 DEMO_EYEBLOT_CV | "})
+                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #10 DEMO_EYEBLOT_CV | 吊环 | M16 | C15 | "})
     EXPECT_TRUE(Printed(line)) << line << Output();
-  EXPECT_TRUE(Printed("  2623   list view (report)  12 rows, 8 columns\n")) << Output();
-  EXPECT_FALSE(Printed("  #12 DEMO")) << Output();
+  EXPECT_TRUE(Printed("  2623   list view (report)  11 rows, 8 columns\n")) << Output();
+  EXPECT_FALSE(Printed("  #11 DEMO")) << Output();
+  EXPECT_FALSE(Printed("COOL_CURVE |")) << Output();
   // A list step on a control that holds no rows says which controls do.
   out_.str("");
   EXPECT_EQ(Run("start\nrun NewProJect\nlist 2000\n"), 1);
@@ -229,6 +230,38 @@ TEST_F(HostRun, AWidthTheDefinitionPutsBackIsNotedAndOneItTakesIsNot) {
         "[note] 2016 holds \"300\", not the typed \"-50\"\n", "  2015 = 260\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   EXPECT_FALSE(Printed("not the typed \"260\"")) << Output();
+}
+
+// The clash check's words: the current assembly when none is named, a tolerance, and the last
+// word "references" taking in a reference body (a workpiece block standing half in a plate).
+TEST_F(HostRun, TheClashCheckTakesTheReferenceBodiesInWhenAsked) {
+  work_.WriteFile("plate.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+    "box": {"min": [-50, -50, -20], "max": [50, 50, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}}]})");
+  work_.WriteFile("workpiece.prt", R"({"format": "tarnis-model 1", "name": "workpiece", "type": "part",
+    "parameters": [{"name": "REFERENCE_BODY", "type": "string", "value": "YES"}],
+    "box": {"min": [-10, -10, -10], "max": [10, 10, 10]},
+    "features": [{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {"kind": "block"}}]})");
+  work_.WriteFile("mold.asm", R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly",
+    "features": [{"id": 40, "type": "component", "name": "PLATE", "component": {"model": "plate.prt"}},
+      {"id": 41, "type": "component", "name": "WORKPIECE", "component": {"model": "workpiece.prt"}}]})");
+  ASSERT_EQ(Run("start\nopen mold.asm\nclashes\nclashes references\nclashes mold 5000 references\n"
+                "clashes mold references\n"),
+            0)
+      << Output();
+  const std::string left_out =
+      "clashes of the current assembly, MOLD.ASM:\nclashes of MOLD.ASM (1 parts, 0 pairs whose boxes meet):\n"
+      "  no clashes\n  reference body, left out: WORKPIECE.PRT (41)\n";
+  const std::string clash =
+      "  PLATE.PRT (40) and WORKPIECE.PRT (41): 4000.000 mm3 at (-10.0 -10.0 -10.0) .. (10.0 10.0 0.0)\n";
+  const std::string taken_in =
+      "clashes of the current assembly, MOLD.ASM:\nclashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n" + clash;
+  EXPECT_TRUE(Printed(left_out + taken_in)) << Output();
+  // Above the tolerance of 5000 mm3 the same overlap is no clash; named, the assembly is taken in
+  // as the current one was.
+  EXPECT_TRUE(Printed("clashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n  no clashes\n"
+                      "clashes of MOLD.ASM (2 parts, 1 pairs whose boxes meet):\n" + clash))
+      << Output();
 }
 
 TEST(WorkingFolder, TheRepositoryAndTheInstallationAreRefused) {

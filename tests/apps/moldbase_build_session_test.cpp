@@ -1,13 +1,19 @@
 // The example session of the mold-base build (its mold checks and the hot runner's clash
-// check find only what the example declares), and the development step and the component tree of the command-line host, run with the built module on the shipped installation
-// folder (which they only read).
+// check find only what the example declares, its bills of materials list what the BOM list
+// lists, weighed in kilograms, and the whole mold is pictured with the machine's platen on its
+// clamping face), and the development step and the component tree of the command-line host,
+// run with the built module on the shipped installation folder (which they only read).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/bom_rows.h"
 #include "runner.h"
 #include "example_session.h"
 #include "placed_findings.h"
@@ -15,16 +21,16 @@
 
 namespace {
 
-struct Session {
+struct SessionRun {
   int status = 0;
   std::string output;
   bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
 };
 
-Session RunScript(const std::string& script, const testing_support::TempDir& work) {
+SessionRun RunScript(const std::string& script, const testing_support::TempDir& work) {
   std::ostringstream out;
   tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
-  Session s;
+  SessionRun s;
   s.status = tarnis_host::SessionRunner(options, out).Run(script);
   s.output = out.str();
   return s;
@@ -59,7 +65,7 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   testing_support::TempDir work;
-  const Session s = RunScript(ExampleHalf(false), work);
+  const SessionRun s = RunScript(ExampleHalf(false), work);
   ASSERT_EQ(s.status, 0) << s.output;
   const char* const shown[] = {
       // The new project: what it saved, what failed, the stack, the formats.
@@ -90,14 +96,27 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       // Pictures of the sample base, its drawings (the BOM's table with the plates' values)
       // and its STEP file.
       "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
-      "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:5)\n",
-      " | A板 | A Plate | 250x300x50 | P20 |  | 1 | 20.361 | DEMO_A_PLATE\n",
+      "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2)\n",
+      // Every part with the values its template gives it, the A plate's heat treatment the
+      // designer's; weighed in kilograms.
+      " | A板 | A Plate | 250x300x50 | P20 | 调质 | 1 | 20.361 | DEMO_A_PLATE\n",
+      " | 导柱 | Guide Pin | 20x100 | SUJ2 |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
+  // The BOM drawing lists the models the BOM list lists, in its order.
+  const size_t table = s.output.find("drawing DEMO_BOM1.DRW rendered:");
+  ASSERT_NE(table, std::string::npos);
+  std::vector<std::string> drawn;
+  std::istringstream rows(s.output.substr(s.output.find("  table: ", table)));
+  std::string row;
+  std::getline(rows, row);
+  while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) drawn.push_back(row.substr(row.rfind(" | ") + 3));
+  EXPECT_EQ(drawn, testing_support::LastBomList(s.output.substr(0, table)));
+  EXPECT_GT(drawn.size(), 30u);
   // The mold check of the renamed project.
   EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\n"), 1u) << s.output;
   EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
@@ -116,7 +135,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
 
 TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   testing_support::TempDir work;
-  const Session s = RunScript(ExampleHalf(true), work);
+  const SessionRun s = RunScript(ExampleHalf(true), work);
   ASSERT_EQ(s.status, 0) << s.output;
   const char* const shown[] = {
       // Pictures of the hot-runner base and its STEP file.
@@ -149,6 +168,92 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
       << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
             std::string::npos);
+
+  // Its bill of materials: every row of the BOM drawing weighed as its part's solid at its
+  // density, the mold base's plates, pins, bushes and screws, the ring and the bushing among
+  // them, and nothing that is no part to make or buy; the same models as the BOM list.
+  const std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 7);
+  for (const char* part : {"HOT_A_PLATE", "HOT_HOT_RUNNER_PLATE", "HOT_GUIDE_PIN01", "HOT_GUIDE_BUSH01",
+                           "HOT_RETURN_PIN1", "HOT_SCREW_CV", "HOT_LOCATING_RING", "HOT_SPRUE_BUSH"})
+    EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
+  for (const std::string& name : names)
+    for (const char* left_out : {"INJECTOR_MACHINE", "WORKPIECE", "QUILT", "COOL_CURVE"})
+      EXPECT_EQ(name.find(left_out), std::string::npos) << name;
+  EXPECT_EQ(names, testing_support::LastBomList(s.output));
+
+  // The platen against the clamping face, on the mold's axis, clashing with nothing.
+  host::Model* top = host::TheSession().FindModel("HOT", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  std::map<std::string, solid::Box> boxes;  // of every part with a solid, by model
+  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
+    solid::Placed placed;
+    if (!host::PlacedSolidOf(o.path, &placed)) continue;
+    const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
+    if (!box.empty) boxes[o.part->name] = solid::Union(boxes[o.part->name], box);
+  }
+  const solid::Box platen = boxes["HOT_INJECTOR_MACHINE"], insulating = boxes["HOT_INSULATED_PLT"];
+  EXPECT_NEAR(platen.min[2], insulating.max[2], 1e-6);
+  EXPECT_NEAR(platen.min[0] + platen.max[0], 0, 1e-6);
+  EXPECT_NEAR(platen.min[1] + platen.max[1], 0, 1e-6);
+  // The workpiece, the inserts' stock, stands in the plates' pockets as the record gives them.
+  const host::Model* machine = host::TheSession().FindModel("HOT_INJECTOR_MACHINE", host::ModelType::Part);
+  ASSERT_NE(machine, nullptr);
+  auto pocket = [&](const char* name) {
+    return std::atof(machine->FindFeature(1)->FindParameter(name)->value.text.c_str());
+  };
+  const solid::Box workpiece = boxes["HOT_WORKPIECE"];
+  EXPECT_NEAR(workpiece.max[0], pocket("POCKETX1"), 1e-6);
+  EXPECT_NEAR(workpiece.min[0], -pocket("POCKETX2"), 1e-6);
+  EXPECT_NEAR(workpiece.max[1], pocket("POCKETY1"), 1e-6);
+  EXPECT_NEAR(workpiece.min[1], -pocket("POCKETY2"), 1e-6);
+  EXPECT_LT(workpiece.min[2], 0);
+  EXPECT_GT(workpiece.max[2], 0);
+  const size_t with_references = s.output.find("clashes of HOT.ASM (");
+  ASSERT_NE(with_references, std::string::npos);
+  std::string of_the_mold;
+  std::istringstream report(s.output.substr(s.output.find('\n', with_references) + 1));
+  for (std::string line; std::getline(report, line) && line.rfind("  ", 0) == 0;) of_the_mold += line + "\n";
+  EXPECT_EQ(of_the_mold.find("INJECTOR_MACHINE"), std::string::npos) << of_the_mold;
+  EXPECT_EQ(of_the_mold.find("reference body, left out"), std::string::npos) << of_the_mold;
+
+  // The picture of the whole mold from the front: the mold's outline (its parts but the
+  // reference bodies) sets the scale, the largest at which it fits the A4 sheet's view area
+  // (277 x 182), and fills the view; the platen, wider than the sheet holds at that scale, is
+  // drawn beside it, cut off at the frame.
+  solid::Box mold;
+  for (const auto& [name, box] : boxes)
+    if (!host::IsReferenceBody(*host::TheSession().FindModel(name, host::ModelType::Part)))
+      mold = solid::Union(mold, box);
+  const double width = mold.max[0] - mold.min[0], height = mold.max[2] - mold.min[2];
+  const double scale = solid::FittingScale(width, height, 277, 182);
+  EXPECT_TRUE(s.Printed("picture of HOT.ASM saved: moldbase_build_HCI_mold.svg (view front, ")) << s.output;
+  EXPECT_TRUE(s.Printed("hatched faces, scale " + solid::ScaleText(scale) + ")")) << s.output;
+  EXPECT_LT(solid::FittingScale(width, platen.max[2] - mold.min[2], 277, 182), scale);
+  // What the mold's solids draw spans its outline at that scale, in the middle of the view.
+  const std::string svg = FileText(work.path() + "/moldbase_build_HCI_mold.svg");
+  double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
+  for (size_t g = svg.find("<g id=\"solid"); g != std::string::npos; g = svg.find("<g id=\"solid", g + 1)) {
+    const size_t end = svg.find("</g>", g);
+    const std::string group = svg.substr(g, end - g);
+    if (group.find("INJECTOR_MACHINE") != std::string::npos || group.find("WORKPIECE") != std::string::npos) continue;
+    for (size_t d = group.find(" d=\""); d != std::string::npos; d = group.find(" d=\"", d + 1)) {
+      std::istringstream data(group.substr(d + 4, group.find('"', d + 4) - d - 4));
+      for (std::string word; data >> word;) {
+        if (word[0] == 'M' || word[0] == 'L') word = word.substr(1);
+        if (word.empty() || word == "Z") continue;
+        const double x = std::atof(word.c_str());
+        std::string second;
+        data >> second;
+        const double y = std::atof(second.c_str());
+        lo_x = std::min(lo_x, x), hi_x = std::max(hi_x, x), lo_y = std::min(lo_y, y), hi_y = std::max(hi_y, y);
+      }
+    }
+  }
+  EXPECT_NEAR(hi_x - lo_x, width * scale, 0.05);
+  EXPECT_NEAR(hi_y - lo_y, height * scale, 0.05);
+  EXPECT_NEAR((lo_x + hi_x) / 2, 297.0 / 2, 0.05);
+  EXPECT_NEAR((lo_y + hi_y) / 2, 10 + 182.0 / 2, 0.05);
+  EXPECT_NE(svg.find("<title>HOT_INJECTOR_MACHINE.PRT</title>"), std::string::npos);
 }
 
 // The component tree: each component's model, where it stands in the top assembly's frame,
@@ -166,7 +271,7 @@ TEST(MoldBaseBuildSession, TheComponentTreeShowsPlacesAndConstraints) {
         "constraints": [{"type": "mate_offset", "asm_ref": "TOP", "comp_ref": "BOTTOM", "offset": -2.5}]}}]})");
   work.WriteFile("sub.prt", R"({"format": "tarnis-model 1", "name": "sub", "type": "part"})");
   work.WriteFile("pin.prt", R"({"format": "tarnis-model 1", "name": "pin", "type": "part"})");
-  const Session s = RunScript("start\nopen top.asm\ncomponents\ncomponents sub.asm\n", work);
+  const SessionRun s = RunScript("start\nopen top.asm\ncomponents\ncomponents sub.asm\n", work);
   ASSERT_EQ(s.status, 0) << s.output;
   EXPECT_TRUE(s.Printed("components of TOP.ASM:\n"
                         "  40 SUB.ASM  placed  at (0 0 10) x (0 1 0) y (-1 0 0) z (0 0 1)\n"
@@ -195,7 +300,7 @@ TEST(MoldBaseBuildSession, TheStepsRefuseWhatTheyCannotTake) {
       {"start\nmoldbase-stack\n", "line 2"},
   };
   for (const Case& c : cases) {
-    const Session s = RunScript(c.script, work);
+    const SessionRun s = RunScript(c.script, work);
     EXPECT_EQ(s.status, 1) << c.script;
     EXPECT_TRUE(s.Printed(std::string("script error: ") + c.error)) << s.output;
   }

@@ -39,8 +39,8 @@ const char* const kEjectors =
     "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n"
     "check-mold t1\n";
 // A type A lifter (α 8) at the lifter insert's forming quilt, cut into the plates. Its
-// T-block and guide blocks of 25 fit the ejector space of the sample and the pin-point base;
-// the HASCO base's is shallower (22), and the check says so.
+// T-block, standing on the ejector plate up through the retainer plate, and its guide blocks
+// of 25 fit the room of each base up to the plate over the space blocks.
 const char* const kLifter =
     "run NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nclick 1\n"
     "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
@@ -102,27 +102,30 @@ TEST(PlacedEjectionCheck, EjectorsOfEveryKindAndALifterStandRightOnEachBase) {
   const struct {
     const char* base;
     const char* rebuild;
-    bool lifter;
-  } cases[] = {{"the sample base", "", true},
-               {"a pin-point base of 350 x 400", kPinPoint350By400, true},
-               {"a HASCO base", kHasco, false}};
+    // The clashes the designer resolves: the T-block up through the retainer plate where the
+    // plates' screw stands beside the lifter.
+    std::vector<std::string> clashes;
+  } cases[] = {{"the sample base",
+                "",
+                {"T1_SCREW_EP.PRT (48/402) and T1_LIFTER_TB_01.PRT (54/102/101): 78.616 mm3 at (58.0 -33.5 -115.0) "
+                 ".. (60.0 -26.5 -107.0)"}},
+               {"a pin-point base of 350 x 400", kPinPoint350By400, {}},
+               {"a HASCO base", kHasco, {}}};
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
-    const std::string script = std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" +
-                               (c.lifter ? kLifter : "") + kEjectors + (c.lifter ? "clashes T1_CORE\n" : "");
+    const std::string script =
+        std::string(kNewProject) + c.rebuild + "open t1_core.asm\n" + kLifter + kEjectors + "clashes T1_CORE\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << c.base << "\n" << output;
     for (const char* part : {"T1_EJP4_4.PRT", "T1_EJPSH2_5_1.PRT", "T1_FLATEJP8_1.PRT", "T1_SLPIN2_5_1.PRT"})
       EXPECT_NE(output.find(std::string("to ") + part), std::string::npos) << c.base << ": " << part << "\n" << output;
     const std::vector<std::string> lines = CheckLines(output);
     ASSERT_FALSE(lines.empty()) << c.base << "\n" << output;
-    if (c.lifter) {
-      EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
-      const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
-      ASSERT_NE(clashes, std::string::npos) << c.base << "\n" << output;
-      EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{}) << c.base;
-    }
+    EXPECT_NE(output.find("[model] assembled T1_LIFTER_01.ASM into T1_LIFTER.ASM"), std::string::npos) << c.base;
+    const size_t clashes = output.rfind("clashes of T1_CORE.ASM");
+    ASSERT_NE(clashes, std::string::npos) << c.base << "\n" << output;
+    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), c.clashes) << c.base;
     EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << c.base;
   }
 }
@@ -153,16 +156,20 @@ TEST(PlacedEjectionCheck, ATypeBLifterStandsRightOnEachBase) {
   }
 }
 
-// A lifter whose guide blocks are higher than the ejector space between the retainer plate and
-// the plate over the space blocks: the check names both blocks.
-TEST(PlacedEjectionCheck, GuideBlocksTallerThanTheEjectorSpaceAreNamed) {
+// A lifter whose T-block (typed 50 high) is taller than the room from the ejector plate up to
+// the plate over the space blocks (44 on the HASCO base), its guide blocks (typed 60 high)
+// over it reaching out of that plate: the check names the block and both guide blocks.
+TEST(PlacedEjectionCheck, LifterBlocksTallerThanTheirRoomAreNamed) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      std::string(kNewProject) + kHasco + "open t1_core.asm\n" + kLifter + "check-mold t1\n", work, &status);
+      std::string(kNewProject) + kHasco +
+          "open t1_core.asm\nrun NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nset 2852 50\n"
+          "set 2859 60\nclick 1\npick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\ncheck-mold t1\n",
+      work, &status);
   ASSERT_EQ(status, 0) << output;
   const std::vector<std::string> found = EjectorFindings(CheckLines(output), true);
-  ASSERT_EQ(found.size(), 3u) << output;  // the T-block too reaches into the plate above
+  ASSERT_EQ(found.size(), 3u) << output;
   for (const char* part : {"T1_LIFTER_GB1_01 at (", "T1_LIFTER_GB2_01 at (", "T1_LIFTER_TB_01 at ("}) {
     bool named = false;
     for (const std::string& line : found) named = named || line.rfind(part, 0) == 0;
@@ -213,70 +220,98 @@ TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
   }
 }
 
+// The findings of the check printed at `at` ("check-mold:" heading) on ejectors and lifters.
+std::vector<std::string> LifterFindingsAt(const std::string& output, size_t at) {
+  std::vector<std::string> found;
+  for (size_t line = output.find('\n', at) + 1; line != 0 && output.compare(line, 2, "  ") == 0;
+       line = output.find('\n', line) + 1) {
+    const std::string text = output.substr(line + 2, output.find('\n', line) - line - 2);
+    if (text.find("(lifter ") != std::string::npos || text.find("support pillar") != std::string::npos)
+      found.push_back(text);
+  }
+  return found;
+}
+
 // A lifter and a support pillar placed on the sample base, then the base rebuilt to 350 x 400:
-// its plates thicker and its space blocks higher (80 to 100). The lifter stands on the retainer
-// plate where it stands now, at the faces picked on the lifter insert (its constraints name them
-// below the core's lifter host), its guide blocks under the plate over the higher space blocks,
-// its body up to the pocket's floor and its cuts through the plates where they stand; the pillar
-// reaches up to the plate over the space blocks through its clearance holes in the ejector
-// plates. The core is saved, its lifter host with it.
-TEST(PlacedEjectionCheck, ALifterAndAPillarFollowARebuildOfTheStack) {
+// its plates thicker and its space blocks higher (80 to 100). The lifter stands where its
+// references put it, on the ejector plate at the faces picked on the lifter insert (its
+// constraints name them below the core's lifter host), and keeps the heights the lifter
+// command wrote: the check names its guide blocks, which no longer hang from the plate over
+// the higher space blocks. Built again from its own window (the command reads the new stack),
+// its guide blocks hang from that plate, its body reaches the pocket's floor, its screw holds
+// its T-block from the thicker ejector plate and its cuts follow it once the mold is
+// regenerated; the pillar reaches up to
+// the plate over the space blocks through its clearance holes. The core is saved, its lifter
+// host with it.
+TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAgain) {
   testing_support::TempDir work;
   int status = 0;
   const std::string script = std::string(kNewProject) + "open t1_core.asm\n" + kLifter +
                              "run NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\nclashes T1_CORE\n"
                              "dimensions T1_LIFTER_01.ASM\nopen t1.asm\n" + kSample350By400 +
-                             "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ndimensions T1_SCREW_TB01\n"
-                             "check-mold t1\nclashes T1_CORE\n";
+                             "save T1_CORE\ndimensions T1_LIFTER_01.ASM\ndimensions T1_SRB30\ncheck-mold t1\n"
+                             "open t1_lifter_01.asm\nrun NewLifterA\nclick 1\nopen t1.asm\nregenerate\n"
+                             "dimensions T1_LIFTER_01.ASM\ndimensions T1_SCREW_TB01\ncheck-mold t1\nclashes T1_CORE\n";
   const std::string output = testing_support::RunSession(script, work, &status);
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("regeneration: component"), std::string::npos) << output;
   // The lifter's height from the ejector plate up to the plate over the space blocks: 55 on the
-  // sample base, 70 on 350 x 400.
-  const size_t before = output.find("dimensions of T1_LIFTER_01.ASM");
-  const size_t after = output.find("dimensions of T1_LIFTER_01.ASM", before + 1);
-  ASSERT_NE(after, std::string::npos) << output;
+  // sample base, kept through the rebuild, 70 once it is built again on 350 x 400.
+  const size_t first = output.find("dimensions of T1_LIFTER_01.ASM");
+  const size_t kept = output.find("dimensions of T1_LIFTER_01.ASM", first + 1);
+  const size_t again = output.find("dimensions of T1_LIFTER_01.ASM", kept + 1);
+  ASSERT_NE(again, std::string::npos) << output;
   const auto d0 = [&](size_t at) { return std::stod(output.substr(output.find("\n  d0 = ", at) + 8)); };
-  EXPECT_DOUBLE_EQ(d0(before), 55) << output;
-  EXPECT_DOUBLE_EQ(d0(after), 70) << output;
+  EXPECT_DOUBLE_EQ(d0(first), 55) << output;
+  EXPECT_DOUBLE_EQ(d0(kept), 55) << output;
+  EXPECT_DOUBLE_EQ(d0(again), 70) << output;
   EXPECT_NE(output.find("\n  d1 = 100\n", output.find("dimensions of T1_SRB30.PRT")), std::string::npos) << output;
-  // The retainer plate grows from 15 to 20: the T-block screw, from under it into the T-block,
-  // grows from 20 to 25 long (its d31 follows its length LL) and stands in its threaded hole.
-  EXPECT_NE(output.find("\n  d31 = 25\n", output.find("dimensions of T1_SCREW_TB01.PRT")), std::string::npos)
+  // The ejector plate grows from 20 to 25: the T-block screw, from under it into the T-block,
+  // grows from 25 to 30 long (its d31 follows its length LL) and stands in its threaded hole.
+  EXPECT_NE(output.find("\n  d31 = 30\n", output.find("dimensions of T1_SCREW_TB01.PRT")), std::string::npos)
       << output;
   // Its constraints name the host's plane and the insert's faces below the host.
   std::ifstream file(work.path() + "/t1_lifter.asm");
   const std::string host((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   for (const char* reference : {"\"ADTM2\"", "\"101:LIFTER_RIGHT_FACE\"", "\"101:LIFTER_FRONT_EDGE\""})
     EXPECT_NE(host.find(reference), std::string::npos) << reference;
-  const std::vector<std::string> lines = CheckLines(output);
-  ASSERT_FALSE(lines.empty()) << output;
-  std::vector<std::string> found = EjectorFindings(lines, true);
-  for (const std::string& line : lines)
-    if (line.find("support pillar") != std::string::npos) found.push_back(line);
-  EXPECT_EQ(found, std::vector<std::string>{}) << output;
-  // Before and after the rebuild, every member of the lifter stands in the material removed
-  // for it: the body in the T-block's slot and between the guide blocks, the guide blocks clear
-  // of the T-block (up in the plate over the space blocks where the ejector space is too low for
-  // both), the guide-block screw in its counterbored hole, the T-block screw in its threaded
-  // hole. The round pillars, at the template's four pillar points, pass the ejector plates in
-  // their clearance holes, each with its screw in the threaded hole of its foot; the limit pin's
-  // screw stands in the retainer plate's counterbore and the pin's thread, and the spring guide
-  // rod reaches into no ejector plate.
+  // After the rebuild the check names the guide blocks and nothing else of the lifter or the
+  // pillar; once the lifter is built again, nothing.
+  const size_t rebuilt = output.find("\ncheck-mold:\n");
+  const size_t built = output.find("\ncheck-mold:\n", rebuilt + 1);
+  ASSERT_NE(built, std::string::npos) << output;
+  const std::vector<std::string> named = LifterFindingsAt(output, rebuilt + 1);
+  ASSERT_FALSE(named.empty()) << output;
+  for (const std::string& line : named) EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
+  EXPECT_EQ(LifterFindingsAt(output, built + 1), std::vector<std::string>{}) << output;
+  // Before the rebuild and once the lifter is built again, every member of the lifter stands in
+  // the material removed for it: the body in the T-block's slot and between the guide blocks,
+  // the guide blocks clear of the T-block (up in the plate over the space blocks where the
+  // ejector space is too low for both), the guide-block screw in its counterbored hole, the
+  // T-block screw in its threaded hole. The round pillars, at the template's four pillar points,
+  // pass the ejector plates in their clearance holes, each with its screw in the threaded hole
+  // of its foot; the limit pin's screw stands in the retainer plate's counterbore and the pin's
+  // thread, and the spring guide rod reaches into no ejector plate. On the sample base the
+  // T-block, up through the retainer plate, meets the plates' screw beside it, which the
+  // designer moves (the screws of 350 x 400 stand further out).
   const size_t before_rebuild = output.find("clashes of T1_CORE.ASM");
   const size_t clashes = output.find("clashes of T1_CORE.ASM", before_rebuild + 1);
   ASSERT_NE(clashes, std::string::npos) << output;
-  for (size_t at : {before_rebuild, clashes})
-    EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, at), "T1"), std::vector<std::string>{}) << output.substr(at);
+  EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, before_rebuild), "T1"),
+            std::vector<std::string>{"T1_SCREW_EP.PRT (48/402) and T1_LIFTER_TB_01.PRT (54/102/101): 78.616 mm3 at "
+                                     "(58.0 -33.5 -115.0) .. (60.0 -26.5 -107.0)"})
+      << output.substr(before_rebuild);
+  EXPECT_EQ(ClashesOfThePlacedParts(ClashLines(output, clashes), "T1"), std::vector<std::string>{})
+      << output.substr(clashes);
 }
 
 // A project saved before the host kept an outside reference's context: its lifter's
 // constraints name the plane and faces by their whole path from the core's window, where they
 // were picked ("54/101:LIFTER_RIGHT_FACE"), not from the lifter host the lifter stands in. A
 // later session rebuilds the base at 350 x 400: the regeneration writes those references from
-// the lifter host (the core leads to it alone), so the lifter follows the stack, and the saved
-// project keeps the new form.
-TEST(PlacedEjectionCheck, AnOldProjectsLifterFollowsARebuild) {
+// the lifter host (the core leads to it alone), so the lifter stands where they put it, and the
+// saved project keeps the new form.
+TEST(PlacedEjectionCheck, AnOldProjectsLifterStandsOnItsReferencesAfterARebuild) {
   testing_support::TempDir work;
   int status = 0;
   std::string output = testing_support::RunSession(std::string(kNewProject) + "open t1_core.asm\n" + kLifter +
@@ -309,14 +344,13 @@ TEST(PlacedEjectionCheck, AnOldProjectsLifterFollowsARebuild) {
                           "T1_LIFTER.ASM was recorded from T1_CORE.ASM; it is now " + now),
               std::string::npos)
         << now << "\n" << output;
-  // The lifter's height from the ejector plate up to the plate over the space blocks, 70 on
-  // 350 x 400, and nothing the check finds on it.
-  const size_t listed = output.find("dimensions of T1_LIFTER_01.ASM");
-  ASSERT_NE(listed, std::string::npos) << output;
-  EXPECT_DOUBLE_EQ(std::stod(output.substr(output.find("\n  d0 = ", listed) + 8)), 70) << output;
+  // The lifter stands where its references put it, its block on the ejector plate: the check
+  // names nothing of it but the guide blocks its kept heights leave short of the plate over
+  // the higher space blocks.
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
-  EXPECT_EQ(EjectorFindings(lines, true), std::vector<std::string>{}) << output;
+  for (const std::string& line : EjectorFindings(lines, true))
+    EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
   host = read();
   for (const auto& [now, before] : old_form) {
     EXPECT_NE(host.find(std::string("\"asm_ref\": ") + now), std::string::npos) << now << "\n" << host;

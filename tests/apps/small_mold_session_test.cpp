@@ -15,8 +15,11 @@ TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWh
   for (const char* line : {"  2017   list view (icons)  16 rows\n", "[model] saved SM.ASM",
                            " EJ_A made in SM_CORE.ASM at (30 40 0) on TOP\n", "    point EJ_B at (-30 40 0)\n",
                            "[selection] picked point EJ_B of SM_CORE.ASM in - at (-30, 40, 0)",
-                           // The ejector pin, one part for both points, is in the bill of materials.
-                           "  #0 SM_B_PLATE |  |  | P20 |", "  #28 SM_EJP4_1 |  | Z40/4x200 |  | HASCO |"})
+                           // Every part with the name, size and material of its template; the
+                           // ejector pin, one part for both points, is in the bill of materials
+                           // (the templates' spring, whose bore the return pins do not pass, is left out).
+                           "  #0 SM_B_PLATE | B板 | 230x270x60 | P20 |", "  #22 SM_SPRING_RT2 |",
+                           "  #27 SM_EJP4_1 | 顶针 | Z40/4x200 | SKD61 | HASCO |"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   EXPECT_NE(work.ReadFile("small_mold_define.svg").find("<g id=\"control-ids\""), std::string::npos);
   EXPECT_TRUE(printed("[model] renamed EJPIN.PRT to SM_EJP4_1.PRT\n")) << output;

@@ -2,7 +2,9 @@
 // before the mold base is rebuilt and again after it, sinks into its seat in the plate under
 // it with its screws in tapped holes of their count, pitch and size, and the sprue bushing's
 // screws end inside that plate; a catalogue bushing sits in the seat and bores its sizes
-// cut. The clash check names none of them and the mold check finds the mold consistent.
+// cut. The clash check names none of them and the mold check finds the mold consistent. A
+// top clamp plate added again keeps the seat it held, and a pin-point bushing past the runner
+// keeps its length: the check names both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,12 +69,6 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
        "click IDOK\n"},
       {"a base without a top clamp plate (the A plate seats the ring)",
        "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n"},
-      // The ring changed while the base has no top clamp plate: the plate added again takes
-      // the ring's seat from the build.
-      {"the sample base's top clamp plate added again",
-       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\nopen t1.asm\n"
-       "run DFLocatingRing\nselect 2391 HASCO\nselect 2393 \"120x12(Type_D)\"\nclick 1\n"
-       "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\n"},
       {"a HASCO hot-runner base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
        "select 2016 400\nselect 2017 HBI型\nclick IDOK\n"},
@@ -98,13 +94,46 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
   }
 }
 
+// The ring changed while the base has no top clamp plate, then the plate added again by a
+// rebuild: the cavity's relations that keep the plates' seats in step with the sprue system
+// reach the plate they were written for, not the one added in its place, which keeps the
+// seat of the ring it held before (4 screws on 100). The check names its seat, and the
+// clash check the HASCO ring's screws (6 on 96) in its steel; a top clamp plate the build
+// kept takes the ring's seat, as the other bases show.
+TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kSampleProject) + kLkmRing +
+          "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\nopen t1.asm\n" + kHascoRing +
+          "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\nopen t1.asm\ncheck-mold t1\nclashes t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("[note] relation \"SPRUE_RING_SCREWS:41:51 = p37:43:100\" of T1_CAVITY.ASM left out"),
+            std::string::npos)
+      << output;
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"T1_TOP_PLATE: its seat for the sprue system is not the sprue "
+                                                "system's (SPRUE_RING_SCREWS 4, the locating ring's screws 6; "
+                                                "SPRUE_RING_PITCH_R 50, the ring screws' pitch radius 48)"})
+      << output;
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_SCREW_LOC"), "") << output;
+  for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
+}
+
 // A catalogue bushing other than the template's, chosen by the bushing command on a base:
 // its shank, its head (with the flange of a stepped head) and its screws on their pitch
 // circle stand in the seats, bores and tapped holes the plates cut from the bushing's sizes,
 // its head flush with the mold's top face, under the LKM ring of 120 x 20 (bore 40, sunk 10)
 // or the template's ring (bore 36, sunk 5); a head wider than the ring's bore sits under the
 // ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
-// in a thin plate stay in it. Every seat cuts steel.
+// in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
+// adds to a pin-point base after the cavity's relations were written, keeps the bore of the
+// template's bushing (16): the check names it, and a bushing that reaches past the runner.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
   const char* const kPinPoint350 =
@@ -115,6 +144,9 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
     const char* ring;
     const char* bushing;
     const char* after = "";  // a rebuild after the bushing command
+    // What the check finds; the bushing's clashes (with the plates past the runner).
+    std::vector<std::string> findings = {"consistent"};
+    const char* bushingClashes = "";
   } cases[] = {
       // Type C: 32 x 16, shank 18, 2 x M6 on 26, their heads out of the head, in the ring's recess.
       {"", kLkmRing, "select 2410 C型\nselect 2411 HASCO\nselect 2413 18\n"},
@@ -123,18 +155,26 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type B: 30 x 10 under a flange of 40 x 8, shank 12, 2 x M5 on 24.
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n", kLkmRing,
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
-      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate.
+      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate bored 16.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n"},
+       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
+       {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
+        "bushing's shank 12)"}},
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
-      // The same through a runner stripper plate, which the build makes 10 shorter than the
-      // plates over the runner, so that it ends at the runner.
-      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
+      // The same through a runner stripper plate bored 16: as long as written (60) it reaches
+      // 10 past the runner into the A plate, which has no bore under the runner.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
+       {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
+        "bushing's shank 20)",
+        "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
+       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 3141.593 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
+       "50.5)\n  T1_RUNNER_STR_PLATE.PRT (46/41/52) and T1_SPRUE_BUSH.PRT (46/43/102): 2827.433 mm3 at (-10.0 -10.0 "
+       "50.5) .. (10.0 10.0 75.5)\n"},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},
@@ -157,74 +197,71 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
     const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
                              (*c.base ? c.base : "the sample base") + (*c.after ? " then " : "") + c.after;
     ASSERT_EQ(status, 0) << what << "\n" << output;
-    EXPECT_EQ(SprueChecks(output), std::vector<std::vector<std::string>>{{"consistent"}})
+    EXPECT_EQ(SprueChecks(output), std::vector<std::vector<std::string>>{c.findings})
         << what << "\n" << output;
     for (size_t line = output.find("[model] solid of"); line != std::string::npos;
          line = output.find("[model] solid of", line + 1)) {
       const std::string text = output.substr(line, output.find('\n', line) - line);
       EXPECT_EQ(text.find("SPRUE"), std::string::npos) << what << ": " << text;
     }
-    ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), what);
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE"})
+      EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << what << ": " << part;
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH"), c.bushingClashes) << what;
   }
 }
 
 // A cavity insert the bushing passes through (the screws and cooling example's, loaded before
-// the build) bores it as wide as the bushing's shank: the template's 16 after the build, the
-// shank of 20 of the bushing the command then chose (its head, 50 across, sunk under the
-// template's ring of bore 36, the bushing 5 shorter, so that it ends where it did).
-TEST(SprueSystemSession, TheInsertUnderTheBushingIsBoredForItsShank) {
+// the build) is bored for the template's bushing, its shank of 16: the bushing the build
+// places stands in that bore. The insert is the designer's own part: a bushing of another
+// shank chosen later (20) does not bore it anew, and the clash check names the two.
+TEST(SprueSystemSession, TheInsertKeepsTheBoreItWasMadeWith) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
       "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
       "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
       "open t1.asm\nclashes t1\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\nclick 1\n"
-      "open t1.asm\ncheck-mold t1\nclashes t1\n",
+      "open t1.asm\nclashes t1\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  EXPECT_EQ(SprueChecks(output), std::vector<std::vector<std::string>>{{"consistent"}}) << output;
   const size_t first = output.find("\nclashes of T1.ASM (");
   ASSERT_NE(first, std::string::npos) << output;
   const size_t second = output.find("\nclashes of T1.ASM (", first + 1);
   ASSERT_NE(second, std::string::npos) << output;
-  for (const std::string& step : {output.substr(first, second - first), output.substr(second)}) {
-    const std::vector<std::string> pairs =
-        testing_support::ClashPairs(step, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_CV_INSERT"), "") << step;
-    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH"), "") << step;
-  }
+  const auto insert = [](const std::string& step) {
+    return testing_support::ClashesNaming(testing_support::ClashPairs(step, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
+                                          "T1_CV_INSERT");
+  };
+  EXPECT_EQ(insert(output.substr(first, second - first)), "") << output;
+  const std::string named = insert(output.substr(second));
+  EXPECT_NE(named.find("T1_SPRUE_BUSH.PRT"), std::string::npos) << output.substr(second);
 }
 
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
-// 16, M5 under a head of 12) and its size: the screw is that long. Where the plate of the
-// seats has no room for it under a tall head, the screw is shortened to stay in it (the
-// LKM bushing C 12, H 15, M5: LL 17, 14 in the 20 mm top clamp plate of a 150 base). The
-// bushing keeps the length L the command writes, counted from where its head sits (under
-// the template's ring of bore 36 where the head is wider); a ring chosen after it that sinks
-// the head deeper shortens it by as much (the LKM bushing A 20 sunk 5, then 10 under the LKM
-// ring of 120 x 20: L 60, then 55). Where its screws have no room under the head at all (H 15
-// sunk 10 in the sample base's 25 mm plate) they keep their length and reach into the A plate,
-// which cuts their holes.
-TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateHoldsIt) {
+// 16, M5 under a head of 12; 17 for the LKM bushing C 12, H 15, M5; 18 for the LKM bushing A
+// 20, M6) and its size: the screw is that long. The bushing keeps the length L the command
+// writes (60), counted from where its head sits (under the ring where the head is wider than
+// its bore), whichever ring comes before or after it. Where the screws reach past the plate of
+// the seats (the LKM bushing C 12's in the 20 mm top clamp plate of a 150 base), the A plate
+// under it cuts their tapped holes: no clash names them.
+TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
   const struct {
-    const char *before, *bushing, *after, *size, *length, *bushingLength;
+    const char *before, *bushing, *after, *size, *length;
   } cases[] = {
-      // Its flange of 45 is wider than the template ring's bore (36): 5 down, as long as written.
-      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14", "60"},
+      {"", "select 2410 B型\nselect 2411 LKM\nselect 2413 16\n", "", "5", "14"},
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\nopen t1.asm\n",
-       "select 2410 C型\nselect 2411 LKM\nselect 2413 12\n", "", "5", "14", "60"},
-      // Its screws (M6, LL 18) shortened to 13 under the head sunk 5 in the 25 mm plate; sunk
-      // 10 by the ring after it, they reach on into the A plate.
-      {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "13", "55"},
-      // Sunk 10 from the first, they keep the length the command writes.
-      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "", "6", "18", "60"},
+       "select 2410 C型\nselect 2411 LKM\nselect 2413 12\n", "", "5", "17"},
+      {"", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing, "6", "18"},
+      {kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", "", "6", "18"},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
         std::string(kSampleProject) + c.before + "run DFSprueBushing\n" + c.bushing + "click 1\n" + c.after +
-            "dimensions t1_screw_sprue\ndimensions t1_sprue_bush\n",
+            "dimensions t1_screw_sprue\ndimensions t1_sprue_bush\nopen t1.asm\nclashes t1\n",
         work, &status);
     ASSERT_EQ(status, 0) << c.bushing << "\n" << output;
     auto dims = [&output](const std::string& model) {
@@ -234,8 +271,10 @@ TEST(SprueSystemSession, TheBushingScrewIsAsLongAsTheCommandWritesWhereThePlateH
     const std::string screw = dims("T1_SCREW_SPRUE.PRT"), bushing = dims("T1_SPRUE_BUSH.PRT");
     EXPECT_NE(screw.find(std::string("  d1 = ") + c.size + "\n"), std::string::npos) << c.bushing << screw;
     EXPECT_NE(screw.find(std::string("  d2 = ") + c.length + "\n"), std::string::npos) << c.bushing << screw;
-    EXPECT_NE(bushing.find(std::string("  d6 = ") + c.bushingLength + "\n"), std::string::npos)
-        << c.bushing << bushing;
+    EXPECT_NE(bushing.find("  d6 = 60\n"), std::string::npos) << c.bushing << bushing;
+    const std::vector<std::string> pairs =
+        testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+    EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SCREW_SPRUE"), "") << c.bushing;
   }
 }
 
@@ -252,6 +291,32 @@ TEST(SprueSystemSession, ABushingWhoseSeatMeetsItsCounterboresHoldsItsScrewsInTh
       work, &status);
   ASSERT_EQ(status, 0) << output;
   ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), "type B, 12");
+}
+
+// On a pin-point base the sprue bushing ends at the runner, the runner stripper plate's lower
+// face: the template's bushing does on 350 x 400. The LKM bushing A 20 the command writes 60
+// long sits under the ring that holds its head down and reaches 5 past the runner: it keeps
+// the length as written and the check names where it ends, and the runner stripper plate the
+// build added, which keeps the bore of the template's bushing (16).
+TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kSampleProject) +
+          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
+          "open t1.asm\ncheck-mold t1\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\n"
+          "click 1\nopen t1.asm\ncheck-mold t1\ndimensions t1_sprue_bush\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 2u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue "
+                                                 "system's (SPRUE_BUSH_D 16, the sprue bushing's shank 20)",
+                                                 "T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
+                                                 "T1_RUNNER_STR_PLATE's lower face at 50.5"}))
+      << output;
+  EXPECT_NE(output.find("  d6 = 60\n", output.find("dimensions of T1_SPRUE_BUSH.PRT")), std::string::npos) << output;
 }
 
 }  // namespace

@@ -69,10 +69,13 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // the guide rod and the rod on an axis of their own in the ejector space; the eyebolts in
   // their holes of the pin-point base's plates, the safety strap on the other side clear of
   // the guide bushes, its screws in threaded holes; the ring of 120 in its seat of the top
-  // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes.
-  const size_t clashes = output.find("\nclashes of STC.ASM (");
-  ASSERT_NE(clashes, std::string::npos) << output;
-  EXPECT_EQ(output.find("\n  no clashes\n", clashes), output.find('\n', clashes + 1)) << output.substr(clashes);
+  // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes. What stays is
+  // the template's sprue bushing, 60 long as written, past the runner of the pin-point base of
+  // 250 x 300 into the A plate, which the mold check names too.
+  EXPECT_EQ(testing_support::ClashPairs(output, "STC.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
+            std::vector<std::string>{"  STC_A_PLATE.PRT (46/41/50) and STC_SPRUE_BUSH.PRT (46/43/102): 1005.310 mm3 at "
+                                     "(-8.0 -8.0 45.5) .. (8.0 8.0 50.5)"})
+      << output;
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));
   EXPECT_NE(work.ReadFile("latch.svg").find("<image"), std::string::npos);  // the picture

@@ -45,9 +45,9 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   EXPECT_FALSE(Printed("made in T27_SPACE_BLOCK")) << out_.str();
   // Nor the workpiece, which fills the pocket's area.
   EXPECT_FALSE(Printed("made in T27_WORKPIECE.PRT (103) from the quilt CUT_QUILT of T27_GUIDE_SET")) << out_.str();
-  // The injection machine's platen, a reference body the pin's and the bush's quilts reach
-  // into, is found by the interference search and left whole.
-  EXPECT_TRUE(Printed("interference of T27_INJECTOR_MACHINE.PRT and T27_GUIDE_SET_20_G_BUSH.PRT")) << out_.str();
+  // The injection machine's platen stands on the mold's clamping face, out of the quilts'
+  // reach, and is left whole.
+  EXPECT_FALSE(Printed("interference of T27_INJECTOR_MACHINE.PRT")) << out_.str();
   EXPECT_FALSE(Printed("made in T27_INJECTOR_MACHINE.PRT")) << out_.str();
   // Nothing of the mold clashes, the library's components, the eyebolts and the safety strap
   // with the rest (the reference bodies aside).

@@ -70,14 +70,19 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
   EXPECT_LT(Count(section, "<g id=\"solid"), parts.size());
   EXPECT_NE(section.find("SECTION y = 0.00   SCALE 1:2"), std::string::npos);
 
-  // The assembly drawing: its four views (two of them sections) at one scale, the title block.
+  // The assembly drawing: its three projections (two of them sections) at one scale, the
+  // largest of the drafting standard's at which each fits its area, the isometric view at its
+  // own; the title block with the mold's name, number and scale.
   const std::string drawing = work_.ReadFile("moldbase.svg");
   EXPECT_EQ(Count(drawing, "<g class=\"view\""), 4u);
-  EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:5)")) << out_.str();
+  EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:2)")) << out_.str();
+  EXPECT_TRUE(Printed("  view ISO: 56 solids drawn, 0 hatched faces, scale 1:2.5\n")) << out_.str();
   EXPECT_TRUE(Printed("view SECTION A-A: ")) << out_.str();
   EXPECT_GT(Count(drawing, "class=\"section\""), 0u);
   EXPECT_NE(drawing.find(">比例</text>"), std::string::npos);
-  EXPECT_NE(drawing.find(">1:5</text>"), std::string::npos);
+  EXPECT_NE(drawing.find(">1:2</text>"), std::string::npos);
+  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:2.5</text>"})
+    EXPECT_NE(drawing.find(value), std::string::npos) << value;
 
   // The BOM drawing's table: one row per part model, with each plate's material and its mass
   // from the host's mass properties.
@@ -117,7 +122,8 @@ TEST_F(ViewSteps, BadInputIsRefusedWithItsReason) {
       {"picture a_plate.prt p.png", "picture writes an SVG file: its name ends in .svg, not \"p.png\""},
       {"picture a_plate.prt p.svg front section w 0", "unknown section axis \"w\": x, y or z"},
       {"picture a_plate.prt p.svg front section y nan", "the section's offset must be a number, not \"nan\""},
-      {"picture a_plate.prt p.svg front cut y 0", "picture takes a view and then \"section AXIS OFFSET\""},
+      {"picture a_plate.prt p.svg front cut y 0", "picture takes a view, then \"section AXIS OFFSET\", then \"references\""},
+      {"picture a_plate.prt p.svg references front", "unknown view \"references\": front, top, right or iso"},
       {"drawing a_plate.prt d.svg", "drawing renders a drawing; A_PLATE.PRT is none"},
       {"drawing nosuch.drw d.svg", "no model nosuch.drw in session"},
       {"export-step a_plate.prt ..\\x.step", "a STEP file goes into the working folder: \"..\\x.step\" leads out of it"},

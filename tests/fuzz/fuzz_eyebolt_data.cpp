@@ -11,6 +11,7 @@
 #include "common/catalogue_text.h"
 #include "common/project_settings.h"
 #include "fuzz_support.h"
+#include "host/model.h"
 #include "host/model_file.h"
 #include "host/session.h"
 #include "moldbase/build/build_context.h"
@@ -65,11 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   for (int line = 1; line <= 11; ++line) {
     const int index = line <= 4 ? line - 1 : line;
-    const double value = eyebolt->dimensions[static_cast<size_t>(index)].value;
+    const host::Dimension& dimension = eyebolt->dimensions[static_cast<size_t>(index)];
+    const double value = dimension.value;
+    const double given = std::fabs(std::strtod(GetItem(text, line, 1), nullptr));
+    std::string why;
     if (said(line))
       FUZZ_CHECK(value == 100 + index, "line " + std::to_string(line) + " is no number: its dimension stays");
+    else if (!host::DimensionValueFits(dimension.kind, given, &why))
+      FUZZ_CHECK(value == 100 + index, "line " + std::to_string(line) + " gives a size the host refuses: its dimension stays");
     else
-      FUZZ_CHECK(std::isfinite(value) && value >= 0 && value == std::fabs(std::strtod(GetItem(text, line, 1), nullptr)),
+      FUZZ_CHECK(std::isfinite(value) && value >= 0 && value == given,
                  "line " + std::to_string(line) + " sets its dimension to the size it gives");
   }
   FUZZ_CHECK(eyebolt->dimensions[4].value == 104, "the part's own dimension stays");

@@ -54,7 +54,6 @@ void PlaceForSpaceBlocks(bool widthChanged) {
   PlaceReturnPins(insets, sizes, false);
   PlaceEjectorGuidePins(insets, sizes, false);
   SetEjectorPlateScrews();
-  if (file && !sizes.vertical) SpaceEjectorPlateScrewRows();
   r.CRSCREWX = r.SBSCREWX = FormatWhole(a / 2 - w / 2);
   SetCoreScrewColumns();
   r.SBSCREWX1 = r.SBSCREWX4 = r.SBSCREWX;
@@ -64,9 +63,7 @@ void PlaceForSpaceBlocks(bool widthChanged) {
   r.SBSCREWY = FormatWhole(b / 2 - params.Number(18));
   SetSpaceBlockScrews();
   SetCoreScrewFirstRows();
-  // The file's rows 3 and 5 are Y positions along the length: across the width the rows are
-  // spaced over the crosswise first row, as for a length of no standard size.
-  if (sizes.vertical && MoldBaseDialogState.StandardLength == r.MBLENGTH) {
+  if (MoldBaseDialogState.StandardLength == r.MBLENGTH) {
     r.CRSCREWLY3 = r.CRSCREWRY3 = params.Value(23);
     r.CRSCREWLY5 = r.CRSCREWRY5 = params.Value(24);
     MirrorCoreScrewRows();

@@ -33,9 +33,10 @@ CString SpaceBlockStrokeText(const CString& thickness);
 // wrote it and the component parameter file of the standard size (its insets; without the
 // file they count 0 and the positions that come from the file alone keep their values):
 // EPSCREWX and EPSCREWY; the cavity screws' X in the lengthwise layout after a new width;
-// return pins and ejector guide pins 1 to 4; the ejector-plate screws; the core-plate and
-// space-block screws' X and (with the file) Y; the middle core-plate screw rows (lines 23
-// and 24 of the file for the standard length itself, else spaced evenly by QTY_CRSCREW).
+// return pins and ejector guide pins 1 to 4; the ejector-plate screws' rows 1 to 4 (rows 5 to
+// 20 keep theirs); the core-plate and space-block screws' X and (with the file) Y; the middle
+// core-plate screw rows (lines 23 and 24 of the file for the standard length itself, in
+// either layout, else spaced evenly by QTY_CRSCREW).
 void PlaceForSpaceBlocks(bool widthChanged);
 
 class CDlgSpaceBlock : public CPlateDialog {

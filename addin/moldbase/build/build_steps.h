@@ -41,22 +41,6 @@ void BuildCoreStandardParts(MoldBaseBuild& b);    // 24
 
 // Finish, renames, saves, drawings, display (finish.cpp).
 void UpdatePillars(MoldBaseBuild& b);                // 25: rebuild or prefix change, THICKNESS_SB changed
-// After step 25, rebuild or prefix change: the lifters placed in the core stand in the new stack.
-void UpdateLifters(MoldBaseBuild& b);
-// Then: the spring on the return pins fits round the record's return pin and clear of the
-// space block beside it (the smallest spring of the catalogue that does, where the project's
-// does not).
-void FitReturnPinSpring(MoldBaseBuild& b);
-// Then: the limit pin, the guide rod with its spring and the support pillars' points of
-// core_else stand where the base leaves them room between the space blocks (ejector space
-// places), clear of its return pins, ejector guide bushes and ejector plates' screws.
-void FitEjectorSpaceParts(MoldBaseBuild& b);
-// Then, under a pin-point gate's runner stripper plate: the sprue bushing reaches from the
-// mold's top face to the runner, at the runner stripper plate's lower face.
-void FitSprueBushing(MoldBaseBuild& b);
-// Then: the plates under the sprue system cut their seats for its ring and screws as the
-// project's ring and screws are (WriteSprueSeats).
-void FitSprueSeats(MoldBaseBuild& b);
 void FinishMoldBaseAssembly(MoldBaseBuild& b);       // 26
 void NameCoreElse(MoldBaseBuild& b);                 // 27
 void SaveMoldComponentAssembly(MoldBaseBuild& b);    // 28: rebuild or prefix change

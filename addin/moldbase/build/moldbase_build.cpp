@@ -152,11 +152,6 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   BuildCavityStandardParts(b);    // 23
   BuildCoreStandardParts(b);      // 24
   UpdatePillars(b);               // 25
-  UpdateLifters(b);
-  FitReturnPinSpring(b);
-  FitEjectorSpaceParts(b);
-  FitSprueBushing(b);
-  FitSprueSeats(b);
   FinishMoldBaseAssembly(b);      // 26
   NameCoreElse(b);                // 27
   SaveMoldComponentAssembly(b);   // 28

@@ -300,10 +300,9 @@ PlateTable HotRunnerPlate(const PlateInputs& in) {
   t.Set(4, Flag(hr));
   t.Set(5, Flag(hrHere));
   t.Set(11, k.L);
-  // Its height above the parting plane: it stands on the runner stripper plate, which stands
-  // on the cushion plate when there is one (the cushion plate's share is counted too, or
-  // the two plates would overlap by it).
-  t.Set(12, N(r.THICKNESS_A) + v.cavityClearance + v.cavityAddPlate1Thickness + v.rspThickness);
+  // Its height above the parting plane, without the cushion plate's thickness: the template's
+  // constraint stands the plate on the cushion plate when there is one.
+  t.Set(12, N(r.THICKNESS_A) + v.cavityClearance + v.rspThickness);
   t.Set(13, N(r.CAV_ADDPLT2_THICK));
   t.Set(14, k.W);
   t.Set(23, k.L * 0.5);

@@ -1,7 +1,6 @@
 // The tables of the core side's plates: the B plate (with the hole depths every later plate
 // reads), the ejector retainer and ejector plates, the bottom clamp plate, the support and
 // pallet plates, the stripper plate and the two space blocks.
-#include "moldbase/build/ejector_space_places.h"
 #include "moldbase/build/plate_rows_builder.h"
 
 namespace plate_rows {
@@ -374,12 +373,6 @@ PlateTable EjectorRetainerPlate(const PlateInputs& in) {
     t.Set(b + 5, N(r.DIA_EPSCREW));
   }
   PullerHoles(t, k);
-  // The limit pin's screw, under the limit pin core_else stands where the base leaves it room.
-  const EjectorSpacePlaces places = EjectorSpacePlacesOfRecord(r, c);
-  if (places.limitPin.found) {
-    t.Set("LimitPin_X", places.limitPin.x);
-    t.Set("LimitPin_Y", places.limitPin.y);
-  }
   return {Number(5 + k.Counted()), t.Take()};
 }
 

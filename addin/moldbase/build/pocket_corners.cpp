@@ -46,10 +46,10 @@ class NamedSelections {
 };
 
 // Places a relief once: while the plate's guard parameter reads "NO", then "YES" when the
-// host created it, and the corner value it was placed with in the guard's size parameter
-// (guard + "_SIZE"), which the plate's pocket reads to round or relieve its corners.
+// host created it. (The group's own relation gives the plate's pocket the corner value it was
+// placed with.)
 template <typename Place>
-void PlaceOnce(BuildLog& log, ProMdl plate, const char* guard, const CString& size, const char* what, Place place) {
+void PlaceOnce(BuildLog& log, ProMdl plate, const char* guard, const char* what, Place place) {
   ProModelitem item;
   if (ProMdlToModelitem(plate, &item) != PRO_TK_NO_ERROR || GetParamValue(guard, &item) != "NO") return;
   if (place() != PRO_TK_NO_ERROR) {
@@ -57,8 +57,6 @@ void PlaceOnce(BuildLog& log, ProMdl plate, const char* guard, const CString& si
     return;
   }
   SetParamValue(guard, "YES", &item);
-  const CString sizeParam = CString(guard) + "_SIZE";
-  if (EnsureStringParam(sizeParam, &item) == PRO_TK_NO_ERROR) SetParamValue(sizeParam, size, &item);
 }
 
 }  // namespace
@@ -71,13 +69,13 @@ void TreatPocketCorners(BuildLog& log, ProMdl plate, const PocketCornerChoice& c
   if (choice.style == 1) {
     const NamedSelections s(plate, PRO_SURFACE, kLugSurfaces);
     if (!s.complete()) return;
-    PlaceOnce(log, plate, "POCKET_LUG", choice.size, "模框避空角", [&] {
+    PlaceOnce(log, plate, "POCKET_LUG", "模框避空角", [&] {
       return PlaceUdfPocketDelCorner(plate, s[0], s[1], s[2], s[3], s[4], size, PocketLugWidth(size));
     });
   } else if (choice.style == 2) {
     const NamedSelections s(plate, PRO_EDGE, kRadiusEdges);
     if (!s.complete()) return;
-    PlaceOnce(log, plate, "POCKET_R", choice.size, "模框R角",
+    PlaceOnce(log, plate, "POCKET_R", "模框R角",
               [&] { return PlaceUdfPocketRadius(plate, s[0], s[1], s[2], s[3], size); });
   }
 }

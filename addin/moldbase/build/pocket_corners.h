@@ -8,9 +8,9 @@
 // it: "POCKET_R" for the radius, "POCKET_LUG" for the lug relief; the relief is placed only
 // while its parameter reads "NO" and the parameter becomes "YES" once the placement
 // succeeded (a placement the host refused is tried again at the next build and named in the
-// summary), and the corner value it was placed with goes into "POCKET_R_SIZE" or
-// "POCKET_LUG_SIZE", which the plate's pocket reads: its corners rounded by that radius, or
-// relieved by round reliefs of that diameter. A later change of the corner value therefore
+// summary). The group's own relation gives the plate's pocket the corner value it was placed
+// with (the templates' POCKET_R_SIZE or POCKET_LUG_SIZE): its corners rounded by that radius,
+// or relieved by round reliefs of that diameter. A later change of the corner value therefore
 // does not cut the corners again.
 // A plate that lacks one of the named surfaces or edges gets no relief of that style.
 #pragma once

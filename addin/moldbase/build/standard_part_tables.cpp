@@ -408,9 +408,7 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
                             {{"d1", egpDiameter},
                              {"d2", Num(c.EGPDATA_6)},
                              {"d3", Num(c.EGPDATA_9)},
-                             // Down from the ejector plate's upper face through it, so
-                             // that its flange sits in the plate's seat at the lower face.
-                             {"d4", Num(r.THICKNESS_EP)},
+                             {"d4", Num(c.EGPDATA_10)},
                              {"d5", Num(c.EGPDATA_5)},
                              {"d6", Num(c.EGPDATA_7)},
                              {"d7", Num(c.EGPDATA_8)},

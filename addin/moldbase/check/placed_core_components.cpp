@@ -6,8 +6,8 @@
 // the guide rod it is put on. The guide rod stands on an axis of its own, a spring round it, and
 // hangs from the plate over the space blocks no lower than the retainer plate, whose plates have
 // no hole for it. The limit pin stands on the retainer plate,
-// as long as written (the ejector space less the stroke), short of the plate over the space
-// blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
+// as long as it stands in the mold (its d10, the ejector space less the stroke), short of the
+// plate over the space blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
 // stands on the bottom clamp plate, under the ejector plate.
 #include <cmath>
 #include <string>
@@ -83,7 +83,7 @@ void CheckEjectorSide(const PlacedCheck& check) {
       limitPin = &part;
       const std::string at = PlacedCheck::At(part) + " (limit pin)";
       double length = 0;
-      if (PlacedCheck::Dim(part, "d1", &length) && !Near(box.Size(2), length))
+      if (PlacedCheck::Dim(part, "d10", &length) && !Near(box.Size(2), length))
         check.Add(at + ": " + FormatLength(box.Size(2)) + " long, written " + FormatLength(length));
       if (!Near(box.min[2], retainer->top))
         check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + retainer->model.str() +

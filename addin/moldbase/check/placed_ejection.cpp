@@ -8,11 +8,12 @@
 // its head is held, up through the sleeve.
 //
 // The placed lifters: the T-block (type A) or the slide block (type B) stands on the ejector
-// retainer plate's upper face, under the plate over the space blocks; the body rises from the
-// ejector space through the plates over the space blocks, its top in the B plate (or the
-// stripper plate), never past the parting plane; the guide blocks hang from the plate over the
-// space blocks (sunk into it at most) into the ejector space, each in a place of its own; the
-// screw that holds the block to the plate stays out of the ejector plate.
+// plate's upper face, up through the retainer plate, under the plate over the space blocks; the
+// body rises from its block through the plates over the space blocks, its top in the B
+// plate (or the stripper plate), never past the parting plane; the guide blocks hang from the
+// plate over the space blocks (sunk into it at most) into the ejector space, each in a place of
+// its own; the T-block's screw holds it from the ejector plate, its head in that plate, the
+// slide block's screw stays out of the ejector plate.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -119,16 +120,17 @@ void CheckLifters(const PlacedCheck& check) {
     const CString description = PlacedCheck::Param(part, "DESCRIPTION");
     const std::string at = PlacedCheck::At(part);
     if (description == "Lifter_T_Block" || description == "Lifter_Slide_Block") {
-      if (!Near(part.box.min[2], retainer->top))
+      const StackedPlate* under = ejector ? ejector : retainer;
+      if (!Near(part.box.min[2], under->top))
         check.Add(at + " (lifter block): stands at " + FormatLength(part.box.min[2]) + ", not on " +
-                  retainer->model.str() + "'s upper face (" + FormatLength(retainer->top) + ")");
+                  under->model.str() + "'s upper face (" + FormatLength(under->top) + ")");
       else if (over && part.box.max[2] > over->bottom + kMoldCheckTolerance)
         check.Add(at + " (lifter block): reaches up to " + FormatLength(part.box.max[2]) + ", into " +
                   over->model.str() + " (" + Range(over->bottom, over->top) + ")");
     } else if (description == "Lifter_Body") {
       PartEnd foot;
       foot.plates = {K::BPlate, K::PalletPlate, K::SupportPlate};
-      foot.downTo = K::EjectorRetainerPlate;
+      foot.downTo = ejector ? K::EjectorPlate : K::EjectorRetainerPlate;  // its foot in the block
       PartEnd top;
       top.plates = {K::StripperPlate, K::BPlate};
       for (const auto& [end, upper] : {std::pair<const PartEnd*, bool>{&foot, false}, {&top, true}}) {
@@ -144,7 +146,11 @@ void CheckLifters(const PlacedCheck& check) {
         check.Add(at + " (lifter guide block): at " + Range(part.box.min[2], part.box.max[2]) +
                   ", not hanging from " + over->model.str() + " (" + Range(over->bottom, over->top) +
                   ") into the ejector space over " + retainer->model.str() + " (" + FormatLength(retainer->top) + ")");
-    } else if (NameHolds(part, "SCREW_TB") || NameHolds(part, "SCREW_SLB")) {
+    } else if (NameHolds(part, "SCREW_TB")) {
+      if (ejector && (part.box.min[2] < ejector->bottom - kMoldCheckTolerance || part.box.min[2] > ejector->top))
+        check.Add(at + " (lifter block screw): its head at " + FormatLength(part.box.min[2]) + ", not in " +
+                  ejector->model.str() + " (" + Range(ejector->bottom, ejector->top) + ")");
+    } else if (NameHolds(part, "SCREW_SLB")) {
       if (ejector && part.box.min[2] < ejector->top - kMoldCheckTolerance)
         check.Add(at + " (lifter block screw): reaches down to " + FormatLength(part.box.min[2]) + ", into " +
                   ejector->model.str() + " (" + Range(ejector->bottom, ejector->top) + ")");

@@ -102,9 +102,6 @@ EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, c
     if (s.vertical) r.CRSCREWRY3 = r.CRSCREWLY3 = p.Value(23);
     r.CVSCREWY9 = p.Value(24);
     if (s.vertical) r.CRSCREWRY5 = r.CRSCREWLY5 = p.Value(24);
-    // Lines 23 and 24 are rows along the length: across the width the core screws' middle
-    // rows are spaced over the first, not left as another size or layout had them.
-    if (!s.vertical) SpaceCoreScrewRows();
   }
   if (all) r.DIA_SBSCREW = p.Value(16);
   r.SBSCREWX = Whole(s.X() / 2 - p.Number(17));
@@ -135,18 +132,6 @@ EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, c
     if (all || gate) r.DIA_SUPPORTPIN = p.Value(32);
     if (!length) e.sx = p.Number(33);
     if (!width) e.sy = p.Number(34);
-    // The puller bolts' places of the size: a file without them leaves the record's.
-    e.bolts = !p.Value(38).IsEmpty();
-    if (e.bolts) {
-      if (!length) {
-        e.bax = p.Number(35);
-        e.bbx = p.Number(37);
-      }
-      if (!width) {
-        e.bay = p.Number(36);
-        e.bby = p.Number(38);
-      }
-    }
   }
   return e;
 }
@@ -181,18 +166,6 @@ void PlaceSupportPins(const EdgeDistances& e, const RefreshSizes& s, bool alongW
   MoldBaseRecordType& r = R();
   PlaceCornerPins({&r.SPINX, &r.SPINX1, &r.SPINX2, &r.SPINX3, &r.SPINX4, &r.SPINY1, &r.SPINY2, &r.SPINY3, &r.SPINY4},
                   e.sx, e.sy, s, alongWidth, alongLength);
-  if (!e.bolts) return;
-  const bool coaxial = r.SHDBOLTTYPE == "同轴式";
-  for (int i = 1; i <= 4; ++i) {
-    if (alongWidth) {
-      Numbered("SHDBOLTAX", i) = Whole(s.W / 2 - e.bax);
-      Numbered("SHDBOLTBX", i) = Whole(s.W / 2 - (coaxial ? e.bax : e.bbx));
-    }
-    if (alongLength) {
-      Numbered("SHDBOLTAY", i) = Whole(s.L / 2 - e.bay);
-      Numbered("SHDBOLTBY", i) = Whole(s.L / 2 - (coaxial ? e.bay : e.bby));
-    }
-  }
 }
 
 namespace {
@@ -317,9 +290,6 @@ void SpaceCavityScrewRows() {
   SpaceScrewRows("CVSCREWY", R().CVSCREWY, R().QTY_CVSCREW, ScrewsPerLine::KeepHalf, 1);
 }
 
-void SpaceEjectorPlateScrewRows() {
-  SpaceScrewRows("EPSCREWY", R().EPSCREWY, R().QTY_EPSCREW, ScrewsPerLine::DropRemainder, 5);
-}
 
 void LoadGuidePinData(const CString& guideSupplier) { LoadGuidePinBushData(guideSupplier, R().DIA_GPIN); }
 

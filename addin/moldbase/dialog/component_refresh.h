@@ -58,22 +58,18 @@ struct EdgeDistances {
   double rx = 0, ry = 0;  // return pins
   double ex = 0, ey = 0;  // ejector guide pins
   double sx = 0, sy = 0;  // support pins
-  // The puller bolts A and B (lines 35 to 38, read with the support pins' where the file has
-  // them).
-  bool bolts = false;
-  double bax = 0, bay = 0, bbx = 0, bby = 0;
 };
 
 // Which handler reads the file: the lines, and what lines 14 and 15 set.
 enum class ParamLines {
   All,          // the size and guide-supplier choices: every line
-  GateChange,   // lines 1-4, 14, 15, 23, 24, 17, 18, 32-38
-  TypedWidth,   // lines 2, 6, 7, 10, 11, 14 (CRSCREWX, CVSCREWX), 15 (CRSCREWY), 17, 18, 21, 22, 33, 35, 37
-  TypedLength,  // lines 3|4, 6, 7, 10, 11, 14 (CRSCREWX), 15 (CRSCREWY, CVSCREWY), 17, 18, 21, 22, 34, 36, 38
+  GateChange,   // lines 1-4, 14, 15, 23, 24, 17, 18, 32-34
+  TypedWidth,   // lines 2, 6, 7, 10, 11, 14 (CRSCREWX, CVSCREWX), 15 (CRSCREWY), 17, 18, 21, 22, 33
+  TypedLength,  // lines 3|4, 6, 7, 10, 11, 14 (CRSCREWX), 15 (CRSCREWY, CVSCREWY), 17, 18, 21, 22, 34
 };
 // Stores the values of the lines in the record and returns the edge distances. Line 3 or 4
 // (the pin-point gates) gives gy; lines 25 and 26 only in the vertical layout; lines 32 to
-// 38 only for the pin-point gates.
+// 34 only for the pin-point gates.
 EdgeDistances StoreComponentParams(const ComponentParams& params, ParamLines lines, const CString& gateType,
                                    const RefreshSizes& sizes);
 
@@ -81,9 +77,7 @@ EdgeDistances StoreComponentParams(const ComponentParams& params, ParamLines lin
 // Guide pins: GPX and GPX1-GPX4 := W/2 - gx (alongWidth); GPY1-GPY3 := L/2 - gy and
 // GPY4 := L/2 - gy - offset (alongLength).
 void PlaceGuidePins(const EdgeDistances& e, const RefreshSizes& s, bool alongWidth, bool alongLength);
-// Support pins likewise: SPINX, SPINX1-SPINX4; SPINY1-SPINY4. With them, where the file gave
-// their lines, the puller bolts: SHDBOLTAX1-4 := W/2 - bax, SHDBOLTAY1-4 := L/2 - bay, and the
-// B bolts from bbx and bby (on the A bolts when SHDBOLTTYPE is "同轴式").
+// Support pins likewise: SPINX, SPINX1-SPINX4; SPINY1-SPINY4.
 void PlaceSupportPins(const EdgeDistances& e, const RefreshSizes& s, bool alongWidth, bool alongLength);
 // Return pins and ejector guide pins inside the space blocks: RPX1-RPX4 (from OFFSETEP_X1 for
 // 1 and 4, OFFSETEP_X2 for 2 and 3) and RPY1-RPY4 (OFFSETEP_Y1 for 1 and 2, OFFSETEP_Y2 for 3
@@ -108,10 +102,6 @@ void SetAllScrewPatterns();
 // cavity side) gives every row 0 and its mirror -0.
 void SpaceCoreScrewRows();
 void SpaceCavityScrewRows();
-// Ejector-plate rows 5 to 20 spaced evenly from EPSCREWY by QTY_EPSCREW (whole screws a
-// side), as the ejector-plate screw dialog spaces them: across the width, where the
-// catalogue's rows (along the length) do not apply.
-void SpaceEjectorPlateScrewRows();
 
 // The catalogue data of the chosen components (the loaders of moldbase/record):
 void LoadGuidePinData(const CString& guideSupplier);    // DIA_GPIN

@@ -34,24 +34,14 @@
       "value": 20.0
     },
     {
-      "name": "LIMIT_PIN_HOLD",
-      "type": "real",
-      "value": 8.0
-    },
-    {
-      "name": "RP_SPRING",
-      "type": "string",
-      "value": "YES"
-    },
-    {
       "name": "LIMIT_PIN_X",
       "type": "real",
-      "value": 23.25
+      "value": 27.900000000000002
     },
     {
       "name": "LIMIT_PIN_Y",
       "type": "real",
-      "value": 25.5
+      "value": 30.0
     },
     {
       "name": "PILLAR_X",
@@ -61,7 +51,32 @@
     {
       "name": "PILLAR_Y",
       "type": "real",
-      "value": 81.6
+      "value": 90.0
+    },
+    {
+      "name": "PILLAR_ROOM",
+      "type": "real",
+      "value": 30.0
+    },
+    {
+      "name": "RP_DIA",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_QTY",
+      "type": "real",
+      "value": 4.0
+    },
+    {
+      "name": "LIMIT_PIN_HOLD",
+      "type": "real",
+      "value": 8.0
+    },
+    {
+      "name": "RP_SPRING",
+      "type": "string",
+      "value": "YES"
     }
   ],
   "features": [
@@ -262,7 +277,7 @@
           "name": "SPP1",
           "origin": [
             31,
-            81.6,
+            90,
             -140
           ]
         },
@@ -272,7 +287,7 @@
           "name": "SPP2",
           "origin": [
             -31,
-            81.6,
+            90,
             -140
           ]
         },
@@ -282,7 +297,7 @@
           "name": "SPP3",
           "origin": [
             -31,
-            -81.6,
+            -90,
             -140
           ]
         },
@@ -292,7 +307,7 @@
           "name": "SPP4",
           "origin": [
             31,
-            -81.6,
+            -90,
             -140
           ]
         }
@@ -790,25 +805,25 @@
     {
       "id": 118,
       "symbol": "d33",
-      "value": 25.5,
+      "value": 30.0,
       "feature": 11
     },
     {
       "id": 119,
       "symbol": "d35",
-      "value": 23.25,
+      "value": 27.900000000000002,
       "feature": 22
     },
     {
       "id": 120,
       "symbol": "d32",
-      "value": 161.5,
+      "value": 166.0,
       "feature": 36
     },
     {
       "id": 121,
       "symbol": "d34",
-      "value": 38.75,
+      "value": 34.099999999999994,
       "feature": 34
     },
     {
@@ -824,7 +839,7 @@
     {
       "id": 123,
       "symbol": "d41",
-      "value": 81.6,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP1",
@@ -844,7 +859,7 @@
     {
       "id": 125,
       "symbol": "d43",
-      "value": 81.6,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP2",
@@ -864,7 +879,7 @@
     {
       "id": 127,
       "symbol": "d45",
-      "value": 81.6,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP3",
@@ -884,7 +899,7 @@
     {
       "id": 129,
       "symbol": "d47",
-      "value": 81.6,
+      "value": 90.0,
       "feature": 17,
       "drives": {
         "datum": "SPP4",
@@ -900,6 +915,8 @@
     "d1:105 = (d20 - d31)",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
+    "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
+    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",
     "d32 = d25 + LIMIT_PIN_Y",

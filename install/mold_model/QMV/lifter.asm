@@ -126,7 +126,7 @@
           "origin": [
             0,
             0,
-            -100
+            -115
           ],
           "direction": [
             0,
@@ -157,7 +157,7 @@
     {
       "id": 11,
       "symbol": "d101",
-      "value": 100.0,
+      "value": 115.0,
       "feature": 9,
       "drives": {
         "datum": "ADTM2",

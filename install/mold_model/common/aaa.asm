@@ -7,6 +7,16 @@
       "name": "DESCRIPTION",
       "type": "string",
       "value": "Top_Assembly"
+    },
+    {
+      "name": "PROJECT",
+      "type": "string",
+      "value": ""
+    },
+    {
+      "name": "DESIGNER",
+      "type": "string",
+      "value": ""
     }
   ],
   "features": [
@@ -211,7 +221,7 @@
           "origin": [
             0,
             0,
-            75
+            81
           ],
           "x": [
             1,
@@ -228,7 +238,24 @@
             0,
             1
           ]
-        }
+        },
+        "constraints": [
+          {
+            "type": "mate",
+            "asm_ref": "46:CLAMP_FACE",
+            "comp_ref": "PLATEN_FACE"
+          },
+          {
+            "type": "align",
+            "asm_ref": "46:side",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "46:front",
+            "comp_ref": "TOP"
+          }
+        ]
       }
     },
     {
@@ -249,12 +276,14 @@
     }
   ],
   "relations": [
+    "PROJECT = PROJECT:102",
+    "DESIGNER = DESIGNER:102",
     "d110 = if((2 * d0:49) < 160, 21.5, (2 * d0:49) / 6)",
     "d10:101 = d12:46:41:50 + if(d3:46:41:50 == 0 & d11:46:41:50 / 2 - (d192:46:41:50 + d193:46:41:50) < 18 & d187:46:41:50 < d13:46:41:50, (d187:46:41:50 + d13:46:41:50) / 2, min(25, d13:46:41:50 / 2))",
     "d11:101 = -(d14:47:46:64 + if(d9:47:46:64 == 0 & d13:47:46:64 / 2 - (d266:47:46:64 + d267:47:46:64) < 18 & d261:47:46:64 < d15:47:46:64, (d261:47:46:64 + d15:47:46:64) / 2, min(25, d15:47:46:64 / 2)))",
     "d101:47 = num(H_EP:102, 115)",
     "d102:47 = num(H_BP:102, 165)",
-    "d101:47:54 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",
+    "d101:47:54 = num(H_EP:102, 115)",
     "d20:47:50 = num(H_EP:102, 115) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, 15)",
     "d26:47:50 = num(THICKNESS_ERP:102, 15)",
     "d21:47:50 = num(H_BP:102, 165) - num(THICKNESS_BP:102, 25)",
@@ -263,6 +292,8 @@
     "d23:47:50 = d30:47:48",
     "d24:47:50 = d33:47:48",
     "d25:47:50 = d34:47:48",
-    "d30:47:50 = d10:47:48"
+    "d30:47:50 = d10:47:48",
+    "RP_DIA:47:50 = num(DIA_RP:102, 15)",
+    "RP_QTY:47:50 = num(QTY_RP:102, 4)"
   ]
 }

@@ -322,6 +322,29 @@
       }
     },
     {
+      "id": 15,
+      "type": "datum_plane",
+      "name": "CLAMP_FACE",
+      "items": [
+        {
+          "id": 16,
+          "type": "surface",
+          "name": "CLAMP_FACE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            81
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
+    },
+    {
       "id": 103,
       "type": "component",
       "name": "EYEBLOT_CV",
@@ -373,7 +396,7 @@
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 17,
       "symbol": "d0",
       "value": 75.0,
       "feature": 13,
@@ -383,13 +406,23 @@
       }
     },
     {
-      "id": 16,
+      "id": 18,
+      "symbol": "d120",
+      "value": 81.0,
+      "feature": 15,
+      "drives": {
+        "datum": "CLAMP_FACE",
+        "along": "+z"
+      }
+    },
+    {
+      "id": 19,
       "symbol": "d110",
       "value": 125.0,
       "feature": 11
     },
     {
-      "id": 17,
+      "id": 20,
       "symbol": "d111",
       "value": -25.0,
       "feature": 11
@@ -400,6 +433,43 @@
     "d1:102 = d5:43:100",
     "d2:102 = d14:41:50",
     "d4:102 = d11:41:50",
+    "SPRUE_BUSH_D:41:50 = d4:43:102",
+    "SPRUE_BUSH_HEAD:41:50 = d5:43:102",
+    "SPRUE_BUSH_H:41:50 = d7:43:102",
+    "SPRUE_BUSH_D1:41:50 = d16:43:102",
+    "SPRUE_BUSH_H1:41:50 = d17:43:102",
+    "SPRUE_SCREWS:41:50 = p34:43:102",
+    "SPRUE_SCREW_PITCH_R:41:50 = d23:43:102",
+    "SPRUE_RING_DIA:41:50 = d5:43:100",
+    "SPRUE_RING_T:41:50 = d7:43:100",
+    "SPRUE_RING_T1:41:50 = d8:43:100",
+    "SPRUE_RING_SCREWS:41:50 = p37:43:100",
+    "SPRUE_RING_PITCH_R:41:50 = d26:43:100",
+    "SPRUE_RING_SCREW:41:50 = d1:43:101",
+    "SPRUE_RING_SCREW_L:41:50 = d3:43:101",
+    "SPRUE_SCREW:41:50 = d1:43:103",
+    "SPRUE_SCREW_L:41:50 = d2:43:103",
+    "SPRUE_BUSH_SINK:41:50 = d31:43",
+    "SPRUE_SCREW_PAST:41:50 = max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)",
+    "SPRUE_BUSH_D:41:51 = d4:43:102",
+    "SPRUE_BUSH_HEAD:41:51 = d5:43:102",
+    "SPRUE_BUSH_H:41:51 = d7:43:102",
+    "SPRUE_BUSH_D1:41:51 = d16:43:102",
+    "SPRUE_BUSH_H1:41:51 = d17:43:102",
+    "SPRUE_SCREWS:41:51 = p34:43:102",
+    "SPRUE_SCREW_PITCH_R:41:51 = d23:43:102",
+    "SPRUE_RING_DIA:41:51 = d5:43:100",
+    "SPRUE_RING_T:41:51 = d7:43:100",
+    "SPRUE_RING_T1:41:51 = d8:43:100",
+    "SPRUE_RING_SCREWS:41:51 = p37:43:100",
+    "SPRUE_RING_PITCH_R:41:51 = d26:43:100",
+    "SPRUE_RING_SCREW:41:51 = d1:43:101",
+    "SPRUE_RING_SCREW_L:41:51 = d3:43:101",
+    "SPRUE_SCREW:41:51 = d1:43:103",
+    "SPRUE_SCREW_L:41:51 = d2:43:103",
+    "SPRUE_BUSH_SINK:41:51 = d31:43",
+    "SPRUE_SCREW_PAST:41:51 = max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)",
+    "d120 = d0 + d0:102",
     "d110 = d14:41:50 / 2",
     "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"
   ]

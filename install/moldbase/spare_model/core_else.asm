@@ -32,6 +32,41 @@
       "name": "EJ_STROKE",
       "type": "real",
       "value": 0.0
+    },
+    {
+      "name": "LIMIT_PIN_X",
+      "type": "real",
+      "value": 27.900000000000002
+    },
+    {
+      "name": "LIMIT_PIN_Y",
+      "type": "real",
+      "value": 30.0
+    },
+    {
+      "name": "PILLAR_X",
+      "type": "real",
+      "value": 31.0
+    },
+    {
+      "name": "PILLAR_Y",
+      "type": "real",
+      "value": 90.0
+    },
+    {
+      "name": "PILLAR_ROOM",
+      "type": "real",
+      "value": 30.0
+    },
+    {
+      "name": "RP_DIA",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_QTY",
+      "type": "real",
+      "value": 4.0
     }
   ],
   "features": [

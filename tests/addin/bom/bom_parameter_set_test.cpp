@@ -109,6 +109,43 @@ TEST_F(BomParameterSet, SizesInAPickedCoordinateSystem) {
   EXPECT_EQ(Messages().back(), "请选择坐标系");
 }
 
+// A coordinate system of another model of the assembly measures the picked part where it
+// stands: the assembly's own (the part turned a quarter about z in it), one of a part turned
+// 30 degrees whose coordinate system turns a quarter more (the part stands turned -30 degrees
+// in it: the tight outline of its solid there), and, for the same part picked where it stands
+// unturned, the assembly's again. The part's own coordinate system measures it as ever.
+TEST_F(BomParameterSet, SizesInAForeignCoordinateSystem) {
+  WriteModel("turned.asm", R"({"format": "tarnis-model 1", "name": "turned", "type": "assembly",
+      "features": [{"id": 7, "type": "csys", "name": "ASM_DEF_CSYS",
+                    "items": [{"id": 8, "type": "csys", "name": "ASM_DEF_CSYS"}]},
+                   {"id": 100, "type": "component", "name": "B", "component": {"model": "blk.prt",
+                    "placement": {"origin": [200, 0, 0], "x": [0, 1, 0], "y": [-1, 0, 0], "z": [0, 0, 1]}}},
+                   {"id": 101, "type": "component", "name": "B2", "component": {"model": "blk2.prt",
+                    "placement": {"origin": [0, 300, 0], "x": [0.8660254037844387, 0.5, 0],
+                                  "y": [-0.5, 0.8660254037844387, 0], "z": [0, 0, 1]}}},
+                   {"id": 102, "type": "component", "name": "B_AGAIN", "component": {"model": "blk.prt"}}]})");
+  Open("turned.asm");
+  Pick("part blk 100");
+  ASSERT_TRUE(OpenDialog());
+  Step("select", {std::to_string(kCsys), "自选坐标系"});
+  Step("click", {std::to_string(kAutoSize)});
+  Pick("csys ASM_DEF_CSYS -");
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kSize), "80x120x30"); });
+  Step("click", {std::to_string(kAutoSize)});
+  Pick("csys TURNED 101");
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kSize), "143.92x129.28x30"); });
+  Step("click", {std::to_string(kAutoSize)});
+  Pick("csys TURNED 100");  // the part's own
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kSize), "80x120x30"); });
+  Step("click", {std::to_string(kSelectPart)});
+  Pick("part blk 102");
+  Step("click", {std::to_string(kAutoSize)});
+  Pick("csys ASM_DEF_CSYS -");
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kSize), "120x80x30"); });
+  Work();
+  EXPECT_EQ(ProbesRun(), 4);
+}
+
 TEST_F(BomParameterSet, InAnAssemblyThePartIsPicked) {
   host::Model* holder = Open("holder.asm");
   Pick("part blk");

@@ -109,20 +109,27 @@ TEST_F(Gears, DefiningStartsFromTheSpurTemplateAndSwitchesTypeByItsEntry) {
 // A spur gear's solid is its teeth round its bore, sized by what the dialog wrote: each tooth a
 // trapezoid from the root circle to the tip circle, its flanks leaning by the pressure angle
 // through the pitch circle where it is half the pitch thick (and the profile shift's more),
-// never wider than 0.8 of half the pitch at the tip or 0.9 at the root; more than 99 teeth
-// are drawn as 99 round the same circles. A bevel gear's teeth run straight up as high as its
-// face width reaches along its axis across the pitch cone its mating gear sets.
+// never wider than 0.8 of half the pitch at the tip or 0.9 at the root; every tooth is drawn,
+// up to 1000 (more are drawn as 1000 round the same circles). A bevel gear's teeth have that
+// profile at its large end and run along its pitch cone, which its mating gear's teeth set,
+// towards the cone's apex: its solid is the frustum of that toothed outline, as high as its
+// face width reaches along the axis, its small end the large end scaled by what is left of the
+// cone's length; its volume is the frustum's, area times height times (1 + k + k²) / 3.
 TEST_F(Gears, AGearsSolidIsItsTeethRoundItsBore) {
   constexpr double kPi = 3.14159265358979323846;
   const struct {
     const char *module, *teeth, *shift, *width, *angle, *bore, *mating;
   } cases[] = {{"3", "25", "0.5", "12", "20", "10", nullptr},
                {"1", "120", "0", "8", "20", "0", nullptr},
+               {"0.5", "1200", "0", "5", "20", "0", nullptr},
                {"2", "17", "0", "15", "25", "12", nullptr},
-               {"2", "20", "0", "20", "20", "10", "45"}};
+               {"2", "20", "0", "20", "20", "10", "45"},
+               {"1", "150", "0.2", "10", "20", "8", "30"},
+               // A face width past the apex: the teeth end nine tenths of the way there.
+               {"2", "18", "0", "60", "20", "0", "24"}};
   int number = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.teeth);
+    SCOPED_TRACE(std::string(c.teeth) + (c.mating ? " bevel" : " spur"));
     ASSERT_TRUE(Open(true));
     if (c.mating) {
       Step("select", {std::to_string(kType), "伞齿轮"});
@@ -139,22 +146,37 @@ TEST_F(Gears, AGearsSolidIsItsTeethRoundItsBore) {
     ASSERT_NE(gear, nullptr);
     EXPECT_EQ(Param(gear, "DESCRIPTION"), c.mating ? "Conic_Gear" : "Cylinder_Gear");
     const double m = std::atof(c.module), z = std::atof(c.teeth), x = std::atof(c.shift);
-    const double mating = c.mating ? std::atof(c.mating) : 0;
-    const double b = std::atof(c.width) * (c.mating ? mating / std::hypot(mating, z) : 1);
-    const double alpha = std::atof(c.angle) * kPi / 180, bore = std::atof(c.bore);
-    const double n = std::min(z, 99.0), half_pitch = kPi / n;
+    const double alpha = std::atof(c.angle) * kPi / 180, bore = std::atof(c.bore), width = std::atof(c.width);
+    const double n = std::min(z, 1000.0), half_pitch = kPi / n;
     const double tip = m * (z / 2 + 1 + x), root = m * (z / 2 - 1.25 + x);
     auto half_angle = [&](double r) { return (m * (kPi / 4 + x * std::tan(alpha)) - (r - m * z / 2) * std::tan(alpha)) / r; };
     const double at_tip = std::clamp(half_angle(tip), half_pitch / 10, 0.8 * half_pitch);
     const double at_root = std::clamp(half_angle(root), at_tip, 0.9 * half_pitch);
     const double area = n * (root * tip * std::sin(at_root - at_tip) + tip * tip * std::sin(2 * at_tip) / 2 +
                              root * root * std::sin(2 * half_pitch - 2 * at_root) / 2);
+    // The height along the axis and the scale of the top: 1 for a spur gear; for a bevel gear
+    // its cone's length from the large end to the apex L, the face along it b, the cone's
+    // half angle d with tan d = z / mating.
+    double height = width, scale = 1;
+    if (c.mating) {
+      const double mating = std::atof(c.mating);
+      const double cone = m * std::hypot(z, mating) / 2, face = std::min(width, 0.9 * cone);
+      height = face * mating / std::hypot(z, mating);
+      scale = 1 - face / cone;
+    }
     const host::PartSolid& built = host::SolidOfPart(gear);
     for (const std::string& failure : built.failures) ADD_FAILURE() << failure;
-    EXPECT_NEAR(solid::Volume(built.shape), (area - kPi * bore * bore / 4) * b, 1e-6 * area * b);
+    const double frustum = (1 + scale + scale * scale) / 3;
+    EXPECT_NEAR(solid::Volume(built.shape), (area * frustum - kPi * bore * bore / 4) * height, 1e-6 * area * height);
     const solid::Box box = solid::BoundingBox(built.shape);
-    EXPECT_NEAR(box.max[2] - box.min[2], b, 1e-6);
-    EXPECT_NEAR(box.max[0], tip * std::cos(at_tip), 1e-6);  // the first tooth's tip lies along +x
+    EXPECT_NEAR(box.max[2] - box.min[2], height, 1e-6);
+    EXPECT_NEAR(box.max[0], tip * std::cos(at_tip), 1e-6);  // the first tooth's tip lies along +x, at the large end
+    if (c.mating) {
+      // Every line of the teeth runs towards the apex of the pitch cone: the pitch circle of the
+      // large end (z = 0) on the cone whose apex stands over it by r / tan d.
+      const double pitch = m * z / 2, apex = pitch * std::atof(c.mating) / z;
+      EXPECT_NEAR(height / (1 - scale), apex, 1e-6 * apex);
+    }
   }
 }
 

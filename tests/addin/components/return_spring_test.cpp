@@ -98,14 +98,14 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, 2338), "MISUMI");
     EXPECT_EQ(Text(d, 2575), "SWM");
-    EXPECT_EQ(Text(d, kDiameter), "30");
+    EXPECT_EQ(Text(d, kDiameter), "25");
     EXPECT_EQ(Text(d, kLength), "60");
     EXPECT_EQ(Text(d, kPreload), "10");
     EXPECT_EQ(Text(d, kLife), "30万次");
     EXPECT_EQ(Text(d, kEjectStroke), "20.00");
     EXPECT_EQ(Text(d, 2581), "16");
-    EXPECT_EQ(Text(d, kHole), "32");
-    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：600N");  // 1440 N at 24 mm, 10 mm of preload
+    EXPECT_EQ(Text(d, kHole), "27");
+    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：417N");  // 1000 N at 24 mm, 10 mm of preload
     EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 19.2 mm");
     EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 19.2 mm");  // SWM, the medium class: 0.32
     EXPECT_EQ(Text(d, kRatio), "压缩率: 50.0%");
@@ -115,7 +115,7 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
     EXPECT_EQ(Text(d, kMaxStroke), "最大顶出行程: 30 mm");
     EXPECT_EQ(TreeItems(d, kSupplierTree), (std::vector<std::string>{"DME", "MISUMI"}));
     EXPECT_EQ(TreeItems(d, kLoadSeriesTree), (std::vector<std::string>{"SWH", "SWL", "SWM"}));
-    EXPECT_EQ(ListItems(d, kLengthList).front(), "45");
+    EXPECT_EQ(ListItems(d, kLengthList).front(), "40");
     EXPECT_EQ(TreeItems(d, kLimitPinTree).size(), 5u);
     EXPECT_FALSE(Checked(d, kReturnPinSprings));
     EXPECT_FALSE(Checked(d, kGuideRodSprings));
@@ -124,36 +124,6 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   EXPECT_EQ(ProbesRun(), 1);
   // The compression of 30 is above the rated and limit 19.2: nothing said at the opening.
   EXPECT_FALSE(HasMessage(kRatedCompressionMessage));
-}
-
-// The spring the mold-base build puts round the return pins: the catalogue's smallest whose
-// bore clears the pin by half a millimetre and whose outer radius stays within the room beside
-// the pin, of the model's own supplier and series while one of theirs fits, else of any (the
-// smaller name first between springs of one size); none where no spring does both.
-TEST_F(ReturnSprings, TheSpringRoundAReturnPinClearsThePinAndTheSpaceBlock) {
-  struct Case {
-    double pin, room;
-    const char *supplier, *series, *diameter;
-  };
-  const Case cases[] = {
-      {10, 13, "MISUMI", "SWM", "25"},  // the bases 150 wide: a bore of 12.5
-      {12, 14, "MISUMI", "SWM", "25"},
-      {15, 17.5, "MISUMI", "SWM", "35"},  // its own series' 35 fits: bore 17.5
-      {15, 16, "DME", "HD", "32"},        // MISUMI's 35 does not fit 16: DME's 32, bore 16
-      {16, 17, nullptr, nullptr, nullptr},
-      {20, 18, nullptr, nullptr, nullptr},
-      {25, 31, "MISUMI", "SWM", "60"},  // the dialog's pin without an injector model: bore 30
-      {25, 29, nullptr, nullptr, nullptr},
-  };
-  for (const Case& c : cases) {
-    CatalogueSpring found;
-    const bool fits = FindSpringRoundPin(c.pin, c.room, "MISUMI", "SWM", &found);
-    ASSERT_EQ(fits, c.supplier != nullptr) << c.pin << " in " << c.room;
-    if (!fits) continue;
-    EXPECT_EQ(found.supplier.str(), c.supplier) << c.pin << " in " << c.room;
-    EXPECT_EQ(found.series.str(), c.series) << c.pin << " in " << c.room;
-    EXPECT_EQ(found.data.diameter.str(), c.diameter) << c.pin << " in " << c.room;
-  }
 }
 
 TEST_F(ReturnSprings, OpeningRefusals) {
@@ -175,7 +145,7 @@ TEST_F(ReturnSprings, TheChoicesReadTheCatalogueAndTheLifeItsRatio) {
   Step("select", {std::to_string(kSupplierTree), "DME"});
   Probe([](HWND d) {
     EXPECT_EQ(TreeItems(d, kLoadSeriesTree), (std::vector<std::string>{"HD", "LD", "MD"}));
-    EXPECT_EQ(Text(d, kDiameter), "30");  // everything else stays until chosen
+    EXPECT_EQ(Text(d, kDiameter), "25");  // everything else stays until chosen
   });
   Step("select", {std::to_string(kLoadSeriesTree), "MD"});
   Step("select", {std::to_string(kDiameterTree), "12.5"});
@@ -221,13 +191,13 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
   // Only the ticked springs change.
   EXPECT_EQ(Spring(1)->dimensions[1].value, 10);
   EXPECT_EQ(Spring(2)->dimensions[1].value, 5);
-  EXPECT_EQ(Param(Spring(2), "FORCE"), "300 N");
+  EXPECT_EQ(Param(Spring(2), "FORCE"), "208 N");  // the templates' SWM 25: 1000 x 5 / (0.4 x 60)
   // The limit pin: 115 - 15 - 60 - 14 - 1 = 25 long, and its new size of 20.
   EXPECT_EQ(LimitPin()->dimensions[1].value, 25);
   EXPECT_EQ(LimitPin()->dimensions[0].value, 20);
   EXPECT_EQ(LimitPin()->dimensions[3].value, 12);
   EXPECT_EQ(LimitPin()->dimensions[9].value, 8);
-  EXPECT_EQ(GuideRod()->dimensions[0].value, 14);  // inner diameter 15 less 1
+  EXPECT_EQ(GuideRod()->dimensions[0].value, 11.5);  // inner diameter 12.5 less 1
   EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 14);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
 }
@@ -263,7 +233,7 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
-  EXPECT_EQ(Param(spring, "FORCE"), "600 N");  // not written
+  EXPECT_EQ(Param(spring, "FORCE"), "417 N");  // not written
   EXPECT_EQ(spring->dimensions[0].value, 60);  // no free length of 0
   EXPECT_EQ(spring->dimensions[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");

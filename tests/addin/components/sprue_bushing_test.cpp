@@ -11,7 +11,6 @@
 #include "addin/components/components_fixture.h"
 #include "components/sprue_bushing_dialog.h"
 #include "components/sprue_bushing_spec.h"
-#include "components/sprue_seats.h"
 #include "support/temp_dir.h"
 
 namespace sprue_bushing_test {
@@ -49,36 +48,6 @@ TEST(SprueBushingRules, TheScrewLengthRoundsTheFormula) {
   };
   for (const Case c : {Case{"6", "25", "28"}, Case{"5", "20", "22"}, Case{"8", "30", "34"}, Case{"", "10", "9"}})
     EXPECT_EQ(SprueBushingScrewLength(c.m, c.h), c.ll) << c.m << " " << c.h;
-}
-
-// The bushing's head sits under the ring where it, or its flange, is wider than the ring's
-// bore; a ring on the face (T1 0) or a head inside the bore leaves it flush.
-TEST(SprueBushingRules, TheHeadSinksUnderARingItIsWiderThanTheBoreOf) {
-  struct Case {
-    double head, flange, flangeHeight, bore, ringSink, sink;
-  };
-  for (const Case c : {Case{50, 50, 15, 40, 10, 10},  // LKM A 20 under the ring of 120 x 20
-                       Case{32, 42, 6, 40, 10, 10},   // HASCO B 12: its flange is wider
-                       Case{32, 42, 0, 40, 10, 0},    // a flange of no height is no flange
-                       Case{35, 35, 10, 36, 5, 0},    // the templates' bushing and ring
-                       Case{50, 50, 15, 40, 0, 0}})   // a ring standing on the face
-    EXPECT_EQ(SprueHeadSink(c.head, c.flange, c.flangeHeight, c.bore, c.ringSink), c.sink)
-        << c.head << " " << c.flange << " " << c.bore;
-}
-
-// The bushing's screws stay in the plate under the head: shortened to whole millimetres that
-// leave 1 mm of the plate, while they still pass the head by 1 mm.
-TEST(SprueBushingRules, TheScrewsStayInTheSeatsPlate) {
-  struct Case {
-    double length, screw, head, sink, thickness, fitted;
-  };
-  for (const Case c : {Case{19, 6, 16, 0, 20, 13},   // HASCO C 18 in the 20 mm plate of a 150 base
-                       Case{13, 6, 10, 0, 20, 13},   // the template's screw fits the thinnest plate
-                       Case{10, 5, 8, 10, 20, 4},    // HASCO B 12 under the ring sunk 10
-                       Case{14, 5, 12, 0, 25, 14},   // fits: kept
-                       Case{19, 6, 16, 0, 16, 19}})  // no room under the head: kept
-    EXPECT_EQ(SprueScrewLengthInPlate(c.length, c.screw, c.head, c.sink, c.thickness), c.fitted)
-        << c.length << " " << c.thickness;
 }
 
 TEST(SprueBushingRules, SpecFilesAndTheirPaths) {

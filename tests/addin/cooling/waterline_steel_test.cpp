@@ -159,17 +159,19 @@ TEST_F(WaterlineSteel, TheBPlateLosesTheChannelsVolume) {
 }
 
 // An ejector pin through the B plate, then a channel passing its hole 2 mm away on one side and
-// another 10 mm away on the other: the check says the first leaves too little steel (unless
-// its setting asks for less), not the second; the pin stands in its hole, not in steel.
+// another 10 mm away on the other (between the core screws' rows): the check says the first
+// leaves too little steel (unless its setting asks for less), not the second; the pin stands in
+// its hole, not in steel.
 TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
-  ASSERT_TRUE(PlaceEjector(60, 0));
-  // The cut is the pin's own outline: its shank of 4 through the plate (its head, wider, far
-  // below in the retainer plate).
+  ASSERT_TRUE(PlaceEjector(60, 55));
+  // The cut takes the catalogue's clearances: down there, under the pin's fitted length, the
+  // hole of its shank of 4 and AD 1 through the plate (its head, wider, far below in the
+  // retainer plate).
   const solid::Box cut = Removed("ASM_QUILT_CUT");
   ASSERT_FALSE(cut.empty);
-  const double axis = (cut.min[1] + cut.max[1]) / 2, z = -45;
-  Drill(Point(axis + 2 + 2 + 4, z), 100);
-  Drill(Point(axis - 2 - 10 - 4, z), 100);
+  const double axis = (cut.min[1] + cut.max[1]) / 2, z = -45, hole = 2.5;
+  Drill(Point(axis + hole + 2 + 4, z), 100);
+  Drill(Point(axis - hole - 10 - 4, z), 100);
   ASSERT_EQ(plate_->groups.size(), 2u);
   const int near = plate_->groups[0].feature_ids[1], far = plate_->groups[1].feature_ids[1];
 

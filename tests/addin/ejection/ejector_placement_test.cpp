@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "addin/ejection/ejector_fixture.h"
 #include "ejection/ejector_pin_dialog.h"
 #include "ejection/ejector_placement.h"
 #include "host/clashes.h"
+#include "host/interference.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "solid/shape.h"
@@ -112,16 +114,18 @@ TEST_F(EjectorPlacement, RoundPinsOnePartAPoint) {
   EXPECT_EQ(Cuts(), (std::vector<std::vector<std::vector<int>>>{kCrossed, kCrossed, kCrossed}));
 }
 
-// The cut list comes from the interference of the pins' solids: where the B plate already
-// has a hole of the pin's size the pin passes freely and the plate is not cut; where it is
-// steel, it is cut, and afterwards no pin clashes with a plate it was cut from.
+// The cut list comes from the interference of the pins' cutting quilts, the space each pin
+// takes with the catalogue's clearances: where the B plate already has the hole that space
+// asks for (the pin's own 3 under the fitted length of the top, 4 below it for AD 1), nothing
+// is cut; where it is steel, it is cut, and afterwards no pin clashes with a plate it was cut
+// from.
 TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) {
   WriteCore();
   host::Model* plate = PartNamed("B_PLATE");
   ASSERT_NE(plate, nullptr);
   plate->features.front()->solid = R"({"kind": "block"})";
   plate->AddFeature(host::feature_type::kHole, "EJ_HOLE")->solid =
-      R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 3})";
+      R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 4})";
   Pick({"point", "P0"});
   Step("select", {"2458", "3"});
   Step("set", {"2466", "1.5"});  // L1
@@ -141,13 +145,18 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
   }
 }
 
-// An ejector's cut is its own outline: a round pin's shank (and its head in the retainer
-// plate), a blade ejector's blade, so that the plate loses just that and the ejector stands
-// in its cut without a clash.
-TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
+// An ejector's cut takes the catalogue's clearances round it (the sizes the command wrote from
+// the ejector data): its fitted length LL under its top at its own size, the rest of the way
+// up to 5 over the retainer plate with AD on its top part, then BD on its shank through the
+// retainer plate and CD on its head's counterbore; so the plates lose just that and the
+// ejector stands in its cut without a clash. HASCO's round pin of 3 (head 6 x 3, LL 12, AD,
+// BD and CD 1) and blade of 6 x 1.5 (round shank 8, LL 15, AD 0.5, BD and CD 1).
+TEST_F(EjectorPlacement, AnEjectorsCutTakesTheCataloguesClearances) {
   constexpr double kPi = 3.14159265358979323846;
+  auto disc = [&kPi](double diameter) { return kPi * diameter * diameter / 4; };
   // The pick takes the feature's three points, their tops at 0, -2 and 5 over the B plate
-  // (60 thick); the heads stand on the ejector plate, at the foot of the retainer plate.
+  // (60 thick); the heads stand on the ejector plate, at the foot of the retainer plate (15
+  // thick), which the B plate stands well above.
   const struct {
     const char* type;
     const char* size;
@@ -155,11 +164,14 @@ TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
     double b_plate;  // what the B plate loses
     double erp;      // what the retainer plate loses, when the case knows it
   } cases[] = {
-      // Shanks of 3, 60 + 58 + 60 long in the plate; heads of 6 by 3 and 12 of shank each.
-      {"RoundEJP", "3", "P1_EJP3_1", kPi * 1.5 * 1.5 * (60 + 58 + 60), 3 * kPi * (3 * 3 * 3 + 1.5 * 1.5 * 12)},
-      // Blades of 6 x 1.5, 60 long: 60, 58 and 55 of them in the plate, and 5 of the last
-      // one's shank of 8 (the round pin that holds the blade's diagonal).
-      {"FaltEJP", "6x1.5", "P1_FLATEJP8_1", 6 * 1.5 * (60 + 58 + 55) + kPi * 4 * 4 * 5, -1},
+      // The fitted 12 of each pin (7 of the last one's in the plate) at 3, the rest at 4; in the
+      // retainer plate the head's counterbore of 7 by 3 and 12 of the shank's hole of 4 each.
+      {"RoundEJP", "3", "P1_EJP3_1", disc(3) * (12 + 12 + 7) + disc(4) * (48 + 46 + 53),
+       3 * (disc(7) * 3 + disc(4) * 12)},
+      // The blades, 60 long (60, 58 and 55 of them in the plate): their fitted 15 (10 of the
+      // last one's in the plate) at 6 x 1.5, the rest at 6.5 x 2; and 5 of the last one's shank
+      // of 8 (the round pin that holds the blade's diagonal), in its hole of 9.
+      {"FaltEJP", "6x1.5", "P1_FLATEJP8_1", 6 * 1.5 * (15 + 15 + 10) + 6.5 * 2 * (45 + 43 + 45) + disc(9) * 5, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -183,6 +195,19 @@ TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
     EXPECT_NEAR(plate_before - solid::Volume(host::SolidOfPart(plate).shape), c.b_plate, 1e-6);
     if (c.erp > 0) {
       EXPECT_NEAR(erp_before - solid::Volume(host::SolidOfPart(erp).shape), c.erp, 1e-6);
+      // The hole's diameter in the B plate (whose frame is the core's), round the first pin at
+      // (10, 10), its top at the plate's face: no steel within 3 across down its fitted length,
+      // nor within 4 below it, and steel just outside either.
+      std::vector<host::CylinderMeasure> asked;
+      for (const auto& [top, length, hole] : {std::tuple{-1.0, 10.0, 3.0}, {-14.0, 40.0, 4.0}})
+        for (double diameter : {hole, hole + 0.2})
+          asked.push_back({plate, host::Transform(), {10, 10, top}, {0, 0, -1}, diameter, length});
+      const std::vector<double> steel = host::MeasureCylinders(asked);
+      ASSERT_EQ(steel.size(), 4u);
+      EXPECT_NEAR(steel[0], 0, 1e-6);
+      EXPECT_NEAR(steel[1], kPi * (3.2 * 3.2 - 3 * 3) / 4 * 10, 1e-6);
+      EXPECT_NEAR(steel[2], 0, 1e-6);
+      EXPECT_NEAR(steel[3], kPi * (4.2 * 4.2 - 4 * 4) / 4 * 40, 1e-6);
     }
     for (const host::Clash& clash : host::FindClashes(core_, 1e-3).clashes) {
       const bool ejector = clash.first.name.rfind("P1_", 0) == 0 || clash.second.name.rfind("P1_", 0) == 0;
@@ -195,9 +220,10 @@ TEST_F(EjectorPlacement, AnEjectorsCutIsItsOwnOutline) {
   }
 }
 
-// A sleeve's cut is its own outline and its core pin's: the sleeve's tube through the insert
-// and the B plate, its head in the retainer plate, the core pin on down through the ejector
-// plate, so that neither stands in steel and the ejector plate loses just the pin's shank.
+// A sleeve's cut takes the clearances round it and its core pin: the sleeve's tube through the
+// insert and the B plate, its head in the retainer plate, the core pin on down through the
+// ejector plate in a hole of its size and the sleeve's BD (HASCO's 5 x 2.5: 1), so that neither
+// stands in steel and the ejector plate loses just that hole.
 TEST_F(EjectorPlacement, ASleeveAndItsCorePinStandInTheirOwnCuts) {
   constexpr double kPi = 3.14159265358979323846;
   CoreOptions o;
@@ -215,8 +241,8 @@ TEST_F(EjectorPlacement, ASleeveAndItsCorePinStandInTheirOwnCuts) {
     if (f->component && f->component->model && Param(f->component->model, "DESCRIPTION") == "Sleeve_Core_Pin")
       pin = f->component->model;
   ASSERT_NE(pin, nullptr);
-  EXPECT_NEAR(ep_before - solid::Volume(host::SolidOfPart(ep).shape), kPi * Dim(pin, "d3") * Dim(pin, "d3") / 4 * 20,
-              1e-6);
+  const double hole = Dim(pin, "d3") + 1;
+  EXPECT_NEAR(ep_before - solid::Volume(host::SolidOfPart(ep).shape), kPi * hole * hole / 4 * 20, 1e-6);
   for (const host::Clash& clash : host::FindClashes(core_, 1e-3).clashes) {
     const bool ejector = clash.first.name.rfind("P1_", 0) == 0 || clash.second.name.rfind("P1_", 0) == 0;
     bool cut = false;

@@ -128,17 +128,17 @@ TEST_F(LifterDialogs, ANewLifterOfTypeAIsNamedSizedSavedAndOpened) {
   ASSERT_NE(tblock, nullptr);
   EXPECT_EQ(Dim(tblock, "d8"), 16.0);  // E 20 less δ 4
   EXPECT_EQ(Dim(tblock, "d4"), 80.0);
-  // The screw through the retainer plate: its thickness 15, M 8: 15 - 1 + 7.2 = 21.2, the
-  // series entry 20 (the ejector plate's 20 would give 25 and sink the head into it).
+  // The screw through the ejector plate: its thickness 20, M 8: 20 - 1 + 7.2 = 26.2, the
+  // series entry 25.
   host::Model* screw = Prt("EJD_SCREW_TB01");
   ASSERT_NE(screw, nullptr);
-  EXPECT_EQ(Param(screw, "LL"), "20");
-  EXPECT_EQ(Dim(tblock, "d21"), 20 - 15 + 8 + 1 + 2.5 + 4);  // with lines 10 and 11 of M 8
-  EXPECT_EQ(Dim(tblock, "d24"), 20 - 15 + 8 + 1 + 2.5);
+  EXPECT_EQ(Param(screw, "LL"), "25");
+  EXPECT_EQ(Dim(tblock, "d21"), 25 - 20 + 8 + 1 + 2.5 + 4);  // with lines 10 and 11 of M 8
+  EXPECT_EQ(Dim(tblock, "d24"), 25 - 20 + 8 + 1 + 2.5);
   EXPECT_EQ(Dim(Prt("EJD_LIFTER_GB1_01"), "d5"), -8.0);  // type A: α with its sign
   EXPECT_EQ(Param(Prt("EJD_SCREW_GB01"), "LL"), "28");  // H1 25: 28
   EXPECT_EQ(Dim(lifter, "d3"), 15.0);
-  EXPECT_EQ(Dim(lifter, "d4"), 15 - 8 - 1.0);
+  EXPECT_EQ(Dim(lifter, "d4"), 20 - 8 - 1.0);  // the ejector plate's thickness less M less 1
   for (const char* file : {"ejd_lifter_01.asm", "ejd_lifter_01.prt", "ejd_lifter_tb_01.prt", "ejd_lifter_gb1_01.prt",
                            "ejd_lifter_gb2_01.prt", "ejd_screw_tb01.prt", "ejd_screw_gb01.prt"})
     EXPECT_TRUE(FileInWork(file)) << file;
@@ -197,10 +197,11 @@ TEST_F(LifterDialogs, PlacedInTheCoreAndCutThroughThePlates) {
     bool type_a;
     int b_plate, erp, ep;
   };
-  // The second quilt cuts a plate only where the lifter's foot or its screw reaches into it: a
-  // type A lifter's T-block screw stands in the retainer plate, its head 1 mm above the ejector
-  // plate; a type B lifter's slide block stands on the retainer plate with its screw in it.
-  for (const Case& c : {Case{true, 1, 1, 0}, Case{false, 1, 0, 0}}) {
+  // The second quilt cuts a plate only where the lifter's foot or its screw reaches into it:
+  // both feet stand on the ejector plate up through the retainer plate; a type A lifter's
+  // T-block screw holds its block from the ejector plate, a type B lifter's slide-block screw
+  // stands in its block.
+  for (const Case& c : {Case{true, 1, 1, 1}, Case{false, 1, 1, 0}}) {
     SCOPED_TRACE(c.type_a ? "A" : "B");
     session().Reset();
     OpenCore();
@@ -230,10 +231,10 @@ TEST_F(LifterDialogs, PlacedInTheCoreAndCutThroughThePlates) {
     EXPECT_EQ(k[2].type, "edge_on_surface");
     EXPECT_EQ(k[2].asm_ref, "101:LIFTER_FRONT_EDGE");
     EXPECT_EQ(k[2].comp_ref, c.type_a ? "ADTM4" : "ADTM6");
-    // The lifter stands on the ejector retainer plate (-100), at the face and the edge.
+    // The lifter stands on the ejector plate (-115), at the face and the edge.
     EXPECT_DOUBLE_EQ(placed->component->placement.origin[0], 30);
     EXPECT_DOUBLE_EQ(placed->component->placement.origin[1], -20);
-    EXPECT_DOUBLE_EQ(placed->component->placement.origin[2], -100);
+    EXPECT_DOUBLE_EQ(placed->component->placement.origin[2], -115);
     EXPECT_EQ(Cuts("B_PLATE"), c.b_plate);
     EXPECT_EQ(Cuts("ERP"), c.erp);
     EXPECT_EQ(Cuts("EP"), c.ep);
@@ -353,13 +354,13 @@ TEST_F(LifterDialogs, TypeBFollowsItsEntries) {
   EXPECT_EQ(order.substr(0, 3), "M6x");
   EXPECT_EQ(Dim(screw, "d3"), std::atof(order.substr(3).c_str()));
   EXPECT_NE(Prt("EJD_LIFTER_SLB_01"), nullptr);
-  // The guide blocks hang from the plate over the space blocks: the retainer plate's thickness
-  // is written beside H_EP - H_SB, and the blocks' seat follows both.
-  const double hep = std::atof(b_->m_strHEP), hsb = std::atof(b_->m_strHSB), erp = std::atof(b_->m_strThicknessERP);
+  // The guide blocks hang from the plate over the space blocks, H_EP - H_SB over the ejector
+  // plate's upper face where the lifter stands; the assembly takes the rows d2, d0 and d1
+  // alone.
+  const double hep = std::atof(b_->m_strHEP), hsb = std::atof(b_->m_strHSB);
   // (A length written negative is kept as its size, turned round.)
   EXPECT_EQ(Dim(lifter, "d0"), std::fabs(hep - hsb));
-  EXPECT_EQ(Dim(lifter, "d3"), erp);
-  EXPECT_EQ(Dim(lifter, "d22"), std::fabs(hep - hsb - erp));
+  EXPECT_EQ(Dim(lifter, "d22"), std::fabs(hep - hsb));
 }
 
 TEST_F(LifterDialogs, CopyingALifterOfTypeA) {

@@ -26,6 +26,10 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "host/assembly.h"
+#include "host/relations.h"
+#include "moldbase/build/plate_rows.h"
+#include "moldbase/build/standard_part_tables.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/moldbase_types.h"
@@ -307,3 +311,157 @@ TEST_F(CatalogueWalk, TheWalkSeesACounterboreAtTheEdge) {
 }
 
 }  // namespace
+
+
+namespace {
+
+host::Model* Below(host::Model* top, std::vector<int> path) {
+  host::Model* model = nullptr;
+  return host::FollowPath(host::ModelPath{top, std::move(path)}, &model) ? model : nullptr;
+}
+
+// Writes a table's rows into a model of the session as the build writes them: each row's value
+// with its side.
+void WriteRows(host::Model* model, const DimensionTable& rows) {
+  for (const DimensionRow& row : rows)
+    if (host::Dimension* d = row.set ? model->FindDimensionBySymbol(row.symbol) : nullptr) {
+      d->value = std::fabs(row.value);
+      d->flipped = row.value < 0;
+    }
+}
+
+void SetText(host::Model* model, const char* name, const CString& text) {
+  host::Parameter* p = model->FindParameter(name);
+  for (auto& f : model->features)
+    if (!p) p = f->FindParameter(name);
+  ASSERT_NE(p, nullptr) << name;
+  p->value.text = text.str();
+}
+
+double Real(host::Model* model, const char* name) {
+  if (const host::Dimension* d = model->FindDimensionBySymbol(name)) return d->Signed();
+  const host::Parameter* p = model->FindParameter(name);
+  return p ? p->value.real : -1;
+}
+
+}  // namespace
+
+// The ejector space's own parts, placed by the templates' relations on the values a build
+// writes (the core components' datums, the ejector retainer plate's rows, the injector model's
+// return pins, the stored counts), on every base of the catalogue in both layouts: core_else's
+// limit pin and the retainer plate's hole for its screw stand at one place, clear of the return
+// pins (their heads, stop pins and the spring round them where it stands), the ejector guide
+// bushes' heads, the ejector plates' screws' counterbores and the plates' edges, with the guide
+// rod across the middle from it; the support pillars' points clear of all that too, for pillars
+// of 30 (25 on the bases 150 x 150), in the four quarters. The spring round the return pins,
+// where its bore clears them, stands clear of the space block beside it and inside the plates.
+TEST_F(CatalogueWalk, TheEjectorSpacesPartsFindRoomOnEveryBase) {
+  host::Model* core =
+      session().OpenModel(testing_support::InstallDir() + "/mold_model/common/core.asm", host::ModelType::Assembly);
+  ASSERT_NE(core, nullptr);
+  host::Model* comp = Below(core, {48});
+  host::Model* erp = Below(core, {46, 65});
+  host::Model* coreElse = Below(core, {50});
+  ASSERT_TRUE(comp && erp && coreElse);
+  host::Model* spring = Below(coreElse, {103});
+  ASSERT_NE(spring, nullptr);
+  const double springOuter = Real(spring, "d2"), springBore = springOuter - 2 * Real(spring, "d4");
+  int bases = 0, narrow = 0;
+  const CString catalogue = AddInRootFolder + kMoldBaseCatalogueFolder;
+  for (const win32::FolderEntry& folder : win32::ListFolder(catalogue.str(), "*")) {
+    if (!folder.is_directory) continue;
+    const CString supplier = folder.name.c_str();
+    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}) {
+      const std::vector<std::string> guides =
+          SeriesOf(catalogue + (IsPinPointGate(gate) ? "moldbase_supplier1.txt" : "moldbase_supplier.txt"));
+      for (const std::string& w : SeriesOf(WidthSeriesPath(supplier, gate))) {
+        const std::vector<std::string> lengths = SeriesOf(LengthSeriesPath(supplier, gate, w.c_str()));
+        for (size_t k = 0; k < lengths.size(); ++k)
+          for (const std::string& guide : guides)
+            for (const bool crosswise : {false, true}) {
+              const std::string size = folder.name + " " + gate + " " + w + " x " + lengths[k] + ", guides " + guide +
+                                       (crosswise ? ", crosswise" : "");
+              SCOPED_TRACE(size);
+              ChooseSize(supplier, gate, w, lengths[k], static_cast<int>(k + 1), guide.c_str());
+              if (HasFatalFailure()) return;
+              if (crosswise) {
+                R().SBLAYOUT = "横向";
+                PlaceForSpaceBlocks(false);
+              }
+              // What a build writes on the models the relations read.
+              MoldBaseBuildInput input;
+              input.Choices.GateType = gate;
+              input.Choices.GuideSupplier = guide.c_str();
+              input.Choices.Width = w.c_str();
+              input.Choices.Length = lengths[k].c_str();
+              input.Choices.HasTopClampPlate = true;
+              R().EJPLATE = R().SPACEBLOCK = R().EGP = "YES";
+              R().QTY_RP = "4";
+              StackValues stack;
+              ComputeStartValues(R(), input.Choices, &stack);
+              ComputeCoreValues(R(), input.Choices, &stack);
+              PlateInputs in{R(), ComponentCatalogueData, stack, input, "common", CoreDepths()};
+              in.depths = ComputeCoreDepths(in);
+              WriteRows(erp, PlateTableOf(PlateKind::EjectorRetainerPlate, in).rows);
+              WriteRows(comp, CoreComponentRows({R(), ComponentCatalogueData, input, stack}));
+              const int egps = R().EGP == "NO" ? 0 : RecordWholeNumber(R().QTY_EGP);
+              SetText(comp, "EGPIN1_ID", egps > 0 ? "101" : "0");
+              SetText(comp, "EGP_COUNT", R().QTY_EGP);
+              SetText(comp, "SCREWEP_COUNT", R().QTY_EPSCREW);
+              // The return pins' diameter and number, which the top assembly's relations copy from
+              // the injector model.
+              coreElse->FindParameter("RP_DIA")->value.real = Num(R().DIA_RP);
+              coreElse->FindParameter("RP_QTY")->value.real = Num(R().QTY_RP);
+              host::RelationFailure failure;
+              ASSERT_TRUE(host::EvaluateRelations(core, &failure)) << failure.Text();
+              ++bases;
+
+              // The two places alike.
+              const double lx = Real(coreElse, "LIMIT_PIN_X"), ly = Real(coreElse, "LIMIT_PIN_Y");
+              EXPECT_DOUBLE_EQ(Real(erp, "LimitPin_X"), lx);
+              EXPECT_DOUBLE_EQ(Real(erp, "LimitPin_Y"), ly);
+              const double px = Real(coreElse, "PILLAR_X"), py = Real(coreElse, "PILLAR_Y");
+
+              // Clear of the base's parts, the catalogue's sizes.
+              const ComponentCatalogueDataType& c = ComponentCatalogueData;
+              const double X = Num(crosswise ? R().MBLENGTH : R().MBWIDTH) / 2;
+              const double Y = Num(crosswise ? R().MBWIDTH : R().MBLENGTH) / 2;
+              const double rp = Num(R().DIA_RP), rpx = std::fabs(Num(R().RPX1)), rpy = std::fabs(Num(R().RPY1));
+              const bool springStands = springBore >= rp + 0.5;
+              if (springStands) {
+                EXPECT_GE(X - Num(R().WIDTH_SB) - rpx, springOuter / 2 + 1) << "the spring beside the space block";
+                EXPECT_GE(Y - rpy, springOuter / 2 + 1) << "the spring inside the plates' outline";
+              }
+              Plate space{"ejector space", -(X - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB)),
+                          X - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB), -Y, Y, {}};
+              const double around = std::max({10.0, Num(c.RPDATA_3) / 2 + 0.5, springStands ? springOuter / 2 : 0.0});
+              AddCornerPins(space, "return pin ", "RPX", "RPY", around);
+              const int egpOrder[] = {1, 3, 2, 4, 5, 6};
+              for (int n = 0; n < std::min(egps, 6); ++n) {
+                const int i = egpOrder[n];
+                space.holes.push_back({"ejector guide bush " + std::to_string(i), std::fabs(Num(Field("EGPX" + std::to_string(i)))),
+                                       std::fabs(Num(Field("EGPY" + std::to_string(i)))), Num(c.EGPDATA_7) / 2 + 0.5});
+              }
+              AddScrews(space, "ejector plate screw ", "EPSCREWX", "EPSCREWY", RecordWholeNumber(R().QTY_EPSCREW),
+                        Num(c.EPSCREWDATA_8) / 2);
+              const double room = Real(coreElse, "PILLAR_ROOM");
+              ASSERT_TRUE(room == 30 || room == 25) << room;
+              const double pillar = room / 2 + 0.5;  // the pillar's hole
+              if (room < 30) ++narrow;
+              const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
+              for (int q = 0; q < 4; ++q) space.holes.push_back({"pillar", sx[q] * px, sy[q] * py, pillar});
+              space.holes.push_back({"limit pin", lx, ly, 12.5});
+              space.holes.push_back({"guide rod", -lx, ly, 12.5});
+              // Each part of the ejector space's own 2 mm from the others and from the plates' edges.
+              for (const std::string& problem : Problems(space))
+                if ((problem.find("pillar") != std::string::npos || problem.find("limit pin") != std::string::npos ||
+                     problem.find("guide rod") != std::string::npos) &&
+                    problem.find("leaves a wall of 2.") == std::string::npos)
+                  ADD_FAILURE() << problem;
+            }
+      }
+    }
+  }
+  EXPECT_GT(bases, 1000);
+  EXPECT_LT(narrow, bases / 20);  // the pillars of 25 are the narrowest bases' only
+}

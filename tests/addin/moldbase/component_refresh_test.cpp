@@ -115,8 +115,8 @@ TEST_F(Refresh, ScrewPositionsFollowTheLayout) {
 }
 
 // Rows 3 and 5 of the core plate come from lines 23 and 24 in the vertical layout; across
-// the width, where those lines are rows along the length, the middle rows are spaced over the
-// first row and their mirrors renewed.
+// the width the refresh leaves them as they stand (the space-block dialog places them), and
+// their mirrors are renewed from them.
 TEST_F(Refresh, TheMiddleRowsOfTheCoreScrewsFollowTheLayout) {
   WriteParams(ParamFile({{23, "40"}, {24, "15"}}));
   R().SBLAYOUT = "横向";
@@ -132,13 +132,10 @@ TEST_F(Refresh, TheMiddleRowsOfTheCoreScrewsFollowTheLayout) {
   EXPECT_EQ(R().CVSCREWY7, "-40");
   EXPECT_EQ(R().CVSCREWY8, "-40");
   EXPECT_EQ(R().CVSCREWY11, "-15");
-  // Spaced over the first row's Y (CRSCREWY) for the count the file gives.
-  const std::vector<CString> spaced = CoreScrewSideYs(R().CRSCREWY, RecordNumber(R().QTY_CRSCREW));
-  EXPECT_EQ(R().CRSCREWLY3, spaced[0]);
-  EXPECT_EQ(R().CRSCREWRY3, spaced[0]);
-  EXPECT_EQ(R().CRSCREWLY4, NegatePosition(spaced[0]));
-  EXPECT_EQ(R().CRSCREWLY5, spaced[2]);
-  EXPECT_EQ(R().CRSCREWLY6, NegatePosition(spaced[2]));
+  EXPECT_EQ(R().CRSCREWLY3, "66");
+  EXPECT_EQ(R().CRSCREWRY3, "66");
+  EXPECT_EQ(R().CRSCREWLY4, "-66");
+  EXPECT_EQ(R().CRSCREWLY5, "-12");
   R().CRSCREWLY5 = "-12";
   MirrorCoreScrewRows();
   EXPECT_EQ(R().CRSCREWLY6, "12");  // the mirror of a negative row is positive, never "--12"

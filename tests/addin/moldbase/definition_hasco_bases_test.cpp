@@ -95,15 +95,8 @@ class HascoBases : public DefinitionTest {
       EXPECT_EQ(R().DIA_SUPPORTPIN, GetItem(params, 32, 1));
       EXPECT_EQ(R().SPINX1, Position(w, GetItem(params, 33, 1)));
       EXPECT_EQ(R().SPINY1, Position(l, GetItem(params, 34, 1)));
-      // The puller bolts stand where the size's file places them, the four A bolts alike and
-      // the B bolts apart from them (the sample's type of bolts), never on the mold's axis.
-      for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        EXPECT_EQ(R().Field(FindMoldBaseField(("SHDBOLTAX" + n).c_str())), Position(w, GetItem(params, 35, 1)));
-        EXPECT_EQ(R().Field(FindMoldBaseField(("SHDBOLTAY" + n).c_str())), Position(l, GetItem(params, 36, 1)));
-        EXPECT_EQ(R().Field(FindMoldBaseField(("SHDBOLTBX" + n).c_str())), Position(w, GetItem(params, 37, 1)));
-        EXPECT_EQ(R().Field(FindMoldBaseField(("SHDBOLTBY" + n).c_str())), Position(l, GetItem(params, 38, 1)));
-      }
+      // The file's 34 lines name no place for the puller bolts: the designer places them.
+      EXPECT_EQ(GetItem(params, 35, 1), "");
       EXPECT_EQ(ComponentCatalogueData.SPINDATA_7,
                 GetItem(Catalogue(guides + "/大拉杆/" + R().DIA_SUPPORTPIN.str() + "SPinBushData.txt"), 7, 1));
     }

@@ -1142,29 +1142,37 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       const host::Model* core = At(top, {47});
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM1")->origin[2], -115);
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
-      EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -100);
+      // The lifter host's ADTM2, where lifters stand: the ejector plate's upper face.
+      EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -115);
       // The return springs stand compressed between the retainer plate and the B plate, the
       // second round the guide rod, which reaches down to the retainer plate and no further;
-      // the limit pin (12 long) on the retainer plate under it.
-      const std::pair<int, double> ejectorSide[] = {{103, -60}, {104, -60}, {105, -60}, {101, -88}};
+      // the limit pin on the retainer plate under it, as long as the space of 40 less the
+      // template's stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across
+      // inside, is left out.
+      const std::pair<int, double> ejectorSide[] = {{104, -60}, {105, -60}, {101, -80}};
       for (const auto& [part, upper] : ejectorSide) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
         EXPECT_EQ(box.min[2], -100) << part;
         EXPECT_EQ(box.max[2], upper) << part;
       }
-      // The rod and its spring on an axis of their own, across the middle from the limit pin
-      // (core_else's LIMIT_PIN_X and LIMIT_PIN_Y: the template's are three eighths of the sample
-      // base's return pin 1 place across, 62, and three sixteenths of it along, 136), on the
-      // limit pin's side along, away from the template's lifter; the limit pin's screw in the
-      // retainer plate's hole under it.
       const host::Model* coreElse = At(top, {47, 50});
+      EXPECT_EQ(coreElse->FindFeature(103)->status, host::FeatureStatus::ProgramSuppressed);
+      // The rod and its spring on an axis of their own, across the middle from the limit pin
+      // (core_else's LIMIT_PIN_X and LIMIT_PIN_Y, which the core's relations place), on the
+      // limit pin's side along, away from the template's lifter; the limit pin's screw under
+      // it (the retainer plate's relations place its hole alike: the catalogue's walk shows
+      // the two at one place on every base).
       EXPECT_LT(host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1], 0);
-      for (const auto& [part, x] : {std::pair<int, double>{105, -23.25}, {101, 23.25}, {102, 23.25}}) {
+      const double x = coreElse->FindParameter("LIMIT_PIN_X")->value.real;
+      const double y = coreElse->FindParameter("LIMIT_PIN_Y")->value.real;
+      EXPECT_GT(x, 0);
+      EXPECT_GT(y, 0);
+      for (const auto& [part, across] : {std::pair<int, double>{105, -x}, {101, x}, {102, x}}) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
-        EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, x) << part;
-        EXPECT_DOUBLE_EQ((box.min[1] + box.max[1]) / 2, 25.5) << part;
+        EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, across) << part;
+        EXPECT_DOUBLE_EQ((box.min[1] + box.max[1]) / 2, y) << part;
       }
     }
   }

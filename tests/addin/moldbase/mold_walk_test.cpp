@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,7 +111,10 @@ constexpr const char* kHolesWithoutParts =
     "holes the templates cut whatever parts the base has (the space blocks' bases without the return pins' and "
     "ejector guide pins' parts, HASCO's core screws, the guide pins' holes of the simplified gate on a cushion "
     "plate): named by the mold check, waiting for a `when` on their parts' presence in the templates";
-constexpr std::array<KnownFinding, 10> kKnownFindings{{
+constexpr std::array<KnownFinding, 11> kKnownFindings{{
+    {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
+     "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
+     "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
     {"_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3", "",
      "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
      "(HASCO's D and F types: 30 and 27 in a B plate of 60), counted from the B plate's own face: the plate "
@@ -132,6 +136,12 @@ bool IsKnownFinding(const std::string& finding) {
   for (const KnownFinding& k : kKnownFindings)
     if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos) return true;
   return false;
+}
+
+// A finding the walk knows: a part in a plate's steel where the clash check knows the
+// overlap, or one of kKnownFindings.
+bool KnownFindingOfTheWalk(const std::string& finding) {
+  return IsKnownFinding(finding) || KnownInSteel(finding);
 }
 
 bool WholeWalk() {
@@ -194,6 +204,69 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
       ReadFileAll(CString(testing_support::InstallDir() + "/moldbase/moldbase_info/" + relative));
   for (int i = 1; i <= CountSubString(text, "#"); ++i) entries.push_back(GetItem(text, i, 2).str());
   return entries;
+}
+
+// Where a designer places the puller bolts of a pin-point base in the shoulder bolts' position
+// dialog (the record keeps the bolts' places when another size is picked): bolt A near the
+// support pins' column, as near the ends as its head's seat in the runner stripper plate stays
+// clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
+// screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
+// holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
+void PlacePullerBoltsAsADesigner() {
+  MoldBaseRecordType& r = R();
+  const ComponentCatalogueDataType& c = ComponentCatalogueData;
+  const auto num = [](const CString& text) { return RecordNumber(text); };
+  const auto field = [&r](const std::string& name) -> CString& { return r.Field(FindMoldBaseField(name.c_str())); };
+  const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
+  const bool crosswise = r.SBLAYOUT != "纵向";
+  constexpr double kSeat = 10, kShank = 6.5, kGap = 2;  // the 12 mm bolt's head seat and shank hole
+  struct Circle {
+    double x, y, r;
+  };
+  std::vector<Circle> taken;
+  const auto add = [&](const std::string& xs, const std::string& ys, int from, int to, double radius, bool turned) {
+    for (int i = from; i <= to; ++i) {
+      double x = std::fabs(num(field(xs + std::to_string(i)))), y = std::fabs(num(field(ys + std::to_string(i))));
+      if (turned && crosswise) std::swap(x, y);
+      taken.push_back({x, y, radius});
+    }
+  };
+  add("SPINX", "SPINY", 1, 4, num(c.SPINDATA_7) / 2, false);
+  add("GPX", "GPY", 1, 4, num(c.GPDATA_9) / 2, false);
+  add("CVSCREWX", "CVSCREWY", 1, RecordWholeNumber(r.QTY_CVSCREW), num(c.CVSCREWDATA_8) / 2, false);
+  add("CRSCREWRX", "CRSCREWRY", 1, RecordWholeNumber(r.QTY_CRSCREWR), num(c.CRSCREWDATA_8) / 2, true);
+  add("CRSCREWLX", "CRSCREWLY", 1, RecordWholeNumber(r.QTY_CRSCREWL), num(c.CRSCREWDATA_8) / 2, true);
+  // The shank's hole beside the pins' holes on the core side.
+  add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5 + kShank - kSeat, true);
+  add("EGPX", "EGPY", 1, 4, num(r.DIA_EGP) / 2 + 0.5 + kShank - kSeat, true);
+  taken.push_back({w - 12, 0, 14});  // the eyebolts' tapped holes in the plates' sides
+  const auto clear = [&](double x, double y) {
+    for (const Circle& t : taken)
+      if (std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) return false;
+    return x >= kSeat + kGap && y >= kSeat + kGap && x <= w - kSeat - 3 && y <= l - kSeat - 3;
+  };
+  const auto place = [&](double* x, double* y) {
+    const double column = std::fabs(num(r.SPINX1));
+    for (int step = 0; step < w; ++step)
+      for (double ey = std::fabs(num(r.SPINY1)); ey > 0; --ey)
+        for (double ex : {column - step, column + step})
+          if (clear(ex, ey)) {
+            *x = ex;
+            *y = ey;
+            return true;
+          }
+    return false;
+  };
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  if (!place(&ax, &ay)) return;
+  taken.push_back({ax, ay, kSeat});
+  if (!place(&bx, &by)) return;
+  for (int i = 1; i <= 4; ++i) {
+    field("SHDBOLTAX" + std::to_string(i)) = FormatWhole(ax);
+    field("SHDBOLTAY" + std::to_string(i)) = FormatWhole(ay);
+    field("SHDBOLTBX" + std::to_string(i)) = FormatWhole(r.SHDBOLTTYPE == "同轴式" ? ax : bx);
+    field("SHDBOLTBY" + std::to_string(i)) = FormatWhole(r.SHDBOLTTYPE == "同轴式" ? ay : by);
+  }
 }
 
 // One base as the designer picks it in the dialog.
@@ -271,6 +344,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
     // plates no wall: as large as keeps 35 mm of steel to each side, clear of the guide pins.
     Probe([&b](HWND) { FitPocket(b.width, b.length); });
+    if (IsPinPointGate(b.gate.c_str())) Probe([](HWND) { PlacePullerBoltsAsADesigner(); });
     Step("click", {"IDOK"});
     CDlgMoldbase dialog;
     std::vector<std::string> lines;
@@ -289,7 +363,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
                            &error, settings))
       findings.push_back(error);
     for (const std::string& f : findings)
-      if (!KnownInSteel(f) && !IsKnownFinding(f)) lines.push_back(b.Describe() + ": " + f);
+      if (!KnownFindingOfTheWalk(f)) lines.push_back(b.Describe() + ": " + f);
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
@@ -518,7 +592,7 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error))
       findings.push_back(std::string(t.what) + ": " + error);
     for (const std::string& f : found)
-      if (!KnownInSteel(f) && !IsKnownFinding(f)) findings.push_back(std::string(t.what) + ": " + f);
+      if (!KnownFindingOfTheWalk(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
     for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
@@ -577,7 +651,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
   std::string error;
   ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T2"), &found, &error)) << error;
   for (const std::string& f : found)
-    if (!KnownInSteel(f) && !IsKnownFinding(f)) findings.push_back("prefix T2: " + f);
+    if (!KnownFindingOfTheWalk(f)) findings.push_back("prefix T2: " + f);
   EXPECT_EQ(Joined(findings), "");
 }
 

@@ -146,12 +146,9 @@ TEST_F(PlatePositions, ANewSpaceBlockWidthPlacesThePinsAndScrewsAnew) {
       {"crosswise", true, "300",
        {{"EPSCREWX", "88"}, {"EPSCREWY", "25"}, {"CVSCREWX", "keep"}, {"CVSCREWX1", "keep"}, {"RPX1", "83"},
         {"RPY1", "95"}, {"CRSCREWX", "125"}, {"CRSCREWY", "65"}, {"SBSCREWY1", "101"},
-        // The file's rows 3 and 5 are the lengthwise layout's: across the width the rows are
-        // spaced over the first.
-        {"CRSCREWLY3", "22"}, {"CRSCREWRY4", "-22"}, {"CRSCREWLY5", "0"},
-        // The ejector-plate screws' rows between the outer ones spaced across the width, not
-        // kept from the rows along the length.
-        {"EPSCREWY5", "8"}, {"EPSCREWY6", "8"}, {"EPSCREWY7", "-8"}, {"EPSCREWY8", "-8"}}},
+        // The file's rows 3 and 5 of the standard length, in either layout; the ejector-plate
+        // screws' rows 5 to 20 keep theirs.
+        {"CRSCREWLY3", "90"}, {"CRSCREWRY4", "-90"}, {"CRSCREWLY5", "30"}, {"EPSCREWY5", "keep"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

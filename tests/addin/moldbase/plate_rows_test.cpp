@@ -442,8 +442,8 @@ TEST_F(PlateRows, TheCushionAndHotRunnerPlates) {
   r.HRGP = "NO";
   for (const char* symbol : {"d86", "d87", "d94", "d160", "d161"})
     EXPECT_FALSE(IsSet(PlateKind::HotRunnerPlate, symbol)) << symbol;
-  // Its place: on the runner stripper plate, which stands on the cushion plate on the A plate
-  // (the cushion plate's share counted too: without it the two plates would overlap by it).
+  // Its place: the A plate, the clearance and the runner stripper plate, the cushion plate's
+  // thickness not part of it (the worked example: 95).
   r.THICKNESS_A = "70";
   r.CLEARANCE_TYPE = "1";
   r.RSP_OPEN = "NO";
@@ -451,7 +451,7 @@ TEST_F(PlateRows, TheCushionAndHotRunnerPlates) {
   r.CAV_ADDITION_PLT1 = "YES";
   r.CAV_ADDPLT1_THICK = "20";
   Recompute();
-  EXPECT_EQ(Value(PlateKind::HotRunnerPlate, "d12"), 70 + 20 + 25);
+  EXPECT_EQ(Value(PlateKind::HotRunnerPlate, "d12"), 95);
   EXPECT_EQ(Value(PlateKind::CushionPlate, "d12"), 70);
   v.topClampPlatePresent = v.rspPresent = v.cavityAddPlate2Present = 1;
   EXPECT_EQ(Number(PlateKind::CushionPlate), "4");

@@ -100,8 +100,8 @@ TEST_F(ShippedCatalogue, EverySizeOfEverySeriesHasItsComponentParameterFile) {
         ASSERT_FALSE(lengths.empty()) << supplier << " " << gate << " " << w;
         for (const std::string& l : lengths) {
           const CString text = ReadFileAll(ComponentParamFilePath(supplier.c_str(), gate, w.c_str(), l.c_str()));
-          ASSERT_EQ(CountSubString(text, "^"), 38) << supplier << " " << gate << " " << w << "x" << l;
-          for (int line = 1; line <= 38; ++line)
+          ASSERT_EQ(CountSubString(text, "^"), 34) << supplier << " " << gate << " " << w << "x" << l;
+          for (int line = 1; line <= 34; ++line)
             EXPECT_TRUE(IsNumber(GetItem(text, line, 1))) << supplier << " " << gate << " " << w << "x" << l << " " << line;
         }
         // The plate thickness file has one column per length of the width.

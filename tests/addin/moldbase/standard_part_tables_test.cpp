@@ -473,7 +473,7 @@ TEST_F(StandardPartTables, TheReturnPinsLength) {
 }
 
 // The ejector guide pin's sizes are set only when its diameter or supplier changed since the
-// dialog opened; its bush always.
+// dialog opened; its bush always, its length from the catalogue's line 10.
 TEST_F(StandardPartTables, TheEjectorGuidePinResizesOnlyOnAChange) {
   r.DIA_EGP = in.State.StartEgpDiameter = "20";
   r.EGPSUPPLIER = in.State.StartEgpSupplier = "LKM";
@@ -489,6 +489,11 @@ TEST_F(StandardPartTables, TheEjectorGuidePinResizesOnlyOnAChange) {
   EXPECT_EQ(symbols("egp").size(), 12u);
   r.CLEARANCE_EP = "2";
   EXPECT_EQ(Row(Of(CoreFamilies(Inputs()), "egp_bush").rows, "d8"), 2);
+  // The bush's length d4 is line 10 of the ejector guide pin's data, whatever the ejector
+  // plate's thickness (the template seats its flange).
+  c.EGPDATA_10 = "16";
+  r.THICKNESS_EP = "25";
+  EXPECT_EQ(Row(Of(CoreFamilies(Inputs()), "egp_bush").rows, "d4"), 16);
 }
 
 // A quantity is held within its table, the count the build writes with it.

@@ -58,6 +58,22 @@ TEST_F(QuiltCut, TheQuiltCutsOnlyThePartsItPassesThrough) {
   EXPECT_EQ(Activations(), 0);
 }
 
+// A reference body the quilt passes through (the workpiece, the machine's platen) is found
+// among the interfering parts and left whole; the others are cut as before.
+TEST_F(QuiltCut, AReferenceBodyTheQuiltPassesThroughIsLeftWhole) {
+  Open("cavity.asm");
+  host::Parameter marked;
+  marked.name = "REFERENCE_BODY";
+  marked.value.text = "YES";
+  Find("cv_plate.prt")->parameters.push_back(marked);
+  Pick("quilt CUT_QUILT");
+  EXPECT_EQ(RunCutWithQuilt(0, nullptr, nullptr), 0);
+  ExpectScriptFine();
+  EXPECT_TRUE(Any(Shown(), "interference of CV_PLATE.PRT and CUTTER.PRT"));
+  EXPECT_TRUE(QuiltCuts(Find("cv_plate.prt")).empty());
+  EXPECT_EQ(QuiltCuts(Find("cv_insert.prt")), std::vector<std::string>{"cut CUT_QUILT@CUTTER.PRT 70"});
+}
+
 TEST_F(QuiltCut, CutWithQuiltCutsWithTheGivenQuiltWithoutAPick) {
   Open("cavity.asm");
   ProModelitem item;

@@ -122,6 +122,36 @@ TEST_F(UserLibDialog, ThirteenThumbnailsShowInThreeGroupsAndAClickChoosesTheOneU
   EXPECT_EQ(View().m_nGroup, 0);
 }
 
+// The browser minimised and restored shows again what it showed: its six thumbnails and
+// the red mark round the chosen one, in its frames' records and in its picture, though the
+// page draws them only when they change.
+TEST_F(UserLibDialog, ThumbnailsAndTheMarkShowAgainAfterTheDialogWasMinimised) {
+  OpenMold();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do("select", {"3064", "Library/Ejectors"})) << host::TheScript().Error();
+  ASSERT_TRUE(MouseOn(Frame(2)));
+  mfc::PumpMessages();
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string before = mfc::WindowSvg(dialog_.GetSafeHwnd());
+  const int thumbnails = count(before, "<use"), marks = count(before, "stroke=\"#FF0000\"");
+  EXPECT_GE(thumbnails, 6);
+  EXPECT_GT(marks, 0);
+  const int passes = mfc::PaintPasses(Frame(0));
+  ASSERT_TRUE(Do("minimize"));
+  mfc::PumpMessages();
+  ASSERT_TRUE(Do("restore"));
+  mfc::PumpMessages();
+  EXPECT_GT(mfc::PaintPasses(Frame(0)), passes);  // painted again on being shown
+  for (int k = 0; k < 6; ++k) EXPECT_NE(Painted(Frame(k)).find("StretchBlt"), std::string::npos) << k;
+  const std::string after = mfc::WindowSvg(dialog_.GetSafeHwnd());
+  EXPECT_EQ(count(after, "<use"), thumbnails);
+  EXPECT_EQ(count(after, "stroke=\"#FF0000\""), marks);
+}
+
 TEST_F(UserLibDialog, AFolderWithADotIsFoundByItsRealName) {
   OpenMold();
   ASSERT_TRUE(Open());

@@ -115,6 +115,20 @@ TEST_F(ClashesTest, AReferenceBodyIsLeftOut) {
     EXPECT_EQ(report.references, std::vector<std::string>{"WORKPIECE.PRT (51)"}) << mark;
     ASSERT_EQ(report.clashes.size(), 2u) << mark;  // the pin in steel and the bush's fit, as without it
     for (const host::Clash& c : report.clashes) EXPECT_NE(c.second.name, "WORKPIECE.PRT (51)") << mark;
+    // Asked for, it is measured like any part: it meets the plate, both pins and the bush.
+    const host::ClashReport taken = host::FindClashes(mold, 1e-3, true);
+    EXPECT_EQ(taken.parts, 5u) << mark;
+    EXPECT_TRUE(taken.references.empty()) << mark;
+    size_t with_workpiece = 0;
+    for (const host::Clash& c : taken.clashes)
+      with_workpiece += c.first.name == "WORKPIECE.PRT (51)" || c.second.name == "WORKPIECE.PRT (51)";
+    EXPECT_EQ(with_workpiece, 4u) << mark;
+    // The measure on the whole solids takes it in alike.
+    const host::ClashReport whole = host::FindClashesOnWholeSolids(mold, 1e-3, true);
+    EXPECT_EQ(whole.parts, 5u) << mark;
+    EXPECT_TRUE(whole.references.empty()) << mark;
+    EXPECT_EQ(whole.clashes.size(), taken.clashes.size()) << mark;
+    EXPECT_EQ(host::FindClashesOnWholeSolids(mold, 1e-3).references, report.references) << mark;
   }
 }
 

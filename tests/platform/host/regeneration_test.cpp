@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/assembly.h"
@@ -432,10 +433,46 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
   EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
   EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  // A number in a string parameter as short as it reads back, a whole number in its digits.
+  for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
+                                       {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
+                                       {"MATERIAL = d2 / 3", "6.666666666666667"}, {"MATERIAL = -d2", "-20"}}) {
+    plate->relations = {relation};
+    ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
+    EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
+  }
   plate->relations = {"d3 = d2 - 15"};
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
   EXPECT_EQ(plate->box.max[2], -5);
+}
+
+// A size written from dimensions: str() writes a number as a catalogue prints it (three
+// decimals at most, no trailing zeros), and "+" joins it to the texts around it; two numbers
+// written as texts still add up where no text stands between them; a number set into a text
+// reads as it is written.
+TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
+  host::Model* plate = Retrieve("plate.prt", kPlate);
+  ASSERT_NE(plate, nullptr);
+  const std::pair<const char*, const char*> cases[] = {
+      {"MATERIAL = str(d0) + \"x\" + str(d1) + \"x\" + str(d2)", "100x80x20"},
+      {"MATERIAL = \"M\" + str(d2 / 8) + \"x\" + str(d0 + d4)", "M2.5x105"},
+      {"MATERIAL = str(d0 / 3)", "33.333"},
+      {"MATERIAL = str(d2 - 20.0001)", "0"},
+      {"MATERIAL = str(-d4 / 2)", "-2.5"},
+      {"MATERIAL = if(d3 == 0, \"Ø\" + str(d1), \"-\")", "Ø80"},
+      {"MATERIAL = str(d0) + str(d1)", "180"},
+      // A number written into a text is written in decimals, not as 1e+02.
+      {"MATERIAL = d0", "100"},
+      {"MATERIAL = d0 / 800", "0.125"},
+  };
+  for (const auto& [relation, text] : cases) {
+    plate->relations = {relation};
+    ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
+    EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
+  }
+  plate->relations = {"MATERIAL = str(\"abc\")"};
+  EXPECT_NE(Regenerate(plate), PRO_TK_NO_ERROR);
 }
 
 // Every refusal names the model, the relation and the reason, and changes nothing, not even
@@ -447,7 +484,6 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
   };
   const std::vector<Case> cases = {
       {{"d0:41 = 30", "d0:40 = NOPE + 1"}, "unknown name NOPE"},
-      {{"d0:41 = 30", "d0:40 = d0:99 + 1"}, "no component path :99"},
       {{"d0:41 = 30", "d0:40 = 10 / (d0:41 - 30)"}, "division by zero"},
       {{"d0:41 = d0:40 + 1", "d0:40 = d0 * 2", "d0 = d0:41"}, "the relations form a cycle"},
       {{"d0:41 = 30", "d0:41 = 31"}, "is set by another relation as well"},
@@ -467,6 +503,24 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
     EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 50);
     ExpectNear(Placement(41).origin, {0, 0, 0}, "nothing placed");  // never regenerated so far
   }
+}
+
+// A relation about a component the assembly does not hold (an optional plate a build took
+// away) is left out, and the journal says so once; the others apply, and it applies again once
+// the component is there.
+TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
+  stack_->relations = {"d0:41 = 30", "d0:40 = d0:99 + 1", "d0:99 = 12"};
+  session().journal().Clear();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 30);
+  EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 50);
+  const std::vector<std::string> notes = session().journal().TextsOf(host::JournalKind::Note);
+  ASSERT_EQ(std::count_if(notes.begin(), notes.end(),
+                          [](const std::string& n) { return n.find("left out: no component path :99") != n.npos; }),
+            2)
+      << testing::PrintToString(notes);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note).size(), notes.size());
 }
 
 // Relations that do not parse are refused when the file is read, with their place.

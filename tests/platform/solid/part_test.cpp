@@ -162,6 +162,33 @@ TEST(SolidPart, BaseFeaturesAndTheirJoins) {
   ring.height = 15;
   ExpectVolume(solid::BuildPart({{"RING", ring}}), kPi * 2500 * 15);
 
+  // A star of 12 points from one sector's two points turned round 6 times, and the same
+  // star narrowing to a third of itself at its top: a frustum of it, whose volume is the
+  // area times the height times (1 + k + k²) / 3. A square's frustum and a cone's likewise.
+  solid::Extrusion star;
+  star.profile = solid::Profile::Polygon;
+  star.points = {{20, 0}, {8 * std::cos(kPi / 6), 8 * std::sin(kPi / 6)}};
+  star.turns = 6;
+  star.height = 30;
+  const double star_area = 12 * 20 * 8 * std::sin(kPi / 6) / 2;
+  ExpectVolume(solid::BuildPart({{"STAR", star}}), star_area * 30);
+  star.top_scale = 1.0 / 3;
+  const solid::BuiltPart tapered = solid::BuildPart({{"STAR", star}});
+  ExpectVolume(tapered, star_area * 30 * (1 + 1.0 / 3 + 1.0 / 9) / 3);
+  const solid::Box star_box = solid::BoundingBox(tapered.solid);
+  EXPECT_NEAR(star_box.max[0], 20, 1e-6);  // the large end at the bottom
+  EXPECT_NEAR(star_box.max[2], 30, 1e-6);
+  solid::Extrusion square = rounded;
+  square.corner_radii = {0, 0, 0, 0};
+  square.top_scale = 0.5;
+  ExpectVolume(solid::BuildPart({{"SQUARE", square}}), 80.0 * 60 * 12 * (1 + 0.5 + 0.25) / 3);
+  solid::Extrusion cone;
+  cone.profile = solid::Profile::Circle;
+  cone.diameter = 40;
+  cone.height = 10;
+  cone.top_scale = 2;
+  ExpectVolume(solid::BuildPart({{"CONE", cone}}), kPi * 400 * 10 * (1 + 2 + 4) / 3);
+
   // A block with a cylinder standing on it and one sunk into it: joined, one solid.
   const solid::BuiltPart joined = solid::BuildPart({{"BASE", solid::Block{{0, 0, 0}, {40, 40, 10}}},
                                                     {"BOSS", solid::Cylinder{{20, 20, 10}, {0, 0, 1}, 10, 5}},
@@ -214,6 +241,17 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
     e.height = 10;
     return e;
   };
+  auto turned = [&polygon](std::vector<std::pair<double, double>> points, int turns, double top_scale = 1) {
+    solid::Extrusion e = polygon(std::move(points));
+    e.turns = turns;
+    e.top_scale = top_scale;
+    return e;
+  };
+  solid::Extrusion turned_rectangle;
+  turned_rectangle.frame = solid::Translation({0, 0, 50});
+  turned_rectangle.width = turned_rectangle.length = turned_rectangle.height = 10;
+  turned_rectangle.turns = 2;
+  const std::vector<std::pair<double, double>> tooth = {{40, -1}, {45, -0.5}, {45, 0.5}, {40, 1}};
   std::vector<std::pair<double, double>> too_many(solid::kMostPolygonPoints + 1);
   for (size_t k = 0; k < too_many.size(); ++k)
     too_many[k] = {50 * std::cos(2 * kPi * k / too_many.size()), 50 * std::sin(2 * kPi * k / too_many.size())};
@@ -226,6 +264,15 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
       {"MANY", polygon(too_many), "the polygon has more than 400 points"},
       {"FAR", polygon({{0, 0}, {1e6, 0}, {0, 10}}), "point 2 of the polygon lies beyond 100000 mm"},
       {"TOUCH", polygon({{0, 0}, {20, 0}, {20, 20}, {10, 0.0}, {0, 20}}), "the polygon crosses itself"},
+      {"NO_TURN", turned(tooth, 0), "a polygon's points are turned round 1 to 1000 times (it asks 0)"},
+      {"TOO_MANY_TURNS", turned(tooth, 1001), "a polygon's points are turned round 1 to 1000 times (it asks 1001)"},
+      {"TURNED_TOO_MANY", turned({{40, -1}, {45, -0.5}, {45, 0}, {45, 0.5}, {40, 1}}, 801),
+       "the polygon turned round 801 times has more than 4000 points"},
+      // Teeth wider than their pitch overlap the next ones.
+      {"OVERLAP", turned({{40, -10}, {45, -8}, {45, 8}, {40, 10}}, 20), "the polygon crosses itself"},
+      {"TURNED_RECTANGLE", turned_rectangle, "only a polygon's points are turned round"},
+      {"FLAT_TOP", turned(tooth, 50, 0), "the extrusion's top scale must lie between 0.01 and 100 (it is 0)"},
+      {"HUGE_TOP", turned(tooth, 50, 101), "the extrusion's top scale must lie between 0.01 and 100 (it is 101)"},
       {"WIDE", wide_splits, "the hole splits the solid into 2 pieces"},
       {"WIDER", wide_all, "the hole leaves nothing"},
       {"MISSING", missing, "the hole at (1000, 0, 50) misses the solid"},

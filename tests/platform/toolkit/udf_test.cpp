@@ -312,6 +312,32 @@ TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
   EXPECT_EQ(symbols, (std::vector<std::string>{"d2147483647", "d2147483648", "d2147483649", "d2147483650"}));
 }
 
+// A template's relations join the target's, with the symbols of the dimensions the placement
+// made, and set the target's parameter at its next regeneration; a relation that does not
+// parse refuses the template.
+TEST_F(UdfPlacement, ATemplatesRelationsJoinTheTargetsWithItsNewSymbols) {
+  std::string relates = kProbe;
+  relates.replace(relates.find("\"name\": \"probe\""), 15, "\"name\": \"relates\"");
+  relates.insert(relates.rfind('}'), ", \"relations\": [\"HOLE_SIZE = d1 / 2 + D0\"]");
+  WriteModel("udf/relates.udf", relates);
+  Plate()->parameters.push_back({"HOLE_SIZE", host::ParamValue{}});
+  Plate()->parameters.back().value.type = host::ParamType::Real;
+  Request r = ProbeInPlate();
+  r.path = TemplatePath("relates");
+  ProGroup group{};
+  ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
+  // The plate had d0; the group made d1 (for d0), d2 (for D1) and d3 (for d2).
+  EXPECT_EQ(Plate()->relations, (std::vector<std::string>{"HOLE_SIZE = d2 / 2 + d1"}));
+  ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(plate_), 0), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Plate()->FindParameter("HOLE_SIZE")->value.real, 12.0 / 2 - 7);  // d0 was handed over as -7
+
+  host::UdfTemplate udf;
+  std::string error;
+  relates.replace(relates.find("HOLE_SIZE = d1 / 2 + D0"), 23, "HOLE_SIZE = d1 /");
+  EXPECT_FALSE(host::ParseUdfTemplate(relates, &udf, &error));
+  EXPECT_NE(error.find("relations"), std::string::npos) << error;
+}
+
 TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
   struct Case {
     const char* what;
