@@ -157,13 +157,12 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   // The hot runner's mold check, and its clash check of the whole mold: every part stands in
   // its holes; the cavity screws pass from the top clamp plate through the hot-runner plate and
   // the spacer plate into the A plate's tapped holes (the check measures the steel round each).
-  // What the example declares stays: the return pins' springs past the plates' side, the
-  // hot-runner guide pins short of their bushes, the sprue bushing in the hot-runner plate.
+  // The hot-runner guide pins reach through the hot-runner and spacer plates into their bushes
+  // (they stopped 70 short); what the example declares stays: the sprue bushing in the
+  // hot-runner plate.
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(s.output);
   ASSERT_FALSE(checks.empty()) << s.output;
-  for (const std::string& line : checks.back())
-    EXPECT_TRUE(line.rfind("HOT_SPRING_RT1 at", 0) == 0 || line.rfind("HOT_GUIDE_PIN_HR (component", 0) == 0)
-        << line;
+  EXPECT_EQ(checks.back(), std::vector<std::string>{"consistent"}) << s.output;
   EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT", "reference body"}), std::vector<std::string>{})
       << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),

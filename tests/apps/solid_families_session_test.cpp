@@ -79,16 +79,15 @@ TEST(SolidFamiliesSession, TheHotRunnerSamplesGuidePinsReachTheirBushes) {
   EXPECT_EQ(Holding(checks[0], "short of its"), "") << output;
 }
 
-// The sample base's return-pin springs stand past the plates' side; the eyebolts screwed into
-// the plates' sides and the clamp plates' clamp edges are no finding.
-TEST(SolidFamiliesSession, ASpringPastThePlatesIsNamedAndPartsOnTheSidesAreNot) {
+// The sample base's return-pin springs stand within the plates' footprint (they stood 2 past
+// its side); the eyebolts screwed into the plates' sides and the clamp plates' clamp edges are
+// no finding.
+TEST(SolidFamiliesSession, TheSpringsStandWithinThePlatesAndPartsOnTheSidesAreNoFinding) {
   testing_support::TempDir work;
   const std::string output = Session(SampleBase() + "check-mold t1\n", work);
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_NE(Holding(checks[0], "T1_SPRING_RT1 at (62, 136, -60): stands 2 past the mold's outline on its +y side"),
-            "")
-      << output;
+  EXPECT_EQ(Holding(checks[0], "SPRING_RT1"), "") << output;
   EXPECT_EQ(Holding(checks[0], "EYEBLOT"), "") << output;
   EXPECT_EQ(Holding(checks[0], "CLAMP_EDGE"), "") << output;
 }
