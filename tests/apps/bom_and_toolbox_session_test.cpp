@@ -53,7 +53,7 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   ASSERT_NE(setup, std::string::npos);
   const std::string asked = output.substr(setup, output.find("[command]", setup + 1) - setup);
   EXPECT_EQ(asked.find("[dialog] opened 2231"), asked.rfind("[dialog] opened 2231")) << asked;
-  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 300x300x6\n")) << output;
+  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 250x300x6\n")) << output;
 
   // The project's bill of materials at the end: the drawing's table lists the models the BOM
   // list lists, the inserts sorted into the mold among them, every row weighed as its part's
