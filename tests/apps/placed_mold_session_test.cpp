@@ -77,7 +77,10 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     // the runner.
     std::vector<std::string> findings = {};
   } bases[] = {
-      {"the sample base", "", true},
+      // The placed lifter's and ejectors' cuts in the ejector retainer plate: one touches
+      // another's rim, a wall of no thickness the check names.
+      {"the sample base", "", true,
+       {"T1_ERP: its solid has a wall of no thickness along 1 edge, the first at (57, -5, -107.5) of its own frame"}},
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
@@ -195,6 +198,11 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
       "screw data's clearance hole of 5.5",
       "T1_SCREW_SMP at (41.67, -160, -25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
       "screw data's clearance hole of 5.5"};
+  // The strap's holes of 9 are wider than the screws' heads (8.5): each head falls through.
+  for (const char* z : {"25", "-25"})
+    expected.push_back(std::string("T1_SCREW_SMP at (41.67, -160, ") + z +
+                       "): its head of 8.5 bears on no face: its face at y -160, no steel of T1_SAFETY_STRAP at "
+                       "(41.67, -150, 0) under it");
   for (const char* y : {"-94", "-23", "23", "94"})
     expected.push_back(std::string("T1_SCREW_CR at (101, ") + y +
                        ", -165) (M12): its thread stands in T1_B_PLATE in a hole of 14 across, not one tapped at 12");
