@@ -283,7 +283,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   axis.Point(bearing - 0.5, point);
   const Steel* fastened = SmallestSteel(solids, point, true);
   axis.Point(foot + 0.5, point);
-  const Steel* held = SmallestSteel(solids, point);
+  const Steel* held = SmallestSteel(solids, point, true);
   if (!held || held == fastened) return;  // the screws' check says so
   const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
   // The thread in the part it holds: a hole of the screw's size. With no steel of that part
