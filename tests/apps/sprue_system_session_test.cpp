@@ -308,7 +308,7 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
           "click 1\nopen t1.asm\ncheck-mold t1\ndimensions t1_sprue_bush\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  const std::vector<std::vector<std::string>> checks = SprueChecks(output);
   ASSERT_EQ(checks.size(), 2u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue "
