@@ -6,7 +6,12 @@
 //   - one part for every point ("相同模型" ticked, the dialog's default).
 // Target: 2 ms per ejector. The figures are wall time per Apply and per ejector, and the CPU
 // time per ejector; the program prints them against the target.
+// Then the same Apply of 40 points (one part a point) into a core that holds 10, 100 and 200
+// ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
+// timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
+// within 1.5 times the Apply with 10.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@ namespace {
 
 constexpr int kPoints = 40;
 constexpr double kTargetPerEjector = 2.0;  // milliseconds
+constexpr double kFlatTarget = 1.5;
 
 // A fresh session with the template core open and a datum-point feature of 40 points on a
 // grid in the B plate's pocket; the picks name them.
@@ -50,17 +56,57 @@ void BM_ApplyOnePartForAll(benchmark::State& state) { Apply(state, true); }
 BENCHMARK(BM_ApplyOnePartAPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyOnePartForAll)->Unit(benchmark::kMillisecond);
 
+// The 40 points' Apply into a core that holds state.range(0) ejectors already, on a grid of 10 mm
+// in rows of 20 beyond the 40 points' grid, above it and below it.
+void BM_ApplyBesideEjectors(benchmark::State& state) {
+  const int present = static_cast<int>(state.range(0));
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    host::Model* core = nullptr;
+    const std::vector<EjectorPick> picks = OpenCoreWithPoints(&core);
+    std::vector<host::Vec3> at;
+    for (int i = 0; i < present; ++i) {
+      const int row = i / 40, side = (i / 20) % 2 == 0 ? 1 : -1;
+      at.push_back({-95.0 + 10.0 * (i % 20), side * (100.0 + 10.0 * row), 0.0});
+    }
+    ejector_fixture::HascoRoundOf4 ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
+    if (ejector.PlaceInto(core, ejector_fixture::PickedPoints(core, "BENCH_THERE", at)).placed != present)
+      state.SkipWithError("the ejectors there before were not all placed");
+    state.ResumeTiming();
+    placed = ejector.PlaceInto(core, picks).placed;
+  }
+  if (placed != kPoints) state.SkipWithError("not every point took its ejector");
+  state.counters["ejectors there"] = present;
+}
+BENCHMARK(BM_ApplyBesideEjectors)->Arg(10)->Arg(100)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (const auto there = run.counters.find("ejectors there"); there != run.counters.end()) {
+        const int n = static_cast<int>(there->second);
+        beside_[n] = run.GetAdjustedRealTime();
+        std::printf("  %s: %.3f ms per Apply of %d points beside %d ejectors\n", run.benchmark_name().c_str(),
+                    beside_[n], kPoints, n);
+        if (beside_.count(10) && beside_.count(200)) {
+          const double ratio = beside_[200] / beside_[10];
+          std::printf("  beside 200 ejectors an Apply takes %.2f times what it takes beside 10, target at most %.1f: %s\n",
+                      ratio, kFlatTarget, ratio <= kFlatTarget ? "met" : "MISSED");
+        }
+        continue;
+      }
       const double perEjector = run.GetAdjustedRealTime() / kPoints;  // the run's unit is milliseconds
       std::printf("  %s: %.3f ms per Apply of %d points, %.3f ms per ejector (CPU %.3f ms), target %.0f ms: %s\n",
                   run.benchmark_name().c_str(), run.GetAdjustedRealTime(), kPoints, perEjector,
                   run.GetAdjustedCPUTime() / kPoints, kTargetPerEjector, perEjector <= kTargetPerEjector ? "met" : "MISSED");
     }
   }
+
+ private:
+  std::map<int, double> beside_;  // ejectors there -> milliseconds per Apply
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The complete mold-base build on the shipped installation folder (plates, accessories and
 // the standard parts of both component assemblies), each build in a fresh host session:
 //   - a new project built from the default mold base (the templates retrieved from the
-//     installation folder, every model renamed, the project saved);
+//     installation folder, every model renamed, the project saved), against 25 ms, also in a
+//     host that has read no template yet (a session's first project, each template parsed);
+//     and with the project saved on a disk, against 150 ms;
 //   - a plain rebuild of that project in which nothing changed (every model edited again in
 //     memory, nothing saved);
 //   - a rebuild with changed quantities (fewer cavity and ejector-plate screws, more ejector
 //     guide pins, six return pins: copies deleted and assembled by their stored ids);
-//   - a prefix change (every model found under the old prefix and renamed);
+//   - a prefix change (every model found under the old prefix and renamed), against 25 ms;
 //   - the mold check of the new project's top assembly (its mold base read, every plate and
 //     standard part judged), repeated against 20 ms, and its first check against 200 ms;
 //   - a regeneration of the new project's top assembly (every relation, drive and
@@ -14,11 +16,11 @@
 // A rebuild starts from the project's files as the new project saved them, in a fresh
 // session with the top assembly open, as a designer takes the project up another day.
 // The figures are wall time per build (the session, the files and the dialog's opening that
-// fills the build's input are not timed), against the target of 50 ms per build, and the
-// peak memory of the whole run against 50 MB. Saves go through the file layer's durable path
-// (each file synced): the project is saved on a memory file system where there is one
-// (/dev/shm), so that the figures are the build's and not the disk's; the folder used is
-// printed.
+// fills the build's input are not timed), against the target of 50 ms per build where no other
+// is named, and the peak memory of the whole run against 50 MB. Saves go through the file
+// layer's durable path (the files synced): the project is saved on a memory file system where
+// there is one (/dev/shm), so that the figures are the build's and not the disk's, but for the
+// build that measures the disk; the folders used are printed.
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +38,11 @@
 namespace {
 
 constexpr double kTargetMs = 50.0;
+// A new project and a prefix change, on the memory file system; a new project on a disk, every
+// file of it on the disk when the save reports it.
+constexpr double kNewProjectTargetMs = 25.0;
+constexpr double kPrefixChangeTargetMs = 25.0;
+constexpr double kNewProjectOnDiskTargetMs = 150.0;
 constexpr double kCheckTargetMs = 20.0;
 constexpr double kFirstCheckTargetMs = 200.0;
 constexpr double kRegenerationTargetMs = 5.0;
@@ -66,6 +73,17 @@ MoldBaseBuildInput NewProjectSession() {
   std::string error;
   if (!OpenMoldBaseAsTheDialogDoes(&error)) std::fprintf(stderr, "opening refused: %s\n", error.c_str());
   return MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
+}
+
+// The folder for the project saved on a disk: below the run's folder of the system's
+// temporary folder, when that is on a disk (else it stands for one).
+const std::string& DiskProjectFolder() {
+  static const std::string folder = [] {
+    const std::string path = benchmark_support::WorkFolder() + "/disk-project";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
 }
 
 void Check(benchmark::State& state, const MoldBaseBuildResult& result) {
@@ -113,6 +131,32 @@ void BM_NewProject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
+
+// The same, in a host that has read no template yet (the first project of a session).
+void BM_NewProjectTemplatesUnread(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const MoldBaseBuildInput input = NewProjectSession();
+    host::Session::ForgetReadModels();
+    state.ResumeTiming();
+    Check(state, BuildMoldBase(input));
+  }
+}
+BENCHMARK(BM_NewProjectTemplatesUnread)->Unit(benchmark::kMillisecond);
+
+void BM_NewProjectOnDisk(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    NewProjectSession();
+    host::TheSession().set_working_dir(DiskProjectFolder());
+    for (const auto& entry : std::filesystem::directory_iterator(DiskProjectFolder()))
+      std::filesystem::remove_all(entry.path());
+    const MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
+    state.ResumeTiming();
+    Check(state, BuildMoldBase(input));
+  }
+}
+BENCHMARK(BM_NewProjectOnDisk)->Unit(benchmark::kMillisecond);
 
 void RebuildBenchmark(benchmark::State& state, const std::function<void(MoldBaseBuildInput&)>& change) {
   for (auto _ : state) {
@@ -185,9 +229,12 @@ BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("project folder: %s\n", ProjectFolder().c_str());
+  std::printf("project folder: %s; on a disk: %s\n", ProjectFolder().c_str(), DiskProjectFolder().c_str());
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {
     if (name.find("MoldCheck") != std::string::npos) return kCheckTargetMs;
+    if (name.find("NewProjectOnDisk") != std::string::npos) return kNewProjectOnDiskTargetMs;
+    if (name.find("NewProject") != std::string::npos) return kNewProjectTargetMs;
+    if (name.find("PrefixChange") != std::string::npos) return kPrefixChangeTargetMs;
     return name.find("Regenerate") != std::string::npos ? kRegenerationTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);

@@ -3,11 +3,13 @@
 // by mating its bottom face to the top face of the one before it and aligning two planes, so
 // that every regeneration evaluates every relation, moves every plate's faces and places
 // every component again against its neighbour. The figure is wall time per regeneration;
-// the target is linear growth: 10,000 components within 12 times what 1,000 take.
+// the target is linear growth from 100 components on: 1,000 components within 12 times what
+// 100 take, 10,000 within 12 times what 1,000 take.
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "benchmark_support.h"
 #include "host/model.h"
@@ -124,10 +126,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   for (const auto& [n, ms] : per_regeneration_ms) std::printf("  %d components: %.3f ms per regeneration\n", n, ms);
-  if (per_regeneration_ms.count(1000) && per_regeneration_ms.count(10000)) {
-    const double growth = per_regeneration_ms[10000] / per_regeneration_ms[1000];
-    std::printf("  10,000 components take %.1f times what 1,000 take, target at most %.0f: %s\n", growth,
-                kGrowthTarget, growth <= kGrowthTarget ? "met" : "MISSED");
+  for (const auto& [small, large, names] :
+       {std::make_tuple(100, 1000, "1,000 components take %.1f times what 100 take"),
+        std::make_tuple(1000, 10000, "10,000 components take %.1f times what 1,000 take")}) {
+    if (!per_regeneration_ms.count(small) || !per_regeneration_ms.count(large)) continue;
+    const double growth = per_regeneration_ms[large] / per_regeneration_ms[small];
+    std::printf("  ");
+    std::printf(names, growth);
+    std::printf(", target at most %.0f: %s\n", kGrowthTarget, growth <= kGrowthTarget ? "met" : "MISSED");
   }
   return 0;
 }

@@ -12,7 +12,8 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: tarnis-host [--install DIR] [--work DIR] [--module FILE] [--tree] [--svg-ids] SCRIPT\n"
+  std::cerr << "usage: tarnis-host [--install DIR] [--work DIR] [--module FILE] [--tree] [--svg-ids] [--save-on-exit] "
+               "SCRIPT\n"
                "  --install DIR  the add-in's installation folder (default: the project's install/)\n"
                "  --work DIR     the working folder for models and files (default: the current folder);\n"
                "                 a folder of the repository or of the installation is refused\n"
@@ -21,6 +22,8 @@ void Usage() {
                "  --module FILE  the add-in module to load (default: the one built beside this host)\n"
                "  --tree         print the current model's tree when the session ends\n"
                "  --svg-ids      tag the controls with their ids in every svg picture\n"
+               "  --save-on-exit save every model changed since it was last saved or opened when the\n"
+               "                 session ends (without it they are named as not saved)\n"
                "The steps of a session script: apps/tarnis-host/SCRIPT_FORMAT.md\n";
 }
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     else if (arg == "--module") ok = value(&options.module_path);
     else if (arg == "--tree") options.tree_at_end = true;
     else if (arg == "--svg-ids") options.svg_ids = true;
+    else if (arg == "--save-on-exit") options.save_on_exit = true;
     else if (arg == "--allow-work-in-repository") anywhere = true;
     else if (arg == "--help" || arg == "-h") {
       Usage();

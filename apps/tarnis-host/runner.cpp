@@ -311,7 +311,8 @@ int SessionRunner::Run(const std::string& script_text) {
     script.Push(std::move(step));
   }
 
-  while (!script.Empty() && !script.Failed()) {
+  quit_ = false;
+  while (!script.Empty() && !script.Failed() && !quit_) {
     host::Step step = *script.Take();
     switch (step.kind) {
       case host::StepKind::Command:
@@ -340,11 +341,38 @@ int SessionRunner::Run(const std::string& script_text) {
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
+    out_ << CloseSession(true);
     return 1;
   }
   ReportChangedModels();
+  const std::string closing = CloseSession(false);
   PrintSummary();
+  out_ << closing;
   return 0;
+}
+
+std::string SessionRunner::CloseSession(bool stopped_at_error) {
+  host::Session& session = host::TheSession();
+  const std::vector<host::Model*> changed = session.ChangedModels();
+  if (changed.empty()) return "";
+  std::string names;
+  for (const host::Model* model : changed) names += (names.empty() ? "" : ", ") + model->DisplayName();
+  std::string said;
+  if (options_.save_on_exit && !stopped_at_error) {
+    std::vector<host::Model*> written;
+    if (session.SaveChangedModels(&written) == host::kOk) {
+      said = "saved on exit, each model after the models below it (" + std::to_string(written.size()) +
+             " files written): ";
+      for (size_t i = 0; i < written.size(); ++i) said += (i ? ", " : "") + written[i]->DisplayName();
+      return said + "\n";
+    }
+    // Why is in the message area, printed before.
+    said = "cannot save on exit: the save failed\n";
+  }
+  return said + "not saved: " + std::to_string(changed.size()) + (changed.size() == 1 ? " model" : " models") +
+         " changed since last saved or opened: " + names + "\n" +
+         "  (the step `save MODEL` saves a model and the models below it, before `quit` or the script's end; "
+         "tarnis-host --save-on-exit saves them all when the session ends)\n";
 }
 
 void SessionRunner::TakeModelSnapshot(const std::string& command) {
@@ -378,6 +406,12 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     std::string error;
     if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
     out_ << "add-in started (user_initialize returned " << status << ")\n";
+    return true;
+  }
+  if (verb == "quit") {
+    // As the host's Exit: the session ends here.
+    quit_ = true;
+    out_ << "quit at line " << step.line << "\n";
     return true;
   }
   if (verb == "stop") {

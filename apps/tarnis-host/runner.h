@@ -21,6 +21,9 @@ struct RunnerOptions {
   std::string work_dir;      // the host's working folder
   bool tree_at_end = false;  // print the current model's tree when the session ends
   bool svg_ids = false;      // every `svg` picture tags the controls with their ids
+  // When the session ends (at the script's end or its `quit` step), every model changed since
+  // it was last saved or opened is saved; without it they are named as unsaved.
+  bool save_on_exit = false;
 };
 
 // Whether the host refuses `work` as its working folder, and why: the installation folder
@@ -92,6 +95,10 @@ class SessionRunner {
   // (origin and axes), placed or not, and its constraints.
   bool PrintComponents(const std::string& name, std::string* error);
   void PrintSummary();
+  // The end of the session, as a CAD host closes: the models changed since they were last
+  // saved or opened are saved (--save-on-exit, unless the session stopped at an error) or
+  // named, with how to save them. Returns what to print last.
+  std::string CloseSession(bool stopped_at_error);
 
   RunnerOptions options_;
   std::ostream& out_;
@@ -126,6 +133,7 @@ class SessionRunner {
   CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
   // The expectations on what a check found: false with the reason when they do not hold.
   bool ExpectOfCheck(const host::Step& step, std::string* error);
+  bool quit_ = false;  // the script's `quit` step ended the session
   // The models in session when the last command started, by name, with what each held: the
   // command's end (its last dialog closed) names those it changed and those it made.
   struct ModelSnapshot {

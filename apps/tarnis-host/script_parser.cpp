@@ -25,6 +25,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       // The runner's own steps.
       {"start", {K::Command, 0, 0}},
       {"stop", {K::Command, 0, 0}},
+      {"quit", {K::Command, 0, 0}},
       {"menu", {K::Command, 0, 0}},
       {"open", {K::Command, 1, 2}},
       {"run", {K::Command, 1, 1}},

@@ -532,12 +532,16 @@ std::string DescribeItem(const ItemLocation& where) {
   return text;
 }
 
-std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index) {
-  std::vector<GeomItem> found;
-  ItemLocation where;
-  where.has_path = true;
-  where.path.top = root;
-  std::string name = text;
+namespace {
+
+// A reference's text read: the path it leads down from root (the model it ends at, and that
+// model's placement in root's frame), the item's name or "#ID", and an edge's end it names.
+// False when the text names nothing below root.
+bool ReadReference(Model* root, const std::string& text, ItemLocation* where, std::string* name,
+                   Transform* placement) {
+  where->has_path = true;
+  where->path.top = root;
+  *name = text;
   if (const size_t colon = text.find(':'); colon != std::string::npos) {
     const std::string ids = text.substr(0, colon);
     if (ids.find_first_not_of("0123456789/") == std::string::npos) {
@@ -545,22 +549,31 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
       while (start <= ids.size()) {
         const size_t slash = std::min(ids.find('/', start), ids.size());
         const std::string id = ids.substr(start, slash - start);
-        if (id.empty() || id.size() > 9) return found;
-        where.path.ids.push_back(std::stoi(id));
+        if (id.empty() || id.size() > 9) return false;
+        where->path.ids.push_back(std::stoi(id));
         start = slash + 1;
       }
-      name = text.substr(colon + 1);
+      *name = text.substr(colon + 1);
     }
   }
   for (const auto& [suffix, end] : {std::pair<const char*, EdgeEnd>{"@start", EdgeEnd::Start}, {"@end", EdgeEnd::End}}) {
     const std::string tail(suffix);
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
-      where.edge_end = end;
-      name.resize(name.size() - tail.size());
+    if (name->size() > tail.size() && name->compare(name->size() - tail.size(), tail.size(), tail) == 0) {
+      where->edge_end = end;
+      name->resize(name->size() - tail.size());
     }
   }
+  return root && !name->empty() && FollowPath(where->path, &where->owner, placement);
+}
+
+}  // namespace
+
+std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index) {
+  std::vector<GeomItem> found;
+  ItemLocation where;
+  std::string name;
   Transform placement;
-  if (!root || name.empty() || !FollowPath(where.path, &where.owner, &placement)) return found;
+  if (!ReadReference(root, text, &where, &name, &placement)) return found;
   if (index && name[0] != '#') {
     // The path leads from root: its items seen from root's frame.
     for (const GeomItem* item : index->Find(where.owner, name))
@@ -584,6 +597,17 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
     if (LocateItem(where, root, nullptr, &located) == kOk) found.push_back(located);
   }
   return found;
+}
+
+bool ReferenceFound(Model* root, const std::string& text, ItemNameIndex* index) {
+  ItemLocation where;
+  std::string name;
+  Transform placement;
+  if (!index || !ReadReference(root, text, &where, &name, &placement)) return !ItemsOfReference(root, text, index).empty();
+  if (name[0] == '#') return !ItemsOfReference(root, text, index).empty();
+  for (const GeomItem* item : index->Find(where.owner, name))
+    if (where.edge_end == EdgeEnd::None || HasEndPoint(*item)) return true;
+  return false;
 }
 
 const std::vector<GeomItem*>& ItemNameIndex::Find(const Model* owner, const std::string& name) {

@@ -86,6 +86,9 @@ class ItemNameIndex {
   std::vector<GeomItem*> scratch_;
 };
 std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index = nullptr);
+// Whether the reference names any item (ItemsOfReference would find one), without working out
+// where they stand.
+bool ReferenceFound(Model* root, const std::string& text, ItemNameIndex* index);
 
 // ---------------------------------------------------------------------------------------
 // Constraints.

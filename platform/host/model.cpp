@@ -470,4 +470,46 @@ bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
   return true;
 }
 
+std::unique_ptr<Model> CopyModel(const Model& from) {
+  auto to = std::make_unique<Model>();
+  to->name = from.name;
+  to->type = from.type;
+  to->source_folder = from.source_folder;
+  to->parameters = from.parameters;
+  to->features.reserve(from.features.size());
+  for (const auto& f : from.features) {
+    auto copy = std::make_unique<Feature>();
+    copy->id = f->id;
+    copy->type = f->type;
+    copy->name = f->name;
+    copy->status = f->status;
+    copy->group_id = f->group_id;
+    copy->group_name = f->group_name;
+    copy->parameters = f->parameters;
+    copy->items = f->items;
+    copy->parents = f->parents;
+    copy->references = f->references;
+    copy->solid = f->solid;
+    copy->intersect_parts = f->intersect_parts;
+    copy->intersect_descriptions = f->intersect_descriptions;
+    if (f->component) {
+      copy->component = std::make_unique<Component>(*f->component);
+      copy->component->model = nullptr;
+    }
+    to->features.push_back(std::move(copy));
+  }
+  to->dimensions = from.dimensions;
+  to->layers = from.layers;
+  to->groups = from.groups;
+  to->drawing_models = from.drawing_models;
+  for (auto& shown : to->drawing_models) shown.model = nullptr;
+  to->sheet = from.sheet;
+  to->box = from.box;
+  to->mass = from.mass;
+  to->relations = from.relations;
+  to->next_id = from.next_id;
+  to->modified = from.modified;
+  return to;
+}
+
 }  // namespace host

@@ -507,6 +507,8 @@ struct DrawingSheet {
   std::string made_from;    // the template's name, empty for a drawing made otherwise
 };
 
+// What a model file keeps lives in Model and Feature: a member added there is copied by
+// CopyModel too.
 struct Model {
   std::string name;             // without extension, upper case
   ModelType type = ModelType::Part;
@@ -557,5 +559,10 @@ struct Model {
   // ten components as in one of ten thousand.
   mutable std::unordered_map<int, Feature*> feature_index_;
 };
+
+// A copy of a model as read from its file (a template retrieved again): everything the file
+// keeps, its components and shown models by name only (the copy's own retrieval finds their
+// models), nothing of what the session worked out from it (solids, regenerations).
+std::unique_ptr<Model> CopyModel(const Model& model);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -955,35 +956,168 @@ namespace {
 
 // ---------------------------------------------------------------------------------------
 // Writing. One walk goes through everything a model's file keeps, in the file's layout, and
-// hands it to a sink: JsonSink builds the file's JSON, FingerprintSink the fingerprint that
-// tells whether a save would write anything else. Being the same walk, nothing the file
-// keeps can escape the fingerprint.
+// hands it to a sink: TextSink writes the file's text as it goes, FingerprintSink the
+// fingerprint that tells whether a save would write anything else. Being the same walk,
+// nothing the file keeps can escape the fingerprint.
 
-// Builds the JSON document (objects sort their keys when written, so the walk's order does
-// not show in the text).
-class JsonSink {
+// Writes the file's JSON text straight from the walk, in the walk's order: each key of the
+// model on a line of its own, each element of the model's lists (features, dimensions ...)
+// on a line of its own, everything below them on that line. A value the file cannot hold (a
+// text that is not UTF-8, a number that is not finite, an embedded text that is not JSON)
+// stops the walk's output: failed() says so, and why.
+class TextSink {
  public:
-  explicit JsonSink(json* root) : open_{root} {}
-  // An object or a list under a key of the open object, or (key null) the next element of the
-  // open list; it stays open until End.
-  void Begin(const char* key) { open_.push_back(&(Child(key) = json::object())); }
-  void BeginList(const char* key) { open_.push_back(&(Child(key) = json::array())); }
-  void End() { open_.pop_back(); }
-  template <class T>
-  void Put(const char* key, const T& value) {
-    Child(key) = value;
+  explicit TextSink(std::string* out) : out_(*out) {
+    out_.clear();
+    out_ += '{';
+    open_.push_back({false, 0});
   }
-  void Put(const char* key, const Vec3& v) { Child(key) = json::array({v[0], v[1], v[2]}); }
-  // A JSON text kept as it is (a feature's solid): written as the value it reads as.
-  void Embed(const char* key, const std::string& text) { Child(key) = json::parse(text); }
+  // The text once the walk is over.
+  void Finish() { out_ += "\n}\n"; }
+  bool failed() const { return !why_.empty(); }
+  const std::string& why() const { return why_; }
+
+  void Begin(const char* key) {
+    Key(key);
+    out_ += '{';
+    open_.push_back({false, 0});
+  }
+  void BeginList(const char* key) {
+    Key(key);
+    out_ += '[';
+    open_.push_back({true, 0});
+  }
+  void End() {
+    const Open closed = open_.back();
+    open_.pop_back();
+    // A list of the model's own keeps its elements on lines of their own.
+    if (closed.list && open_.size() == 1 && closed.count > 0) out_ += "\n  ";
+    out_ += closed.list ? ']' : '}';
+  }
+  void Put(const char* key, const std::string& text) {
+    Key(key);
+    String(text);
+  }
+  void Put(const char* key, const char* text) {
+    Key(key);
+    String(std::string_view(text));
+  }
+  void Put(const char* key, int value) {
+    Key(key);
+    Integer(value);
+  }
+  void Put(const char* key, double value) {
+    Key(key);
+    Number(value, key);
+  }
+  void Put(const char* key, bool value) {
+    Key(key);
+    out_ += value ? "true" : "false";
+  }
+  void Put(const char* key, const Vec3& v) {
+    Key(key);
+    List(v, [&](double value) { Number(value, key); });
+  }
+  void Put(const char* key, const std::vector<int>& values) {
+    Key(key);
+    List(values, [&](int value) { Integer(value); });
+  }
+  void Put(const char* key, const std::vector<std::string>& texts) {
+    Key(key);
+    List(texts, [&](const std::string& text) { String(text); });
+  }
+  // A JSON text kept as it is (a feature's solid): written as it stands, once it is known to be
+  // one JSON value.
+  void Embed(const char* key, const std::string& text) {
+    Key(key);
+    if (!json::accept(text)) Fail(std::string("\"") + key + "\" holds no JSON value");
+    out_ += text;
+  }
 
  private:
-  std::vector<json*> open_;
-  json& Child(const char* key) {
-    json& parent = *open_.back();
-    if (key) return parent[key];
-    parent.push_back(nullptr);
-    return parent.back();
+  struct Open {
+    bool list;
+    size_t count;
+  };
+  std::string& out_;
+  std::vector<Open> open_;
+  std::string why_;
+
+  void Fail(const std::string& why) {
+    if (why_.empty()) why_ = why;
+  }
+  // A list of plain values on one line.
+  template <class Values, class Write>
+  void List(const Values& values, Write write) {
+    out_ += '[';
+    bool first = true;
+    for (const auto& value : values) {
+      if (!first) out_ += ", ";
+      first = false;
+      write(value);
+    }
+    out_ += ']';
+  }
+  // Before a value: the separator from the one before, the line it starts, and its key in an
+  // object (a list's elements have none).
+  void Key(const char* key) {
+    Open& open = open_.back();
+    const bool own_line = open_.size() == 1 || (open_.size() == 2 && open.list);
+    if (open.count++) out_ += own_line ? "," : ", ";
+    if (own_line) out_ += open_.size() == 1 ? "\n  " : "\n    ";
+    if (!open.list) {
+      String(std::string_view(key ? key : ""));
+      out_ += ": ";
+    }
+  }
+  void Integer(int value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+  }
+  // The shortest text that reads back as the same number, with a decimal point or an exponent
+  // so that it reads back as a real.
+  void Number(double value, const char* key) {
+    if (!std::isfinite(value)) {
+      Fail(std::string("\"") + key + "\" holds a number that is not finite");
+      out_ += '0';
+      return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+    if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) == end) out_ += ".0";
+  }
+  void String(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && !win32::IsValidUtf8(std::string(text))) {
+      Fail("a text that is not UTF-8");
+      out_ += "\"\"";
+      return;
+    }
+    out_ += '"';
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        default:
+          if (byte < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            out_ += "\\u00";
+            out_ += kHex[byte >> 4];
+            out_ += kHex[byte & 15];
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
   }
 };
 
@@ -1458,11 +1592,18 @@ void WriteModel(Sink& out, const Model& model) {
 
 }  // namespace
 
-std::string SerializeModel(const Model& model) {
-  json doc = json::object();
-  JsonSink sink(&doc);
+bool SerializeModel(const Model& model, std::string* text, std::string* error) {
+  TextSink sink(text);
   WriteModel(sink, model);
-  return doc.dump(2) + "\n";
+  sink.Finish();
+  if (!sink.failed()) return true;
+  if (error) *error = sink.why();
+  return false;
+}
+
+std::string SerializeModel(const Model& model) {
+  std::string text, error;
+  return SerializeModel(model, &text, &error) ? text : std::string();
 }
 
 ModelFingerprint FingerprintModel(const Model& model) {
@@ -1537,13 +1678,11 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
 
 bool SaveModelFile(const Model& model, const std::string& system_folder, std::string* error) {
   std::string path = system_folder + "/" + model.FileName();
-  // The JSON writer throws on a text that is not UTF-8 (a name or value set without the
-  // toolkit's checks); a save reports that as any failed write, and never throws.
-  std::string text;
-  try {
-    text = SerializeModel(model);
-  } catch (const std::exception& e) {
-    if (error) *error = path + ": cannot be written (" + e.what() + ")";
+  // A text that is not UTF-8 (a name or value set without the toolkit's checks) or a number
+  // that is not finite has no place in the file: the save fails as any failed write does.
+  std::string text, why;
+  if (!SerializeModel(model, &text, &why)) {
+    if (error) *error = path + ": cannot be written (" + why + ")";
     return false;
   }
   if (!win32::WriteFileBytes(path, text)) {

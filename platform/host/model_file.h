@@ -25,7 +25,12 @@ constexpr int kMaxAssemblyDepth = 64;
 // the session finds their models. On a malformed file: false, and *error says what and where.
 bool ParseModel(const std::string& text, Model* model, std::string* error);
 
-// The text of a model file for a model, in the same layout ParseModel reads.
+// The text of a model file for a model, in the layout ParseModel reads (MODEL_FORMAT.md),
+// written straight from the model: the same model gives the same bytes. False, with *error
+// saying why, when the model holds what a file cannot (a text that is not UTF-8, a number
+// that is not finite); *text is then no file's.
+bool SerializeModel(const Model& model, std::string* text, std::string* error);
+// The same text, or "" for a model that cannot be written.
 std::string SerializeModel(const Model& model);
 
 // A fingerprint of everything the model's file keeps (its name, its content, and the names

@@ -76,7 +76,7 @@ int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameInd
   if (!assembly || !component) return 0;
   int rewritten = 0;
   for (Constraint& record : component->constraints) {
-    if (record.has_context || record.asm_ref.empty() || !ItemsOfReference(assembly, record.asm_ref, index).empty())
+    if (record.has_context || record.asm_ref.empty() || ReferenceFound(assembly, record.asm_ref, index))
       continue;
     std::vector<int> ids;
     std::string rest;

@@ -89,11 +89,13 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   g->ignored = HasWord(record.attributes, "ignore");
   if (g->ignored || !ConstraintTakesReferences(g->kind)) return true;
   if (record.asm_ref.empty() || record.comp_ref.empty()) return false;
-  for (const GeomItem& a : AssemblyItems(assembly, record, index))
-    for (const GeomItem& c : ItemsOfReference(component, record.comp_ref, index))
+  std::vector<GeomItem> on_assembly = AssemblyItems(assembly, record, index);
+  std::vector<GeomItem> on_component = ItemsOfReference(component, record.comp_ref, index);
+  for (GeomItem& a : on_assembly)
+    for (GeomItem& c : on_component)
       if (ConstraintFits(g->kind, a.type, c.type)) {
-        g->asm_item = a;
-        g->comp_item = c;
+        g->asm_item = std::move(a);
+        g->comp_item = std::move(c);
         g->has_asm = g->has_comp = true;
         return true;
       }
@@ -142,7 +144,7 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
              "\" finds no reference that fits";
       return Placing::Failed;
     }
-    geometry.push_back(g);
+    geometry.push_back(std::move(g));
   }
   Transform placement;
   if (!SolvePlacement(geometry, &placement)) {

@@ -9,6 +9,7 @@
 #include <queue>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "host/assembly.h"
@@ -333,7 +334,7 @@ struct Slot {
 struct Entry {
   Model* model = nullptr;
   const std::string* text = nullptr;
-  ParsedRelation parsed;
+  std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
   Slot target;
   std::vector<Slot> reads;
 };
@@ -661,7 +662,7 @@ class Evaluator {
 
 // The models of the tree below root, each once, the root first and then depth first in the
 // order of the components: the order relations are taken in when nothing else orders them.
-void CollectModels(Model* model, int depth, std::set<const Model*>* seen, std::vector<Model*>* out) {
+void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* seen, std::vector<Model*>* out) {
   if (!model || depth > kMaxDepth || !seen->insert(model).second) return;
   out->push_back(model);
   for (const auto& f : model->features)
@@ -669,18 +670,21 @@ void CollectModels(Model* model, int depth, std::set<const Model*>* seen, std::v
       CollectModels(f->component->model, depth + 1, seen, out);
 }
 
-// The relations parsed so far, by their text: a model's relations are read at every
-// regeneration. Bounded, so that a session that reads ever new relations does not grow.
-bool ParseCached(const std::string& text, ParsedRelation* out, std::string* why) {
-  static std::unordered_map<std::string, ParsedRelation> parsed;
+// The relations parsed so far, by their text, shared with those who read them: a model's
+// relations are read at every regeneration. Bounded, so that a session that reads ever new
+// relations does not grow.
+bool ParseCached(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
+  static std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>> parsed;
   constexpr size_t kKept = 100000;
   if (auto hit = parsed.find(text); hit != parsed.end()) {
     *out = hit->second;
     return true;
   }
-  if (!ParseRelation(text, out, why)) return false;
+  auto relation = std::make_shared<ParsedRelation>();
+  if (!ParseRelation(text, relation.get(), why)) return false;
   if (parsed.size() >= kKept) parsed.clear();
-  parsed.emplace(text, *out);
+  parsed.emplace(text, relation);
+  *out = std::move(relation);
   return true;
 }
 
@@ -697,7 +701,7 @@ void NoteLeftOut(const std::string& model, const std::string& text, const std::s
 // component that is not there; false with the failure of the first that cannot be used.
 bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
   std::vector<Model*> models;
-  std::set<const Model*> seen;
+  std::unordered_set<const Model*> seen;
   CollectModels(root, 0, &seen, &models);
   for (Model* model : models)
     for (const std::string& text : model->relations) {
@@ -707,10 +711,10 @@ bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, Rel
       std::string why;
       bool gone = false;
       bool ok = ParseCached(text, &entry.parsed, &why) &&
-                evaluator->Find(model, entry.parsed.target, &entry.target, &why, &gone);
-      for (size_t i = 0; ok && i < entry.parsed.reads.size(); ++i) {
+                evaluator->Find(model, entry.parsed->target, &entry.target, &why, &gone);
+      for (size_t i = 0; ok && i < entry.parsed->reads.size(); ++i) {
         Slot slot;
-        ok = evaluator->Find(model, entry.parsed.reads[i], &slot, &why, &gone);
+        ok = evaluator->Find(model, entry.parsed->reads[i], &slot, &why, &gone);
         entry.reads.push_back(slot);
       }
       if (!ok && gone) {
@@ -815,7 +819,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     const Entry& entry = entries[i];
     Value result, converted;
     std::string why;
-    if (!evaluator.Evaluate(entry, *entry.parsed.expression, &result, &why) ||
+    if (!evaluator.Evaluate(entry, *entry.parsed->expression, &result, &why) ||
         !Evaluator::Convert(entry.target, result, &converted, &why)) {
       if (failure) *failure = {entry.model->DisplayName(), *entry.text, why};
       return false;
@@ -869,13 +873,13 @@ bool ExpressionContext::Evaluate(const std::string& text, double* number, std::s
   // An expression is the right-hand side of a relation that sets nothing.
   if (!ParseCached("_ = " + text, &entry.parsed, why)) return false;
   Evaluator& evaluator = impl_->evaluator;
-  for (const RelationName& name : entry.parsed.reads) {
+  for (const RelationName& name : entry.parsed->reads) {
     Slot slot;
     if (!evaluator.Find(impl_->model, name, &slot, why)) return false;
     entry.reads.push_back(slot);
   }
   Value v;
-  if (!evaluator.Evaluate(entry, *entry.parsed.expression, &v, why)) return false;
+  if (!evaluator.Evaluate(entry, *entry.parsed->expression, &v, why)) return false;
   switch (v.type) {
     case Value::Type::Number: *number = v.number; return true;
     case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
@@ -893,15 +897,15 @@ bool EvaluateExpression(Model* model, const std::string& text, double* number, s
 
 void MarkRelationTargets(Model* root) {
   std::vector<Model*> models;
-  std::set<const Model*> seen;
+  std::unordered_set<const Model*> seen;
   CollectModels(root, 0, &seen, &models);
   Evaluator evaluator;
   for (Model* model : models)
     for (const std::string& text : model->relations) {
-      ParsedRelation parsed;
+      std::shared_ptr<const ParsedRelation> parsed;
       Slot slot;
       std::string why;
-      if (ParseCached(text, &parsed, &why) && evaluator.Find(model, parsed.target, &slot, &why) && slot.dimension)
+      if (ParseCached(text, &parsed, &why) && evaluator.Find(model, parsed->target, &slot, &why) && slot.dimension)
         slot.dimension->relation_target = true;
     }
 }

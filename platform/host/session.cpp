@@ -5,13 +5,16 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <mutex>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include "host/model_file.h"
 #include "host/relations.h"
 #include "host/status.h"
 #include "win32/encoding.h"
+#include "win32/file_set.h"
 #include "win32/file_system.h"
 
 namespace host {
@@ -121,6 +124,11 @@ Session::~Session() { win32::SetReadObserver(nullptr); }
 
 void Session::set_working_dir(const std::string& path) {
   working_dir_ = path;
+  for (const win32::InterruptedSave& save : win32::RecoverInterruptedSaves(path))
+    Note("the save of " + save.label + " was interrupted: " +
+         (!save.trouble.empty() ? "it cannot be finished: " + save.trouble
+          : save.finished       ? std::string("finished")
+                                : std::string("rolled back")));
   for (const std::string& name : win32::RemoveAbandonedWriteFiles(path))
     journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
 }
@@ -204,23 +212,26 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
                                 std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within) {
   std::unique_ptr<Model> model;
   std::string error;
-  if (file_path.empty() || !win32::FileExists(file_path)) return kNotFound;
+  if (file_path.empty()) return kNotFound;
   // The file's stamp before it is read: a file changed while it is read is not the one read.
   WrittenFile read;
-  const bool stamped = folder == working_dir_ && StampOf(read.os_path = win32::ToOsPath(file_path), &read.stamp);
-  if (!LoadModelFile(file_path, &model, &error)) {
+  read.os_path = win32::ToOsPath(file_path);
+  if (!StampOf(read.os_path, &read.stamp)) return kNotFound;
+  if (!ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
     return kGeneralError;
   }
   model->source_folder = folder;
   Model* raw = model.get();
-  // A model read from the working folder is as its file there has it: a save need not write
-  // it again while it stays so. Its fingerprint is taken once its retrieval has found every
-  // model it lists. (Not so for a file under another name, an older version's: a save writes
-  // the model's own. A model read from elsewhere is written by the first save.)
+  // A model read is as its file has it: unchanged until it differs from what was read. Read
+  // from the working folder, a save need not write it again while it stays so. Its
+  // fingerprint is taken once its retrieval has found every model it lists. (A file under
+  // another name, an older version's, is not the model's own: a save writes that. A model read
+  // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
-  if (stamped && win32::ToOsPath(read.path) == read.os_path) written_[raw] = std::move(read);
+  if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
+  written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
     std::vector<const Model*> chain = *within;
@@ -376,24 +387,42 @@ bool Session::Unchanged(const Model& model, const std::string& path, const Model
   return StampOf(last->second.os_path, &now) && now == last->second.stamp;
 }
 
-int Session::WriteModels(Model* model, const std::string& folder, bool changed_only) {
-  if (!model) return kBadInputs;
+int Session::WriteModels(const std::vector<Model*>& tops, const std::string& folder, bool changed_only,
+                         std::vector<Model*>* written_out) {
+  if (written_out) written_out->clear();
+  if (tops.empty() || std::find(tops.begin(), tops.end(), nullptr) != tops.end()) return kBadInputs;
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
-  // Each model after the models it holds (an assembly's components, a drawing's models), so
-  // that a save stopped at any file (a full disk, a killed process) leaves on disk only
-  // models whose components are there: the project that was saved still opens.
+  // Each model after the models it holds (an assembly's components, a drawing's models): a
+  // save that could not be finished at once is finished in that order.
   std::vector<Model*> order;
-  std::vector<const Model*> entered;
+  std::unordered_set<const Model*> entered;
   std::function<void(Model*)> collect = [&](Model* m) {
-    if (std::find(entered.begin(), entered.end(), m) != entered.end()) return;
-    entered.push_back(m);
+    if (!entered.insert(m).second) return;
     for (const auto& f : m->features)
       if (f->component && f->component->model) collect(f->component->model);
     for (const auto& shown : m->drawing_models)
       if (shown.model) collect(shown.model);
     order.push_back(m);
   };
-  collect(model);
+  for (Model* top : tops) collect(top);
+  Model* const first = tops.front();
+  win32::FileSet files(folder, first->DisplayName());
+  std::vector<Model*> written;
+  std::vector<ModelFingerprint> fingerprints;
+  auto fail = [&](size_t saved, size_t from, const std::string& error) {
+    auto names = [](const std::vector<Model*>& models, size_t begin, size_t end) {
+      std::string list;
+      for (size_t k = begin; k < end; ++k) list += (list.empty() ? "" : ", ") + models[k]->DisplayName();
+      return list.empty() ? std::string("none") : list;
+    };
+    // Not saved: the models written and not put in place, then those not yet come to.
+    std::vector<Model*> left(written.begin() + static_cast<std::ptrdiff_t>(saved), written.end());
+    left.insert(left.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
+    Note("cannot save " + first->DisplayName() + ": " + error + "; saved: " + names(written, 0, saved) +
+         "; not saved: " + names(left, 0, left.size()));
+    return kCantWrite;
+  };
+  std::string text;
   for (size_t i = 0; i < order.size(); ++i) {
     Model& m = *order[i];
     const std::string path = folder + "/" + m.FileName();
@@ -403,41 +432,139 @@ int Session::WriteModels(Model* model, const std::string& folder, bool changed_o
       if (Unchanged(m, path, fingerprint)) continue;
     }
     std::string error;
-    if (SaveModelFile(m, folder, &error)) {
-      if (changed_only) {
-        WrittenFile written{path, win32::ToOsPath(path), {}, fingerprint};
-        if (StampOf(written.os_path, &written.stamp)) written_[&m] = std::move(written);
-        else written_.erase(&m);
-      }
-      continue;
-    }
-    auto names = [&](size_t from, size_t to) {
-      std::string list;
-      for (size_t k = from; k < to; ++k) list += (list.empty() ? "" : ", ") + order[k]->DisplayName();
-      return list.empty() ? std::string("none") : list;
-    };
-    Note("cannot save " + model->DisplayName() + ": " + error + "; saved: " + names(0, i) +
-         "; not saved: " + names(i, order.size()));
-    return kCantWrite;
+    if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
+    if (!files.Write(m.FileName(), text))
+      return fail(0, i, path + ": cannot be written (" + std::strerror(errno) + ")");
+    written.push_back(&m);
+    fingerprints.push_back(fingerprint);
   }
+  size_t renamed = 0;
+  if (!files.Commit(&renamed)) {
+    const std::string why = std::strerror(errno);
+    // Those put in place are the files they were written as.
+    for (size_t k = 0; changed_only && k < renamed; ++k) {
+      const std::string path = folder + "/" + written[k]->FileName();
+      WrittenFile file{path, win32::ToOsPath(path), {}, fingerprints[k]};
+      if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
+    }
+    // A file whose content could not be made durable (a full disk shows then), else the
+    // renames that could not all be made.
+    return fail(renamed, order.size(),
+                !files.failed().empty() ? folder + "/" + files.failed() + ": cannot be written (" + why + ")"
+                : "the files cannot be put in place (" + why + ")" +
+                      (renamed ? std::string(": the next save in the folder finishes it") : std::string()));
+  }
+  for (size_t k = 0; changed_only && k < written.size(); ++k) {
+    const std::string path = folder + "/" + written[k]->FileName();
+    WrittenFile file{path, win32::ToOsPath(path), {}, fingerprints[k]};
+    if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
+    else written_.erase(written[k]);
+  }
+  if (written_out) *written_out = std::move(written);
   return kOk;
 }
 
-int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels(model, folder, false); }
+int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
+
+namespace {
+
+// Marks a model and every model below it saved.
+void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
+  if (!marked->insert(model).second) return;
+  model->modified = false;
+  for (const auto& f : model->features)
+    if (f->component && f->component->model) MarkSaved(f->component->model, marked);
+  for (const auto& shown : model->drawing_models)
+    if (shown.model) MarkSaved(shown.model, marked);
+}
+
+}  // namespace
 
 int Session::SaveModel(Model* model) {
-  int status = WriteModels(model, working_dir_, true);
+  int status = WriteModels({model}, working_dir_, true);
   if (status != kOk) return status;
-  std::function<void(Model*)> mark = [&](Model* m) {
-    m->modified = false;
-    for (const auto& f : m->features)
-      if (f->component && f->component->model) mark(f->component->model);
-    for (const auto& shown : m->drawing_models)
-      if (shown.model) mark(shown.model);
-  };
-  mark(model);
+  std::unordered_set<const Model*> marked;
+  MarkSaved(model, &marked);
   journal().Add(JournalKind::Model, "saved " + model->DisplayName());
   return kOk;
+}
+
+std::vector<Model*> Session::ChangedModels() const {
+  std::vector<Model*> changed;
+  for (const auto& m : models_) {
+    auto last = written_.find(m.get());
+    if (last == written_.end() || last->second.fingerprint != FingerprintModel(*m)) changed.push_back(m.get());
+  }
+  return changed;
+}
+
+int Session::SaveChangedModels(std::vector<Model*>* written) {
+  if (written) written->clear();
+  const std::vector<Model*> changed = ChangedModels();
+  if (changed.empty()) return kOk;
+  const int status = WriteModels(changed, working_dir_, true, written);
+  if (status != kOk) return status;
+  std::unordered_set<const Model*> marked;
+  for (Model* m : changed) MarkSaved(m, &marked);
+  std::string names;
+  for (Model* m : changed) names += (names.empty() ? "" : ", ") + m->DisplayName();
+  journal().Add(JournalKind::Model, "saved " + names);
+  return kOk;
+}
+
+// The models read from files outside a working folder (templates), kept by the process while
+// their files stay as they were: a session retrieves a template again and again, and a new
+// session the same templates. A file is known by its stamp, which every write through the file
+// layer changes (it puts a new file in the old one's place); one written in place by another
+// program changes its times, but within the system clock's tick they may stay as they were, so
+// that a file changed in the last moments is read every time until it has settled.
+class Session::ReadModels {
+ public:
+  std::shared_ptr<const Model> Find(const std::string& os_path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    return kept != models_.end() && kept->second.first == stamp ? kept->second.second : nullptr;
+  }
+  void Keep(const std::string& os_path, const FileStamp& stamp, std::unique_ptr<Model> model) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const long long settled = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec - kSettleNs;
+    if (stamp.modified_ns >= settled || stamp.changed_ns >= settled) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (models_.size() >= kMost) models_.clear();  // files of folders long gone
+    models_[os_path] = {stamp, std::shared_ptr<const Model>(std::move(model))};
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    models_.clear();
+  }
+
+ private:
+  static constexpr long long kSettleNs = 50000000;  // far more than the clock's tick
+  static constexpr size_t kMost = 2000;             // the installation holds some hundred
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::pair<FileStamp, std::shared_ptr<const Model>>> models_;
+};
+
+Session::ReadModels& Session::TheReadModels() {
+  static ReadModels models;
+  return models;
+}
+
+void Session::ForgetReadModels() { TheReadModels().Clear(); }
+
+bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
+                            std::unique_ptr<Model>* model, std::string* error) {
+  // The working folder's files change under the session's own saves; a template's stay.
+  if (folder == working_dir_) return LoadModelFile(os_path, model, error);
+  ReadModels& kept = TheReadModels();
+  if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
+    *model = CopyModel(*read);
+    return true;
+  }
+  if (!LoadModelFile(os_path, model, error)) return false;
+  kept.Keep(os_path, stamp, CopyModel(**model));
+  return true;
 }
 
 Session& TheSession() {

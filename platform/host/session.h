@@ -72,9 +72,11 @@ class Session {
   const std::string& text_path() const { return text_path_; }
   void set_text_path(const std::string& path) { text_path_ = path; }
   const std::string& working_dir() const { return working_dir_; }
-  // A session starts in its working folder: the temporary files that writes of an earlier
-  // host left there when it was killed are removed (those of a host still running stay),
-  // each journalled.
+  // A session starts in its working folder, and first settles what an earlier host left
+  // there when it was killed: a save that had decided to put its files in place is finished,
+  // one that had not is rolled back (each noted: "the save of EJD.ASM was interrupted:
+  // finished"), and the temporary files of other writes are removed (each journalled). What a
+  // host still running does there is left alone.
   void set_working_dir(const std::string& path);
 
   // The host's own note of something the designer must know (a model that cannot be
@@ -126,20 +128,35 @@ class Session {
   Model* OpenModel(const std::string& path, ModelType type);
 
   // Saves a model (and, for an assembly, every model below it; for a drawing, the models it
-  // shows) into the working folder: each model after the models below it, so that a save
-  // stopped partway leaves nothing on disk that would not open. As a CAD host does, it
-  // writes only the models that changed since this session last wrote them there or read
-  // them from there: a model is written again when its content or name differs from what its
-  // file got (a change of anything the file keeps, the name of a model it lists included),
-  // when it was never written to the working folder, or when its file is gone or is no longer
-  // the one written (replaced, rewritten or touched by anything else). A file that cannot be
-  // written ends the save with kCantWrite, noted with the system's reason and the models
-  // saved and not saved.
+  // shows) into the working folder, all or nothing (win32::FileSet): every file is written
+  // under a temporary name first, and they are put in place together, each model after the
+  // models below it. A save stopped anywhere (a full disk, a killed process, a power cut)
+  // leaves the folder as it was before it or as it is after it. As a CAD host does, it writes
+  // only the models that changed since this session last wrote them there or read them from
+  // there: a model is written again when its content or name differs from what its file got
+  // (a change of anything the file keeps, the name of a model it lists included), when it was
+  // never written to the working folder, or when its file is gone or is no longer the one
+  // written (replaced, rewritten or touched by anything else). A file that cannot be written
+  // ends the save with kCantWrite, noted with the system's reason and the models saved and not
+  // saved (none are, unless putting them in place failed partway: the next save finishes it).
   int SaveModel(Model* model);
+  // Templates are parsed once a process while their files stay the same (ReadModelFile);
+  // this forgets them, as a host started anew has not read them yet.
+  static void ForgetReadModels();
+
   // Writes the model's file (and those below an assembly) into a folder without
-  // changing what the session holds, in the same order and with the same note. A backup
+  // changing what the session holds, in the same way and with the same note. A backup
   // writes every model, changed or not.
   int BackupModel(Model* model, const std::string& folder);
+
+  // The models changed since they were last saved or retrieved, and those made in session and
+  // never saved, in session order: what a CAD host names before it closes. The same record as
+  // SaveModel's of what each model's file got.
+  std::vector<Model*> ChangedModels() const;
+  // Saves every changed model (with the models below each, as SaveModel does) into the working
+  // folder in one save, each model after the models below it. *written, when given, gets the
+  // models whose files were written, in that order. kOk when there is nothing to save.
+  int SaveChangedModels(std::vector<Model*>* written = nullptr);
 
  private:
   MessageArea messages_;
@@ -164,8 +181,8 @@ class Session {
     bool operator==(const FileStamp& other) const;
   };
   // The file a model in session was last written to (or read from): the path it was
-  // written under, the file the system put there, that file's stamp, and what the model was
-  // then.
+  // written under ("" when the file read was not the model's own: an older version's), the
+  // file the system put there, that file's stamp, and what the model was then.
   struct WrittenFile {
     std::string path;
     std::string os_path;
@@ -176,7 +193,18 @@ class Session {
   static bool StampOf(const std::string& os_path, FileStamp* stamp);
   // Whether the model's file in the folder is the one last written with the model as it is.
   bool Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const;
-  int WriteModels(Model* model, const std::string& folder, bool changed_only);
+  // Writes the models below each of `tops` and the tops, each after the models below it, in
+  // one win32::FileSet labelled with the first top's name; only those changed since their
+  // files in the folder were written or read when `changed_only` (their files then recorded).
+  int WriteModels(const std::vector<Model*>& tops, const std::string& folder, bool changed_only,
+                  std::vector<Model*>* written = nullptr);
+  // The model a file (an operating-system path, of the stamp given) holds. A file outside the
+  // working folder (a template) is parsed once while it stays the same (ReadModels), and a
+  // retrieval copies the model read.
+  bool ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
+                     std::unique_ptr<Model>* model, std::string* error);
+  class ReadModels;
+  static ReadModels& TheReadModels();
   std::vector<std::unique_ptr<Window>> windows_;
   Window* current_window_ = nullptr;
   int next_window_id_ = 1;

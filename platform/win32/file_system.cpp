@@ -13,11 +13,46 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 #include "win32/encoding.h"
+#include "win32/file_system_internal.h"
 
 namespace win32 {
+
+namespace detail {
+
+const char* const kWriteFilePrefix = ".tarnis-write-";
+const char* const kWriteFileSuffix = ".tmp";
+const char* const kJournalPrefix = ".tarnis-save-";
+const char* const kJournalSuffix = ".journal";
+
+std::string JoinOs(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string OsParent(const std::string& os_path) {
+  size_t slash = os_path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return os_path.substr(0, slash);
+}
+
+}  // namespace detail
+
 namespace {
+
+using detail::JoinOs;
+using detail::OsParent;
+using detail::kWriteFilePrefix;
+using detail::kWriteFileSuffix;
+using detail::WriteAll;
 
 bool Fail(int error) {
   errno = error;
@@ -47,20 +82,6 @@ bool ListingLess(const std::string& a, const std::string& b) {
   return CompareGbk(a, b) < 0;
 }
 
-std::string JoinOs(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
-  return folder + "/" + name;
-}
-
-// The folder of an operating-system path ("/" separated, already resolved).
-std::string OsParent(const std::string& os_path) {
-  size_t slash = os_path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return os_path.substr(0, slash);
-}
-
 // The names in a folder, without "." and ".."; false when it cannot be read.
 bool ReadFolderNames(const std::string& os_folder, std::vector<std::string>& names) {
   DIR* dir = opendir(os_folder.empty() ? "." : os_folder.c_str());
@@ -75,6 +96,75 @@ bool ReadFolderNames(const std::string& os_folder, std::vector<std::string>& nam
   ErrnoKeeper keep;
   closedir(dir);
   return ok;
+}
+
+// Folder listings kept between look-ups, so that a path resolved without regard to letter
+// case, or a folder listed again, costs one look at the folder instead of reading it whole.
+// A listing stays right as long as the folder keeps the stamp it had when it was read: every
+// entry made, renamed or removed gives the folder a new change time. Changes this process
+// makes through the file layer forget the folder's listing at once (ForgetListing), however
+// close together they come; a change of another process shows in the stamp. The system's
+// clock ticks coarsely, so that a change in the same tick as the listing could leave the stamp
+// as it was: a folder changed within the last moments is read again at every look-up until
+// its stamp is older than that.
+struct Listing {
+  long long modified_ns = 0, changed_ns = 0;
+  std::vector<std::string> names;  // as read
+  // Each name in lower case (ASCII letters) to the first name in listing order that matches it.
+  std::unordered_map<std::string, size_t> by_lower;
+};
+
+class ListingCache {
+ public:
+  // The folder's listing now; null when it cannot be read.
+  std::shared_ptr<const Listing> Get(const std::string& os_folder) {
+    const std::string folder = os_folder.empty() ? "." : os_folder;
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    const long long modified = Nanoseconds(st.st_mtim), changed = Nanoseconds(st.st_ctim);
+    const Key key{st.st_dev, st.st_ino};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = folders_.find(key);
+      if (it != folders_.end() && it->second->modified_ns == modified && it->second->changed_ns == changed)
+        return it->second;
+    }
+    auto listing = std::make_shared<Listing>();
+    listing->modified_ns = modified;
+    listing->changed_ns = changed;
+    if (!ReadFolderNames(folder, listing->names)) return nullptr;
+    for (size_t i = 0; i < listing->names.size(); ++i) {
+      auto [it, added] = listing->by_lower.emplace(AsciiLower(listing->names[i]), i);
+      if (!added && ListingLess(listing->names[i], listing->names[it->second])) it->second = i;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const long long settled = Nanoseconds(now) - kSettleNs;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (modified < settled && changed < settled) folders_[key] = listing;
+    else folders_.erase(key);
+    return listing;
+  }
+
+  void Forget(const std::string& os_folder) {
+    struct stat st;
+    if (stat(os_folder.empty() ? "." : os_folder.c_str(), &st) != 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    folders_.erase(Key{st.st_dev, st.st_ino});
+  }
+
+ private:
+  // Far more than the system's clock tick.
+  static constexpr long long kSettleNs = 50'000'000;
+  using Key = std::pair<dev_t, ino_t>;
+  static long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+  std::mutex mutex_;
+  std::map<Key, std::shared_ptr<const Listing>> folders_;
+};
+
+ListingCache& Listings() {
+  static ListingCache cache;
+  return cache;
 }
 
 bool Exists(const std::string& os_path) {
@@ -127,19 +217,6 @@ bool Glob(const std::string& name, const std::string& pattern) {
   return j == p.size();
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 bool ReadAll(int fd, std::string& bytes) {
   std::string result;
   char buffer[65536];
@@ -156,28 +233,6 @@ bool ReadAll(int fd, std::string& bytes) {
   return true;
 }
 
-// The temporary file of a write: the prefix, the writer's process id, "-", a number, the
-// suffix. The process id lets a later session tell a write that was interrupted (its
-// writer no longer runs) from one that is going on.
-const char* const kWriteFilePrefix = ".tarnis-write-";
-const char* const kWriteFileSuffix = ".tmp";
-
-// The process id in a name of a write's temporary file; 0 for any other name.
-pid_t WriterOf(const std::string& name) {
-  const std::string prefix = kWriteFilePrefix, suffix = kWriteFileSuffix;
-  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return 0;
-  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  const size_t dash = middle.find('-');
-  if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size() ||
-      middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
-    return 0;
-  return static_cast<pid_t>(std::stol(middle.substr(0, dash)));
-}
-
-bool IsRunning(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
-
 ReadObserver& TheReadObserver() {
   static ReadObserver observer;
   return observer;
@@ -186,22 +241,15 @@ ReadObserver& TheReadObserver() {
 // Renames without replacing an existing entry where the file system can do that
 // atomically, and checks first where it cannot.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  if (Exists(to)) return Fail(EEXIST);
-  return rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Makes a rename in the folder durable: until the folder itself is synced, a power cut may
-// bring back the entry as it was before the rename (the old file, or none). Best effort:
-// the new file is in place whatever the sync answers (some file systems cannot sync a
-// folder at all), so a save is not reported as failed for it.
-void SyncFolder(const std::string& os_folder) {
-  int fd = open(os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ErrnoKeeper keep;
-  fsync(fd);
-  close(fd);
+  const auto renamed = [&] {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    if (Exists(to)) return Fail(EEXIST);
+    return rename(from.c_str(), to.c_str()) == 0;
+  }();
+  detail::ForgetListing(OsParent(from));
+  detail::ForgetListing(OsParent(to));
+  return renamed;
 }
 
 // The one atomic-save path: every file this system writes comes here (WriteFileBytes,
@@ -211,53 +259,28 @@ void SyncFolder(const std::string& os_folder) {
 // any failure the target is as it was and the temporary file is gone. `mode` < 0 keeps
 // the target's permissions (or the defaults for a new file).
 bool ReplaceFile(const std::string& os_path, const std::function<bool(int, const std::string&)>& fill, int mode = -1) {
-  if (os_path.empty()) return Fail(ENOENT);
-  if (os_path.back() == '/') return Fail(EISDIR);
-  std::string os_target = os_path;
-  struct stat st;
-  if (lstat(os_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Write through a link to the file it names, as opening the file would.
-    if (char* real = realpath(os_path.c_str(), nullptr)) {
-      os_target = real;
-      free(real);
-    }
-  }
-  bool existed = stat(os_target.c_str(), &st) == 0;
-  if (existed) {
-    if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
-    if (!S_ISREG(st.st_mode)) return Fail(EACCES);
-    if (access(os_target.c_str(), W_OK) != 0) return false;  // read-only stays read-only
-    if (mode < 0) mode = static_cast<int>(st.st_mode & 07777);
-  }
-  std::string folder = OsParent(os_target);
-  struct stat folder_st;
-  if (stat(folder.c_str(), &folder_st) != 0) return false;
-  if (!S_ISDIR(folder_st.st_mode)) return Fail(ENOTDIR);
-
-  static std::atomic<unsigned> counter{0};
+  std::string os_target;
+  if (!detail::CheckTarget(os_path, &os_target, &mode)) return false;
+  const std::string folder = OsParent(os_target);
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = JoinOs(folder, kWriteFilePrefix + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-                              kWriteFileSuffix);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return Fail(EEXIST);
-
+  const int fd = detail::CreateWriteFile(folder, &temp);
+  if (fd < 0) return false;
   bool ok = fill(fd, temp) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0;
   if (!ok) {
     ErrnoKeeper keep;
     close(fd);
     unlink(temp.c_str());
+    detail::ForgetListing(folder);
     return false;
   }
   if (close(fd) != 0 || rename(temp.c_str(), os_target.c_str()) != 0) {
     ErrnoKeeper keep;
     unlink(temp.c_str());
+    detail::ForgetListing(folder);
     return false;
   }
-  SyncFolder(folder);
+  detail::ForgetListing(folder);
+  detail::SyncFolder(folder);
   return true;
 }
 
@@ -297,6 +320,103 @@ bool CopyResolved(const std::string& os_from, const std::string& os_to) {
 
 }  // namespace
 
+namespace detail {
+
+pid_t ProcessInName(const std::string& name, const std::string& prefix, const std::string& suffix) {
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size() ||
+      middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
+    return 0;
+  return static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+}
+
+pid_t WriterOf(const std::string& name) { return ProcessInName(name, kWriteFilePrefix, kWriteFileSuffix); }
+
+bool IsRunning(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+int CreateWriteFile(const std::string& os_folder, std::string* os_temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *os_temp = JoinOs(os_folder, kWriteFilePrefix + std::to_string(getpid()) + "-" + std::to_string(counter++) +
+                                     kWriteFileSuffix);
+    const int fd = open(os_temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Until the folder itself is synced, a power cut may bring back an entry as it was before a
+// rename (the old file, or none). Best effort: the new file is in place whatever the sync
+// answers (some file systems cannot sync a folder at all), so a save is not reported as
+// failed for it.
+void SyncFolder(const std::string& os_folder) {
+  int fd = open(os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ErrnoKeeper keep;
+  fsync(fd);
+  close(fd);
+}
+
+std::unordered_map<std::string, std::string> SpellingsIn(const std::string& os_folder) {
+  std::unordered_map<std::string, std::string> spellings;
+  std::vector<std::string> names;
+  if (!ReadFolderNames(os_folder.empty() ? "." : os_folder, names)) return spellings;
+  for (std::string& name : names) {
+    auto [it, added] = spellings.emplace(AsciiLower(name), name);
+    if (!added && ListingLess(name, it->second)) it->second = std::move(name);
+  }
+  return spellings;
+}
+
+void ForgetListing(const std::string& os_folder) {
+  ErrnoKeeper keep;
+  Listings().Forget(os_folder);
+}
+
+bool CheckTarget(const std::string& os_path, std::string* os_target, int* mode) {
+  if (os_path.empty()) return Fail(ENOENT);
+  if (os_path.back() == '/') return Fail(EISDIR);
+  *os_target = os_path;
+  struct stat st;
+  if (lstat(os_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // Write through a link to the file it names, as opening the file would.
+    if (char* real = realpath(os_path.c_str(), nullptr)) {
+      *os_target = real;
+      free(real);
+    }
+  }
+  if (stat(os_target->c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) return Fail(EACCES);
+    if (access(os_target->c_str(), W_OK) != 0) return false;  // read-only stays read-only
+    if (*mode < 0) *mode = static_cast<int>(st.st_mode & 07777);
+  }
+  struct stat folder_st;
+  if (stat(OsParent(*os_target).c_str(), &folder_st) != 0) return false;
+  if (!S_ISDIR(folder_st.st_mode)) return Fail(ENOTDIR);
+  return true;
+}
+
+}  // namespace detail
+
 std::string ToOsPath(const std::string& system_path) {
   std::string path = system_path;
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -330,14 +450,10 @@ std::string ToOsPath(const std::string& system_path) {
     const std::string& component = components[i];
     std::string chosen = component;
     if (resolving && i >= known && component != "." && component != ".." && !Exists(JoinOs(result, component))) {
-      std::vector<std::string> names;
-      ReadFolderNames(result, names);
-      const std::string* best = nullptr;
-      for (const std::string& name : names) {
-        if (EqualsNoCase(name, component) && (!best || ListingLess(name, *best))) best = &name;
-      }
-      if (best) {
-        chosen = *best;
+      const std::shared_ptr<const Listing> listing = Listings().Get(result);
+      const auto found = listing ? listing->by_lower.find(AsciiLower(component)) : decltype(listing->by_lower.end())();
+      if (listing && found != listing->by_lower.end()) {
+        chosen = listing->names[found->second];
       } else {
         resolving = false;
       }
@@ -369,10 +485,10 @@ bool DirectoryExists(const std::string& system_path) {
 std::vector<FolderEntry> ListFolder(const std::string& system_folder, const std::string& pattern) {
   std::string os = ToOsPath(system_folder);
   if (os.empty()) os = ".";
-  std::vector<std::string> names;
   std::vector<FolderEntry> entries;
-  if (!ReadFolderNames(os, names)) return entries;
-  for (const std::string& name : names) {
+  const std::shared_ptr<const Listing> listing = Listings().Get(os);
+  if (!listing) return entries;
+  for (const std::string& name : listing->names) {
     if (!MatchesPattern(name, pattern)) continue;
     FolderEntry entry;
     entry.name = name;
@@ -467,13 +583,21 @@ std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_fol
   std::vector<std::string> names;
   if (os.empty() || !ReadFolderNames(os, names)) return removed;
   std::sort(names.begin(), names.end());
+  // A save whose journal is still there (its renames could not all be made) needs its files.
+  std::vector<pid_t> journalled;
+  for (const std::string& name : names)
+    if (const pid_t writer = detail::ProcessInName(name, detail::kJournalPrefix, detail::kJournalSuffix))
+      journalled.push_back(writer);
   for (const std::string& name : names) {
-    const pid_t writer = WriterOf(name);
-    if (writer <= 0 || IsRunning(writer)) continue;
+    const pid_t writer = detail::WriterOf(name);
+    if (writer <= 0 || detail::IsRunning(writer) ||
+        std::find(journalled.begin(), journalled.end(), writer) != journalled.end())
+      continue;
     struct stat st;
     const std::string path = JoinOs(os, name);
     if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed.push_back(name);
   }
+  if (!removed.empty()) detail::ForgetListing(os);
   return removed;
 }
 
@@ -483,13 +607,17 @@ bool DeleteFilePath(const std::string& system_path) {
   if (os.empty()) return Fail(ENOENT);
   if (lstat(os.c_str(), &st) != 0) return false;
   if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
-  return unlink(os.c_str()) == 0;
+  const bool removed = unlink(os.c_str()) == 0;
+  detail::ForgetListing(OsParent(os));
+  return removed;
 }
 
 bool CreateFolder(const std::string& system_path) {
   std::string os = ToOsPath(system_path);
   if (os.empty()) return Fail(ENOENT);
-  return mkdir(os.c_str(), 0777) == 0;
+  const bool made = mkdir(os.c_str(), 0777) == 0;
+  detail::ForgetListing(OsParent(os));
+  return made;
 }
 
 bool CreateFolders(const std::string& system_path) {
@@ -497,9 +625,13 @@ bool CreateFolders(const std::string& system_path) {
   if (os.empty()) return Fail(ENOENT);
   for (size_t slash = os.find('/', 1); slash != std::string::npos; slash = os.find('/', slash + 1)) {
     std::string prefix = os.substr(0, slash);
-    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    const bool made = mkdir(prefix.c_str(), 0777) == 0;
+    if (made) detail::ForgetListing(OsParent(prefix));
+    if (!made && errno != EEXIST) return false;
   }
-  if (mkdir(os.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  const bool made = mkdir(os.c_str(), 0777) == 0;
+  if (made) detail::ForgetListing(OsParent(os));
+  if (!made && errno != EEXIST) return false;
   struct stat st;
   if (stat(os.c_str(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) ? true : Fail(ENOTDIR);
@@ -508,7 +640,9 @@ bool CreateFolders(const std::string& system_path) {
 bool RemoveFolder(const std::string& system_path) {
   std::string os = ToOsPath(system_path);
   if (os.empty()) return Fail(ENOENT);
-  return rmdir(os.c_str()) == 0;
+  const bool removed = rmdir(os.c_str()) == 0;
+  detail::ForgetListing(OsParent(os));
+  return removed;
 }
 
 bool CopyFilePath(const std::string& from, const std::string& to, bool fail_if_exists) {
@@ -536,7 +670,9 @@ bool MoveFilePath(const std::string& from, const std::string& to) {
   // Another file system: copy, then remove the source only once the copy is complete.
   if (Exists(os_to)) return Fail(EEXIST);
   if (!CopyResolved(os_from, os_to)) return false;
-  return unlink(os_from.c_str()) == 0;
+  const bool removed = unlink(os_from.c_str()) == 0;
+  detail::ForgetListing(OsParent(os_from));
+  return removed;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -69,7 +69,9 @@ void SetReadObserver(ReadObserver observer);
 
 // Removes the temporary files that writes of processes no longer running left in a folder
 // (a write killed before its rename: the target itself is whole, old or new); a write going
-// on in a running process keeps its file. Returns the names removed, in byte order.
+// on in a running process keeps its file, and so does a save whose journal is still there
+// (win32::RecoverInterruptedSaves could not finish it). Returns the names removed, in byte
+// order.
 std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_folder);
 
 bool DeleteFilePath(const std::string& system_path);

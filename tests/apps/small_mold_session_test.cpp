@@ -19,7 +19,7 @@ TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWh
                            // ejector pin, one part for both points, is in the bill of materials
                            // (the templates' spring, whose bore the return pins do not pass, is left out).
                            "  #0 SM_B_PLATE | B板 | 230x270x60 | P20 |", "  #22 SM_SPRING_RT2 |",
-                           "  #27 SM_EJP4_1 | 顶针 | Z40/4x200 | SKD61 | HASCO |"})
+                           "  #25 SM_EJP4_1 | 顶针 | Z40/4x200 | SKD61 | HASCO |"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   EXPECT_NE(work.ReadFile("small_mold_define.svg").find("<g id=\"control-ids\""), std::string::npos);
   EXPECT_TRUE(printed("[model] renamed EJPIN.PRT to SM_EJP4_1.PRT\n")) << output;

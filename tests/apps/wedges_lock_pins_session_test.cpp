@@ -118,7 +118,8 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
     const std::string findings = output.substr(check, output.find("\nclashes of", check) - check);
     EXPECT_EQ(findings.find("lock pin"), std::string::npos) << findings;
     EXPECT_EQ(findings.find("set screw"), std::string::npos) << findings;
-    const std::string clashes = output.substr(output.find("\nclashes of", check));
+    const size_t clashes_at = output.find("\nclashes of", check);
+    const std::string clashes = output.substr(clashes_at, output.find("\nnot saved: ", clashes_at) - clashes_at);
     EXPECT_EQ(clashes.find("_RLP8X"), std::string::npos) << clashes;
     EXPECT_EQ(clashes.find("_SETSCREW_"), std::string::npos) << clashes;
   }

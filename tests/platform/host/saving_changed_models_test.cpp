@@ -296,7 +296,7 @@ TEST_F(SavingChangedModels, ModelsReadFromTheWorkingFolderAreWrittenOnlyOnceChan
 }
 
 // A backup writes every model, changed or not, and leaves what the session knows of its own
-// files as it was; a save that failed partway writes the rest next time.
+// files as it was; a save that failed writes nothing, and everything it had to write next time.
 TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextTime) {
   host::Model* drawing = SavedProject();
   ASSERT_NE(drawing, nullptr);
@@ -315,9 +315,9 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
   Pin()->FindParameter("LENGTH")->value.real = 30;
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));
-  EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{"plate.prt"});
+  EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
   std::filesystem::remove(work().Path("pin.prt"));
-  EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
+  EXPECT_EQ(WrittenBySave(drawing), (Files{"pin.prt", "plate.prt"}));
 }
 
 }  // namespace

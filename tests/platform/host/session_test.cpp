@@ -264,11 +264,10 @@ TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError)
       << session().messages().Last();
 }
 
-// Components are saved before the assemblies that hold them: a save that stops at a file it
-// cannot write (here a folder stands in a part's place) leaves on disk only assemblies whose
-// components are there, so that everything saved opens; the note gives the system's reason
-// and the models saved and not saved.
-TEST_F(SessionRetrieval, ASaveThatFailsPartwayLeavesWhatOpens) {
+// A save is all or nothing: one that stops at a file it cannot write (here a folder stands in
+// a part's place) leaves the folder as it was, and nothing of its own behind; the note gives
+// the system's reason and the models not saved. Once the file can be written, everything is.
+TEST_F(SessionRetrieval, ASaveThatCannotWriteAFileSavesNothing) {
   WriteModel("tpl/top.asm", Assembly("top", {"sub.asm", "pin.prt"}));
   WriteModel("tpl/sub.asm", Assembly("sub", {"plate.prt", "bush.prt"}));
   for (const char* part : {"plate", "bush", "pin"}) WriteModel(std::string("tpl/") + part + ".prt", Part(part));
@@ -277,10 +276,13 @@ TEST_F(SessionRetrieval, ASaveThatFailsPartwayLeavesWhatOpens) {
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("bush.prt")));
   EXPECT_EQ(session().SaveModel(top), host::kCantWrite);
   EXPECT_EQ(session().messages().Last(), "cannot save TOP.ASM: " + work().path() +
-                                             "/bush.prt: cannot be written (Is a directory); saved: PLATE.PRT; "
-                                             "not saved: BUSH.PRT, SUB.ASM, PIN.PRT, TOP.ASM");
-  EXPECT_TRUE(work().Exists("plate.prt"));
-  for (const char* unsaved : {"sub.asm", "pin.prt", "top.asm"}) EXPECT_FALSE(work().Exists(unsaved)) << unsaved;
+                                             "/bush.prt: cannot be written (Is a directory); saved: none; "
+                                             "not saved: PLATE.PRT, BUSH.PRT, SUB.ASM, PIN.PRT, TOP.ASM");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(work().path()))
+    if (entry.path().filename() != "tpl" && entry.path().filename() != "bush.prt")
+      left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 
   // Once the part can be written, everything is, and the assembly opens from the working folder.
   std::filesystem::remove(work().Path("bush.prt"));

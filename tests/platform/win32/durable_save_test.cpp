@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,26 +21,30 @@
 #include "host/status.h"
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
+#include "win32/file_set.h"
 #include "win32/file_system.h"
 
 namespace {
-// The paths synced while a test watches, in order.
+// The paths synced while a test watches, in order (a save syncs its files side by side).
+std::mutex watching;
 std::vector<std::string>* watched = nullptr;
-// While not negative, the number of files that are still synced before the disk is full.
-int files_before_full = -1;
+// While set, the disk is full: no file's content can be synced.
+std::atomic<bool> disk_full{false};
 }  // namespace
 
 extern "C" int fsync(int fd) {
   using Real = int (*)(int);
   static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
-  if (watched) {
-    char target[PATH_MAX];
-    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
-    watched->push_back(n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string("?"));
+  {
+    std::lock_guard<std::mutex> lock(watching);
+    if (watched) {
+      char target[PATH_MAX];
+      const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+      watched->push_back(n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string("?"));
+    }
   }
   struct stat st;
-  if (files_before_full >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && files_before_full-- == 0) {
-    files_before_full = 0;
+  if (disk_full && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     errno = ENOSPC;
     return -1;
   }
@@ -88,17 +94,33 @@ TEST_F(DurableSave, AFailedWriteSyncsNoFolder) {
   EXPECT_TRUE(synced_.empty());
 }
 
-// The disk fills up in the middle of a project's save: the models written before stay, the
-// rest are not written, and the note says which and why; what is on disk opens.
+// A save of several files syncs them together: every new file and the journal that decides
+// the save (written beside them, under a temporary name too), then the folder once the journal
+// is in place (before the renames), then the folder again (after them).
+TEST_F(DurableSave, ASetOfFilesIsSyncedTogetherBeforeItsRenames) {
+  dir_.WriteFile("b.prt", "old");
+  win32::FileSet set(dir_.path(), "TOP.ASM");
+  for (const char* name : {"a.prt", "b.prt", "top.asm"}) ASSERT_TRUE(set.Write(name, name));
+  EXPECT_TRUE(synced_.empty()) << "nothing is synced while the files are written";
+  ASSERT_TRUE(set.Commit());
+  ASSERT_EQ(synced_.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(synced_[i].rfind(folder_ + "/.tarnis-write-", 0), 0u) << synced_[i];
+  EXPECT_EQ(synced_[4], folder_);
+  EXPECT_EQ(synced_[5], folder_);
+  EXPECT_EQ(dir_.ReadFile("b.prt"), "b.prt");
+}
+
+// The disk is full when a project's save syncs its files: nothing is saved, the note says why
+// and which models are not, and nothing of the save is left; once there is room, all are.
 class FullDisk : public testing_support::SessionTest {
  protected:
   void TearDown() override {
-    files_before_full = -1;
+    disk_full = false;
     SessionTest::TearDown();
   }
 };
 
-TEST_F(FullDisk, ASaveStopsAtTheFirstFileThatDoesNotFitAndSaysWhatWasSaved) {
+TEST_F(FullDisk, ASaveThatDoesNotFitSavesNothingAndSaysWhy) {
   auto model = [](const std::string& name, const std::string& type, const std::string& components) {
     return R"({"format": "tarnis-model 1", "type": ")" + type + R"(", "name": ")" + name + R"(", "features": [)" +
            components + "]}";
@@ -112,19 +134,18 @@ TEST_F(FullDisk, ASaveStopsAtTheFirstFileThatDoesNotFitAndSaysWhatWasSaved) {
   WriteModel("tpl/pin.prt", model("pin", "part", ""));
   host::Model* top = nullptr;
   ASSERT_EQ(session().RetrieveModel("tpl\\demo.asm", host::ModelType::Assembly, &top), host::kOk);
-  files_before_full = 2;
+  disk_full = true;
   EXPECT_EQ(session().SaveModel(top), host::kCantWrite);
-  files_before_full = -1;
+  disk_full = false;
   EXPECT_EQ(session().messages().Last(), "cannot save DEMO.ASM: " + work().path() +
-                                             "/pin.prt: cannot be written (No space left on device); saved: PLATE.PRT, "
-                                             "DEMO_CORE.ASM; not saved: PIN.PRT, DEMO.ASM");
-  EXPECT_FALSE(work().Exists("demo.asm"));
-  EXPECT_FALSE(work().Exists("pin.prt"));
+                                             "/plate.prt: cannot be written (No space left on device); saved: none; "
+                                             "not saved: PLATE.PRT, DEMO_CORE.ASM, PIN.PRT, DEMO.ASM");
   for (const auto& entry : std::filesystem::directory_iterator(work().path()))
-    EXPECT_EQ(entry.path().filename().string().rfind(".tarnis-write-", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename(), "tpl") << entry.path();
+  ASSERT_EQ(session().SaveModel(top), host::kOk);
   session().Reset();
   session().set_working_dir(work().path());
-  EXPECT_NE(session().OpenModel("demo_core.asm", host::ModelType::Assembly), nullptr);
+  EXPECT_NE(session().OpenModel("demo.asm", host::ModelType::Assembly), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The end of a session, as a CAD host closes: the models changed since they were last saved or
+// opened are named, with how to save them; with --save-on-exit they are saved, all in one save,
+// so that the next session in the folder opens the project as it was left. The session builds
+// a project, rebuilds its mold base to another size and places ejector pins in the core: the
+// rebuild and the pins live in memory until they are saved.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "runner.h"
+#include "support/temp_dir.h"
+
+namespace session_end_test {
+
+const char* const kBuildRebuildPlace =
+    "start\n"
+    "run NewProJect\n"
+    "set 2000 unsaved\n"
+    "set 2001 UNS\n"
+    "click 1\n"
+    "moldbase-build 示例/LKM_CI2530.txt\n"
+    "run MoldBaseDF\n"
+    "select 2015 300\n"
+    "select 2016 350\n"
+    "click IDOK\n"
+    "open uns_core.asm\n"
+    "run NewEjPin\n"
+    "pick point PNT1\n"
+    "pick cancel\n"
+    "select 2456 HASCO\n"
+    "check 2460\n"
+    "select 2458 4\n"
+    "check 3126 off\n"
+    "click 1\n";
+
+// The next session in the folder: the core's components, the mold check, the mold base's size.
+const char* const kReopen = "start\nopen uns.asm\ncomponents uns_core.asm\ncheck-mold uns\n";
+
+std::string RunHost(const std::string& script, const testing_support::TempDir& work, bool save_on_exit, int* status) {
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  options.save_on_exit = save_on_exit;
+  *status = tarnis_host::SessionRunner(options, out).Run(script);
+  return out.str();
+}
+
+std::string SizeOfTheSavedMoldBase(const testing_support::TempDir& work) {
+  const std::string file = work.ReadFile("uns_moldbase.asm");
+  std::string size;
+  for (const char* name : {"MBWIDTH", "MBLENGTH"}) {
+    const std::string key = std::string("\"name\": \"") + name + "\", \"type\": \"string\", \"value\": \"";
+    const size_t at = file.find(key);
+    if (at == std::string::npos) return "no " + std::string(name);
+    size += (size.empty() ? "" : " x ") + file.substr(at + key.size(), file.find('"', at + key.size()) - at - key.size());
+  }
+  return size;
+}
+
+TEST(SessionEnd, TheModelsChangedSinceSavedAreNamedOrWithTheFlagSavedForTheNextSession) {
+  // Without the flag: named, and the folder keeps the project as the first build saved it.
+  {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string output = RunHost(kBuildRebuildPlace, work, false, &status);
+    ASSERT_EQ(status, 0) << output;
+    const size_t warning = output.find("\nnot saved: ");
+    ASSERT_NE(warning, std::string::npos) << output;
+    const std::string named = output.substr(warning, output.find('\n', warning + 1) - warning);
+    for (const char* model : {"UNS_MOLDBASE.ASM", "UNS_A_PLATE.PRT", "UNS_CORE.ASM", "UNS_EJP4_1.PRT", "UNS_EJP4_4.PRT"})
+      EXPECT_NE(named.find(model), std::string::npos) << model << " in " << named;
+    EXPECT_NE(output.find("`save MODEL`"), std::string::npos) << output;
+    EXPECT_NE(output.find("--save-on-exit"), std::string::npos) << output;
+    EXPECT_EQ(SizeOfTheSavedMoldBase(work), "250 x 300");
+    EXPECT_FALSE(work.Exists("uns_ejp4_1.prt"));
+  }
+  // With it: saved at `quit` (the steps after it are not run), and the next session finds the
+  // rebuilt base and the pins, and nothing changed since it opened them.
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = RunHost(std::string(kBuildRebuildPlace) + "quit\nrun NoSuchCommand\n", work, true, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("\nnot saved: "), std::string::npos) << output;
+  EXPECT_NE(output.find("\nsaved on exit, each model after the models below it ("), std::string::npos) << output;
+  EXPECT_EQ(SizeOfTheSavedMoldBase(work), "300 x 350");
+  const std::string reopened = RunHost(kReopen, work, false, &status);
+  ASSERT_EQ(status, 0) << reopened;
+  for (const char* pin : {"UNS_EJP4_1.PRT", "UNS_EJP4_2.PRT", "UNS_EJP4_3.PRT", "UNS_EJP4_4.PRT"})
+    EXPECT_NE(reopened.find(std::string(" ") + pin + "  placed"), std::string::npos) << pin << "\n" << reopened;
+  EXPECT_NE(reopened.find("\ncheck-mold:\n"), std::string::npos) << reopened;
+  EXPECT_NE(reopened.find("\n  consistent\n"), std::string::npos) << reopened;
+  EXPECT_EQ(reopened.find("\nnot saved: "), std::string::npos) << reopened;
+}
+
+}  // namespace session_end_test

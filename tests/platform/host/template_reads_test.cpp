@@ -1,0 +1,86 @@
+// Templates are read once while their files stay as they were: a retrieval copies the model
+// read. Each copy is a model of its own, holding everything the file holds, and a template whose
+// file changed, through the file layer or behind its back, is read again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "host/model_file.h"
+#include "host/status.h"
+#include "support/session_fixture.h"
+#include "win32/file_system.h"
+
+namespace template_reads_test {
+
+std::string Pin(const char* length) {
+  return std::string(R"({"format": "tarnis-model 1", "type": "part", "name": "pin",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d0", "value": )") + length + R"(, "feature": 1}]})";
+}
+
+class TemplateReads : public testing_support::SessionTest {
+ protected:
+  // The template's length as a retrieval now gets it (the copy before renamed out of the way).
+  double Retrieved() {
+    host::Model* pin = nullptr;
+    EXPECT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &pin), host::kOk);
+    if (!pin) return -1;
+    const double length = pin->FindDimensionBySymbol("d0")->value;
+    EXPECT_TRUE(session().RenameModel(pin, "PIN_" + std::to_string(++copies_)));
+    return length;
+  }
+  // Long enough for a file to have settled (a file changed in the last moments is read again
+  // at every retrieval).
+  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(120)); }
+  int copies_ = 0;
+};
+
+TEST_F(TemplateReads, EachRetrievalIsACopyOfItsOwnAndAChangedFileIsReadAgain) {
+  WriteModel("tpl/pin.prt", Pin("40"));
+  Settle();
+  EXPECT_EQ(Retrieved(), 40);
+  // The copy is the session's to change: the next is the template's.
+  session().FindModel("PIN_1", host::ModelType::Part)->FindDimensionBySymbol("d0")->value = 55;
+  EXPECT_EQ(Retrieved(), 40);
+  // Replaced through the file layer.
+  ASSERT_TRUE(win32::WriteFileBytes(work().Path("tpl/pin.prt"), Pin("45")));
+  EXPECT_EQ(Retrieved(), 45);
+  Settle();
+  EXPECT_EQ(Retrieved(), 45);
+  // Rewritten in place by another program, as long as the old: the file's times tell.
+  {
+    std::ofstream out(work().Path("tpl/pin.prt"), std::ios::binary | std::ios::trunc);
+    out << Pin("50");
+  }
+  EXPECT_EQ(Retrieved(), 50);
+  // In a new session, the same.
+  session().Reset();
+  session().set_working_dir(work().path());
+  copies_ = 10;
+  EXPECT_EQ(Retrieved(), 50);
+}
+
+// A copy holds everything its file holds: every model of the installation, read and copied,
+// writes the text the model read writes.
+TEST(ModelCopy, ACopyOfEveryShippedModelWritesTheSameFile) {
+  size_t copied = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::InstallDir())) {
+    const std::string extension = entry.path().extension().string();
+    host::ModelType type;
+    if (!entry.is_regular_file() || !host::ModelTypeFromExtension(extension, &type)) continue;
+    std::unique_ptr<host::Model> read;
+    std::string error;
+    if (!host::LoadModelFile(entry.path().string(), &read, &error)) continue;  // the reader's tests judge those
+    const std::unique_ptr<host::Model> copy = host::CopyModel(*read);
+    EXPECT_EQ(host::SerializeModel(*copy), host::SerializeModel(*read)) << entry.path();
+    EXPECT_TRUE(host::FingerprintModel(*copy) == host::FingerprintModel(*read)) << entry.path();
+    ++copied;
+  }
+  EXPECT_GT(copied, 400u);
+}
+
+}  // namespace template_reads_test
