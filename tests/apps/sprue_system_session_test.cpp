@@ -34,9 +34,7 @@ std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   for (std::vector<std::string>& check : checks) {
     std::vector<std::string> kept;
     for (const std::string& line : check) {
-      const bool base = (line.find("_PULLERBOLT_A (component ") != std::string::npos &&
-                         line.find("bears on no face") != std::string::npos) ||
-                        line.find("(PULLER_A_HOLES): ") != std::string::npos ||
+      const bool base = testing_support::IsPullerBoltAFinding(line) ||
                         line.find("(POCKET) 57 deep from the plate's top leaves a floor of 3") != std::string::npos ||
                         line.find("(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate (150 x 150") !=
                             std::string::npos;
