@@ -90,9 +90,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     // axes holding nothing, wait for their rework (README, "What the system does not do").
     std::vector<std::string> found;
     for (const std::string& line : checks[0])
-      if (!(line.find("_PULLERBOLT_A (component ") != std::string::npos && line.find("bears on no face") != std::string::npos) &&
-          line.find("(PULLER_A_HOLES): ") == std::string::npos)
-        found.push_back(line);
+      if (!testing_support::IsPullerBoltAFinding(line)) found.push_back(line);
     if (found.empty()) found.push_back("consistent");
     EXPECT_EQ(found, std::vector<std::string>{b.check}) << base << "\n" << output;
     const std::vector<std::string> pairs =

@@ -212,11 +212,11 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   EXPECT_EQ(found, expected) << output;
 }
 
-// The pry slots and the safety strap follow the plates on every base: on the narrow bases the
-// insert's pocket runs out of the A and B plates' ends, so there is no slot (nothing to pry
-// against) and the strap's threaded holes go into the steel behind the pocket's floor; its
-// screws stand where the holes are, a sixth of the width from the middle of the end, but on
-// the bases 150 wide nearer the middle, between the return pins' bores and the ejector guide
+// The pry slots and the safety strap follow the plates on every base: with a cavity pocket that
+// fits the plates (the sample bases type one) the strap's threaded holes go into the plates' end
+// walls half way through their thickness on the bases 150 wide too (a section at the end wall
+// shows the screws in steel, the pocket behind them); its screws stand where the holes are, a
+// sixth of the width from the middle of the end, but on the bases 150 wide nearer the middle, between the return pins' bores and the ejector guide
 // pins' holes (HASCO's return pins stand 32 from the middle, where a sixth put the B plate's
 // thread in the bore). No feature of these misses
 // its plate, the check finds nothing (the steel round the strap's screws too), the strap and
@@ -227,7 +227,7 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
     const char* strap;              // where the strap stands in the top assembly
     const char *a_screw, *b_screw;  // where the strap's screws stand in its assembly
   } bases[] = {
-      {"", "150", "150", "at (21.5 -75 0)", "at (10 0 40)", "at (10 0 -45)"},
+      {"", "150", "150", "at (21.5 -75 0)", "at (10 0 25)", "at (10 0 -25)"},
       {"HASCO", "150", "250", "at (21.5 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
       {"", "200", "250", "at (33.3333 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
       {"", "250", "300", "at (41.6667 -150 0)", "at (10 0 25)", "at (10 0 -25)"},

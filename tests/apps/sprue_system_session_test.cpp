@@ -165,12 +165,13 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through a runner stripper plate bored 16: as long as written (60) it reaches
-      // 10 past the runner into the A plate, which has no bore under the runner.
+      // 10 past the runner into the A plate, which has no bore under the runner (the clash its
+      // solid less its sprue channel); the plate's bore of 16 round its shank of 20.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
        {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
         "bushing's shank 20)",
         "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 3141.593 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
+       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 2847.382 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
        "50.5)\n  T1_RUNNER_STR_PLATE.PRT (46/41/52) and T1_SPRUE_BUSH.PRT (46/43/102): 2827.433 mm3 at (-10.0 -10.0 "
        "50.5) .. (10.0 10.0 75.5)\n"},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen

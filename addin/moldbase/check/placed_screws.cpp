@@ -263,6 +263,21 @@ const ScrewShape& ShapeOf(const Steel& own, const ScrewAxis& axis, ScrewShapes* 
   return shapes->emplace(key, MeasureScrew(own, axis)).first->second;
 }
 
+// Another part round the screw's tip that holds its thread in a hole of its size, where the
+// smallest part round the tip has none: a part's box is its outline only where it is round, and
+// an eyebolt's eye spreads its box over the plate beside its thread, where a plate's screw is
+// tapped into the plate. Null when there is none (the smallest part's hole is the finding).
+const Steel* TappedFor(const std::vector<Steel>& solids, const ScrewAxis& axis, double foot, double bearing, double d,
+                       const double tip[3], const Steel* smallest, const Steel* fastened) {
+  for (const Steel& s : solids) {
+    if (&s == smallest || &s == fastened || !Holds(s.box, tip) || !RoundOutlineHolds(s.handle, *s.placement, tip))
+      continue;
+    double from = foot, to = bearing;
+    if (Within(axis, s, &from, &to, 2) && SteelAround(s, axis, from, to, d + 0.2)) return &s;
+  }
+  return nullptr;
+}
+
 void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
                      ScrewShapes* shapes, Measures* measures) {
   ScrewAxis axis;
@@ -290,7 +305,8 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   // within three times the screw's size, the thread stands in an opening of it (the pocket an
   // insert fills, which holds the screw there), not in a hole drilled for it.
   double from = foot, to = bearing;
-  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures)) {
+  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures) &&
+      !TappedFor(solids, axis, foot, bearing, d, point, held, fastened)) {
     const double across = HoleAcross(*held, axis, from, to, d + 0.2, 3 * d);
     if (across < std::round(30 * d) / 10)
       check.Add(named + ": its thread stands in " + held->name + " in a hole of " + FormatLength(across) +
