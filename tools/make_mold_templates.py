@@ -792,8 +792,10 @@ def a_plate_solid(top, bottom):
         # The guide bushes stand with their flanges at the parting face.
         hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
              counterbore_diameter="d34", counterbore_depth="d33"),
+        # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
+        # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
-             through=False, depth="d38 + d39"),
+             when="!(%s) & d6 == 0" % PIN_POINT, through=False, depth="d38 + d39"),
         # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
         # outer face; the simplified gate's bushes stand turned over, their flanges on the
         # parting face.
@@ -813,8 +815,9 @@ def a_plate_solid(top, bottom):
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
     ] + pry_slots(bottom, 1, "d194", "d195", "d11 / 2", ("d3 == 0", "d191 + d193", "d192 + d193")) + [
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
-        # none under a pin-point gate's runner stripper plate, where the bushing ends.
-        sprue_bore(top, when="d6 == 0 & !(%s)" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
+        # none under a pin-point gate's runner stripper plate, where the bushing ends, nor on a
+        # hot runner's base (code 0.4), whose bushing ends in the hot-runner plate over it.
+        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
         # Where the runner stripper plate opens there are no puller bolts: the holes as deep
         # as their depth row.
         hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
@@ -872,7 +875,7 @@ def top_plate_solid(top, bottom):
     screws = [(27, 28), (33, 34)] + [(22 + 5 * i, 24 + 5 * i) for i in range(3, 21)]
     return [
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 25, top, MIRRORED_SCREWS), "d30", down, count=count_of(1),
-             form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
+             when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
         # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
@@ -1243,7 +1246,9 @@ def runner_str_plate_solid(top, bottom):
     bolts': A's heads' seats from its upper face, B's threads."""
     down, up = (0, 0, -1), (0, 0, 1)
     return [
-        hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1)),
+        # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
+        hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
+             when="!(%s)" % PIN_POINT),
         hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
@@ -1271,7 +1276,8 @@ def added_cavity_plate_solid(hot):
     def solid(top, bottom):
         down = (0, 0, -1)
         holes = [
-            hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1)),
+            hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1),
+                 when=None if hot else "!(%s)" % PIN_POINT),
             hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=None if hot else "!(%s)" % PIN_POINT),
         ]
         if hot:
@@ -1285,7 +1291,9 @@ def added_cavity_plate_solid(hot):
             # The pin-point gates' puller bolts A hang from this plate's upper face, their heads
             # in seats as the A plate's.
             seat = [x.replace("d175", "d96") for x in PULLER_A_SEAT]
-            holes += [sprue_bore(top),
+            # No sprue bore under a pin-point gate's runner stripper plate, where the bushing
+            # ends.
+            holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT,
                            form="counterbored", counterbore_diameter=seat[0], counterbore_depth=seat[1])]
         return holes
@@ -2022,11 +2030,27 @@ def locating_ring():
                                for k in range(RING_SCREWS_MOST)],
         "count": "min(round(p37), %d)" % RING_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d28 + 0.6",
         "form": "counterbored", "counterbore_diameter": "1.5 * d28 + 2", "counterbore_depth": "d28"}
-    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING"),
-            ("d6", r["bore"], "RING"), ("d7", r["thickness"], "RING"), ("d8", r["sunk"], "RING"), ("d10", 10, "RING"),
+    # Its outline follows its size as its solid does: the diameter across x and y, the sunk
+    # part below its frame, the top its thickness above the sunk face.
+    m.dims([("d0", 0.0, "RING"), ("d1", 0.0, "RING"), ("d2", 0.0, "RING"), ("d5", r["diameter"], "RING", None, "xy"),
+            ("d6", r["bore"], "RING"), ("d8", r["sunk"], "RING", None, "-z"),
+            ("d7", r["thickness"], "RING", None, {"face": "+z", "along": "+z", "from": "-z"}), ("d10", 10, "RING"),
             ("d12", 1, "RING"), ("d16", 60, "RING"), ("d20", 36, "RING"), ("d26", 42.5, "SCREW_HOLES"),
             ("d28", 6, "SCREW_HOLES"), ("p37", 2, "SCREW_HOLES")])
     return m
+
+
+def sprue_profile():
+    """The sprue bushing's sprue as a profile turned about its axis, [radius, along z] from the
+    head's face (z 0) down: the seat's sphere of radius d9 whose lowest point lies d8 under the
+    face, met at the seat's bottom by the channel of the orifice d12, which widens by d13
+    degrees a side to its end a millimetre below the bushing's (d6)."""
+    def seat(k):  # the sphere's radius at a quarter k of the seat's depth from its bottom
+        return "sqrt(max(d8 * %g * (2 * d9 - d8 * %g), 0))" % (k / 4, k / 4)
+    orifice = "d12 / 2"
+    return [[0, 1], [seat(4), 1], [seat(4), 0], ["max(%s, %s)" % (seat(3), orifice), "-d8 / 4"],
+            ["max(%s, %s)" % (seat(2), orifice), "-d8 / 2"], ["max(%s, %s)" % (seat(1), orifice), "-3 * d8 / 4"],
+            [orifice, "-d8"], ["%s + (d6 + 1 - d8) * tan(d13)" % orifice, "-d6 - 1"], [0, "-d6 - 1"]]
 
 
 def sprue_bush():
@@ -2044,17 +2068,30 @@ def sprue_bush():
     m.feature("protrusion", "FLANGE")["solid"] = {
         "kind": "cylinder", "when": "d16 > d5 & d17 > 0", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d16",
         "length": "min(d17, d7)"}
+    # The sprue along its axis: the nozzle's spherical seat of radius SR (d9) sunk T (d8) into
+    # the head's face, then the channel from the orifice d1 (d12) at the seat's bottom widening
+    # by the taper's half angle (d13, half of A) down through the bushing's end, so that a
+    # bushing of another row of the catalogue has its own sprue. The seat is drawn through
+    # points of its sphere (the solids have no sphere).
+    m.feature("cut", "SPRUE")["solid"] = {"kind": "quilt_cut", "profile": sprue_profile()}
     # Its screws' counterbored holes through its head, p34 of them on the pitch circle (d23
-    # out) from +y, d25 the screw.
+    # out) from +y, d25 the screw. The counterbore clears the screw's head by a millimetre
+    # (1.5 d + 2) where the rim it is cut in leaves it half a millimetre of wall; nearer the
+    # rim it keeps that wall, down to the head's own size (1.5 d + 1): a counterbore that
+    # reached the rim would leave a wall of no thickness there. The rim is the stepped head's
+    # flange where it is wider and as high as the counterbore is deep.
+    rim = "if(d16 > d5 & d17 >= d25, d16, d5) / 2"
     m.feature("hole", "SCREW_HOLES")["solid"] = {
         "kind": "hole", "at": [[sprue_screw_at(k, "d23", "p34", "cos"), sprue_screw_at(k, "d23", "p34", "sin"), 0]
                                for k in range(SPRUE_SCREWS_MOST)],
         "count": "min(round(p34), %d)" % SPRUE_SCREWS_MOST, "direction": [0, 0, -1], "diameter": "d25 + 0.6",
-        "form": "counterbored", "counterbore_diameter": "1.5 * d25 + 2", "counterbore_depth": "d25"}
+        "form": "counterbored",
+        "counterbore_diameter": "max(1.5 * d25 + 1, min(1.5 * d25 + 2, 2 * (%s - d23) - 1))" % rim,
+        "counterbore_depth": "d25"}
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
             ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
             ("d7", b["head_height"], "BUSH"),
-            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 12, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
             ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
             ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
             ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
@@ -2095,6 +2132,8 @@ def cavity_asm(customer):
     # The insulating plate lies on the mold's top face, like the sprue system, so that it
     # follows the top clamp plate when a rebuild moves it.
     m.relations.append("d1:102 = d5:43:100")
+    # Its width and length follow the A plate's (component 50 of the cavity plates).
+    m.relations += ["d2:102 = d14:41:50", "d4:102 = d11:41:50"]
     # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
     # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
     # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
@@ -2935,10 +2974,11 @@ def insulated_plate():
     """The insulating plate, as wide as the top clamp plate, d0 thick up from its TOP plane,
     which lies on the mold's top face (FRONT and RIGHT its centre planes); the locating ring
     stands in its middle, in a hole of the ring's diameter d1 (the cavity's relations keep it
-    the ring's)."""
-    m = simple_part("insulated_plt", "Insulated_Plate", (-(W / 2 + CLAMP), -L / 2, 0),
-                    (W / 2 + CLAMP, L / 2, INSULATING_PLATE_T),
-                    [("d0", INSULATING_PLATE_T), ("d1", LOCATING_RING["diameter"])], body="PLATE")
+    the ring's). Its width d2 and length d4, centred, are the plates' (the cavity's relations
+    keep them the A plate's, a plate every base has), so that it stays within the mold's
+    outline on every size, between the top clamp plate's clamp edges where it has them."""
+    m = simple_part("insulated_plt", "Insulated_Plate", (-W / 2, -L / 2, 0), (W / 2, L / 2, INSULATING_PLATE_T),
+                    [("d0", INSULATING_PLATE_T), ("d1", LOCATING_RING["diameter"]), ("d2", W, "x"), ("d4", L, "y")], body="PLATE")
     m.feature("hole", "RING_HOLE")["solid"] = {"kind": "hole", "at": [[0, 0, "d0"]], "direction": [0, 0, -1],
                                                "diameter": "d1"}
     return m
@@ -4796,20 +4836,23 @@ def drawing_templates():
 # parting gave (cavity insert and sub-insert, core insert, slider and lifter heads, named with
 # the prefix and their kind so that the insert keywords find them), the parting quilts it owns
 # itself (PARTING_SURF_1, PARTING_SURF_2 and SHUTOFF_SURF) and a coordinate system SPLIT_CSYS
-# for the placement by coordinate system. The core insert owns a quilt of its own (CORE_SURF);
-# the cavity insert a coordinate system TURNED_CSYS turned 90 degrees about z, and a mass
-# from its material (the others leave it to the host's default density).
+# for the placement by coordinate system, at the mold's centre on the parting plane (the
+# split's frame is the mold's, so that an insert placed by it lands in its pocket). The core
+# insert owns a quilt of its own (CORE_SURF) and the pocket the lifter head stands in; the
+# cavity insert a coordinate system TURNED_CSYS turned 90 degrees about z, the pocket the
+# sub-insert stands in and the bore of the sample's sprue bushing, and a mass from its
+# material (the others leave it to the host's default density).
 # ---------------------------------------------------------------------------
 
 
 def example_split():
     asm = assembly("demo_split", "Mold_Split")
-    asm.csys("SPLIT_CSYS", (0, 0, 40))
+    asm.csys("SPLIT_CSYS", (0, 0, 0))
     for name in ("PARTING_SURF_1", "PARTING_SURF_2", "SHUTOFF_SURF"):
         asm.feature("datum_quilt", name, items=[{"type": "quilt", "name": name}])
     parts = [("demo_cav_insert", "Cavity_Insert", (-80, -100, 0), (80, 100, 30)),
              ("demo_cav_sub", "Cavity_Insert", (20, -20, 0), (60, 20, 12)),
-             ("demo_core_insert", "Core_Insert", (-80, -100, -40), (80, 100, 0)),
+             ("demo_core_insert", "Core_Insert", (-80, -100, -30), (80, 100, 0)),
              ("demo_slider_head", "Slider_Insert", (80, -20, -10), (110, 20, 20)),
              ("demo_lifter_head", "Lifter_Insert", (20, -30, -25), (35, -15, 0))]
     models = [asm]
@@ -4823,6 +4866,17 @@ def example_split():
                                                   "x": [0, 1, 0], "y": [-1, 0, 0]}])
     cavity.mass = {"density": 7.85e-06}
     core.feature("datum_quilt", "CORE_SURF", items=[{"type": "quilt", "name": "CORE_SURF"}])
+
+    def pocket(m, name, lo, hi, from_top):
+        """A pocket round the box of the insert standing in it, from the insert's face."""
+        m.feature("cut", name)["solid"] = {
+            "kind": "pocket", "origin": [(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, hi[2] if from_top else lo[2]],
+            "z": [0, 0, -1 if from_top else 1], "width": hi[0] - lo[0], "length": hi[1] - lo[1],
+            "depth": hi[2] - lo[2]}
+    pocket(cavity, "SUB_POCKET", parts[1][2], parts[1][3], False)
+    pocket(core, "LIFTER_POCKET", parts[4][2], parts[4][3], True)
+    cavity.feature("hole", "SPRUE_BORE")["solid"] = {"kind": "hole", "at": [[0, 0, 30]], "direction": [0, 0, -1],
+                                                      "diameter": SPRUE_BUSH["shank"]}
     mfg = Model("demo_split", "manufacturing", None)
     mfg.shows = ["demo_split.asm"]
     return [mfg] + models
@@ -5803,11 +5857,16 @@ def interlock_models(folder):
     a = assembly(asm_name, "Interlock")
     a.param("ROUND_CORNER", "YES")
     a.plane("TOP", ORIGIN, Z)
+    halves = [name + ".prt" for name, _, _ in parts]
+    # The pocket the plates are cut with: the halves' outlines a millimetre clear, and the
+    # screws' own, so that each screw's thread stands in a hole of its size in its plate.
+    lock_ids = list(range(100, 100 + len(halves)))
+    screw_ids = [100 + len(halves)] + ([101 + len(halves)] if second_screw else [])
     a.feature("datum_quilt", "CUT_QUILT", items=[{"type": "quilt", "name": "CUT_QUILT", "box": {
         "min": vec((-width / 2 - 1, -length / 2 - 1, -height - 1)),
-        "max": vec((width / 2 + 1, length / 2 + 1, height + 1))}}])
+        "max": vec((width / 2 + 1, length / 2 + 1, height + 1))},
+        "outline": {"components": lock_ids + screw_ids, "clearance": 1, "tight": screw_ids}}])
     a.csys("INTERLOCK_CSYS")
-    halves = [name + ".prt" for name, _, _ in parts]
     for fid, member in enumerate(halves, 100):
         a.component(fid, member)
     # The screws hold the halves to their plates and stay on their side of the parting plane,
@@ -5819,6 +5878,8 @@ def interlock_models(folder):
         a.feature("component", "SCREW1", fid + 1, component={
             "model": "screw1.prt", "placement": {"origin": vec((0, length / 4, 0)), "x": [1, 0, 0],
                                                   "y": [0, -1, 0], "z": [0, 0, -1]}})
+    # The halves take their screws' holes where the screws stand.
+    a.feature("cut", "SCREW_HOLES")["intersect"] = {"parts": lock_ids, "descriptions": ["Screw"]}
     a.dims([("d%d" % n, 5 + n, "INTERLOCK_CSYS") for n in range(asm_count)])
     a.box = {"min": vec((-width / 2, -length / 2, -height)), "max": vec((width / 2, length / 2, height))}
     return [a] + models

@@ -1145,9 +1145,13 @@ def hot_runner_record(fields):
     r = default_record(fields)
     p = plate_data(LKM, 250, 300)
     hot_runner_plate = 30
+    # The guide pins hang from the top clamp plate's face through the hot-runner plate and the
+    # spacer plate into their bushes in the A plate, through the bushes' whole length.
+    bush = 20
+    guide_pin = p["tp"] + hot_runner_plate + p["rsp"] + bush
     for name, value in [("MBTYPE", "热流道"), ("MOLDBASETYPE", "HCI"), ("THICKNESS_RSP", p["rsp"]),
                         ("CAV_ADDITION_PLT2", "YES"), ("CAV_ADDPLT2_THICK", hot_runner_plate), ("HRGP", "YES"),
-                        ("HRGPINLENGTH", 60), ("HRGBUSHLENGTH", 20)]:
+                        ("HRGPINLENGTH", guide_pin), ("HRGBUSHLENGTH", bush)]:
         r[name] = value if isinstance(value, str) else num(value)
     for i in range(1, 5):
         r["HRGPX%d" % i] = f0(float(r["GPX%d" % i]) - 30)

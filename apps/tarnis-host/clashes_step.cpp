@@ -26,7 +26,8 @@ std::string Where(const host::Box& box) {
 
 }  // namespace
 
-bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::string* error) {
+bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::string* error,
+                  std::vector<std::string>* findings) {
   const std::string name = args.empty() ? std::string() : args[0];
   host::Session& session = host::TheSession();
   host::ModelType type = host::ModelType::Assembly;
@@ -56,15 +57,19 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
   for (const host::Clash& c : report.clashes) {
     if (c.fit) continue;
     ++clashes;
-    out << "  " << c.first.name << " and " << c.second.name << ": " << Fixed(c.volume) << " mm3" << Where(c.where)
-        << "\n";
+    const std::string line = c.first.name + " and " + c.second.name + ": " + Fixed(c.volume) + " mm3" + Where(c.where);
+    out << "  " << line << "\n";
+    if (findings) findings->push_back(line);
   }
   if (clashes == 0) out << "  no clashes\n";
   for (const host::Clash& c : report.clashes)
     if (c.fit)
       out << "  fit " << c.first.name << " and " << c.second.name << ": " << Fixed(c.volume) << " mm3" << Where(c.where)
           << "\n";
-  for (const std::string& line : report.unmeasured) out << "  not measured: " << line << "\n";
+  for (const std::string& line : report.unmeasured) {
+    out << "  not measured: " << line << "\n";
+    if (findings) findings->push_back("not measured: " + line);
+  }
   for (const std::string& part : report.references) out << "  reference body, left out: " << part << "\n";
   return true;
 }

@@ -174,8 +174,71 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
 
 bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* error) {
   out_ << step.verb << ":\n";
-  return module_.DevelopmentStep(step.verb, step.args, [this](const std::string& line) { out_ << "  " << line << "\n"; },
-                                 error);
+  CheckFindings* kept = nullptr;
+  if (step.verb == "check-mold") {
+    check_mold_.Start(step.line);
+    last_check_ = kept = &check_mold_;
+  }
+  return module_.DevelopmentStep(
+      step.verb, step.args,
+      [this, kept](const std::string& line) {
+        out_ << "  " << line << "\n";
+        if (kept && line != "consistent") {
+          kept->findings.push_back(line);
+          kept->declared.push_back(false);
+        }
+      },
+      error);
+}
+
+bool SessionRunner::ExpectOfCheck(const host::Step& step, std::string* error) {
+  const std::string& what = step.Arg(0);
+  if (what == "finding") {
+    // A finding the script shows on purpose: a line of the check run last holding TEXT.
+    if (step.args.size() != 4 || step.Arg(2) != "because" || step.Arg(3).empty()) {
+      *error = "a declared finding is written expect finding TEXT because REASON";
+      return false;
+    }
+    if (!last_check_) {
+      *error = "expect finding follows a check-mold or clashes step";
+      return false;
+    }
+    bool named = false;
+    for (size_t i = 0; i < last_check_->findings.size(); ++i)
+      if (last_check_->findings[i].find(step.Arg(1)) != std::string::npos) named = last_check_->declared[i] = true;
+    if (!named) {
+      *error = "the check of line " + std::to_string(last_check_->line) + " found nothing holding \"" + step.Arg(1) +
+               "\": the declared finding is gone";
+      return false;
+    }
+    return true;
+  }
+  const bool mold = what == "consistent";
+  if (!mold && !(what == "no" && step.args.size() == 2 && step.Arg(1) == "clashes")) {
+    *error = "unknown expectation \"" + what + "\"";
+    return false;
+  }
+  if (step.args.size() != (mold ? 1u : 2u)) {
+    *error = std::string("expect ") + (mold ? "consistent" : "no clashes") + " takes no more words";
+    return false;
+  }
+  const CheckFindings& check = mold ? check_mold_ : clashes_;
+  if (!check.ran) {
+    *error = std::string("expect ") + (mold ? "consistent follows a check-mold step" : "no clashes follows a clashes step");
+    return false;
+  }
+  std::string undeclared;
+  size_t count = 0;
+  for (size_t i = 0; i < check.findings.size(); ++i)
+    if (!check.declared[i]) {
+      ++count;
+      undeclared += (count == 1 ? " " : "; ") + check.findings[i];
+    }
+  if (count == 0) return true;
+  *error = std::string(mold ? "the mold check" : "the clash check") + " of line " + std::to_string(check.line) +
+           " found " + std::to_string(count) + " " + (mold ? "finding(s)" : "clash(es)") +
+           " that no expect finding declares:" + undeclared;
+  return false;
 }
 
 SessionRunner::~SessionRunner() {
@@ -461,7 +524,10 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   }
   if (verb == "clashes") {
     std::string error;
-    if (!PrintClashes(step.args, out_, &error)) return Fail(step, error);
+    clashes_.Start(step.line);
+    last_check_ = &clashes_;
+    if (!PrintClashes(step.args, out_, &error, &clashes_.findings)) return Fail(step, error);
+    clashes_.declared.assign(clashes_.findings.size(), false);
     return true;
   }
   if (verb == "moldbase-build" || verb == "check-mold") {
@@ -515,6 +581,8 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
   }
   if (verb == "expect") {
     const std::string what = step.Arg(0);
+    if ((what == "message" || what == "available" || what == "unavailable") && step.args.size() != 2)
+      return Fail(step, "expect " + what + " takes one word after it");
     if (what == "message") {
       std::string last = session.messages().Last();
       if (last != step.Arg(1)) return Fail(step, "the message area shows \"" + last + "\", not \"" + step.Arg(1) + "\"");
@@ -527,7 +595,8 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
       if (state != what) return Fail(step, step.Arg(1) + " is " + state);
       return true;
     }
-    return Fail(step, "unknown expectation \"" + what + "\"");
+    std::string error;
+    return ExpectOfCheck(step, &error) || Fail(step, error);
   }
   return Fail(step, "unknown step \"" + verb + "\"");
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/model.h"
 #include "host/model_file.h"
@@ -114,6 +115,24 @@ class SessionRunner {
     std::string last_dialog;  // the last "[dialog] closed ..." entry
   };
   CommandTrace last_command_;
+  // What the last `check-mold` and the last `clashes` found, for the expectations after them
+  // (`expect consistent`, `expect no clashes`, `expect finding TEXT because REASON`).
+  struct CheckFindings {
+    bool ran = false;
+    int line = 0;
+    std::vector<std::string> findings;
+    std::vector<bool> declared;  // one a finding: an `expect finding` since names it
+    void Start(int at) {
+      ran = true;
+      line = at;
+      findings.clear();
+      declared.clear();
+    }
+  };
+  CheckFindings check_mold_, clashes_;
+  CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
+  // The expectations on what a check found: false with the reason when they do not hold.
+  bool ExpectOfCheck(const host::Step& step, std::string* error);
   bool quit_ = false;  // the script's `quit` step ended the session
   // The models in session when the last command started, by name, with what each held: the
   // command's end (its last dialog closed) names those it changed and those it made.

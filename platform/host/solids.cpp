@@ -1332,6 +1332,25 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools) {
   return true;
 }
 
+bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools) {
+  tools->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  const std::vector<Feature*>& owners = search.plan.owners;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (!owners[i] || owners[i]->id != feature_id) continue;
+    if (!IsCutFeature(search.plan.features[i])) return false;
+    if (search.Local() && i >= search.tail && HasSettled(SettledOf(part, search, false))) {
+      *tools = RoundToolsOf(part, search, i);
+      return !tools->empty();
+    }
+    solid::Box extent;
+    return SolidExtent(part, &extent) && solid::RoundCutTools(search.plan.features[i], extent, tools);
+  }
+  return false;
+}
+
 bool SolidExtent(Model* part, solid::Box* extent) {
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;

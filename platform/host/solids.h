@@ -106,6 +106,11 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
 // solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not
 // round.
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools);
+// The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
+// cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
+// feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)
+// or its tools are not all round (a pocket, a slot).
+bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools);
 // Builds, side by side, what SolidNear reads of each part that is not current.
 void BuildSolidsForSearch(const std::vector<Model*>& parts);
 // While one lives on a thread, no model changes there: the searches above work out what each

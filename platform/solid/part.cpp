@@ -1107,7 +1107,18 @@ Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>&
       BRepAlgoAPI_Common common;
       if (!apply(common, &piece, box)) return Shape();
     }
-    if (!tools.empty()) {
+    // The tools in one Boolean; a few one after the other, as the part's own solid takes
+    // them: tools that meet each other (a nozzle's seat running into a screw's counterbore)
+    // cut in one operation may leave steel the part does not have.
+    constexpr size_t kOneByOne = 8;
+    if (!tools.empty() && tools.size() <= kOneByOne) {
+      for (const Shape& t : tools) {
+        TopTools_ListOfShape removed;
+        removed.Append(occt::Unwrap(t));
+        BRepAlgoAPI_Cut cut;
+        if (!apply(cut, &piece, removed)) return Shape();
+      }
+    } else if (!tools.empty()) {
       TopTools_ListOfShape removed;
       for (const Shape& t : tools) removed.Append(occt::Unwrap(t));
       BRepAlgoAPI_Cut cut;

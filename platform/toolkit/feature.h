@@ -85,6 +85,37 @@ ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, P
 // PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
 ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, ProSolid part,
                                     ProMatrix part_transform, double* volume);
+// A query of our host, for what stands in a hole: the round tools of a cut as the part's solid
+// takes them now (a hole's positions, a quilt cut's cylinders), each by a point of its axis
+// and the axis's unit direction, carried through `transform` as ProSolidOutlineCompute carries
+// a solid's, the stretch of the axis it takes (`from` to `to`, millimetres along the direction
+// from the point) and its least and largest diameter, as a ProArray (ProArrayFree).
+// PRO_TK_E_NOT_FOUND when the feature cuts nothing now (no cut, left out by its condition, or
+// failed to work out) or its tools are not all round (a pocket, a slot); PRO_TK_BAD_INPUTS for
+// a bad feature, a missing transform or result, or a transform that is not finite.
+typedef struct {
+  ProPoint3d point;
+  ProVector direction;
+  double from, to;
+  double least_diameter, largest_diameter;
+} ProCutAxis;
+ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes);
+// A query of our host, for whether a part's solid is one any reader of solids takes: `valid`
+// whether the modeller's check of its topology and geometry finds nothing wrong, `thin_edges`
+// the edges along which its material has no thickness (a counterbore tangent to the rim it is
+// cut in), `where` the middle of the first of them in the part's frame. The part's solid is
+// built when it is not; each solid is judged once. PRO_TK_E_NOT_FOUND when the part has no
+// solid; PRO_TK_BAD_INPUTS for a handle that is no part or a missing result.
+ProError ProSolidSoundnessGet(ProSolid part, ProBoolean* valid, int* thin_edges, ProPoint3d where);
+// A query of our host, for the shape of a round part (a pin, a bush, a screw, a bolt): where
+// its solid (or its solid before its last cuts, a bush's bore) is cylinders on one axis, a
+// point of that axis and its unit direction in the part's frame and, along it from the point,
+// its sections of one diameter in order, as a ProArray (ProArrayFree). PRO_TK_E_NOT_FOUND for
+// any other part; PRO_TK_BAD_INPUTS for a handle that is no part or a missing result.
+typedef struct {
+  double from, to, diameter;
+} ProRoundSection;
+ProError ProSolidRoundSectionsGet(ProSolid part, ProPoint3d point, ProVector direction, ProRoundSection** sections);
 
 // How a deletion treats the features that depend on the deleted ones (host/dependencies.h).
 typedef enum : int {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "apps/bom_rows.h"
 #include "apps/example_session.h"
@@ -19,7 +20,7 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
        {"  2604 = A Plate\n", "  2605 = 250x300x50\n", "[message] BOM参数已经保存",
         "  9 DEMO_CAV_INSERT.PRT  placed", "      csys ASM_DEF_CSYS / CSYS_COPY",
         "[message] CORE_SURF 不是装配本身的面组", "[window] highlighted quilt PARTING_SURF_2 of DEMO_SPLIT.ASM in colour 5",
-        "  21 datum_quilt QUILT_COPY",
+        "  22 datum_quilt QUILT_COPY",
         "[model] created drawing DEMO_CAV_INSERT.DRW of DEMO_CAV_INSERT.PRT from template a3.drw.2",
         "[model] saved DEMO_CAV_INSERT.DRW", "  2045 = 9\n"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
@@ -41,13 +42,18 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   EXPECT_NE(list.find("DEMO_SCREW_SPRUE"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_TOP_PLATE"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_CAV_COOL_CURVE"), std::string::npos);
+  // The inserts sorted into the mold stand in their pockets: the core insert placed by the
+  // split's coordinate system on the parting plane, in the B plate's pocket clear of the space
+  // blocks and springs; the sub-insert, the lifter head and the sprue bushing in the inserts'
+  // own pockets and bore.
+  EXPECT_EQ(testing_support::ClashPairs(output, "DEMO.ASM"), std::vector<std::string>{}) << output;
   EXPECT_EQ(list.find("DEMO_INSULATED_PLT"), std::string::npos);
   // Only the insulating plate lacked a size: the templates name and size the standard parts.
   const size_t setup = output.find("[command] BOMSetup");
   ASSERT_NE(setup, std::string::npos);
   const std::string asked = output.substr(setup, output.find("[command]", setup + 1) - setup);
   EXPECT_EQ(asked.find("[dialog] opened 2231"), asked.rfind("[dialog] opened 2231")) << asked;
-  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 300x300x6\n")) << output;
+  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 250x300x6\n")) << output;
 
   // The project's bill of materials at the end: the drawing's table lists the models the BOM
   // list lists, the inserts sorted into the mold among them, every row weighed as its part's

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,10 +66,24 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   return output;
 }
 
+// The cavity pocket's sides (X1, X2, Y1, Y2 of the pocket dialog) as the designer types them
+// on a base where the dialog's own pocket (160 x 200) leaves the plates no wall: 35 mm of
+// steel to each side; "" where the dialog's own fits.
+inline std::string PocketThatFits(const std::string& width, const std::string& length) {
+  const double x = std::min(80.0, std::atof(width.c_str()) / 2 - 35);
+  const double y = std::min(100.0, std::atof(length.c_str()) / 2 - 35);
+  if (x >= 80 && y >= 100) return "";
+  char steps[160];
+  std::snprintf(steps, sizeof steps, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n", x,
+                x, y, y);
+  return steps;
+}
+
 // The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
 // built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
-// LENGTH (and to GATE, a gate type the dialog lists, and SUPPLIER's plates) when they are given,
-// after the designer's own STEPS in the open dialog (PullerBolts).
+// LENGTH (and to GATE, a gate type the dialog lists, and SUPPLIER's plates) when they are
+// given, with a cavity pocket that fits the plates of that size (PocketThatFits), after the
+// designer's own STEPS in the open dialog (PullerBolts).
 inline std::string SampleBase(const std::string& width = "", const std::string& length = "",
                               const std::string& gate = "", const std::string& supplier = "",
                               const std::string& steps = "") {
@@ -76,7 +92,7 @@ inline std::string SampleBase(const std::string& width = "", const std::string& 
   if (!width.empty())
     script += "run MoldBaseDF\n" + (supplier.empty() ? std::string() : "select 2013 " + supplier + "\n") +
               (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " + width +
-              "\nselect 2016 " + length + "\n" + steps + "click IDOK\n";
+              "\nselect 2016 " + length + "\n" + PocketThatFits(width, length) + steps + "click IDOK\n";
   return script;
 }
 

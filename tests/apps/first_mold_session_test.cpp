@@ -35,7 +35,7 @@ TEST(FirstMoldSession, TheReadmesMoldIsConsistentWithoutClashesAndOpensAgainWhol
   EXPECT_TRUE(printed("check-mold of the current assembly, FM.ASM:\ncheck-mold:\n  consistent\n")) << output;
   EXPECT_TRUE(printed("clashes of the current assembly, FM.ASM:\n")) << output;
   EXPECT_TRUE(testing_support::ClashPairs(output, "FM.ASM").empty()) << output;
-  EXPECT_TRUE(printed("[model] saved FM.ASM\nsession ended")) << output;
+  EXPECT_TRUE(printed("[model] saved FM.ASM\ncheck-mold of the current assembly, FM.ASM:\n")) << output;
 
   // A second session opens the saved project: every part the first placed is there, and the
   // mold is as consistent and as free of clashes as it was.

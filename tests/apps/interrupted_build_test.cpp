@@ -32,6 +32,7 @@
 
 #include "host/session.h"
 #include "host/status.h"
+#include "placed_findings.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 
@@ -265,11 +266,28 @@ TEST(InterruptedBuild, AHostKilledAtAnyWriteLeavesAProjectAsItWasBeforeOrAfterTh
     }
   }
   session.Reset();
-  // Every state of the rebuild is a mold: the record of the mold base and its plates agree.
+  // Every state of the rebuild is a mold, the old one or the new one: the mold check finds in it
+  // what it finds in the project before the rebuild (nothing) or after it (only what the pin-point
+  // base keeps until its puller bolts A are reworked), never a mix of the two.
+  auto findings = [](const std::string& folder) {
+    const std::string output = CheckMold(folder);
+    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+    return checks.size() == 1 ? checks[0] : std::vector<std::string>{"no single check in: " + output};
+  };
+  const auto rebuilt = reached['b'].find(in_turn['b'].back());
+  ASSERT_NE(rebuilt, reached['b'].end()) << "the last copy holds the rebuilt project";
+  const std::vector<std::string> old_findings{"consistent"};
+  const std::vector<std::string> new_findings = findings(rebuilt->second);
+  EXPECT_FALSE(new_findings.empty());
+  for (const std::string& line : new_findings)
+    EXPECT_TRUE(testing_support::IsPullerBoltAFinding(line)) << rebuilt->second << ": " << line;
   for (const auto& [state, folder] : reached['b']) {
     if (kSampled && state != in_turn['b'].front() && state != in_turn['b'].back()) continue;
-    const std::string output = CheckMold(folder);
-    EXPECT_NE(output.find("\n  consistent\n"), std::string::npos) << folder << ":\n" << output;
+    const std::vector<std::string> found = findings(folder);
+    if (state == in_turn['b'].front()) {
+      EXPECT_EQ(found, old_findings) << folder;
+    }
+    EXPECT_TRUE(found == old_findings || found == new_findings) << folder << ":\n" << testing::PrintToString(found);
   }
 }
 

@@ -90,23 +90,50 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
   EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
 }
 
-TEST(MoldCheckSession, APinPointBaseOf350By400IsConsistent) {
+// A pin-point base of another size: its only findings are the puller bolts A, which hang in
+// the A plate's seats by their heads with a plain shank (no thread in any tapped hole) until
+// they are reworked, and the runner stripper plate's holes on their axes that hold nothing.
+// Its A plate stands half a millimetre above the parting plane, and the guide bushes with it,
+// their flanges on its lower face (they stood on the parting plane, half a millimetre proud of
+// the plate and as far under the top of their seats).
+TEST(MoldCheckSession, APinPointBaseOf350By400ShowsOnlyItsPullerBoltsA) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
-                                         "select 2016 400\nclick IDOK\ncheck-mold t1\n",
+                                         "select 2016 400\nclick IDOK\ncheck-mold t1\ncomponents t1_cavity_comp.asm\n",
                                      work);
-  EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
+  for (const char* bush : {"T1_GUIDE_BUSH01.PRT  placed  at (147 114 0.5)", "T1_GUIDE_BUSH01.PRT  placed  at (-147 114 0.5)",
+                           "T1_GUIDE_BUSH01.PRT  placed  at (-147 -114 0.5)", "T1_GUIDE_BUSH02.PRT  placed  at (147 -112 0.5)"})
+    EXPECT_NE(output.find(bush), std::string::npos) << bush << "\n" << output;
+  const std::vector<std::string> findings = MoldBaseFindings(output);
+  size_t heads = 0;
+  for (const std::string& line : findings) {
+    if (line.find("T1_PULLERBOLT_A (component ") == 0 &&
+        line.find("its head of 18 bears on no face: its face at z 41.5, 9.1 above the steel of T1_A_PLATE") !=
+            std::string::npos)
+      ++heads;
+    else
+      EXPECT_EQ(line.rfind("T1_RUNNER_STR_PLATE: feature 9004 (PULLER_A_HOLES): 4 holes of 11 across hold no part", 0),
+                0u)
+          << line;
+  }
+  EXPECT_EQ(heads, 4u) << output;
 }
 
-TEST(MoldCheckSession, AHascoHotRunnerBaseIsConsistent) {
+// A HASCO hot-runner base: the one finding is the B plate's pocket floor that the Part's depth
+// leaves on HASCO's types (the A plate has no sprue bore on a hot runner's base, where the
+// bushing ends in the hot-runner plate).
+TEST(MoldCheckSession, AHascoHotRunnerBaseShowsOnlyThePocketFloorOfItsType) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\n"
                                          "select 2015 350\nselect 2016 400\nselect 2017 HBI型\nclick IDOK\n"
                                          "check-mold t1\n",
                                      work);
-  EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
+  EXPECT_EQ(MoldBaseFindings(output),
+            std::vector<std::string>{
+                "T1_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3, less than 5"})
+      << output;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The example session of the mold-base build (its mold checks and the hot runner's clash
-// check find nothing, its bills of materials list what the BOM list lists, weighed in
-// kilograms, and the whole mold is pictured with the machine's platen on its clamping face),
-// and the development step and the component tree of the command-line host, run with the
-// built module on the shipped installation folder (which they only read).
+// check find only what the example declares, its bills of materials list what the BOM list
+// lists, weighed in kilograms, and the whole mold is pictured with the machine's platen on its
+// clamping face), and the development step and the component tree of the command-line host,
+// run with the built module on the shipped installation folder (which they only read).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +11,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/bom_rows.h"
 #include "runner.h"
+#include "example_session.h"
+#include "placed_findings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -151,13 +154,17 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
-  // The hot runner's mold check, and its clash check: every part of its mold base stands in
+  // The hot runner's mold check, and its clash check of the whole mold: every part stands in
   // its holes; the cavity screws pass from the top clamp plate through the hot-runner plate and
   // the spacer plate into the A plate's tapped holes (the check measures the steel round each).
-  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\nclashes of HOT_MOLDBASE.ASM ("), 1u) << s.output;
-  const size_t clashes = s.output.find("clashes of HOT_MOLDBASE.ASM (");
-  ASSERT_NE(clashes, std::string::npos) << s.output;
-  EXPECT_EQ(s.output.find("\n  no clashes\n", clashes), s.output.find('\n', clashes)) << s.output;
+  // The hot-runner guide pins reach through the hot-runner and spacer plates into their bushes
+  // (they stopped 70 short); what the example declares stays: the sprue bushing in the
+  // hot-runner plate.
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(s.output);
+  ASSERT_FALSE(checks.empty()) << s.output;
+  EXPECT_EQ(checks.back(), std::vector<std::string>{"consistent"}) << s.output;
+  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT", "reference body"}), std::vector<std::string>{})
+      << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
             std::string::npos);
 

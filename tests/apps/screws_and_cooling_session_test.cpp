@@ -32,7 +32,7 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   // designer's points 10 under its outer face, and the nipples stand on that face, pointing
   // out of the mold; the O-ring's seat is the insert's.
   for (const char* line :
-       {"[model] datum_point 9962 WA1 made in SCD_A_PLATE.PRT at (125 60 40) on SIDE_FACE_R",
+       {"[model] datum_point 9962 WA1 made in SCD_A_PLATE.PRT at (125 60 38) on SIDE_FACE_R",
         "[selection] picked surface SIDE_FACE_R of SCD_A_PLATE.PRT in 41/50",
         "[note] UDF WL_THREAD_P placed in SCD_A_PLATE.PRT as group 9966",
         "[note] UDF WL_THREAD_P placed in SCD_A_PLATE.PRT as group 9984",

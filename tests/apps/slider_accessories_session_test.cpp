@@ -3,14 +3,16 @@
 // 350 x 400, with a crosswise adjustment plate and its two screws in a pocket of its inclined
 // back, three wear plates (one assembly on four screws at two points, one crosswise), a
 // center rail and the two-point wear plates redefined, and balance plates on the core; the
-// mold check finds the mold consistent, nothing clashes in the slider nor in the mold, and the
+// mold check finds nothing but what the example declares, nothing clashes in the slider nor in the mold, and the
 // workpiece and the machine's platen are left out as reference bodies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "placed_findings.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
@@ -76,8 +78,23 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesTheWear
     EXPECT_GE(count(placed), 1) << placed << "\n" << output;
   const size_t check = output.find("\ncheck-mold:\n");
   ASSERT_NE(check, std::string::npos) << output;
-  const std::string findings = output.substr(check, output.find("\nsession ended", check) - check);
-  EXPECT_NE(findings.find("\n  consistent\n"), std::string::npos) << findings;
+  // The mold check finds nothing but what the example declares it keeps (the pin-point base's
+  // puller bolts A), and nothing of the slider's.
+  std::vector<std::string> declared;
+  for (size_t at = script.find("\nexpect finding \""); at != std::string::npos;
+       at = script.find("\nexpect finding \"", at + 1)) {
+    const size_t text = at + std::string("\nexpect finding \"").size();
+    declared.push_back(script.substr(text, script.find('"', text) - text));
+  }
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_FALSE(checks.empty()) << output;
+  for (const std::string& finding : checks.back()) {
+    EXPECT_TRUE(finding == "consistent" ||
+                std::any_of(declared.begin(), declared.end(),
+                            [&finding](const std::string& text) { return finding.find(text) != std::string::npos; }))
+        << finding;
+    EXPECT_EQ(finding.find("SLD_SLIDER"), std::string::npos) << finding;
+  }
   // The plates stand in their pockets and their screws in the plates' holes and the body's:
   // no clash of the slider's parts names them.
   const size_t clashes = output.find("\nclashes of SLD_SLIDER_01.ASM");

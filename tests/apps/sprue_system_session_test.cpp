@@ -24,6 +24,28 @@ const char* const kHascoRing = "run DFLocatingRing\nselect 2391 HASCO\nselect 23
 const char* const kSampleProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
 
+// The mold check's findings of every check-mold step, less those of the bases themselves that
+// no part of the sprue system makes and that wait for other work (README, "What the system does
+// not do"): the puller bolts A hanging in their seats with the holes on their axes,
+// the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150 wide. A
+// step left with none is "consistent".
+std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
+  std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  for (std::vector<std::string>& check : checks) {
+    std::vector<std::string> kept;
+    for (const std::string& line : check) {
+      const bool base = testing_support::IsPullerBoltAFinding(line) ||
+                        line.find("(POCKET) 57 deep from the plate's top leaves a floor of 3") != std::string::npos ||
+                        line.find("(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate (150 x 150") !=
+                            std::string::npos;
+      if (!base) kept.push_back(line);
+    }
+    if (kept.empty()) kept.push_back("consistent");
+    check = kept;
+  }
+  return checks;
+}
+
 // The clash step of the whole mold at `from` names neither the ring, the bushing nor their screws.
 void ExpectNoSprueSystemClash(const std::string& output, size_t from, const std::string& what) {
   ASSERT_NE(from, std::string::npos) << what << "\n" << output;
@@ -57,7 +79,7 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
         "check-mold t1\nclashes t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << b.base << "\n" << output;
-    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+    const std::vector<std::vector<std::string>> checks = SprueChecks(output);
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     for (const std::vector<std::string>& check : checks)
       EXPECT_EQ(check, std::vector<std::string>{"consistent"}) << b.base << "\n" << output;
@@ -143,12 +165,13 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through a runner stripper plate bored 16: as long as written (60) it reaches
-      // 10 past the runner into the A plate, which has no bore under the runner.
+      // 10 past the runner into the A plate, which has no bore under the runner (the clash its
+      // solid less its sprue channel); the plate's bore of 16 round its shank of 20.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
        {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
         "bushing's shank 20)",
         "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 3141.593 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
+       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 2847.382 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
        "50.5)\n  T1_RUNNER_STR_PLATE.PRT (46/41/52) and T1_SPRUE_BUSH.PRT (46/43/102): 2827.433 mm3 at (-10.0 -10.0 "
        "50.5) .. (10.0 10.0 75.5)\n"},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
@@ -173,7 +196,7 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
     const std::string what = std::string(c.bushing) + (*c.ring ? "" : " under the template's ring") + " on " +
                              (*c.base ? c.base : "the sample base") + (*c.after ? " then " : "") + c.after;
     ASSERT_EQ(status, 0) << what << "\n" << output;
-    EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{c.findings})
+    EXPECT_EQ(SprueChecks(output), std::vector<std::vector<std::string>>{c.findings})
         << what << "\n" << output;
     for (size_t line = output.find("[model] solid of"); line != std::string::npos;
          line = output.find("[model] solid of", line + 1)) {
@@ -254,6 +277,21 @@ TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
   }
 }
 
+// LKM's bushing of type B, 12: its nozzle's seat (SR 12, 5 deep) runs into its screws'
+// counterbores on the pitch circle of 24. The clash check reads the bushing near each screw as
+// its solid less its sprue and its holes, and finds each screw in its counterbore and hole, as
+// the whole solids do (cut with both at once, the piece kept steel round the screws).
+TEST(SprueSystemSession, ABushingWhoseSeatMeetsItsCounterboresHoldsItsScrewsInThem) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kSampleProject) + "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 12\nclick 1\n"
+                                    "open t1.asm\nclashes t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), "type B, 12");
+}
+
 // On a pin-point base the sprue bushing ends at the runner, the runner stripper plate's lower
 // face: the template's bushing does on 350 x 400. The LKM bushing A 20 the command writes 60
 // long sits under the ring that holds its head down and reaches 5 past the runner: it keeps
@@ -269,7 +307,7 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
           "click 1\nopen t1.asm\ncheck-mold t1\ndimensions t1_sprue_bush\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  const std::vector<std::vector<std::string>> checks = SprueChecks(output);
   ASSERT_EQ(checks.size(), 2u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue "

@@ -38,6 +38,12 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
   const size_t stb = output.find("\ncheck-mold:\n"), spb = output.find("\ncheck-mold:\n", stb + 1);
   ASSERT_NE(spb, std::string::npos) << output;
   EXPECT_EQ(output.compare(stb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
+  // The interlocks' mold clashes nowhere: the halves' screws stand in the holes the locks cut
+  // in the halves and the plates (the screws stood in solid steel of both), the taper pin's
+  // clear of the cavity screw beside it.
+  const size_t clashes = output.find("\nclashes of STB.ASM (", stb);
+  ASSERT_LT(clashes, spb) << output;
+  EXPECT_EQ(output.compare(output.find('\n', clashes + 1), 14, "\n  no clashes\n"), 0) << output.substr(clashes);
   EXPECT_EQ(output.compare(spb, 26, "\ncheck-mold:\n  consistent\n"), 0) << output;
   EXPECT_EQ(testing_support::PlacedFindings(output, spb + 1), std::vector<std::string>{}) << output;
   // The runner lock pins hang from the top clamp plate down to the runner on the A plate, each

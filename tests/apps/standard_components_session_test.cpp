@@ -71,9 +71,10 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // the guide bushes, its screws in threaded holes; the ring of 120 in its seat of the top
   // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes. What stays is
   // the template's sprue bushing, 60 long as written, past the runner of the pin-point base of
-  // 250 x 300 into the A plate, which the mold check names too.
+  // 250 x 300 into the A plate, which the mold check names too (its sprue channel taken from
+  // what it shares).
   EXPECT_EQ(testing_support::ClashPairs(output, "STC.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
-            std::vector<std::string>{"  STC_A_PLATE.PRT (46/41/50) and STC_SPRUE_BUSH.PRT (46/43/102): 1005.310 mm3 at "
+            std::vector<std::string>{"  STC_A_PLATE.PRT (46/41/50) and STC_SPRUE_BUSH.PRT (46/43/102): 851.913 mm3 at "
                                      "(-8.0 -8.0 45.5) .. (8.0 8.0 50.5)"})
       << output;
   EXPECT_TRUE(work.Exists("latch.svg"));

@@ -210,6 +210,52 @@ TEST_F(HostRun, CopyTakesAFileIntoTheWorkingFolderUnderAPlainName) {
 
 }  // namespace
 
+namespace {
+
+// What the checks found stops a session unless the script declares it: the tool commands'
+// fixture is no mold (no record) and its inserts stand in its plate before the quilt cut.
+TEST_F(HostRun, TheChecksExpectationsStopOnAFindingNoLineDeclares) {
+  const std::string fixture = "start\nopen $install/examples/toolbox/cavity.asm\n";
+  const struct {
+    const char* steps;
+    int status;
+    const char* printed;
+  } cases[] = {
+      {"check-mold cavity\nexpect consistent\n", 1,
+       "script error: line 4: the mold check of line 3 found 1 finding(s) that no expect finding declares: "
+       "CAVITY.ASM: no mold-base assembly with its record (moldbase.asm)\n"},
+      {"check-mold cavity\nexpect finding \"no mold-base assembly\" because \"a fixture, not a mold\"\n"
+       "expect consistent\n",
+       0, "  CAVITY.ASM: no mold-base assembly with its record"},
+      {"clashes cavity\nexpect no clashes\n", 1, "script error: line 4: the clash check of line 3 found 8 clash(es)"},
+      {"clashes cavity\nexpect finding CV_INSERT because \"no pocket yet\"\nexpect no clashes\n", 1,
+       "script error: line 5: the clash check of line 3 found 5 clash(es) that no expect finding declares: "
+       "CV_PLATE.PRT (44) and SCREW_M8.PRT (60): 4225.000 mm3 at (63.5 63.5 15.0) .. (76.5 76.5 40.0); CV_PLATE.PRT"},
+      {"clashes cavity\nexpect finding CV_ because \"the fixture\"\nexpect no clashes\n", 0, "clashes of CAVITY.ASM"},
+      // A declaration holds a line of the check run last, or the finding is gone.
+      {"check-mold cavity\nclashes cavity\nexpect finding \"no mold-base\" because \"r\"\n", 1,
+       "script error: line 5: the check of line 4 found nothing holding \"no mold-base\": the declared finding is "
+       "gone"},
+      {"expect consistent\n", 1, "script error: line 3: expect consistent follows a check-mold step"},
+      {"expect no clashes\n", 1, "script error: line 3: expect no clashes follows a clashes step"},
+      {"expect finding x because y\n", 1, "script error: line 3: expect finding follows a check-mold or clashes step"},
+      {"check-mold cavity\nexpect finding CAVITY\n", 1,
+       "script error: line 4: a declared finding is written expect finding TEXT because REASON"},
+      {"check-mold cavity\nexpect finding CAVITY since x\n", 1, "a declared finding is written expect finding"},
+      {"check-mold cavity\nexpect finding CAVITY because \"\"\n", 1, "a declared finding is written expect finding"},
+      {"expect consistently\n", 1, "script error: line 3: unknown expectation \"consistently\""},
+      {"expect no clashes at all\n", 1, "unknown expectation \"no\""},
+      {"expect message\n", 1, "script error: line 3: expect message takes one word after it"},
+  };
+  for (const auto& c : cases) {
+    out_.str("");
+    EXPECT_EQ(Run(fixture + c.steps), c.status) << c.steps << Output();
+    EXPECT_TRUE(Printed(c.printed)) << c.steps << Output();
+  }
+}
+
+}  // namespace
+
 namespace tarnis_host_limits {
 
 using testing_support::HostRun;

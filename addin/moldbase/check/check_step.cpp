@@ -62,25 +62,45 @@ bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std:
 
 bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                       std::string* error) {
-  if (words.empty() || words.size() > 3 || words[0].empty()) {
-    *error = "check-mold takes the assembly to check and, if wanted, the least steel around a waterline and \"holes\"";
+  if (words.empty() || words.size() > 5 || words[0].empty()) {
+    *error = "check-mold takes the assembly to check and, if wanted, the least steel around a waterline, \"wall\" and "
+             "the least wall round a plate's cut, and \"holes\"";
     return false;
   }
   MoldCheckSettings settings;
-  bool holesWord = false;
+  bool holesWord = false, steelWord = false, wallWord = false;
+  // A length of 0 to 1000 mm, or false with the error naming what it is for.
+  auto length = [error](const std::string& word, const char* what, double* value) {
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v) || v < 0 || v > 1000) {
+      *error = std::string(what) + " is a length of 0 to 1000 mm, not " + word;
+      return false;
+    }
+    *value = v;
+    return true;
+  };
   for (size_t i = 1; i < words.size(); ++i) {
     // The parts are always judged by their holes; scripts that asked for it keep working.
     if (words[i] == "holes" && !holesWord) {
       holesWord = true;
       continue;
     }
-    char* end = nullptr;
-    const double steel = std::strtod(words[i].c_str(), &end);
-    if (end == words[i].c_str() || *end != '\0' || !std::isfinite(steel) || steel < 0 || steel > 1000) {
-      *error = "the least steel around a waterline is a length of 0 to 1000 mm, not " + words[i];
+    if (words[i] == "wall" && !wallWord) {
+      wallWord = true;
+      if (i + 1 == words.size()) {
+        *error = "\"wall\" is followed by the least wall round a plate's cut, in millimetres";
+        return false;
+      }
+      if (!length(words[++i], "the least wall round a plate's cut", &settings.wallSteel)) return false;
+      continue;
+    }
+    if (steelWord) {
+      *error = "check-mold takes one least steel around a waterline, not also " + words[i];
       return false;
     }
-    settings.waterlineSteel = steel;
+    steelWord = true;
+    if (!length(words[i], "the least steel around a waterline", &settings.waterlineSteel)) return false;
   }
   std::string name = words[0];
   if (name.size() > 4 && (name.substr(name.size() - 4) == ".asm" || name.substr(name.size() - 4) == ".ASM"))

@@ -20,9 +20,10 @@ bool CheckMoldAssembly(ProMdl assembly, std::vector<std::string>* findings, std:
 
 // The development step: the assembly of that name (in session, else retrieved; with or
 // without ".asm"), checked, with the least steel around a waterline when a word gives it
-// (millimetres, 3 by default), the parts judged by the holes they stand in (the word "holes"
-// of scripts written when that was asked for is taken and changes nothing); prints
-// "consistent" or the findings, one a line. False with the
-// reason when the step cannot take its words or there is no such assembly.
+// (millimetres, 3 by default), the least wall a plate's pocket or cut leaves after the word
+// "wall" (millimetres, 5 by default), the parts judged by the holes they stand in (the word
+// "holes" of scripts written when that was asked for is taken and changes nothing); prints
+// "consistent" or the findings, one a line. False with the reason when the step cannot take
+// its words or there is no such assembly.
 bool RunMoldCheckStep(const std::vector<std::string>& words, const std::function<void(const std::string&)>& print,
                       std::string* error);

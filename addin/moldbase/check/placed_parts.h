@@ -18,10 +18,12 @@
 #include "moldbase/check/part_families.h"
 
 // What the check asks of a mold besides its record: the least steel a waterline channel
-// leaves to any other hole or cut of its part, millimetres; and whether the pins, bushes,
+// leaves to any other hole or cut of its part, millimetres; the least wall a plate's pocket
+// or cut leaves to the plate's sides and floor, millimetres; and whether the pins, bushes,
 // screws, ejectors and lifters are judged by the holes they stand in.
 struct MoldCheckSettings {
   double waterlineSteel = 3.0;
+  double wallSteel = 5.0;
   bool partsInHoles = true;
 };
 

@@ -24,14 +24,6 @@
 
 namespace {
 
-// The screws of the ejector side's and the slider's own parts are judged with those parts:
-// the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
-bool JudgedWithItsPart(const PlacedComponent& part) {
-  const std::vector<int>& p = part.path;
-  return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
-         (p.size() > 1 && p[0] == 47 && p[1] == 54);
-}
-
 // The slider's screws stand in its own parts and in the plates as any other screw does: the
 // steel round them is measured here too.
 bool InSliderHost(const PlacedComponent& part) { return !part.path.empty() && part.path[0] == 48; }
@@ -206,14 +198,13 @@ bool Within(const ScrewAxis& axis, const Steel& solid, double* from, double* to,
   return *to - *from >= least;
 }
 
-// The smallest solid holding the point, as SmallestHolding takes it.
-const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3]) {
+// The smallest solid holding the point, as SmallestHolding takes it; with `round`, a round part
+// (a locating ring beside the clamp plate's screws) holds it within its round outline only.
+const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[3], bool round = false) {
   const Steel* smallest = nullptr;
   for (const Steel& s : solids) {
-    bool holds = true;
-    for (int i = 0; i < 3 && holds; ++i)
-      holds = point[i] >= s.box.min[i] - kMoldCheckTolerance && point[i] <= s.box.max[i] + kMoldCheckTolerance;
-    if (holds && (!smallest || s.Volume() < smallest->Volume())) smallest = &s;
+    if (!Holds(s.box, point) || (smallest && s.Volume() >= smallest->Volume())) continue;
+    if (!round || RoundOutlineHolds(s.handle, *s.placement, point)) smallest = &s;
   }
   return smallest;
 }
@@ -272,6 +263,21 @@ const ScrewShape& ShapeOf(const Steel& own, const ScrewAxis& axis, ScrewShapes* 
   return shapes->emplace(key, MeasureScrew(own, axis)).first->second;
 }
 
+// Another part round the screw's tip that holds its thread in a hole of its size, where the
+// smallest part round the tip has none: a part's box is its outline only where it is round, and
+// an eyebolt's eye spreads its box over the plate beside its thread, where a plate's screw is
+// tapped into the plate. Null when there is none (the smallest part's hole is the finding).
+const Steel* TappedFor(const std::vector<Steel>& solids, const ScrewAxis& axis, double foot, double bearing, double d,
+                       const double tip[3], const Steel* smallest, const Steel* fastened) {
+  for (const Steel& s : solids) {
+    if (&s == smallest || &s == fastened || !Holds(s.box, tip) || !RoundOutlineHolds(s.handle, *s.placement, tip))
+      continue;
+    double from = foot, to = bearing;
+    if (Within(axis, s, &from, &to, 2) && SteelAround(s, axis, from, to, d + 0.2)) return &s;
+  }
+  return nullptr;
+}
+
 void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
                      ScrewShapes* shapes, Measures* measures) {
   ScrewAxis axis;
@@ -290,16 +296,17 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   const double bearing = head - height;
   double point[3];
   axis.Point(bearing - 0.5, point);
-  const Steel* fastened = SmallestSteel(solids, point);
+  const Steel* fastened = SmallestSteel(solids, point, true);
   axis.Point(foot + 0.5, point);
-  const Steel* held = SmallestSteel(solids, point);
+  const Steel* held = SmallestSteel(solids, point, true);
   if (!held || held == fastened) return;  // the screws' check says so
   const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
   // The thread in the part it holds: a hole of the screw's size. With no steel of that part
   // within three times the screw's size, the thread stands in an opening of it (the pocket an
   // insert fills, which holds the screw there), not in a hole drilled for it.
   double from = foot, to = bearing;
-  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures)) {
+  if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures) &&
+      !TappedFor(solids, axis, foot, bearing, d, point, held, fastened)) {
     const double across = HoleAcross(*held, axis, from, to, d + 0.2, 3 * d);
     if (across < std::round(30 * d) / 10)
       check.Add(named + ": its thread stands in " + held->name + " in a hole of " + FormatLength(across) +
@@ -368,7 +375,13 @@ void CheckScrewHoles(const PlacedCheck& check) {
         solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
     }
   for (const PlacedComponent& c : reading.placed) {
-    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece")) continue;
+    // The insulating plate lies round the locating ring, whose screws pass through the ring's
+    // hole in it: on a small base its box is smaller than the ring's, and as the smallest box
+    // round the place under a ring screw's head it would be taken for the part the screw
+    // fastens.
+    if (!c.hasBox || !c.handle || DescribedAs(c, "InjectorMachine") || DescribedAs(c, "Workpiece") ||
+        DescribedAs(c, "Insulated_Plate"))
+      continue;
     if (!IsFastener(c))
       solids.push_back({c.model.str(), c.handle, &c.placement, c.box});
   }

@@ -3,14 +3,52 @@
 #include <cmath>
 #include <string>
 
+#include "common/current_model.h"
 #include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 
-bool Holds(const MoldSolid& solid, const double point[3]) {
+bool Holds(const MoldBox& box, const double point[3]) {
   for (int i = 0; i < 3; ++i)
-    if (point[i] < solid.box.min[i] - kMoldCheckTolerance || point[i] > solid.box.max[i] + kMoldCheckTolerance)
-      return false;
+    if (point[i] < box.min[i] - kMoldCheckTolerance || point[i] > box.max[i] + kMoldCheckTolerance) return false;
   return true;
+}
+
+bool Holds(const MoldSolid& solid, const double point[3]) {
+  return Holds(solid.box, point) && (!solid.part || RoundOutlineHolds(solid.part->handle, solid.part->placement, point));
+}
+
+bool RoundOutlineHolds(ProMdl handle, const ProMatrix& placement, const double point[3]) {
+  ProPoint3d origin;
+  ProVector direction;
+  ProRoundSection* sections = nullptr;
+  if (!handle ||
+      ProSolidRoundSectionsGet(static_cast<ProSolid>(handle), origin, direction, &sections) != PRO_TK_NO_ERROR)
+    return true;  // not round: its box is its outline
+  int n = 0;
+  ProArraySizeGet(reinterpret_cast<ProArray>(sections), &n);
+  // The point in the part's frame (its placement's rows 0 to 2 are the part's axes in the
+  // mold's frame, row 3 its origin), then along and off the part's own axis.
+  double local[3];
+  for (int j = 0; j < 3; ++j) {
+    local[j] = 0;
+    for (int k = 0; k < 3; ++k) local[j] += (point[k] - placement[3][k]) * placement[j][k];
+  }
+  double t = 0;
+  for (int j = 0; j < 3; ++j) t += (local[j] - origin[j]) * direction[j];
+  double off = 0;
+  for (int j = 0; j < 3; ++j) {
+    const double d = local[j] - origin[j] - t * direction[j];
+    off += d * d;
+  }
+  off = std::sqrt(off);
+  bool holds = n == 0;
+  for (int k = 0; k < n && !holds; ++k) {
+    const double lo = std::min(sections[k].from, sections[k].to), hi = std::max(sections[k].from, sections[k].to);
+    holds = t >= lo - kMoldCheckTolerance && t <= hi + kMoldCheckTolerance &&
+            off <= sections[k].diameter / 2 + kMoldCheckTolerance;
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&sections));
+  return holds;
 }
 
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&)) {
@@ -94,6 +132,12 @@ bool DescribedAs(const PlacedComponent& part, const char* description) {
 
 bool IsScrew(const PlacedComponent& part) { return DescribedAs(part, "Screw") || DescribedAs(part, "Flat_Screw"); }
 
+bool JudgedWithItsPart(const PlacedComponent& part) {
+  const std::vector<int>& p = part.path;
+  return ModelNamedAs(part.model, "screw_limpin") || (!p.empty() && p[0] == 48) ||
+         (p.size() > 1 && p[0] == 47 && p[1] == 54);
+}
+
 double ScrewHeadHeight(const PlacedComponent& part) {
   double value = 0;
   if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;
@@ -126,4 +170,56 @@ std::vector<int> FeatureIds(ProSolid part) {
   };
   ProSolidFeatVisit(part, action, nullptr, &ids);
   return ids;
+}
+
+namespace {
+
+PlacedComponent ModelAsPart(ProMdl handle) {
+  PlacedComponent part;
+  part.handle = handle;
+  return part;
+}
+
+}  // namespace
+
+bool IsReferenceBody(ProMdl model) {
+  const PlacedComponent part = ModelAsPart(model);
+  const CString marked = PlacedCheck::Param(part, "REFERENCE_BODY");
+  return marked.CompareNoCase("YES") == 0 || marked.CompareNoCase("TRUE") == 0 ||
+         DescribedAs(part, "InjectorMachine") || DescribedAs(part, "Workpiece");
+}
+
+std::string StandardPartName(const ReadSubassembly& sub, const ReadComponent& c) {
+  return c.model.str() + " (component " + std::to_string(c.id) + " of " + sub.name.str() + ") at (" +
+         FormatLength(c.box.Middle(0)) + ", " + FormatLength(c.box.Middle(1)) + ")";
+}
+
+std::vector<SteelPart> SteelParts(const PlacedCheck& check) {
+  std::vector<SteelPart> parts;
+  const MoldReading& r = check.reading;
+  for (const ReadSubassembly* sub : {&r.cavityPlates, &r.corePlates, &r.cavityParts, &r.coreParts}) {
+    const bool plates = sub == &r.cavityPlates || sub == &r.corePlates;
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle)) continue;
+      SteelPart p;
+      p.name = plates ? c.model.str() : StandardPartName(*sub, c);
+      p.handle = c.handle;
+      p.placement = &c.placement;
+      p.box = c.box;
+      p.plate = plates;
+      p.component = &c;
+      parts.push_back(p);
+    }
+  }
+  for (const PlacedComponent& c : r.placed) {
+    if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || IsReferenceBody(c.handle)) continue;
+    SteelPart p;
+    p.name = PlacedCheck::At(c);
+    p.handle = c.handle;
+    p.placement = &c.placement;
+    p.box = c.box;
+    p.placed = &c;
+    parts.push_back(p);
+  }
+  return parts;
 }

@@ -24,7 +24,12 @@ struct MoldSolid {
 std::vector<MoldSolid> MoldSolids(const PlacedCheck& check, bool (*except)(const PlacedComponent&) = nullptr);
 
 // Whether the solid holds the point (on its faces counts).
+bool Holds(const MoldBox& box, const double point[3]);
+// A placed part that is round (a ring, a pin) holds it within its round outline only.
 bool Holds(const MoldSolid& solid, const double point[3]);
+// Whether a round part's outline (its sections along its own axis, placed by `placement`)
+// holds the point; true for a part that is not round, whose box is its outline.
+bool RoundOutlineHolds(ProMdl handle, const ProMatrix& placement, const double point[3]);
 // Whether a solid other than `besides` holds the point.
 bool HeldByAnother(const std::vector<MoldSolid>& solids, const double point[3], const MoldSolid* besides);
 // The smallest solid holding the point, or null.
@@ -55,6 +60,9 @@ bool DescribedAs(const PlacedComponent& part, const char* description);
 
 // Whether the part is a screw: a cap screw or a countersunk one.
 bool IsScrew(const PlacedComponent& part);
+// The screws of the ejector side's and the slider's own parts are judged with those parts:
+// the limit pin's screw, and what the slider host (48) and the lifter host (47/54) hold.
+bool JudgedWithItsPart(const PlacedComponent& part);
 // The height of a screw's head from its outer end to the face under it: the cap screw's d0,
 // the countersunk screw's d2; -1 for a screw part whose frame is not at its head's outer end.
 double ScrewHeadHeight(const PlacedComponent& part);
@@ -65,3 +73,23 @@ std::vector<int> FeatureIds(ProSolid part);
 std::string FeatureName(ProSolid part, int id);
 // Whether a feature belongs to a waterline's group: its channel, step, seat or O-ring groove.
 bool IsWaterlineFeature(ProSolid part, int id);
+
+// Every part of the mold whose solid the host can measure: the plates, the mold base's
+// standard parts and the placed parts, the reference bodies (the workpiece, the machine's
+// platen) left out; each named as findings name it, with its model and where it stands.
+struct SteelPart {
+  std::string name;  // "T1_A_PLATE", "T1_GUIDE_PIN01 (component 265 of T1_CORE_COMP.ASM) at (73, 87)"
+  ProMdl handle = nullptr;
+  const ProMatrix* placement = nullptr;  // carries the model's frame into the mold's
+  MoldBox box;
+  bool plate = false;                        // a plate of the mold base
+  const PlacedComponent* placed = nullptr;   // a placed part
+  const ReadComponent* component = nullptr;  // a plate or a standard part of the mold base
+  double Volume() const { return box.Size(0) * box.Size(1) * box.Size(2); }
+};
+std::vector<SteelPart> SteelParts(const PlacedCheck& check);
+// Whether a model stands for what is no steel of the mold (REFERENCE_BODY, the workpiece, the
+// injection machine's platen).
+bool IsReferenceBody(ProMdl model);
+// A standard part of the mold base as findings name it.
+std::string StandardPartName(const ReadSubassembly& sub, const ReadComponent& c);

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +18,7 @@
 
 #include "host/geometry.h"
 #include "host/regeneration.h"
+#include "host/solids.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
@@ -26,7 +30,10 @@
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "slider/slider_params.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -1243,4 +1250,102 @@ TEST_F(MoldTemplates, EyeboltAndSupportPillarCatalogues) {
   for (const auto& p : pillars) EXPECT_GT(std::atof(p.name.c_str()), 0.0) << p.name;
 }
 
+// The sprue bushing carries its sprue: the nozzle's spherical seat in the head's face and the
+// tapered channel from the orifice down through its end, shaped by the dimensions the sprue
+// bushing command writes (SR d9, T d8, orifice d12, half the taper's angle d13, L d6).
+TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandWrites) {
+  host::Model* bush = Retrieve("mold_model/common", "sprue_bush.prt", host::ModelType::Part);
+  ASSERT_NE(bush, nullptr);
+  // The steel within a cylinder on the axis from `top` down to `bottom` (z in the part's frame).
+  auto steel = [bush](double diameter, double top, double bottom) {
+    const solid::Placed cylinder{solid::MakeCylinder({0, 0, bottom}, {0, 0, 1}, diameter, top - bottom), {}};
+    return solid::CommonVolume(cylinder, solid::Placed{host::SolidOfPart(bush).shape, {}}).volume;
+  };
+  auto set = [bush](const char* symbol, double value) {
+    host::Dimension* d = bush->FindDimensionBySymbol(symbol);
+    ASSERT_NE(d, nullptr) << symbol;
+    d->value = value;
+  };
+  const double length = bush->FindDimensionBySymbol("d6")->value;
+  // The channel of the orifice (3.5) runs the whole length; the seat (SR 12, 5 deep) opens
+  // 19.5 across the face and takes no steel within it above its bottom's sphere.
+  EXPECT_LT(steel(3.4, -5, -length), solid::kClashVolume);
+  EXPECT_GT(steel(5, -6, -10), 1.0);
+  EXPECT_LT(steel(19, 0, -0.2), solid::kClashVolume);
+  EXPECT_GT(steel(21, 0, -0.2), 1.0);
+  // Another row of the catalogue: an orifice of 6 and a flatter seat widen the sprue.
+  set("d12", 6);
+  set("d9", 20);
+  host::RegenerateSolid(bush);
+  EXPECT_LT(steel(5.9, -5, -length), solid::kClashVolume);
+  EXPECT_LT(steel(25.5, 0, -0.2), solid::kClashVolume);
+  EXPECT_GT(steel(30, 0, -0.2), 1.0);
+}
+
 }  // namespace
+
+// The sprue bushing's screws' counterbores leave its head a sound solid at every row of the
+// shipped catalogue, as the sprue bushing command writes the row (the pitch circle halved):
+// no counterbore's rim touches the rim of the head it is cut in, where a wall of no thickness
+// would stand.
+TEST_F(MoldTemplates, TheSprueBushingsCounterboresLeaveItsHeadASoundSolidAtEveryCatalogueRow) {
+  host::Model* bush = Retrieve("mold_model/common", "sprue_bush.prt", host::ModelType::Part);
+  ASSERT_NE(bush, nullptr);
+  auto sound = [bush](const std::string& row) {
+    ProBoolean valid = PRO_B_FALSE;
+    int thin = -1;
+    ProPoint3d where;
+    EXPECT_EQ(ProSolidSoundnessGet(static_cast<ProSolid>(toolkit::HandleOf(bush)), &valid, &thin, where),
+              PRO_TK_NO_ERROR)
+        << row;
+    EXPECT_TRUE(valid) << row;
+    EXPECT_EQ(thin, 0) << row << " at " << where[0] << ", " << where[1] << ", " << where[2];
+  };
+  sound("the template's own (a head of 35, M6 on a pitch radius of 12)");
+  int rows = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::string(TARNIS_INSTALL_DIR) + "/component_info/sprue_bushing")) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    std::vector<double> values;
+    for (std::string line; std::getline(in, line);) values.push_back(std::atof(line.c_str()));
+    if (values.size() < 11) continue;
+    // d, D, H, D1, H1, the pitch circle, the screws, their size (lines 4 to 11).
+    const std::pair<const char*, double> written[] = {{"d4", values[3]},  {"d5", values[4]},
+                                                      {"d7", values[5]},  {"d16", values[6]},
+                                                      {"d17", values[7]}, {"d23", values[8] / 2},
+                                                      {"p34", values[9]}, {"d25", values[10]}};
+    for (const auto& [symbol, value] : written) {
+      host::Dimension* dim = bush->FindDimensionBySymbol(symbol);
+      ASSERT_NE(dim, nullptr) << symbol;
+      dim->value = value;
+    }
+    host::RegenerateSolid(bush);
+    sound(entry.path().string());
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
+
+namespace mold_templates_ring_test {
+
+// The locating ring's outline follows the size the ring command writes, as its solid does (a
+// ring of 120 kept the template's outline of 100, and a check that reads outlines found its
+// screws' heads over no part): its diameter across x and y, its sunk part below its frame and
+// its thickness above that.
+TEST_F(MoldTemplates, TheLocatingRingsOutlineFollowsItsSize) {
+  host::Model* ring = Retrieve("mold_model/common", "locating_ring.prt", host::ModelType::Part);
+  ASSERT_NE(ring, nullptr);
+  const std::pair<const char*, double> written[] = {{"d5", 120}, {"d7", 20}, {"d8", 8}};
+  for (const auto& [symbol, value] : written) {
+    host::Dimension* dim = ring->FindDimensionBySymbol(symbol);
+    ASSERT_NE(dim, nullptr) << symbol;
+    dim->value = value;
+  }
+  host::RegenerateSolid(ring);
+  ASSERT_TRUE(ring->box.valid);
+  EXPECT_EQ(ring->box.min, (host::Vec3{-60, -60, -8}));
+  EXPECT_EQ(ring->box.max, (host::Vec3{60, 60, 12}));
+}
+
+}  // namespace mold_templates_ring_test

@@ -63,17 +63,19 @@ class StandardPartTables : public ::testing::Test {
 };
 
 // d0 to d3 climb the cavity stack: the A plate, the cushion plate, the runner stripper and
-// hot-runner plates, the top clamp plate; without a top clamp plate d3 is d2.
+// hot-runner plates, the top clamp plate; without a top clamp plate d3 is d2. The guide
+// bushes' plane d4 stands on the A plate's lower face, above the cavity side's clearance.
 TEST_F(StandardPartTables, TheCavityAssemblysPlanesClimbTheStack) {
   struct Case {
     const char* what;
     const char* gate;
     bool top;
     std::vector<std::pair<const char*, const char*>> values;
-    double d0, d1, d2, d3;
+    double d0, d1, d2, d3, d4 = 0;
   } cases[] = {
       {"large gate, no added plates, whole clearance on the core side", "大水口", true, {}, 50, 50, 50, 75},
-      {"half the clearance on each side", "大水口", true, {{"CLEARANCE_TYPE", "0"}, {"CLEARANCE", "2"}}, 51, 51, 51, 76},
+      {"half the clearance on each side", "大水口", true, {{"CLEARANCE_TYPE", "0"}, {"CLEARANCE", "2"}}, 51, 51, 51, 76,
+       1},
       {"pin-point gate: the bushes' offset, the cushion and runner stripper plates", "细水口", true,
        {{"SPINBUSH_OFFSET", "12"}, {"CAV_ADDITION_PLT1", "YES"}, {"CAV_ADDPLT1_THICK", "20"}, {"THICKNESS_RSP", "30"}},
        12, 70, 100, 125},
@@ -93,6 +95,7 @@ TEST_F(StandardPartTables, TheCavityAssemblysPlanesClimbTheStack) {
     EXPECT_EQ(Row(rows, "d1"), k.d1);
     EXPECT_EQ(Row(rows, "d2"), k.d2);
     EXPECT_EQ(Row(rows, "d3"), k.d3);
+    EXPECT_EQ(Row(rows, "d4"), k.d4);
     EXPECT_EQ(Row(rows, "d5"), 150);
     r = Record({{"THICKNESS_A", "50"}, {"THICKNESS_TP", "25"}, {"CLEARANCE_TYPE", "1"}, {"RSP_OPEN", "NO"}});
   }

@@ -161,6 +161,17 @@
               38.5,
               26
             ]
+          },
+          "outline": {
+            "components": [
+              100,
+              101,
+              102
+            ],
+            "clearance": 1,
+            "tight": [
+              102
+            ]
           }
         }
       ]
@@ -215,11 +226,25 @@
       "component": {
         "model": "screw.prt"
       }
+    },
+    {
+      "id": 15,
+      "type": "cut",
+      "name": "SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          100,
+          101
+        ],
+        "descriptions": [
+          "Screw"
+        ]
+      }
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 16,
       "symbol": "d0",
       "value": 5.0,
       "feature": 13

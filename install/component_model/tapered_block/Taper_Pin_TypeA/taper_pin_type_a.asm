@@ -161,6 +161,19 @@
               13,
               26
             ]
+          },
+          "outline": {
+            "components": [
+              100,
+              101,
+              102,
+              103
+            ],
+            "clearance": 1,
+            "tight": [
+              102,
+              103
+            ]
           }
         }
       ]
@@ -267,77 +280,91 @@
           ]
         }
       }
+    },
+    {
+      "id": 15,
+      "type": "cut",
+      "name": "SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          100,
+          101
+        ],
+        "descriptions": [
+          "Screw"
+        ]
+      }
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 16,
       "symbol": "d0",
       "value": 5.0,
       "feature": 13
     },
     {
-      "id": 16,
+      "id": 17,
       "symbol": "d1",
       "value": 6.0,
       "feature": 13
     },
     {
-      "id": 17,
+      "id": 18,
       "symbol": "d2",
       "value": 7.0,
       "feature": 13
     },
     {
-      "id": 18,
+      "id": 19,
       "symbol": "d3",
       "value": 8.0,
       "feature": 13
     },
     {
-      "id": 19,
+      "id": 20,
       "symbol": "d4",
       "value": 9.0,
       "feature": 13
     },
     {
-      "id": 20,
+      "id": 21,
       "symbol": "d5",
       "value": 10.0,
       "feature": 13
     },
     {
-      "id": 21,
+      "id": 22,
       "symbol": "d6",
       "value": 11.0,
       "feature": 13
     },
     {
-      "id": 22,
+      "id": 23,
       "symbol": "d7",
       "value": 12.0,
       "feature": 13
     },
     {
-      "id": 23,
+      "id": 24,
       "symbol": "d8",
       "value": 13.0,
       "feature": 13
     },
     {
-      "id": 24,
+      "id": 25,
       "symbol": "d9",
       "value": 14.0,
       "feature": 13
     },
     {
-      "id": 25,
+      "id": 26,
       "symbol": "d10",
       "value": 15.0,
       "feature": 13
     },
     {
-      "id": 26,
+      "id": 27,
       "symbol": "d11",
       "value": 16.0,
       "feature": 13

@@ -161,6 +161,16 @@
               38.5,
               26
             ]
+          },
+          "outline": {
+            "components": [
+              100,
+              101
+            ],
+            "clearance": 1,
+            "tight": [
+              101
+            ]
           }
         }
       ]
@@ -207,53 +217,66 @@
       "component": {
         "model": "screw.prt"
       }
+    },
+    {
+      "id": 15,
+      "type": "cut",
+      "name": "SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          100
+        ],
+        "descriptions": [
+          "Screw"
+        ]
+      }
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 16,
       "symbol": "d0",
       "value": 5.0,
       "feature": 13
     },
     {
-      "id": 16,
+      "id": 17,
       "symbol": "d1",
       "value": 6.0,
       "feature": 13
     },
     {
-      "id": 17,
+      "id": 18,
       "symbol": "d2",
       "value": 7.0,
       "feature": 13
     },
     {
-      "id": 18,
+      "id": 19,
       "symbol": "d3",
       "value": 8.0,
       "feature": 13
     },
     {
-      "id": 19,
+      "id": 20,
       "symbol": "d4",
       "value": 9.0,
       "feature": 13
     },
     {
-      "id": 20,
+      "id": 21,
       "symbol": "d5",
       "value": 10.0,
       "feature": 13
     },
     {
-      "id": 21,
+      "id": 22,
       "symbol": "d6",
       "value": 11.0,
       "feature": 13
     },
     {
-      "id": 22,
+      "id": 23,
       "symbol": "d7",
       "value": 12.0,
       "feature": 13

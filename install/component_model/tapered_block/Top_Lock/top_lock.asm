@@ -161,6 +161,19 @@
               29.5,
               26
             ]
+          },
+          "outline": {
+            "components": [
+              100,
+              101,
+              102,
+              103
+            ],
+            "clearance": 1,
+            "tight": [
+              102,
+              103
+            ]
           }
         }
       ]
@@ -267,11 +280,25 @@
           ]
         }
       }
+    },
+    {
+      "id": 15,
+      "type": "cut",
+      "name": "SCREW_HOLES",
+      "intersect": {
+        "parts": [
+          100,
+          101
+        ],
+        "descriptions": [
+          "Screw"
+        ]
+      }
     }
   ],
   "dimensions": [
     {
-      "id": 15,
+      "id": 16,
       "symbol": "d0",
       "value": 5.0,
       "feature": 13

@@ -1,0 +1,166 @@
+// A hole with no part in it: a plate drilled for a screw, a pin or a bolt the mold does not
+// have. Every round cut of a plate of the mold base (the positions of a hole feature, the
+// cylinders of a cut made with a quilt) is judged along the stretch of its axis that lies in
+// the plate: some part of the mold (a plate's neighbour, a standard part, a placed part; the
+// reference bodies aside) must stand on that axis there. A part whose outline in section lies
+// within the hole's bore (a pin, a screw, a bush) stands in it by its outline; a larger one
+// (an insert over a screw's hole) by the steel the host measures on the axis. A pin or bush
+// on the axis beyond the hole, small enough to pass it, is what the hole is for too (a guide
+// pin's clearance, a knock-out hole under a pin); a screw beyond it stands in a hole of its
+// own. The waterlines' channels carry water, not parts, and are judged by their own checks;
+// the tapped holes for the eyebolts a mold is lifted by stay empty where no eyebolt is in.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/current_model.h"
+#include "moldbase/check/part_ends.h"
+#include "moldbase/check/placed_parts.h"
+#include "moldbase/check/placed_solids.h"
+
+namespace {
+
+constexpr double kTol = kMoldCheckTolerance;
+
+// One position of a round cut, in the mold's frame: its axis along the mold's axis `axis`,
+// through (u, v) across it, over `lo` .. `hi` of the plate.
+struct HoleAxis {
+  int axis = 2;
+  double across[3] = {0, 0, 0};  // the axis's point, its coordinate along `axis` unused
+  double lo = 0, hi = 0;
+  double bore = 0, widest = 0;  // its least and largest diameter
+};
+
+// The axis's stretch in the plate's box; false when it lies along none of the mold's axes or
+// does not run in the plate.
+bool InPlate(const ProCutAxis& cut, const MoldBox& plate, HoleAxis* hole) {
+  int axis = -1;
+  for (int i = 0; i < 3; ++i)
+    if (std::fabs(std::fabs(cut.direction[i]) - 1) < 1e-6) axis = i;
+  if (axis < 0) return false;
+  hole->axis = axis;
+  for (int i = 0; i < 3; ++i) hole->across[i] = cut.point[i];
+  const double a = cut.point[axis] + cut.direction[axis] * cut.from, b = cut.point[axis] + cut.direction[axis] * cut.to;
+  hole->lo = std::max(std::min(a, b), plate.min[axis]);
+  hole->hi = std::min(std::max(a, b), plate.max[axis]);
+  hole->bore = cut.least_diameter;
+  hole->widest = cut.largest_diameter;
+  return hole->hi - hole->lo > 0.5;
+}
+
+// Whether a part's outline crosses the hole's axis line, and over the hole's own stretch;
+// with `within`, whether the outline's section lies inside the hole's widest bore.
+bool OnAxis(const HoleAxis& hole, const MoldBox& box, bool* within, bool* inStretch) {
+  const int a = hole.axis;
+  if (box.Size(a) <= 0.1) return false;
+  bool inside = true;
+  for (int i = 0; i < 3; ++i) {
+    if (i == a) continue;
+    if (hole.across[i] < box.min[i] - kTol || hole.across[i] > box.max[i] + kTol) return false;
+    inside = inside && box.min[i] >= hole.across[i] - hole.widest / 2 - kTol &&
+             box.max[i] <= hole.across[i] + hole.widest / 2 + kTol;
+  }
+  *within = inside;
+  *inStretch = std::min(box.max[a], hole.hi) - std::max(box.min[a], hole.lo) > 0.1;
+  return true;
+}
+
+// Whether the part has steel on the hole's axis within the stretch it shares with it.
+bool SteelOnAxis(const HoleAxis& hole, const SteelPart& part) {
+  const int a = hole.axis;
+  const double from = std::max(part.box.min[a], hole.lo), to = std::min(part.box.max[a], hole.hi);
+  ProMatrix placement;
+  std::memcpy(placement, *part.placement, sizeof placement);
+  ProPoint3d base = {hole.across[0], hole.across[1], hole.across[2]};
+  base[a] = from;
+  ProVector along = {0, 0, 0};
+  along[a] = 1;
+  const double diameter = std::max(0.2, hole.bore / 2);
+  double volume = 0;
+  if (ProSolidCylinderVolumeGet(static_cast<ProSolid>(part.handle), placement, base, along, diameter, to - from,
+                                &volume) != PRO_TK_NO_ERROR)
+    return true;  // what cannot be measured is not a finding
+  return volume > 1e-3;
+}
+
+// A fastener is held in its own hole: a screw on the same axis in another plate stands in a
+// hole of its own, not in this one.
+bool Fastener(const SteelPart& part) {
+  PlacedComponent model;
+  model.handle = part.handle;
+  return IsScrew(model) || DescribedAs(model, "Puller_Bolt") || DescribedAs(model, "Set_Screw");
+}
+
+// Whether a part stands on the hole's axis: in the hole (a part that fits its bore by its
+// outline, any other by its steel on the axis there), or a pin or bush that fits the bore on
+// the axis beyond it, where the hole lets it through (a guide pin under the clamp plate's hole
+// over it, a pin over the hole it is pressed out through).
+bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate) {
+  std::vector<const SteelPart*> larger;
+  for (const SteelPart& p : parts) {
+    bool within = false, inStretch = false;
+    if (&p == &plate || p.plate || !OnAxis(hole, p.box, &within, &inStretch)) continue;
+    if (within && (inStretch || !Fastener(p))) return true;
+    if (inStretch) larger.push_back(&p);
+  }
+  for (const SteelPart* p : larger)
+    if (SteelOnAxis(hole, *p)) return true;
+  return false;
+}
+
+// The tapped holes a mold base has on its sides for the eyebolts it is lifted by: the eyebolts
+// go where the mold is lifted from, and the other holes stay empty.
+bool ForLifting(ProSolid part, int id) { return FeatureName(part, id).find("(EYEBOLT_HOLES") != std::string::npos; }
+
+std::string Where(const HoleAxis& hole) {
+  static const char* const kAxes = "xyz";
+  std::string at;
+  for (int i = 0; i < 3; ++i)
+    if (i != hole.axis) at += std::string(at.empty() ? "" : ", ") + kAxes[i] + " " + FormatLength(hole.across[i]);
+  return at + " along " + kAxes[hole.axis] + " " + FormatRange(hole.lo, hole.hi);
+}
+
+void CheckHolesHoldTheirParts(const PlacedCheck& check) {
+  // The mold-base assembly alone lacks what the commands placed in the top assembly (the
+  // sprue bushing, the safety strap, the screws and ejectors): its holes are judged in the
+  // top assembly, where every part they take stands.
+  if (check.reading.assembly.CompareNoCase(check.reading.recordModel) == 0) return;
+  const std::vector<SteelPart> parts = SteelParts(check);
+  for (const SteelPart& plate : parts) {
+    if (!plate.plate) continue;
+    const ProSolid part = static_cast<ProSolid>(plate.handle);
+    for (int id : FeatureIds(part)) {
+      ProFeature feature;
+      ProFeatStatus status = PRO_FEAT_ACTIVE;
+      if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+          ProFeatureStatusGet(&feature, &status) != PRO_TK_NO_ERROR || status != PRO_FEAT_ACTIVE ||
+          IsWaterlineFeature(part, id) || ForLifting(part, id))
+        continue;
+      ProMatrix placement;
+      std::memcpy(placement, *plate.placement, sizeof placement);
+      ProCutAxis* axes = nullptr;
+      if (ProFeatureCutAxesGet(&feature, placement, &axes) != PRO_TK_NO_ERROR) continue;
+      int count = 0;
+      ProArraySizeGet(reinterpret_cast<ProArray>(axes), &count);
+      std::vector<HoleAxis> empty;
+      for (int k = 0; k < count; ++k) {
+        HoleAxis hole;
+        if (InPlate(axes[k], plate.box, &hole) && !HoldsAPart(hole, parts, plate)) empty.push_back(hole);
+      }
+      ProArrayFree(reinterpret_cast<ProArray*>(&axes));
+      if (empty.empty()) continue;
+      std::string where;
+      for (const HoleAxis& hole : empty) where += (where.empty() ? "" : "; ") + Where(hole);
+      check.Add(plate.name + ": " + FeatureName(part, id) + ": " +
+                (empty.size() == 1 ? "a hole of " : std::to_string(empty.size()) + " holes of ") +
+                FormatLength(empty[0].bore) + " across " + (empty.size() == 1 ? "holds" : "hold") +
+                " no part, at " + where);
+    }
+  }
+}
+
+REGISTER_PLACED_FAMILY("holes with their parts", CheckHolesHoldTheirParts);
+
+}  // namespace

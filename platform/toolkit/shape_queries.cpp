@@ -1,0 +1,91 @@
+// The host's queries of a cut's round tools, a round part's sections and a part's soundness
+// (toolkit/feature.h).
+#include <cmath>
+#include <vector>
+
+#include "host/part_soundness.h"
+#include "host/solids.h"
+#include "toolkit/core.h"
+#include "toolkit/feature.h"
+#include "toolkit/handles.h"
+
+using toolkit::FeatureOf;
+using toolkit::ModelOf;
+
+namespace {
+
+bool FiniteMatrix(const ProMatrix m) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (!std::isfinite(m[r][c])) return false;
+  return true;
+}
+
+// A point or a direction of the part's frame carried through a placement laid out as the
+// toolkit lays it out (rows 0 to 2 the axes, row 3 the origin).
+void Carry(const ProMatrix m, const solid::Vec3& v, bool point, double out[3]) {
+  for (int j = 0; j < 3; ++j) out[j] = v[0] * m[0][j] + v[1] * m[1][j] + v[2] * m[2][j] + (point ? m[3][j] : 0.0);
+}
+
+}  // namespace
+
+ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !transform || !axes || !FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
+  std::vector<solid::RoundTool> tools;
+  if (!host::RoundToolsOfCut(ModelOf(feature->owner), feature->id, &tools)) return PRO_TK_E_NOT_FOUND;
+  ProCutAxis* found = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProCutAxis), 1, reinterpret_cast<ProArray*>(&found)) != PRO_TK_NO_ERROR)
+    return PRO_TK_OUT_OF_MEMORY;
+  for (const solid::RoundTool& tool : tools) {
+    if (tool.spans.empty()) continue;
+    ProCutAxis axis{};
+    Carry(transform, tool.point, true, axis.point);
+    Carry(transform, tool.direction, false, axis.direction);
+    axis.from = tool.spans.front().start;
+    axis.to = tool.spans.front().end;
+    axis.least_diameter = axis.largest_diameter = 2 * tool.spans.front().radius;
+    for (const solid::RoundSpan& span : tool.spans) {
+      axis.from = std::min(axis.from, span.start);
+      axis.to = std::max(axis.to, span.end);
+      axis.least_diameter = std::min(axis.least_diameter, 2 * span.radius);
+      axis.largest_diameter = std::max(axis.largest_diameter, 2 * span.radius);
+    }
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&found), PRO_VALUE_UNUSED, 1, &axis);
+  }
+  *axes = found;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidSoundnessGet(ProSolid part, ProBoolean* valid, int* thin_edges, ProPoint3d where) {
+  host::Model* model = ModelOf(part);
+  if (!model || model->type != host::ModelType::Part || !valid || !thin_edges || !where) return PRO_TK_BAD_INPUTS;
+  solid::Soundness sound;
+  if (!host::SoundnessOfPart(model, &sound)) return PRO_TK_E_NOT_FOUND;
+  *valid = sound.valid ? PRO_B_TRUE : PRO_B_FALSE;
+  *thin_edges = sound.knife_edges;
+  for (int i = 0; i < 3; ++i) where[i] = sound.where[i];
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidRoundSectionsGet(ProSolid part, ProPoint3d point, ProVector direction, ProRoundSection** sections) {
+  host::Model* model = ModelOf(part);
+  if (!model || model->type != host::ModelType::Part || !point || !direction || !sections) return PRO_TK_BAD_INPUTS;
+  host::Vec3 at, along;
+  std::vector<host::RoundSection> found;
+  bool whole = false;
+  if (!host::RoundBodiesOf(model, &at, &along, &found, &whole)) return PRO_TK_E_NOT_FOUND;
+  ProRoundSection* out = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProRoundSection), 1, reinterpret_cast<ProArray*>(&out)) != PRO_TK_NO_ERROR)
+    return PRO_TK_OUT_OF_MEMORY;
+  for (const host::RoundSection& s : found) {
+    ProRoundSection section{s.start, s.end, 2 * s.radius};
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&out), PRO_VALUE_UNUSED, 1, &section);
+  }
+  for (int i = 0; i < 3; ++i) {
+    point[i] = at[i];
+    direction[i] = along[i];
+  }
+  *sections = out;
+  return PRO_TK_NO_ERROR;
+}
