@@ -588,9 +588,6 @@ def plate_model(name, customer):
     if ab:
         m.param("POCKET_LUG", "NO")
         m.param("POCKET_LUG_SIZE", "0")
-    if name == "a_plate":
-        # Whether a cushion plate lies on it (set by the top assembly from the record).
-        m.param("CUSHION_PLT", "NO")
     if name in SPRUE_SEAT_PLATES:
         # What the sprue system on its face asks of its seats (the template bushing's, ring's
         # and screws'), which the cavity's relations keep in step with the sprue system.
@@ -778,11 +775,29 @@ def pocket_corners(width, length):
                 relief, width, length)}
 
 
-# The seat of a puller bolt A's head, from the shank's clearance row (the shank + 1): the
-# catalogue's bolts have heads at most half as wide again as the shank and at most 2 mm higher
-# than it is wide; the seat leaves at least 1 mm around the head, and under it room for the
-# head's end face to stand 3 mm lower (the configuration's extension of bolt A).
-PULLER_A_SEAT = ("1.5 * (d175 - 1) + 2", "d175 + 5")
+# Puller bolt A is a shoulder bolt that limits the A plate's stroke: its thread is screwed into
+# the plate over the A plate (the runner stripper plate), its shoulder's end on that plate's
+# lower face; the A plate (and a cushion plate on it) slides on the shoulder, and the head
+# under it stands the stroke below the floor of its seat in the A plate's lower face, on
+# which it stops the plate once the plate has opened by its stroke. Closed, the head hangs in
+# the core side's plates. The head's counterbore, from a row of the shank's clearance (the
+# shank + 1): the catalogue's head counterbore, the head + 1 (17, 19, 25, 31 for the shanks
+# of 10, 12, 16, 20; 38.5 for the head of 36 on 25).
+def puller_a_head(clearance):
+    return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
+
+
+# The thread of a puller bolt A from a row of its shank's clearance (the shank + 1), as
+# ISO 7379 gives it for the shoulders of the catalogue: 10 M8, 12 M10, 16 M12, 20 M16, 25 M20.
+def puller_a_thread(clearance):
+    return "if({0} < 14, {0} - 3, if({0} < 18, 12, 0.8 * ({0} - 1)))".format(clearance)
+
+
+# The top clamp plate knows bolt A's places and shank only from the A plate (the cavity plate
+# assembly's relations copy them): where no runner stripper plate lies under it, on the
+# simplified gate's bases, the bolts are screwed into it.
+PULLER_A_IN_TOP_PLATE = [("PullerA_X%d" % (n // 2 + 1) if n % 2 == 0 else "PullerA_Y%d" % (n // 2 + 1), 176 + n)
+                         for n in range(8)] + [("PullerA_Hole", 175)]
 
 
 def a_plate_solid(top, bottom):
@@ -804,11 +819,12 @@ def a_plate_solid(top, bottom):
              when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth="d170"),
         hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
              when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
-        # The puller bolts A hang from the plate's upper face (under the runner stripper plate)
-        # and run through it: their heads in seats, their shanks in the clearance.
-        hole("PULLER_HOLES", corners([176, 178, 180, 182], top), "d175", down,
-             when=PIN_POINT + ' & d012 == 0 & CUSHION_PLT != "YES"',
-             form="counterbored", counterbore_diameter=PULLER_A_SEAT[0], counterbore_depth=PULLER_A_SEAT[1]),
+        # The puller bolts A's shoulders run through it (the plate slides on them), their heads'
+        # seats in its lower face as deep as the record's depth of the bolt hole (d185): the
+        # head stops the plate on the seat's floor at the end of its stroke.
+        hole("PULLER_HOLES", corners([176, 178, 180, 182], bottom), "d175", (0, 0, 1),
+             when=PIN_POINT + " & d012 == 0",
+             form="counterbored", counterbore_diameter=puller_a_head("d175"), counterbore_depth="d185"),
         ("POCKET", {"kind": "pocket", "when": "d3 == 0",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
@@ -817,16 +833,7 @@ def a_plate_solid(top, bottom):
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends, nor on a
         # hot runner's base (code 0.4), whose bushing ends in the hot-runner plate over it.
-        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"]) + [
-        # Where the runner stripper plate opens there are no puller bolts: the holes as deep
-        # as their depth row.
-        hole("PULLER_HOLES_OPEN", corners([176, 178, 180, 182], top), "d175", down, when=PIN_POINT + " & d012 != 0",
-             through=False, depth="d185"),
-        # Under a cushion plate the bolts' heads sit in the cushion plate's seats: the shanks
-        # pass this plate in their clearance (CUSHION_PLT follows the record, by a relation of
-        # the top assembly).
-        hole("PULLER_HOLES_UNDER_CUSHION", corners([176, 178, 180, 182], top), "d175", down,
-             when=PIN_POINT + ' & d012 == 0 & CUSHION_PLT == "YES"')]
+        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"])
 
 
 def b_plate_solid(top, bottom):
@@ -858,7 +865,7 @@ def b_plate_solid(top, bottom):
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
                        # the simplified gate hangs its puller bolts A whether the plate opens or not
-                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT) + [
+                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT, size=puller_a_head) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
@@ -885,7 +892,13 @@ def top_plate_solid(top, bottom):
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
         hole("PULLER_B_HOLES", quadrant_points((141, 143, 145, 147), bottom), "d140", (0, 0, 1),
-             when=PIN_POINT + " & d5 != 0")]
+             when=PIN_POINT + " & d5 != 0"),
+        # The simplified gate's puller bolts A where no runner stripper plate lies under it:
+        # screwed into it, tapped through at their thread from its lower face.
+        hole("PULLER_A_HOLES", [[("" if sx > 0 else "-") + "PullerA_X%d" % (n + 1),
+                                 ("" if sy > 0 else "-") + "PullerA_Y%d" % (n + 1), bottom]
+                                for n, (sx, sy) in enumerate(QUADRANTS)],
+             puller_a_thread("PullerA_Hole"), (0, 0, 1), when=SIMPLIFIED_PIN_POINT + " & d5 == 0")]
 
 
 def sprue_seats(face, when=None):
@@ -1050,11 +1063,12 @@ def erp_solid(top, bottom):
 
 
 def puller_holes(bottom, flag):
-    """The ejector plates' holes for the puller bolts A that reach them (their flag row set)."""
+    """The ejector plates' holes for the puller bolts A that reach them (their flag row set),
+    as wide as the bolts' heads."""
     return hole("PULLER_HOLES", [["%sPullerHole_X%d" % ("" if sx > 0 else "-", n + 1),
                                   "%sPullerHole_Y%d" % ("" if sy > 0 else "-", n + 1), bottom]
                                  for n, (sx, sy) in enumerate(QUADRANTS)],
-                "Dia_PullerHole", (0, 0, 1), when="%s != 0" % flag)
+                puller_a_head("Dia_PullerHole"), (0, 0, 1), when="%s != 0" % flag)
 
 
 def ep_solid(top, bottom):
@@ -1122,18 +1136,20 @@ def space_block_solid(right):
             hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
                  when="d4 == 0"),
         ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0")) \
-          + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0")
+          + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
+                              size=puller_a_head)
     return solid
 
 
-def sb_reaching_holes(right, top, shift, first, name, when):
+def sb_reaching_holes(right, top, shift, first, name, when, size=None):
     """The two holes of a family in a space block whose rows run X, Y, diameter, depth below
     the parting plane from `first` and from `first` + 6 (the block's copies, as sb_points
-    places them), cut from its top as far as the depth reaches."""
+    places them), cut from its top as far as the depth reaches (`size` as reaching_holes')."""
     holes = []
     for n, point in enumerate(sb_points((first + shift, first + 6 + shift), right, top)):
         base = first + 6 * n + shift
         diameter, depth = d(base + 2), d(base + 3)
+        diameter = size(diameter) if size else diameter
         holes.append(hole("%s_%d" % (name, n + 1), [point], diameter, (0, 0, -1),
                           when="%s & %s > d11 + 0.01" % (when, depth), through=False, depth="%s - d11" % depth))
     return holes
@@ -1144,15 +1160,17 @@ def pin_point_at(symbol):
     return "%s > 0.15 & %s < 0.35" % (symbol, symbol)
 
 
-def reaching_holes(top, place, firsts, name, when=None):
+def reaching_holes(top, place, firsts, name, when=None, size=None):
     """The holes of a family whose rows give each copy's X, Y, diameter and depth below the
     parting plane (support pins, puller bolts: copy n at firsts[n - 1] .. + 3, in the quadrants
     of the template's directions): cut down from the plate's upper face, `place` below the
-    parting plane, as far as the depth reaches, in the plates it reaches."""
+    parting plane, as far as the depth reaches, in the plates it reaches; `size` makes the
+    hole's diameter from the diameter row (the puller bolts A's heads pass in theirs)."""
     holes = []
     for n, first in enumerate(firsts):
         sx, sy = QUADRANTS[n]
         x, y, diameter, depth = d(first), d(first + 1), d(first + 2), d(first + 3)
+        diameter = size(diameter) if size else diameter
         reach = "%s > %s + 0.01" % (depth, place)
         holes.append(hole("%s_%d" % (name, n + 1), [[x if sx > 0 else "-" + x, y if sy > 0 else "-" + y, top]],
                           diameter, (0, 0, -1), when="(%s) & %s" % (when, reach) if when else reach,
@@ -1208,7 +1226,7 @@ def support_or_pallet_solid(top, bottom, pallet):
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
              count=count_of(9), through=False, depth=screw_depth),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
-      + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT) \
+      + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
 
 
@@ -1222,7 +1240,8 @@ def stripper_plate_solid(top, bottom):
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
         hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
              counterbore_depth="d50"),
-        hole("PULLER_HOLES", corners([70, 72, 74, 76], top), "d69", down, when="d2 == 0 & " + PIN_POINT),
+        hole("PULLER_HOLES", corners([70, 72, 74, 76], top), puller_a_head("d69"), down,
+             when="d2 == 0 & " + PIN_POINT),
     ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
 
 
@@ -1253,19 +1272,19 @@ def runner_str_plate_solid(top, bottom):
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
-        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), top), "d111", down,
-             when=PIN_POINT + " & d109 > d111", form="counterbored", counterbore_diameter="d109",
-             counterbore_depth="d104"),
+        # The puller bolts A are screwed into it from its lower face: tapped through at their
+        # thread (the thread's clearance row d111 less 1).
+        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111 - 1", up, when=PIN_POINT),
         hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
     ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
         # Bolt B lengthened by the configuration stands in by its extension with its shoulder.
         hole("PULLER_B_SEATS", quadrant_points((133, 139, 145, 151), top), "d135", down,
              when=PIN_POINT + " & d6 != 0 & d213 > 0", through=False, depth="d213"),
-        # The coaxial bolts (B on A's axes) ask for no wider counterbore than the hole: the
-        # plain clearance through the plate, under bolt B's thread.
-        hole("PULLER_A_HOLES_PLAIN", quadrant_points((107, 113, 119, 125), top), "d111", down,
-             when=PIN_POINT + " & d109 <= d111")]
+        # Bolt A given the configuration's offset (d5 set) stands in by it (d211) with its
+        # shoulder (d212).
+        hole("PULLER_A_SEATS", quadrant_points((107, 113, 119, 125), bottom), "d212 + 1", up,
+             when=PIN_POINT + " & d5 != 0 & d211 > 0", through=False, depth="d211")]
 
 
 def added_cavity_plate_solid(hot):
@@ -1288,14 +1307,11 @@ def added_cavity_plate_solid(hot):
             holes.append(hole("SP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when=PIN_POINT + " | d4 != 0"))
         holes += pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
         if not hot:
-            # The pin-point gates' puller bolts A hang from this plate's upper face, their heads
-            # in seats as the A plate's.
-            seat = [x.replace("d175", "d96") for x in PULLER_A_SEAT]
-            # No sprue bore under a pin-point gate's runner stripper plate, where the bushing
-            # ends.
+            # The pin-point gates' puller bolts A pass it in their shoulders' clearance: it slides
+            # on them with the A plate. No sprue bore under a pin-point gate's runner stripper
+            # plate, where the bushing ends.
             holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
-                      hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT,
-                           form="counterbored", counterbore_diameter=seat[0], counterbore_depth=seat[1])]
+                      hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT)]
         return holes
     return solid
 
@@ -1570,6 +1586,7 @@ def top_plate_rows():
     rows += [(128, 25)] + run(129, SPIN_XY) + [(137, 10), (138, 31.5), (140, 20)] + run(141, [60, 130] * 4)
     rows += [(150, 2), (151, 14), (153, GB)] + run(154, GP_XY)
     rows += [(163, 25), (164, W), (165, L), (166, CONFIG6), (167, 0), (168, 0)]
+    rows += list(zip([name for name, _ in PULLER_A_IN_TOP_PLATE], SHDBOLT_XY + [13]))
     return rows
 
 
@@ -1783,6 +1800,7 @@ def cavity_plate_asm():
         if stored:
             set_stored(m, stored, fid)
     m.csys("MOLD_CSYS")
+    m.relations += ["%s:51 = d%d:50" % (name, symbol) for name, symbol in PULLER_A_IN_TOP_PLATE]
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
     return m
@@ -2804,9 +2822,6 @@ def moldbase_asm(customer, fields):
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
     m.relations.append(B_PLATE_TOP_RELATION)
-    # The A plate knows from the record whether a cushion plate lies on it (the puller bolts'
-    # heads then sit in the cushion plate).
-    m.relations.append("CUSHION_PLT:41:50 = CAV_ADDITION_PLT1")
     m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
     return m
 
@@ -3231,7 +3246,7 @@ STANDARD_GEOMETRY = {
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
     "support_pin": ("down", "d4"), "sp_collar": ("up", "d5"),
-    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("hang", "d5", "d3"), "pullerbolt_b": ("span", "d8", "d2"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("stop", "d26", "d3", "d5"), "pullerbolt_b": ("span", "d8", "d2"),
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
@@ -3279,12 +3294,14 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         lo, hi = 0, value[a] + value[rest[0]]
         drives[a] = drive("HEAD", "+z")
         drives[rest[0]] = {"face": "+z", "along": "+z", "from": "HEAD"}
-    elif kind == "hang":
-        # Down from its plane: the head (a), then the shank (rest[0]) from the head's face.
-        m.plane("HEAD", (0, 0, -value[a]), Z)
-        lo, hi = -(value[a] + value[rest[0]]), 0
-        drives[a] = drive("HEAD", "-z")
-        drives[rest[0]] = {"face": "-z", "along": "-z", "from": "HEAD"}
+    elif kind == "stop":
+        # A shoulder bolt from its plane, the shoulder's end: the thread (a) up into the plate
+        # it is screwed into, the shoulder (rest[0]) down, and the head (rest[1]) under it.
+        m.plane("HEAD", (0, 0, -value[rest[0]]), Z)
+        lo, hi = -(value[rest[0]] + value[rest[1]]), value[a]
+        drives[a] = "+z"
+        drives[rest[0]] = drive("HEAD", "-z")
+        drives[rest[1]] = {"face": "-z", "along": "-z", "from": "HEAD"}
     elif kind == "stepped":
         m.plane("STEP", (0, 0, value[a]), Z)
         lo, hi = 0, value[a] + value[rest[0]]
@@ -3346,7 +3363,8 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #       bushings: the body (d1 + 2 d3) up by d2, the bore (d1);
 #   support-plate bushings: the flange (d6, d5 thick) down from the plane, the body
 #       (d2 + 2 d4) on to d3, the bore (d2);
-#   puller bolts A: the head (d4, d5 high) down from the plane, the shank (d2) on by d3;
+#   puller bolts A: the thread (d17, d26 long) up from the plane (the shoulder's end), the
+#       shoulder (d2) down by d3, the head (d4, d5 high) under it;
 #       B: the shoulder (d1) from d2 below the plane up to it, the thread (d3) on from the plane by d8
 #       (mated with the runner stripper plate's upper face: the thread in that plate, the shoulder
 #       up in the top clamp plate);
@@ -3415,7 +3433,8 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d2 + 2 * d4", "d3 - d5"]]}
         extra = [bore("d2", "d3")]
     elif kind == "puller_a":
-        solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d2", "d3"]]}
+        solid = {"kind": "stepped", "base": [0, 0, "-d3 - d5"], "axis": up,
+                 "steps": [["d4", "d5"], ["d2", "d3"], ["d17", "d26"]]}
     elif kind == "puller_b":
         solid = {"kind": "stepped", "base": [0, 0, "-d2"], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
     elif kind == "hr_pin":
@@ -5312,10 +5331,11 @@ STANDARD_PART_ROWS = {
     "sp_bushing.prt": part_rows("BODY", [("d1", 0), ("d2", 25), ("d3", 50), ("d4", 4), ("d5", 35), ("d6", 30)],
                                 "d3"),
     "sp_str_bushing.prt": part_rows("BODY", [("d1", 25), ("d2", 25), ("d3", 4), ("d4", 45)], "d2"),
-    # The head (d5) before the shank measured from it (d3).
-    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d5", 8), ("d3", 100), ("d4", 18), ("d7", 16),
-                                           ("d8", 10), ("d11", 20), ("d13", 12), ("d14", 15), ("d16", 12),
-                                           ("d17", 8), ("d26", 10)], "d3"),
+    # The thread (d26) up from the shoulder's end, the shoulder (d3) down from it and the head
+    # (d5) measured from the shoulder's foot.
+    "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d5", 9), ("d3", 100), ("d4", 18), ("d7", 11),
+                                           ("d8", 12), ("d11", 20), ("d13", 6), ("d14", 7), ("d16", 4),
+                                           ("d17", 10), ("d26", 16)], "d3"),
     "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),
                                            ("d7", 8), ("d8", 14), ("d17", 6)], "d2"),
     "center_sleeve1.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),

@@ -86,13 +86,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
-    // The puller bolts A of the pin-point bases, hanging in their seats with the holes on their
-    // axes holding nothing, wait for their rework (README, "What the system does not do").
-    std::vector<std::string> found;
-    for (const std::string& line : checks[0])
-      if (!testing_support::IsPullerBoltAFinding(line)) found.push_back(line);
-    if (found.empty()) found.push_back("consistent");
-    EXPECT_EQ(found, std::vector<std::string>{b.check}) << base << "\n" << output;
+    EXPECT_EQ(checks[0], std::vector<std::string>{b.check}) << base << "\n" << output;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     for (const char* part : {"T1_STOP_PIN", "T1_LIMITED_PIN", "T1_SCREW_LIMPIN", "T1_SPRING_RT1", "T1_SPRING_RT2",

@@ -266,9 +266,8 @@ TEST(InterruptedBuild, AHostKilledAtAnyWriteLeavesAProjectAsItWasBeforeOrAfterTh
     }
   }
   session.Reset();
-  // Every state of the rebuild is a mold, the old one or the new one: the mold check finds in it
-  // what it finds in the project before the rebuild (nothing) or after it (only what the pin-point
-  // base keeps until its puller bolts A are reworked), never a mix of the two.
+  // Every state of the rebuild is a mold, the old one or the new one: the mold check finds
+  // nothing in the project before the rebuild nor after it.
   auto findings = [](const std::string& folder) {
     const std::string output = CheckMold(folder);
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
@@ -278,9 +277,7 @@ TEST(InterruptedBuild, AHostKilledAtAnyWriteLeavesAProjectAsItWasBeforeOrAfterTh
   ASSERT_NE(rebuilt, reached['b'].end()) << "the last copy holds the rebuilt project";
   const std::vector<std::string> old_findings{"consistent"};
   const std::vector<std::string> new_findings = findings(rebuilt->second);
-  EXPECT_FALSE(new_findings.empty());
-  for (const std::string& line : new_findings)
-    EXPECT_TRUE(testing_support::IsPullerBoltAFinding(line)) << rebuilt->second << ": " << line;
+  EXPECT_EQ(new_findings, old_findings) << rebuilt->second;
   for (const auto& [state, folder] : reached['b']) {
     if (kSampled && state != in_turn['b'].front() && state != in_turn['b'].back()) continue;
     const std::vector<std::string> found = findings(folder);

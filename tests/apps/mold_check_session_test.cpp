@@ -90,34 +90,36 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
   EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
 }
 
-// A pin-point base of another size: its only findings are the puller bolts A, which hang in
-// the A plate's seats by their heads with a plain shank (no thread in any tapped hole) until
-// they are reworked, and the runner stripper plate's holes on their axes that hold nothing.
-// Its A plate stands half a millimetre above the parting plane, and the guide bushes with it,
-// their flanges on its lower face (they stood on the parting plane, half a millimetre proud of
-// the plate and as far under the top of their seats).
-TEST(MoldCheckSession, APinPointBaseOf350By400ShowsOnlyItsPullerBoltsA) {
+// A pin-point base of another size, its A plate's stroke and the depth of the bolts' seats
+// typed in the shoulder bolts' dialog (which works out bolt A's length again: 50 - 20 + 100).
+// Its puller bolts A are shoulder bolts screwed into the runner stripper plate: the end of the
+// shoulder on that plate's lower face, the thread in its tapped hole, the A plate sliding on the
+// shoulder, and the head hanging in the core side's plates the stroke below the floor of its
+// seat in the A plate's lower face. The check finds every fastener holding and no hole without
+// its part, and nothing clashes. Its A plate stands half a millimetre above the parting plane,
+// and the guide bushes with it, their flanges on its lower face.
+TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripperPlate) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
-                                         "select 2016 400\nclick IDOK\ncheck-mold t1\ncomponents t1_cavity_comp.asm\n",
+                                         "select 2016 400\nclick 2033\nset 3434 100\nset 3436 20\nclick IDOK\n"
+                                         "click IDOK\ncheck-mold t1\nclashes t1\ncomponents t1_cavity_comp.asm\n"
+                                         "record LENGTH_SHDBOLTA STROKE_A SPHOLEDP\n",
                                      work);
   for (const char* bush : {"T1_GUIDE_BUSH01.PRT  placed  at (147 114 0.5)", "T1_GUIDE_BUSH01.PRT  placed  at (-147 114 0.5)",
                            "T1_GUIDE_BUSH01.PRT  placed  at (-147 -114 0.5)", "T1_GUIDE_BUSH02.PRT  placed  at (147 -112 0.5)"})
     EXPECT_NE(output.find(bush), std::string::npos) << bush << "\n" << output;
-  const std::vector<std::string> findings = MoldBaseFindings(output);
-  size_t heads = 0;
-  for (const std::string& line : findings) {
-    if (line.find("T1_PULLERBOLT_A (component ") == 0 &&
-        line.find("its head of 18 bears on no face: its face at z 41.5, 9.1 above the steel of T1_A_PLATE") !=
-            std::string::npos)
-      ++heads;
-    else
-      EXPECT_EQ(line.rfind("T1_RUNNER_STR_PLATE: feature 9004 (PULLER_A_HOLES): 4 holes of 11 across hold no part", 0),
-                0u)
-          << line;
-  }
-  EXPECT_EQ(heads, 4u) << output;
+  EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
+  EXPECT_NE(output.find("clashes of T1.ASM ("), std::string::npos) << output;
+  EXPECT_NE(output.find(" pairs whose boxes meet):\n  no clashes\n"), std::string::npos) << output;
+  for (const char* record : {"LENGTH_SHDBOLTA = 130", "STROKE_A = 100", "SPHOLEDP = 20"})
+    EXPECT_NE(output.find(record), std::string::npos) << record << "\n" << output;
+  // Each bolt by the end of its shoulder on the runner stripper plate's lower face (the A plate's
+  // top, 50.5): its head's face 130 lower at -79.5, 100 (the stroke) under its seat's floor at
+  // 0.5 + 20.
+  for (const char* bolt : {"T1_PULLERBOLT_A.PRT  placed  at (88 38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (-88 38 50.5)",
+                           "T1_PULLERBOLT_A.PRT  placed  at (-88 -38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (88 -38 50.5)"})
+    EXPECT_NE(output.find(bolt), std::string::npos) << bolt << "\n" << output;
 }
 
 // A HASCO hot-runner base: the one finding is the B plate's pocket floor that the Part's depth

@@ -50,13 +50,4 @@ inline std::vector<std::vector<std::string>> CheckMoldSteps(const std::string& o
   return checks;
 }
 
-// Whether a finding is one a pin-point base keeps until its puller bolts A are reworked: the
-// bolt's head hanging over its counterbore's floor, and the runner stripper plate's holes on the
-// bolts' axes (the examples declare both).
-inline bool IsPullerBoltAFinding(const std::string& line) {
-  return (line.find("_PULLERBOLT_A (component ") != std::string::npos &&
-          line.find("bears on no face") != std::string::npos) ||
-         line.find("(PULLER_A_HOLES): ") != std::string::npos;
-}
-
 }  // namespace testing_support

@@ -26,16 +26,14 @@ const char* const kSampleProject =
 
 // The mold check's findings of every check-mold step, less those of the bases themselves that
 // no part of the sprue system makes and that wait for other work (README, "What the system does
-// not do"): the puller bolts A hanging in their seats with the holes on their axes,
-// the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150 wide. A
-// step left with none is "consistent".
+// not do"): the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150
+// wide. A step left with none is "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   for (std::vector<std::string>& check : checks) {
     std::vector<std::string> kept;
     for (const std::string& line : check) {
-      const bool base = testing_support::IsPullerBoltAFinding(line) ||
-                        line.find("(POCKET) 57 deep from the plate's top leaves a floor of 3") != std::string::npos ||
+      const bool base = line.find("(POCKET) 57 deep from the plate's top leaves a floor of 3") != std::string::npos ||
                         line.find("(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate (150 x 150") !=
                             std::string::npos;
       if (!base) kept.push_back(line);

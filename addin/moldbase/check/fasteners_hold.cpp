@@ -11,7 +11,10 @@
 //     millimetre of the thread over the middle half of its length. A screw's thread is judged
 //     by the check of screws in holes of their size.
 // A countersunk screw bears on its cone, not on a face, and is not judged here; a head on a
-// spring washer bears on the washer.
+// spring washer bears on the washer. A puller bolt with a thread is a shoulder bolt screwed
+// home: it bears on the end of its shoulder, on the plate its thread enters, and its head
+// only stops the plate that slides on the shoulder at the end of its stroke (the head is
+// judged only where the shoulder's end bears on nothing).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,6 +36,7 @@ struct Fastener {
   double head = 0, shank = 0;    // diameters
   bool threaded = false;         // a thread narrower than the shank at the foot
   double threadFrom = 0, threadTo = 0, thread = 0;
+  double shoulderEnd = 0;        // where the shank ends at the thread, along `axis`
 };
 
 bool ShapeOf(const SteelPart& part, Fastener* f) {
@@ -77,6 +81,7 @@ bool ShapeOf(const SteelPart& part, Fastener* f) {
     f->thread = foot.diameter;
     f->threadFrom = std::min(along(foot.from), along(foot.to));
     f->threadTo = std::max(along(foot.from), along(foot.to));
+    f->shoulderEnd = along(headFirst ? shank.to : shank.from);
   }
   return true;
 }
@@ -147,6 +152,19 @@ bool SteelUnderHead(const std::vector<SteelPart>& parts, const std::vector<bool>
   return false;
 }
 
+// Whether a threaded bolt's shoulder bears at its end on steel: the ring between the thread
+// and the shoulder judged as a head's face.
+bool ShoulderBears(const std::vector<SteelPart>& parts, const std::vector<bool>& fastener, const Fastener& f) {
+  Fastener shoulder = f;
+  shoulder.head = f.shank;
+  shoulder.shank = f.thread;
+  shoulder.bearing = f.shoulderEnd;
+  double point[3] = {f.across[0], f.across[1], f.across[2]};
+  point[f.axis] = shoulder.bearing + f.down * 0.15;
+  point[(f.axis + 1) % 3] += (shoulder.head + shoulder.shank) / 4;
+  return SteelUnderHead(parts, fastener, shoulder, point);
+}
+
 void JudgeHead(const PlacedCheck& check, const SteelPart& part, const Fastener& f, const SteelPart& under) {
   constexpr double kFace = 0.3;
   // How far under the face the first steel lies: the depth at which the ring holds steel.
@@ -208,6 +226,8 @@ void CheckFastenersHold(const PlacedCheck& check) {
       // judged by the washer's own face: nothing more to see under the head
     } else if (SteelUnderHead(parts, fastener, f, point)) {
       // bears on the steel of a part under it
+    } else if (f.threaded && DescribedAs(model, "Puller_Bolt") && ShoulderBears(parts, fastener, f)) {
+      // a shoulder bolt screwed home on its shoulder's end
     } else if (const SteelPart* under = SmallestUnder(parts, fastener, point)) {
       JudgeHead(check, part, f, *under);
     }

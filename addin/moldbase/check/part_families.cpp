@@ -72,13 +72,15 @@ PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kCoreSide, {"d5
 PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {"d3"}); }
 PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripper, {"d2"}); }
 
-// Puller bolt A: its head in the A plate's outer face (or the cushion plate's), its end in
-// the core side's plate that holds it, as deep as its length takes it (the build cuts its
-// hole into the space blocks where the bolt reaches them); its length is its head (d5) and
-// its length under the head (d3), as the holes the build cuts for it count them. Puller
-// bolt B: in the top clamp plate and the runner stripper plate it holds back, its head (d8)
-// and its length (d2).
-PartPlaces PullerBoltA(const MoldCheckContext&) { return From(kCoreSide, {K::APlate, K::CushionPlate}, {"d5", "d3"}); }
+// Puller bolt A: a shoulder bolt screwed into the plate over the A plate (the runner
+// stripper plate, or the top clamp plate where there is none), its shoulder through the A
+// plate, which slides on it, its head in the core side's plates that the build cuts its hole
+// into, as deep as its length takes it; its length is its thread (d26), its shoulder (d3) and
+// its head (d5). Puller bolt B: in the top clamp plate and the runner stripper plate it holds
+// back, its head (d8) and its length (d2).
+PartPlaces PullerBoltA(const MoldCheckContext&) {
+  return From(kCoreSide, {K::RunnerStripperPlate, K::TopClampPlate}, {"d26", "d3", "d5"});
+}
 PartPlaces PullerBoltB(const MoldCheckContext&) {
   const std::vector<K> plates = {K::TopClampPlate, K::RunnerStripperPlate};
   return In(plates, {"d8", "d2"});

@@ -206,5 +206,16 @@
       "value": 0.0,
       "feature": 9
     }
+  ],
+  "relations": [
+    "PullerA_X1:51 = d176:50",
+    "PullerA_Y1:51 = d177:50",
+    "PullerA_X2:51 = d178:50",
+    "PullerA_Y2:51 = d179:50",
+    "PullerA_X3:51 = d180:50",
+    "PullerA_Y3:51 = d181:50",
+    "PullerA_X4:51 = d182:50",
+    "PullerA_Y4:51 = d183:50",
+    "PullerA_Hole:51 = d175:50"
   ]
 }

@@ -1884,7 +1884,6 @@
     }
   ],
   "relations": [
-    "d141:48 = d14:46:64",
-    "CUSHION_PLT:41:50 = CAV_ADDITION_PLT1"
+    "d141:48 = d14:46:64"
   ]
 }

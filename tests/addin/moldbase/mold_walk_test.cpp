@@ -111,7 +111,7 @@ constexpr const char* kHolesWithoutParts =
     "holes the templates cut whatever parts the base has (the space blocks' bases without the return pins' and "
     "ejector guide pins' parts, HASCO's core screws, the guide pins' holes of the simplified gate on a cushion "
     "plate): named by the mold check, waiting for a `when` on their parts' presence in the templates";
-constexpr std::array<KnownFinding, 11> kKnownFindings{{
+constexpr std::array<KnownFinding, 8> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -119,9 +119,6 @@ constexpr std::array<KnownFinding, 11> kKnownFindings{{
      "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
      "(HASCO's D and F types: 30 and 27 in a B plate of 60), counted from the B plate's own face: the plate "
      "knows no stripper plate's thickness to start it from the stripper plate's face"},
-    {"_PULLERBOLT_A (component ", "bears on no face", kPullerBoltsA},
-    {"(PULLER_A_HOLES): ", "no part", kPullerBoltsA},
-    {"(PULLER_HOLES_OPEN): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"hold no part, at ", "", kHolesWithoutParts},
@@ -676,10 +673,10 @@ TEST_F(MoldWalk, GateTypeTransitionsLeaveAMold) {
 
 // Puller bolts A under a cushion plate, and the coaxial bolts: on a pin-point base with a
 // 20 mm cushion plate (its thickness given in the A plate's dialog, whose OK works out bolt
-// A's length again, for an A plate stroke of 80) bolt A's head sits in the cushion plate, its
-// shank passes the A plate and its end stands in its hole in the support plate; the coaxial
-// bolts B, on A's axes, stand in the runner stripper plate's holes; then the simplified gate
-// on the cushion plate.
+// A's length again, for an A plate stroke of 80) bolt A is screwed into the runner stripper
+// plate, its shoulder passes the cushion plate and the A plate, and its head hangs in the
+// core side's plates; the coaxial bolts B, on A's axes, stand in the runner stripper plate's
+// holes; then the simplified gate on the cushion plate.
 TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
   const std::vector<std::string> findings = Transitions({
       {"a pin-point gate on a 20 mm cushion plate",
@@ -706,8 +703,8 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
        kSimplifiedPinPointGate},
   });
   EXPECT_EQ(Joined(findings), "");
-  // The heads' seats are cut in the cushion plate only; the A plate under it has the shanks'
-  // clearance.
+  // The cushion plate has the shoulders' clearance; the A plate under it the heads' seats in its
+  // lower face.
   auto cuts = [this](const char* plate, const char* feature) {
     host::Model* part = session().FindModel(plate, host::ModelType::Part);
     const host::Feature* f = part ? part->FindFeatureByName(feature) : nullptr;
@@ -715,8 +712,7 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
     return f && host::CutClearances(part, f->id, 0, &near);
   };
   EXPECT_TRUE(cuts("T1_CUSHION_PLATE", "PULLER_HOLES"));
-  EXPECT_FALSE(cuts("T1_A_PLATE", "PULLER_HOLES"));
-  EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES_UNDER_CUSHION"));
+  EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES"));
 }
 
 }  // namespace
