@@ -122,6 +122,36 @@ TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripper
     EXPECT_NE(output.find(bolt), std::string::npos) << bolt << "\n" << output;
 }
 
+// The same base with the runner stripper plate's tapped holes drilled out to the bolts'
+// shoulders: the shoulder's end bears on nothing and the thread stands free, so the check
+// names each bolt's head and thread (a puller bolt holds by being screwed home, not by its
+// head, which hangs the stroke below its seat).
+TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
+  testing_support::TempDir work;
+  const std::string built = Session(std::string(kNewProject) +
+                                        "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
+                                        "select 2016 400\nclick IDOK\nsave t1\n",
+                                    work);
+  std::string plate = work.ReadFile("t1_runner_str_plate.prt");
+  const std::string tapped = "\"d111 - 1\"";
+  const size_t at = plate.find(tapped);
+  ASSERT_NE(at, std::string::npos) << plate;
+  plate.replace(at, tapped.size(), "\"d111 + 1\"");
+  work.WriteFile("t1_runner_str_plate.prt", plate);
+  // (A new session reads the record the project was begun with: the plates' own findings
+  // against it are not this test's.)
+  const std::vector<std::string> findings = MoldBaseFindings(Session("start\nopen t1.asm\ncheck-mold t1\n", work));
+  size_t heads = 0, threads = 0;
+  for (const std::string& line : findings) {
+    if (line.rfind("T1_PULLERBOLT_A", 0) != 0) continue;
+    heads += line.find("its head of 18 bears on no face") != std::string::npos;
+    threads += line.find("its thread of 10 at z 50.5 .. 66.5 engages no tapped hole: it stands free in "
+                         "T1_RUNNER_STR_PLATE") != std::string::npos;
+  }
+  EXPECT_EQ(heads, 4u) << testing::PrintToString(findings);
+  EXPECT_EQ(threads, 4u) << testing::PrintToString(findings);
+}
+
 // A HASCO hot-runner base: the one finding is the B plate's pocket floor that the Part's depth
 // leaves on HASCO's types (the A plate has no sprue bore on a hot runner's base, where the
 // bushing ends in the hot-runner plate).

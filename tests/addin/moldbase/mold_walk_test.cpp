@@ -103,10 +103,9 @@ struct KnownFinding {
   const char* why;
 };
 constexpr const char* kPullerBoltsA =
-    "the puller bolts A hang in the A plate's (or the cushion plate's) seats by their heads with a plain shank "
-    "and no thread: until the bolts are reworked into shoulder bolts screwed into the plate they hold, their heads "
-    "stand over their seats' floors and the holes made for them elsewhere (the runner stripper plate's, the A plate's "
-    "where the runner stripper plate opens, the space blocks') hold nothing";
+    "holes of the puller bolts A in the core side's plates cut by the hole depth the build works out (snapped to "
+    "a plate's face) alone, which on some bases reaches a plate the bolt does not: waiting for a `when` on the "
+    "bolt's own reach";
 constexpr const char* kHolesWithoutParts =
     "holes the templates cut whatever parts the base has (the space blocks' bases without the return pins' and "
     "ejector guide pins' parts, HASCO's core screws, the guide pins' holes of the simplified gate on a cushion "
