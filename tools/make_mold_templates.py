@@ -789,9 +789,10 @@ def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
     return [
-        # The guide bushes stand with their flanges at the parting face.
-        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
-             counterbore_diameter="d34", counterbore_depth="d33"),
+        # The guide bushes stand with their flanges at the parting face; the simplified
+        # pin-point gate has none (its support pins guide the plates).
+        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), when="!(%s)" % SIMPLIFIED_PIN_POINT,
+             form="counterbored", counterbore_diameter="d34", counterbore_depth="d33"),
         # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
         # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
@@ -850,10 +851,12 @@ def b_plate_solid(top, bottom):
              count=count_of(3, first=4)),
         hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
              when="d4 == 0", through=False, depth="d57"),
+        # The core screws end in the plate under this one where it opens from it or a plate is
+        # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
-             through=False, depth="d58 + d90"),
+             when="d6 == 0", through=False, depth="d58 + d90"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
-             count=count_of(8), through=False, depth="d58 + d90"),
+             count=count_of(8), when="d6 == 0", through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
@@ -878,9 +881,10 @@ def top_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
+        # The pin-point gate's guide pins (the simplified gate has none); HASCO's centre
+        # sleeves of a hot runner.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
-             when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
+             when="%s & !(%s) | d0 > 0.35 & d2 == 0" % (PIN_POINT, SIMPLIFIED_PIN_POINT)),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
@@ -1192,7 +1196,8 @@ def support_or_pallet_solid(top, bottom, pallet):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(89, 95, 6, first_y=2)
     screw_depth = "d56 + if(d7 == 0, d88, 0)"
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up)]
+    # No guide pins on the simplified pin-point gate (its support pins guide the plates).
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when="!(%s)" % SIMPLIFIED_PIN_POINT)]
     if not pallet:
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
@@ -1249,7 +1254,8 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
+        # The guide pins' (none on the simplified gate, whose support pins guide the plates).
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when="!(%s)" % SIMPLIFIED_PIN_POINT),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
