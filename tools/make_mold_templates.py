@@ -846,11 +846,14 @@ def b_plate_solid(top, bottom):
         hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided),
         hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s & %s > d26" % (guided, seat),
              through=False, depth="d35"),
-        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
+        # The return pins and ejector guide pins stand on the ejector plates, which a base
+        # without space blocks (d2) does not have.
+        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4),
+             when="d2 == 0"),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
-             count=count_of(3, first=4)),
+             count=count_of(3, first=4), when="d2 == 0"),
         hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
-             when="d4 == 0", through=False, depth="d57"),
+             when="d4 == 0 & d2 == 0", through=False, depth="d57"),
         # The core screws end in the plate under this one where it opens from it or a plate is
         # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
@@ -1084,18 +1087,20 @@ def bottom_plate_solid(top, bottom):
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
     egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6, EGP_PINS), "d25")
     return [
-        # A HASCO pin's hole is as wide as its step and takes its head without a seat.
-        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
-        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d44 > d28", through=False,
+        # A HASCO pin's hole is as wide as its step and takes its head without a seat. The
+        # ejector guide pins, the space-block screws and HASCO's centre sleeves stand only
+        # where the base has space blocks (d0).
+        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0 & d0 == 0"),
+        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d0 == 0 & d44 > d28", through=False,
              depth="d43"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 47, bottom, LEFT_ROW), "d25"), "d52", up,
              count=count_of(4), form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up,
+        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up, when="d0 == 0",
              form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
         # HASCO's centre sleeves on the guide pins' axes.
-        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0"),
+        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0 & d0 == 0"),
     ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
       + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
@@ -1203,11 +1208,14 @@ def support_or_pallet_solid(top, bottom, pallet):
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
                  through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
-                 count=count_of(6), when="d5 == 0", through=False, depth="d55")]
+                 count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
+    # The return pins and ejector guide pins stand on the ejector plates, which a base without
+    # space blocks (d3) does not have.
     return holes + [
-        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
+        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4),
+             when="d3 == 0"),
         hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
-             count=count_of(4, first=4)),
+             count=count_of(4, first=4), when="d3 == 0"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,

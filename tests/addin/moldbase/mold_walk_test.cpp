@@ -111,7 +111,11 @@ constexpr const char* kSupportPlateGuidePinHoles =
     "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
     "wide): the guide pins stand in the B plate on the core side and no pin reaches the support plate there; the "
     "plate knows neither the pins' side nor their length, which a `when` on their reach would need";
-constexpr std::array<KnownFinding, 10> kKnownFindings{{
+constexpr const char* kStripperPlateWithoutSpaceBlocks =
+    "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
+    "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
+    "of the space blocks";
+constexpr std::array<KnownFinding, 11> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -125,6 +129,7 @@ constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
+    {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
     {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
