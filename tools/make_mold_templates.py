@@ -789,9 +789,10 @@ def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
     return [
-        # The guide bushes stand with their flanges at the parting face.
-        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
-             counterbore_diameter="d34", counterbore_depth="d33"),
+        # The guide bushes stand with their flanges at the parting face; the simplified
+        # pin-point gate has none (its support pins guide the plates).
+        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), when="!(%s)" % SIMPLIFIED_PIN_POINT,
+             form="counterbored", counterbore_diameter="d34", counterbore_depth="d33"),
         # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
         # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
@@ -845,15 +846,20 @@ def b_plate_solid(top, bottom):
         hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided),
         hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s & %s > d26" % (guided, seat),
              through=False, depth="d35"),
-        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
+        # The return pins and ejector guide pins stand on the ejector plates, which a base
+        # without space blocks (d2) does not have.
+        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4),
+             when="d2 == 0"),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
-             count=count_of(3, first=4)),
+             count=count_of(3, first=4), when="d2 == 0"),
         hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
-             when="d4 == 0", through=False, depth="d57"),
+             when="d4 == 0 & d2 == 0", through=False, depth="d57"),
+        # The core screws end in the plate under this one where it opens from it or a plate is
+        # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
-             through=False, depth="d58 + d90"),
+             when="d6 == 0", through=False, depth="d58 + d90"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
-             count=count_of(8), through=False, depth="d58 + d90"),
+             count=count_of(8), when="d6 == 0", through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
@@ -878,9 +884,10 @@ def top_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
+        # The pin-point gate's guide pins (the simplified gate has none); HASCO's centre
+        # sleeves of a hot runner.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
-             when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
+             when="%s & !(%s) | d0 > 0.35 & d2 == 0" % (PIN_POINT, SIMPLIFIED_PIN_POINT)),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
@@ -1080,18 +1087,20 @@ def bottom_plate_solid(top, bottom):
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
     egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6, EGP_PINS), "d25")
     return [
-        # A HASCO pin's hole is as wide as its step and takes its head without a seat.
-        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
-        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d44 > d28", through=False,
+        # A HASCO pin's hole is as wide as its step and takes its head without a seat. The
+        # ejector guide pins, the space-block screws and HASCO's centre sleeves stand only
+        # where the base has space blocks (d0).
+        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0 & d0 == 0"),
+        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d0 == 0 & d44 > d28", through=False,
              depth="d43"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 47, bottom, LEFT_ROW), "d25"), "d52", up,
              count=count_of(4), form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up,
+        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up, when="d0 == 0",
              form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
         # HASCO's centre sleeves on the guide pins' axes.
-        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0"),
+        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0 & d0 == 0"),
     ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
       + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
@@ -1192,17 +1201,21 @@ def support_or_pallet_solid(top, bottom, pallet):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(89, 95, 6, first_y=2)
     screw_depth = "d56 + if(d7 == 0, d88, 0)"
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up)]
+    # No guide pins on the simplified pin-point gate (its support pins guide the plates).
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when="!(%s)" % SIMPLIFIED_PIN_POINT)]
     if not pallet:
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
                  through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
-                 count=count_of(6), when="d5 == 0", through=False, depth="d55")]
+                 count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
+    # The return pins and ejector guide pins stand on the ejector plates, which a base without
+    # space blocks (d3) does not have.
     return holes + [
-        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
+        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4),
+             when="d3 == 0"),
         hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
-             count=count_of(4, first=4)),
+             count=count_of(4, first=4), when="d3 == 0"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
@@ -1249,7 +1262,8 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
+        # The guide pins' (none on the simplified gate, whose support pins guide the plates).
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when="!(%s)" % SIMPLIFIED_PIN_POINT),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
