@@ -983,8 +983,8 @@ def sprue_screw_holes_below(face):
 # radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
 # length (d2); how deep the bushing's head sits under the face (the sprue system's d31, 0 or the
 # ring's T1). The plates the bushing passes through below them carry its shank's diameter
-# (SPRUE_BUSH_D) for its bore: the template bushing's, as the build adds those plates each
-# with a component id of its own, which no relation of the cavity can name.
+# (SPRUE_BUSH_D) for its bore: the template bushing's, until the cavity's relations copy the
+# bushing's onto the plates the build adds (ADDED_CAVITY_PLATE_IDS).
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
 SPRUE_SINK = "num(SPRUE_BUSH_SINK, 0)"
 # What the cavity's relations copy into each seat parameter from the sprue system (component
@@ -998,7 +998,11 @@ SPRUE_SEAT_VALUES = [
     ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
     ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
     ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
-SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
+SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate", "hot_runner_plt1")
+# The ids the first plates the build adds to the cavity plates take, after the template's 50
+# and 51 (a project's first three: on a hot runner the spacer plate 52 and the hot-runner
+# plate 53).
+ADDED_CAVITY_PLATE_IDS = (52, 53, 54)
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
 
@@ -1310,6 +1314,9 @@ def added_cavity_plate_solid(hot):
             holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT,
                            form="counterbored", counterbore_diameter=seat[0], counterbore_depth=seat[1])]
+        else:
+            # The sprue bushing passes through the hot-runner plate on its way to the A plate.
+            holes.append(sprue_bore(top))
         return holes
     return solid
 
@@ -1824,10 +1831,16 @@ def cavity_comp_asm():
     # HALF_LENGTH at half the length, which the screw rows are measured from.
     heights = [("ADTM1", "d0", 50), ("ADTM2", "d1", 50), ("ADTM3", "d2", 50), ("ADTM4", "d3", 75),
                ("ADTM5", "d4", 0), ("ADTM6", "d7", 0)]
+    # The guide bushes' plane ADTM5 is measured from the A plate's lower face A_FACE (d88,
+    # which the cavity's relation keeps at the A plate's height d12 above the parting plane):
+    # where the cavity side takes a share of the clearance, the plate stands that far up, and
+    # the bushes' flanges with it, flush with its parting face. d88 comes first, so that
+    # ADTM5 is measured from where it puts A_FACE.
+    first = [("d88", 0, "A_FACE", None, drive("A_FACE", "+z"))]
     rows = []
     for plane, symbol, h in heights:
         m.plane(plane, (0, 0, h), Z)
-        rows.append((symbol, h, plane, None, drive(plane, "+z")))
+        rows.append((symbol, h, plane, None, drive(plane, "+z", start="A_FACE" if plane == "ADTM5" else None)))
     spin = 200
     m.plane("ADTM7", (0, 0, 75 - spin), Z)
     rows.append(("d6", spin, "ADTM7", None, drive("ADTM7", "-z", start="ADTM4")))
@@ -1839,7 +1852,11 @@ def cavity_comp_asm():
     rows += axis_family(m, "PULLER_A", 4, 64, (70, 130))
     rows += axis_family(m, "PULLER_B", 4, 72, (60, 130))
     rows += axis_family(m, "HRGP_", 4, 80, (100, 125))
-    m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
+    # Its ids lie among those no component of this template takes, so that the build's
+    # components keep the ids they had before the plane was added.
+    m.plane("A_FACE", ORIGIN, Z, fid=97)["items"][0]["id"] = 98
+    m.dims(first + sorted(rows, key=lambda r: int(r[0][1:])))
+    m.dimensions[0]["id"] = 99
     return m
 
 
@@ -2154,6 +2171,14 @@ def cavity_asm(customer):
     # clamp plate of the template (a top clamp plate the build adds again later keeps the
     # values it had).
     m.relations += ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
+    # The plates the build adds to the cavity plates carry the bushing's shank for their bore
+    # (SPRUE_BORE_PLATES; a top clamp plate added again, SPRUE_BUSH_D among its seats): they
+    # take the component ids after the template's, in the order they are added (the runner
+    # stripper or spacer plate, the cushion plate, the hot-runner plate), which a relation
+    # names while such a plate stands there.
+    m.relations += ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid for fid in ADDED_CAVITY_PLATE_IDS]
+    # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
+    m.relations.append("d88:42 = d12:41:50")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     # The face the mold is clamped by against the machine's platen: the insulating plate's
