@@ -804,9 +804,10 @@ def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
     return [
-        # The guide bushes stand with their flanges at the parting face.
-        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), form="counterbored",
-             counterbore_diameter="d34", counterbore_depth="d33"),
+        # The guide bushes stand with their flanges at the parting face; the simplified
+        # pin-point gate has none (its support pins guide the plates).
+        hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), when="!(%s)" % SIMPLIFIED_PIN_POINT,
+             form="counterbored", counterbore_diameter="d34", counterbore_depth="d33"),
         # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
         # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
@@ -852,15 +853,20 @@ def b_plate_solid(top, bottom):
         hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided),
         hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s & %s > d26" % (guided, seat),
              through=False, depth="d35"),
-        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4)),
+        # The return pins and ejector guide pins stand on the ejector plates, which a base
+        # without space blocks (d2) does not have.
+        hole("RP_HOLES", turned(corners([43, 45, 47, 49], top), "d39"), "d42", down, count=count_of(3, most=4),
+             when="d2 == 0"),
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
-             count=count_of(3, first=4)),
+             count=count_of(3, first=4), when="d2 == 0"),
         hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
-             when="d4 == 0", through=False, depth="d57"),
+             when="d4 == 0 & d2 == 0", through=False, depth="d57"),
+        # The core screws end in the plate under this one where it opens from it or a plate is
+        # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
-             through=False, depth="d58 + d90"),
+             when="d6 == 0", through=False, depth="d58 + d90"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
-             count=count_of(8), through=False, depth="d58 + d90"),
+             count=count_of(8), when="d6 == 0", through=False, depth="d58 + d90"),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
@@ -885,9 +891,10 @@ def top_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        # The pin-point gates' guide pins; HASCO's centre sleeves of a hot runner.
+        # The pin-point gate's guide pins (the simplified gate has none); HASCO's centre
+        # sleeves of a hot runner.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
-             when=PIN_POINT + " | d0 > 0.35 & d2 == 0"),
+             when="%s & !(%s) | d0 > 0.35 & d2 == 0" % (PIN_POINT, SIMPLIFIED_PIN_POINT)),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
@@ -989,8 +996,8 @@ def sprue_screw_holes_below(face):
 # radius (d26); the ring screw's size (d1) and length (d3), the bushing screw's size (d1) and
 # length (d2); how deep the bushing's head sits under the face (the sprue system's d31, 0 or the
 # ring's T1). The plates the bushing passes through below them carry its shank's diameter
-# (SPRUE_BUSH_D) for its bore: the template bushing's, as the build adds those plates each
-# with a component id of its own, which no relation of the cavity can name.
+# (SPRUE_BUSH_D) for its bore: the template bushing's, until the cavity's relations copy the
+# bushing's onto the plates the build adds (ADDED_CAVITY_PLATE_IDS).
 SPRUE_SEAT_PLATES = ("a_plate", "top_plate")
 SPRUE_SINK = "num(SPRUE_BUSH_SINK, 0)"
 # What the cavity's relations copy into each seat parameter from the sprue system (component
@@ -1004,7 +1011,11 @@ SPRUE_SEAT_VALUES = [
     ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
     ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
     ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
-SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate")
+SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate", "hot_runner_plt1")
+# The ids the first plates the build adds to the cavity plates take, after the template's 50
+# and 51 (a project's first three: on a hot runner the spacer plate 52 and the hot-runner
+# plate 53).
+ADDED_CAVITY_PLATE_IDS = (52, 53, 54)
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
 
@@ -1094,18 +1105,20 @@ def bottom_plate_solid(top, bottom):
     right, left = ([pair for _, pair in sorted(rows[side])] for side in ("R", "L"))
     egp = turned(corners([29, 34, 31, 36, 39, 41], bottom, 6, EGP_PINS), "d25")
     return [
-        # A HASCO pin's hole is as wide as its step and takes its head without a seat.
-        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0"),
-        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d44 > d28", through=False,
+        # A HASCO pin's hole is as wide as its step and takes its head without a seat. The
+        # ejector guide pins, the space-block screws and HASCO's centre sleeves stand only
+        # where the base has space blocks (d0).
+        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0 & d0 == 0"),
+        hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d0 == 0 & d44 > d28", through=False,
              depth="d43"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
              form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 47, bottom, LEFT_ROW), "d25"), "d52", up,
              count=count_of(4), form="counterbored", counterbore_diameter="d53", counterbore_depth="d51"),
-        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up,
+        hole("SB_SCREW_HOLES", turned(corners([150, 156, 161, 166], bottom), "d25"), "d153", up, when="d0 == 0",
              form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
         # HASCO's centre sleeves on the guide pins' axes.
-        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0"),
+        hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0 & d0 == 0"),
     ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
       + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
@@ -1210,17 +1223,21 @@ def support_or_pallet_solid(top, bottom, pallet):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(89, 95, 6, first_y=2)
     screw_depth = "d56 + if(d7 == 0, d88, 0)"
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up)]
+    # No guide pins on the simplified pin-point gate (its support pins guide the plates).
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when="!(%s)" % SIMPLIFIED_PIN_POINT)]
     if not pallet:
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
                  through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
-                 count=count_of(6), when="d5 == 0", through=False, depth="d55")]
+                 count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
+    # The return pins and ejector guide pins stand on the ejector plates, which a base without
+    # space blocks (d3) does not have.
     return holes + [
-        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4)),
+        hole("RP_HOLES", turned(corners([41, 43, 45, 47], top), "d37"), "d40", down, count=count_of(4, most=4),
+             when="d3 == 0"),
         hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
-             count=count_of(4, first=4)),
+             count=count_of(4, first=4), when="d3 == 0"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
@@ -1268,7 +1285,8 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down),
+        # The guide pins' (none on the simplified gate, whose support pins guide the plates).
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when="!(%s)" % SIMPLIFIED_PIN_POINT),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
@@ -1312,6 +1330,9 @@ def added_cavity_plate_solid(hot):
             # plate, where the bushing ends.
             holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT)]
+        else:
+            # The sprue bushing passes through the hot-runner plate on its way to the A plate.
+            holes.append(sprue_bore(top))
         return holes
     return solid
 
@@ -1828,10 +1849,16 @@ def cavity_comp_asm():
     # HALF_LENGTH at half the length, which the screw rows are measured from.
     heights = [("ADTM1", "d0", 50), ("ADTM2", "d1", 50), ("ADTM3", "d2", 50), ("ADTM4", "d3", 75),
                ("ADTM5", "d4", 0), ("ADTM6", "d7", 0)]
+    # The guide bushes' plane ADTM5 is measured from the A plate's lower face A_FACE (d88,
+    # which the cavity's relation keeps at the A plate's height d12 above the parting plane):
+    # where the cavity side takes a share of the clearance, the plate stands that far up, and
+    # the bushes' flanges with it, flush with its parting face. d88 comes first, so that
+    # ADTM5 is measured from where it puts A_FACE.
+    first = [("d88", 0, "A_FACE", None, drive("A_FACE", "+z"))]
     rows = []
     for plane, symbol, h in heights:
         m.plane(plane, (0, 0, h), Z)
-        rows.append((symbol, h, plane, None, drive(plane, "+z")))
+        rows.append((symbol, h, plane, None, drive(plane, "+z", start="A_FACE" if plane == "ADTM5" else None)))
     spin = 200
     m.plane("ADTM7", (0, 0, 75 - spin), Z)
     rows.append(("d6", spin, "ADTM7", None, drive("ADTM7", "-z", start="ADTM4")))
@@ -1843,7 +1870,11 @@ def cavity_comp_asm():
     rows += axis_family(m, "PULLER_A", 4, 64, (70, 130))
     rows += axis_family(m, "PULLER_B", 4, 72, (60, 130))
     rows += axis_family(m, "HRGP_", 4, 80, (100, 125))
-    m.dims(sorted(rows, key=lambda r: int(r[0][1:])))
+    # Its ids lie among those no component of this template takes, so that the build's
+    # components keep the ids they had before the plane was added.
+    m.plane("A_FACE", ORIGIN, Z, fid=97)["items"][0]["id"] = 98
+    m.dims(first + sorted(rows, key=lambda r: int(r[0][1:])))
+    m.dimensions[0]["id"] = 99
     return m
 
 
@@ -2158,6 +2189,14 @@ def cavity_asm(customer):
     # clamp plate of the template (a top clamp plate the build adds again later keeps the
     # values it had).
     m.relations += ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
+    # The plates the build adds to the cavity plates carry the bushing's shank for their bore
+    # (SPRUE_BORE_PLATES; a top clamp plate added again, SPRUE_BUSH_D among its seats): they
+    # take the component ids after the template's, in the order they are added (the runner
+    # stripper or spacer plate, the cushion plate, the hot-runner plate), which a relation
+    # names while such a plate stands there.
+    m.relations += ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid for fid in ADDED_CAVITY_PLATE_IDS]
+    # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
+    m.relations.append("d88:42 = d12:41:50")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     # The face the mold is clamped by against the machine's platen: the insulating plate's

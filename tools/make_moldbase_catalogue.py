@@ -595,10 +595,15 @@ STANDARD_LENGTHS = [20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 100,
 
 
 def guide_pin_lengths(supplier, d):
-    """A guide pin's lengths: LKM's whole pin, from twice its diameter; HASCO's above the step
-    fixed in the plate (its length is the guiding part's alone: as short as an A plate's
-    depth less the bush's lead), from the shortest standard length."""
-    return lengths_between(STANDARD_LENGTHS, 20 if supplier is HASCO else 2 * d, 10 * d)
+    """A guide pin's lengths: LKM's whole pin, from twice its diameter, up to 12.5 times it:
+    the thickest stacks a pin serves (a stripper plate and a support plate under the B plate,
+    on the 150-wide bases' 12 mm pins) take a pin of 150 to reach through the A plate's bush,
+    and the build takes the longest of the list when nothing reaches. HASCO's above the step
+    fixed in the plate (its length is the guiding part's alone: as short as an A plate's depth
+    less the bush's lead), from the shortest standard length up to 10 times the diameter."""
+    if supplier is HASCO:
+        return lengths_between(STANDARD_LENGTHS, 20, 10 * d)
+    return lengths_between(STANDARD_LENGTHS, 2 * d, 12.5 * d)
 
 
 def guide_pin_files(supplier, folder, d):

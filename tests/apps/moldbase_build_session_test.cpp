@@ -150,7 +150,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
       "  257 HOT_SCREW_CV.PRT  placed  at (101 94 180)",
       " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
       // The plates the stack adds are steel: the BOM weighs the hot-runner plate in kilograms.
-      "| 1 | 16.418 | HOT_HOT_RUNNER_PLATE\n",
+      "| 1 | 16.370 | HOT_HOT_RUNNER_PLATE\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
@@ -158,12 +158,11 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   // its holes; the cavity screws pass from the top clamp plate through the hot-runner plate and
   // the spacer plate into the A plate's tapped holes (the check measures the steel round each).
   // The hot-runner guide pins reach through the hot-runner and spacer plates into their bushes
-  // (they stopped 70 short); what the example declares stays: the sprue bushing in the
-  // hot-runner plate.
+  // (they stopped 70 short); the sprue bushing passes through both plates in their bores.
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(s.output);
   ASSERT_FALSE(checks.empty()) << s.output;
   EXPECT_EQ(checks.back(), std::vector<std::string>{"consistent"}) << s.output;
-  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"HOT_SPRUE_BUSH.PRT", "reference body"}), std::vector<std::string>{})
+  EXPECT_EQ(testing_support::ClashPairs(s.output, "HOT.ASM", {"reference body"}), std::vector<std::string>{})
       << s.output;
   EXPECT_NE(FileText(work.path() + "/moldbase_build_hot_runner_HCI.svg").find("HOT_HR_SPACER_PLATE  "),
             std::string::npos);

@@ -4,7 +4,9 @@
 // stroke and no further; wear plates and a center rail placed in the slider's window lie in
 // that seat once the mold is regenerated; the angular pins stand in their holes in the slider
 // body and in their holders; and the insulating plate lies on the top clamp plate after a
-// rebuild to a taller pin-point base, the locating ring standing in its hole.
+// rebuild to a taller pin-point base, the locating ring standing in its hole; the guide bushes
+// stand flush in the A plate wherever the clearance lifts it, and the sprue bushing passes the
+// plates under its head in bores of its shank.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "host/clashes.h"
 #include "host/session.h"
 #include "host/solids.h"
+#include "placed_findings.h"
 #include "solid/shape.h"
 
 namespace {
@@ -62,6 +65,19 @@ bool PlacedPart(const char* assembly, const std::string& part, solid::Placed* pl
       return true;
     }
   return false;
+}
+
+// The boxes of the parts below an assembly in session whose names hold `part`, where they stand.
+std::vector<solid::Box> PartBoxes(const char* assembly, const std::string& part) {
+  std::vector<solid::Box> boxes;
+  host::Model* top = Assembly(assembly);
+  if (!top) return boxes;
+  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
+    solid::Placed placed;
+    if (o.name.find(part) != std::string::npos && host::PlacedSolidOf(o.path, &placed))
+      boxes.push_back(solid::BoundingBox(placed.shape, placed.frame));
+  }
+  return boxes;
 }
 
 double Shared(const solid::Placed& a, const solid::Placed& b) {
@@ -225,6 +241,80 @@ TEST(RoomForPartsSession, TheInsulatingPlateLiesOnTheTopClampPlateAfterARebuild)
   EXPECT_NEAR(solid::BoundingBox(insulating.shape, insulating.frame).min[2],
               solid::BoundingBox(top.shape, top.frame).max[2], 1e-6);
   EXPECT_EQ(Clashes("T1", "_INSULATED_PLT"), "");
+}
+
+const char* const kPinPoint350 =
+    "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n";
+
+// The guide bushes stand in the A plate wherever the cavity side's share of the A-B clearance
+// lifts it off the parting plane: each bush's end flush with the plate's parting face, its
+// flange at the plate's upper face, under the plate over it; the mold check and the clash
+// check name none of them. On the sample base with the clearance split between the plates (half
+// a millimetre each), and on a pin-point base DAI 350 x 400, whose catalogue splits it.
+TEST(RoomForPartsSession, TheGuideBushesStandFlushInTheAPlateWhereverTheClearanceLiftsIt) {
+  const struct {
+    const char* base;
+    const char* define;
+  } cases[] = {
+      {"the sample base, the clearance split",
+       "run MoldBaseDF\nclick 2024\ndblclick 3100 B板\nselect 2060 1.0\nselect 2061 间隙平分\nclick IDOK\nclick IDOK\n"
+       "click IDOK\n"},
+      {"a pin-point base DAI 350 x 400", kPinPoint350},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    const std::string output =
+        Session(std::string(kNewProject) + c.define + "open t1.asm\ncheck-mold t1\nclashes t1\n", work);
+    solid::Placed plate;
+    ASSERT_TRUE(PlacedPart("T1", "_A_PLATE", &plate)) << c.base << "\n" << output;
+    const solid::Box a = solid::BoundingBox(plate.shape, plate.frame);
+    EXPECT_NEAR(a.min[2], 0.5, 1e-6) << c.base << ": the A plate stands on its share of the clearance";
+    const std::vector<solid::Box> bushes = PartBoxes("T1", "_GUIDE_BUSH0");
+    EXPECT_EQ(bushes.size(), 4u) << c.base;
+    for (const solid::Box& bush : bushes) {
+      EXPECT_NEAR(bush.min[2], a.min[2], 1e-6) << c.base << ": a bush's end at the parting face";
+      EXPECT_NEAR(bush.max[2], a.max[2], 1e-6) << c.base << ": a bush's flange at the plate's upper face";
+    }
+    for (const std::vector<std::string>& check : testing_support::CheckMoldSteps(output))
+      for (const std::string& line : check) EXPECT_EQ(line.find("GUIDE_BUSH"), std::string::npos) << c.base << ": " << line;
+    EXPECT_EQ(Clashes("T1", "_GUIDE_BUSH"), "") << c.base;
+  }
+}
+
+// The sprue bushing passes through the plates under its head in bores as wide as its shank,
+// whatever shank the bushing command writes (20 where the template's is 16): the runner
+// stripper plate a rebuild to a pin-point base adds, before or after the bushing command, and
+// the hot runner's spacer plate and hot-runner plate. The mold check finds each plate's bore
+// the bushing's, and the clash check names none of these plates with the bushing.
+TEST(RoomForPartsSession, TheSprueBushingPassesThePlatesUnderItsHeadInBoresOfItsShank) {
+  const char* const bushing20 =
+      "open t1.asm\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\nclick 1\n";
+  const char* const hotRunner =
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_HCI2530.txt\n";
+  const struct {
+    const char* what;
+    std::string script;
+    std::vector<const char*> plates;
+  } cases[] = {
+      {"a pin-point base, then a bushing of 20", std::string(kNewProject) + kPinPoint350 + bushing20,
+       {"_RUNNER_STR_PLATE"}},
+      {"a bushing of 20, then a pin-point base", std::string(kNewProject) + bushing20 + kPinPoint350,
+       {"_RUNNER_STR_PLATE"}},
+      {"a hot runner", hotRunner, {"_HR_SPACER_PLATE", "_HOT_RUNNER_PLATE"}},
+      {"a hot runner, then a bushing of 20", std::string(hotRunner) + bushing20,
+       {"_HR_SPACER_PLATE", "_HOT_RUNNER_PLATE"}},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    const std::string output = Session(c.script + "open t1.asm\ncheck-mold t1\n", work);
+    EXPECT_EQ(output.find("its seat for the sprue system is not the sprue system's"), std::string::npos)
+        << c.what << "\n" << output;
+    for (const char* plate : c.plates) {
+      solid::Placed placed;
+      EXPECT_TRUE(PlacedPart("T1", plate, &placed)) << c.what << ": " << plate;
+      EXPECT_EQ(Clashes("T1", "_SPRUE_BUSH", plate), "") << c.what;
+    }
+  }
 }
 
 }  // namespace

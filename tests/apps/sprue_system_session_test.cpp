@@ -128,8 +128,8 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) 
 // or the template's ring (bore 36, sunk 5); a head wider than the ring's bore sits under the
 // ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
 // in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
-// adds to a pin-point base after the cavity's relations were written, keeps the bore of the
-// template's bushing (16): the check names it, and a bushing that reaches past the runner.
+// adds to a pin-point base, takes the bushing's shank for its bore, before or after the bushing
+// command: the check names only a bushing that reaches past the runner.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
   const char* const kPinPoint350 =
@@ -151,27 +151,22 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type B: 30 x 10 under a flange of 40 x 8, shank 12, 2 x M5 on 24.
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n", kLkmRing,
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
-      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate bored 16.
+      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate bored 12.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
-       {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
-        "bushing's shank 12)"}},
+       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n"},
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
-      // The same through a runner stripper plate bored 16: as long as written (60) it reaches
-      // 10 past the runner into the A plate, which has no bore under the runner (the clash its
-      // solid less its sprue channel); the plate's bore of 16 round its shank of 20.
+      // The same through the runner stripper plate the rebuild adds, bored 20 for it: as long
+      // as written (60) it reaches 10 past the runner into the A plate, which has no bore under
+      // the runner (the clash its solid less its sprue channel).
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
-       {"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_BUSH_D 16, the sprue "
-        "bushing's shank 20)",
-        "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
        "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 2847.382 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
-       "50.5)\n  T1_RUNNER_STR_PLATE.PRT (46/41/52) and T1_SPRUE_BUSH.PRT (46/43/102): 2827.433 mm3 at (-10.0 -10.0 "
-       "50.5) .. (10.0 10.0 75.5)\n"},
+       "50.5)\n"},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},
@@ -293,8 +288,8 @@ TEST(SprueSystemSession, ABushingWhoseSeatMeetsItsCounterboresHoldsItsScrewsInTh
 // On a pin-point base the sprue bushing ends at the runner, the runner stripper plate's lower
 // face: the template's bushing does on 350 x 400. The LKM bushing A 20 the command writes 60
 // long sits under the ring that holds its head down and reaches 5 past the runner: it keeps
-// the length as written and the check names where it ends, and the runner stripper plate the
-// build added, which keeps the bore of the template's bushing (16).
+// the length as written and the check names where it ends; the runner stripper plate the
+// build added takes its shank for its bore.
 TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
   testing_support::TempDir work;
   int status = 0;
@@ -308,9 +303,7 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
   const std::vector<std::vector<std::string>> checks = SprueChecks(output);
   ASSERT_EQ(checks.size(), 2u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
-  EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_RUNNER_STR_PLATE: its seat for the sprue system is not the sprue "
-                                                 "system's (SPRUE_BUSH_D 16, the sprue bushing's shank 20)",
-                                                 "T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
+  EXPECT_EQ(checks[1], (std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
                                                  "T1_RUNNER_STR_PLATE's lower face at 50.5"}))
       << output;
   EXPECT_NE(output.find("  d6 = 60\n", output.find("dimensions of T1_SPRUE_BUSH.PRT")), std::string::npos) << output;

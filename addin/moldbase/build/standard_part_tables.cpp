@@ -130,10 +130,7 @@ DimensionTable CavityComponentRows(const StandardPartInputs& in) {
       {"d1", a + c + a1},
       {"d2", d2},
       {"d3", x.in.Choices.HasTopClampPlate ? Num(r.THICKNESS_TP) + d2 : d2},
-      // The guide bushes' plane: the A plate's lower face (or the straight bushes' end inside
-      // the plate), where the A plate stands, the cavity side's clearance above the parting
-      // plane as d0 to d3 count it (without it a bush stood that far proud of the plate).
-      {"d4", (!x.shoulder && x.coreSide ? a - Num(r.GBUSHLENGTH) : 0.0) + c},
+      {"d4", !x.shoulder && x.coreSide ? a - Num(r.GBUSHLENGTH) : 0.0},
       {"d5", half},
       {"d6", Num(r.LENGTH_SPIN)},
   };

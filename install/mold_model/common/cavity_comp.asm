@@ -1481,9 +1481,42 @@
           ]
         }
       ]
+    },
+    {
+      "id": 97,
+      "type": "datum_plane",
+      "name": "A_FACE",
+      "items": [
+        {
+          "id": 98,
+          "type": "surface",
+          "name": "A_FACE",
+          "surface": "plane",
+          "origin": [
+            0,
+            0,
+            0
+          ],
+          "direction": [
+            0,
+            0,
+            1
+          ]
+        }
+      ]
     }
   ],
   "dimensions": [
+    {
+      "id": 99,
+      "symbol": "d88",
+      "value": 0.0,
+      "feature": 97,
+      "drives": {
+        "datum": "A_FACE",
+        "along": "+z"
+      }
+    },
     {
       "id": 165,
       "symbol": "d0",
@@ -1531,7 +1564,8 @@
       "feature": 17,
       "drives": {
         "datum": "ADTM5",
-        "along": "+z"
+        "along": "+z",
+        "from": "A_FACE"
       }
     },
     {

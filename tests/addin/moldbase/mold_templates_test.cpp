@@ -238,7 +238,7 @@ const DatumRow kDatums[] = {
     {kSpare, "core_else.asm", ItemType::Point, {"PLP1", "PLP2", "PLP3"}},
     {kEachCustomer, "lifter.asm", ItemType::Surface, {"ADTM2"}},
     {kEachCustomer, "cavity_insert.asm", ItemType::Csys, {"ASM_DEF_CSYS"}},
-    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 7), {"HALF_LENGTH"}})},
+    {kEachCustomer, "cavity_comp.asm", ItemType::Surface, Join({Numbered("ADTM", 7), {"HALF_LENGTH", "A_FACE"}})},
     {kEachCustomer, "cavity_comp.asm", ItemType::Axis,
      Join({Numbered("GP_", 4), Numbered("SCREW_", 20), Numbered("SP_", 4), Numbered("PULLER_A", 4),
            Numbered("PULLER_B", 4), Numbered("HRGP_", 4)})},
@@ -899,7 +899,9 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
     for (int n = 1; n <= count; ++n) copies.push_back(n);
     return copies;
   };
-  Drives cavity = {{"d5", {"HALF_LENGTH", 1}}, {"d6", {"ADTM7", 2}}, {"d7", {"ADTM6", 2}}};
+  // d88, which the cavity's relation sets from the A plate: its lower face, the guide bushes'
+  // plane ADTM5 measured from it by d4.
+  Drives cavity = {{"d5", {"HALF_LENGTH", 1}}, {"d6", {"ADTM7", 2}}, {"d7", {"ADTM6", 2}}, {"d88", {"A_FACE", 2}}};
   for (int n = 0; n < 5; ++n) cavity["d" + std::to_string(n)] = {"ADTM" + std::to_string(n + 1), 2};
   axes(&cavity, "GP_", range(4), 8);
   axes(&cavity, "SP_", range(4), 16);
@@ -925,7 +927,7 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
   }
   axes(&core, "EPSCREW_", range(20), 93);
   axes(&core, "SBSCREW_", range(4), 133);
-  EXPECT_EQ(cavity.size(), 88u);
+  EXPECT_EQ(cavity.size(), 89u);
   EXPECT_EQ(core.size(), 140u);  // d0-d142 but d9 and the layout's d10 and d11
 
   for (const char* customer : kCustomers)

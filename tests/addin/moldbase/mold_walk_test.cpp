@@ -106,10 +106,14 @@ constexpr const char* kPullerBoltsA =
     "holes of the puller bolts A in the core side's plates cut by the hole depth the build works out (snapped to "
     "a plate's face) alone, which on some bases reaches a plate the bolt does not: waiting for a `when` on the "
     "bolt's own reach";
-constexpr const char* kHolesWithoutParts =
-    "holes the templates cut whatever parts the base has (the space blocks' bases without the return pins' and "
-    "ejector guide pins' parts, HASCO's core screws, the guide pins' holes of the simplified gate on a cushion "
-    "plate): named by the mold check, waiting for a `when` on their parts' presence in the templates";
+constexpr const char* kSupportPlateGuidePinHoles =
+    "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
+    "wide): the guide pins stand in the B plate on the core side and no pin reaches the support plate there; the "
+    "plate knows neither the pins' side nor their length, which a `when` on their reach would need";
+constexpr const char* kStripperPlateWithoutSpaceBlocks =
+    "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
+    "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
+    "of the space blocks";
 constexpr std::array<KnownFinding, 8> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
@@ -120,8 +124,8 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
      "knows no stripper plate's thickness to start it from the stripper plate's face"},
     {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
-    {"hold no part, at ", "", kHolesWithoutParts},
-    {"holds no part, at ", "", kHolesWithoutParts},
+    {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
+    {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
     {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
@@ -298,6 +302,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   }
 
   size_t clashChecks_ = 0;
+  // Every finding of the last base BuildAndCheck built, the known ones too.
+  std::vector<std::string> lastFindings_;
 
   // The guide suppliers and the types the dialog offers for a plate supplier and gate type
   // (read with the first guide supplier's types when `guides` is empty); the dialog is
@@ -358,6 +364,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
       findings.push_back(error);
+    lastFindings_ = findings;
     for (const std::string& f : findings)
       if (!KnownFindingOfTheWalk(f)) lines.push_back(b.Describe() + ": " + f);
     if (clashes) {
@@ -555,6 +562,31 @@ TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
       {"HASCO", kHotRunnerGate, "HASCO", "350", "400", "HEI型", false},
   };
   EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+}
+
+// A plate has a hole only where a part stands in it. Where the support plate opens from the B
+// plate (types E and F), the core screws end in the support plate's threads and the B plate
+// has none of theirs, whoever supplies the guides; the simplified pin-point gate has no guide
+// pins (its support pins guide the plates) and no plate has their holes. Each base's own
+// findings are judged, the walk's known ones too (the puller bolts' aside, which wait for the
+// bolts' rework).
+TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
+  const Base bases[] = {
+      {"LKM", kLargeGate, "LKM", "150", "250", "EI型", false},
+      {"LKM", kLargeGate, "HASCO", "200", "300", "ET型", true},
+      {"HASCO", kPinPointGate, "LKM", "350", "400", "EFH型", false},
+      {"LKM", kSimplifiedPinPointGate, "LKM", "150", "230", "FAI型", true},
+      {"HASCO", kSimplifiedPinPointGate, "LKM", "300", "300", "FCH型", false},
+  };
+  for (const Base& b : bases) {
+    SCOPED_TRACE(b.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+    std::vector<std::string> empty;
+    for (const std::string& f : lastFindings_)
+      if (f.find(" no part, at ") != std::string::npos && f.find("(PULLER_") == std::string::npos)
+        empty.push_back(f);
+    EXPECT_EQ(Joined(empty), "");
+  }
 }
 
 // Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards

@@ -64,7 +64,8 @@ class StandardPartTables : public ::testing::Test {
 
 // d0 to d3 climb the cavity stack: the A plate, the cushion plate, the runner stripper and
 // hot-runner plates, the top clamp plate; without a top clamp plate d3 is d2. The guide
-// bushes' plane d4 stands on the A plate's lower face, above the cavity side's clearance.
+// bushes' plane d4 is 0 (their flanges on the A plate's lower face, which the template's
+// relation follows) unless straight bushes end inside the plate.
 TEST_F(StandardPartTables, TheCavityAssemblysPlanesClimbTheStack) {
   struct Case {
     const char* what;
@@ -74,8 +75,7 @@ TEST_F(StandardPartTables, TheCavityAssemblysPlanesClimbTheStack) {
     double d0, d1, d2, d3, d4 = 0;
   } cases[] = {
       {"large gate, no added plates, whole clearance on the core side", "大水口", true, {}, 50, 50, 50, 75},
-      {"half the clearance on each side", "大水口", true, {{"CLEARANCE_TYPE", "0"}, {"CLEARANCE", "2"}}, 51, 51, 51, 76,
-       1},
+      {"half the clearance on each side", "大水口", true, {{"CLEARANCE_TYPE", "0"}, {"CLEARANCE", "2"}}, 51, 51, 51, 76},
       {"pin-point gate: the bushes' offset, the cushion and runner stripper plates", "细水口", true,
        {{"SPINBUSH_OFFSET", "12"}, {"CAV_ADDITION_PLT1", "YES"}, {"CAV_ADDPLT1_THICK", "20"}, {"THICKNESS_RSP", "30"}},
        12, 70, 100, 125},
