@@ -136,7 +136,8 @@ void BM_PictureOf30Plates(benchmark::State& state) {
 BENCHMARK(BM_PictureOf30Plates)->ArgName("section")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The four views of a drawing of the stack (the front view and the view from the right cut
-// through the middle, the top view and an isometric one), worked out and drawn at one scale.
+// through the middle, the top view and an isometric one), worked out side by side as a
+// drawing works them out, and drawn at one scale.
 void BM_DrawingWithFourViewsOf30Plates(benchmark::State& state) {
   const std::vector<solid::PictureItem> items = Stack();
   const std::pair<solid::View, std::optional<solid::Section>> views[] = {
@@ -149,8 +150,9 @@ void BM_DrawingWithFourViewsOf30Plates(benchmark::State& state) {
   for (auto _ : state) {
     bytes = 0;
     drawn = 0;
-    for (const auto& [view, section] : views) {
-      const solid::Projection p = solid::Project(items, view, section, true);
+    std::vector<solid::ViewAsked> asked;
+    for (const auto& [view, section] : views) asked.push_back({&items, view, section, true, false});
+    for (const solid::Projection& p : solid::ProjectViews(asked)) {
       bytes += p.Svg(solid::FittingScale(p.width(), p.height(), 200, 150), 150, 100, "v").size();
       drawn += p.solids_drawn();
     }

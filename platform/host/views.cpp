@@ -290,12 +290,19 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   // names the smallest of theirs).
   std::vector<double> view_scales;
   double scale = 0, smallest_fit = 0;
+  std::vector<solid::ViewAsked> asked;
   for (const DrawingView& v : sheet.views) {
-    std::optional<solid::Section> section;
-    if (v.has_section) section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
-    const std::vector<solid::PictureItem>& drawn = v.references ? with_references : items;
-    projections.push_back(solid::Project(drawn, *solid::ViewByName(v.projection), section, v.hidden_edges));
-    const solid::Projection& p = projections.back();
+    solid::ViewAsked a;
+    a.items = v.references ? &with_references : &items;
+    a.view = *solid::ViewByName(v.projection);
+    if (v.has_section) a.section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
+    a.hidden_edges = v.hidden_edges;
+    asked.push_back(a);
+  }
+  projections = solid::ProjectViews(asked);
+  for (size_t i = 0; i < sheet.views.size(); ++i) {
+    const DrawingView& v = sheet.views[i];
+    const solid::Projection& p = projections[i];
     if (!p.failure().empty()) {
       out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();
       return out;

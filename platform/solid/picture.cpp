@@ -27,7 +27,9 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
@@ -37,7 +39,10 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "solid/occt.h"
 #include "solid/threads.h"
@@ -165,24 +170,36 @@ struct Drawn {
 };
 
 // Cuts away the material on the viewer's side of the section plane; keeps the faces the plane
-// cut, when the view sees them.
-bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, const Box& all) {
+// cut, when the view sees them. `tolerance` is how near the plane a face counts as on it.
+bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double tolerance) {
   const int k = static_cast<int>(section.axis);
   const bool remove_positive = axes.toward_viewer[k] >= 0;
-  const double reach = 10 + Length(all.Size());
-  Vec3 lo{all.min[0] - reach, all.min[1] - reach, all.min[2] - reach};
-  Vec3 hi{all.max[0] + reach, all.max[1] + reach, all.max[2] + reach};
+  const Box own = occt::BoxOf(d->shape, false);
+  if (own.empty) return true;
+  // A solid wholly on one side of the plane is kept or taken away whole, without a Boolean.
+  if (remove_positive ? own.max[k] < section.offset - tolerance : own.min[k] > section.offset + tolerance) return true;
+  if (remove_positive ? own.min[k] > section.offset + tolerance : own.max[k] < section.offset - tolerance) {
+    TopoDS_Compound nothing;
+    BRep_Builder().MakeCompound(nothing);
+    d->shape = nothing;
+    return true;
+  }
+  const double reach = 10 + Length(own.Size());
+  Vec3 lo{own.min[0] - reach, own.min[1] - reach, own.min[2] - reach};
+  Vec3 hi{own.max[0] + reach, own.max[1] + reach, own.max[2] + reach};
   if (remove_positive)
     lo[k] = section.offset;
   else
     hi[k] = section.offset;
-  if (!(hi[k] > lo[k])) return true;  // the plane lies beyond everything: nothing is removed
   BRepAlgoAPI_Cut cut;
   TopTools_ListOfShape arguments, tools;
   arguments.Append(d->shape);
   tools.Append(occt::BoxSolid(lo, hi));
   cut.SetArguments(arguments);
   cut.SetTools(tools);
+  // Other views may cut the same solid at the same time: the Boolean copies what it would
+  // change of its argument rather than change the solid they share.
+  cut.SetNonDestructive(Standard_True);
   cut.Build();
   if (cut.HasErrors()) return false;
   const TopoDS_Shape kept = cut.Shape();
@@ -192,7 +209,6 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, const Box
   if (occt::VolumeOf(kept) >= before * (1 - 1e-9)) return true;  // not cut: nothing to hatch
   // A view that looks across the plane sees its cut faces edge-on: nothing to hatch.
   if (std::fabs(axes.toward_viewer[k]) < 1e-9) return true;
-  const double tolerance = 1e-6 * std::max(1.0, Length(all.Size()));
   for (TopExp_Explorer f(kept, TopAbs_FACE); f.More(); f.Next()) {
     const TopoDS_Face& face = TopoDS::Face(f.Current());
     BRepAdaptor_Surface surface(face);
@@ -336,6 +352,59 @@ void MeshOnce(const std::vector<PictureItem>& items) {
   });
 }
 
+// The solids in groups that cannot hide one another: two solids whose boxes, seen in the view,
+// keep apart hide nothing of each other, so each group's hidden lines are worked out on its
+// own, side by side with the others (a stack's plates in a front view, the stacks of a top
+// view), and the work grows with the solids that overlap rather than with all of them. Each
+// group lists its solids in their order; the groups come in the order of their first solid.
+std::vector<std::vector<size_t>> ApartGroups(const std::vector<Drawn>& drawn, const ViewAxes& axes) {
+  struct Extent {
+    double u0, u1, v0, v1;
+  };
+  std::vector<Extent> extents(drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Box box = occt::BoxOf(drawn[i].shape, false);
+    Extent e{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 c{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+                   (corner & 4) ? box.max[2] : box.min[2]};
+      const double u = Dot(c, axes.right), v = Dot(c, axes.up);
+      e = {std::min(e.u0, u), std::max(e.u1, u), std::min(e.v0, v), std::max(e.v1, v)};
+    }
+    // A little wider, so that solids that only touch in the view count as overlapping.
+    const double margin = 1e-3 * (1 + Length(box.Size()));
+    extents[i] = {e.u0 - margin, e.u1 + margin, e.v0 - margin, e.v1 + margin};
+  }
+  std::vector<size_t> root(drawn.size());
+  for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+  const auto find = [&](size_t i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  // Sweep along u: each solid is compared only with those whose span along u it reaches.
+  std::vector<size_t> order(drawn.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return extents[a].u0 < extents[b].u0; });
+  for (size_t a = 0; a < order.size(); ++a)
+    for (size_t b = a + 1; b < order.size() && extents[order[b]].u0 <= extents[order[a]].u1; ++b) {
+      const Extent &ea = extents[order[a]], &eb = extents[order[b]];
+      if (eb.v0 > ea.v1 || ea.v0 > eb.v1) continue;
+      const size_t ra = find(order[a]), rb = find(order[b]);
+      if (ra != rb) root[std::max(ra, rb)] = std::min(ra, rb);
+    }
+  std::vector<std::vector<size_t>> groups;
+  std::vector<size_t> group_of_root(drawn.size(), SIZE_MAX);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    size_t& g = group_of_root[find(i)];
+    if (g == SIZE_MAX) {
+      g = groups.size();
+      groups.emplace_back();
+    }
+    groups[g].push_back(i);
+  }
+  return groups;
+}
+
 // The exact removal: the outlines of each solid's curved faces as the view sees them (the
 // larger part of the work) are found in parallel; hiding the edges behind the faces then takes
 // them all. False with the failure in `p`.
@@ -359,23 +428,40 @@ bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* 
       p->failure = "the view of " + (*drawn)[i].item->name + " cannot be worked out: " + failures[i];
       return false;
     }
-  Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
-  for (const Handle(HLRTopoBRep_OutLiner)& outliner : outliners) hlr->Load(outliner, 0);
-  if (!drawn->empty()) {
-    hlr->Projector(projector);
-    hlr->Update();
-    hlr->Hide();
-  }
-  HLRBRep_HLRToShape lines(hlr);
+  std::vector<Projection::Impl::Solid> solids(drawn->size());
+  const std::vector<std::vector<size_t>> groups = ApartGroups(*drawn, p->axes);
+  std::vector<std::string> group_failures(groups.size());
+  ForEachInParallel(groups.size(), [&](size_t g) {
+    try {
+      Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
+      for (size_t i : groups[g]) hlr->Load(outliners[i], 0);
+      hlr->Projector(projector);
+      hlr->Update();
+      hlr->Hide();
+      HLRBRep_HLRToShape lines(hlr);
+      for (size_t i : groups[g]) {
+        const TopoDS_Shape& shape = (*drawn)[i].shape;
+        solids[i].visible = {lines.VCompound(shape), lines.OutLineVCompound(shape)};
+        if (hidden_edges) solids[i].hidden = {lines.HCompound(shape), lines.OutLineHCompound(shape)};
+      }
+    } catch (const Standard_Failure& e) {
+      group_failures[g] = "the view of " + (*drawn)[groups[g].front()].item->name +
+                          " cannot be worked out: " + occt::FailureText(e);
+    }
+  });
+  for (const std::string& why : group_failures)
+    if (!why.empty()) {
+      p->failure = why;
+      return false;
+    }
   Box unframed;  // of the items drawn for reference only
-  for (Drawn& d : *drawn) {
-    Projection::Impl::Solid s;
+  for (size_t i = 0; i < drawn->size(); ++i) {
+    Drawn& d = (*drawn)[i];
+    Projection::Impl::Solid& s = solids[i];
     s.name = d.item->name;
     s.colour = d.item->colour;
     s.hatched = std::move(d.hatched);
     p->hatched_faces += static_cast<int>(s.hatched.size());
-    s.visible = {lines.VCompound(d.shape), lines.OutLineVCompound(d.shape)};
-    if (hidden_edges) s.hidden = {lines.HCompound(d.shape), lines.OutLineHCompound(d.shape)};
     Box& extent = d.item->frames ? p->extent : unframed;
     for (const auto* group : {&s.visible, &s.hidden})
       for (const TopoDS_Shape& shape : *group)
@@ -424,59 +510,109 @@ TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
   return copy.Shape();
 }
 
-// The polygonal removal on the meshes: every segment of the solids' sharp edges and outlines
-// (not the edges where faces meet smoothly), split into its visible and hidden stretches.
-void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projection::Impl* p) {
-  const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
+// ForPolygons of a placed solid, worked out once for each solid and kept (with the solid, so
+// that its address names no other one while kept): a solid drawn again, in another view or
+// placed elsewhere, is neither searched nor copied again.
+TopoDS_Shape KeptForPolygons(const TopoDS_Shape& placed) {
+  struct Kept {
+    Handle(TopoDS_TShape) solid;
+    TopoDS_Shape loaded;  // null when the solid itself is loaded
+  };
+  static std::mutex mutex;
+  static std::map<const void*, Kept> kept;
+  constexpr size_t kMostKept = 256;
+  const TopoDS_Shape own = placed.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+  TopoDS_Shape loaded;
+  bool known = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = kept.find(own.TShape().get()); found != kept.end()) {
+      loaded = found->second.loaded;
+      known = true;
+    }
+  }
+  if (!known) {
+    loaded = ForPolygons(own);
+    if (loaded.IsSame(own)) loaded.Nullify();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (kept.size() >= kMostKept) kept.clear();
+    kept[own.TShape().get()] = {own.TShape(), loaded};
+  }
+  if (loaded.IsNull()) return placed;
+  return loaded.Oriented(placed.Orientation()).Located(placed.Location());
+}
+
+// The polygonal removal on the meshes of some of the solids (`members`, which no other solid
+// can hide): every segment of their sharp edges and outlines (not the edges where faces meet
+// smoothly), split into its visible and hidden stretches, into `solids`.
+void PolygonalGroup(const std::vector<Drawn>& drawn, const std::vector<size_t>& members, bool hidden_edges,
+                    const gp_Ax2& view_axes, std::vector<Projection::Impl::Solid>* solids) {
   Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo();
   // The solids each loaded shape stands for (one placed twice at one place is drawn twice),
   // and the loaded shape of each edge and face a segment of the removal names.
   std::vector<std::vector<size_t>> groups;
   NCollection_DataMap<TopoDS_Shape, size_t, TopTools_ShapeMapHasher> group_of, part_of;
-  for (size_t i = 0; i < drawn.size(); ++i) {
+  for (size_t i : members) {
     if (const size_t* known = group_of.Seek(drawn[i].shape)) {
       groups[*known].push_back(i);
       continue;
     }
     group_of.Bind(drawn[i].shape, groups.size());
-    const TopoDS_Shape loaded = ForPolygons(drawn[i].shape);
+    const TopoDS_Shape loaded = KeptForPolygons(drawn[i].shape);
     for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_FACE})
       for (TopExp_Explorer e(loaded, kind); e.More(); e.Next())
         if (!part_of.IsBound(e.Current())) part_of.Bind(e.Current(), groups.size());
     groups.push_back({i});
     algo->Load(loaded);
   }
-  std::vector<Projection::Impl::Solid> solids(drawn.size());
-  if (!drawn.empty()) {
-    algo->Projector(HLRAlgo_Projector(view_axes));
-    algo->Update();
-    HLRAlgo_EdgeIterator stretches;
-    HLRAlgo_EdgeStatus status;
-    TopoDS_Shape shape;
-    Standard_Boolean smooth = false, sewn = false, outline = false, internal = false;
-    for (algo->InitHide(); algo->MoreHide(); algo->NextHide()) {
-      const HLRAlgo_BiPoint::PointsT& points = algo->Hide(status, shape, smooth, sewn, outline, internal);
-      if (!outline && (smooth || sewn || internal)) continue;
-      const size_t* group = part_of.Seek(shape);
-      if (!group) continue;
-      const double x = points.PntP1.X(), y = points.PntP1.Y();
-      const double dx = points.PntP2.X() - x, dy = points.PntP2.Y() - y;
-      if (std::hypot(dx, dy) <= 1e-10) continue;
-      double start = 0, end = 0;
-      Standard_ShortReal tolerance_start = 0, tolerance_end = 0;
-      for (size_t i : groups[*group]) {
-        for (stretches.InitVisible(status); stretches.MoreVisible(); stretches.NextVisible()) {
-          stretches.Visible(start, tolerance_start, end, tolerance_end);
-          AddSegment(&solids[i].visible_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
-        }
-        if (!hidden_edges) continue;
-        for (stretches.InitHidden(status); stretches.MoreHidden(); stretches.NextHidden()) {
-          stretches.Hidden(start, tolerance_start, end, tolerance_end);
-          AddSegment(&solids[i].hidden_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
-        }
+  if (members.empty()) return;
+  algo->Projector(HLRAlgo_Projector(view_axes));
+  algo->Update();
+  HLRAlgo_EdgeIterator stretches;
+  HLRAlgo_EdgeStatus status;
+  TopoDS_Shape shape;
+  Standard_Boolean smooth = false, sewn = false, outline = false, internal = false;
+  for (algo->InitHide(); algo->MoreHide(); algo->NextHide()) {
+    const HLRAlgo_BiPoint::PointsT& points = algo->Hide(status, shape, smooth, sewn, outline, internal);
+    if (!outline && (smooth || sewn || internal)) continue;
+    const size_t* group = part_of.Seek(shape);
+    if (!group) continue;
+    const double x = points.PntP1.X(), y = points.PntP1.Y();
+    const double dx = points.PntP2.X() - x, dy = points.PntP2.Y() - y;
+    if (std::hypot(dx, dy) <= 1e-10) continue;
+    double start = 0, end = 0;
+    Standard_ShortReal tolerance_start = 0, tolerance_end = 0;
+    for (size_t i : groups[*group]) {
+      Projection::Impl::Solid& s = (*solids)[i];
+      for (stretches.InitVisible(status); stretches.MoreVisible(); stretches.NextVisible()) {
+        stretches.Visible(start, tolerance_start, end, tolerance_end);
+        AddSegment(&s.visible_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
+      }
+      if (!hidden_edges) continue;
+      for (stretches.InitHidden(status); stretches.MoreHidden(); stretches.NextHidden()) {
+        stretches.Hidden(start, tolerance_start, end, tolerance_end);
+        AddSegment(&s.hidden_lines, x + start * dx, y + start * dy, x + end * dx, y + end * dy);
       }
     }
   }
+}
+
+// The polygonal removal on the meshes of every solid, each group that cannot hide another on
+// its own; throws the modeller's failure of any group.
+void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projection::Impl* p) {
+  const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
+  std::vector<Projection::Impl::Solid> solids(drawn.size());
+  const std::vector<std::vector<size_t>> groups = ApartGroups(drawn, p->axes);
+  std::vector<std::optional<Standard_Failure>> failures(groups.size());
+  ForEachInParallel(groups.size(), [&](size_t g) {
+    try {
+      PolygonalGroup(drawn, groups[g], hidden_edges, view_axes, &solids);
+    } catch (const Standard_Failure& e) {
+      failures[g] = e;
+    }
+  });
+  for (const std::optional<Standard_Failure>& failure : failures)
+    if (failure) throw *failure;
   Box unframed;  // of the items drawn for reference only
   for (size_t i = 0; i < drawn.size(); ++i) {
     Projection::Impl::Solid& s = solids[i];
@@ -506,9 +642,11 @@ double Projection::height() const { return impl_ && !impl_->extent.empty ? impl_
 int Projection::solids_drawn() const { return impl_ ? static_cast<int>(impl_->solids.size()) : 0; }
 int Projection::hatched_faces() const { return impl_ ? impl_->hatched_faces : 0; }
 
-Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
-                   bool hidden_edges, bool exact) {
-  occt::RouteMessages();
+namespace {
+
+// Project, with the solids of a polygonal view meshed already when `meshed`.
+Projection Projected(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
+                     bool hidden_edges, bool exact, bool meshed) {
   auto impl = std::make_shared<Projection::Impl>();
   Projection::Impl& p = *impl;
   p.axes = AxesOf(view);
@@ -539,15 +677,40 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
     // faces with all their holes) would be meshed at every picture, at a cost many times the
     // exact removal's: a section is drawn by the exact removal.
     if (section) exact = true;
-    if (!exact) MeshOnce(items);
+    if (!exact && !meshed) MeshOnce(items);
     // The section cuts each solid on its own: in parallel, each result kept in its place.
+    // Solids placed alike but for a move along the plane (one shape, turned alike, at one
+    // height across the plane: the plates of a stack beside another, a row of screws) have
+    // one cut, moved to each of them.
     if (section) {
-      std::vector<std::string> failures(drawn.size());
-      ForEachInParallel(drawn.size(), [&](size_t i) {
+      const int k = static_cast<int>(section->axis);
+      const double tolerance = 1e-6 * std::max(1.0, Length(all.Size()));
+      std::vector<Drawn> cuts;
+      std::vector<size_t> cut_of(drawn.size());
+      std::vector<Vec3> moves(drawn.size());
+      std::map<std::pair<const void*, std::vector<double>>, size_t> cut_by_placing;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        const TopoDS_Shape& own = occt::Unwrap(drawn[i].item->shape);
+        Frame across = drawn[i].item->frame;
+        moves[i] = across.origin;
+        moves[i][k] = 0;
+        across.origin = {0, 0, 0};
+        across.origin[k] = drawn[i].item->frame.origin[k];
+        const gp_Trsf own_place = own.Location().Transformation();
+        std::vector<double> placing{static_cast<double>(own.Orientation()), across.origin[k]};
+        for (const Vec3* axis : {&across.x, &across.y, &across.z}) placing.insert(placing.end(), axis->begin(), axis->end());
+        for (int row = 1; row <= 3; ++row)
+          for (int column = 1; column <= 4; ++column) placing.push_back(own_place.Value(row, column));
+        const auto [known, added] = cut_by_placing.try_emplace({own.TShape().get(), std::move(placing)}, cuts.size());
+        if (added) cuts.push_back({drawn[i].item, occt::Located(own, across), {}});
+        cut_of[i] = known->second;
+      }
+      std::vector<std::string> failures(cuts.size());
+      ForEachInParallel(cuts.size(), [&](size_t i) {
         try {
-          if (!Sectioned(&drawn[i], *section, p.axes, all)) failures[i] = "the section through " + drawn[i].item->name + " fails";
+          if (!Sectioned(&cuts[i], *section, p.axes, tolerance)) failures[i] = "the section through " + cuts[i].item->name + " fails";
         } catch (const Standard_Failure& e) {
-          failures[i] = "the section through " + drawn[i].item->name + " fails: " + occt::FailureText(e);
+          failures[i] = "the section through " + cuts[i].item->name + " fails: " + occt::FailureText(e);
         }
       });
       for (const std::string& why : failures)
@@ -555,6 +718,13 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
           p.failure = why;
           return Projection(impl);
         }
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& cut = cuts[cut_of[i]];
+        const TopLoc_Location move(occt::Transformation(Translation(moves[i])));
+        drawn[i].shape = cut.shape.Moved(move);
+        drawn[i].hatched.clear();
+        for (const TopoDS_Face& face : cut.hatched) drawn[i].hatched.push_back(TopoDS::Face(face.Moved(move)));
+      }
       drawn.erase(std::remove_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return occt::SolidsIn(d.shape) == 0; }),
                   drawn.end());
     }
@@ -578,6 +748,46 @@ Projection Project(const std::vector<PictureItem>& items, View view, const std::
     p.failure = "the picture cannot be drawn: " + occt::FailureText(e);
   }
   return Projection(impl);
+}
+
+}  // namespace
+
+Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
+                   bool hidden_edges, bool exact) {
+  occt::RouteMessages();
+  return Projected(items, view, section, hidden_edges, exact, false);
+}
+
+std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views) {
+  occt::RouteMessages();
+  static const std::vector<PictureItem> none;
+  // Meshing writes into the solids: it is done for every view before the views run side by side.
+  std::vector<PictureItem> to_mesh;
+  for (const ViewAsked& v : views)
+    if (v.items && !v.exact_lines && !v.section) to_mesh.insert(to_mesh.end(), v.items->begin(), v.items->end());
+  std::vector<Projection> projections(views.size());
+  std::vector<std::string> failures(views.size());
+  try {
+    MeshOnce(to_mesh);
+  } catch (const Standard_Failure& e) {
+    for (std::string& failure : failures) failure = "the picture cannot be drawn: " + occt::FailureText(e);
+  }
+  ForEachInParallel(views.size(), [&](size_t i) {
+    if (!failures[i].empty()) return;
+    const ViewAsked& v = views[i];
+    try {
+      projections[i] = Projected(v.items ? *v.items : none, v.view, v.section, v.hidden_edges, v.exact_lines, true);
+    } catch (const std::exception& e) {
+      failures[i] = std::string("the picture cannot be drawn: ") + e.what();
+    }
+  });
+  for (size_t i = 0; i < views.size(); ++i)
+    if (!failures[i].empty()) {
+      auto failed = std::make_shared<Projection::Impl>();
+      failed->failure = failures[i];
+      projections[i] = Projection(failed);
+    }
+  return projections;
 }
 
 std::string Projection::Svg(double scale, double centre_x, double centre_y, const std::string& id_prefix) const {

@@ -99,6 +99,17 @@ class Projection {
 Projection Project(const std::vector<PictureItem>& items, View view, const std::optional<Section>& section,
                    bool hidden_edges, bool exact_lines = false);
 
+// Views worked out side by side (the views of a drawing), each as Project works it out: the
+// solids are meshed once for all of them, and the views share the threads the setting allows.
+struct ViewAsked {
+  const std::vector<PictureItem>* items = nullptr;
+  View view = View::Iso;
+  std::optional<Section> section;
+  bool hidden_edges = true;
+  bool exact_lines = false;
+};
+std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views);
+
 // The largest standard scale at which `width` x `height` model millimetres fit into
 // `area_width` x `area_height` paper millimetres (the smallest one when none does).
 double FittingScale(double width, double height, double area_width, double area_height);

@@ -1,5 +1,6 @@
 #include "solid/threads.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace solid {
@@ -27,5 +28,21 @@ size_t WorkerThreads() {
       ThreadsFor(std::getenv("TARNIS_THREADS"), std::getenv("JOBS"), std::thread::hardware_concurrency());
   return threads;
 }
+
+namespace {
+std::atomic<size_t> helpers_running{0};
+}  // namespace
+
+size_t TakeHelpers(size_t wanted) {
+  const size_t most = WorkerThreads() - 1;
+  size_t running = helpers_running.load();
+  for (;;) {
+    const size_t granted = running >= most ? 0 : std::min(wanted, most - running);
+    if (granted == 0) return 0;
+    if (helpers_running.compare_exchange_weak(running, running + granted)) return granted;
+  }
+}
+
+void ReturnHelpers(size_t count) { helpers_running -= count; }
 
 }  // namespace solid

@@ -19,13 +19,20 @@ size_t WorkerThreads();
 // setting that is no whole number from 1 to 1024 counts as unset.
 size_t ThreadsFor(const char* threads_setting, const char* jobs_setting, unsigned cores);
 
+// Helper threads (beside the calling ones) that parallel steps may start, shared by every step
+// running at once: a step started inside another one's work (the solids of one view among the
+// views of a drawing worked out side by side) gets only the helpers left, and runs on its
+// calling thread when none is, so that the threads never exceed the setting.
+size_t TakeHelpers(size_t wanted);  // the helpers granted, at most `wanted`
+void ReturnHelpers(size_t count);
+
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the
 // calling one among them). The order is not fixed: a result kept per index does not depend
 // on it. `work` must not throw.
 template <typename Work>
 void ForEachInParallel(size_t count, Work&& work) {
-  const size_t threads = std::min(WorkerThreads(), count);
-  if (threads <= 1) {
+  const size_t helpers = count <= 1 ? 0 : TakeHelpers(std::min(WorkerThreads(), count) - 1);
+  if (helpers == 0) {
     for (size_t i = 0; i < count; ++i) work(i);
     return;
   }
@@ -34,10 +41,11 @@ void ForEachInParallel(size_t count, Work&& work) {
     for (size_t i = next++; i < count; i = next++) work(i);
   };
   std::vector<std::thread> pool;
-  pool.reserve(threads - 1);
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(loop);
+  pool.reserve(helpers);
+  for (size_t t = 0; t < helpers; ++t) pool.emplace_back(loop);
   loop();
   for (std::thread& thread : pool) thread.join();
+  ReturnHelpers(helpers);
 }
 
 }  // namespace solid

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solid/part.h"
@@ -136,3 +137,46 @@ TEST_F(SolidPicture, NamesAndRefusals) {
 }
 
 }  // namespace
+
+// Solids placed alike share their work: one shape placed twice, moved along the section plane,
+// is cut once and meshed once, and draws byte for byte as two shapes of its own would. A solid
+// wholly on one side of the plane is kept whole (nothing hatched) or taken away. The views of a
+// drawing, worked out side by side, are the views worked out one by one.
+TEST_F(SolidPicture, AlikeSolidsDrawAsSolidsOfTheirOwn) {
+  const auto plate = [] {
+    solid::Hole bore;
+    bore.at = {{100, 0, 40}};
+    bore.diameter = 20;
+    return solid::BuildPart({{"BODY", solid::Block{{0, -60, 0}, {400, 60, 40}}}, {"BORE", bore}}).solid;
+  };
+  const solid::Shape one = plate(), other = plate();
+  const auto items = [&](const solid::Shape& second) {
+    return std::vector<solid::PictureItem>{{"FIRST", {1, 2, 3}, one, solid::Frame()},
+                                           {"SECOND", {4, 5, 6}, second, solid::Translation({500, 0, 100})},
+                                           {"KEPT", {7, 8, 9}, second, solid::Translation({0, 200, 100})},
+                                           {"AWAY", {7, 8, 9}, second, solid::Translation({0, -200, 100})}};
+  };
+  const std::vector<solid::PictureItem> shared = items(one), own = items(other);
+  const std::optional<solid::Section> middle = solid::Section{solid::Axis::Y, 0};
+  const std::vector<std::pair<solid::View, std::optional<solid::Section>>> views = {
+      {solid::View::Front, middle}, {solid::View::Iso, middle}, {solid::View::Top, std::nullopt},
+      {solid::View::Iso, std::nullopt}, {solid::View::Front, std::nullopt}};
+  std::vector<solid::ViewAsked> asked;
+  for (const auto& [view, section] : views) asked.push_back({&shared, view, section, true, false});
+  const std::vector<solid::Projection> side_by_side = solid::ProjectViews(asked);
+  ASSERT_EQ(side_by_side.size(), views.size());
+  for (size_t i = 0; i < views.size(); ++i) {
+    const auto& [view, section] = views[i];
+    SCOPED_TRACE(std::string(solid::ViewName(view)) + (section ? " section" : ""));
+    const solid::Projection alike = solid::Project(shared, view, section, true);
+    const solid::Projection apart = solid::Project(own, view, section, true);
+    ASSERT_TRUE(alike.failure().empty()) << alike.failure();
+    ASSERT_TRUE(apart.failure().empty()) << apart.failure();
+    EXPECT_EQ(alike.solids_drawn(), section ? 3 : 4);
+    EXPECT_EQ(alike.hatched_faces(), section ? 4 : 0);
+    EXPECT_EQ(apart.hatched_faces(), alike.hatched_faces());
+    const std::string svg = alike.Svg(0.2, 150, 100, "v");
+    EXPECT_EQ(apart.Svg(0.2, 150, 100, "v"), svg);
+    EXPECT_EQ(side_by_side[i].Svg(0.2, 150, 100, "v"), svg);
+  }
+}

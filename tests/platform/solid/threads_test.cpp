@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "solid/threads.h"
@@ -41,6 +43,30 @@ TEST(WorkerThreads, EachIndexRunsOnce) {
     solid::ForEachInParallel(count, [&](size_t i) { ++runs[i]; });
     for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << i << " of " << count;
   }
+}
+
+// A parallel step inside another's work shares the setting's threads with it: every index of
+// both runs once, and no more threads than the setting run at once.
+TEST(WorkerThreads, NestedStepsShareTheThreads) {
+  std::atomic<int> running{0}, most{0};
+  std::vector<std::atomic<int>> runs(6 * 50);
+  solid::ForEachInParallel(6, [&](size_t outer) {
+    solid::ForEachInParallel(50, [&](size_t inner) {
+      const int now = ++running;
+      for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+      }
+      ++runs[outer * 50 + inner];
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      --running;
+    });
+  });
+  for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+  EXPECT_LE(static_cast<size_t>(most.load()), solid::WorkerThreads());
+  EXPECT_EQ(solid::TakeHelpers(0), 0u);
+  // Every helper is back: a step afterwards may take them all again.
+  const size_t all = solid::TakeHelpers(1000);
+  EXPECT_EQ(all, solid::WorkerThreads() - 1);
+  solid::ReturnHelpers(all);
 }
 
 }  // namespace
