@@ -1,6 +1,7 @@
 #include "host/model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -251,6 +252,15 @@ Parameter* Feature::FindParameter(const std::string& name) {
 
 const Parameter* Feature::FindParameter(const std::string& name) const {
   return const_cast<Feature*>(this)->FindParameter(name);
+}
+
+DescriptionText& DescriptionText::operator=(std::string text) {
+  // Stamps are handed out on any thread that writes a model; each is used once.
+  static std::atomic<unsigned long long> last{0};
+  if (text == text_) return *this;
+  text_ = std::move(text);
+  stamp_ = text_.empty() ? 0 : ++last;
+  return *this;
 }
 
 GeomItem* Feature::FindItem(int item_id) {

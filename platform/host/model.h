@@ -264,6 +264,26 @@ struct FeatureReference {
   RecordedPath path;
 };
 
+// A feature's solid description (the JSON text of its "solid" object) with a stamp that changes
+// whenever the text does: what is worked out from a part's descriptions (host/solids.cpp) is
+// kept by the stamps, so that a plate of hundreds of cuts is not read again, text by text, at
+// every question asked of its solid. Writing the text it holds already keeps the stamp; a copy
+// takes the stamp with the text, so that one stamp always stands for one text.
+class DescriptionText {
+ public:
+  DescriptionText() = default;
+  DescriptionText& operator=(std::string text);
+  operator const std::string&() const { return text_; }
+  const std::string& str() const { return text_; }
+  bool empty() const { return text_.empty(); }
+  bool operator==(const std::string& text) const { return text_ == text; }
+  unsigned long long stamp() const { return stamp_; }
+
+ private:
+  std::string text_;
+  unsigned long long stamp_ = 0;  // 0: the empty text, never written
+};
+
 struct Feature {
   int id = 0;
   int type = feature_type::kProtrusion;
@@ -281,7 +301,7 @@ struct Feature {
   // The solid the feature makes, as the model file describes it (MODEL_FORMAT.md, "Solids"):
   // the JSON text of its "solid" object, checked when read; empty for a feature that makes
   // no solid of its own.
-  std::string solid;
+  DescriptionText solid;
   // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
   // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
   // `intersect_descriptions`, where they stand, at every regeneration. Empty for another feature.

@@ -609,11 +609,11 @@ SolidCache& CacheOf(Model* part) {
 const json& Described(Model* part, const Feature& f) {
   auto& parsed = CacheOf(part).parsed;
   auto found = parsed.find(f.id);
-  if (found != parsed.end() && found->second.first == f.solid) return found->second.second;
+  if (found != parsed.end() && found->second.first == f.solid.str()) return found->second.second;
   if (parsed.size() > 4 * part->features.size() + 16) parsed.clear();  // features come and go
   auto& entry = parsed[f.id];
   entry.first = f.solid;
-  entry.second = json::parse(f.solid, nullptr, false);
+  entry.second = json::parse(f.solid.str(), nullptr, false);
   return entry.second;
 }
 
@@ -632,7 +632,7 @@ const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d
   auto& worked = CacheOf(part).worked;
   const std::string label = FeatureLabel(f);
   auto known = worked.find(f.id);
-  if (known != worked.end() && known->second.text == f.solid && known->second.label == label) return known->second;
+  if (known != worked.end() && known->second.text == f.solid.str() && known->second.label == label) return known->second;
   if (worked.size() > 4 * part->features.size() + 16) worked.clear();  // features come and go
   SolidCache::Worked w;
   w.text = f.solid;
@@ -725,7 +725,7 @@ struct PlanMemo {
 namespace {
 
 // All that working out a part's plan reads: each feature (its id, status, name, parameters and
-// solid description), each dimension and parameter, and the outline; and apart (`reads`), what
+// solid description, by its stamp), each dimension and parameter, and the outline; and apart (`reads`), what
 // the expressions of the descriptions and an outline block read: the outline, the dimensions,
 // the parameters and the features' parameters, in order. The plan also names the features
 // themselves (`held`: where each is held).
@@ -762,7 +762,9 @@ std::string PlanInputs(const Model& part, std::string* reads, std::string* held)
     raw(&in, &f->id, sizeof f->id);
     raw(&in, &status, sizeof status);
     text(&in, f->name);
-    text(&in, f->solid);
+    // The description by its stamp: one stamp always stands for one text.
+    const unsigned long long described = f->solid.stamp();
+    raw(&in, &described, sizeof described);
     // A feature without parameters has no name to read (in `in` it is still told apart).
     const size_t count = f->parameters.size();
     raw(count ? reads : &in, &count, sizeof count);
@@ -775,7 +777,9 @@ std::string PlanInputs(const Model& part, std::string* reads, std::string* held)
   }
   *reads += '|';
   for (const Parameter& p : part.parameters) parameter(reads, p);
-  return in + '|' + *reads;
+  in += '|';
+  in += *reads;
+  return in;
 }
 
 // What a part is made of: worked out again only when something it is worked out from changed,

@@ -149,6 +149,44 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
   EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(second));
 }
 
+// A part's solid is kept by its descriptions' stamps, not their texts: a text written anew
+// makes the solid anew (also a text written back as it was before), the same text written
+// again keeps the stamp and the solid, and a copy of the model takes the stamps with the texts.
+TEST(PartSolids, ThePartsSolidFollowsEveryTextItsDescriptionsAreGiven) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block",
+                                             "min": [-100, -150, 0], "max": [100, 150, 50]}},
+                                            {"id": 2, "type": "hole"}])"),
+                               &m, &error))
+      << error;
+  host::Feature* hole = m.FindFeature(2);
+  ASSERT_NE(hole, nullptr);
+  const double block = 200.0 * 300 * 50;
+  auto drilled = [](int diameter) {
+    return R"({"kind": "hole", "at": [[0, 0, 50]], "diameter": )" + std::to_string(diameter) + "}";
+  };
+  const struct {
+    int diameter;  // 0: no description
+    double volume;
+  } steps[] = {{0, block}, {10, block - Hole(10, 50)}, {20, block - Hole(20, 50)}, {10, block - Hole(10, 50)},
+               {0, block}};
+  for (const auto& step : steps) {
+    hole->solid = step.diameter ? drilled(step.diameter) : std::string();
+    EXPECT_EQ(hole->solid.stamp() == 0, step.diameter == 0) << step.diameter;
+    EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), step.volume, 1e-3) << step.diameter;
+  }
+  hole->solid = drilled(20);
+  const solid::Shape drilled20 = host::SolidOfPart(&m).shape;
+  const unsigned long long stamp = hole->solid.stamp();
+  hole->solid = drilled(20);  // the same text again: nothing changed
+  EXPECT_EQ(hole->solid.stamp(), stamp);
+  EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(drilled20));
+  const std::unique_ptr<host::Model> copy = host::CopyModel(m);
+  EXPECT_EQ(copy->FindFeature(2)->solid.stamp(), stamp);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(copy.get()).shape), block - Hole(20, 50), 1e-3);
+}
+
 // A locking block's section, a polygon in the xz plane extruded across y: its inclined face
 // runs from the inner face at z = 0 down and out by d7 degrees over the block's reach d6 below
 // it; the section follows the dimensions, and one that crosses itself fails the feature.
