@@ -30,6 +30,7 @@ fi
 build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
 . "$root/scripts/sanitizer-env.sh"
+. "$root/scripts/test-tmpdir.sh"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   # The targets that build solids for every input take minutes where the others take

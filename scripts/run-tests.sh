@@ -21,6 +21,7 @@ if [ "${args[0]:-}" = "--sanitize" ] && ! grep -q "^TARNIS_SANITIZE_ALL:BOOL=$al
   cmake -B "$build" -DTARNIS_SANITIZE_ALL="$all" >/dev/null
 fi
 . "$root/scripts/sanitizer-env.sh"
+. "$root/scripts/test-tmpdir.sh"
 # The tests run side by side, as many as JOBS: each runs its parallel steps (the modeller's
 # Booleans, the checks' measures, the pictures) on one thread (platform/solid/threads.h).
 export TARNIS_THREADS=1
