@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -521,6 +522,34 @@ TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
       << testing::PrintToString(notes);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note).size(), notes.size());
+}
+
+// A relation is parsed once for the session: the reading of its file and every regeneration
+// after it share that parse. One that does not parse is refused whenever it is read, never kept
+// half made, and a host that forgets what it read parses anew.
+TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
+  const std::string text = "d0 = T * 2 + (3 <> 4)";
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": [)") + nlohmann::json(text).dump() + "]}",
+                               &m, &error))
+      << error;
+  std::shared_ptr<const host::ParsedRelation> read, again;
+  ASSERT_TRUE(host::ParseRelationKept(text, &read, &error)) << error;
+  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
+  EXPECT_EQ(read, again);
+  EXPECT_EQ(read->target.Text(), "d0");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::shared_ptr<const host::ParsedRelation> bad;
+    error.clear();
+    EXPECT_FALSE(host::ParseRelationKept("d0 = a < b < c", &bad, &error));
+    EXPECT_EQ(error, "position 12: unexpected \"< c\"") << attempt;
+    EXPECT_FALSE(bad);
+  }
+  host::ForgetParsedRelations();
+  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
+  EXPECT_NE(read, again);
+  EXPECT_EQ(again->reads.size(), read->reads.size());
 }
 
 // Relations that do not parse are refused when the file is read, with their place.
