@@ -297,6 +297,30 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
   ExpectNear(Placement(42).origin, {60, 40, 105}, "the pin still follows the clamp plate's top");
 }
 
+// A constraint whose attributes hold the word "ignore", wherever it stands among them, places
+// nothing; a word that only begins with it does not make it ignored.
+TEST_F(Stack, AConstraintMarkedIgnorePlacesNothing) {
+  struct Case {
+    const char* attributes;
+    bool ignored;
+  };
+  const Case cases[] = {{"ignore", true},    {" force\tignore ", true}, {"ignore force", true},
+                        {"ignored", false},  {"force", false},          {"", false}};
+  std::vector<host::Constraint>& constraints = stack_->FindFeature(41)->component->constraints;
+  host::Constraint stray;
+  stray.type = "mate";
+  stray.asm_ref = "NOSUCH";
+  stray.comp_ref = "BOTTOM";
+  constraints.push_back(stray);
+  for (const Case& c : cases) {
+    constraints.back().attributes = c.attributes;
+    std::vector<std::string> failures;
+    EXPECT_EQ(host::RegenerateSolid(stack_, &failures) == host::kOk, c.ignored) << "\"" << c.attributes << "\"";
+    if (c.ignored) ExpectNear(Placement(41).origin, {0, 0, 50}, c.attributes);
+    else EXPECT_EQ(failures.size(), 1u) << "\"" << c.attributes << "\"";
+  }
+}
+
 // A component a UDF group brought stands on the group's references: a rod placed at a point of
 // the assembly, standing on the clamp plate's top and reaching down to the A plate's parting
 // face, follows the plates when they grow; its length keeps its difference to the distance
