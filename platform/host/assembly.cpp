@@ -209,12 +209,12 @@ bool Satisfies(const Matrix& r, const DirectionPair& p) {
   return Near(turned, p.a) || Near(turned, Scale(p.a, -1.0));
 }
 
-bool SolveRotation(const std::vector<ConstraintGeometry>& constraints, Matrix* rotation) {
+bool SolveRotation(const std::vector<const ConstraintGeometry*>& constraints, Matrix* rotation) {
   std::vector<DirectionPair> pairs;
   const ConstraintGeometry* csys = nullptr;
-  for (const auto& k : constraints) {
-    if (k.kind == ConstraintKind::Csys && !csys) csys = &k;
-    if (!CollectDirections(k, &pairs)) return false;
+  for (const ConstraintGeometry* k : constraints) {
+    if (k->kind == ConstraintKind::Csys && !csys) csys = k;
+    if (!CollectDirections(*k, &pairs)) return false;
   }
   auto all_hold = [&pairs](const Matrix& r) {
     for (const auto& p : pairs)
@@ -255,9 +255,9 @@ bool SolveRotation(const std::vector<ConstraintGeometry>& constraints, Matrix* r
   // a round fitting on its point does).
   bool symmetric = false;
   for (const auto& p : pairs) symmetric = symmetric || p.symmetric;
-  for (const auto& k : constraints)
-    symmetric = symmetric || ((k.kind == ConstraintKind::Align || k.kind == ConstraintKind::AlignOffset) &&
-                              k.asm_item.type == ItemType::Point && k.comp_item.type == ItemType::Point);
+  for (const ConstraintGeometry* k : constraints)
+    symmetric = symmetric || ((k->kind == ConstraintKind::Align || k->kind == ConstraintKind::AlignOffset) &&
+                              k->asm_item.type == ItemType::Point && k->comp_item.type == ItemType::Point);
   if (!symmetric) return false;
   Matrix r = RotationBetween(first.c, Scale(first.a, first.sign != 0 ? first.sign : 1));
   if (!all_hold(r)) return false;
@@ -576,9 +576,10 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
   if (!ReadReference(root, text, &where, &name, &placement)) return found;
   if (index && name[0] != '#') {
     // The path leads from root: its items seen from root's frame.
-    for (const GeomItem* item : index->Find(where.owner, name))
-      if (where.edge_end == EdgeEnd::None || HasEndPoint(*item))
-        found.push_back(AsLocated(ItemSeenFrom(*item, placement), where.edge_end));
+    for (const GeomItem* item : index->Find(where.owner, name)) {
+      if (where.edge_end == EdgeEnd::None) found.push_back(ItemSeenFrom(*item, placement));
+      else if (HasEndPoint(*item)) found.push_back(AsLocated(ItemSeenFrom(*item, placement), where.edge_end));
+    }
     return found;
   }
   std::vector<int> ids;
@@ -707,7 +708,8 @@ bool ConstraintFits(ConstraintKind kind, ItemType a, ItemType c) {
 }
 
 bool SolvePlacement(const std::vector<ConstraintGeometry>& all, Transform* placement) {
-  std::vector<ConstraintGeometry> constraints;
+  // The constraints that place, read where they stand (each holds two items: no copies).
+  std::vector<const ConstraintGeometry*> constraints;
   for (const auto& k : all) {
     if (k.ignored) continue;
     if (k.kind == ConstraintKind::Default) {
@@ -716,14 +718,14 @@ bool SolvePlacement(const std::vector<ConstraintGeometry>& all, Transform* place
       return true;
     }
     if (!k.has_asm || !k.has_comp) return false;
-    constraints.push_back(k);
+    constraints.push_back(&k);
   }
   if (constraints.empty()) return false;
   Matrix r;
   if (!SolveRotation(constraints, &r)) return false;
   std::vector<Row> rows;
-  for (const auto& k : constraints)
-    if (!CollectRows(k, r, &rows)) return false;
+  for (const ConstraintGeometry* k : constraints)
+    if (!CollectRows(*k, r, &rows)) return false;
   Vec3 t;
   if (!SolveTranslation(rows, &t)) return false;
   Transform result;

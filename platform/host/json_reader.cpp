@@ -1,5 +1,6 @@
 #include "host/json_reader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -59,6 +60,14 @@ bool JsonReader::Keys(const json& object, const std::string& where, const std::s
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
     if (!allowed.count(it.key())) return Fail(where, "unknown key " + Brief(json(it.key())));
+  return true;
+}
+
+bool JsonReader::Keys(const json& object, const std::string& where, std::initializer_list<std::string_view> allowed) {
+  if (!object.is_object()) return Fail(where, "expected an object");
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+      return Fail(where, "unknown key " + Brief(json(it.key())));
   return true;
 }
 

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "host/model.h"
 
@@ -32,6 +34,9 @@ class JsonReader {
 
   bool Fail(const std::string& where, const std::string& what);
   bool Keys(const json& object, const std::string& where, const std::set<std::string>& allowed);
+  // The same for keys written out at the call: searched as they stand, no set built for them
+  // (every object of every file read passes here).
+  bool Keys(const json& object, const std::string& where, std::initializer_list<std::string_view> allowed);
   bool Text(const json& object, const char* key, const std::string& where, std::string* out, bool required);
   // A whole number that an int holds.
   bool Int(const json& object, const char* key, const std::string& where, int* out, bool required);

@@ -288,9 +288,9 @@ class Reader : public JsonReader {
         !Text(j, "when", at, &c->when, false))
       return false;
     if (j.contains("when")) {
-      ParsedRelation parsed;
+      std::shared_ptr<const ParsedRelation> parsed;
       std::string why;
-      if (!ParseRelation("_ = " + c->when, &parsed, &why))
+      if (!ParseRelationKept("_ = " + c->when, &parsed, &why))
         return Fail(at, "the condition \"" + c->when + "\" does not work out: " + why);
     }
     std::string stem = c->model_name;
@@ -817,10 +817,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       const std::string at = "relations[" + std::to_string(i) + "]";
       const json& r = (*relations)[i];
       if (!r.is_string()) return reader.Fail(at, "a relation is a text");
-      ParsedRelation parsed;
+      // Parsed once for the session: the regenerations that follow read the same parse.
+      std::shared_ptr<const ParsedRelation> parsed;
       std::string why;
-      if (!ParseRelation(r.get<std::string>(), &parsed, &why)) return reader.Fail(at, why);
-      model->relations.push_back(r.get<std::string>());
+      std::string text = r.get<std::string>();
+      if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
+      model->relations.push_back(std::move(text));
     }
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
@@ -1096,8 +1098,14 @@ class TextSink {
       return;
     }
     out_ += '"';
-    for (const char c : text) {
+    // The characters that need no escape go over in runs, not one at a time.
+    size_t plain = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
       const auto byte = static_cast<unsigned char>(c);
+      if (byte >= 0x20 && c != '"' && c != '\\') continue;
+      out_.append(text.data() + plain, i - plain);
+      plain = i + 1;
       switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;
@@ -1106,17 +1114,15 @@ class TextSink {
         case '\t': out_ += "\\t"; break;
         case '\b': out_ += "\\b"; break;
         case '\f': out_ += "\\f"; break;
-        default:
-          if (byte < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[byte >> 4];
-            out_ += kHex[byte & 15];
-          } else {
-            out_ += c;
-          }
+        default: {
+          static const char kHex[] = "0123456789abcdef";
+          out_ += "\\u00";
+          out_ += kHex[byte >> 4];
+          out_ += kHex[byte & 15];
+        }
       }
     }
+    out_.append(text.data() + plain, text.size() - plain);
     out_ += '"';
   }
 };

@@ -1,9 +1,9 @@
 #include "host/regeneration.h"
 
+#include <cctype>
 #include <memory>
 #include <unordered_set>
 #include <utility>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +24,16 @@ namespace {
 // Enough for nested assemblies; a model that holds itself is refused when it is loaded.
 constexpr int kMaxDepth = 64;
 
+// Words stand between blanks, as a stream reads them; no stream is built, as every
+// constraint is asked at every regeneration.
 bool HasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string w; words >> w;)
-    if (w == word) return true;
+  auto blank = [&text](size_t i) { return std::isspace(static_cast<unsigned char>(text[i])) != 0; };
+  for (size_t i = 0; i < text.size();) {
+    while (i < text.size() && blank(i)) ++i;
+    const size_t start = i;
+    while (i < text.size() && !blank(i)) ++i;
+    if (i > start && text.compare(start, i - start, word) == 0) return true;
+  }
   return false;
 }
 

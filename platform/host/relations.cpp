@@ -8,6 +8,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -136,6 +137,9 @@ class Parser {
 
   bool MatchOperator(int level, std::string* op) {
     SkipBlanks();
+    // Most places hold no operator of the level: their first character tells.
+    static constexpr std::string_view kFirsts[] = {"|", "&", "=!<>", "+-", "*/"};
+    if (pos_ >= text_.size() || kFirsts[static_cast<size_t>(level)].find(text_[pos_]) == std::string_view::npos) return false;
     static const std::vector<std::vector<std::string>> kLevels = {
         {"|"}, {"&"}, {"==", "!=", "<>", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/"}};
     for (const std::string& candidate : kLevels[static_cast<size_t>(level)])
@@ -670,24 +674,6 @@ void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* se
       CollectModels(f->component->model, depth + 1, seen, out);
 }
 
-// The relations parsed so far, by their text, shared with those who read them: a model's
-// relations are read at every regeneration. Bounded, so that a session that reads ever new
-// relations does not grow.
-bool ParseCached(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
-  static std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>> parsed;
-  constexpr size_t kKept = 100000;
-  if (auto hit = parsed.find(text); hit != parsed.end()) {
-    *out = hit->second;
-    return true;
-  }
-  auto relation = std::make_shared<ParsedRelation>();
-  if (!ParseRelation(text, relation.get(), why)) return false;
-  if (parsed.size() >= kKept) parsed.clear();
-  parsed.emplace(text, relation);
-  *out = std::move(relation);
-  return true;
-}
-
 // Tells the journal, once a session for each relation, that a relation was left out.
 void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
   static std::set<std::string> told;
@@ -710,7 +696,7 @@ bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, Rel
       entry.text = &text;
       std::string why;
       bool gone = false;
-      bool ok = ParseCached(text, &entry.parsed, &why) &&
+      bool ok = ParseRelationKept(text, &entry.parsed, &why) &&
                 evaluator->Find(model, entry.parsed->target, &entry.target, &why, &gone);
       for (size_t i = 0; ok && i < entry.parsed->reads.size(); ++i) {
         Slot slot;
@@ -750,6 +736,35 @@ bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* er
   Parser parser(text, out);
   return parser.Parse(error);
 }
+
+namespace {
+
+// The relations parsed so far, by their text, shared with those who read them: a model's
+// relations are read when its file is, and again at every regeneration. Bounded, so that a
+// session that reads ever new relations does not grow.
+std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>>& KeptRelations() {
+  static std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>> kept;
+  return kept;
+}
+
+}  // namespace
+
+bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
+  auto& kept = KeptRelations();
+  constexpr size_t kKept = 100000;
+  if (auto hit = kept.find(text); hit != kept.end()) {
+    *out = hit->second;
+    return true;
+  }
+  auto relation = std::make_shared<ParsedRelation>();
+  if (!ParseRelation(text, relation.get(), why)) return false;
+  if (kept.size() >= kKept) kept.clear();
+  kept.emplace(text, relation);
+  *out = std::move(relation);
+  return true;
+}
+
+void ForgetParsedRelations() { KeptRelations().clear(); }
 
 bool EvaluateRelations(Model* root, RelationFailure* failure) {
   Evaluator evaluator;
@@ -871,7 +886,7 @@ bool ExpressionContext::Evaluate(const std::string& text, double* number, std::s
   Entry entry;
   entry.model = impl_->model;
   // An expression is the right-hand side of a relation that sets nothing.
-  if (!ParseCached("_ = " + text, &entry.parsed, why)) return false;
+  if (!ParseRelationKept("_ = " + text, &entry.parsed, why)) return false;
   Evaluator& evaluator = impl_->evaluator;
   for (const RelationName& name : entry.parsed->reads) {
     Slot slot;
@@ -905,7 +920,7 @@ void MarkRelationTargets(Model* root) {
       std::shared_ptr<const ParsedRelation> parsed;
       Slot slot;
       std::string why;
-      if (ParseCached(text, &parsed, &why) && evaluator.Find(model, parsed->target, &slot, &why) && slot.dimension)
+      if (ParseRelationKept(text, &parsed, &why) && evaluator.Find(model, parsed->target, &slot, &why) && slot.dimension)
         slot.dimension->relation_target = true;
     }
 }

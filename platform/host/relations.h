@@ -32,6 +32,12 @@ struct ParsedRelation {
 // Parses one relation; false with the reason ("position 12: ...") when it does not parse.
 bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* error);
 
+// The same, kept by its text for the session: a relation read again (at every regeneration,
+// in every copy of a template) is parsed once. The parse is shared and never changes.
+bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* error);
+// Forgets every relation kept (a host that has read nothing yet).
+void ForgetParsedRelations();
+
 // Why a regeneration's relations were refused: the model the relation belongs to, the
 // relation as written and the reason.
 struct RelationFailure {

@@ -551,7 +551,10 @@ Session::ReadModels& Session::TheReadModels() {
   return models;
 }
 
-void Session::ForgetReadModels() { TheReadModels().Clear(); }
+void Session::ForgetReadModels() {
+  TheReadModels().Clear();
+  ForgetParsedRelations();
+}
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
                             std::unique_ptr<Model>* model, std::string* error) {

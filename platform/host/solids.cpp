@@ -180,9 +180,9 @@ bool IsSide(const json& j) {
 // A text value must parse as an expression of the relation language.
 bool CheckExpression(JsonReader& reader, const json& j, const std::string& at) {
   if (!j.is_string()) return true;
-  ParsedRelation parsed;
+  std::shared_ptr<const ParsedRelation> parsed;
   std::string why;
-  if (!ParseRelation("_ = " + j.get<std::string>(), &parsed, &why))
+  if (!ParseRelationKept("_ = " + j.get<std::string>(), &parsed, &why))
     return reader.Fail(at, "the value \"" + j.get<std::string>() + "\" does not work out: " + why);
   return true;
 }

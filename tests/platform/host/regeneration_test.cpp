@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +297,30 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
   ExpectNear(Placement(42).origin, {60, 40, 105}, "the pin still follows the clamp plate's top");
 }
 
+// A constraint whose attributes hold the word "ignore", wherever it stands among them, places
+// nothing; a word that only begins with it does not make it ignored.
+TEST_F(Stack, AConstraintMarkedIgnorePlacesNothing) {
+  struct Case {
+    const char* attributes;
+    bool ignored;
+  };
+  const Case cases[] = {{"ignore", true},    {" force\tignore ", true}, {"ignore force", true},
+                        {"ignored", false},  {"force", false},          {"", false}};
+  std::vector<host::Constraint>& constraints = stack_->FindFeature(41)->component->constraints;
+  host::Constraint stray;
+  stray.type = "mate";
+  stray.asm_ref = "NOSUCH";
+  stray.comp_ref = "BOTTOM";
+  constraints.push_back(stray);
+  for (const Case& c : cases) {
+    constraints.back().attributes = c.attributes;
+    std::vector<std::string> failures;
+    EXPECT_EQ(host::RegenerateSolid(stack_, &failures) == host::kOk, c.ignored) << "\"" << c.attributes << "\"";
+    if (c.ignored) ExpectNear(Placement(41).origin, {0, 0, 50}, c.attributes);
+    else EXPECT_EQ(failures.size(), 1u) << "\"" << c.attributes << "\"";
+  }
+}
+
 // A component a UDF group brought stands on the group's references: a rod placed at a point of
 // the assembly, standing on the clamp plate's top and reaching down to the A plate's parting
 // face, follows the plates when they grow; its length keeps its difference to the distance
@@ -521,6 +546,34 @@ TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
       << testing::PrintToString(notes);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note).size(), notes.size());
+}
+
+// A relation is parsed once for the session: the reading of its file and every regeneration
+// after it share that parse. One that does not parse is refused whenever it is read, never kept
+// half made, and a host that forgets what it read parses anew.
+TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
+  const std::string text = "d0 = T * 2 + (3 <> 4)";
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": [)") + nlohmann::json(text).dump() + "]}",
+                               &m, &error))
+      << error;
+  std::shared_ptr<const host::ParsedRelation> read, again;
+  ASSERT_TRUE(host::ParseRelationKept(text, &read, &error)) << error;
+  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
+  EXPECT_EQ(read, again);
+  EXPECT_EQ(read->target.Text(), "d0");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::shared_ptr<const host::ParsedRelation> bad;
+    error.clear();
+    EXPECT_FALSE(host::ParseRelationKept("d0 = a < b < c", &bad, &error));
+    EXPECT_EQ(error, "position 12: unexpected \"< c\"") << attempt;
+    EXPECT_FALSE(bad);
+  }
+  host::ForgetParsedRelations();
+  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
+  EXPECT_NE(read, again);
+  EXPECT_EQ(again->reads.size(), read->reads.size());
 }
 
 // Relations that do not parse are refused when the file is read, with their place.
