@@ -3395,7 +3395,8 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #       across) from the foot d4 below the plane up to d3 above it, the bore (d1) through.
 # The other parts are the blocks of their outlines.
 #   support pins' ends (d13 across) as long as d9, where their collars hold them;
-#   support-pin collars: the body (d4) up from the plane by d2, the bore (d1) through;
+#   support-pin collars: a washer, the body (d4) up from the plane by its thickness d5, the
+#       bore (d1, the bolt's) through;
 #   support-pin bushes in the A plate: the body (d2 + 2 d4) from the plane, the flange (d6,
 #       d5 thick) at its far end, the bore (d2) through, turned over (down from the plane)
 #       while d1 is 180; in the runner stripper plate and the stripper plate's guide pins'
@@ -3452,8 +3453,8 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down,
                  "steps": [["d6", "d5"], ["d3", "d4 - d5 - d9"], ["d13", "d9"]]}
     elif kind == "sleeve":
-        solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d4", "length": "d2"}
-        extra = [bore("d1", "d2")]
+        solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d4", "length": "d5"}
+        extra = [bore("d1", "d5")]
     elif kind == "centre_sleeve":
         solid = {"kind": "cylinder", "base": [0, 0, 0], "axis": up, "diameter": "d1", "length": "d2"}
         extra = [bore("d3", "d2")]

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "host/solids.h"
+
 namespace host {
 
 namespace {
@@ -61,7 +63,13 @@ Shape ShapeOf(const GeomItem& item, Vec3* origin, Vec3* direction) {
 
 Box SolidBoxAt(const Model& model, int depth) {
   Box box;
-  if (model.type == ModelType::Part) return model.box;
+  if (model.type == ModelType::Part) {
+    // A part's outline is its solid's, worked out from what it is made of (and kept with it);
+    // `box`, the outline its dimensions drive, only where no base solid builds. Working it out
+    // changes nothing the model holds.
+    Box outline;
+    return SolidOutline(const_cast<Model*>(&model), &outline) ? outline : model.box;
+  }
   if (model.type != ModelType::Assembly || depth > kMaxDepth) return box;
   Merge(&box, model.box);
   for (const auto& f : model.features) {

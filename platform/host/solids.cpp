@@ -720,6 +720,9 @@ SearchPlan WorkedOutSearchPlan(Model* part) {
 
 struct PlanMemo {
   SearchPlan search;
+  // The outline of the plan's base solids (SolidOutline), once asked: -1 not yet, 0 none, 1 `outline`.
+  mutable signed char outlined = -1;
+  mutable Box outline;
 };
 
 namespace {
@@ -1558,6 +1561,30 @@ bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, co
   if (kept.shape.IsNull() || !kept.box.valid) return false;
   *shape = kept.shape;
   *box = &kept.box;
+  return true;
+}
+
+bool SolidOutline(Model* part, Box* box) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  const PlanMemo& memo = *holder;
+  if (memo.outlined < 0) {
+    solid::Box together;
+    for (const solid::Feature& f : memo.search.plan.features) {
+      solid::Box one;
+      if (solid::BodyBox(f, &one)) together = solid::Union(together, one);
+    }
+    memo.outline = Box();
+    if (!together.empty) {
+      memo.outline.valid = true;
+      memo.outline.min = together.min;
+      memo.outline.max = together.max;
+    }
+    memo.outlined = memo.outline.valid ? 1 : 0;
+  }
+  if (memo.outlined == 0) return false;
+  *box = memo.outline;
   return true;
 }
 

@@ -146,6 +146,13 @@ std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& pr
 // The same for the space a part's own outline closes off: `bodies`, the part's base solids as
 // BodiesOfPart gives them.
 std::string QuiltCutDescription(const std::string& bodies, const Transform& placement);
+// The outline of a part's solid: the tight boxes of its base solids (its blocks, cylinders,
+// stepped cylinders and extrusions as its build takes them, or the block of its outline when
+// it has none) taken together, kept while what the part is made of stays the same. A cut takes
+// material away inside it only: where a cut shaves an end, the solid may lie a little within
+// its outline. False when the part has no base solid that builds.
+bool SolidOutline(Model* part, Box* box);
+
 // The base solids a part is made of (its blocks, cylinders, stepped cylinders and
 // extrusions, its cuts left out), as a description's list with every value a number. False
 // when the part has none.

@@ -990,6 +990,43 @@ Box SpansBox(const RoundTool& tool, bool inner) {
 
 Box RoundToolBox(const RoundTool& tool) { return SpansBox(tool, false); }
 
+bool BodyBox(const Feature& f, Box* box) {
+  *box = Box();
+  if (const auto* b = std::get_if<Block>(&f.kind)) {
+    Box made;
+    made.empty = false;
+    try {
+      CheckPoint(b->min, "the block's first corner");
+      CheckPoint(b->max, "the block's second corner");
+      for (int k = 0; k < 3; ++k) {
+        CheckLength(b->max[k] - b->min[k], "the block's size");
+        made.min[k] = b->min[k];
+        made.max[k] = b->max[k];
+      }
+    } catch (const FeatureError&) {
+      return false;
+    }
+    *box = made;
+    return true;
+  }
+  if (const bool cylinder = std::holds_alternative<Cylinder>(f.kind);
+      cylinder || std::holds_alternative<SteppedCylinder>(f.kind)) {
+    // A round body's box is that of its end discs: exactly the built solid's.
+    const Body body = cylinder ? Body(std::get<Cylinder>(f.kind)) : Body(std::get<SteppedCylinder>(f.kind));
+    RoundTool tool;
+    if (!RoundBodyBuilds(f) || !RoundBody(body, Frame(), &tool)) return false;
+    *box = SpansBox(tool, false);
+    return !box->empty;
+  }
+  if (std::holds_alternative<Extrusion>(f.kind)) {
+    const BuiltPart built = BuildPart({f});
+    if (built.solid.IsNull() || built.features.empty() || !built.features.front().applied) return false;
+    *box = BoundingBox(built.solid);
+    return !box->empty;
+  }
+  return false;
+}
+
 bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools) {
   tools->clear();
   try {

@@ -254,6 +254,12 @@ bool RoundBodyBuilds(const Feature& f);
 // its volume. False for every other kind.
 bool BlockBuilds(const Feature& f, Box* box);
 
+// The tight box of a base solid on its own (a block, a cylinder, a stepped cylinder or an
+// extrusion), as BoundingBox measures the solid it builds: worked out from its values for the
+// block and the round bodies (no solid is made), from the built body for an extrusion. False
+// for any other kind and for a body whose values its build refuses.
+bool BodyBox(const Feature& f, Box* box);
+
 // A box that holds every shape of a cut's tool, worked out without making the tool: for a
 // quilt cut of base solids (blocks, cylinders, stepped cylinders). False for other cuts.
 bool CutToolReach(const Feature& cut, Box* reach);

@@ -5,9 +5,10 @@
 // reference bodies aside) must stand on that axis there. A part whose outline in section lies
 // within the hole's bore (a pin, a screw, a bush) stands in it by its outline; a larger one
 // (an insert over a screw's hole) by the steel the host measures on the axis. A pin or bush
-// on the axis beyond the hole, small enough to pass it, is what the hole is for too (a guide
-// pin's clearance, a knock-out hole under a pin); a screw beyond it stands in a hole of its
-// own. The waterlines' channels carry water, not parts, and are judged by their own checks;
+// on the axis beyond the hole, small enough to pass it (by its outline, or a round part by
+// its end facing the hole: a guide pin's shank under its head), or a round part standing on
+// the hole's end, is what the hole is for too (a guide pin's clearance, a knock-out hole under
+// a pin); a screw beyond it stands in a hole of its own. The waterlines' channels carry water, not parts, and are judged by their own checks;
 // the tapped holes for the eyebolts a mold is lifted by stay empty where no eyebolt is in.
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,31 @@ bool SteelOnAxis(const HoleAxis& hole, const SteelPart& part) {
   return volume > 1e-3;
 }
 
+// Whether a round part beyond the hole is what the hole is for by its end facing the hole:
+// that end passes the bore (a guide pin's shank, its head far from the hole: none of its steel
+// just outside the bore's rim there), or stands on the hole's end (a pin over the hole it is
+// pressed out through, its head wider than the hole). False for a part that is not round.
+bool RoundEndAtTheBore(const HoleAxis& hole, const SteelPart& part) {
+  const int a = hole.axis;
+  if (!part.handle || !part.placement) return false;
+  const bool before = part.box.max[a] <= hole.lo + kTol;
+  const double face = before ? part.box.max[a] : part.box.min[a];
+  const double end = before ? face - 0.5 : face + 0.5;
+  auto holds = [&](int i, double off) {
+    double point[3] = {hole.across[0], hole.across[1], hole.across[2]};
+    point[a] = end;
+    point[i] += off;
+    return RoundOutlineHolds(part.handle, *part.placement, point);
+  };
+  // A part that is not round holds every point, even one far off its axis.
+  const int across = (a + 1) % 3;
+  if (holds(across, 1e5)) return false;
+  if (std::fabs(face - (before ? hole.lo : hole.hi)) <= kTol) return true;
+  for (int i = 0; i < 3; ++i)
+    if (i != a && (holds(i, -(hole.widest / 2 + 0.5)) || holds(i, hole.widest / 2 + 0.5))) return false;
+  return true;
+}
+
 // A fastener is held in its own hole: a screw on the same axis in another plate stands in a
 // hole of its own, not in this one.
 bool Fastener(const SteelPart& part) {
@@ -102,6 +128,7 @@ bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
     if (&p == &plate || p.plate || !OnAxis(hole, p.box, &within, &inStretch)) continue;
+    if (!within && !inStretch && !Fastener(p)) within = RoundEndAtTheBore(hole, p);
     if (within && (inStretch || !Fastener(p))) return true;
     if (inStretch) larger.push_back(&p);
   }

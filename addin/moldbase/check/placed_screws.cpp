@@ -209,6 +209,29 @@ const Steel* SmallestSteel(const std::vector<Steel>& solids, const double point[
   return smallest;
 }
 
+// The part that holds the screw's thread at `point` (s along its axis): the smallest solid
+// holding the point, as SmallestSteel takes it with `round`, that has steel round the axis
+// there within three times the screw's size `d`; a part whose box only reaches over the screw
+// holds nothing of it (an eyebolt in the plate's side beside the screw), and the next smallest
+// is asked. What cannot be measured counts as steel.
+const Steel* ThreadHolder(const std::vector<Steel>& solids, const ScrewAxis& axis, const double point[3], double s,
+                          double d) {
+  std::vector<const Steel*> passed;
+  for (int tries = 0; tries < 4; ++tries) {
+    const Steel* smallest = nullptr;
+    for (const Steel& one : solids) {
+      if (!Holds(one.box, point) || (smallest && one.Volume() >= smallest->Volume())) continue;
+      if (std::find(passed.begin(), passed.end(), &one) != passed.end()) continue;
+      if (RoundOutlineHolds(one.handle, *one.placement, point)) smallest = &one;
+    }
+    if (!smallest) return nullptr;
+    const double steel = SteelWithin(*smallest, axis, s - 1, s + 1, 3 * d);
+    if (steel < 0 || steel > 1e-6) return smallest;
+    passed.push_back(smallest);
+  }
+  return nullptr;
+}
+
 // How much larger than the screw data's a clearance hole may be (the coarse series of
 // clearance holes), and a counterbore (the wider counterbores of the suppliers' parts).
 double Allowance(double nominal) { return std::max(0.5, 0.1 * nominal); }
@@ -298,7 +321,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   axis.Point(bearing - 0.5, point);
   const Steel* fastened = SmallestSteel(solids, point, true);
   axis.Point(foot + 0.5, point);
-  const Steel* held = SmallestSteel(solids, point, true);
+  const Steel* held = ThreadHolder(solids, axis, point, foot + 0.5, d);
   if (!held || held == fastened) return;  // the screws' check says so
   const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
   // The thread in the part it holds: a hole of the screw's size. With no steel of that part

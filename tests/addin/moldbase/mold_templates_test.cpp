@@ -629,6 +629,91 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
   }
 }
 
+// A part's outline is the box of its solid: a pick, a picture's frame and the mold check read
+// the outline, so an outline wider or narrower than the steel misleads each of them. Datums
+// and quilts stand apart; the solid is every template's as it is shipped.
+TEST_F(MoldTemplates, EveryPartsOutlineIsItsSolidsBox) {
+  std::vector<std::string> folders = {kSpare,    "mold_1", "mold_2",  kSlider,      kEjectors, kLatch,     kCylinder,
+                                      kGear,     kPillar,  kPartingLock, kSap,      kCenterRail, kBalance, kDieSpring};
+  for (const char* c : kCustomers) folders.push_back(Folder(kEachCustomer, c));
+  for (const auto& folder : folders)
+    for (const auto& e : win32::ListFolder(testing_support::InstallDir() + "/" + folder, "*.prt")) {
+      host::Model* part = Retrieve(folder, e.name, host::ModelType::Part);
+      if (!part) continue;
+      host::RegenerateSolid(part);
+      const host::PartSolid& built = host::SolidOfPart(part);
+      if (built.shape.IsNull()) continue;
+      const solid::Box box = solid::BoundingBox(built.shape);
+      const host::Box outline = host::SolidBox(*part);
+      ASSERT_TRUE(outline.valid) << folder << "/" << e.name;
+      for (size_t j = 0; j < 3; ++j) {
+        EXPECT_NEAR(outline.min[j], box.min[j], 0.05) << folder << "/" << e.name << " axis " << j;
+        EXPECT_NEAR(outline.max[j], box.max[j], 0.05) << folder << "/" << e.name << " axis " << j;
+      }
+      session().EraseModel(part);
+    }
+}
+
+// The outline follows the solid at the sizes the commands write, not only as shipped: round
+// parts given another row's head, shank and length (a head wider than the outline the
+// template's dimensions drive, a bushing's body), their outline the box of their new solid.
+TEST_F(MoldTemplates, ARoundPartsOutlineFollowsTheSizesWrittenIntoIt) {
+  struct Case {
+    const char* folder;
+    const char* file;
+    std::vector<std::pair<const char*, double>> written;
+    host::Vec3 min, max;
+  };
+  const Case cases[] = {
+      // Head 40 x 8, body 25 reaching 60 below the parting face, shank 25 x 80 above it.
+      {kSpare, "guide_pin01.prt", {{"d11", 40}, {"d10", 8}, {"d6", 25}, {"d8", 60}, {"d13", 25}, {"d14", 80}},
+       {-20, -20, -60}, {20, 20, 80}},
+      // Head 30 x 8, collar 25 to 30, pin 25 x 150.
+      {kSpare, "egp.prt", {{"d14", 30}, {"d13", 8}, {"d6", 25}, {"d7", 30}, {"d9", 25}, {"d10", 150}},
+       {-15, -15, 0}, {15, 15, 180}},
+      // Head 22 x 10 above a shank 16 x 120, downward.
+      {kSpare, "pullerbolt_a.prt", {{"d4", 22}, {"d5", 10}, {"d2", 16}, {"d3", 120}}, {-11, -11, -130}, {11, 11, 0}},
+      // An M8 screw: head 13 x 8, thread 50.
+      {kSpare, "screw_cv.prt", {{"d4", 13}, {"d0", 8}, {"d2", 8}, {"d3", 50}}, {-6.5, -6.5, 0}, {6.5, 6.5, 58}},
+      // Head 40 x 12 over a body 20, 80 long, below the mold's top.
+      {"mold_model/common", "sprue_bush.prt", {{"d5", 40}, {"d7", 12}, {"d4", 20}, {"d6", 80}, {"d16", 35}},
+       {-20, -20, -80}, {20, 20, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + "/" + c.file);
+    host::Model* part = Retrieve(c.folder, c.file, host::ModelType::Part);
+    ASSERT_NE(part, nullptr);
+    for (const auto& [symbol, value] : c.written) {
+      host::Dimension* dim = part->FindDimensionBySymbol(symbol);
+      ASSERT_NE(dim, nullptr) << symbol;
+      dim->value = value;
+    }
+    ASSERT_EQ(host::RegenerateSolid(part), host::kOk);
+    const host::PartSolid& built = host::SolidOfPart(part);
+    ASSERT_FALSE(built.shape.IsNull());
+    EXPECT_TRUE(built.failures.empty()) << built.failures.front();
+    const solid::Box box = solid::BoundingBox(built.shape);
+    const host::Box outline = host::SolidBox(*part);
+    ASSERT_TRUE(outline.valid);
+    for (size_t j = 0; j < 3; ++j) {
+      EXPECT_NEAR(outline.min[j], c.min[j], 1e-6) << "axis " << j;
+      EXPECT_NEAR(outline.max[j], c.max[j], 1e-6) << "axis " << j;
+      EXPECT_NEAR(box.min[j], c.min[j], 0.05) << "axis " << j;
+      EXPECT_NEAR(box.max[j], c.max[j], 0.05) << "axis " << j;
+    }
+    // A tool measuring the part in its own frame reads the same box.
+    ProPoint3d measured[2];
+    ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    ASSERT_EQ(ProSolidOutlineCompute(static_cast<ProSolid>(toolkit::HandleOf(part)), identity, nullptr, 0, measured),
+              PRO_TK_NO_ERROR);
+    for (size_t j = 0; j < 3; ++j) {
+      EXPECT_NEAR(measured[0][j], c.min[j], 1e-6) << "axis " << j;
+      EXPECT_NEAR(measured[1][j], c.max[j], 1e-6) << "axis " << j;
+    }
+    session().EraseModel(part);
+  }
+}
+
 TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
   for (const char* customer : kCustomers) {
     SCOPED_TRACE(customer);

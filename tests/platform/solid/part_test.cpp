@@ -372,6 +372,55 @@ TEST(SolidPart, ABlocksBoxIsKnownWithoutBuildingIt) {
   EXPECT_FALSE(solid::BlockBuilds({"PIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 8, 100}}, &known));
 }
 
+// A base solid's box known without building the part: the tight box of the solid it builds
+// on its own, for round bodies on any axis (their end discs), blocks and extrusions; a body
+// the build refuses, and anything that is no base solid, has none.
+TEST(SolidPart, ABaseSolidsBoxIsThatOfTheSolidItBuilds) {
+  solid::Extrusion cone;
+  cone.profile = solid::Profile::Circle;
+  cone.frame = solid::Rotation(solid::Axis::X, 30);
+  cone.diameter = 40;
+  cone.height = 10;
+  cone.top_scale = 1.5;
+  solid::Extrusion gib;
+  gib.frame = solid::FrameFromAxes({5, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  gib.profile = solid::Profile::Polygon;
+  gib.points = {{0, 0}, {30, 0}, {30, 20}, {10, 20}, {10, 8}, {0, 8}};
+  gib.height = 100;
+  const solid::Feature builds[] = {
+      {"PLATE", solid::Block{{-175, -200, -96}, {175, 200, -70}}},
+      {"PIN", solid::Cylinder{{1, 2, 3}, {0, 0, -1}, 16, 80}},
+      {"SLANTED", solid::Cylinder{{0, 0, 0}, {1, 2, 3}, 10, 40}},
+      {"GUIDE PIN", solid::SteppedCylinder{{0, 0, -50}, {0, 0, 1}, {{30, 6}, {20, 44}, {20, 105}}}},
+      {"SIDEWAYS", solid::SteppedCylinder{{10, 0, 0}, {-1, 1, 0}, {{18, 8}, {12, 100}}}},
+      {"CONE", cone},
+      {"GIB", gib}};
+  for (const solid::Feature& f : builds) {
+    solid::Box known;
+    ASSERT_TRUE(solid::BodyBox(f, &known)) << f.name;
+    const solid::BuiltPart built = solid::BuildPart({f});
+    ASSERT_EQ(built.FailedCount(), 0) << Failures(built);
+    const solid::Box tight = solid::BoundingBox(built.solid);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(known.min[k], tight.min[k], 1e-6) << f.name << " axis " << k;
+      EXPECT_NEAR(known.max[k], tight.max[k], 1e-6) << f.name << " axis " << k;
+    }
+  }
+  solid::Extrusion flat = gib;
+  flat.height = 0;
+  const solid::Feature refused[] = {{"FLAT", solid::Block{{0, 0, 0}, {10, 10, 0}}},
+                                    {"NO AXIS", solid::Cylinder{{0, 0, 0}, {0, 0, 0}, 10, 40}},
+                                    {"THIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 0, 40}},
+                                    {"NO STEPS", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {}}},
+                                    {"FLAT", flat},
+                                    {"HOLE", solid::Hole{}}};
+  for (const solid::Feature& f : refused) {
+    solid::Box known;
+    EXPECT_FALSE(solid::BodyBox(f, &known)) << f.name;
+    EXPECT_TRUE(known.empty) << f.name;
+  }
+}
+
 TEST(SolidPart, TapDrillDiameters) {
   EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(6), 5);
   EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(12), 10.25);
