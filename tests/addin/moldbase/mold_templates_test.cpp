@@ -671,8 +671,9 @@ TEST_F(MoldTemplates, ARoundPartsOutlineFollowsTheSizesWrittenIntoIt) {
       // Head 30 x 8, collar 25 to 30, pin 25 x 150.
       {kSpare, "egp.prt", {{"d14", 30}, {"d13", 8}, {"d6", 25}, {"d7", 30}, {"d9", 25}, {"d10", 150}},
        {-15, -15, 0}, {15, 15, 180}},
-      // Head 22 x 10 above a shank 16 x 120, downward.
-      {kSpare, "pullerbolt_a.prt", {{"d4", 22}, {"d5", 10}, {"d2", 16}, {"d3", 120}}, {-11, -11, -130}, {11, 11, 0}},
+      // Head 22 x 10 under a shoulder 16 x 120, an M12 thread 20 long up from the shoulder's end.
+      {kSpare, "pullerbolt_a.prt", {{"d4", 22}, {"d5", 10}, {"d2", 16}, {"d3", 120}, {"d17", 12}, {"d26", 20}},
+       {-11, -11, -130}, {11, 11, 20}},
       // An M8 screw: head 13 x 8, thread 50.
       {kSpare, "screw_cv.prt", {{"d4", 13}, {"d0", 8}, {"d2", 8}, {"d3", 50}}, {-6.5, -6.5, 0}, {6.5, 6.5, 58}},
       // Head 40 x 12 over a body 20, 80 long, below the mold's top.
