@@ -108,13 +108,6 @@ ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** fea
 
 namespace {
 
-bool Finite(const ProMatrix m) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!std::isfinite(m[r][c])) return false;
-  return true;
-}
-
 // What a cut feature removed from its part (its tools), or null.
 const solid::Shape* RemovedBy(ProFeature* feature) {
   for (const auto& [id, shape] : host::SolidOfPart(ModelOf(feature->owner)).removed)
@@ -131,7 +124,7 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
                                     ProMatrix part_transform, double* volume) {
   host::Model* other = ModelOf(part);
   if (!FeatureOf(feature) || !transform || !part_transform || !volume || !other ||
-      other->type != host::ModelType::Part || !Finite(transform) || !Finite(part_transform))
+      other->type != host::ModelType::Part || !toolkit::FiniteMatrix(transform) || !toolkit::FiniteMatrix(part_transform))
     return PRO_TK_BAD_INPUTS;
   const solid::Shape* removed = RemovedBy(feature);
   const solid::Shape& shape = host::SolidOfPart(other).shape;
@@ -149,7 +142,7 @@ namespace {
 ProError AskCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d base, const ProVector axis,
                      double diameter, double length, host::CylinderMeasure* asked) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !Finite(transform) ||
+  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !toolkit::FiniteMatrix(transform) ||
       !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
     return PRO_TK_BAD_INPUTS;
   const solid::Vec3 from{base[0], base[1], base[2]}, along{axis[0], axis[1], axis[2]};
@@ -211,7 +204,7 @@ ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count
 
 ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]) {
   host::Feature* f = FeatureOf(feature);
-  if (!f || !transform || !box || !Finite(transform)) return PRO_TK_BAD_INPUTS;
+  if (!f || !transform || !box || !toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
   const solid::Shape* removed = RemovedBy(feature);
   if (!removed) return PRO_TK_E_NOT_FOUND;
   const solid::Box tools = solid::BoundingBox(*removed);

@@ -237,9 +237,7 @@ ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOut
     return PRO_TK_BAD_INPUTS;
   for (int i = 0; i < num_excludes; ++i)
     if (excludes[i] < PRO_OUTL_EXC_DATUM_PLANE || excludes[i] > PRO_OUTL_EXC_NOT_DISPLAYED) return PRO_TK_BAD_INPUTS;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!std::isfinite(transform[r][c])) return PRO_TK_BAD_INPUTS;
+  if (!toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
   host::Transform full = toolkit::TransformOfMatrix(transform);
   const bool foreign = InPickedCsys(model, transform, &full);
   double low[3], high[3];

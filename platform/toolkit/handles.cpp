@@ -1,5 +1,6 @@
 #include "toolkit/handles.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "win32/encoding.h"
@@ -65,6 +66,13 @@ host::Transform TransformOfMatrix(const ProMatrix m) {
     t.origin[j] = m[3][j];
   }
   return t;
+}
+
+bool FiniteMatrix(const ProMatrix m) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (!std::isfinite(m[r][c])) return false;
+  return true;
 }
 
 std::string Narrow(const wchar_t* text) { return text ? win32::WideToUtf8(text) : std::string(); }

@@ -27,6 +27,8 @@ ProType ModelItemType(host::ModelType type);
 // The placement a toolkit matrix stands for: a point p goes to p M, the rows of M being the
 // images of the axes and, last, of the origin.
 host::Transform TransformOfMatrix(const ProMatrix m);
+// Whether every number of a toolkit matrix is finite (a caller's matrix the host refuses otherwise).
+bool FiniteMatrix(const ProMatrix m);
 
 std::string Narrow(const wchar_t* text);
 // Copies text into a wide buffer of `size` characters; false (and nothing copied) when it

@@ -14,13 +14,6 @@ using toolkit::ModelOf;
 
 namespace {
 
-bool FiniteMatrix(const ProMatrix m) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!std::isfinite(m[r][c])) return false;
-  return true;
-}
-
 // A point or a direction of the part's frame carried through a placement laid out as the
 // toolkit lays it out (rows 0 to 2 the axes, row 3 the origin).
 void Carry(const ProMatrix m, const solid::Vec3& v, bool point, double out[3]) {
@@ -31,7 +24,7 @@ void Carry(const ProMatrix m, const solid::Vec3& v, bool point, double out[3]) {
 
 ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes) {
   host::Feature* f = FeatureOf(feature);
-  if (!f || !transform || !axes || !FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
+  if (!f || !transform || !axes || !toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
   std::vector<solid::RoundTool> tools;
   if (!host::RoundToolsOfCut(ModelOf(feature->owner), feature->id, &tools)) return PRO_TK_E_NOT_FOUND;
   ProCutAxis* found = nullptr;
