@@ -153,7 +153,7 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
 // BD and CD 1) and blade of 6 x 1.5 (round shank 8, LL 15, AD 0.5, BD and CD 1).
 TEST_F(EjectorPlacement, AnEjectorsCutTakesTheCataloguesClearances) {
   constexpr double kPi = 3.14159265358979323846;
-  auto disc = [&kPi](double diameter) { return kPi * diameter * diameter / 4; };
+  auto disc = [](double diameter) { return kPi * diameter * diameter / 4; };
   // The pick takes the feature's three points, their tops at 0, -2 and 5 over the B plate
   // (60 thick); the heads stand on the ejector plate, at the foot of the retainer plate (15
   // thick), which the B plate stands well above.
