@@ -1821,10 +1821,18 @@ def cavity_plate_asm():
         if stored:
             set_stored(m, stored, fid)
     m.csys("MOLD_CSYS")
-    m.relations += ["%s:51 = d%d:50" % (name, symbol) for name, symbol in PULLER_A_IN_TOP_PLATE]
+    # Puller bolt A's places and hole, copied into the top clamp plate while the mold has one.
+    m.relations += guarded_relations("PullerA_Hole:51",
+                                     ["%s:51 = d%d:50" % (name, symbol) for name, symbol in PULLER_A_IN_TOP_PLATE])
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
     return m
+
+
+def guarded_relations(name, relations):
+    """Relations that apply while the model holds `name` (a parameter of an optional
+    component, down its path): an assembly without that component expects them left out."""
+    return ['IF exists("%s")' % name] + list(relations) + ["ENDIF"]
 
 
 def set_stored(m, name, value):
@@ -2188,13 +2196,19 @@ def cavity_asm(customer):
     # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
     # clamp plate of the template (a top clamp plate the build adds again later keeps the
     # values it had).
-    m.relations += ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
+    # A base without a top clamp plate (type CH), or one the build added again under another
+    # id, expects the relations about the template's plate 51 left out: they apply while it is
+    # there, with what the A plate works out from it.
+    seats = ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
+    m.relations += [r for r in seats if ":41:51" not in r]
+    m.relations += guarded_relations("SPRUE_BUSH_D:41:51", [r for r in seats if ":41:51" in r])
     # The plates the build adds to the cavity plates carry the bushing's shank for their bore
     # (SPRUE_BORE_PLATES; a top clamp plate added again, SPRUE_BUSH_D among its seats): they
     # take the component ids after the template's, in the order they are added (the runner
     # stripper or spacer plate, the cushion plate, the hot-runner plate), which a relation
     # names while such a plate stands there.
-    m.relations += ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid for fid in ADDED_CAVITY_PLATE_IDS]
+    for fid in ADDED_CAVITY_PLATE_IDS:
+        m.relations += guarded_relations("SPRUE_BUSH_D:41:%d" % fid, ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",

@@ -824,6 +824,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
       model->relations.push_back(std::move(text));
     }
+    size_t at = 0;
+    std::string why;
+    if (!CheckRelationBlocks(model->relations, &at, &why)) return reader.Fail("relations[" + std::to_string(at) + "]", why);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");

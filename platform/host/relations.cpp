@@ -52,7 +52,7 @@ struct Function {
 const Function kFunctions[] = {
     {"min", 1, 64}, {"max", 1, 64}, {"abs", 1, 1},  {"sqrt", 1, 1},  {"sin", 1, 1}, {"cos", 1, 1},
     {"tan", 1, 1},  {"floor", 1, 1}, {"ceil", 1, 1}, {"round", 1, 1}, {"if", 3, 3}, {"num", 1, 2},
-    {"str", 1, 1},
+    {"str", 1, 1},  {"exists", 1, 1},
 };
 
 const Function* FindFunction(const std::string& name) {
@@ -67,6 +67,8 @@ class Parser {
 
   bool Parse(std::string* error) {
     SkipBlanks();
+    bool parsed = false;
+    if (BlockLine(error, &out_->line, &parsed)) return parsed;
     if (!NameAt(&out_->target)) return Fail(error, "a relation starts with the name it sets");
     SkipBlanks();
     if (pos_ >= text_.size() || text_[pos_] != '=' || Peek(1) == '=')
@@ -85,6 +87,46 @@ class Parser {
   ParsedRelation* out_;
   size_t pos_ = 0;
   std::string why_;
+
+  // A line of a block: IF and its condition, ELSE, ENDIF (a name that is set, "ELSE = 2", is
+  // a relation). True when the line is one; `parsed` says whether it parses.
+  bool BlockLine(std::string* error, RelationLine* line, bool* parsed) {
+    const size_t start = pos_;
+    std::string word;
+    if (!Ident(&word)) return false;
+    SkipBlanks();
+    const bool sets = (Peek() == '=' && Peek(1) != '=') || Peek() == ':';
+    *line = win32::EqualsNoCase(word, "IF")      ? RelationLine::If
+            : win32::EqualsNoCase(word, "ELSE")  ? RelationLine::Else
+            : win32::EqualsNoCase(word, "ENDIF") ? RelationLine::EndIf
+                                                 : RelationLine::Relation;
+    if (*line == RelationLine::Relation || sets) {
+      *line = RelationLine::Relation;
+      pos_ = start;
+      return false;
+    }
+    if (*line != RelationLine::If) {
+      *parsed = pos_ >= text_.size() || Fail(error, "nothing follows " + win32::AsciiUpper(word));
+      return true;
+    }
+    if (pos_ >= text_.size()) {
+      *parsed = Fail(error, "IF wants a condition");
+      return true;
+    }
+    Node condition;
+    if (!Expression(&condition, 0)) {
+      *parsed = Fail(error, why_);
+      return true;
+    }
+    SkipBlanks();
+    if (pos_ < text_.size()) {
+      *parsed = Fail(error, "unexpected \"" + text_.substr(pos_, 12) + "\"");
+      return true;
+    }
+    out_->expression = condition;
+    *parsed = true;
+    return true;
+  }
 
   char Peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
 
@@ -334,20 +376,36 @@ struct Slot {
   }
 };
 
-// One relation of one model, with its names found.
+struct Entry;
+
+// A block of IF ... ELSE ... ENDIF that a relation stands in.
+struct Guard {
+  size_t block = 0;        // which IF of the tree's relations
+  bool otherwise = false;  // in the ELSE part
+  bool dead = false;       // its condition names a component the assembly does not hold
+  std::shared_ptr<const Entry> condition;
+};
+
+// One relation (or an IF's condition) of one model, with its names found.
 struct Entry {
   Model* model = nullptr;
   const std::string* text = nullptr;
   std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
   Slot target;
   std::vector<Slot> reads;
+  std::vector<Guard> guards;  // the blocks it stands in, outermost first
+  // A relation inside a block whose names are not all there: it may apply only while its
+  // block keeps it out (why says what is missing; gone: a component).
+  bool unresolved = false;
+  bool gone = false;
+  std::string why;
 };
 
 class Evaluator {
  public:
   // Finds a name below `owner`; false with the reason (and `gone` set when its component path
   // leads to no component of the assembly).
-  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr) {
+  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr) const {
     Model* model = owner;
     if (!name.path.empty()) {
       Model* end = nullptr;
@@ -422,6 +480,12 @@ class Evaluator {
 
   void Stage(const Slot& slot, Value v) { staged_[slot.Key()] = std::move(v); }
 
+  // Whether an IF's condition holds; false with the reason when it does not work out.
+  bool Holds(const Entry& condition, bool* holds, std::string* why) const {
+    Value v;
+    return Evaluate(condition, *condition.parsed->expression, &v, why) && AsBool(v, holds, why);
+  }
+
   // The value a target takes, converted to its kind; false with the reason.
   static bool Convert(const Slot& slot, const Value& v, Value* out, std::string* why) {
     if (slot.dimension) {
@@ -479,10 +543,10 @@ class Evaluator {
     std::unordered_map<std::string, Dimension*> dimensions;
     std::unordered_map<std::string, Parameter*> parameters;
   };
-  std::unordered_map<const Model*, Index> indexes_;
+  mutable std::unordered_map<const Model*, Index> indexes_;  // found once, as they are asked for
   std::unordered_map<const void*, Value> staged_;
 
-  Index& IndexOf(Model* model) {
+  Index& IndexOf(Model* model) const {
     auto [it, fresh] = indexes_.try_emplace(model);
     if (fresh) {
       for (auto& d : model->dimensions) it->second.dimensions.emplace(win32::AsciiUpper(d.symbol), &d);
@@ -615,6 +679,22 @@ class Evaluator {
       *out = Number(n);
       return true;
     }
+    if (f == "exists") {
+      // Whether a name is there: a parameter or dimension of the model, or of a component
+      // down its path (a relation about an optional plate asks whether the plate is there).
+      Value v;
+      if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+      std::shared_ptr<const ParsedRelation> name;
+      if (v.type != Value::Type::Text || !ParseRelationKept(v.text + " = 0", &name, why) ||
+          name->line != RelationLine::Relation || !name->reads.empty()) {
+        *why = "exists takes a name in double quotes, not " + Quoted(v);
+        return false;
+      }
+      Slot slot;
+      std::string missing;
+      *out = Bool(Find(entry.model, name->target, &slot, &missing));
+      return true;
+    }
     if (f == "str") {
       // A number as a size is written: to three decimals at most, without trailing zeros, so
       // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
@@ -674,49 +754,114 @@ void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* se
       CollectModels(f->component->model, depth + 1, seen, out);
 }
 
+// The relations the journal was told this session were left out (model and text).
+std::set<std::string>& ToldLeftOut() {
+  static std::set<std::string> told;
+  return told;
+}
+
 // Tells the journal, once a session for each relation, that a relation was left out.
 void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
-  static std::set<std::string> told;
+  std::set<std::string>& told = ToldLeftOut();
   constexpr size_t kTold = 10000;
   if (told.size() >= kTold) told.clear();
   if (!told.insert(model + "\n" + text).second) return;
   TheJournal().Add(JournalKind::Note, "relation \"" + text + "\" of " + model + " left out: " + why);
 }
 
+// Finds the names a relation (or an IF's condition) sets and reads; false with the reason,
+// and `gone` set where a component path leads to no component.
+bool Resolve(const Evaluator& evaluator, Entry* entry, std::string* why, bool* gone) {
+  const ParsedRelation& parsed = *entry->parsed;
+  if (parsed.line == RelationLine::Relation && !evaluator.Find(entry->model, parsed.target, &entry->target, why, gone))
+    return false;
+  for (const RelationName& name : parsed.reads) {
+    Slot slot;
+    if (!evaluator.Find(entry->model, name, &slot, why, gone)) return false;
+    entry->reads.push_back(slot);
+  }
+  return true;
+}
+
 // Parses and finds the names of every relation of the tree, leaving out those about a
 // component that is not there; false with the failure of the first that cannot be used.
-bool Prepare(Model* root, Evaluator* evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
+// A relation inside IF ... ENDIF whose names are not there is kept, unresolved, for the
+// evaluation to decide: its block may keep it out.
+bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
   std::vector<Model*> models;
   std::unordered_set<const Model*> seen;
   CollectModels(root, 0, &seen, &models);
-  for (Model* model : models)
+  size_t blocks = 0;
+  for (Model* model : models) {
+    std::vector<Guard> open;
+    const auto fail = [&](const std::string& text, const std::string& why) {
+      if (failure) *failure = {model->DisplayName(), text, why};
+      return false;
+    };
     for (const std::string& text : model->relations) {
       Entry entry;
       entry.model = model;
       entry.text = &text;
       std::string why;
+      if (!ParseRelationKept(text, &entry.parsed, &why)) return fail(text, why);
+      const bool dead = std::any_of(open.begin(), open.end(), [](const Guard& g) { return g.dead; });
+      switch (entry.parsed->line) {
+        case RelationLine::If: {
+          Guard guard;
+          guard.block = blocks++;
+          guard.dead = dead;
+          bool gone = false;
+          if (!dead && !Resolve(evaluator, &entry, &why, &gone)) {
+            if (!gone) return fail(text, why);
+            // A condition about a component that is not there decides nothing: the block is
+            // left out, as a relation about it would be.
+            NoteLeftOut(model->DisplayName(), text, why);
+            guard.dead = true;
+          }
+          guard.condition = std::make_shared<const Entry>(std::move(entry));
+          open.push_back(std::move(guard));
+          continue;
+        }
+        case RelationLine::Else:
+          if (open.empty() || open.back().otherwise) return fail(text, "ELSE without its IF");
+          open.back().otherwise = true;
+          continue;
+        case RelationLine::EndIf:
+          if (open.empty()) return fail(text, "ENDIF without its IF");
+          open.pop_back();
+          continue;
+        case RelationLine::Relation: break;
+      }
+      if (dead) continue;
       bool gone = false;
-      bool ok = ParseRelationKept(text, &entry.parsed, &why) &&
-                evaluator->Find(model, entry.parsed->target, &entry.target, &why, &gone);
-      for (size_t i = 0; ok && i < entry.parsed->reads.size(); ++i) {
-        Slot slot;
-        ok = evaluator->Find(model, entry.parsed->reads[i], &slot, &why, &gone);
-        entry.reads.push_back(slot);
+      if (!Resolve(evaluator, &entry, &why, &gone)) {
+        if (open.empty() && gone) {
+          // A relation about a component the assembly no longer holds (an optional plate the
+          // build took away) is left out, as a CAD host flags such a relation and regenerates
+          // the rest; it applies again while the component is there.
+          NoteLeftOut(model->DisplayName(), text, why);
+          continue;
+        }
+        if (open.empty()) return fail(text, why);
+        entry.unresolved = true;
+        entry.gone = gone;
+        entry.why = why;
+        entry.reads.clear();
       }
-      if (!ok && gone) {
-        // A relation about a component the assembly no longer holds (an optional plate the
-        // build took away) is left out, as a CAD host flags such a relation and regenerates
-        // the rest; it applies again while the component is there.
-        NoteLeftOut(model->DisplayName(), text, why);
-        continue;
-      }
-      if (!ok) {
-        if (failure) *failure = {model->DisplayName(), text, why};
-        return false;
-      }
+      entry.guards = open;
       entries->push_back(std::move(entry));
     }
+    if (!open.empty()) return fail(*open.back().condition->text, "IF without its ENDIF");
+  }
   return true;
+}
+
+// Whether two relations stand in the two parts of one block, so that one of them applies.
+bool Exclusive(const Entry& a, const Entry& b) {
+  for (const Guard& x : a.guards)
+    for (const Guard& y : b.guards)
+      if (x.block == y.block && x.otherwise != y.otherwise) return true;
+  return false;
 }
 
 }  // namespace
@@ -766,34 +911,65 @@ bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRela
 
 void ForgetParsedRelations() { KeptRelations().clear(); }
 
+void ForgetLeftOutRelations() { ToldLeftOut().clear(); }
+
+bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why) {
+  std::vector<bool> open;  // each open IF: whether its ELSE came
+  for (size_t i = 0; i < relations.size(); ++i) {
+    std::shared_ptr<const ParsedRelation> parsed;
+    *at = i;
+    if (!ParseRelationKept(relations[i], &parsed, why)) return false;
+    if (parsed->line == RelationLine::If) open.push_back(false);
+    if (parsed->line == RelationLine::Else) {
+      if (open.empty() || open.back()) return *why = "ELSE without its IF", false;
+      open.back() = true;
+    }
+    if (parsed->line == RelationLine::EndIf) {
+      if (open.empty()) return *why = "ENDIF without its IF", false;
+      open.pop_back();
+    }
+  }
+  *at = relations.size();
+  if (!open.empty()) return *why = "IF without its ENDIF", false;
+  return true;
+}
+
 bool EvaluateRelations(Model* root, RelationFailure* failure) {
   Evaluator evaluator;
   std::vector<Entry> entries;
-  if (!Prepare(root, &evaluator, &entries, failure)) return false;
+  if (!Prepare(root, evaluator, &entries, failure)) return false;
   if (entries.empty()) return true;
 
-  // Who sets what: one relation a value.
-  std::unordered_map<const void*, size_t> setter;
+  // Who sets what: one relation a value, or one in each part of a block.
+  std::unordered_map<const void*, std::vector<size_t>> setters;
   for (size_t i = 0; i < entries.size(); ++i) {
-    auto [it, fresh] = setter.emplace(entries[i].target.Key(), i);
-    if (!fresh) {
-      const Entry& first = entries[it->second];
-      if (failure)
-        *failure = {entries[i].model->DisplayName(), *entries[i].text,
-                    entries[i].target.Describe() + " is set by another relation as well (\"" + *first.text + "\" of " +
-                        first.model->DisplayName() + ")"};
-      return false;
-    }
+    if (entries[i].unresolved) continue;
+    std::vector<size_t>& set = setters[entries[i].target.Key()];
+    for (size_t j : set)
+      if (!Exclusive(entries[i], entries[j])) {
+        if (failure)
+          *failure = {entries[i].model->DisplayName(), *entries[i].text,
+                      entries[i].target.Describe() + " is set by another relation as well (\"" + *entries[j].text +
+                          "\" of " + entries[j].model->DisplayName() + ")"};
+        return false;
+      }
+    set.push_back(i);
   }
-  // A relation comes after those that set what it reads; otherwise in the order collected.
-  std::vector<std::vector<size_t>> readers(entries.size());
+  // A relation comes after those that set what it or its blocks' conditions read; otherwise
+  // in the order collected.
+  std::vector<std::vector<size_t>> readers(entries.size()), needs(entries.size());
   std::vector<size_t> waiting(entries.size(), 0);
   for (size_t i = 0; i < entries.size(); ++i) {
     std::set<size_t> before;
-    for (const Slot& read : entries[i].reads)
-      if (auto it = setter.find(read.Key()); it != setter.end()) before.insert(it->second);
+    const auto after = [&](const std::vector<Slot>& reads) {
+      for (const Slot& read : reads)
+        if (auto it = setters.find(read.Key()); it != setters.end()) before.insert(it->second.begin(), it->second.end());
+    };
+    after(entries[i].reads);
+    for (const Guard& guard : entries[i].guards) after(guard.condition->reads);
     for (size_t j : before) {
       readers[j].push_back(i);
+      needs[i].push_back(j);
       ++waiting[i];
     }
   }
@@ -817,9 +993,9 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     while (step[at] < 0) {
       step[at] = static_cast<int>(walked.size());
       walked.push_back(at);
-      for (const Slot& read : entries[at].reads)
-        if (auto it = setter.find(read.Key()); it != setter.end() && waiting[it->second] > 0) {
-          at = it->second;
+      for (size_t j : needs[at])
+        if (waiting[j] > 0) {
+          at = j;
           break;
         }
     }
@@ -830,19 +1006,45 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     if (failure) *failure = {entries[at].model->DisplayName(), *entries[at].text, "the relations form a cycle: " + cycle};
     return false;
   }
+  std::vector<size_t> applied;
+  std::unordered_map<size_t, bool> holds;  // each block's condition, once worked out
   for (size_t i : order) {
     const Entry& entry = entries[i];
-    Value result, converted;
     std::string why;
+    bool applies = true;
+    for (const Guard& guard : entry.guards) {
+      auto [it, fresh] = holds.try_emplace(guard.block, false);
+      if (fresh && !evaluator.Holds(*guard.condition, &it->second, &why)) {
+        if (failure) *failure = {guard.condition->model->DisplayName(), *guard.condition->text, why};
+        return false;
+      }
+      if (it->second == guard.otherwise) {
+        applies = false;
+        break;
+      }
+    }
+    if (!applies) continue;
+    if (entry.unresolved) {
+      // Its block lets it apply, but what it names is not there.
+      if (!entry.gone) {
+        if (failure) *failure = {entry.model->DisplayName(), *entry.text, entry.why};
+        return false;
+      }
+      NoteLeftOut(entry.model->DisplayName(), *entry.text, entry.why);
+      continue;
+    }
+    Value result, converted;
     if (!evaluator.Evaluate(entry, *entry.parsed->expression, &result, &why) ||
         !Evaluator::Convert(entry.target, result, &converted, &why)) {
       if (failure) *failure = {entry.model->DisplayName(), *entry.text, why};
       return false;
     }
     evaluator.Stage(entry.target, converted);
+    applied.push_back(i);
   }
   // Every value worked out: write them.
-  for (const Entry& entry : entries) {
+  for (size_t i : applied) {
+    const Entry& entry = entries[i];
     const Value& v = evaluator.staged().at(entry.target.Key());
     bool changed = false;
     if (Dimension* d = entry.target.dimension) {
@@ -920,7 +1122,8 @@ void MarkRelationTargets(Model* root) {
       std::shared_ptr<const ParsedRelation> parsed;
       Slot slot;
       std::string why;
-      if (ParseRelationKept(text, &parsed, &why) && evaluator.Find(model, parsed->target, &slot, &why) && slot.dimension)
+      if (ParseRelationKept(text, &parsed, &why) && parsed->line == RelationLine::Relation &&
+          evaluator.Find(model, parsed->target, &slot, &why) && slot.dimension)
         slot.dimension->relation_target = true;
     }
 }

@@ -23,20 +23,31 @@ struct RelationName {
 
 struct RelationExpression;  // the parsed right-hand side
 
+// A line of a model's relations: a relation, or a line of a block that applies the relations
+// inside it only while its condition holds ("IF condition", "ELSE", "ENDIF").
+enum class RelationLine { Relation, If, Else, EndIf };
+
 struct ParsedRelation {
-  RelationName target;
-  std::shared_ptr<const RelationExpression> expression;
+  RelationLine line = RelationLine::Relation;
+  RelationName target;                                  // a relation's: what it sets
+  std::shared_ptr<const RelationExpression> expression;  // a relation's value, an IF's condition
   std::vector<RelationName> reads;  // every name the expression reads, in order
 };
 
-// Parses one relation; false with the reason ("position 12: ...") when it does not parse.
+// Parses one line; false with the reason ("position 12: ...") when it does not parse.
 bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* error);
+
+// Whether the IF, ELSE and ENDIF lines of one model's relations pair up; false with the index
+// of the first line that does not (the list's size for an IF left open) and the reason.
+bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why);
 
 // The same, kept by its text for the session: a relation read again (at every regeneration,
 // in every copy of a template) is parsed once. The parse is shared and never changes.
 bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* error);
 // Forgets every relation kept (a host that has read nothing yet).
 void ForgetParsedRelations();
+// Forgets which relations the journal was told were left out: a new session tells again.
+void ForgetLeftOutRelations();
 
 // Why a regeneration's relations were refused: the model the relation belongs to, the
 // relation as written and the reason.

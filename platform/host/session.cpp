@@ -140,6 +140,7 @@ void Session::Reset() {
   journal().Clear();
   messages_.Clear();
   noted_files_.clear();
+  ForgetLeftOutRelations();
   menu_bar_.Reset();
   windows_.clear();
   models_.clear();

@@ -414,6 +414,9 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
     std::string why;
     if (!ParseRelation(relation, &parsed, &why)) return reader.Fail("relations", "\"" + relation + "\": " + why);
   }
+  // Its relations join the target's: an IF the group opens, the group closes.
+  size_t unpaired = 0;
+  if (std::string why; !CheckRelationBlocks(udf->relations, &unpaired, &why)) return reader.Fail("relations", why);
   // Every variable dimension belongs to exactly one feature.
   for (const auto& d : udf->dimensions) {
     int owners = 0;

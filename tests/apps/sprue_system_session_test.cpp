@@ -93,7 +93,8 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 // The ring changed while the base has no top clamp plate, then the plate added again by a
 // rebuild: the cavity's relations that keep the plates' seats in step with the sprue system
 // reach the plate they were written for, not the one added in its place, which keeps the
-// seat of the ring it held before (4 screws on 100). The check names its seat, and the
+// seat of the ring it held before (4 screws on 100); they wait for that plate without a note
+// (a base without a top clamp plate expects them left out). The check names its seat, and the
 // clash check the HASCO ring's screws (6 on 96) in its steel; a top clamp plate the build
 // kept takes the ring's seat, as the other bases show.
 TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) {
@@ -105,9 +106,7 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) 
           "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\nopen t1.asm\ncheck-mold t1\nclashes t1\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[note] relation \"SPRUE_RING_SCREWS:41:51 = p37:43:100\" of T1_CAVITY.ASM left out"),
-            std::string::npos)
-      << output;
+  EXPECT_EQ(output.find("[note] relation "), std::string::npos) << output;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
   EXPECT_EQ(checks[0], std::vector<std::string>{"T1_TOP_PLATE: its seat for the sprue system is not the sprue "
@@ -191,6 +190,8 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
     ASSERT_EQ(status, 0) << what << "\n" << output;
     EXPECT_EQ(SprueChecks(output), std::vector<std::vector<std::string>>{c.findings})
         << what << "\n" << output;
+    // The relations about the plates a base does not hold wait for them without a note.
+    EXPECT_EQ(output.find("[note] relation "), std::string::npos) << what << "\n" << output;
     for (size_t line = output.find("[model] solid of"); line != std::string::npos;
          line = output.find("[model] solid of", line + 1)) {
       const std::string text = output.substr(line, output.find('\n', line) - line);

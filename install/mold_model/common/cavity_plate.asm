@@ -208,6 +208,7 @@
     }
   ],
   "relations": [
+    "IF exists(\"PullerA_Hole:51\")",
     "PullerA_X1:51 = d176:50",
     "PullerA_Y1:51 = d177:50",
     "PullerA_X2:51 = d178:50",
@@ -216,6 +217,7 @@
     "PullerA_Y3:51 = d181:50",
     "PullerA_X4:51 = d182:50",
     "PullerA_Y4:51 = d183:50",
-    "PullerA_Hole:51 = d175:50"
+    "PullerA_Hole:51 = d175:50",
+    "ENDIF"
   ]
 }

@@ -515,6 +515,14 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
       {{"d0:41 = \"thick\""}, "the text \"thick\" is not a number"},
       {{"d0:41 = sqrt(-1)"}, "sqrt of a negative number"},
       {{"d0:41 = 1e308 * 10"}, "not a finite number"},
+      {{"IF d0:40 > 0", "d0:41 = 30", "d0:41 = 31", "ENDIF"}, "is set by another relation as well"},
+      {{"d0:41 = 30", "IF d0:40 > 0", "d0:40 = 2"}, "IF without its ENDIF"},
+      {{"d0:41 = 30", "ENDIF"}, "ENDIF without its IF"},
+      {{"d0:41 = 30", "IF 1", "ELSE", "ELSE", "ENDIF"}, "ELSE without its IF"},
+      {{"d0:41 = 30", "IF \"yes\"", "d0:40 = 2", "ENDIF"}, "the text \"yes\" is not true or false"},
+      {{"IF exists(d0:40)", "d0:41 = 2", "ENDIF"}, "exists takes a name in double quotes"},
+      // A block that applies a relation whose name is unknown refuses, as outside a block.
+      {{"d0:41 = 30", "IF 1", "d0:40 = NOPE", "ENDIF"}, "unknown name NOPE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -546,6 +554,68 @@ TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
       << testing::PrintToString(notes);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note).size(), notes.size());
+  // A new session in the same process is told again.
+  session().Reset();
+  host::Model* again = nullptr;
+  ASSERT_EQ(session().RetrieveModel("stack.asm", host::ModelType::Assembly, &again), host::kOk);
+  again->relations = {"d0:40 = d0:99 + 1"};
+  ASSERT_EQ(Regenerate(again), PRO_TK_NO_ERROR);
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note),
+            std::vector<std::string>{"relation \"d0:40 = d0:99 + 1\" of STACK.ASM left out: no component path :99 below "
+                                     "STACK.ASM for d0:99"});
+}
+
+// Relations inside IF ... ELSE ... ENDIF apply while their condition holds: a relation about
+// an optional component, guarded by exists(), is left out without a note while the component
+// is not there and applies once it is; one whose block lets it apply but whose component is
+// gone is noted as before. A condition reads what other relations set, whatever their order;
+// one value may be set in each part of a block, not twice in one.
+TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> relations;
+    double clamp;   // d0 of the clamp (component 41) afterwards; 25 untouched
+    double plate;   // d0 of the A plate (component 40); 50 untouched
+    const char* note = nullptr;  // the one note, or none
+  };
+  const std::vector<Case> cases = {
+      {"an optional component that is not there",
+       {"d0:41 = 30", "IF exists(\"d0:99\")", "d0:99 = 12", "d0:40 = d0:99 + 1", "ENDIF"}, 30, 50},
+      {"the component there",
+       {"IF exists(\"d0:41\") & !exists(\"THICKNESS:41\")", "d0:41 = 31", "ENDIF"}, 31, 50},
+      {"the condition reads what a later relation sets",
+       {"IF d0:40 > 60", "d0:41 = 40", "ELSE", "d0:41 = 20", "ENDIF", "d0:40 = 70"}, 40, 70},
+      {"the ELSE part", {"if d0:40 > 60", "d0:41 = 40", "else", "d0:41 = 20", "endif"}, 20, 50},
+      {"nested blocks",
+       {"IF d0:40 > 10", "IF exists(\"d0:99\")", "d0:41 = 1", "ELSE", "d0:41 = 2", "ENDIF", "ENDIF", "d0:40 = 60"}, 2,
+       60},
+      {"a block that lets a relation about a missing component apply",
+       {"d0:41 = 30", "IF d0:40 > 10", "d0:40 = d0:99 + 1", "ENDIF"}, 30, 50,
+       "relation \"d0:40 = d0:99 + 1\" of STACK.ASM left out: no component path :99 below STACK.ASM for d0:99"},
+      {"a condition about a missing component",
+       {"d0:41 = 30", "IF d0:99 > 10", "d0:40 = 1", "ENDIF"}, 30, 50,
+       "relation \"IF d0:99 > 10\" of STACK.ASM left out: no component path :99 below STACK.ASM for d0:99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stack_->relations = c.relations;
+    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
+    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    host::ForgetLeftOutRelations();  // as a new session does
+    session().journal().Clear();
+    std::vector<std::string> failures;
+    ASSERT_EQ(host::RegenerateSolid(stack_, &failures), host::kOk) << testing::PrintToString(failures);
+    EXPECT_EQ(Value(Model("CLAMP"), "d0"), c.clamp);
+    EXPECT_EQ(Value(Model("A_PLATE"), "d0"), c.plate);
+    const std::vector<std::string> notes = session().journal().TextsOf(host::JournalKind::Note);
+    std::vector<std::string> left;
+    for (const std::string& n : notes)
+      if (n.find("left out") != n.npos) left.push_back(n);
+    if (c.note)
+      EXPECT_EQ(left, std::vector<std::string>{c.note});
+    else
+      EXPECT_EQ(left, std::vector<std::string>{});
+  }
 }
 
 // A relation is parsed once for the session: the reading of its file and every regeneration
@@ -581,6 +651,7 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   const std::vector<std::string> bad = {
       "d0", "= 5", "d0 = ", "d0 == 5", "d0 = 5 +", "d0 = (5", "d0 = nosuch(1)", "d0 = min()", "d0 = if(1, 2)",
       "d0 = \"open", "d0:x = 1", "d0 = 1 2", "d0 = 1..2", "d0 = a < b < c", "d0 = d1:",
+      "IF", "IF d0 >", "ELSE 1", "ENDIF d0", "ENDIF", "ELSE",
   };
   for (const auto& text : bad) {
     host::Model m;
@@ -590,6 +661,18 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
     EXPECT_FALSE(host::ParseModel(json, &m, &error)) << text;
     EXPECT_NE(error.find("relations[0]"), std::string::npos) << text << ": " << error;
   }
+  // A block left open is refused at its end; a name that is set may still be called ELSE.
+  host::Model open;
+  std::string why;
+  EXPECT_FALSE(host::ParseModel(
+      R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": ["IF d0 > 1", "d0 = 2"]})", &open,
+      &why));
+  EXPECT_NE(why.find("relations[2]"), std::string::npos) << why;
+  EXPECT_NE(why.find("IF without its ENDIF"), std::string::npos) << why;
+  host::ParsedRelation named;
+  ASSERT_TRUE(host::ParseRelation("ELSE = IF + 1", &named, &why)) << why;
+  EXPECT_EQ(named.line, host::RelationLine::Relation);
+  EXPECT_EQ(named.target.Text(), "ELSE");
   host::ParsedRelation parsed;
   std::string error;
   ASSERT_TRUE(host::ParseRelation("d7:41:50 = max(THICK:41, -d2 * (3 + x)) / 2 & !(A <> \"B\") | 1e-3 >= .5", &parsed,
