@@ -562,7 +562,8 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     return true;
   }
   if (verb == "save") {
-    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : session.FindModelByName(step.Arg(0));
+    // A model named as the other steps name it: with its extension or without.
+    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
     if (session.SaveModel(model) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
     return true;
