@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -23,6 +24,7 @@
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/check/part_families.h"
+#include "moldbase/check/placed_parts.h"
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
@@ -143,6 +145,24 @@ TEST(RecordStack, OrderPlacesAndFootprintsInBothLayouts) {
 // family of the build's; the values each row sums to a length are rows of its family's table,
 // for every gate type, both sides of the guide pins, both suppliers and both variants of the
 // support-plate bushings.
+// The README's table of what the mold check judges names every family the check runs, and
+// no other.
+TEST(PlacedFamilies, TheReadmeNamesEveryFamilyTheCheckRuns) {
+  std::ifstream readme(std::string(TARNIS_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readme) << "README.md";
+  std::set<std::string> named;
+  bool in_section = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("### ", 0) == 0 || line.rfind("## ", 0) == 0) in_section = line == "### What the mold check judges";
+    if (!in_section || line.rfind("| ", 0) != 0) continue;
+    const std::string name = line.substr(2, line.find(" |", 2) - 2);
+    if (name != "family") named.insert(name);
+  }
+  std::set<std::string> registered;
+  for (const PlacedFamily& family : PlacedFamilies()) registered.insert(family.name);
+  EXPECT_EQ(named, registered);
+}
+
 TEST(PartFamilies, EveryFamilyOfTheBuildHasItsPlacesAndItsWrittenLength) {
   const MoldBaseRecordType held = MoldBaseRecord;
   std::set<std::string> built;
