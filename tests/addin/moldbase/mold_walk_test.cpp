@@ -114,7 +114,7 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
-constexpr std::array<KnownFinding, 8> kKnownFindings{{
+constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -130,6 +130,13 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
+    {"_B_PLATE: its solid has a wall of no thickness along 4 edges, the first at (36, -100, ", "",
+     "on LKM's pin-point base 270 x 350 with a stripper plate (DDI) the B plate's pocket of 160 x 200 is as deep "
+     "as the record's depth and the stripper plate's thickness together (55 of 60), and the ejector guide pins' "
+     "holes from its lower face (x +-36, y +-110, 20 across and 20 deep, by the record's pin length) touch its "
+     "side: the ejector plates end at x +-80, inside the pocket's width, and the pins' rows stand as far in from "
+     "the ends as keeps them clear of the guide bushes across the width, so no place of the catalogue's clears "
+     "that pocket; the designer fits the pocket or the B plate"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -346,7 +353,14 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
     // plates no wall: as large as keeps 35 mm of steel to each side, clear of the guide pins.
     Probe([&b](HWND) { FitPocket(b.width, b.length); });
-    if (IsPinPointGate(b.gate.c_str())) Probe([](HWND) { PlacePullerBoltsAsADesigner(); });
+    // And on a pin-point base the shoulder bolts as the designer confirms them in their dialog:
+    // bolt A as long as the A plate of this size (which the record's length, kept from the
+    // sample, is not) opens by the record's stroke.
+    if (IsPinPointGate(b.gate.c_str()))
+      Probe([](HWND) {
+        PlacePullerBoltsAsADesigner();
+        R().LENGTH_SHDBOLTA = ShoulderBoltALength(R().SPHOLEDP, R().STROKE_A);
+      });
     Step("click", {"IDOK"});
     CDlgMoldbase dialog;
     std::vector<std::string> lines;
