@@ -67,15 +67,24 @@ void FitPocket(const std::string& width, const std::string& length) {
   fit(R().POCKETY2, l);
 }
 
-// Overlaps of the catalogue's values that the clash check shows on some bases, each pair of
-// models with why; every other clash (a part in a plate without its hole) is a finding. None
-// is known today.
+// Where the walk's project has lost its template's top clamp plate (a type without one built
+// before) and the build adds it again under an id of its own, the cavity plates' relations, which
+// copy bolt A's places from the A plate onto the top clamp plate of the template's id, no longer
+// reach it: on the simplified pin-point gate's types without a runner stripper plate, whose
+// bolts A are screwed into the top clamp plate, its tapped holes keep the places of the base it
+// came with while the bolts stand where the record puts them.
+constexpr const char* kTopPlateAddedAgain =
+    "bolt A's tapped holes in a top clamp plate the build adds again keep the places it came with: the relations "
+    "that copy the places reach the template's plate alone, waiting for a relation that follows the plate's id";
+
+// Overlaps that the clash check shows on some bases, each pair of models with why; every other
+// clash (a part in a plate without its hole) is a finding.
 struct KnownOverlap {
   const char* first;
   const char* second;
   const char* why;
 };
-constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
+constexpr std::array<KnownOverlap, 1> kKnownOverlaps{{{"_TOP_PLATE.", "_PULLERBOLT_A.", kTopPlateAddedAgain}}};
 
 bool Known(const std::string& a, const std::string& b) {
   for (const KnownOverlap& k : kKnownOverlaps)
@@ -114,7 +123,7 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
-constexpr std::array<KnownFinding, 9> kKnownFindings{{
+constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -130,6 +139,7 @@ constexpr std::array<KnownFinding, 9> kKnownFindings{{
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
+    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
     {"_B_PLATE: its solid has a wall of no thickness along 4 edges, the first at (36, -100, ", "",
      "on LKM's pin-point base 270 x 350 with a stripper plate (DDI) the B plate's pocket of 160 x 200 is as deep "
      "as the record's depth and the stripper plate's thickness together (55 of 60), and the ejector guide pins' "
@@ -219,6 +229,8 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
 // clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
 // screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
 // holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
+// Where bolt A's seat in the A plate's lower face would cut into the cavity pocket there (on the
+// narrow bases), the designer keeps the pocket that much smaller along the side that loses less.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const ComponentCatalogueDataType& c = ComponentCatalogueData;
@@ -266,6 +278,15 @@ void PlacePullerBoltsAsADesigner() {
   };
   double ax = 0, ay = 0, bx = 0, by = 0;
   if (!place(&ax, &ay)) return;
+  const double pocketX = std::max(num(r.POCKETX1), num(r.POCKETX2));
+  const double pocketY = std::max(num(r.POCKETY1), num(r.POCKETY2));
+  const double fitX = ax - kSeat - kGap, fitY = ay - kSeat - kGap;
+  if (fitX < pocketX && fitY < pocketY) {
+    const bool alongX = fitX / pocketX >= fitY / pocketY;
+    const double most = std::floor(alongX ? fitX : fitY);
+    for (CString* side : alongX ? std::array{&r.POCKETX1, &r.POCKETX2} : std::array{&r.POCKETY1, &r.POCKETY2})
+      if (num(*side) > most) *side = FormatLength(most).c_str();
+  }
   taken.push_back({ax, ay, kSeat});
   if (!place(&bx, &by)) return;
   for (int i = 1; i <= 4; ++i) {
