@@ -79,12 +79,12 @@ namespace {
 constexpr double kFace = 0.3;
 }
 
-bool SteelUnderHeadWithin(const SteelPart& under, const Fastener& f, double depth) {
-  return RingUnder(under, f, depth) >= 0.25 * RingArea(f) * kFace;
+bool SteelUnderHeadWithin(const SteelPart& under, const Fastener& f, double depth, double share) {
+  return RingUnder(under, f, depth) >= share * RingArea(f) * kFace;
 }
 
-bool SteelDepthUnderHead(const SteelPart& under, const Fastener& f, double most, double* depth) {
-  const auto steel = [&](double d) { return SteelUnderHeadWithin(under, f, d); };
+bool SteelDepthUnderHead(const SteelPart& under, const Fastener& f, double most, double* depth, double share) {
+  const auto steel = [&](double d) { return SteelUnderHeadWithin(under, f, d, share); };
   double lo = kFace, hi = lo;
   bool found = false;
   while (!found && hi < most) {

@@ -31,10 +31,13 @@ double SteelWithin(const SteelPart& part, const Fastener& f, double from, double
 double RingUnder(const SteelPart& under, const Fastener& f, double depth);
 double RingArea(const Fastener& f);
 
-// Whether the ring under the head holds a face of `under` within `depth` of the head's face
-// towards the thread: a quarter of the ring steel over a third of a millimetre.
-bool SteelUnderHeadWithin(const SteelPart& under, const Fastener& f, double depth);
+// Whether the ring under the head holds steel of `under` within `depth` of the head's face
+// towards the thread: as much as `share` of the ring over a third of a millimetre (a quarter
+// makes a face the head bears on; a hundredth, the first steel it meets).
+bool SteelUnderHeadWithin(const SteelPart& under, const Fastener& f, double depth, double share = 0.25);
 
-// How far from the head's face towards the thread the first steel of `under` lies in the ring
-// under the head (SteelUnderHeadWithin); false when there is none within `most`. Found to a hundredth of a millimetre.
-bool SteelDepthUnderHead(const SteelPart& under, const Fastener& f, double most, double* depth);
+// How far from the head's face towards the thread that steel of `under` begins in the ring
+// under the head (SteelUnderHeadWithin); false when there is none within `most`. Found to a
+// hundredth of a millimetre.
+bool SteelDepthUnderHead(const SteelPart& under, const Fastener& f, double most, double* depth,
+                         double share = 0.25);

@@ -99,14 +99,17 @@ void CheckPullerBoltStrokes(const PlacedCheck& check) {
   const bool extended = ConfigOptions.PullerBoltAExtended == "YES";
   const double extension = extended ? RecordNumber(ConfigOptions.PullerBoltAExtension) : 0;
   const double want = stroke + extension;
-  // The dialogs round the length to a whole millimetre.
+  // The dialogs round the length to a whole millimetre; the head stops at the first steel of the
+  // A plate it meets.
   const double slack = 0.5 + kTol;
+  constexpr double kFirstSteel = 0.01;
   for (const SteelPart& p : parts) {
     if (p.plate || !p.component || !ModelNamedAs(p.component->model, "pullerbolt_a")) continue;
     Fastener f;
     if (!ReadFastener(p, &f)) continue;
     // No steel over the head short of the stroke, the seat's floor within it.
-    if (want > slack && !SteelUnderHeadWithin(*plate, f, want - slack) && SteelUnderHeadWithin(*plate, f, want + slack))
+    if (want > slack && !SteelUnderHeadWithin(*plate, f, want - slack, kFirstSteel) &&
+        SteelUnderHeadWithin(*plate, f, want + slack, kFirstSteel))
       continue;
     PlacedComponent model;
     model.handle = p.handle;
@@ -115,7 +118,7 @@ void CheckPullerBoltStrokes(const PlacedCheck& check) {
         p.name + (PlacedCheck::Dim(model, "d3", &length) ? ": its length of " + FormatLength(length) : ":");
     double found = 0;
     std::string gives = " leaves its head under no steel of " + plate->name;
-    if (SteelDepthUnderHead(*plate, f, std::max(want, 0.0) + a->thickness + 100, &found))
+    if (SteelDepthUnderHead(*plate, f, std::max(want, 0.0) + a->thickness + 100, &found, kFirstSteel))
       gives = " opens the A plate by " + FormatLength(std::round(found * 10) / 10) +
               " (its head's face that far under the steel of " + plate->name + " over it)";
     check.Add(bolt + gives + ", the record's stroke of the A plate is " + FormatLength(stroke) +
