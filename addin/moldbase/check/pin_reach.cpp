@@ -106,7 +106,11 @@ void CheckPullerBoltStrokes(const PlacedCheck& check) {
   for (const SteelPart& p : parts) {
     if (p.plate || !p.component || !ModelNamedAs(p.component->model, "pullerbolt_a")) continue;
     Fastener f;
-    if (!ReadFastener(p, &f)) continue;
+    if (!ReadFastener(p, &f) || f.axis != 2) continue;
+    // A bolt that stands beside the A plate opens nothing: the check of the parts' ends names it.
+    if (f.across[0] < plate->box.min[0] || f.across[0] > plate->box.max[0] || f.across[1] < plate->box.min[1] ||
+        f.across[1] > plate->box.max[1])
+      continue;
     // No steel over the head short of the stroke, the seat's floor within it.
     if (want > slack && !SteelUnderHeadWithin(*plate, f, want - slack, kFirstSteel) &&
         SteelUnderHeadWithin(*plate, f, want + slack, kFirstSteel))
