@@ -140,13 +140,13 @@ constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
     {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
-    {"_B_PLATE: its solid has a wall of no thickness along 4 edges, the first at (36, -100, ", "",
-     "on LKM's pin-point base 270 x 350 with a stripper plate (DDI) the B plate's pocket of 160 x 200 is as deep "
-     "as the record's depth and the stripper plate's thickness together (55 of 60), and the ejector guide pins' "
-     "holes from its lower face (x +-36, y +-110, 20 across and 20 deep, by the record's pin length) touch its "
-     "side: the ejector plates end at x +-80, inside the pocket's width, and the pins' rows stand as far in from "
-     "the ends as keeps them clear of the guide bushes across the width, so no place of the catalogue's clears "
-     "that pocket; the designer fits the pocket or the B plate"},
+    {"_B_PLATE: its solid has a wall of no thickness along ", ", -100, -",
+     "on LKM's pin-point bases with a stripper plate (DDI 270 x 350, EDI 150 x 300) the B plate's pocket of "
+     "200 long is as deep as the record's depth and the stripper plate's thickness together (55 of 60), and the "
+     "ejector guide pins' holes from its lower face (on 270 x 350 at x +-36, y +-110, 20 across and 20 deep, by "
+     "the record's pin length) touch its side at y +-100: the ejector plates end inside the pocket's width, and "
+     "the pins' rows stand as far in from the ends as keeps them clear of the guide bushes across the width, so "
+     "no place of the catalogue's clears that pocket; the designer fits the pocket or the B plate"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -229,8 +229,9 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
 // clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
 // screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
 // holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
-// Where bolt A's seat in the A plate's lower face would cut into the cavity pocket there (on the
-// narrow bases), the designer keeps the pocket that much smaller along the side that loses less.
+// Where bolt A's seat in the A plate's lower face would cut into the cavity pocket there or leave
+// it a thin wall (on the narrow bases), the designer keeps the pocket that much smaller along the
+// side that loses less.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const ComponentCatalogueDataType& c = ComponentCatalogueData;
@@ -280,7 +281,8 @@ void PlacePullerBoltsAsADesigner() {
   if (!place(&ax, &ay)) return;
   const double pocketX = std::max(num(r.POCKETX1), num(r.POCKETX2));
   const double pocketY = std::max(num(r.POCKETY1), num(r.POCKETY2));
-  const double fitX = ax - kSeat - kGap, fitY = ay - kSeat - kGap;
+  constexpr double kWall = 5;  // the least wall the mold check asks of a pocket
+  const double fitX = ax - kSeat - kWall, fitY = ay - kSeat - kWall;
   if (fitX < pocketX && fitY < pocketY) {
     const bool alongX = fitX / pocketX >= fitY / pocketY;
     const double most = std::floor(alongX ? fitX : fitY);
