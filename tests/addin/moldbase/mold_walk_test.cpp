@@ -229,9 +229,6 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
 // clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
 // screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
 // holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
-// Where bolt A's seat in the A plate's lower face would cut into the cavity pocket there or leave
-// it a thin wall (on the narrow bases), the designer keeps the pocket that much smaller along the
-// side that loses less.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const ComponentCatalogueDataType& c = ComponentCatalogueData;
@@ -279,16 +276,6 @@ void PlacePullerBoltsAsADesigner() {
   };
   double ax = 0, ay = 0, bx = 0, by = 0;
   if (!place(&ax, &ay)) return;
-  const double pocketX = std::max(num(r.POCKETX1), num(r.POCKETX2));
-  const double pocketY = std::max(num(r.POCKETY1), num(r.POCKETY2));
-  constexpr double kWall = 5;  // the least wall the mold check asks of a pocket
-  const double fitX = ax - kSeat - kWall, fitY = ay - kSeat - kWall;
-  if (fitX < pocketX && fitY < pocketY) {
-    const bool alongX = fitX / pocketX >= fitY / pocketY;
-    const double most = std::floor(alongX ? fitX : fitY);
-    for (CString* side : alongX ? std::array{&r.POCKETX1, &r.POCKETX2} : std::array{&r.POCKETY1, &r.POCKETY2})
-      if (num(*side) > most) *side = FormatLength(most).c_str();
-  }
   taken.push_back({ax, ay, kSeat});
   if (!place(&bx, &by)) return;
   for (int i = 1; i <= 4; ++i) {
