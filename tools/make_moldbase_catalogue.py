@@ -1071,7 +1071,11 @@ def default_record(fields):
     put("SPINBUSH_OFFSET", 0)
     put("SPINBUSH_LENGTH", num(series_pick(lengths_between(STANDARD_LENGTHS, 20, 120), 50)))
     put("SPINBUSH_LENGTH1", num(series_pick(lengths_between(STANDARD_LENGTHS, 20, 120), 60)))
-    for name, value in [("STROKE_A", 100), ("STROKE_RSP", 10), ("SPHOLEDP", 20), ("SP_L", 10)]:
+    # The A plate's stroke is the one bolt A's length below gives (the shoulder bolts' dialog
+    # works the length out as the A plate less the bolt hole's depth plus the stroke: 50 - 20 +
+    # 60 = 90), so that a pin-point base built from this record opens its A plate by the stroke
+    # the record names.
+    for name, value in [("STROKE_A", 60), ("STROKE_RSP", 10), ("SPHOLEDP", 20), ("SP_L", 10)]:
         put(name, value)
 
     # Return pin screws (screw of the return pin's catalogue, through the stripper plate).

@@ -98,13 +98,18 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
 // seat in the A plate's lower face. The check finds every fastener holding and no hole without
 // its part, and nothing clashes. Its A plate stands half a millimetre above the parting plane,
 // and the guide bushes with it, their flanges on its lower face.
+// Then the support pins typed 8 longer in their dialog (218 to 226), whose stroke rule gives the
+// A plate a stroke of 108, while bolt A keeps its length (the bolt's rule runs when the stroke
+// is typed): each bolt still opens the A plate by 100, and the check names it with both strokes.
 TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripperPlate) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
                                          "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
                                          "select 2016 400\nclick 2033\nset 3434 100\nset 3436 20\nclick IDOK\n"
                                          "click IDOK\ncheck-mold t1\nclashes t1\ncomponents t1_cavity_comp.asm\n"
-                                         "record LENGTH_SHDBOLTA STROKE_A SPHOLEDP\n",
+                                         "record LENGTH_SHDBOLTA STROKE_A SPHOLEDP LENGTH_SPIN\nrun MoldBaseDF\n"
+                                         "click 2032\nset 3403 226\nclick IDOK\nclick IDOK\ncheck-mold t1\n"
+                                         "record LENGTH_SHDBOLTA STROKE_A\n",
                                      work);
   for (const char* bush : {"T1_GUIDE_BUSH01.PRT  placed  at (147 114 0.5)", "T1_GUIDE_BUSH01.PRT  placed  at (-147 114 0.5)",
                            "T1_GUIDE_BUSH01.PRT  placed  at (-147 -114 0.5)", "T1_GUIDE_BUSH02.PRT  placed  at (147 -112 0.5)"})
@@ -112,8 +117,18 @@ TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripper
   EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
   EXPECT_NE(output.find("clashes of T1.ASM ("), std::string::npos) << output;
   EXPECT_NE(output.find(" pairs whose boxes meet):\n  no clashes\n"), std::string::npos) << output;
-  for (const char* record : {"LENGTH_SHDBOLTA = 130", "STROKE_A = 100", "SPHOLEDP = 20"})
+  for (const char* record : {"LENGTH_SHDBOLTA = 130", "STROKE_A = 100", "SPHOLEDP = 20", "LENGTH_SPIN = 218",
+                             "LENGTH_SHDBOLTA = 130\n  STROKE_A = 108\n"})
     EXPECT_NE(output.find(record), std::string::npos) << record << "\n" << output;
+  std::vector<std::string> strokes;
+  for (const char* at : {"(88, 38)", "(-88, 38)", "(-88, -38)", "(88, -38)"})
+    strokes.push_back(std::string("T1_PULLERBOLT_A (component ") + "@ of T1_CAVITY_COMP.ASM) at " + at +
+                      ": its length of 130 opens the A plate by 100 (its head's face that far under the steel of "
+                      "T1_A_PLATE over it), the record's stroke of the A plate is 108");
+  std::vector<std::string> found = StepLines(output, "check-mold", 1);
+  for (std::string& line : found)
+    if (line.rfind("T1_PULLERBOLT_A (component ", 0) == 0) line.replace(27, line.find(' ', 27) - 27, "@");
+  EXPECT_EQ(found, strokes) << output;
   // Each bolt by the end of its shoulder on the runner stripper plate's lower face (the A plate's
   // top, 50.5): its head's face 130 lower at -79.5, 100 (the stroke) under its seat's floor at
   // 0.5 + 20.
@@ -130,7 +145,7 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   testing_support::TempDir work;
   const std::string built = Session(std::string(kNewProject) +
                                         "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
-                                        "select 2016 400\nclick IDOK\nsave t1\n",
+                                        "select 2016 400\nclick IDOK\ncheck-mold t1\nsave t1\n",
                                     work);
   std::string plate = work.ReadFile("t1_runner_str_plate.prt");
   const std::string tapped = "\"d111 - 1\"";
@@ -150,6 +165,9 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   }
   EXPECT_EQ(heads, 4u) << testing::PrintToString(findings);
   EXPECT_EQ(threads, 4u) << testing::PrintToString(findings);
+  // As built, the bolt length the base keeps from the sample base (90) opens its A plate of 50 by
+  // the sample's stroke of 60: the mold is consistent.
+  EXPECT_EQ(MoldBaseFindings(built), std::vector<std::string>{"consistent"}) << built;
 }
 
 // A HASCO hot-runner base: the one finding is the B plate's pocket floor that the Part's depth

@@ -21,86 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "moldbase/check/fastener_shape.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
 
 namespace {
-
-// A fastener's shape along its own axis, in the mold's frame.
-struct Fastener {
-  int axis = 2;
-  double across[3] = {0, 0, 0};  // a point of its axis
-  double down = -1;              // the sense from the head towards the thread along `axis`
-  double bearing = 0;            // where the face under the head stands along `axis`
-  double head = 0, shank = 0;    // diameters
-  bool threaded = false;         // a thread narrower than the shank at the foot
-  double threadFrom = 0, threadTo = 0, thread = 0;
-  double shoulderEnd = 0;        // where the shank ends at the thread, along `axis`
-};
-
-bool ShapeOf(const SteelPart& part, Fastener* f) {
-  ProPoint3d point;
-  ProVector direction;
-  ProRoundSection* sections = nullptr;
-  if (ProSolidRoundSectionsGet(static_cast<ProSolid>(part.handle), point, direction, &sections) != PRO_TK_NO_ERROR)
-    return false;
-  int n = 0;
-  ProArraySizeGet(reinterpret_cast<ProArray>(sections), &n);
-  std::vector<ProRoundSection> s(sections, sections + n);
-  ProArrayFree(reinterpret_cast<ProArray*>(&sections));
-  if (n < 2) return false;
-  std::sort(s.begin(), s.end(), [](const ProRoundSection& a, const ProRoundSection& b) { return a.from < b.from; });
-  // The axis in the mold's frame.
-  const ProMatrix& m = *part.placement;
-  double p[3], u[3];
-  for (int j = 0; j < 3; ++j) {
-    p[j] = point[0] * m[0][j] + point[1] * m[1][j] + point[2] * m[2][j] + m[3][j];
-    u[j] = direction[0] * m[0][j] + direction[1] * m[1][j] + direction[2] * m[2][j];
-  }
-  f->axis = -1;
-  for (int i = 0; i < 3; ++i)
-    if (std::fabs(std::fabs(u[i]) - 1) < 1e-6) f->axis = i;
-  if (f->axis < 0) return false;
-  const double sense = u[f->axis];
-  for (int i = 0; i < 3; ++i) f->across[i] = p[i];
-  // The head at the wider end; along the part's own axis `t` counts from the point.
-  const bool headFirst = s.front().diameter > s.back().diameter;
-  if (s.front().diameter == s.back().diameter) return false;
-  const ProRoundSection& head = headFirst ? s.front() : s.back();
-  const ProRoundSection& shank = headFirst ? s[1] : s[n - 2];
-  const ProRoundSection& foot = headFirst ? s.back() : s.front();
-  const auto along = [&](double t) { return p[f->axis] + sense * t; };
-  f->head = head.diameter;
-  f->shank = shank.diameter;
-  f->bearing = along(headFirst ? head.to : head.from);
-  f->down = (headFirst ? 1 : -1) * sense;
-  if (f->head <= f->shank * 1.2) return false;  // no head to bear
-  f->threaded = n >= 3 && foot.diameter < shank.diameter - 0.1;
-  if (f->threaded) {
-    f->thread = foot.diameter;
-    f->threadFrom = std::min(along(foot.from), along(foot.to));
-    f->threadTo = std::max(along(foot.from), along(foot.to));
-    f->shoulderEnd = along(headFirst ? shank.to : shank.from);
-  }
-  return true;
-}
-
-// The steel of a part within the cylinder of `diameter` on the fastener's axis from `from` to
-// `to` along it; negative when the host cannot tell.
-double SteelWithin(const SteelPart& part, const Fastener& f, double from, double to, double diameter) {
-  ProMatrix placement;
-  std::memcpy(placement, *part.placement, sizeof placement);
-  ProPoint3d base = {f.across[0], f.across[1], f.across[2]};
-  base[f.axis] = std::min(from, to);
-  ProVector along = {0, 0, 0};
-  along[f.axis] = 1;
-  double volume = 0;
-  if (ProSolidCylinderVolumeGet(static_cast<ProSolid>(part.handle), placement, base, along, diameter,
-                                std::fabs(to - from), &volume) != PRO_TK_NO_ERROR)
-    return -1;
-  return volume;
-}
 
 // The smallest part other than the fastener (and other fasteners) whose outline holds the point.
 const SteelPart* SmallestUnder(const std::vector<SteelPart>& parts, const std::vector<bool>& fastener,
@@ -125,16 +51,6 @@ bool OnAWasher(const std::vector<SteelPart>& parts, const double point[3]) {
   }
   return false;
 }
-
-// The steel of the ring under the head's face, `depth` deep (negative when not measured).
-double RingUnder(const SteelPart& under, const Fastener& f, double depth) {
-  const double below = f.bearing + f.down * depth;
-  const double outer = SteelWithin(under, f, f.bearing, below, f.head);
-  const double inner = SteelWithin(under, f, f.bearing, below, f.shank + 0.4);
-  return outer < 0 || inner < 0 ? -1 : outer - inner;
-}
-
-double RingArea(const Fastener& f) { return M_PI / 4 * (f.head * f.head - (f.shank + 0.4) * (f.shank + 0.4)); }
 
 // Whether some part other than the fasteners whose outline holds the point under the head has
 // steel under its face: a ring sunk in a plate's bore bears on the ring, whichever outline is
@@ -166,26 +82,12 @@ bool ShoulderBears(const std::vector<SteelPart>& parts, const std::vector<bool>&
 }
 
 void JudgeHead(const PlacedCheck& check, const SteelPart& part, const Fastener& f, const SteelPart& under) {
-  constexpr double kFace = 0.3;
-  // How far under the face the first steel lies: the depth at which the ring holds steel.
-  double lo = kFace, hi = lo;
-  bool found = false;
-  for (int n = 0; n < 8 && !found; ++n) {
-    hi *= 2;
-    const double v = RingUnder(under, f, hi);
-    found = v >= 0.25 * RingArea(f) * kFace;
-    if (!found) lo = hi;
-  }
-  std::string gap;
-  if (found) {
-    for (int n = 0; n < 8; ++n) {
-      const double middle = (lo + hi) / 2;
-      (RingUnder(under, f, middle) >= 0.25 * RingArea(f) * kFace ? hi : lo) = middle;
-    }
-    gap = ", " + FormatLength(std::round(hi * 10) / 10) + " above the steel of " + under.name + " under it";
-  } else {
-    gap = ", no steel of " + under.name + " under it";
-  }
+  // How far under the face the first steel lies, looked for as far as 76.8 under it.
+  double depth = 0;
+  const std::string gap =
+      SteelDepthUnderHead(under, f, 76.8, &depth)
+          ? ", " + FormatLength(std::round(depth * 10) / 10) + " above the steel of " + under.name + " under it"
+          : ", no steel of " + under.name + " under it";
   static const char* const kAxes = "xyz";
   check.Add(part.name + ": its head of " + FormatLength(f.head) + " bears on no face: its face at " +
             kAxes[f.axis] + " " + FormatLength(f.bearing) + gap);
@@ -217,7 +119,7 @@ void CheckFastenersHold(const PlacedCheck& check) {
         DescribedAs(model, "Spring_Washer") || (part.placed && JudgedWithItsPart(*part.placed)))
       continue;
     Fastener f;
-    if (!ShapeOf(part, &f)) continue;
+    if (!ReadFastener(part, &f)) continue;
     // Under the face of the head, halfway between the shank and the rim.
     double point[3] = {f.across[0], f.across[1], f.across[2]};
     point[f.axis] = f.bearing + f.down * 0.15;

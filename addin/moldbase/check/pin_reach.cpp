@@ -3,14 +3,26 @@
 // into that bush, over at least half the bush's length, in the closed mold as the check reads
 // it. A pin short of its bush guides nothing: the mold's halves (or the ejector plates) find
 // their place on whatever else meets first.
+//
+// And a puller bolt A whose length opens the A plate by another stroke than the record's: the
+// A plate slides on the bolt's shoulder, away from the plate the bolt is screwed into, until
+// the floor of its seat in its lower face meets the bolt's head, so in the closed mold the
+// stroke is the distance from the head's face up to that floor. The dialogs work the length out
+// from the record's stroke of the A plate (`STROKE_A`, with the configuration's extension of
+// bolt A where it lengthens the bolt); a record that keeps another base's length opens the A
+// plate by another stroke than the one its support pins and runner were laid out for.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "moldbase/check/fastener_shape.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
+#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/record_numbers.h"
 
 namespace {
 
@@ -72,5 +84,52 @@ void CheckPinsReachTheirBushes(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("pins in their bushes", CheckPinsReachTheirBushes);
+
+void CheckPullerBoltStrokes(const PlacedCheck& check) {
+  const MoldBaseRecordType& r = check.reading.record;
+  if (!check.reading.hasRecord || !IsPinPointGate(r.MBTYPE)) return;
+  const StackedPlate* a = check.Plate(PlateKind::APlate);
+  if (!a || !a->built) return;
+  const std::vector<SteelPart> parts = SteelParts(check);
+  const SteelPart* plate = nullptr;
+  for (const SteelPart& p : parts)
+    if (p.plate && p.component->model == a->model) plate = &p;
+  if (!plate) return;
+  const double stroke = RecordNumber(r.STROKE_A);
+  const bool extended = ConfigOptions.PullerBoltAExtended == "YES";
+  const double extension = extended ? RecordNumber(ConfigOptions.PullerBoltAExtension) : 0;
+  const double want = stroke + extension;
+  // The dialogs round the length to a whole millimetre; the head stops at the first steel of the
+  // A plate it meets.
+  const double slack = 0.5 + kTol;
+  constexpr double kFirstSteel = 0.01;
+  for (const SteelPart& p : parts) {
+    if (p.plate || !p.component || !ModelNamedAs(p.component->model, "pullerbolt_a")) continue;
+    Fastener f;
+    if (!ReadFastener(p, &f) || f.axis != 2) continue;
+    // A bolt that stands beside the A plate opens nothing: the check of the parts' ends names it.
+    if (f.across[0] < plate->box.min[0] || f.across[0] > plate->box.max[0] || f.across[1] < plate->box.min[1] ||
+        f.across[1] > plate->box.max[1])
+      continue;
+    // No steel over the head short of the stroke, the seat's floor within it.
+    if (want > slack && !SteelUnderHeadWithin(*plate, f, want - slack, kFirstSteel) &&
+        SteelUnderHeadWithin(*plate, f, want + slack, kFirstSteel))
+      continue;
+    PlacedComponent model;
+    model.handle = p.handle;
+    double length = 0;
+    const std::string bolt =
+        p.name + (PlacedCheck::Dim(model, "d3", &length) ? ": its length of " + FormatLength(length) : ":");
+    double found = 0;
+    std::string gives = " leaves its head under no steel of " + plate->name;
+    if (SteelDepthUnderHead(*plate, f, std::max(want, 0.0) + a->thickness + 100, &found, kFirstSteel))
+      gives = " opens the A plate by " + FormatLength(std::round(found * 10) / 10) +
+              " (its head's face that far under the steel of " + plate->name + " over it)";
+    check.Add(bolt + gives + ", the record's stroke of the A plate is " + FormatLength(stroke) +
+              (extended ? " and the configuration lengthens bolt A by " + FormatLength(extension) : ""));
+  }
+}
+
+REGISTER_PLACED_FAMILY("puller bolts' strokes", CheckPullerBoltStrokes);
 
 }  // namespace

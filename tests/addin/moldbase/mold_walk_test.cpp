@@ -67,15 +67,24 @@ void FitPocket(const std::string& width, const std::string& length) {
   fit(R().POCKETY2, l);
 }
 
-// Overlaps of the catalogue's values that the clash check shows on some bases, each pair of
-// models with why; every other clash (a part in a plate without its hole) is a finding. None
-// is known today.
+// Where the walk's project has lost its template's top clamp plate (a type without one built
+// before) and the build adds it again under an id of its own, the cavity plates' relations, which
+// copy bolt A's places from the A plate onto the top clamp plate of the template's id, no longer
+// reach it: on the simplified pin-point gate's types without a runner stripper plate, whose
+// bolts A are screwed into the top clamp plate, its tapped holes keep the places of the base it
+// came with while the bolts stand where the record puts them.
+constexpr const char* kTopPlateAddedAgain =
+    "bolt A's tapped holes in a top clamp plate the build adds again keep the places it came with: the relations "
+    "that copy the places reach the template's plate alone, waiting for a relation that follows the plate's id";
+
+// Overlaps that the clash check shows on some bases, each pair of models with why; every other
+// clash (a part in a plate without its hole) is a finding.
 struct KnownOverlap {
   const char* first;
   const char* second;
   const char* why;
 };
-constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
+constexpr std::array<KnownOverlap, 1> kKnownOverlaps{{{"_TOP_PLATE.", "_PULLERBOLT_A.", kTopPlateAddedAgain}}};
 
 bool Known(const std::string& a, const std::string& b) {
   for (const KnownOverlap& k : kKnownOverlaps)
@@ -114,7 +123,7 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
-constexpr std::array<KnownFinding, 8> kKnownFindings{{
+constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -130,6 +139,14 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
      "a space block's hole touches its side on some bases until its holes keep a wall"},
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
+    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
+    {"_B_PLATE: its solid has a wall of no thickness along ", ", -100, -",
+     "on LKM's pin-point bases with a stripper plate (DDI 270 x 350, EDI 150 x 300) the B plate's pocket of "
+     "200 long is as deep as the record's depth and the stripper plate's thickness together (55 of 60), and the "
+     "ejector guide pins' holes from its lower face (on 270 x 350 at x +-36, y +-110, 20 across and 20 deep, by "
+     "the record's pin length) touch its side at y +-100: the ejector plates end inside the pocket's width, and "
+     "the pins' rows stand as far in from the ends as keeps them clear of the guide bushes across the width, so "
+     "no place of the catalogue's clears that pocket; the designer fits the pocket or the B plate"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -346,7 +363,14 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
     // plates no wall: as large as keeps 35 mm of steel to each side, clear of the guide pins.
     Probe([&b](HWND) { FitPocket(b.width, b.length); });
-    if (IsPinPointGate(b.gate.c_str())) Probe([](HWND) { PlacePullerBoltsAsADesigner(); });
+    // And on a pin-point base the shoulder bolts as the designer confirms them in their dialog:
+    // bolt A as long as the A plate of this size (which the record's length, kept from the
+    // sample, is not) opens by the record's stroke.
+    if (IsPinPointGate(b.gate.c_str()))
+      Probe([](HWND) {
+        PlacePullerBoltsAsADesigner();
+        R().LENGTH_SHDBOLTA = ShoulderBoltALength(R().SPHOLEDP, R().STROKE_A);
+      });
     Step("click", {"IDOK"});
     CDlgMoldbase dialog;
     std::vector<std::string> lines;
