@@ -332,12 +332,16 @@ const Projection::Impl& NoProjection() {
 constexpr double kMeshDeflection = 0.1;
 constexpr double kMeshAngle = 0.4;
 
-void Mesh(const TopoDS_Shape& shape) {
-  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, Standard_False);
+// With `faces_in_parallel`, the modeller meshes the faces of the solid side by side (each face's
+// mesh is its own, so the mesh is the same either way).
+void Mesh(const TopoDS_Shape& shape, bool faces_in_parallel) {
+  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, faces_in_parallel);
 }
 
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
 // once (solids placed more than once share it), so that no two threads write to one solid.
+// Fewer solids than threads (a stack of one plate drawn many times, a plate alone, whose
+// faces with many holes are the most of the meshing) have their faces meshed side by side.
 void MeshOnce(const std::vector<PictureItem>& items) {
   std::vector<TopoDS_Shape> shapes;
   std::set<const void*> seen;
@@ -345,9 +349,10 @@ void MeshOnce(const std::vector<PictureItem>& items) {
     const TopoDS_Shape& shape = occt::Unwrap(item.shape);
     if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
   }
+  const bool faces_in_parallel = shapes.size() < WorkerThreads();
   ForEachInParallel(shapes.size(), [&](size_t i) {
     try {
-      Mesh(shapes[i]);
+      Mesh(shapes[i], faces_in_parallel);
     } catch (const Standard_Failure&) {
       // A face the mesher cannot mesh is left out of the picture.
     }
