@@ -63,6 +63,13 @@ Shape Wrap(const TopoDS_Shape& shape) {
   return Shape(std::move(impl));
 }
 
+Shape Wrap(const TopoDS_Shape& shape, double volume) {
+  auto impl = std::make_shared<Shape::Impl>();
+  impl->shape = shape;
+  impl->volume = volume;
+  return Shape(std::move(impl));
+}
+
 const TopoDS_Shape& Unwrap(const Shape& shape) {
   static const TopoDS_Shape null;
   return shape.IsNull() ? null : shape.impl()->shape;

@@ -23,11 +23,14 @@ namespace solid {
 
 struct Shape::Impl {
   TopoDS_Shape shape;
+  double volume = -1;  // the shape's volume when known as it was made, else below 0
 };
 
 namespace occt {
 
 Shape Wrap(const TopoDS_Shape& shape);
+// A handle of a solid whose volume is known already (measured as it was built).
+Shape Wrap(const TopoDS_Shape& shape, double volume);
 // The modeller's shape of a handle; a null shape for a null handle.
 const TopoDS_Shape& Unwrap(const Shape& shape);
 

@@ -665,7 +665,8 @@ class Builder {
         ++i;
       }
     }
-    result_.solid = solid_.IsNull() ? Shape() : occt::Wrap(solid_);
+    // The volume every step measured its result by is the solid's: asked again, it is not measured again.
+    result_.solid = solid_.IsNull() ? Shape() : occt::Wrap(solid_, volume_);
     return std::move(result_);
   }
 

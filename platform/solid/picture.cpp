@@ -35,12 +35,14 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -330,12 +332,16 @@ const Projection::Impl& NoProjection() {
 constexpr double kMeshDeflection = 0.1;
 constexpr double kMeshAngle = 0.4;
 
-void Mesh(const TopoDS_Shape& shape) {
-  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, Standard_False);
+// With `faces_in_parallel`, the modeller meshes the faces of the solid side by side (each face's
+// mesh is its own, so the mesh is the same either way).
+void Mesh(const TopoDS_Shape& shape, bool faces_in_parallel) {
+  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, faces_in_parallel);
 }
 
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
 // once (solids placed more than once share it), so that no two threads write to one solid.
+// Fewer solids than threads (a stack of one plate drawn many times, a plate alone, whose
+// faces with many holes are the most of the meshing) have their faces meshed side by side.
 void MeshOnce(const std::vector<PictureItem>& items) {
   std::vector<TopoDS_Shape> shapes;
   std::set<const void*> seen;
@@ -343,9 +349,10 @@ void MeshOnce(const std::vector<PictureItem>& items) {
     const TopoDS_Shape& shape = occt::Unwrap(item.shape);
     if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
   }
+  const bool faces_in_parallel = shapes.size() < WorkerThreads();
   ForEachInParallel(shapes.size(), [&](size_t i) {
     try {
-      Mesh(shapes[i]);
+      Mesh(shapes[i], faces_in_parallel);
     } catch (const Standard_Failure&) {
       // A face the mesher cannot mesh is left out of the picture.
     }
@@ -405,15 +412,63 @@ std::vector<std::vector<size_t>> ApartGroups(const std::vector<Drawn>& drawn, co
   return groups;
 }
 
+// A group of solids that repeats an earlier one moved across the view: the same shapes, turned
+// alike and placed alike among themselves, the whole moved by (du, dv) in the view plane (a
+// move along the view's direction changes nothing seen). Its lines are the earlier group's
+// moved, so they are worked out once: the plates of a stack in a front view, the stacks of a
+// top view, a row of screws.
+struct Repeat {
+  size_t of;  // the first group with these solids so placed; the group itself when none
+  double du = 0, dv = 0;
+};
+
+std::vector<Repeat> RepeatedGroups(const std::vector<Drawn>& drawn, const std::vector<std::vector<size_t>>& groups,
+                                   const ViewAxes& axes) {
+  // Each member: its shape, orientation and placing, the move taken relative to the first member's.
+  using Member = std::tuple<const void*, int, std::array<double, 12>>;
+  std::map<std::vector<Member>, size_t> first;
+  std::vector<Repeat> repeats(groups.size());
+  std::vector<gp_XYZ> origins(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    repeats[g].of = g;
+    const gp_XYZ origin = drawn[groups[g].front()].shape.Location().Transformation().TranslationPart();
+    origins[g] = origin;
+    std::vector<Member> members;
+    for (size_t i : groups[g]) {
+      const TopoDS_Shape& shape = drawn[i].shape;
+      const gp_Trsf place = shape.Location().Transformation();
+      std::array<double, 12> numbers{};
+      for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column) numbers[(row - 1) * 4 + column - 1] = place.Value(row, column);
+      for (int row = 0; row < 3; ++row) numbers[row * 4 + 3] -= origin.Coord(row + 1);
+      members.emplace_back(shape.TShape().get(), static_cast<int>(shape.Orientation()), numbers);
+    }
+    const auto [known, added] = first.try_emplace(std::move(members), g);
+    if (added) continue;
+    const gp_XYZ move = origin - origins[known->second];
+    const Vec3 m = occt::ToVec3(move);
+    repeats[g] = {known->second, Dot(m, axes.right), Dot(m, axes.up)};
+  }
+  return repeats;
+}
+
 // The exact removal: the outlines of each solid's curved faces as the view sees them (the
 // larger part of the work) are found in parallel; hiding the edges behind the faces then takes
 // them all. False with the failure in `p`.
 bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* p) {
   const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
   const HLRAlgo_Projector projector(view_axes);
+  const std::vector<std::vector<size_t>> groups = ApartGroups(*drawn, p->axes);
+  const std::vector<Repeat> repeats = RepeatedGroups(*drawn, groups, p->axes);
+  // Only the solids of groups that repeat none before are worked out.
+  std::vector<bool> worked(drawn->size(), false);
+  for (size_t g = 0; g < groups.size(); ++g)
+    if (repeats[g].of == g)
+      for (size_t i : groups[g]) worked[i] = true;
   std::vector<Handle(HLRTopoBRep_OutLiner)> outliners(drawn->size());
   std::vector<std::string> failures(drawn->size());
   ForEachInParallel(drawn->size(), [&](size_t i) {
+    if (!worked[i]) return;
     try {
       Handle(HLRTopoBRep_OutLiner) outliner = new HLRTopoBRep_OutLiner((*drawn)[i].shape);
       BRepTopAdaptor_MapOfShapeTool tools;
@@ -429,9 +484,9 @@ bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* 
       return false;
     }
   std::vector<Projection::Impl::Solid> solids(drawn->size());
-  const std::vector<std::vector<size_t>> groups = ApartGroups(*drawn, p->axes);
   std::vector<std::string> group_failures(groups.size());
   ForEachInParallel(groups.size(), [&](size_t g) {
+    if (repeats[g].of != g) return;
     try {
       Handle(HLRBRep_Algo) hlr = new HLRBRep_Algo();
       for (size_t i : groups[g]) hlr->Load(outliners[i], 0);
@@ -454,6 +509,19 @@ bool ExactLines(std::vector<Drawn>* drawn, bool hidden_edges, Projection::Impl* 
       p->failure = why;
       return false;
     }
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const Repeat& r = repeats[g];
+    if (r.of == g) continue;
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(r.du, r.dv, 0));
+    const TopLoc_Location move(shift);
+    for (size_t m = 0; m < groups[g].size(); ++m) {
+      const Projection::Impl::Solid& source = solids[groups[r.of][m]];
+      Projection::Impl::Solid& s = solids[groups[g][m]];
+      for (const TopoDS_Shape& shape : source.visible) s.visible.push_back(shape.IsNull() ? shape : shape.Moved(move));
+      for (const TopoDS_Shape& shape : source.hidden) s.hidden.push_back(shape.IsNull() ? shape : shape.Moved(move));
+    }
+  }
   Box unframed;  // of the items drawn for reference only
   for (size_t i = 0; i < drawn->size(); ++i) {
     Drawn& d = (*drawn)[i];
@@ -603,16 +671,33 @@ void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projecti
   const gp_Ax2 view_axes(gp::Origin(), occt::Direction(p->axes.toward_viewer), occt::Direction(p->axes.right));
   std::vector<Projection::Impl::Solid> solids(drawn.size());
   const std::vector<std::vector<size_t>> groups = ApartGroups(drawn, p->axes);
+  const std::vector<Repeat> repeats = RepeatedGroups(drawn, groups, p->axes);
   std::vector<std::optional<Standard_Failure>> failures(groups.size());
   ForEachInParallel(groups.size(), [&](size_t g) {
+    if (repeats[g].of != g) return;
     try {
       PolygonalGroup(drawn, groups[g], hidden_edges, view_axes, &solids);
     } catch (const Standard_Failure& e) {
-      failures[g] = e;
+      failures[g].emplace(e);
     }
   });
   for (const std::optional<Standard_Failure>& failure : failures)
     if (failure) throw *failure;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const Repeat& r = repeats[g];
+    if (r.of == g) continue;
+    for (size_t m = 0; m < groups[g].size(); ++m) {
+      const Projection::Impl::Solid& source = solids[groups[r.of][m]];
+      Projection::Impl::Solid& s = solids[groups[g][m]];
+      for (const auto& [from, to] : {std::pair{&source.visible_lines, &s.visible_lines},
+                                     std::pair{&source.hidden_lines, &s.hidden_lines}})
+        for (const Polyline& line : *from) {
+          Polyline& moved = to->emplace_back();
+          moved.reserve(line.size());
+          for (const auto& [x, y] : line) moved.push_back({x + r.du, y + r.dv});
+        }
+    }
+  }
   Box unframed;  // of the items drawn for reference only
   for (size_t i = 0; i < drawn.size(); ++i) {
     Projection::Impl::Solid& s = solids[i];

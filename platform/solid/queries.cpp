@@ -43,6 +43,7 @@ Box Union(const Box& a, const Box& b) {
 
 double Volume(const Shape& shape) {
   occt::RouteMessages();
+  if (!shape.IsNull() && shape.impl()->volume >= 0) return shape.impl()->volume;
   return occt::VolumeOf(occt::Unwrap(shape));
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,3 +184,95 @@ TEST_F(SolidPicture, AlikeSolidsDrawAsSolidsOfTheirOwn) {
     EXPECT_EQ(side_by_side[i].Svg(0.2, 150, 100, "v"), svg);
   }
 }
+
+namespace picture_test_repeats {
+
+// The straight pieces of every path of each solid's group, as written ("x y" pairs, each piece
+// with its ends in order), keyed by the solid's id and the path's class: what a solid's lines
+// cover, whichever way they are joined into paths.
+std::map<std::string, std::set<std::pair<std::string, std::string>>> Pieces(const std::string& svg) {
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> pieces;
+  std::string solid;
+  for (size_t at = 0; (at = svg.find('<', at)) != std::string::npos; ++at) {
+    if (svg.compare(at, 7, "<g id=\"") == 0) {
+      solid = svg.substr(at + 7, svg.find('"', at + 7) - at - 7);
+      continue;
+    }
+    if (svg.compare(at, 13, "<path class=\"") != 0) continue;
+    const size_t kind_end = svg.find('"', at + 13);
+    auto& set = pieces[solid + " " + svg.substr(at + 13, kind_end - at - 13)];
+    const size_t data = svg.find("d=\"", kind_end) + 3;
+    std::istringstream words(svg.substr(data, svg.find('"', data) - data));
+    std::string word, x, last;
+    while (words >> word) {
+      const bool starts = word[0] == 'M';
+      if (word[0] == 'M' || word[0] == 'L') word.erase(0, 1);
+      if (word == "Z") continue;
+      std::string y;
+      words >> y;
+      const std::string point = word + " " + y;
+      if (!starts && !last.empty() && last != point) set.insert(std::minmax(last, point));
+      last = point;
+    }
+  }
+  return pieces;
+}
+
+// A row of one plate with a counterbored hole placed again and again across the view (and once
+// turned, which repeats nothing), drawn as each plate of its own would draw: the same pieces
+// of line for every solid, in a view by the meshes and in a section by the exact curves.
+TEST(SolidPictureRepeats, ARowOfOneSolidDrawsAsSolidsOfTheirOwn) {
+  const auto plate = [] {
+    solid::Hole bore;
+    bore.at = {{30, 0, 40}};
+    bore.diameter = 12;
+    bore.form = solid::HoleForm::Counterbored;
+    bore.counterbore_diameter = 20;
+    bore.counterbore_depth = 8;
+    return solid::BuildPart({{"BODY", solid::Block{{0, -25, 0}, {80, 25, 40}}}, {"BORE", bore}}).solid;
+  };
+  const solid::Shape one = plate();
+  std::vector<solid::Shape> own;
+  for (int i = 0; i < 8; ++i) own.push_back(plate());
+  // The first three in a row, the fourth turned, then two stacked (they hide each other) and the
+  // pair again higher up: a group of two repeated.
+  const auto row = [](const std::vector<solid::Shape>& shapes) {
+    std::vector<solid::PictureItem> items;
+    for (int i = 0; i < 3; ++i)
+      items.push_back({"PLATE" + std::to_string(i), {1, 2, 3}, shapes[static_cast<size_t>(i)],
+                       solid::Translation({100.0 * i, 0, 10.0 * i})});
+    solid::Frame turned = solid::Translation({400, 30, 0});
+    turned.x = {0, 1, 0};
+    turned.y = {-1, 0, 0};
+    items.push_back({"TURNED", {4, 5, 6}, shapes[3], turned});
+    items.push_back({"LOW", {7, 8, 9}, shapes[4], solid::Translation({0, 0, 200})});
+    items.push_back({"HIGH", {7, 8, 9}, shapes[5], solid::Translation({0, 0, 240})});
+    items.push_back({"LOW_AGAIN", {7, 8, 9}, shapes[6], solid::Translation({0, 0, 400})});
+    items.push_back({"HIGH_AGAIN", {7, 8, 9}, shapes[7], solid::Translation({0, 0, 440})});
+    return items;
+  };
+  const std::vector<solid::PictureItem> alike = row(std::vector<solid::Shape>(8, one)), apart = row(own);
+  for (const auto& section : {std::optional<solid::Section>(), std::optional<solid::Section>({solid::Axis::Y, 0})}) {
+    for (const solid::View view : {solid::View::Front, solid::View::Top}) {
+      SCOPED_TRACE(std::string(solid::ViewName(view)) + (section ? " section" : ""));
+      const solid::Projection repeated = solid::Project(alike, view, section, true);
+      const solid::Projection worked = solid::Project(apart, view, section, true);
+      ASSERT_TRUE(repeated.failure().empty()) << repeated.failure();
+      ASSERT_TRUE(worked.failure().empty()) << worked.failure();
+      // A section along y seen from above takes the turned plate away whole (it stands at y > 0).
+      EXPECT_EQ(repeated.solids_drawn(), section && view == solid::View::Top ? 7 : 8);
+      EXPECT_EQ(worked.solids_drawn(), repeated.solids_drawn());
+      EXPECT_NEAR(repeated.width(), worked.width(), 1e-9);
+      EXPECT_NEAR(repeated.height(), worked.height(), 1e-9);
+      const auto pieces = Pieces(repeated.Svg(0.5, 150, 100, "v"));
+      EXPECT_EQ(pieces, Pieces(worked.Svg(0.5, 150, 100, "v")));
+      // From the front every plate shows; from above the highest of those stacked hides the rest.
+      for (int i = 0; view == solid::View::Front && i < repeated.solids_drawn(); ++i) {
+        const auto visible = pieces.find("vsolid" + std::to_string(i) + " visible");
+        EXPECT_TRUE(visible != pieces.end() && !visible->second.empty()) << "solid " << i;
+      }
+    }
+  }
+}
+
+}  // namespace picture_test_repeats
