@@ -36,7 +36,10 @@ bool IsPressFit(const Model& part) { return Marked(part, "PRESS_FIT"); }
 
 bool IsReferenceBody(const Model& part) { return Marked(part, "REFERENCE_BODY"); }
 
-std::vector<PartOccurrence> PartsBelow(Model* top) {
+namespace {
+
+// The active parts below an assembly, each with its path and placement, not named yet.
+std::vector<PartOccurrence> PlacedParts(Model* top) {
   std::vector<PartOccurrence> parts;
   if (!top) return parts;
   // Each component's placement is taken into its assembly's as FollowPath takes it, so that the
@@ -44,15 +47,7 @@ std::vector<PartOccurrence> PartsBelow(Model* top) {
   std::function<void(Model*, std::vector<int>&, const Transform&, int)> walk =
       [&](Model* m, std::vector<int>& ids, const Transform& at, int depth) {
         if (m->type == ModelType::Part) {
-          std::string name = m->DisplayName();
-          for (size_t i = 0; i < ids.size(); ++i) {
-            name += i ? "/" : " (";
-            char digits[16];
-            const auto written = std::to_chars(digits, digits + sizeof digits, ids[i]);
-            name.append(digits, written.ptr);
-          }
-          if (!ids.empty()) name += ')';
-          parts.push_back({ModelPath{top, ids}, m, std::move(name), at});
+          parts.push_back({ModelPath{top, ids}, m, std::string(), at});
           return;
         }
         if (m->type != ModelType::Assembly || depth > 64) return;
@@ -65,6 +60,27 @@ std::vector<PartOccurrence> PartsBelow(Model* top) {
       };
   std::vector<int> ids;
   walk(top, ids, Transform(), 0);
+  return parts;
+}
+
+// The part's name and its path's component ids: "A_PLATE.PRT (41/50)".
+void Name(PartOccurrence* o) {
+  o->name = o->part->DisplayName();
+  const std::vector<int>& ids = o->path.ids;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    o->name += i ? "/" : " (";
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, ids[i]);
+    o->name.append(digits, written.ptr);
+  }
+  if (!ids.empty()) o->name += ')';
+}
+
+}  // namespace
+
+std::vector<PartOccurrence> PartsBelow(Model* top) {
+  std::vector<PartOccurrence> parts = PlacedParts(top);
+  for (PartOccurrence& o : parts) Name(&o);
   return parts;
 }
 
@@ -98,14 +114,18 @@ solid::Box PlacedBox(const solid::Placed& placed) {
   return box;
 }
 
-// The parts of the check with a solid, each with its tight box, in order; the reference bodies
-// only `with_references`.
+// The parts of the check with a solid, each with its tight box, in order, not named yet
+// (NameEntries); the reference bodies only `with_references`.
 std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report) {
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
-  for (PartOccurrence& o : PartsBelow(top)) {
-    if (!with_references && IsReferenceBody(*o.part)) report->references.push_back(std::move(o.name));
-    else parts.push_back(std::move(o));
+  for (PartOccurrence& o : PlacedParts(top)) {
+    if (with_references || !IsReferenceBody(*o.part)) {
+      parts.push_back(std::move(o));
+      continue;
+    }
+    Name(&o);
+    report->references.push_back(std::move(o.name));
   }
   std::vector<Model*> models;
   for (const PartOccurrence& o : parts) models.push_back(o.part);
@@ -124,6 +144,10 @@ std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* repo
   }
   report->parts = entries.size();
   return entries;
+}
+
+void NameEntries(std::vector<Entry>* entries) {
+  for (Entry& e : *entries) Name(&e.occurrence);
 }
 
 // The pairs of entries whose boxes meet (by a sweep along x), in order.
@@ -147,8 +171,8 @@ std::vector<std::pair<size_t, size_t>> PairsOf(const std::vector<Entry>& entries
 }
 
 // The last reports of the local clash check, each kept with all it was worked out from: the
-// parts in order, each with its name (its path's ids in it), what its solid is made of, its
-// solid and where it stands. The same parts, made of the same and standing where they stood,
+// parts in order, each with its model's name and its path's ids (what its name in the report
+// is made of), what its solid is made of, its solid and where it stands. The same parts, made of the same and standing where they stood,
 // share the same volumes: a repeated check of an unchanged mold then only walks its parts and
 // asks each whether it changed. A report with a pair the modeller could not measure is not kept.
 struct KeptPart {
@@ -156,7 +180,8 @@ struct KeptPart {
   std::shared_ptr<const void> state;  // held, so that no other state takes its place
   solid::Shape shape;                 // the same
   solid::Frame frame;
-  std::string name;
+  std::string model_name;
+  std::vector<int> ids;
 };
 struct KeptReport {
   Model* top = nullptr;
@@ -185,7 +210,8 @@ const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_reference
       const KeptPart& k = kept.parts[i];
       const Entry& e = entries[i];
       same = k.part == e.occurrence.part && k.shape.impl() == e.placed.shape.impl() &&
-             SameFrame(k.frame, e.placed.frame) && k.name == e.occurrence.name &&
+             SameFrame(k.frame, e.placed.frame) && k.model_name == e.occurrence.part->name &&
+             k.ids == e.occurrence.path.ids &&
              k.state == SolidState(e.occurrence.part);
     }
     if (same) return &kept;
@@ -208,7 +234,7 @@ void KeepReport(Model* top, double tolerance, bool with_references, const std::v
   k.parts.reserve(entries.size());
   for (const Entry& e : entries)
     k.parts.push_back({e.occurrence.part, SolidState(e.occurrence.part), e.placed.shape, e.placed.frame,
-                       e.occurrence.name});
+                       e.occurrence.part->name, e.occurrence.path.ids});
   kept.push_back(std::move(k));
 }
 
@@ -234,12 +260,13 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
   ClashReport report;
-  const std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
   if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references, entries)) {
     ClashReport again = kept->report;
     again.references = std::move(report.references);
     return again;
   }
+  NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   std::vector<PartPair> measured;
   measured.reserve(pairs.size());
@@ -281,7 +308,8 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
 
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {
   ClashReport report;
-  const std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   // The common volumes side by side (each pair's measure reads the two solids and changes
   // neither), then the report in the pairs' order, as one thread would give it.
