@@ -77,8 +77,9 @@ class TargetReporter : public benchmark::ConsoleReporter {
       }
       const double ms = run.GetAdjustedRealTime();
       const double target = target_(run.benchmark_name());
-      std::printf("  %s: %.3f ms per %s, target %.0f ms: %s\n", run.benchmark_name().c_str(), ms, per_.c_str(),
-                  target, ms <= target ? "met" : "MISSED");
+      // A target under 10 ms (one made from another figure, as the clash check's) keeps its digits.
+      std::printf("  %s: %.3f ms per %s, target %.*f ms: %s\n", run.benchmark_name().c_str(), ms, per_.c_str(),
+                  target < 10 ? 2 : 0, target, ms <= target ? "met" : "MISSED");
     }
   }
 

@@ -144,13 +144,18 @@ bool MakeTheMold(std::string* folder, std::string* why) {
   *folder = host::TheSession().working_dir();
   if (host::Model* bare = host::TheSession().FindModel("B1", host::ModelType::Assembly)) {
     host::FindClashes(bare, solid::kClashVolume);  // its solids built and measured once
+    double cpu_ms = -1;
     for (int i = 0; i < 3; ++i) {
+      const std::clock_t cpu = std::clock();
       const auto start = std::chrono::steady_clock::now();
       host::FindClashes(bare, solid::kClashVolume);
       const double ms = Milliseconds(start);
+      const double cpu_of_it = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
       if (bare_clashes_ms < 0 || ms < bare_clashes_ms) bare_clashes_ms = ms;
+      if (cpu_ms < 0 || cpu_of_it < cpu_ms) cpu_ms = cpu_of_it;
     }
-    std::printf("  set-up: the clash check of the bare mold base takes %.1f ms repeated\n", bare_clashes_ms);
+    std::printf("  set-up: the clash check of the bare mold base takes %.2f ms repeated (CPU %.2f ms)\n",
+                bare_clashes_ms, cpu_ms);
   }
   const auto placing = std::chrono::steady_clock::now();
   const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;

@@ -1,8 +1,12 @@
 #include "host/clashes.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "host/geometry.h"
@@ -32,26 +36,51 @@ bool IsPressFit(const Model& part) { return Marked(part, "PRESS_FIT"); }
 
 bool IsReferenceBody(const Model& part) { return Marked(part, "REFERENCE_BODY"); }
 
-std::vector<PartOccurrence> PartsBelow(Model* top) {
+namespace {
+
+// The active parts below an assembly, each with its path and placement, not named yet.
+std::vector<PartOccurrence> PlacedParts(Model* top) {
   std::vector<PartOccurrence> parts;
   if (!top) return parts;
-  std::function<void(Model*, std::vector<int>&, int)> walk = [&](Model* m, std::vector<int>& ids, int depth) {
+  // Each component's placement is taken into its assembly's as FollowPath takes it, so that the
+  // placements are the same numbers as a path followed alone gives.
+  std::function<void(Model*, std::vector<int>&, const Transform&, int)> walk =
+      [&](Model* m, std::vector<int>& ids, const Transform& at, int depth) {
         if (m->type == ModelType::Part) {
-          std::string name = m->DisplayName();
-          for (size_t i = 0; i < ids.size(); ++i) name += (i ? "/" : " (") + std::to_string(ids[i]);
-          parts.push_back({ModelPath{top, ids}, m, ids.empty() ? name : name + ")"});
+          parts.push_back({ModelPath{top, ids}, m, std::string(), at});
           return;
         }
         if (m->type != ModelType::Assembly || depth > 64) return;
         for (const auto& f : m->features) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           ids.push_back(f->id);
-          walk(f->component->model, ids, depth + 1);
+          walk(f->component->model, ids, f->component->placement.Then(at), depth + 1);
           ids.pop_back();
         }
       };
   std::vector<int> ids;
-  walk(top, ids, 0);
+  walk(top, ids, Transform(), 0);
+  return parts;
+}
+
+// The part's name and its path's component ids: "A_PLATE.PRT (41/50)".
+void Name(PartOccurrence* o) {
+  o->name = o->part->DisplayName();
+  const std::vector<int>& ids = o->path.ids;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    o->name += i ? "/" : " (";
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, ids[i]);
+    o->name.append(digits, written.ptr);
+  }
+  if (!ids.empty()) o->name += ')';
+}
+
+}  // namespace
+
+std::vector<PartOccurrence> PartsBelow(Model* top) {
+  std::vector<PartOccurrence> parts = PlacedParts(top);
+  for (PartOccurrence& o : parts) Name(&o);
   return parts;
 }
 
@@ -71,11 +100,12 @@ solid::Box PlacedBox(const solid::Placed& placed) {
     solid::Shape shape;  // held, so that no other shape takes its place
     solid::Box box;
   };
-  static std::map<std::pair<const void*, std::vector<double>>, Kept> kept;
-  std::vector<double> frame;
+  using Key = std::pair<const void*, std::array<double, 12>>;
+  static std::map<Key, Kept> kept;
+  Key key{placed.shape.impl().get(), {}};
+  size_t n = 0;
   for (const solid::Vec3* v : {&placed.frame.origin, &placed.frame.x, &placed.frame.y, &placed.frame.z})
-    frame.insert(frame.end(), v->begin(), v->end());
-  const auto key = std::make_pair(static_cast<const void*>(placed.shape.impl().get()), std::move(frame));
+    for (double c : *v) key.second[n++] = c;
   const auto known = kept.find(key);
   if (known != kept.end()) return known->second.box;
   if (kept.size() > 20000) kept.clear();  // a long session: start afresh rather than hold every shape
@@ -84,28 +114,45 @@ solid::Box PlacedBox(const solid::Placed& placed) {
   return box;
 }
 
-// The parts of the check with a solid, each with its tight box, and the pairs whose boxes
-// meet (by a sweep along x), in order; the reference bodies only `with_references`.
-std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report,
-                             std::vector<std::pair<size_t, size_t>>* pairs) {
+// The parts of the check with a solid, each with its tight box, in order, not named yet
+// (NameEntries); the reference bodies only `with_references`.
+std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report) {
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
-  for (PartOccurrence& o : PartsBelow(top)) {
-    if (!with_references && IsReferenceBody(*o.part)) report->references.push_back(std::move(o.name));
-    else parts.push_back(std::move(o));
+  for (PartOccurrence& o : PlacedParts(top)) {
+    if (with_references || !IsReferenceBody(*o.part)) {
+      parts.push_back(std::move(o));
+      continue;
+    }
+    Name(&o);
+    report->references.push_back(std::move(o.name));
   }
   std::vector<Model*> models;
   for (const PartOccurrence& o : parts) models.push_back(o.part);
   BuildSolids(models);
+  entries.reserve(parts.size());
   for (PartOccurrence& o : parts) {
     Entry e;
-    if (!PlacedSolidOf(o.path, &e.placed)) continue;
+    // The part's solid where the walk placed it, as PlacedSolidOf gives it from the path.
+    e.placed.shape = SolidOfPart(o.part).shape;
+    if (e.placed.shape.IsNull()) continue;
+    e.placed.frame = FrameOf(o.placement);
     e.box = PlacedBox(e.placed);
     if (e.box.empty) continue;
     e.occurrence = std::move(o);
     entries.push_back(std::move(e));
   }
   report->parts = entries.size();
+  return entries;
+}
+
+void NameEntries(std::vector<Entry>* entries) {
+  for (Entry& e : *entries) Name(&e.occurrence);
+}
+
+// The pairs of entries whose boxes meet (by a sweep along x), in order.
+std::vector<std::pair<size_t, size_t>> PairsOf(const std::vector<Entry>& entries, ClashReport* report) {
+  std::vector<std::pair<size_t, size_t>> pairs;
   std::vector<size_t> order(entries.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
@@ -115,12 +162,80 @@ std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* repo
     for (size_t j = i + 1; j < order.size(); ++j) {
       const Entry& b = entries[order[j]];
       if (b.box.min[0] > a.box.max[0]) break;
-      if (solid::BoxesMeet(a.box, b.box)) pairs->push_back(std::minmax(order[i], order[j]));
+      if (solid::BoxesMeet(a.box, b.box)) pairs.push_back(std::minmax(order[i], order[j]));
     }
   }
-  std::sort(pairs->begin(), pairs->end());
-  report->pairs_measured = pairs->size();
-  return entries;
+  std::sort(pairs.begin(), pairs.end());
+  report->pairs_measured = pairs.size();
+  return pairs;
+}
+
+// The last reports of the local clash check, each kept with all it was worked out from: the
+// parts in order, each with its model's name and its path's ids (what its name in the report
+// is made of), what its solid is made of, its solid and where it stands. The same parts, made of the same and standing where they stood,
+// share the same volumes: a repeated check of an unchanged mold then only walks its parts and
+// asks each whether it changed. A report with a pair the modeller could not measure is not kept.
+struct KeptPart {
+  Model* part = nullptr;
+  std::shared_ptr<const void> state;  // held, so that no other state takes its place
+  solid::Shape shape;                 // the same
+  solid::Frame frame;
+  std::string model_name;
+  std::vector<int> ids;
+};
+struct KeptReport {
+  Model* top = nullptr;
+  double tolerance = 0;
+  bool with_references = false;
+  std::vector<KeptPart> parts;
+  ClashReport report;
+};
+std::vector<KeptReport>& KeptReports() {
+  static std::vector<KeptReport> kept;
+  return kept;
+}
+
+bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
+  return a.origin == b.origin && a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The report kept of the same check of the same parts (null when there is none).
+const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references, const std::vector<Entry>& entries) {
+  for (const KeptReport& kept : KeptReports()) {
+    if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references ||
+        kept.parts.size() != entries.size())
+      continue;
+    bool same = true;
+    for (size_t i = 0; i < entries.size() && same; ++i) {
+      const KeptPart& k = kept.parts[i];
+      const Entry& e = entries[i];
+      same = k.part == e.occurrence.part && k.shape.impl() == e.placed.shape.impl() &&
+             SameFrame(k.frame, e.placed.frame) && k.model_name == e.occurrence.part->name &&
+             k.ids == e.occurrence.path.ids &&
+             k.state == SolidState(e.occurrence.part);
+    }
+    if (same) return &kept;
+  }
+  return nullptr;
+}
+
+void KeepReport(Model* top, double tolerance, bool with_references, const std::vector<Entry>& entries,
+                const ClashReport& report) {
+  if (!report.unmeasured.empty()) return;
+  constexpr size_t kKept = 8;  // a few assemblies and tolerances checked in turn
+  std::vector<KeptReport>& kept = KeptReports();
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if (it->top == top && it->tolerance == tolerance && it->with_references == with_references) {
+      kept.erase(it);
+      break;
+    }
+  if (kept.size() >= kKept) kept.erase(kept.begin());
+  KeptReport k{top, tolerance, with_references, {}, report};
+  k.parts.reserve(entries.size());
+  for (const Entry& e : entries)
+    k.parts.push_back({e.occurrence.part, SolidState(e.occurrence.part), e.placed.shape, e.placed.frame,
+                       e.occurrence.part->name, e.occurrence.path.ids});
+  kept.push_back(std::move(k));
 }
 
 // Adds a pair's measure to the report.
@@ -145,23 +260,34 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
   ClashReport report;
-  std::vector<std::pair<size_t, size_t>> pairs;
-  const std::vector<Entry> entries = EntriesOf(top, with_references, &report, &pairs);
-  std::vector<std::pair<ModelPath, ModelPath>> paths;
-  std::vector<Box> common;
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references, entries)) {
+    ClashReport again = kept->report;
+    again.references = std::move(report.references);
+    return again;
+  }
+  NameEntries(&entries);
+  const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
+  std::vector<PartPair> measured;
+  measured.reserve(pairs.size());
   for (const auto& [i, j] : pairs) {
-    paths.push_back({entries[i].occurrence.path, entries[j].occurrence.path});
+    PartPair m;
+    m.a = entries[i].occurrence.part;
+    m.b = entries[j].occurrence.part;
+    m.place_a = entries[i].occurrence.placement;
+    m.place_b = entries[j].occurrence.placement;
     Box a, b;
     a.valid = b.valid = true;
     a.min = entries[i].box.min;
     a.max = entries[i].box.max;
     b.min = entries[j].box.min;
     b.max = entries[j].box.max;
-    common.push_back(Overlap(a, b));
+    m.common = Overlap(a, b);
+    measured.push_back(m);
   }
   std::vector<std::vector<Interference>> found;
   std::vector<std::string> failures;
-  MeasurePartPairs(paths, common, &found, &failures);
+  MeasurePartPairs(measured, &found, &failures);
   for (size_t k = 0; k < pairs.size(); ++k) {
     const Entry& a = entries[pairs[k].first];
     const Entry& b = entries[pairs[k].second];
@@ -176,13 +302,15 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
     where.max = found[k][0].overlap.max;
     Report(a, b, found[k][0].volume, where, tolerance, &report);
   }
+  KeepReport(top, tolerance, with_references, entries, report);
   return report;
 }
 
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {
   ClashReport report;
-  std::vector<std::pair<size_t, size_t>> pairs;
-  const std::vector<Entry> entries = EntriesOf(top, with_references, &report, &pairs);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  NameEntries(&entries);
+  const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   // The common volumes side by side (each pair's measure reads the two solids and changes
   // neither), then the report in the pairs' order, as one thread would give it.
   std::vector<solid::Overlap> overlaps(pairs.size());

@@ -19,6 +19,7 @@ struct PartOccurrence {
   ModelPath path;       // from the checked assembly
   Model* part = nullptr;
   std::string name;     // the part and its path's component ids: "A_PLATE.PRT (41/50)"
+  Transform placement;  // where the part stands in the checked assembly (as FollowPath gives it)
 };
 
 struct Clash {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -958,57 +959,65 @@ namespace {
 
 // What two parts share, kept by what both are made of and where they stand (and the box their
 // solids' boxes share): a repeated clash check of an unchanged mold works out nothing again.
+// Kept by the two parts in a hashed table, the numbers of where they stand in a fixed array,
+// so that asking again allocates nothing.
+using PairWhere = std::array<double, 30>;
 struct PairAnswer {
   std::shared_ptr<const void> a, b;  // the parts' states, held
-  std::vector<double> where;
+  PairWhere where;
   std::vector<Interference> found;
 };
-using PairAnswers = std::map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>>;
+struct PartsHash {
+  size_t operator()(const std::pair<const Model*, const Model*>& parts) const {
+    const std::hash<const Model*> hash;
+    return hash(parts.first) * 31 + hash(parts.second);
+  }
+};
+using PairAnswers = std::unordered_map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>, PartsHash>;
 PairAnswers& KeptPairs() {
   static PairAnswers kept;
   return kept;
 }
 
-std::vector<double> WhereOf(const Ends& e) {
-  std::vector<double> numbers;
-  for (const Transform* t : {&e.place_a, &e.place_b})
-    for (const Vec3* v : {&t->origin, &t->x, &t->y, &t->z}) numbers.insert(numbers.end(), v->begin(), v->end());
-  numbers.insert(numbers.end(), e.common.min.begin(), e.common.min.end());
-  numbers.insert(numbers.end(), e.common.max.begin(), e.common.max.end());
+PairWhere WhereOf(const PartPair& pair) {
+  PairWhere numbers;
+  size_t n = 0;
+  for (const Transform* t : {&pair.place_a, &pair.place_b})
+    for (const Vec3* v : {&t->origin, &t->x, &t->y, &t->z})
+      for (double c : *v) numbers[n++] = c;
+  for (const Vec3* v : {&pair.common.min, &pair.common.max})
+    for (double c : *v) numbers[n++] = c;
   return numbers;
 }
 
 }  // namespace
 
-void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths, const std::vector<Box>& common,
-                      std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
+void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vector<Interference>>* found,
+                      std::vector<std::string>* failures) {
   const SolidSearchScope search;  // nothing changes the models until the answer
-  found->assign(paths.size(), {});
-  failures->assign(paths.size(), std::string());
-  std::vector<std::pair<Occurrence, Occurrence>> pairs;
+  found->assign(parts.size(), {});
+  failures->assign(parts.size(), std::string());
+  // The pairs the search measures stand as occurrences of their whole parts; their ends are
+  // the pairs' own.
+  std::vector<std::pair<Occurrence, Occurrence>> pairs(parts.size());
   std::vector<PairToMeasure> left;
   // Each pair's states and place, to keep its answer by.
   struct Key {
     std::shared_ptr<const void> a, b;
-    std::vector<double> where;
+    PairWhere where;
   };
-  std::vector<Key> keys(paths.size());
-  std::vector<bool> keep(paths.size(), false);  // an answer worked out here
-  for (size_t k = 0; k < paths.size(); ++k) {
-    pairs.push_back({{paths[k].first, nullptr}, {paths[k].second, nullptr}});
-    PairToMeasure m;
-    m.k = k;
-    Ends& e = m.ends;
-    if (!FollowPath(paths[k].first, &e.a, &e.place_a) || !FollowPath(paths[k].second, &e.b, &e.place_b) ||
-        e.a->type != ModelType::Part || e.b->type != ModelType::Part) {
+  std::vector<Key> keys(parts.size());
+  std::vector<bool> keep(parts.size(), false);  // an answer worked out here
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const PartPair& p = parts[k];
+    if (!p.a || !p.b || p.a->type != ModelType::Part || p.b->type != ModelType::Part) {
       (*failures)[k] = "a path leads to no part";
       continue;
     }
-    e.common = common[k];
     Key& key = keys[k];
-    key = {SolidState(e.a), SolidState(e.b), WhereOf(e)};
+    key = {SolidState(p.a), SolidState(p.b), WhereOf(p)};
     bool kept = false;
-    const auto answers = KeptPairs().find({e.a, e.b});
+    const auto answers = KeptPairs().find({p.a, p.b});
     if (answers != KeptPairs().end())
       for (const PairAnswer& answer : answers->second)
         if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
@@ -1018,24 +1027,23 @@ void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths,
         }
     if (kept) continue;
     keep[k] = true;
-    if (!MeasuredWithoutTheModeller(pairs[k].first, pairs[k].second, e.a, e.b, e.place_a, e.place_b, e.common,
+    PairToMeasure m;
+    m.k = k;
+    m.ends = {p.a, p.b, p.place_a, p.place_b, p.common};
+    if (!MeasuredWithoutTheModeller(pairs[k].first, pairs[k].second, p.a, p.b, p.place_a, p.place_b, p.common,
                                     &(*found)[k]))
       left.push_back(std::move(m));
   }
   MeasureLeft(pairs, &left, found, failures);
   static size_t count = 0;
-  for (size_t k = 0; k < paths.size(); ++k) {
+  for (size_t k = 0; k < parts.size(); ++k) {
     Key& key = keys[k];
     if (!keep[k] || !(*failures)[k].empty()) continue;  // kept before, or not measured
     if (++count > 100000) {  // a long session: start afresh rather than hold every state
       KeptPairs().clear();
       count = 0;
     }
-    Model* a = nullptr;
-    Model* b = nullptr;
-    FollowPath(paths[k].first, &a);
-    FollowPath(paths[k].second, &b);
-    KeptPairs()[{a, b}].push_back({std::move(key.a), std::move(key.b), std::move(key.where), (*found)[k]});
+    KeptPairs()[{parts[k].a, parts[k].b}].push_back({std::move(key.a), std::move(key.b), key.where, (*found)[k]});
   }
 }
 

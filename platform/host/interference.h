@@ -48,10 +48,17 @@ int ComputeInterference(const Occurrence& first, const Occurrence& second, std::
 int ComputeInterferences(const std::vector<std::pair<Occurrence, Occurrence>>& pairs,
                          std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures = nullptr);
 // The same for pairs of parts whose solids are known to come near each other, whatever their
-// outlines say (a clash check that compared the solids' own boxes): `common` the box both
-// solids' boxes share, a pair's entry in `failures` why it could not be measured.
-void MeasurePartPairs(const std::vector<std::pair<ModelPath, ModelPath>>& paths, const std::vector<Box>& common,
-                      std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures);
+// outlines say (a clash check that compared the solids' own boxes): each pair's parts, where
+// they stand in one top (as FollowPath gives it) and `common` the box both solids' boxes share;
+// a pair's entry in `failures` why it could not be measured.
+struct PartPair {
+  Model* a = nullptr;
+  Model* b = nullptr;
+  Transform place_a, place_b;
+  Box common;
+};
+void MeasurePartPairs(const std::vector<PartPair>& pairs, std::vector<std::vector<Interference>>* found,
+                      std::vector<std::string>* failures);
 // The same as far as it is told without the modeller measuring the solids (their boxes, the
 // sections of round parts, the boxes a plate is made of near them: host/solids.h): `known`
 // false (with kOk) where the modeller must tell, and ComputeInterference then does. A search

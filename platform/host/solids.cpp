@@ -61,7 +61,7 @@ struct SolidCache {
   std::map<int, Worked> worked;
   std::string worked_reads;
   // What the part is made of, worked out from its features, dimensions and parameters, kept
-  // while they stay the same (`plan_inputs`: all that working it out reads).
+  // while they stay the same (`plan_inputs` and `worked_reads`: all that working it out reads).
   std::string plan_inputs, plan_held;
   std::shared_ptr<const PlanMemo> plan_memo;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
@@ -727,71 +727,103 @@ struct PlanMemo {
 
 namespace {
 
+// Where PlanInputs writes: a text it makes, or a text made before that it only compares
+// with, so that the question asked at every query of a part (has it changed?) allocates and
+// copies nothing while the part stays as it was.
+class InputsText {
+ public:
+  explicit InputsText(std::string* made) : made_(made) {}
+  explicit InputsText(const std::string& before) : before_(&before) {}
+  // A value of a fixed size, its bytes as they are (compared without a call).
+  template <class T>
+  void Value(const T& value) {
+    if (made_) {
+      made_->append(reinterpret_cast<const char*>(&value), sizeof value);
+    } else if (same_) {
+      same_ = at_ + sizeof value <= before_->size() && std::memcmp(before_->data() + at_, &value, sizeof value) == 0;
+      at_ += sizeof value;
+    }
+  }
+  // A text, by its size and its bytes.
+  void Text(const std::string& text) {
+    Value(text.size());
+    Bytes(text.data(), text.size());
+  }
+  // Compared: whether it wrote the text before, whole.
+  bool Same() const { return same_ && at_ == before_->size(); }
+
+ private:
+  void Bytes(const void* data, size_t size) {
+    if (made_) {
+      made_->append(static_cast<const char*>(data), size);
+    } else if (same_) {
+      same_ = at_ + size <= before_->size() && std::memcmp(before_->data() + at_, data, size) == 0;
+      at_ += size;
+    }
+  }
+
+  std::string* made_ = nullptr;
+  const std::string* before_ = nullptr;
+  size_t at_ = 0;
+  bool same_ = true;
+};
+
 // All that working out a part's plan reads: each feature (its id, status, name, parameters and
-// solid description, by its stamp), each dimension and parameter, and the outline; and apart (`reads`), what
-// the expressions of the descriptions and an outline block read: the outline, the dimensions,
-// the parameters and the features' parameters, in order. The plan also names the features
-// themselves (`held`: where each is held).
-std::string PlanInputs(const Model& part, std::string* reads, std::string* held) {
-  std::string in;
-  in.reserve(4096);
-  reads->clear();
-  held->clear();
-  auto raw = [](std::string* to, const void* data, size_t size) { to->append(static_cast<const char*>(data), size); };
-  auto number = [&raw](std::string* to, double v) { raw(to, &v, sizeof v); };
-  auto text = [&raw](std::string* to, const std::string& t) {
-    const size_t size = t.size();
-    raw(to, &size, sizeof size);
-    *to += t;
+// solid description, by its stamp), each dimension and parameter, and the outline (`in`); and
+// apart (`reads`), what the expressions of the descriptions and an outline block read: the
+// outline, the dimensions, the parameters and the features' parameters, in order. The plan also
+// names the features themselves (`held`: where each is held).
+void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText* held) {
+  auto parameter = [](InputsText* to, const Parameter& p) {
+    to->Text(p.name);
+    to->Value(static_cast<int>(p.value.type));
+    to->Value(p.value.real);
+    to->Value(p.value.integer);
+    to->Value(p.value.boolean ? '1' : '0');
+    to->Text(p.value.text);
   };
-  auto parameter = [&](std::string* to, const Parameter& p) {
-    text(to, p.name);
-    const int type = static_cast<int>(p.value.type);
-    raw(to, &type, sizeof type);
-    number(to, p.value.real);
-    raw(to, &p.value.integer, sizeof p.value.integer);
-    *to += p.value.boolean ? '1' : '0';
-    text(to, p.value.text);
-  };
-  *reads += part.box.valid ? 'b' : '-';
+  reads->Value(part.box.valid ? 'b' : '-');
   for (size_t k = 0; k < 3; ++k) {
-    number(reads, part.box.min[k]);
-    number(reads, part.box.max[k]);
+    reads->Value(part.box.min[k]);
+    reads->Value(part.box.max[k]);
   }
   for (const auto& f : part.features) {
-    const Feature* at = f.get();
-    raw(held, &at, sizeof at);
-    const int status = static_cast<int>(f->status);
-    raw(&in, &f->id, sizeof f->id);
-    raw(&in, &status, sizeof status);
-    text(&in, f->name);
+    held->Value(static_cast<const Feature*>(f.get()));
+    in->Value(f->id);
+    in->Value(static_cast<int>(f->status));
+    in->Text(f->name);
     // The description by its stamp: one stamp always stands for one text.
-    const unsigned long long described = f->solid.stamp();
-    raw(&in, &described, sizeof described);
+    in->Value(f->solid.stamp());
     // A feature without parameters has no name to read (in `in` it is still told apart).
     const size_t count = f->parameters.size();
-    raw(count ? reads : &in, &count, sizeof count);
+    (count ? reads : in)->Value(count);
     for (const Parameter& p : f->parameters) parameter(reads, p);
   }
-  *reads += '|';
+  reads->Value('|');
   for (const Dimension& d : part.dimensions) {
-    text(reads, d.symbol);
-    number(reads, d.Signed());
+    reads->Text(d.symbol);
+    reads->Value(d.Signed());
   }
-  *reads += '|';
+  reads->Value('|');
   for (const Parameter& p : part.parameters) parameter(reads, p);
-  in += '|';
-  in += *reads;
-  return in;
 }
 
 // What a part is made of: worked out again only when something it is worked out from changed,
 // and then each feature again only when it or what its description reads changed.
 std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   SolidCache& cache = CacheOf(part);
-  std::string reads, held;
-  std::string inputs = PlanInputs(*part, &reads, &held);
-  if (cache.plan_memo && cache.plan_inputs == inputs && cache.plan_held == held) return cache.plan_memo;
+  if (cache.plan_memo) {
+    // What the plan was worked out from is `plan_inputs`, `worked_reads` and `plan_held`.
+    InputsText in(cache.plan_inputs), reads(cache.worked_reads), held(cache.plan_held);
+    PlanInputs(*part, &in, &reads, &held);
+    if (in.Same() && reads.Same() && held.Same()) return cache.plan_memo;
+  }
+  std::string inputs, reads, held;
+  inputs.reserve(4096);
+  {
+    InputsText in(&inputs), read(&reads), hold(&held);
+    PlanInputs(*part, &in, &read, &hold);
+  }
   if (cache.worked_reads != reads) {
     for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
     cache.worked_reads = std::move(reads);

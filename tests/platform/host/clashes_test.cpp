@@ -1,9 +1,11 @@
 // The clash check of an assembly on the parts' solids: an ejector pin through a plate clashes
 // until the pin's quilt cuts the plate, a pin in a hole of its own size does not, and a
-// designed press fit is reported apart; a reference body is left out.
+// designed press fit is reported apart; a reference body is left out; a check asked again
+// tells every change made since.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,50 @@ TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
   // The plate lost the quilt's box where it crosses: 10 x 10 x 60.
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape),
               200.0 * 300 * 60 - kPi * 16 * 60 - kPi / 4 * 29.9 * 29.9 * 60 - 10 * 10 * 60, 1e-2);
+}
+
+// The check asked again after each change of what it reads (a part moved, a hole cut, a fit
+// unmarked, a component suppressed, a model renamed, another tolerance) gives what the measure
+// on the whole solids gives then, which keeps nothing from one check to the next; asked again
+// with nothing changed, the same report.
+TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
+  host::Model* plate = session().FindModel("b_plate", host::ModelType::Part);
+  host::Model* bush = session().FindModel("bush", host::ModelType::Part);
+  ASSERT_TRUE(plate && bush);
+  auto lines = [](const host::ClashReport& report) {
+    std::vector<std::string> out;
+    for (const host::Clash& c : report.clashes)
+      out.push_back(c.first.name + " / " + c.second.name + (c.fit ? " fit " : " ") +
+                    std::to_string(std::lround(c.volume * 1000)) + " at " + std::to_string(std::lround(c.where.min[0])));
+    out.push_back(std::to_string(report.parts) + " parts, " + std::to_string(report.pairs_measured) + " pairs");
+    return out;
+  };
+  auto component = [&](int id) { return core_->FindFeature(id); };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    double tolerance = 1e-3;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"the pin in steel moved", [&] { component(42)->component->placement.origin[0] = -30; }},
+      {"the pin in its hole moved into steel", [&] { component(41)->component->placement.origin[1] = 3; }},
+      {"a hole cut round the pin in steel",
+       [&] { plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-30, 0, 0]], "diameter": 9})"; }},
+      {"the bush's fit unmarked", [&] { bush->FindParameter("PRESS_FIT")->value.text = "NO"; }},
+      {"a larger tolerance", [] {}, 1e5},
+      {"the same tolerance again", [] {}},
+      {"the pin in its hole suppressed", [&] { component(41)->status = host::FeatureStatus::Suppressed; }},
+      {"the plate renamed", [&] { ASSERT_TRUE(session().RenameModel(plate, "b_plate_2")); }},
+      {"nothing again", [] {}},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    const host::ClashReport local = host::FindClashes(core_, change.tolerance);
+    EXPECT_EQ(lines(local), lines(host::FindClashesOnWholeSolids(core_, change.tolerance))) << change.what;
+    EXPECT_EQ(lines(host::FindClashes(core_, change.tolerance)), lines(local)) << change.what << ", asked again";
+  }
+  EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.front().first.name, "B_PLATE_2.PRT (40)");
 }
 
 // A reference body (a workpiece block through the plate and the pins) is no steel of the
