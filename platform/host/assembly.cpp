@@ -417,13 +417,22 @@ Transform Inverse(const Transform& p) {
   return inverse;
 }
 
+namespace {
+
+// An item moved into an outer frame, `placement` mapping its frame into it.
+void SeeFrom(GeomItem* item, const Transform& placement) {
+  item->origin = placement.Apply(item->origin);
+  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
+  item->direction = HasEndPoint(*item) ? placement.Apply(item->direction) : placement.ApplyVector(item->direction);
+  item->x_axis = placement.ApplyVector(item->x_axis);
+  item->y_axis = placement.ApplyVector(item->y_axis);
+}
+
+}  // namespace
+
 GeomItem ItemSeenFrom(const GeomItem& item, const Transform& placement) {
   GeomItem seen = item;
-  seen.origin = placement.Apply(item.origin);
-  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
-  seen.direction = HasEndPoint(item) ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
-  seen.x_axis = placement.ApplyVector(item.x_axis);
-  seen.y_axis = placement.ApplyVector(item.y_axis);
+  SeeFrom(&seen, placement);
   return seen;
 }
 
@@ -573,7 +582,8 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
     const ReferencedItems items(root, text, index);
     std::vector<GeomItem> found;
     found.reserve(items.size());
-    for (size_t k = 0; k < items.size(); ++k) found.push_back(items.Located(k));
+    found.resize(items.size());
+    for (size_t k = 0; k < items.size(); ++k) items.Locate(k, &found[k]);
     return found;
   }
   std::vector<GeomItem> found;
@@ -622,12 +632,15 @@ ItemType ReferencedItems::type(size_t k) const {
   return end_ == EdgeEnd::None ? items_[k]->type : ItemType::Point;  // an edge's end stands as a point
 }
 
-GeomItem ReferencedItems::Located(size_t k) const {
-  if (!indexed_) return located_[k];
-  GeomItem item = ItemSeenFrom(*items_[k], placement_);
-  if (end_ != EdgeEnd::None) item = AsLocated(item, end_);
-  for (const Transform& back : backs_) item = ItemSeenFrom(item, back);
-  return item;
+void ReferencedItems::Locate(size_t k, GeomItem* out) const {
+  if (!indexed_) {
+    *out = located_[k];
+    return;
+  }
+  *out = *items_[k];
+  SeeFrom(out, placement_);
+  if (end_ != EdgeEnd::None) *out = AsLocated(*out, end_);
+  for (const Transform& back : backs_) SeeFrom(out, back);
 }
 
 void ReferencedItems::SeenFrom(const Transform& back) {

@@ -94,8 +94,9 @@ class ReferencedItems {
   ReferencedItems(Model* root, const std::string& text, ItemNameIndex* index);
   size_t size() const { return indexed_ ? items_.size() : located_.size(); }
   ItemType type(size_t k) const;
-  // The k-th item in root's frame (then seen from the frame SeenFrom gave), as ItemsOfReference has it.
-  GeomItem Located(size_t k) const;
+  // The k-th item in root's frame (then seen from the frame SeenFrom gave), as ItemsOfReference
+  // has it, into *out.
+  void Locate(size_t k, GeomItem* out) const;
   // Every item seen from another frame: `back` maps root's frame into it.
   void SeenFrom(const Transform& back);
 

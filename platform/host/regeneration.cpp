@@ -100,8 +100,8 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   for (size_t a = 0; a < on_assembly.size(); ++a)
     for (size_t c = 0; c < on_component.size(); ++c)
       if (ConstraintFits(g->kind, on_assembly.type(a), on_component.type(c))) {
-        g->asm_item = on_assembly.Located(a);
-        g->comp_item = on_component.Located(c);
+        on_assembly.Locate(a, &g->asm_item);
+        on_component.Locate(c, &g->comp_item);
         g->has_asm = g->has_comp = true;
         return true;
       }
@@ -144,13 +144,12 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   std::vector<ConstraintGeometry> geometry;
   geometry.reserve(c.constraints.size());
   for (const Constraint& record : c.constraints) {
-    ConstraintGeometry g;
+    ConstraintGeometry& g = geometry.emplace_back();
     if (!GeometryOf(assembly, c.model, record, index, &g)) {
       *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +
              "\" finds no reference that fits";
       return Placing::Failed;
     }
-    geometry.push_back(std::move(g));
   }
   Transform placement;
   if (!SolvePlacement(geometry, &placement)) {
