@@ -29,6 +29,10 @@
 #include <string>
 #include <vector>
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
 #include "benchmark_support.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
@@ -75,11 +79,24 @@ MoldBaseBuildInput NewProjectSession() {
   return MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
 }
 
-// The folder for the project saved on a disk: below the run's folder of the system's
-// temporary folder, when that is on a disk (else it stands for one).
+// Whether a folder lies on a file system in memory (tmpfs, ramfs), where a sync costs nothing.
+bool InMemory(const std::string& folder) {
+  struct statfs fs;
+  return statfs(folder.c_str(), &fs) == 0 && (fs.f_type == static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) ||
+                                              fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
+}
+
+// The folder for the project saved on a disk: below the run's folder of the system's temporary
+// folder when that is on a disk, else beside the benchmark program (its build folder, on the
+// disk of the source tree). Removed by main.
 const std::string& DiskProjectFolder() {
   static const std::string folder = [] {
-    const std::string path = benchmark_support::WorkFolder() + "/disk-project";
+    std::string path = benchmark_support::WorkFolder() + "/disk-project";
+    if (InMemory(benchmark_support::WorkFolder())) {
+      std::error_code error;
+      const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+      path = (program.parent_path() / ("disk-project-" + std::to_string(getpid()))).string();
+    }
     std::filesystem::create_directories(path);
     return path;
   }();
@@ -231,7 +248,8 @@ BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("project folder: %s; on a disk: %s\n", ProjectFolder().c_str(), DiskProjectFolder().c_str());
+  std::printf("project folder: %s; on a disk: %s (%s)\n", ProjectFolder().c_str(), DiskProjectFolder().c_str(),
+              InMemory(DiskProjectFolder()) ? "in memory: no disk figure" : "a disk");
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {
     if (name.find("MoldCheck") != std::string::npos) return kCheckTargetMs;
     if (name.find("NewProjectOnDisk") != std::string::npos) return kNewProjectOnDiskTargetMs;
@@ -242,6 +260,7 @@ int main(int argc, char** argv) {
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   benchmark_support::ReportPeakMemory(kTargetMb);
   std::filesystem::remove_all(ProjectFolder());
+  std::filesystem::remove_all(DiskProjectFolder());
   if (!saved_project.empty()) std::filesystem::remove_all(saved_project);
   return status;
 }

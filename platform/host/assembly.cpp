@@ -417,13 +417,22 @@ Transform Inverse(const Transform& p) {
   return inverse;
 }
 
+namespace {
+
+// An item moved into an outer frame, `placement` mapping its frame into it.
+void SeeFrom(GeomItem* item, const Transform& placement) {
+  item->origin = placement.Apply(item->origin);
+  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
+  item->direction = HasEndPoint(*item) ? placement.Apply(item->direction) : placement.ApplyVector(item->direction);
+  item->x_axis = placement.ApplyVector(item->x_axis);
+  item->y_axis = placement.ApplyVector(item->y_axis);
+}
+
+}  // namespace
+
 GeomItem ItemSeenFrom(const GeomItem& item, const Transform& placement) {
   GeomItem seen = item;
-  seen.origin = placement.Apply(item.origin);
-  // An edge or a curve keeps its end point in `direction`; everything else keeps a direction there.
-  seen.direction = HasEndPoint(item) ? placement.Apply(item.direction) : placement.ApplyVector(item.direction);
-  seen.x_axis = placement.ApplyVector(item.x_axis);
-  seen.y_axis = placement.ApplyVector(item.y_axis);
+  SeeFrom(&seen, placement);
   return seen;
 }
 
@@ -569,19 +578,19 @@ bool ReadReference(Model* root, const std::string& text, ItemLocation* where, st
 }  // namespace
 
 std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index) {
+  if (index) {
+    const ReferencedItems items(root, text, index);
+    std::vector<GeomItem> found;
+    found.reserve(items.size());
+    found.resize(items.size());
+    for (size_t k = 0; k < items.size(); ++k) items.Locate(k, &found[k]);
+    return found;
+  }
   std::vector<GeomItem> found;
   ItemLocation where;
   std::string name;
   Transform placement;
   if (!ReadReference(root, text, &where, &name, &placement)) return found;
-  if (index && name[0] != '#') {
-    // The path leads from root: its items seen from root's frame.
-    for (const GeomItem* item : index->Find(where.owner, name)) {
-      if (where.edge_end == EdgeEnd::None) found.push_back(ItemSeenFrom(*item, placement));
-      else if (HasEndPoint(*item)) found.push_back(AsLocated(ItemSeenFrom(*item, placement), where.edge_end));
-    }
-    return found;
-  }
   std::vector<int> ids;
   if (name[0] == '#') {
     if (name.size() > 10 || name.find_first_not_of("0123456789", 1) != std::string::npos || name.size() == 1)
@@ -598,6 +607,46 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
     if (LocateItem(where, root, nullptr, &located) == kOk) found.push_back(located);
   }
   return found;
+}
+
+ReferencedItems::ReferencedItems(Model* root, const std::string& text, ItemNameIndex* index) {
+  ItemLocation where;
+  std::string name;
+  if (!ReadReference(root, text, &where, &name, &placement_)) {
+    indexed_ = true;  // nothing found
+    return;
+  }
+  if (!index || name[0] == '#') {
+    located_ = ItemsOfReference(root, text, nullptr);
+    return;
+  }
+  // The path leads from root: its items are seen from root's frame once located.
+  indexed_ = true;
+  end_ = where.edge_end;
+  for (const GeomItem* item : index->Find(where.owner, name))
+    if (end_ == EdgeEnd::None || HasEndPoint(*item)) items_.push_back(item);
+}
+
+ItemType ReferencedItems::type(size_t k) const {
+  if (!indexed_) return located_[k].type;
+  return end_ == EdgeEnd::None ? items_[k]->type : ItemType::Point;  // an edge's end stands as a point
+}
+
+void ReferencedItems::Locate(size_t k, GeomItem* out) const {
+  if (!indexed_) {
+    *out = located_[k];
+    return;
+  }
+  *out = *items_[k];
+  SeeFrom(out, placement_);
+  if (end_ != EdgeEnd::None) *out = AsLocated(*out, end_);
+  for (const Transform& back : backs_) SeeFrom(out, back);
+}
+
+void ReferencedItems::SeenFrom(const Transform& back) {
+  if (indexed_) backs_.push_back(back);
+  else
+    for (GeomItem& item : located_) item = ItemSeenFrom(item, back);
 }
 
 bool ReferenceFound(Model* root, const std::string& text, ItemNameIndex* index) {

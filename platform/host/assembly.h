@@ -86,6 +86,28 @@ class ItemNameIndex {
   std::vector<GeomItem*> scratch_;
 };
 std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index = nullptr);
+// The items ItemsOfReference finds, in its order, not yet located: a regeneration looks through
+// their types for the pair a constraint takes and locates only those two, where a copy of every
+// item found would cost more than the rest of the constraint.
+class ReferencedItems {
+ public:
+  ReferencedItems(Model* root, const std::string& text, ItemNameIndex* index);
+  size_t size() const { return indexed_ ? items_.size() : located_.size(); }
+  ItemType type(size_t k) const;
+  // The k-th item in root's frame (then seen from the frame SeenFrom gave), as ItemsOfReference
+  // has it, into *out.
+  void Locate(size_t k, GeomItem* out) const;
+  // Every item seen from another frame: `back` maps root's frame into it.
+  void SeenFrom(const Transform& back);
+
+ private:
+  bool indexed_ = false;
+  std::vector<const GeomItem*> items_;  // indexed: each in its owner, which placement_ maps into root's frame
+  Transform placement_;
+  EdgeEnd end_ = EdgeEnd::None;
+  std::vector<Transform> backs_;  // the frames SeenFrom gave, in turn
+  std::vector<GeomItem> located_;  // not indexed: located as they are found
+};
 // Whether the reference names any item (ItemsOfReference would find one), without working out
 // where they stand.
 bool ReferenceFound(Model* root, const std::string& text, ItemNameIndex* index);

@@ -208,18 +208,14 @@ void FollowFaces(Model* model) {
 }
 
 void Restore(GeomItem* item) {
-  item->origin = item->rest_origin;
-  item->direction = item->rest_direction;
-  item->x_axis = item->rest_x;
-  item->y_axis = item->rest_y;
+  const ItemRest& rest = *item->rest;
+  item->origin = rest.origin;
+  item->direction = rest.direction;
+  item->x_axis = rest.x;
+  item->y_axis = rest.y;
 }
 
-void KeepRest(GeomItem* item) {
-  item->rest_origin = item->origin;
-  item->rest_direction = item->direction;
-  item->rest_x = item->x_axis;
-  item->rest_y = item->y_axis;
-}
+void KeepRest(GeomItem* item) { item->rest.Edit() = {item->origin, item->direction, item->x_axis, item->y_axis}; }
 
 }  // namespace
 

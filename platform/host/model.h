@@ -123,6 +123,43 @@ struct Box {
   Vec3 max{0, 0, 0};
 };
 
+// A part of a value that few values have, kept apart on the heap while it is there: the many
+// others then carry a pointer for it, and copying them a pointer's test. A value read where
+// there is none is the part's default; Edit makes it. Copies copy it.
+template <class T>
+class Apart {
+ public:
+  Apart() = default;
+  Apart(const Apart& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
+  Apart(Apart&&) noexcept = default;
+  Apart& operator=(const Apart& other) {
+    if (this != &other) held_ = other.held_ ? std::make_unique<T>(*other.held_) : nullptr;
+    return *this;
+  }
+  Apart& operator=(Apart&&) noexcept = default;
+  ~Apart() = default;
+  const T& operator*() const {
+    static const T kNone{};
+    return held_ ? *held_ : kNone;
+  }
+  const T* operator->() const { return &**this; }
+  T& Edit() {
+    if (!held_) held_ = std::make_unique<T>();
+    return *held_;
+  }
+
+ private:
+  std::unique_ptr<T> held_;
+};
+
+// Where an item that an angle dimension turns stands unturned.
+struct ItemRest {
+  Vec3 origin{0, 0, 0};
+  Vec3 direction{0, 0, 1};
+  Vec3 x{1, 0, 0};
+  Vec3 y{0, 1, 0};
+};
+
 struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
@@ -164,14 +201,11 @@ struct GeomItem {
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;
-  // An item that an angle dimension turns keeps its unturned geometry here: a regeneration
-  // moves the unturned item by its linear drives, then turns it from there, so that turning
-  // never piles up.
+  // An item that an angle dimension turns keeps its unturned geometry in `rest`: a
+  // regeneration moves the unturned item by its linear drives, then turns it from there, so
+  // that turning never piles up. Few items turn: the rest is kept apart.
   bool turned = false;
-  Vec3 rest_origin{0, 0, 0};
-  Vec3 rest_direction{0, 0, 1};
-  Vec3 rest_x{1, 0, 0};
-  Vec3 rest_y{0, 1, 0};
+  Apart<ItemRest> rest;
 };
 
 // A component path as it was handed over: the top model and the component ids below it.

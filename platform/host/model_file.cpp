@@ -117,13 +117,11 @@ class Reader : public JsonReader {
       return Fail(at, "an item lies on a face \"+x\" ... \"-z\", not \"" + item->on + "\"");
     if (auto rest = j.find("rest"); rest != j.end()) {
       const std::string rat = at + ".rest";
-      item->rest_origin = item->origin;
-      item->rest_direction = item->direction;
-      item->rest_x = item->x_axis;
-      item->rest_y = item->y_axis;
-      if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}) || !Vector(*rest, "origin", rat, &item->rest_origin) ||
-          !Vector(*rest, "direction", rat, &item->rest_direction) || !Vector(*rest, "x", rat, &item->rest_x) ||
-          !Vector(*rest, "y", rat, &item->rest_y))
+      ItemRest& unturned = item->rest.Edit();
+      unturned = {item->origin, item->direction, item->x_axis, item->y_axis};
+      if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}) || !Vector(*rest, "origin", rat, &unturned.origin) ||
+          !Vector(*rest, "direction", rat, &unturned.direction) || !Vector(*rest, "x", rat, &unturned.x) ||
+          !Vector(*rest, "y", rat, &unturned.y))
         return false;
       item->turned = true;
     }
@@ -576,10 +574,7 @@ bool ReadDrives(JsonReader& reader, const json& j, const std::string& at, Model&
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
         if (!item->turned) {
           item->turned = true;
-          item->rest_origin = item->origin;
-          item->rest_direction = item->direction;
-          item->rest_x = item->x_axis;
-          item->rest_y = item->y_axis;
+          item->rest.Edit() = {item->origin, item->direction, item->x_axis, item->y_axis};
         }
         drive.turned.push_back(name.get<std::string>());
       }
@@ -1303,10 +1298,10 @@ void WriteItem(Sink& out, const GeomItem& item) {
   if (!item.on.empty()) out.Put("on", item.on);
   if (item.turned) {
     out.Begin("rest");
-    out.Put("origin", item.rest_origin);
-    out.Put("direction", item.rest_direction);
-    out.Put("x", item.rest_x);
-    out.Put("y", item.rest_y);
+    out.Put("origin", item.rest->origin);
+    out.Put("direction", item.rest->direction);
+    out.Put("x", item.rest->x);
+    out.Put("y", item.rest->y);
     out.End();
   }
   out.End();

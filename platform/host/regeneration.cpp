@@ -50,14 +50,13 @@ bool ContextFrame(const Model* assembly, const Constraint& record, ModelPath* co
 
 // The items an assembly-side reference names, in the assembly's frame: below the assembly, or
 // seen from the top of its context through the path down to the assembly.
-std::vector<GeomItem> AssemblyItems(Model* assembly, const Constraint& record, ItemNameIndex* index) {
-  if (!record.has_context) return ItemsOfReference(assembly, record.asm_ref, index);
+ReferencedItems AssemblyItems(Model* assembly, const Constraint& record, ItemNameIndex* index) {
+  if (!record.has_context) return ReferencedItems(assembly, record.asm_ref, index);
   ModelPath context;
   Transform frame;
-  if (!ContextFrame(assembly, record, &context, &frame)) return {};
-  std::vector<GeomItem> items = ItemsOfReference(context.top, record.asm_ref, index);
-  const Transform back = Inverse(frame);
-  for (GeomItem& item : items) item = ItemSeenFrom(item, back);
+  if (!ContextFrame(assembly, record, &context, &frame)) return ReferencedItems(nullptr, std::string(), index);
+  ReferencedItems items(context.top, record.asm_ref, index);
+  items.SeenFrom(Inverse(frame));
   return items;
 }
 
@@ -95,13 +94,14 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   g->ignored = HasWord(record.attributes, "ignore");
   if (g->ignored || !ConstraintTakesReferences(g->kind)) return true;
   if (record.asm_ref.empty() || record.comp_ref.empty()) return false;
-  std::vector<GeomItem> on_assembly = AssemblyItems(assembly, record, index);
-  std::vector<GeomItem> on_component = ItemsOfReference(component, record.comp_ref, index);
-  for (GeomItem& a : on_assembly)
-    for (GeomItem& c : on_component)
-      if (ConstraintFits(g->kind, a.type, c.type)) {
-        g->asm_item = std::move(a);
-        g->comp_item = std::move(c);
+  // Only the pair taken is located: the items' types tell which it is.
+  const ReferencedItems on_assembly = AssemblyItems(assembly, record, index);
+  const ReferencedItems on_component(component, record.comp_ref, index);
+  for (size_t a = 0; a < on_assembly.size(); ++a)
+    for (size_t c = 0; c < on_component.size(); ++c)
+      if (ConstraintFits(g->kind, on_assembly.type(a), on_component.type(c))) {
+        on_assembly.Locate(a, &g->asm_item);
+        on_component.Locate(c, &g->comp_item);
         g->has_asm = g->has_comp = true;
         return true;
       }
@@ -144,13 +144,12 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   std::vector<ConstraintGeometry> geometry;
   geometry.reserve(c.constraints.size());
   for (const Constraint& record : c.constraints) {
-    ConstraintGeometry g;
+    ConstraintGeometry& g = geometry.emplace_back();
     if (!GeometryOf(assembly, c.model, record, index, &g)) {
       *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +
              "\" finds no reference that fits";
       return Placing::Failed;
     }
-    geometry.push_back(std::move(g));
   }
   Transform placement;
   if (!SolvePlacement(geometry, &placement)) {

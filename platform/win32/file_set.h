@@ -1,12 +1,14 @@
 // Files of one folder replaced together, all or nothing: a save of several models.
 //
 // Each file is written under a temporary name beside its target first (the target stays as it
-// is). Commit syncs them all at once, then records the renames still to do in the folder's save
-// journal and syncs it: from that moment the save is decided. Then the renames are made, in the
-// order the files were written, the folder is synced and the journal removed. A host killed (or
-// a power cut) before the journal is in place leaves every target as it was; after it, the next
-// session in the folder makes the renames left to do (RecoverInterruptedSaves). Either way the
-// folder holds the old files or the new ones, never a mix of the two.
+// is). Commit records the renames to do in the folder's save journal, with the size and check
+// sum of each file's content, and syncs the files, the journal and the folder at once: from the
+// moment they all are on the disk the save is decided. Then the renames are made, in the order
+// the files were written, the folder is synced and the journal removed. A host killed (or a
+// power cut) before the journal and its files are whole on the disk leaves every target as it
+// was; after it, the next session in the folder makes the renames left to do
+// (RecoverInterruptedSaves). Either way the folder holds the old files or the new ones, never a
+// mix.
 #pragma once
 
 #include <cstddef>
@@ -54,12 +56,15 @@ class FileSet {
   std::string journal_;  // the journal's path, once the first file is written
   std::vector<std::string> names_;
   std::vector<std::string> temps_;    // operating-system paths, one a file
+  std::vector<unsigned long long> sizes_;  // of each file's content, and its check sum
+  std::vector<unsigned long long> sums_;
   std::vector<std::string> targets_;  // operating-system paths, one a file
   std::string failed_;
   bool done_ = false;
   // The folder's names by their spelling in lower case, once a name not there as written
   // asked for them.
   bool spelled_ = false;
+  bool folder_checked_ = false;  // the folder is one, found so by a write's checks
   std::unordered_map<std::string, std::string> spellings_;
 };
 

@@ -52,8 +52,8 @@ void CheckItem(const host::GeomItem& a, const host::GeomItem& b, const std::stri
   FUZZ_CHECK(a.on == b.on, at + ": the face the item lies on");
   FUZZ_CHECK(a.outline_feature == b.outline_feature && a.outline_member == b.outline_member,
              at + ": the component whose outline the quilt closes off");
-  FUZZ_CHECK(a.turned == b.turned && (!a.turned || (a.rest_origin == b.rest_origin && a.rest_direction == b.rest_direction &&
-                                                    a.rest_x == b.rest_x && a.rest_y == b.rest_y)),
+  FUZZ_CHECK(a.turned == b.turned && (!a.turned || (a.rest->origin == b.rest->origin && a.rest->direction == b.rest->direction &&
+                                                    a.rest->x == b.rest->x && a.rest->y == b.rest->y)),
              at + ": where the turned item stands unturned");
 }
 

@@ -207,7 +207,7 @@ TEST_F(HostRegeneration, AnAngleTurnsDatumsAndComponentsAboutAnAxis) {
   host::Model copy;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*layout), &copy, &error)) << error;
   EXPECT_TRUE(copy.FindItem(4)->turned);
-  ExpectNear(copy.FindItem(4)->rest_origin, {50, 0, 0}, "GP_1 unturned in the file");
+  ExpectNear(copy.FindItem(4)->rest->origin, {50, 0, 0}, "GP_1 unturned in the file");
   ExpectNear(copy.FindFeature(10)->component->rest.origin, {80, 0, 0}, "the block unturned in the file");
 }
 

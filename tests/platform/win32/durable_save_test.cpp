@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,9 @@ TEST_F(DurableSave, AFailedWriteSyncsNoFolder) {
   EXPECT_TRUE(synced_.empty());
 }
 
-// A save of several files syncs them together: every new file and the journal that decides
-// the save (written beside them, under a temporary name too), then the folder once the journal
-// is in place (before the renames), then the folder again (after them).
+// A save of several files syncs them together: every new file, the journal that decides the
+// save (in place, naming what each file holds) and the folder (their entries) at once, side by
+// side on a disk; then the folder again, after the renames.
 TEST_F(DurableSave, ASetOfFilesIsSyncedTogetherBeforeItsRenames) {
   dir_.WriteFile("b.prt", "old");
   win32::FileSet set(dir_.path(), "TOP.ASM");
@@ -104,9 +105,18 @@ TEST_F(DurableSave, ASetOfFilesIsSyncedTogetherBeforeItsRenames) {
   EXPECT_TRUE(synced_.empty()) << "nothing is synced while the files are written";
   ASSERT_TRUE(set.Commit());
   ASSERT_EQ(synced_.size(), 6u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(synced_[i].rfind(folder_ + "/.tarnis-write-", 0), 0u) << synced_[i];
-  EXPECT_EQ(synced_[4], folder_);
-  EXPECT_EQ(synced_[5], folder_);
+  std::multiset<std::string> together;
+  for (size_t i = 0; i < 5; ++i) {
+    const std::string& path = synced_[i];
+    together.insert(path == folder_                                          ? "folder"
+                    : path.rfind(folder_ + "/.tarnis-write-", 0) == 0        ? "file"
+                    : path.rfind(folder_ + "/.tarnis-save-", 0) == 0 &&
+                            path.size() > 8 && path.substr(path.size() - 8) == ".journal"
+                        ? "journal"
+                        : path);
+  }
+  EXPECT_EQ(together, (std::multiset<std::string>{"file", "file", "file", "journal", "folder"}));
+  EXPECT_EQ(synced_[5], folder_) << "after the renames";
   EXPECT_EQ(dir_.ReadFile("b.prt"), "b.prt");
 }
 

@@ -75,6 +75,16 @@ pid_t SaveInAChild(const testing_support::TempDir& dir, long stop) {
   return child;
 }
 
+// The folder settled as the next session settles it: one save, finished or rolled back, that
+// could be settled, and the files it leaves.
+void ExpectOneSaveSettled(const testing_support::TempDir& dir, bool finished, const Files& files) {
+  const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0].finished, finished);
+  EXPECT_EQ(settled[0].trouble, "");
+  EXPECT_EQ(Contents(dir), files);
+}
+
 TEST(FileSet, TheFilesStayAsTheyWereUntilTheCommitPutsThemAllInPlace) {
   testing_support::TempDir dir;
   WriteAll(dir, kOld);
@@ -164,6 +174,53 @@ TEST(FileSet, AHostKilledAtAnyStepLeavesTheOldFilesOrTheNewOnceTheNextSessionSet
   }
 }
 
+// A power cut before the files of a save are all on the disk may leave its journal whole and a
+// file torn (its size there, its content not, or a part of it): the next session finds the file
+// is not what the journal names and rolls the save back.
+TEST(FileSet, ASaveWhoseFileAPowerCutToreIsRolledBack) {
+  struct Tear {
+    const char* what;
+    std::function<std::string(const std::string&)> torn;
+  };
+  const Tear tears[] = {
+      {"zeros", [](const std::string& text) { return std::string(text.size(), '\0'); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"a part", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+      {"another content", [](const std::string& text) { return std::string(text.rbegin(), text.rend()); }},
+  };
+  for (const Tear& tear : tears) {
+    SCOPED_TRACE(tear.what);
+    testing_support::TempDir dir;
+    WriteAll(dir, kOld);
+    SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+    std::vector<std::string> temps;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().rfind(".tarnis-write-", 0) == 0) temps.push_back(entry.path().filename());
+    ASSERT_EQ(temps.size(), kNew.size());
+    dir.WriteFile(temps[1], tear.torn(dir.ReadFile(temps[1])));
+    ExpectOneSaveSettled(dir, false, kOld);
+  }
+}
+
+// The journal a host of before left (its files were on the disk before it was put in place,
+// and it names no sizes or sums) is finished as it was.
+TEST(FileSet, AJournalOfTheFirstVersionIsFinished) {
+  testing_support::TempDir dir;
+  WriteAll(dir, kOld);
+  const pid_t gone = SaveInAChild(dir, -1);  // its temporary files are those of a process no longer running
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().extension() == ".journal" || entry.path().extension() == ".tmp") std::filesystem::remove(entry.path());
+  std::string journal = "tarnis save journal 1\nlabel TOP.ASM\n";
+  int k = 0;
+  for (const auto& [name, text] : kNew) {
+    const std::string temp = ".tarnis-write-" + std::to_string(gone) + "-" + std::to_string(k++) + ".tmp";
+    dir.WriteFile(temp, text);
+    journal += "rename " + temp + "\t" + name + "\n";
+  }
+  dir.WriteFile(".tarnis-save-" + std::to_string(gone) + "-0.journal", journal + "end\n");
+  ExpectOneSaveSettled(dir, true, kNew);
+}
+
 // A save whose renames cannot all be made now (a folder stands in a file's place) keeps its
 // journal and its files, says why, and is finished once it can be.
 TEST(FileSet, ASaveThatCannotBeFinishedNowIsFinishedLater) {
@@ -177,11 +234,7 @@ TEST(FileSet, ASaveThatCannotBeFinishedNowIsFinishedLater) {
   EXPECT_EQ(settled[0].trouble.rfind("cannot put b.prt in place (", 0), 0u) << settled[0].trouble;
   EXPECT_TRUE(win32::RemoveAbandonedWriteFiles(dir.path()).empty()) << "the save's files stay";
   std::filesystem::remove_all(dir.Path("b.prt"));
-  settled = win32::RecoverInterruptedSaves(dir.path());
-  ASSERT_EQ(settled.size(), 1u);
-  EXPECT_TRUE(settled[0].finished);
-  EXPECT_EQ(settled[0].trouble, "");
-  EXPECT_EQ(Contents(dir), kNew);
+  ExpectOneSaveSettled(dir, true, kNew);
 }
 
 // A journal is read from a folder that anyone may have handed over: it moves only write files
