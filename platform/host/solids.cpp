@@ -1245,7 +1245,8 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box) {
     // A feature that makes nothing of the solid (no cut, left out by its `when`, suppressed)
     // removed nothing; one of the last cuts of a block judged clean removed its tools.
     const std::vector<Feature*>& owners = search.plan.owners;
-    const auto made = std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
+    const auto made =
+        std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
     if (made == owners.end()) return false;
     for (size_t i = search.tail; i < owners.size(); ++i) {
       if (!owners[i] || owners[i]->id != feature_id) continue;

@@ -189,7 +189,8 @@ bool SpansTouch(const Span& a, const Span& b) {
     distance = std::fabs(Dot(w, normal)) / sine;
   }
   if (a.taper || b.taper) return distance < a.radius + b.radius + kTouch;
-  return std::fabs(distance - (a.radius + b.radius)) < kTouch || std::fabs(distance - std::fabs(a.radius - b.radius)) < kTouch;
+  return std::fabs(distance - (a.radius + b.radius)) < kTouch ||
+         std::fabs(distance - std::fabs(a.radius - b.radius)) < kTouch;
 }
 
 // Points of a box's faces (a grid of three by three on each) and of a round tool's faces
@@ -222,7 +223,8 @@ std::vector<Vec3> FacePoints(const RoundTool& tool) {
     if (!span.taper)
       for (int step = 1; step < 8; ++step) {
         const Vec3 at = Plus(tool.point, Times(d, span.start + (span.end - span.start) * step / 8));
-        for (const Vec3& side : {u, v, Times(u, -1), Times(v, -1)}) points.push_back(Plus(at, Times(side, span.radius)));
+        for (const Vec3& side : {u, v, Times(u, -1), Times(v, -1)})
+          points.push_back(Plus(at, Times(side, span.radius)));
       }
     for (double at : {span.start, span.end}) points.push_back(Plus(tool.point, Times(d, at)));
   }
@@ -244,7 +246,8 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
     round_boxes.push_back(RoundToolBox(tool));
     for (const RoundSpan& span : tool.spans) {
       RoundTool one{tool.point, d, {span}};
-      spans.push_back({tool.point, d, span.start, span.end, span.radius, span.taper, RoundToolBox(one), static_cast<int>(t)});
+      spans.push_back(
+          {tool.point, d, span.start, span.end, span.radius, span.taper, RoundToolBox(one), static_cast<int>(t)});
       for (double at : {span.start, span.end}) {
         Plane end{d, Dot(Plus(tool.point, Times(d, at)), d), RoundToolBox(one), static_cast<int>(t)};
         planes.push_back(end);
