@@ -15,6 +15,7 @@
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "solid/part.h"
+#include "solid/soundness.h"
 #include "solid/threads.h"
 
 namespace host {

@@ -84,11 +84,6 @@ constexpr double kTouch = 0.01;
 // A direction this near square to another is taken as square to it.
 constexpr double kSquare = 1e-9;
 
-Vec3 Plus(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec3 Times(const Vec3& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
-double Length(const Vec3& a) { return std::sqrt(Dot(a, a)); }
-
 Box Grown(Box box, double by) {
   for (int k = 0; k < 3; ++k) {
     box.min[k] -= by;
@@ -107,9 +102,9 @@ bool Inside(const Vec3& p, const Box& box, double margin) {
 // cylinder of its widest radius).
 bool InsideRound(const Vec3& p, const RoundTool& tool) {
   const Vec3 d = Unit(tool.direction);
-  const Vec3 w = Minus(p, tool.point);
+  const Vec3 w = Subtract(p, tool.point);
   const double along = Dot(w, d);
-  const double off = Length(Minus(w, Times(d, along)));
+  const double off = Length(Subtract(w, Scale(d, along)));
   for (const RoundSpan& span : tool.spans)
     if (along >= span.start - kTouch && along <= span.end + kTouch && off <= span.radius + kTouch) return true;
   return false;
@@ -125,7 +120,7 @@ struct Plane {
 
 // A span of a round tool: a cylinder (a cone, `taper`, at its widest radius) from `start` to
 // `end` along its axis.
-struct Span {
+struct AxisSpan {
   Vec3 point, direction;
   double start, end, radius;
   bool taper;
@@ -157,7 +152,7 @@ bool TouchWithoutSharing(const Box& a, const Box& b) {
 
 // Whether a span touches a plane without crossing it: its axis along the plane at its radius
 // (a cone: anywhere within its widest radius), or a cone's tip on the plane.
-bool SpanTouchesPlane(const Span& s, const Plane& p) {
+bool SpanTouchesPlane(const AxisSpan& s, const Plane& p) {
   if (s.tool == p.tool || !BoxesMeet(Grown(s.box, kTouch), Grown(p.face, kTouch))) return false;
   const double along = Dot(s.direction, p.normal);
   if (std::fabs(along) < kSquare) {
@@ -166,20 +161,20 @@ bool SpanTouchesPlane(const Span& s, const Plane& p) {
   }
   if (!s.taper) return false;
   for (double at : {s.start, s.end})
-    if (std::fabs(Dot(Plus(s.point, Times(s.direction, at)), p.normal) - p.c) < kTouch) return true;
+    if (std::fabs(Dot(Add(s.point, Scale(s.direction, at)), p.normal) - p.c) < kTouch) return true;
   return false;
 }
 
 // Whether two spans of different tools touch without crossing: their surfaces at the distance
 // of their axes, outside each other or one inside the other (cones: within their widest radii).
-bool SpansTouch(const Span& a, const Span& b) {
+bool SpansTouch(const AxisSpan& a, const AxisSpan& b) {
   if (a.tool == b.tool || !BoxesMeet(Grown(a.box, kTouch), Grown(b.box, kTouch))) return false;
-  const Vec3 w = Minus(b.point, a.point);
+  const Vec3 w = Subtract(b.point, a.point);
   const Vec3 normal = Cross(a.direction, b.direction);
   const double sine = Length(normal);
   double distance = 0;
   if (sine < kSquare) {
-    distance = Length(Minus(w, Times(a.direction, Dot(w, a.direction))));
+    distance = Length(Subtract(w, Scale(a.direction, Dot(w, a.direction))));
     if (distance < kTouch) return false;  // on one axis: steps of one bore
     // Along the axis, the spans must overlap to touch.
     const double b0 = Dot(w, a.direction) + Dot(b.direction, a.direction) * b.start;
@@ -222,11 +217,11 @@ std::vector<Vec3> FacePoints(const RoundTool& tool) {
   for (const RoundSpan& span : tool.spans) {
     if (!span.taper)
       for (int step = 1; step < 8; ++step) {
-        const Vec3 at = Plus(tool.point, Times(d, span.start + (span.end - span.start) * step / 8));
-        for (const Vec3& side : {u, v, Times(u, -1), Times(v, -1)})
-          points.push_back(Plus(at, Times(side, span.radius)));
+        const Vec3 at = Add(tool.point, Scale(d, span.start + (span.end - span.start) * step / 8));
+        for (const Vec3& side : {u, v, Scale(u, -1), Scale(v, -1)})
+          points.push_back(Add(at, Scale(side, span.radius)));
       }
-    for (double at : {span.start, span.end}) points.push_back(Plus(tool.point, Times(d, at)));
+    for (double at : {span.start, span.end}) points.push_back(Add(tool.point, Scale(d, at)));
   }
   return points;
 }
@@ -238,7 +233,7 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
   std::vector<Plane> planes;
   BoxPlanes(block, &planes);
   for (const Box& b : boxes) BoxPlanes(b, &planes);
-  std::vector<Span> spans;
+  std::vector<AxisSpan> spans;
   std::vector<Box> round_boxes;
   for (size_t t = 0; t < rounds.size(); ++t) {
     const RoundTool& tool = rounds[t];
@@ -249,7 +244,7 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
       spans.push_back(
           {tool.point, d, span.start, span.end, span.radius, span.taper, RoundToolBox(one), static_cast<int>(t)});
       for (double at : {span.start, span.end}) {
-        Plane end{d, Dot(Plus(tool.point, Times(d, at)), d), RoundToolBox(one), static_cast<int>(t)};
+        Plane end{d, Dot(Add(tool.point, Scale(d, at)), d), RoundToolBox(one), static_cast<int>(t)};
         planes.push_back(end);
       }
     }
