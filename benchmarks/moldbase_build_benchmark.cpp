@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -220,11 +221,15 @@ void BM_MoldCheck(benchmark::State& state) {
     std::vector<std::string> findings;
     std::string error;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     const bool checked = CheckMoldAssembly(top, &findings, &error);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+    // The processor time beside the wall's: on a shared machine the wall waits for others too.
     if (!first_timed)
-      std::printf("  first check of the new project: %.1f ms, %zu findings, target %.0f ms: %s\n", ms,
-                  findings.size(), kFirstCheckTargetMs, checked && ms <= kFirstCheckTargetMs ? "met" : "MISSED");
+      std::printf("  first check of the new project: %.1f ms (%.1f ms processor), %zu findings, target %.0f ms: %s\n",
+                  ms, cpu_ms, findings.size(), kFirstCheckTargetMs,
+                  checked && ms <= kFirstCheckTargetMs ? "met" : "MISSED");
     first_timed = true;
   }
   for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "solid/part.h"
+#include "solid/soundness.h"
 #include "solid/threads.h"
 
 namespace host {
@@ -74,6 +75,10 @@ struct SolidCache {
     Box box;
   };
   std::map<int, Space> spaces;
+  // Whether the part's last cuts in its block were judged clean from their tools alone
+  // (CleanCuts), and for which plan: -1 not yet asked.
+  std::string judged_key;
+  signed char judged_clean = -1;
 };
 
 namespace {
@@ -1196,6 +1201,103 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
     }
   }
   return true;
+}
+
+namespace {
+
+// Each shape of the tool of the last cut `i` with its tight box and whether it is that box,
+// worked out when first asked.
+const std::vector<std::pair<signed char, solid::Box>>& ToolBoxesOf(Model* part, const SearchPlan& search, size_t i) {
+  const solid::CutTool& tool = ToolOf(part, search, i);
+  auto& kept = part->solid_cache->tool_boxes[search.plan.feature_keys[i]];
+  kept.resize(tool.shapes.size(), {-1, solid::Box()});
+  for (size_t k = 0; k < tool.shapes.size(); ++k)
+    if (kept[k].first < 0) kept[k].first = IsABox(tool.shapes[k].first, &kept[k].second) ? 1 : 0;
+  return kept;
+}
+
+// Whether a part is a block whose last cuts are judged from their tools alone as clean
+// (solid::JudgeCutsInABlock: no tool touches the block or another tool without crossing it,
+// every tool takes material, none cuts the block apart; each tool a box or round), so that
+// its solid is sound and each of those cuts removed exactly its tools' material: a plate
+// with hundreds of holes is judged without its Boolean. Worked out once for each plan.
+bool CleanCuts(Model* part, const SearchPlan& search) {
+  if (!search.Local() || !search.plan.unworkable.empty()) return false;
+  if (!HasSettled(SettledOf(part, search, false))) return false;
+  SolidCache& cache = *part->solid_cache;
+  if (cache.judged_clean >= 0 && cache.judged_key == search.plan.key) return cache.judged_clean == 1;
+  if (cache.settled_is_box < 0) {
+    solid::Box tight;
+    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+  }
+  bool clean = cache.settled_is_box == 1;
+  std::vector<solid::Box> boxes;
+  std::vector<solid::RoundTool> rounds;
+  for (size_t i = search.tail; clean && i < search.plan.features.size(); ++i) {
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty()) {
+      rounds.insert(rounds.end(), round.begin(), round.end());
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    clean = tool.failure.empty() && !tool.shapes.empty();
+    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
+      clean = clean && is_box == 1;
+      boxes.push_back(tight);
+    }
+  }
+  if (clean) {
+    const solid::CutsInABlock judged = solid::JudgeCutsInABlock(cache.settled_box, boxes, rounds);
+    clean = !judged.tangent && judged.all_cut;
+  }
+  cache.judged_key = search.plan.key;
+  cache.judged_clean = clean ? 1 : 0;
+  return clean;
+}
+
+}  // namespace
+
+bool CutsJudgedClean(Model* part) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  return CleanCuts(part, SearchPlanFor(part, &holder));
+}
+
+std::string SolidKey(Model* part) {
+  if (!part || part->type != ModelType::Part) return std::string();
+  std::shared_ptr<const PlanMemo> holder;
+  return SearchPlanFor(part, &holder).plan.key;
+}
+
+bool CutOutline(Model* part, int feature_id, solid::Box* box) {
+  *box = solid::Box();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!Current(part, search.plan)) {
+    // A feature that makes nothing of the solid (no cut, left out by its `when`, suppressed)
+    // removed nothing; one of the last cuts of a block judged clean removed its tools.
+    const std::vector<Feature*>& owners = search.plan.owners;
+    const auto made =
+        std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
+    if (made == owners.end()) return false;
+    for (size_t i = search.tail; i < owners.size(); ++i) {
+      if (!owners[i] || owners[i]->id != feature_id) continue;
+      if (!CleanCuts(part, search)) break;
+      // Each tool's tight box: a round tool's from its spans, any other tool's from its shapes.
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      for (const solid::RoundTool& t : round) *box = solid::Union(*box, solid::RoundToolBox(t));
+      if (round.empty())
+        for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) *box = solid::Union(*box, tight);
+      return !box->empty;
+    }
+  }
+  for (const auto& [id, shape] : SolidOfPart(part).removed)
+    if (id == feature_id) {
+      *box = solid::BoundingBox(shape);
+      return !box->empty;
+    }
+  return false;
 }
 
 namespace {

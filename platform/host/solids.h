@@ -133,6 +133,20 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
 // order. False when that feature removed nothing (it is no cut of the part, or it failed).
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found);
 
+// The box (the part's frame) of what a cut feature removed from the part: its tools at every
+// position. False when it removed nothing (it is no cut of the part, or it failed). The last
+// cuts of a block whose tools are judged clean (CutsJudgedClean) are known from their tools
+// without building the part's solid.
+bool CutOutline(Model* part, int feature_id, solid::Box* box);
+// Whether the part is a block whose last cuts are judged from their tools alone
+// (solid::JudgeCutsInABlock) as touching nothing without crossing it, each taking material and
+// none cutting the block apart: then its solid is sound and each of those cuts removes its
+// tools' material, known without the Boolean of the whole part.
+bool CutsJudgedClean(Model* part);
+// What the part's solid is made of, as text: two parts with the same key have the same solid
+// (the copies of a model, a model built again at the same values). Empty for no part.
+std::string SolidKey(Model* part);
+
 // A placement of the host as a frame of the modeller.
 solid::Frame FrameOf(const Transform& placement);
 

@@ -6,6 +6,9 @@
 // refuses it, and no toolmaker can make it.
 #pragma once
 
+#include <vector>
+
+#include "solid/part.h"
 #include "solid/shape.h"
 
 namespace solid {
@@ -18,5 +21,23 @@ struct Soundness {
 
 // A null shape is sound (there is nothing to judge).
 Soundness CheckSoundness(const Shape& shape);
+
+// The cuts of a block judged from their tools alone, without the Boolean of the block: each
+// tool is a box of the block's frame (a pocket, a quilt's space) or round about a straight
+// axis (RoundCutTools: a hole's positions). A wall of no thickness, and the faulty faces a
+// modeller makes of one, arise only where a tool touches a face of the block or of another
+// tool without crossing it: a hole tangent to the block's side or to another hole, a
+// counterbore's rim on a pocket's wall, two pockets that meet only at a face or an edge, a
+// drill point's tip on a face. `tangent` says a tool may touch so (judged with a margin: the
+// solid must be checked); without it, the cut block is sound. `all_cut` says every tool
+// surely takes material no other tool takes (a point of one of its faces lies inside the
+// block and outside every other tool's box, so that the face stays in the cut solid) and no
+// box cuts the block apart (none reaches through it along two axes): each cut is applied as
+// the modeller's build applies it.
+struct CutsInABlock {
+  bool tangent = false;
+  bool all_cut = true;
+};
+CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds);
 
 }  // namespace solid

@@ -205,10 +205,8 @@ ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count
 ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]) {
   host::Feature* f = FeatureOf(feature);
   if (!f || !transform || !box || !toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
-  const solid::Shape* removed = RemovedBy(feature);
-  if (!removed) return PRO_TK_E_NOT_FOUND;
-  const solid::Box tools = solid::BoundingBox(*removed);
-  if (tools.empty) return PRO_TK_E_NOT_FOUND;
+  solid::Box tools;
+  if (!host::CutOutline(ModelOf(feature->owner), feature->id, &tools)) return PRO_TK_E_NOT_FOUND;
   for (int corner = 0; corner < 8; ++corner) {
     const double p[3] = {(corner & 1) ? tools.max[0] : tools.min[0], (corner & 2) ? tools.max[1] : tools.min[1],
                          (corner & 4) ? tools.max[2] : tools.min[2]};

@@ -5,19 +5,24 @@
 // volumes and places both ways, and the steel within the
 // cylinders the screw check measures (round every screw, across and along its axis, from
 // inside its hole to past its counterbore) is the same volume both ways; a repeated
-// measure is kept, not measured again.
+// measure is kept, not measured again. The plates whose cuts are judged from their tools alone
+// are judged as their built solids judge them: each cut's box, and sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_fixture.h"
 #include "host/clashes.h"
 #include "host/geometry.h"
 #include "host/interference.h"
+#include "host/part_soundness.h"
 #include "host/solids.h"
 #include "solid/shape.h"
+#include "solid/soundness.h"
 
 namespace moldbase_testing {
 namespace {
@@ -113,6 +118,44 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   }
   // Asked again of the unchanged mold: the same volumes, kept.
   EXPECT_EQ(host::MeasureCylinders(asked), measured);
+}
+
+TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  std::set<host::Model*> seen;
+  int judged = 0;
+  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
+    if (!seen.insert(o.part).second || !host::CutsJudgedClean(o.part)) continue;
+    ++judged;
+    // Before the part's solid is built: each feature's box (or none), and its soundness.
+    std::vector<std::pair<bool, solid::Box>> outlines;
+    for (const auto& f : o.part->features) {
+      solid::Box box;
+      const bool cut = host::CutOutline(o.part, f->id, &box);
+      outlines.emplace_back(cut, box);
+    }
+    solid::Soundness sound;
+    ASSERT_TRUE(host::SoundnessOfPart(o.part, &sound)) << o.name;
+    // Built: what the build removed, and the modeller's check of the solid.
+    const host::PartSolid& built = host::SolidOfPart(o.part);
+    ASSERT_FALSE(built.shape.IsNull()) << o.name;
+    EXPECT_TRUE(built.failures.empty()) << o.name;
+    const solid::Soundness checked = solid::CheckSoundness(built.shape);
+    EXPECT_EQ(sound.valid, checked.valid) << o.name;
+    EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
+    for (size_t i = 0; i < o.part->features.size(); ++i) {
+      const host::Feature& f = *o.part->features[i];
+      solid::Box box;
+      ASSERT_EQ(host::CutOutline(o.part, f.id, &box), outlines[i].first) << o.name << " feature " << f.id;
+      for (int k = 0; k < 3 && outlines[i].first; ++k) {
+        EXPECT_DOUBLE_EQ(box.min[k], outlines[i].second.min[k]) << o.name << " feature " << f.id;
+        EXPECT_DOUBLE_EQ(box.max[k], outlines[i].second.max[k]) << o.name << " feature " << f.id;
+      }
+    }
+  }
+  EXPECT_GE(judged, 8) << "the plates of the sample base";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A part's solid as its model file describes it: the reader's refusals, a plate's holes and
 // pocket worked out from its dimensions, a failed feature, the outline block of a part
-// that describes no solid, and the cut of a quilt that closes off components' solids.
+// that describes no solid, the cut of a quilt that closes off components' solids, and a
+// plate's cuts judged from their tools.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +13,10 @@
 
 #include "host/designer.h"
 #include "host/model_file.h"
+#include "host/part_soundness.h"
 #include "host/solids.h"
 #include "solid/shape.h"
+#include "solid/soundness.h"
 
 namespace {
 
@@ -473,6 +476,52 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   EXPECT_NEAR(solid::Volume(s.shape), 150.0 * 100 * 100 - way - plate_way - still - wear_way, 1e-3);
   ASSERT_EQ(s.removed.size(), 1u);
   EXPECT_NEAR(solid::BoundingBox(s.removed[0].second).max[0], 39, 1e-3);  // the plate's far end
+}
+
+}  // namespace
+
+namespace {
+
+// A plate's last cuts judged from their tools: what a cut removed, and whether the plate is
+// sound, known before its solid is built as the built solid gives them; a hole tangent to the
+// plate's side is judged on the solid, which has the wall of no thickness.
+TEST(PartSolids, APlatesCutsAreJudgedFromTheirToolsAsItsSolidJudgesThem) {
+  struct Case {
+    double x;
+    bool clean;
+  };
+  for (const Case& c : {Case{50, true}, Case{90, false}}) {
+    host::Model m;
+    std::string error;
+    ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block"}},
+        {"id": 2, "type": "hole", "solid": {"kind": "hole", "at": [[)" + std::to_string(c.x) +
+                                              R"(, 0, 50]], "diameter": 20}},
+        {"id": 3, "type": "hole", "solid": {"kind": "hole", "at": [[0, 100, 50]], "diameter": 10,
+                                            "through": false, "depth": 20}}])"),
+                                 &m, &error))
+        << error;
+    EXPECT_EQ(host::CutsJudgedClean(&m), c.clean) << c.x;
+    solid::Box hole, blind;
+    ASSERT_TRUE(host::CutOutline(&m, 2, &hole)) << c.x;
+    ASSERT_TRUE(host::CutOutline(&m, 3, &blind)) << c.x;
+    solid::Box none;
+    EXPECT_FALSE(host::CutOutline(&m, 1, &none)) << "the block is no cut";
+    solid::Soundness sound;
+    ASSERT_TRUE(host::SoundnessOfPart(&m, &sound));
+    EXPECT_TRUE(sound.valid) << c.x;
+    EXPECT_EQ(sound.knife_edges > 0, !c.clean) << c.x;
+    // Built, the part gives the same boxes from what its build removed.
+    ASSERT_FALSE(host::SolidOfPart(&m).shape.IsNull());
+    EXPECT_EQ(solid::CheckSoundness(host::SolidOfPart(&m).shape).knife_edges, sound.knife_edges) << c.x;
+    for (const auto& [id, judged] : {std::make_pair(2, hole), std::make_pair(3, blind)}) {
+      solid::Box built;
+      ASSERT_TRUE(host::CutOutline(&m, id, &built));
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(judged.min[k], built.min[k]) << c.x << " feature " << id;
+        EXPECT_DOUBLE_EQ(judged.max[k], built.max[k]) << c.x << " feature " << id;
+      }
+    }
+  }
 }
 
 }  // namespace
