@@ -10,6 +10,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build"
 flags=(-DCMAKE_BUILD_TYPE=Debug)
+# TARNIS_DEBUG_FLAGS=FLAGS replaces the Debug build's -g when the folder is configured: CI
+# (.ci/run) gives -g1, line tables without local variables, which still name each frame's
+# file and line in a failing test's stack, and which the compiler and the linker write in a
+# fifth less time. A developer's Debug build keeps the whole information for the debugger.
+if [ -n "${TARNIS_DEBUG_FLAGS:-}" ] && [ "${1:-}" != "--sanitize" ]; then
+  flags+=("-DCMAKE_CXX_FLAGS_DEBUG=$TARNIS_DEBUG_FLAGS")
+fi
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   export CC=clang CXX=clang++
