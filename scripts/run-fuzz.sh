@@ -8,20 +8,30 @@
 #   scripts/run-fuzz.sh --runs N [TARGET...]    tries N inputs a target, from its seeds and
 #       regression cases only, with a fixed random seed and no comparison-driven mutations:
 #       the same tree gives the same inputs on every machine, so what passes here passes in
-#       CI (which runs this form) and a CI failure is reproduced by running it again.
+#       CI (which runs this form) and a CI failure is reproduced by running it again;
+#   scripts/run-fuzz.sh --runs N --slow-runs M [TARGET...]   the same, but the targets that
+#       build solids for every input (up to a hundred times dearer an input than the others) try M
+#       inputs: CI's form, which keeps their seeds and regression cases whole and leaves the
+#       longer search to the run before a stop.
 # An input that crashes a target is kept as a new regression case in
 # tests/fuzz/regressions/TARGET/ (commit it with the mend); the script then exits with
 # status 1. With TARGET names, runs only those. JOBS=N sets the build jobs and the targets run
 # at once (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: scripts/run-fuzz.sh [SECONDS | --runs N] [TARGET...]"
+usage="usage: scripts/run-fuzz.sh [SECONDS | --runs N [--slow-runs M]] [TARGET...]"
 runs=""
+slow_runs=""
 seconds=60
 if [ "${1:-}" = "--runs" ]; then
   runs=${2:-}
   shift 2 || { echo "$usage" >&2; exit 2; }
   case "$runs" in ''|*[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
+  if [ "${1:-}" = "--slow-runs" ]; then
+    slow_runs=${2:-}
+    shift 2 || { echo "$usage" >&2; exit 2; }
+    case "$slow_runs" in ''|*[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
+  fi
 elif [ $# -gt 0 ]; then
   seconds=$1
   shift
@@ -32,10 +42,10 @@ build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 . "$root/scripts/sanitizer-env.sh"
 . "$root/scripts/test-tmpdir.sh"
 targets=("$@")
+# The targets that build solids for every input take minutes where the others take
+# seconds: they start first, so that the run does not end waiting on one of them alone.
+slow_first=(plate_regeneration solid_features component_params slider_spec dialog_template)
 if [ ${#targets[@]} -eq 0 ]; then
-  # The targets that build solids for every input take minutes where the others take
-  # seconds: they start first, so that the run does not end waiting on one of them alone.
-  slow_first=(plate_regeneration solid_features component_params slider_spec dialog_template)
   for name in "${slow_first[@]}"; do
     [ -e "$build/tests/fuzz/$name.seeds" ] && targets+=("$name")
   done
@@ -74,7 +84,9 @@ run_target() {
   [ -d "$regressions" ] && dirs+=("$regressions")
   local limits
   if [ -n "$runs" ]; then
-    limits=(-runs="$runs" -seed=1 -use_cmp=0)
+    local count=$runs
+    [ -n "$slow_runs" ] && [[ " ${slow_first[*]} " == *" $name "* ]] && count=$slow_runs
+    limits=(-runs="$count" -seed=1 -use_cmp=0)
   else
     limits=(-max_total_time="$seconds")
   fi
@@ -101,7 +113,7 @@ run_target() {
   return 1
 }
 
-if [ -n "$runs" ]; then span="$runs inputs"; else span="${seconds} s"; fi
+if [ -n "$runs" ]; then span="$runs inputs${slow_runs:+ ($slow_runs for ${slow_first[*]})}"; else span="${seconds} s"; fi
 jobs=${JOBS:-$(nproc)}
 declare -A running=()
 failed=()
