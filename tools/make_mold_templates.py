@@ -1444,7 +1444,10 @@ def strap_x(width):
 
 
 STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
-STRAP_DRILL = STRAP_THREAD + 4
+# The tap drill runs three millimetres (nearly four pitches of M5) past the thread: one more would
+# end it on the side of the core screws' holes, 23 from the end of the plates 250
+# wide (their screws at x 40, the strap's at 41.7), a wall of no thickness.
+STRAP_DRILL = STRAP_THREAD + 3
 # Each plate's rows the holes' height reads: its place and thickness, its length along y, and
 # its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the
 # plate's side of the parting plane.
