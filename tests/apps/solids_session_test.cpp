@@ -62,7 +62,7 @@ std::string Clashes(const char* assembly, const std::vector<std::string>& parts)
 // pry slot 15 long, 7.5 in and 5 deep at the middle of each of its parting face's edges along x,
 // the two M16 eyebolts' tapped holes in the middle of its side faces along x (1.7 x 16 of
 // thread and half a diameter of run-out), the safety strap's M5 screw's tapped hole in its -y
-// end face (12 of thread, then the tap drill of 4.2 for 4 more) and the sprue bushing's bore
+// end face (12 of thread, then the tap drill of 4.2 for 3 more) and the sprue bushing's bore
 // of 16 through the 20 mm over the pocket.
 TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   testing_support::TempDir work;
@@ -78,7 +78,7 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   const double prySlots = 2 * 15.0 * 7.5 * 5;
   const double eyebolts = 2 * Round(16, 1.7 * 16 + 8);
   const double sprue = Round(16, 50 - 30);
-  const double strapScrew = Round(5, 12) + Round(4.2, 4);
+  const double strapScrew = Round(5, 12) + Round(4.2, 3);
   const host::PartSolid& s = host::SolidOfPart(a);
   ASSERT_FALSE(s.shape.IsNull());
   EXPECT_NEAR(solid::Volume(s.shape),
