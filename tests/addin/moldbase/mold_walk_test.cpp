@@ -227,9 +227,8 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
 // dialog (the record keeps the bolts' places when another size is picked): bolt A near the
 // support pins' column, as near the ends as its head's seat in the runner stripper plate stays
 // clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
-// screws and, where it reaches the core side (its hole there as wide as its head), the return
-// pins' and ejector guide pins' holes (turned with the ejector plates across the width); bolt B
-// beside it, clear of A's seat.
+// screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
+// holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const ComponentCatalogueDataType& c = ComponentCatalogueData;
@@ -237,9 +236,7 @@ void PlacePullerBoltsAsADesigner() {
   const auto field = [&r](const std::string& name) -> CString& { return r.Field(FindMoldBaseField(name.c_str())); };
   const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
   const bool crosswise = r.SBLAYOUT != "纵向";
-  // The 12 mm bolt's head seat, and its hole in the core side's plates, which are cut as wide
-  // as its head (19) where the bolt reaches them.
-  constexpr double kSeat = 10, kCoreHole = 9.5, kGap = 2;
+  constexpr double kSeat = 10, kShank = 6.5, kGap = 2;  // the 12 mm bolt's head seat and shank hole
   struct Circle {
     double x, y, r;
   };
@@ -256,9 +253,9 @@ void PlacePullerBoltsAsADesigner() {
   add("CVSCREWX", "CVSCREWY", 1, RecordWholeNumber(r.QTY_CVSCREW), num(c.CVSCREWDATA_8) / 2, false);
   add("CRSCREWRX", "CRSCREWRY", 1, RecordWholeNumber(r.QTY_CRSCREWR), num(c.CRSCREWDATA_8) / 2, true);
   add("CRSCREWLX", "CRSCREWLY", 1, RecordWholeNumber(r.QTY_CRSCREWL), num(c.CRSCREWDATA_8) / 2, true);
-  // The bolt's hole beside the pins' holes on the core side.
-  add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5 + kCoreHole - kSeat, true);
-  add("EGPX", "EGPY", 1, 4, num(r.DIA_EGP) / 2 + 0.5 + kCoreHole - kSeat, true);
+  // The shank's hole beside the pins' holes on the core side.
+  add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5 + kShank - kSeat, true);
+  add("EGPX", "EGPY", 1, 4, num(r.DIA_EGP) / 2 + 0.5 + kShank - kSeat, true);
   taken.push_back({w - 12, 0, 14});  // the eyebolts' tapped holes in the plates' sides
   const auto clear = [&](double x, double y) {
     for (const Circle& t : taken)
