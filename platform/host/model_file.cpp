@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <set>
@@ -1088,8 +1089,24 @@ class TextSink {
     out_.append(buffer, end);
     if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) == end) out_ += ".0";
   }
+  // Whether any of eight bytes is a control character, a quote, a backslash or not ASCII: a
+  // text is mostly plain, and is looked at a word at a time.
+  static bool WordNeedsLook(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto zero_in = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighs;
+    return ((word & kHighs) | below_space | zero_in(word ^ (kOnes * '"')) | zero_in(word ^ (kOnes * '\\'))) != 0;
+  }
   void String(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Plain runs go over whole; the first byte that needs a look ends the fast scan.
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if (WordNeedsLook(word)) break;
+    }
+    const bool ascii = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii && !win32::IsValidUtf8(std::string(text))) {
       Fail("a text that is not UTF-8");
       out_ += "\"\"";
@@ -1098,7 +1115,7 @@ class TextSink {
     out_ += '"';
     // The characters that need no escape go over in runs, not one at a time.
     size_t plain = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (; i < text.size(); ++i) {
       const char c = text[i];
       const auto byte = static_cast<unsigned char>(c);
       if (byte >= 0x20 && c != '"' && c != '\\') continue;
@@ -1125,13 +1142,20 @@ class TextSink {
   }
 };
 
-// Gathers what the walk hands over, each value with its key and a mark of its kind, into one
-// buffer that is hashed at the end (numbers as their bits: a number written otherwise is
-// another number).
+// Hashes what the walk hands over as it comes, each value with its key and a mark of its kind
+// (numbers as their bits: a number written otherwise is another number), a word at a time, with
+// the rounds and the final mixing of a well-tried 64-bit hash (XXH64's), nothing copied.
 class FingerprintSink {
  public:
-  explicit FingerprintSink(std::string* buffer) : out_(*buffer) {}
-  std::string_view Bytes() const { return std::string_view(out_.data(), used_); }
+  ModelFingerprint Result() const {
+    std::uint64_t hash = acc_ ^ length_;
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    hash *= kPrime3;
+    hash ^= hash >> 32;
+    return {hash, length_};
+  }
   void Begin(const char* key) { Mark('{', key); }
   void BeginList(const char* key) { Mark('[', key); }
   void End() { Raw(']'); }
@@ -1172,13 +1196,30 @@ class FingerprintSink {
   }
 
  private:
-  std::string& out_;  // grown as needed, never shrunk: the first `used_` bytes are this walk's
-  size_t used_ = 0;
+  static constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
+  static constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
+  static constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ull;
+  std::uint64_t acc_ = kPrime3;
+  size_t length_ = 0;  // bytes hashed
+  void Round(std::uint64_t word) {
+    acc_ += word * kPrime2;
+    acc_ = (acc_ << 31) | (acc_ >> 33);
+    acc_ *= kPrime1;
+  }
+  // A piece's whole words, then its last bytes in one word with their count above them.
   void Append(const void* data, size_t size) {
-    if (size == 0) return;
-    if (used_ + size > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + size + 4096));
-    std::memcpy(&out_[used_], data, size);
-    used_ += size;
+    const char* bytes = static_cast<const char*>(data);
+    length_ += size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Round(word);
+    }
+    if (i == size) return;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    Round(tail | (static_cast<std::uint64_t>(size - i) << 56));
   }
   // A key is one of the walk's own texts, each at its own address for the life of the
   // process (fingerprints are never kept beyond it): the address tells the keys apart.
@@ -1611,11 +1652,9 @@ std::string SerializeModel(const Model& model) {
 }
 
 ModelFingerprint FingerprintModel(const Model& model) {
-  // One buffer a thread, kept between calls: a save fingerprints every model it holds.
-  thread_local std::string buffer;
-  FingerprintSink sink(&buffer);
+  FingerprintSink sink;
   WriteModel(sink, model);
-  return {std::hash<std::string_view>{}(sink.Bytes()), sink.Bytes().size()};
+  return sink.Result();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -25,7 +26,16 @@ namespace host {
 
 struct RelationExpression {
   enum class Kind { Number, Text, Name, Unary, Binary, Call };
+  // An operator or function, told by its text once when the relation is parsed, so that a
+  // relation worked out at every regeneration compares no text.
+  enum class Op {
+    None, Not, Negate, Keep,                                   // unary: ! - +
+    Or, And, Equal, NotEqual, Less, Greater, AtMost, AtLeast,  // binary
+    Add, Subtract, Multiply, Divide,
+    If, Num, Exists, Str, Min, Max, Abs, Floor, Ceil, Round, Sin, Cos, Tan, Sqrt,  // functions
+  };
   Kind kind = Kind::Number;
+  Op op = Op::None;
   double number = 0.0;
   std::string text;   // Text: the literal; Unary/Binary: the operator; Call: the function
   size_t name = 0;    // Name: its index in ParsedRelation::reads
@@ -36,6 +46,7 @@ namespace {
 
 using Node = std::shared_ptr<const RelationExpression>;
 using Kind = RelationExpression::Kind;
+using Op = RelationExpression::Op;
 
 constexpr int kMaxDepth = 64;        // models below a root, as the regeneration allows
 constexpr int kMaxNesting = 200;     // parentheses and operators inside one relation
@@ -166,9 +177,25 @@ class Parser {
   }
 
   static Node Make(RelationExpression e) { return std::make_shared<const RelationExpression>(std::move(e)); }
+  static RelationExpression::Op OpOf(Kind kind, const std::string& op) {
+    using O = RelationExpression::Op;
+    static const std::unordered_map<std::string, O> kUnary = {{"!", O::Not}, {"-", O::Negate}, {"+", O::Keep}};
+    static const std::unordered_map<std::string, O> kBinary = {
+        {"|", O::Or},        {"&", O::And},       {"==", O::Equal},    {"!=", O::NotEqual}, {"<", O::Less},
+        {">", O::Greater},   {"<=", O::AtMost},   {">=", O::AtLeast},  {"+", O::Add},       {"-", O::Subtract},
+        {"*", O::Multiply},  {"/", O::Divide}};
+    static const std::unordered_map<std::string, O> kCalls = {
+        {"if", O::If},       {"num", O::Num},     {"exists", O::Exists}, {"str", O::Str},   {"min", O::Min},
+        {"max", O::Max},     {"abs", O::Abs},     {"floor", O::Floor},   {"ceil", O::Ceil}, {"round", O::Round},
+        {"sin", O::Sin},     {"cos", O::Cos},     {"tan", O::Tan},       {"sqrt", O::Sqrt}};
+    const auto& table = kind == Kind::Unary ? kUnary : kind == Kind::Binary ? kBinary : kCalls;
+    const auto found = table.find(op);
+    return found == table.end() ? O::None : found->second;
+  }
   static Node Op(Kind kind, const std::string& op, std::vector<Node> operands) {
     RelationExpression e;
     e.kind = kind;
+    e.op = OpOf(kind, op);
     e.text = op;
     e.operands = std::move(operands);
     return Make(std::move(e));
@@ -427,15 +454,9 @@ class Evaluator {
       return false;
     }
     Index& index = IndexOf(model);
-    const std::string key = win32::AsciiUpper(name.name);
-    if (auto d = index.dimensions.find(key); d != index.dimensions.end()) {
-      slot->dimension = d->second;
-      return true;
-    }
-    if (auto p = index.parameters.find(key); p != index.parameters.end()) {
-      slot->parameter = p->second;
-      return true;
-    }
+    const std::uint64_t hash = NoCaseHash(name.name);
+    if ((slot->dimension = Lookup(index.dimensions, hash, name.name))) return true;
+    if ((slot->parameter = Lookup(index.parameters, hash, name.name))) return true;
     *why = "unknown name " + name.Text() + (name.path.empty() ? "" : " (in " + model->DisplayName() + ")");
     return false;
   }
@@ -461,7 +482,7 @@ class Evaluator {
       case Kind::Unary: {
         Value v;
         if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
-        if (e.text == "!") {
+        if (e.op == Op::Not) {
           bool b;
           if (!AsBool(v, &b, why)) return false;
           *out = Bool(!b);
@@ -469,7 +490,7 @@ class Evaluator {
         }
         double n;
         if (!AsNumber(v, &n, why)) return false;
-        *out = Number(e.text == "-" ? -n : n);
+        *out = Number(e.op == Op::Negate ? -n : n);
         return true;
       }
       case Kind::Binary: return EvaluateBinary(entry, e, out, why);
@@ -539,21 +560,72 @@ class Evaluator {
   const std::unordered_map<const void*, Value>& staged() const { return staged_; }
 
  private:
-  struct Index {
-    std::unordered_map<std::string, Dimension*> dimensions;
-    std::unordered_map<std::string, Parameter*> parameters;
+  // A model's names told apart without regard to ASCII case, in one sorted list a kind, looked
+  // up without a copy: the names are the model's own, which stay where they are while no
+  // dimension or parameter comes or goes. Built at each evaluation for the models it reads, so
+  // that it costs one allocation, not one a name.
+  static std::uint64_t NoCaseHash(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      hash = (hash ^ (byte >= 'a' && byte <= 'z' ? byte - 32 : byte)) * 0x100000001b3ull;
+    }
+    return hash;
+  }
+  static bool NoCaseEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+      if (x != y && (x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
+    }
+    return true;
+  }
+  template <class Item>
+  struct Named {
+    std::uint64_t hash;
+    std::string_view name;
+    Item* item;
   };
+  struct Index {
+    std::vector<Named<Dimension>> dimensions;
+    std::vector<Named<Parameter>> parameters;
+  };
+  // The first item of the name in the order the list was made in (the sort keeps it).
+  template <class Item>
+  static Item* Lookup(const std::vector<Named<Item>>& list, std::uint64_t hash, std::string_view name) {
+    auto at = std::lower_bound(list.begin(), list.end(), hash,
+                               [](const Named<Item>& named, std::uint64_t h) { return named.hash < h; });
+    for (; at != list.end() && at->hash == hash; ++at)
+      if (NoCaseEqual(at->name, name)) return at->item;
+    return nullptr;
+  }
+  template <class Item>
+  static void Add(std::vector<Named<Item>>* list, std::string_view name, Item* item) {
+    list->push_back({NoCaseHash(name), name, item});
+  }
+  template <class Item>
+  static void Sort(std::vector<Named<Item>>* list) {
+    std::stable_sort(list->begin(), list->end(),
+                     [](const Named<Item>& a, const Named<Item>& b) { return a.hash < b.hash; });
+  }
   mutable std::unordered_map<const Model*, Index> indexes_;  // found once, as they are asked for
   std::unordered_map<const void*, Value> staged_;
 
   Index& IndexOf(Model* model) const {
     auto [it, fresh] = indexes_.try_emplace(model);
     if (fresh) {
-      for (auto& d : model->dimensions) it->second.dimensions.emplace(win32::AsciiUpper(d.symbol), &d);
+      Index& index = it->second;
+      index.dimensions.reserve(model->dimensions.size());
+      for (auto& d : model->dimensions) Add(&index.dimensions, d.symbol, &d);
       // The model's own parameters before those of its features, features in order.
-      for (auto& p : model->parameters) it->second.parameters.emplace(win32::AsciiUpper(p.name), &p);
+      size_t parameters = model->parameters.size();
+      for (auto& f : model->features) parameters += f->parameters.size();
+      index.parameters.reserve(parameters);
+      for (auto& p : model->parameters) Add(&index.parameters, p.name, &p);
       for (auto& f : model->features)
-        for (auto& p : f->parameters) it->second.parameters.emplace(win32::AsciiUpper(p.name), &p);
+        for (auto& p : f->parameters) Add(&index.parameters, p.name, &p);
+      Sort(&index.dimensions);
+      Sort(&index.parameters);
     }
     return it->second;
   }
@@ -597,15 +669,15 @@ class Evaluator {
   }
 
   bool EvaluateBinary(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
-    const std::string& op = e.text;
+    const Op op = e.op;
     Value a;
     if (!Evaluate(entry, *e.operands[0], &a, why)) return false;
-    if (op == "&" || op == "|") {
+    if (op == Op::And || op == Op::Or) {
       bool left;
       if (!AsBool(a, &left, why)) return false;
       // Either side decides alone when it can: the other is not worked out.
-      if (op == "&" && !left) return *out = Bool(false), true;
-      if (op == "|" && left) return *out = Bool(true), true;
+      if (op == Op::And && !left) return *out = Bool(false), true;
+      if (op == Op::Or && left) return *out = Bool(true), true;
       Value b;
       bool right;
       if (!Evaluate(entry, *e.operands[1], &b, why) || !AsBool(b, &right, why)) return false;
@@ -614,14 +686,14 @@ class Evaluator {
     }
     Value b;
     if (!Evaluate(entry, *e.operands[1], &b, why)) return false;
-    if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+    if (op >= Op::Equal && op <= Op::AtLeast) {
       int order = 0;
       if (a.type == Value::Type::Text && b.type == Value::Type::Text) {
         order = a.text.compare(b.text);
       } else if (a.type == Value::Type::Bool || b.type == Value::Type::Bool) {
         bool x, y;
         if (!AsBool(a, &x, why) || !AsBool(b, &y, why)) return false;
-        if (op != "==" && op != "!=") {
+        if (op != Op::Equal && op != Op::NotEqual) {
           *why = "true and false are compared by == and != only";
           return false;
         }
@@ -631,13 +703,13 @@ class Evaluator {
         if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
         order = x < y ? -1 : (x > y ? 1 : 0);
       }
-      bool result = op == "==" ? order == 0 : op == "!=" ? order != 0 : op == "<" ? order < 0
-                  : op == ">"  ? order > 0  : op == "<=" ? order <= 0 : order >= 0;
+      bool result = op == Op::Equal ? order == 0 : op == Op::NotEqual ? order != 0 : op == Op::Less ? order < 0
+                  : op == Op::Greater ? order > 0 : op == Op::AtMost ? order <= 0 : order >= 0;
       *out = Bool(result);
       return true;
     }
     // Two texts joined by "+" make one text; otherwise arithmetic on numbers.
-    if (op == "+" && a.type == Value::Type::Text && b.type == Value::Type::Text) {
+    if (op == Op::Add && a.type == Value::Type::Text && b.type == Value::Type::Text) {
       double x, y;
       if (!TextNumber(a.text, &x) || !TextNumber(b.text, &y)) {
         *out = Text(a.text + b.text);
@@ -646,9 +718,9 @@ class Evaluator {
     }
     double x, y;
     if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
-    if (op == "+") return Finite(x + y, out, why);
-    if (op == "-") return Finite(x - y, out, why);
-    if (op == "*") return Finite(x * y, out, why);
+    if (op == Op::Add) return Finite(x + y, out, why);
+    if (op == Op::Subtract) return Finite(x - y, out, why);
+    if (op == Op::Multiply) return Finite(x * y, out, why);
     if (y == 0) {
       *why = "division by zero";
       return false;
@@ -657,14 +729,14 @@ class Evaluator {
   }
 
   bool EvaluateCall(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
-    const std::string& f = e.text;
-    if (f == "if") {
+    const Op f = e.op;
+    if (f == Op::If) {
       Value c;
       bool chosen;
       if (!Evaluate(entry, *e.operands[0], &c, why) || !AsBool(c, &chosen, why)) return false;
       return Evaluate(entry, *e.operands[chosen ? 1 : 2], out, why);
     }
-    if (f == "num") {
+    if (f == Op::Num) {
       Value v;
       if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
       double n;
@@ -679,7 +751,7 @@ class Evaluator {
       *out = Number(n);
       return true;
     }
-    if (f == "exists") {
+    if (f == Op::Exists) {
       // Whether a name is there: a parameter or dimension of the model, or of a component
       // down its path (a relation about an optional plate asks whether the plate is there).
       Value v;
@@ -695,7 +767,7 @@ class Evaluator {
       *out = Bool(Find(entry.model, name->target, &slot, &missing));
       return true;
     }
-    if (f == "str") {
+    if (f == Op::Str) {
       // A number as a size is written: to three decimals at most, without trailing zeros, so
       // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
       Value v;
@@ -709,37 +781,42 @@ class Evaluator {
       *out = Text(std::move(text));
       return true;
     }
-    std::vector<double> args;
+    // At most 64 arguments (the parser's limit for min and max).
+    double args[64] = {};
+    size_t count = 0;
     for (const auto& operand : e.operands) {
       Value v;
-      double n;
-      if (!Evaluate(entry, *operand, &v, why) || !AsNumber(v, &n, why)) return false;
-      args.push_back(n);
+      if (count == std::size(args)) {
+        *why = "too many arguments for " + e.text;
+        return false;
+      }
+      if (!Evaluate(entry, *operand, &v, why) || !AsNumber(v, &args[count], why)) return false;
+      ++count;
     }
     constexpr double kDegree = 3.14159265358979323846 / 180.0;
-    if (f == "min") return Finite(*std::min_element(args.begin(), args.end()), out, why);
-    if (f == "max") return Finite(*std::max_element(args.begin(), args.end()), out, why);
-    if (f == "abs") return Finite(std::fabs(args[0]), out, why);
-    if (f == "floor") return Finite(std::floor(args[0]), out, why);
-    if (f == "ceil") return Finite(std::ceil(args[0]), out, why);
-    if (f == "round") return Finite(std::round(args[0]), out, why);
-    if (f == "sin") return Finite(std::sin(args[0] * kDegree), out, why);
-    if (f == "cos") return Finite(std::cos(args[0] * kDegree), out, why);
-    if (f == "tan") {
+    if (f == Op::Min) return Finite(*std::min_element(args, args + count), out, why);
+    if (f == Op::Max) return Finite(*std::max_element(args, args + count), out, why);
+    if (f == Op::Abs) return Finite(std::fabs(args[0]), out, why);
+    if (f == Op::Floor) return Finite(std::floor(args[0]), out, why);
+    if (f == Op::Ceil) return Finite(std::ceil(args[0]), out, why);
+    if (f == Op::Round) return Finite(std::round(args[0]), out, why);
+    if (f == Op::Sin) return Finite(std::sin(args[0] * kDegree), out, why);
+    if (f == Op::Cos) return Finite(std::cos(args[0] * kDegree), out, why);
+    if (f == Op::Tan) {
       if (std::fabs(std::cos(args[0] * kDegree)) < 1e-12) {
         *why = "tan of " + Quoted(Number(args[0])) + " degrees is not finite";
         return false;
       }
       return Finite(std::tan(args[0] * kDegree), out, why);
     }
-    if (f == "sqrt") {
+    if (f == Op::Sqrt) {
       if (args[0] < 0) {
         *why = "sqrt of a negative number";
         return false;
       }
       return Finite(std::sqrt(args[0]), out, why);
     }
-    *why = "unknown function " + f;
+    *why = "unknown function " + e.text;
     return false;
   }
 };

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "host/model_file.h"
 #include "support/temp_dir.h"
@@ -87,6 +89,45 @@ TEST(ModelFile, SerializedModelReadsBackTheSame) {
   second.layers[0].display = host::LayerDisplay::Hidden;
   EXPECT_EQ(host::SerializeModel(second), text);
   EXPECT_EQ(second.FindItemByName("CS0", host::ItemType::Csys)->y_axis[0], -1);
+}
+
+// Texts are written a word at a time where nothing in them needs an escape: a character that
+// needs one (a quote, a backslash, a control character) or a non-ASCII one at any place of a
+// text, on either side of a word's bounds, reads back as it was; a text that is not UTF-8 at any
+// place is refused.
+TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
+  const std::vector<std::string> specials = {"\"", "\\", "\n", std::string(1, '\x01'), "\x1f", "\xc3\xa9", "\xe4\xb8\xad", "~"};
+  for (const std::string& special : specials) {
+    for (size_t length = 0; length <= 20; ++length)
+      for (size_t at = 0; at <= length; ++at) {
+        host::Model first;
+        first.name = "P";
+        first.type = host::ModelType::Part;
+        std::string text(length, 'a');
+        text.insert(at, special);
+        host::ParamValue value;
+        value.text = text;
+        first.parameters.push_back({"TEXT", value});
+        std::string written, error;
+        ASSERT_TRUE(host::SerializeModel(first, &written, &error)) << error;
+        host::Model second;
+        ASSERT_TRUE(host::ParseModel(written, &second, &error)) << error << "\n" << written;
+        ASSERT_EQ(second.FindParameter("TEXT")->value.text, text) << length << " " << at;
+      }
+  }
+  for (size_t at = 0; at <= 17; ++at) {
+    host::Model model;
+    model.name = "P";
+    model.type = host::ModelType::Part;
+    std::string text(17, 'a');
+    text[at < 17 ? at : 16] = '\xff';
+    host::ParamValue value;
+    value.text = text;
+    model.parameters.push_back({"TEXT", value});
+    std::string written, error;
+    EXPECT_FALSE(host::SerializeModel(model, &written, &error)) << at;
+    EXPECT_EQ(error, "a text that is not UTF-8") << at;
+  }
 }
 
 TEST(ModelFile, RefusesMalformedFilesWithTheReason) {

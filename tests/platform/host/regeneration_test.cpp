@@ -683,6 +683,45 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   EXPECT_EQ(parsed.reads[0].Text(), "THICK:41");
 }
 
+// Every operator and function of the language worked out in a model, each beside its neighbours
+// in the table of its kind (a comparison taken for the next one is a wrong result), and the
+// names found whatever their letters' case.
+TEST(RelationFiles, EveryOperatorAndFunctionGivesItsOwnResult) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "p", "type": "part",
+      "parameters": [{"name": "Size", "type": "real", "value": 12.5}, {"name": "Name", "type": "string", "value": "A"}],
+      "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+      "dimensions": [{"id": 50, "symbol": "d0", "value": 4, "feature": 1}]})",
+                               &m, &error))
+      << error;
+  const std::vector<std::pair<const char*, double>> cases = {
+      {"-D0", -4},         {"+d0", 4},            {"!0", 1},               {"!size", 0},
+      {"1 | 0", 1},        {"0 | 0", 0},          {"1 & 0", 0},            {"1 & 2", 1},
+      {"d0 == 4", 1},      {"d0 != 4", 0},        {"d0 <> 3", 1},          {"d0 < 4", 0},
+      {"d0 > 3", 1},       {"d0 <= 4", 1},        {"d0 >= 5", 0},          {"name == \"A\"", 1},
+      {"SIZE + d0", 16.5}, {"size - d0", 8.5},    {"size * d0", 50},       {"size / d0", 3.125},
+      {"\"1\" + \"2\"", 3},  {"if(d0 > 3, 7, 8)", 7}, {"if(d0 > 5, 7, 8)", 8}, {"num(\"2.5\")", 2.5},
+      {"num(name, 9)", 9}, {"exists(\"SIZE\")", 1}, {"exists(\"nosuch\")", 0}, {"num(str(size / 4))", 3.125},
+      {"min(5, d0, 6)", 4}, {"max(5, d0, 6)", 6},  {"abs(-d0)", 4},         {"floor(size)", 12},
+      {"ceil(size)", 13},  {"round(size)", 13},   {"sin(90)", 1},          {"cos(0)", 1},
+      {"tan(45)", 1},      {"sqrt(d0)", 2},
+  };
+  host::ExpressionContext context(&m);
+  for (const auto& [text, expected] : cases) {
+    double value = -1000;
+    std::string why;
+    ASSERT_TRUE(context.Evaluate(text, &value, &why)) << text << ": " << why;
+    EXPECT_NEAR(value, expected, 1e-12) << text;
+  }
+  for (const char* refused : {"size / 0", "sqrt(-d0)", "tan(90)", "name * 2", "1 < \"A\"", "nosuch + 1"}) {
+    double value = 0;
+    std::string why;
+    EXPECT_FALSE(context.Evaluate(refused, &value, &why)) << refused;
+    EXPECT_FALSE(why.empty()) << refused;
+  }
+}
+
 }  // namespace
 
 namespace regeneration_test_cuts {
