@@ -1015,6 +1015,11 @@ class TextSink {
     Key(key);
     out_ += value ? "true" : "false";
   }
+  // A number under a key the model holds (a prompt's name), which may need escapes.
+  void PutNamed(const std::string& key, double value) {
+    Key(nullptr, &key);
+    Number(value, key.c_str());
+  }
   void Put(const char* key, const Vec3& v) {
     Key(key);
     List(v, [&](double value) { Number(value, key); });
@@ -1061,14 +1066,19 @@ class TextSink {
   }
   // Before a value: the separator from the one before, the line it starts, and its key in an
   // object (a list's elements have none).
-  void Key(const char* key) {
+  void Key(const char* key, const std::string* named = nullptr) {
     Open& open = open_.back();
     const bool own_line = open_.size() == 1 || (open_.size() == 2 && open.list);
     if (open.count++) out_ += own_line ? "," : ", ";
     if (own_line) out_ += open_.size() == 1 ? "\n  " : "\n    ";
-    if (!open.list) {
-      String(std::string_view(key ? key : ""));
+    if (named) {
+      String(*named);
       out_ += ": ";
+    } else if (!open.list) {
+      // The walk's own keys are plain ASCII that needs no escape.
+      out_ += '"';
+      if (key) out_ += key;
+      out_ += "\": ";
     }
   }
   void Integer(int value) {
@@ -1176,6 +1186,12 @@ class FingerprintSink {
     Raw(value);
   }
   void Put(const char* key, bool value) { Mark(value ? 't' : 'f', key); }
+  // A key the model holds is hashed by its text, not its address.
+  void PutNamed(const std::string& key, double value) {
+    Mark('n', nullptr);
+    Text(key.data(), key.size());
+    Raw(value);
+  }
   void Put(const char* key, const Vec3& v) {
     Mark('v', key);
     Raw(v);
@@ -1377,7 +1393,7 @@ void WriteComponent(Sink& out, const Component& c) {
     if (!p.frame.empty()) out.Put("frame", p.frame);
     if (!p.offsets.empty()) {
       out.Begin("offsets");
-      for (const auto& [prompt, value] : p.offsets) out.Put(prompt.c_str(), value);
+      for (const auto& [prompt, value] : p.offsets) out.PutNamed(prompt, value);
       out.End();
     }
     if (p.turn != 0) out.Put("turn", p.turn);

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/model.h"
 #include "host/model_file.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +130,31 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
     EXPECT_FALSE(host::SerializeModel(model, &written, &error)) << at;
     EXPECT_EQ(error, "a text that is not UTF-8") << at;
   }
+}
+
+// A component placed by a group keeps its offsets under the prompts' own names: a name that
+// needs an escape reads back, and the fingerprint that tells a save what changed follows the
+// names' texts, whatever copy of the model holds them.
+TEST(ModelFile, APromptOfAnOffsetIsWrittenAndFingerprintedByItsText) {
+  const char* text = R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly",
+    "features": [{"id": 40, "type": "component", "name": "PIN",
+                  "component": {"model": "pin.prt", "group_placing": {"group": 3, "offsets": {"PLANE \"A\"": 2.5}}}}],
+    "groups": [{"id": 3, "name": "PIN_GROUP"}]})";
+  host::Model read;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(text, &read, &error)) << error;
+  const std::unique_ptr<host::Model> copy = host::CopyModel(read);
+  EXPECT_TRUE(host::FingerprintModel(*copy) == host::FingerprintModel(read));
+  host::Model again;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(read), &again, &error)) << error;
+  ASSERT_EQ(again.features[0]->component->by_group.offsets.size(), 1u);
+  EXPECT_EQ(again.features[0]->component->by_group.offsets[0].first, "PLANE \"A\"");
+  // The same place in memory, another name.
+  std::string& prompt = copy->features[0]->component->by_group.offsets[0].first;
+  const host::ModelFingerprint before = host::FingerprintModel(*copy);
+  prompt[7] = 'B';
+  EXPECT_FALSE(host::FingerprintModel(*copy) == before);
+  EXPECT_NE(host::SerializeModel(*copy), host::SerializeModel(read));
 }
 
 TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
