@@ -437,19 +437,8 @@ HoleProfiles ProfilesOf(const Hole& h, const Box& solid, const std::string& name
 CutTools Tools(const Hole& h, const Box& solid, const std::string& name) {
   HoleProfiles made = ProfilesOf(h, solid, name);
   CutTools tools;
-  // Positions with one profile (every position of a hole through a plate, or as deep) share one
-  // tool moved to each: it is made once.
-  std::vector<std::pair<const std::vector<std::pair<double, double>>*, TopoDS_Shape>> made_tools;
-  for (size_t k = 0; k < made.at.size(); ++k) {
-    const auto same = std::find_if(made_tools.begin(), made_tools.end(),
-                                   [&](const auto& t) { return *t.first == made.profiles[k]; });
-    const TopoDS_Shape& tool = same != made_tools.end()
-                                   ? same->second
-                                   : made_tools.emplace_back(&made.profiles[k], occt::Revolved({0, 0, 0}, made.direction,
-                                                                                               made.profiles[k]))
-                                         .second;
-    tools.positions.push_back({occt::Located(tool, Translation(made.at[k]))});
-  }
+  for (size_t k = 0; k < made.at.size(); ++k)
+    tools.positions.push_back({occt::Revolved(made.at[k], made.direction, made.profiles[k])});
   tools.position_names = std::move(made.position_names);
   tools.threads = std::move(made.threads);
   return tools;

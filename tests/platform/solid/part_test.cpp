@@ -312,11 +312,11 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
   EXPECT_EQ(none.FailedCount(), 2);
 }
 
-// The positions of a hole with one profile share one tool moved to each, and positions whose
-// tools differ (a through hole entering at another height reaches further) keep their own:
-// each layout's volume against the block's less what each hole removes, and its solid valid.
-// Counterbores side by side at their diameter, rim to rim, still make one solid.
-TEST(SolidPart, HolePositionsAtTheirOwnDepthsWhetherTheyShareATool) {
+// Each position of a hole cuts as deep as its own place asks (a through hole entering higher
+// reaches further), counterbores side by side at their diameter, rim to rim, still make one
+// solid: each layout's volume against the block's less what each hole removes, by hand, and
+// its solid valid.
+TEST(SolidPart, HolePositionsEachCutTheirWholeDepth) {
   const auto counterbored = [](std::vector<Vec3> at, double z) {
     solid::Hole h = Through(std::move(at), 13.5);
     for (Vec3& p : h.at) p[2] = z;
