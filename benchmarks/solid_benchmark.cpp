@@ -25,8 +25,11 @@
 
 namespace {
 
-// The plate's holes: 4 guide bush bores (counterbored 38/30), 4 return pin holes (25), 24
-// counterbored screw holes (M12: 20/13.5) from below and 8 tapped M10 holes from the top.
+// The plate's holes, laid out as a mold plate has them, each with steel round it: 4 guide bush
+// bores (counterbored 38/30), 4 return pin holes (25), 24 counterbored screw holes (M12: 20/13.5)
+// from below (a row of six along each short side 4 from the edge, three along each long side,
+// and six through the pocket's floor holding the insert), 8 tapped M10 holes from the top
+// beside the pocket (for the insert's clamps), and the pocket with corner reliefs.
 std::vector<solid::Feature> PlateFeatures(double thickness) {
   std::vector<solid::Feature> features;
   features.push_back({"BODY", solid::Block{{-125, -150, 0}, {125, 150, thickness}}});
@@ -42,7 +45,12 @@ std::vector<solid::Feature> PlateFeatures(double thickness) {
   returns.diameter = 25;
   features.push_back({"RETURN_PIN_HOLES", returns});
   solid::Hole screws;
-  for (int i = 0; i < 24; ++i) screws.at.push_back({-110.0 + 20 * (i % 12), i < 12 ? -138.0 : 138.0, 0});
+  for (int i = 0; i < 6; ++i)
+    for (const double y : {-136.0, 136.0}) screws.at.push_back({-67.5 + 27 * i, y, 0});
+  for (const double x : {-110.0, 110.0})
+    for (const double y : {-50.0, 0.0, 50.0}) screws.at.push_back({x, y, 0});
+  for (const double x : {-35.0, 35.0})
+    for (const double y : {-45.0, 0.0, 45.0}) screws.at.push_back({x, y, 0});
   screws.direction = {0, 0, 1};
   screws.diameter = 13.5;
   screws.form = solid::HoleForm::Counterbored;
@@ -50,7 +58,7 @@ std::vector<solid::Feature> PlateFeatures(double thickness) {
   screws.counterbore_depth = 13;
   features.push_back({"SCREW_HOLES", screws});
   solid::Hole tapped;
-  for (int i = 0; i < 8; ++i) tapped.at.push_back({i < 4 ? -112.0 : 112.0, -60.0 + 40 * (i % 4), thickness});
+  for (int i = 0; i < 8; ++i) tapped.at.push_back({i < 4 ? -88.0 : 88.0, -60.0 + 40 * (i % 4), thickness});
   tapped.thread_diameter = 10;
   tapped.through = false;
   tapped.depth = 25;

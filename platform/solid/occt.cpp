@@ -7,6 +7,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "solid/journal.h"
+#include "solid/threads.h"
 
 namespace solid {
 namespace {
@@ -54,6 +56,10 @@ void RouteMessages() {
     const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
     messenger->ChangePrinters().Clear();
     messenger->AddPrinter(new JournalPrinter());
+    // The modeller's own parallel steps (a Boolean's, the mesher's) run on its default pool,
+    // which would start a thread a core: it is sized by the one setting instead, before any
+    // step makes it (the calling thread counts among its threads).
+    OSD_ThreadPool::DefaultPool(static_cast<int>(WorkerThreads()));
   });
 }
 

@@ -51,8 +51,9 @@ Box BoxOf(const TopoDS_Shape& shape, bool tight);
 double VolumeOf(const TopoDS_Shape& shape);
 int SolidsIn(const TopoDS_Shape& shape);
 
-// Routes the modeller's messages to the journal (solid/journal.h); every entry point of
-// the library calls it first.
+// Routes the modeller's messages to the journal (solid/journal.h) and sizes the modeller's
+// thread pool by the threads setting (solid/threads.h); every entry point of the library calls
+// it first.
 void RouteMessages();
 
 // What a failure of the modeller or of a Boolean operation says, for a reason or a failure.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solid/part.h"
+#include "solid/soundness.h"
 
 namespace part_test {
 namespace {
@@ -309,6 +310,50 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
   EXPECT_FALSE(none.features[1].applied);
   EXPECT_TRUE(none.solid.IsNull());
   EXPECT_EQ(none.FailedCount(), 2);
+}
+
+// Each position of a hole cuts as deep as its own place asks (a through hole entering higher
+// reaches further), counterbores side by side at their diameter, rim to rim, still make one
+// solid: each layout's volume against the block's less what each hole removes, by hand, and
+// its solid valid.
+TEST(SolidPart, HolePositionsEachCutTheirWholeDepth) {
+  const auto counterbored = [](std::vector<Vec3> at, double z) {
+    solid::Hole h = Through(std::move(at), 13.5);
+    for (Vec3& p : h.at) p[2] = z;
+    h.direction = {0, 0, z == 0 ? 1.0 : -1.0};
+    h.form = solid::HoleForm::Counterbored;
+    h.counterbore_diameter = 20;
+    h.counterbore_depth = 13;
+    return h;
+  };
+  const double counterbore = kPi * (100 * 13 + 6.75 * 6.75 * 37);
+  solid::Hole tapped = Through({{-60, 60, 50}, {-30, 60, 50}, {0, 60, 50}}, 0);
+  tapped.thread_diameter = 10;
+  tapped.through = false;
+  tapped.depth = 25;
+  tapped.tip_angle = 118;
+  const double drill = 8.5 / 2;
+  const double tapped_one = kPi * drill * drill * (25 + (drill / std::tan(59 * kPi / 180)) / 3);
+  struct Layout {
+    const char* name;
+    solid::Hole hole;
+    double removed;
+  };
+  const Layout layouts[] = {
+      {"rim to rim from below", counterbored({{-50, 0, 0}, {-30, 0, 0}, {-10, 0, 0}, {10, 0, 0}, {30, 0, 0}}, 0),
+       5 * counterbore},
+      {"apart from the top", counterbored({{-100, -100, 0}, {100, -100, 0}, {0, 100, 0}}, 50), 3 * counterbore},
+      // Entering 20 above the plate, the second position's tool is 20 longer: it must still go through.
+      {"through from two heights", Through({{-40, -40, 50}, {40, -40, 70}, {0, 40, 50}}, 10), 3 * kPi * 25 * 50},
+      {"blind with drill points", tapped, 3 * tapped_one},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const solid::BuiltPart part = solid::BuildPart({{"BODY", Plate()}, {"HOLES", layout.hole}});
+    EXPECT_EQ(part.FailedCount(), 0) << Failures(part);
+    ExpectVolume(part, kPlateVolume - layout.removed);
+    EXPECT_TRUE(solid::CheckSoundness(part.solid).valid);
+  }
 }
 
 // Cuts given together are made in one Boolean; one faulty cut among them fails alone.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -123,6 +124,50 @@ TEST_F(SolidPicture, PolygonsStandWhereTheExactCurvesStand) {
   ASSERT_TRUE(picture.failure.empty()) << picture.failure;
   EXPECT_EQ(picture.solids_drawn, 1);
   EXPECT_EQ(Count(picture.svg, "class=\"visible\""), 1u);
+}
+
+// The total length of the lines of one class ("visible", "hidden") in a picture's paths.
+double LineLength(const std::string& svg, const std::string& kind) {
+  double length = 0;
+  const std::string mark = "class=\"" + kind + "\" d=\"";
+  for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+    std::istringstream path(svg.substr(at + mark.size(), svg.find('"', at + mark.size()) - at - mark.size()));
+    char command = 0;
+    double x = 0, y = 0, nx = 0, ny = 0;
+    while (path >> command >> nx >> ny) {  // "M1.00 2.00 L3.00 4.00 ..."
+      if (command == 'L') length += std::hypot(nx - x, ny - y);
+      x = nx;
+      y = ny;
+    }
+  }
+  return length;
+}
+
+// A plate whose holes repeat one profile, drawn from its meshes, has the lines the exact
+// removal finds on its curves: as long, visible and hidden, within the polygons' fineness.
+TEST_F(SolidPicture, APlateOfRepeatedHolesHasTheExactLinesLength) {
+  solid::Hole screws;
+  for (int i = 0; i < 6; ++i)
+    for (const double y : {-40.0, 40.0}) screws.at.push_back({-75.0 + 30 * i, y, 0});
+  screws.direction = {0, 0, 1};
+  screws.diameter = 13.5;
+  screws.form = solid::HoleForm::Counterbored;
+  screws.counterbore_diameter = 20;
+  screws.counterbore_depth = 13;
+  solid::Hole bores;
+  bores.at = {{-60, 0, 30}, {0, 0, 30}, {60, 0, 30}};
+  bores.diameter = 16;
+  const solid::BuiltPart plate =
+      solid::BuildPart({{"BODY", solid::Block{{-100, -60, 0}, {100, 60, 30}}}, {"SCREW_HOLES", screws}, {"BORES", bores}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  const std::string polygons = solid::Project(items, solid::View::Iso, std::nullopt, true).Svg(1, 100, 100, "p");
+  const std::string exact = solid::Project(items, solid::View::Iso, std::nullopt, true, true).Svg(1, 100, 100, "e");
+  for (const char* kind : {"visible", "hidden"}) {
+    const double want = LineLength(exact, kind);
+    EXPECT_GT(want, 0) << kind;
+    EXPECT_NEAR(LineLength(polygons, kind), want, 0.01 * want) << kind;
+  }
 }
 
 TEST_F(SolidPicture, NamesAndRefusals) {
