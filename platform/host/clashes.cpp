@@ -94,23 +94,30 @@ struct Entry {
 };
 
 // The tight box of a placed solid, kept while the solid and its placement stay (a repeated
-// check of an unchanged mold works out none again).
+// check of an unchanged mold works out none again). The solid is not held: once its part's
+// solid goes (the part changed, its session ended), its box is of no use and goes at the next
+// box kept.
 solid::Box PlacedBox(const solid::Placed& placed) {
   struct Kept {
-    solid::Shape shape;  // held, so that no other shape takes its place
+    std::weak_ptr<const solid::Shape::Impl> shape;  // while it lives, no other shape takes its place
     solid::Box box;
   };
   using Key = std::pair<const void*, std::array<double, 12>>;
   static std::map<Key, Kept> kept;
+  static size_t kept_since_sweep = 0;
   Key key{placed.shape.impl().get(), {}};
   size_t n = 0;
   for (const solid::Vec3* v : {&placed.frame.origin, &placed.frame.x, &placed.frame.y, &placed.frame.z})
     for (double c : *v) key.second[n++] = c;
   const auto known = kept.find(key);
-  if (known != kept.end()) return known->second.box;
-  if (kept.size() > 20000) kept.clear();  // a long session: start afresh rather than hold every shape
+  if (known != kept.end() && !known->second.shape.expired()) return known->second.box;
   const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
-  kept.emplace(key, Kept{placed.shape, box});
+  if (++kept_since_sweep > kept.size()) {  // the boxes of solids gone, swept as often as the kept grow twice
+    for (auto it = kept.begin(); it != kept.end();) it = it->second.shape.expired() ? kept.erase(it) : std::next(it);
+    kept_since_sweep = 0;
+  }
+  if (kept.size() > 20000) kept.clear();  // a long session of parts moved again and again: start afresh
+  kept[key] = Kept{placed.shape.impl(), box};
   return box;
 }
 

@@ -7,6 +7,8 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include "solid/journal.h"
+#include "solid/threads.h"
 
 namespace solid {
 namespace {
@@ -54,6 +57,12 @@ void RouteMessages() {
     const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
     messenger->ChangePrinters().Clear();
     messenger->AddPrinter(new JournalPrinter());
+    // The modeller's own parallel steps (a Boolean's intersections) on a pool of its own of as
+    // many threads as every parallel step of the process runs, not on one a core: each thread
+    // that allocates keeps an arena of the allocator's, and a test run side by side with
+    // others must not take every core.
+    OSD_Parallel::SetUseOcctThreads(true);
+    OSD_ThreadPool::DefaultPool(static_cast<int>(WorkerThreads()));
   });
 }
 
