@@ -94,23 +94,30 @@ struct Entry {
 };
 
 // The tight box of a placed solid, kept while the solid and its placement stay (a repeated
-// check of an unchanged mold works out none again).
+// check of an unchanged mold works out none again). The solid is not held: once its part's
+// solid goes (the part changed, its session ended), its box is of no use and goes at the next
+// box kept.
 solid::Box PlacedBox(const solid::Placed& placed) {
   struct Kept {
-    solid::Shape shape;  // held, so that no other shape takes its place
+    std::weak_ptr<const solid::Shape::Impl> shape;  // while it lives, no other shape takes its place
     solid::Box box;
   };
   using Key = std::pair<const void*, std::array<double, 12>>;
   static std::map<Key, Kept> kept;
+  static size_t kept_since_sweep = 0;
   Key key{placed.shape.impl().get(), {}};
   size_t n = 0;
   for (const solid::Vec3* v : {&placed.frame.origin, &placed.frame.x, &placed.frame.y, &placed.frame.z})
     for (double c : *v) key.second[n++] = c;
   const auto known = kept.find(key);
-  if (known != kept.end()) return known->second.box;
-  if (kept.size() > 20000) kept.clear();  // a long session: start afresh rather than hold every shape
+  if (known != kept.end() && !known->second.shape.expired()) return known->second.box;
   const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
-  kept.emplace(key, Kept{placed.shape, box});
+  if (++kept_since_sweep > kept.size()) {  // the boxes of solids gone, swept as often as the kept grow twice
+    for (auto it = kept.begin(); it != kept.end();) it = it->second.shape.expired() ? kept.erase(it) : std::next(it);
+    kept_since_sweep = 0;
+  }
+  if (kept.size() > 20000) kept.clear();  // a long session of parts moved again and again: start afresh
+  kept[key] = Kept{placed.shape.impl(), box};
   return box;
 }
 
@@ -170,16 +177,18 @@ std::vector<std::pair<size_t, size_t>> PairsOf(const std::vector<Entry>& entries
   return pairs;
 }
 
-// The last reports of the local clash check, each kept with all it was worked out from: the
-// parts in order, each with its model's name and its path's ids (what its name in the report
-// is made of), what its solid is made of, its solid and where it stands. The same parts, made of the same and standing where they stood,
-// share the same volumes: a repeated check of an unchanged mold then only walks its parts and
-// asks each whether it changed. A report with a pair the modeller could not measure is not kept.
+// The last reports of the local clash check, each kept with all it was worked out from: every
+// part the walk below the assembly reached (the reference bodies and the parts without a solid
+// too), in order, each with its model's name and its path's ids (what its name in the report is
+// made of), what its solid is made of and where it stands. What a part's solid is made of also
+// tells whether it has one, whether it is a reference body or a fit, and its solid's shape; so
+// the same parts, made of the same and standing where they stood, share the same volumes: a
+// repeated check of an unchanged mold walks its assemblies once more, comparing as it goes, and
+// builds nothing of a check. A report with a pair the modeller could not measure is not kept.
 struct KeptPart {
   Model* part = nullptr;
   std::shared_ptr<const void> state;  // held, so that no other state takes its place
-  solid::Shape shape;                 // the same
-  solid::Frame frame;
+  Transform placement;
   std::string model_name;
   std::vector<int> ids;
 };
@@ -195,32 +204,52 @@ std::vector<KeptReport>& KeptReports() {
   return kept;
 }
 
-bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
+bool SamePlacement(const Transform& a, const Transform& b) {
   return a.origin == b.origin && a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// The report kept of the same check of the same parts (null when there is none).
-const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references, const std::vector<Entry>& entries) {
-  for (const KeptReport& kept : KeptReports()) {
-    if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references ||
-        kept.parts.size() != entries.size())
-      continue;
-    bool same = true;
-    for (size_t i = 0; i < entries.size() && same; ++i) {
-      const KeptPart& k = kept.parts[i];
-      const Entry& e = entries[i];
-      same = k.part == e.occurrence.part && k.shape.impl() == e.placed.shape.impl() &&
-             SameFrame(k.frame, e.placed.frame) && k.model_name == e.occurrence.part->name &&
-             k.ids == e.occurrence.path.ids &&
-             k.state == SolidState(e.occurrence.part);
+// The walk of PlacedParts, comparing each part it reaches with the kept one in its turn and
+// stopping at the first that differs; it allocates nothing past the ids' first growth.
+class KeptPartsWalk {
+ public:
+  explicit KeptPartsWalk(const std::vector<KeptPart>& kept) : kept_(kept) { ids_.reserve(16); }
+
+  bool Same(Model* top) { return Same(top, Transform(), 0) && next_ == kept_.size(); }
+
+ private:
+  bool Same(Model* m, const Transform& at, int depth) {
+    if (m->type == ModelType::Part) {
+      if (next_ >= kept_.size()) return false;
+      const KeptPart& k = kept_[next_++];
+      return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name &&
+             k.state == SolidState(m);
     }
-    if (same) return &kept;
+    if (m->type != ModelType::Assembly || depth > 64) return true;
+    for (const auto& f : m->features) {
+      if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+      ids_.push_back(f->id);
+      const bool same = Same(f->component->model, f->component->placement.Then(at), depth + 1);
+      ids_.pop_back();
+      if (!same) return false;
+    }
+    return true;
+  }
+
+  const std::vector<KeptPart>& kept_;
+  size_t next_ = 0;
+  std::vector<int> ids_;
+};
+
+// The report kept of the same check of the same parts (null when there is none).
+const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references) {
+  for (const KeptReport& kept : KeptReports()) {
+    if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references) continue;
+    if (KeptPartsWalk(kept.parts).Same(top)) return &kept;
   }
   return nullptr;
 }
 
-void KeepReport(Model* top, double tolerance, bool with_references, const std::vector<Entry>& entries,
-                const ClashReport& report) {
+void KeepReport(Model* top, double tolerance, bool with_references, const ClashReport& report) {
   if (!report.unmeasured.empty()) return;
   constexpr size_t kKept = 8;  // a few assemblies and tolerances checked in turn
   std::vector<KeptReport>& kept = KeptReports();
@@ -231,10 +260,10 @@ void KeepReport(Model* top, double tolerance, bool with_references, const std::v
     }
   if (kept.size() >= kKept) kept.erase(kept.begin());
   KeptReport k{top, tolerance, with_references, {}, report};
-  k.parts.reserve(entries.size());
-  for (const Entry& e : entries)
-    k.parts.push_back({e.occurrence.part, SolidState(e.occurrence.part), e.placed.shape, e.placed.frame,
-                       e.occurrence.part->name, e.occurrence.path.ids});
+  std::vector<PartOccurrence> parts = PlacedParts(top);
+  k.parts.reserve(parts.size());
+  for (PartOccurrence& o : parts)
+    k.parts.push_back({o.part, SolidState(o.part), o.placement, o.part->name, std::move(o.path.ids)});
   kept.push_back(std::move(k));
 }
 
@@ -259,13 +288,9 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   // The local measures tell no volume at or below the modeller's clash volume.
   if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
+  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references)) return kept->report;
   ClashReport report;
   std::vector<Entry> entries = EntriesOf(top, with_references, &report);
-  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references, entries)) {
-    ClashReport again = kept->report;
-    again.references = std::move(report.references);
-    return again;
-  }
   NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   std::vector<PartPair> measured;
@@ -302,7 +327,7 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
     where.max = found[k][0].overlap.max;
     Report(a, b, found[k][0].volume, where, tolerance, &report);
   }
-  KeepReport(top, tolerance, with_references, entries, report);
+  KeepReport(top, tolerance, with_references, report);
   return report;
 }
 

@@ -7,6 +7,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <OSD_Parallel.hxx>
 #include <OSD_ThreadPool.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
@@ -56,9 +57,12 @@ void RouteMessages() {
     const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
     messenger->ChangePrinters().Clear();
     messenger->AddPrinter(new JournalPrinter());
-    // The modeller's own parallel steps (a Boolean's, the mesher's) run on its default pool,
-    // which would start a thread a core: it is sized by the one setting instead, before any
-    // step makes it (the calling thread counts among its threads).
+    // The modeller's own parallel steps (a Boolean's intersections, the mesher's) run on a
+    // pool of its own of as many threads as every parallel step of the process runs, not on
+    // one a core, sized before any step makes it (the calling thread counts among its
+    // threads): each thread that allocates keeps an arena of the allocator's, and a test run
+    // side by side with others must not take every core.
+    OSD_Parallel::SetUseOcctThreads(true);
     OSD_ThreadPool::DefaultPool(static_cast<int>(WorkerThreads()));
   });
 }

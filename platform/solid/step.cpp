@@ -1,5 +1,6 @@
 // STEP files through the modeller's document of shapes (XCAF): parts with names and
 // colours, assemblies placing them, written by the STEP writer and read by the STEP reader.
+// The STEP module's one source (step_module.h).
 #include "solid/step.h"
 
 #include <IFSelect_ReturnStatus.hxx>
@@ -26,6 +27,7 @@
 #include <tuple>
 
 #include "solid/occt.h"
+#include "solid/step_module.h"
 
 namespace solid {
 namespace {
@@ -171,9 +173,7 @@ struct Reader {
   }
 };
 
-}  // namespace
-
-StepWritten WriteStep(const AssemblyNode& root, const std::string& path) {
+StepWritten WriteStepNow(const AssemblyNode& root, const std::string& path) {
   occt::RouteMessages();
   StepWritten written;
   written.failure = Unwritable(root, 0);
@@ -214,7 +214,7 @@ StepWritten WriteStep(const AssemblyNode& root, const std::string& path) {
   return written;
 }
 
-StepContents ReadStep(const std::string& path) {
+StepContents ReadStepNow(const std::string& path) {
   occt::RouteMessages();
   StepContents contents;
   std::lock_guard<std::mutex> lock(step_mutex);
@@ -245,4 +245,12 @@ StepContents ReadStep(const std::string& path) {
   return contents;
 }
 
+}  // namespace
 }  // namespace solid
+
+extern "C" void TarnisWriteStep(const solid::AssemblyNode* root, const char* path, solid::StepWritten* written) {
+  *written = solid::WriteStepNow(*root, path);
+}
+extern "C" void TarnisReadStep(const char* path, solid::StepContents* contents) {
+  *contents = solid::ReadStepNow(path);
+}

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,8 @@ TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
 }
 
 // The check asked again after each change of what it reads (a part moved, a hole cut, a fit
-// unmarked, a component suppressed, a model renamed, another tolerance) gives what the measure
+// unmarked, a component suppressed, a part marked a reference body and unmarked, a component's
+// model swapped, a model renamed, another tolerance) gives what the measure
 // on the whole solids gives then, which keeps nothing from one check to the next; asked again
 // with nothing changed, the same report.
 TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
@@ -129,6 +131,15 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
       {"a larger tolerance", [] {}, 1e5},
       {"the same tolerance again", [] {}},
       {"the pin in its hole suppressed", [&] { component(41)->status = host::FeatureStatus::Suppressed; }},
+      {"the bush marked a reference body",
+       [&] {
+         host::Parameter mark;
+         mark.name = "REFERENCE_BODY";
+         mark.value.text = "YES";
+         bush->parameters.push_back(mark);
+       }},
+      {"the bush a reference body no more", [&] { bush->parameters.pop_back(); }},
+      {"the pin in steel swapped for the bush", [&] { component(42)->component->model = bush; }},
       {"the plate renamed", [&] { ASSERT_TRUE(session().RenameModel(plate, "b_plate_2")); }},
       {"nothing again", [] {}},
   };
@@ -138,7 +149,22 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
     EXPECT_EQ(lines(local), lines(host::FindClashesOnWholeSolids(core_, change.tolerance))) << change.what;
     EXPECT_EQ(lines(host::FindClashes(core_, change.tolerance)), lines(local)) << change.what << ", asked again";
   }
-  EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.front().first.name, "B_PLATE_2.PRT (40)");
+  const host::ClashReport last = host::FindClashes(core_, 1e-3);
+  ASSERT_FALSE(last.clashes.empty());
+  EXPECT_EQ(last.clashes.front().first.name, "B_PLATE_2.PRT (40)");
+}
+
+// What the check keeps of a part goes with the part's solid: once the part changed and is
+// checked again, its former solid is held by nothing.
+TEST_F(ClashesTest, TheCheckHoldsNoSolidOfAPartThatChanged) {
+  host::Model* plate = session().FindModel("b_plate", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 2u);
+  const std::weak_ptr<const solid::Shape::Impl> before = host::SolidOfPart(plate).shape.impl();
+  ASSERT_FALSE(before.expired());
+  plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-20, 0, 0]], "diameter": 9})";
+  EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 1u);
+  EXPECT_TRUE(before.expired());
 }
 
 // A reference body (a workpiece block through the plate and the pins) is no steel of the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +30,22 @@ class SolidStep : public testing::Test {
   }
   fs::path folder_;
 };
+
+// Whether a library whose file name holds `name` is loaded in the process.
+bool Loaded(const char* name) {
+  struct Search {
+    const char* name;
+    bool found;
+  } search{name, false};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto* s = static_cast<Search*>(data);
+        if (info->dlpi_name && std::string(info->dlpi_name).find(s->name) != std::string::npos) s->found = true;
+        return 0;
+      },
+      &search);
+  return search.found;
+}
 
 double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-12); }
 
@@ -99,6 +117,26 @@ TEST_F(SolidStep, AssemblyRoundTripKeepsSolidsVolumesNamesAndColours) {
     EXPECT_NEAR(box.min[2], -48, 1e-6);
     EXPECT_NEAR(box.max[2], -33, 1e-6);
   }
+}
+
+// A program carries Open CASCADE's exchange libraries only once it writes or reads a STEP file:
+// before the first (when no other test of the program wrote one) neither the STEP module nor
+// the STEP library is loaded; after it both are.
+TEST_F(SolidStep, TheExchangeLibrariesLoadWithTheFirstStepFile) {
+  if (!Loaded("libtarnis_step.so")) {
+    EXPECT_FALSE(Loaded("libTKSTEP.so"));
+    EXPECT_FALSE(Loaded("libTKXCAF.so"));
+  }
+  const solid::Shape block = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {10, 10, 10}}}}).solid;
+  const solid::StepWritten written =
+      solid::WriteStep({"PART", std::nullopt, solid::Frame(), block, {}}, (folder_ / "part.step").string());
+  EXPECT_TRUE(written.ok) << written.failure;
+  EXPECT_TRUE(Loaded("libtarnis_step.so"));
+  EXPECT_TRUE(Loaded("libTKSTEP.so"));
+  const solid::StepContents read = solid::ReadStep((folder_ / "part.step").string());
+  ASSERT_TRUE(read.ok) << read.failure;
+  ASSERT_EQ(read.solids.size(), 1u);
+  EXPECT_NEAR(solid::Volume(read.solids[0].shape), 1000, 1e-6);
 }
 
 TEST_F(SolidStep, RefusalsSayWhy) {
