@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "moldbase/check/check_step.h"
 #include "host/clashes.h"
 #include "host/geometry.h"
 #include "host/interference.h"
@@ -27,13 +28,9 @@
 namespace moldbase_testing {
 namespace {
 
-TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
-  BuildNewProject();
-  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
-  ASSERT_NE(top, nullptr);
-
-  // Every fifth part moved a little off its place, across and along the mold's axis, so that
-  // pins, screws, bushes and plates stand in each other's steel.
+// Every fifth part of the mold moved a little off its place, across and along the mold's axis,
+// so that pins, screws, bushes and plates stand in each other's steel.
+void MoveEveryFifthPart(host::Model* top) {
   const std::vector<host::PartOccurrence> placed = host::PartsBelow(top);
   for (size_t i = 0; i < placed.size(); i += 5) {
     host::ModelPath parent{top, {placed[i].path.ids.begin(), placed[i].path.ids.end() - 1}};
@@ -44,6 +41,13 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
     host::Vec3& origin = component->component->placement.origin;
     origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
   }
+}
+
+TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  MoveEveryFifthPart(top);
 
   // The clash check both ways.
   const host::ClashReport local = host::FindClashes(top, solid::kClashVolume);
@@ -118,6 +122,29 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   }
   // Asked again of the unchanged mold: the same volumes, kept.
   EXPECT_EQ(host::MeasureCylinders(asked), measured);
+}
+
+// The mold check of the sample base with parts moved off their places: the steel round its
+// screws, pins and threads measured from the parts' sections, boxes and round tools (and kept)
+// gives the findings, with their values, that the modeller's measures on the whole solids give.
+TEST_F(BuildTest, TheMoldCheckFindsTheSameWithTheCylindersMeasuredOnTheWholeSolids) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  MoveEveryFifthPart(top);
+  struct WholeSolids {
+    WholeSolids() { host::MeasureCylindersOnWholeSolids(true); }
+    ~WholeSolids() { host::MeasureCylindersOnWholeSolids(false); }
+  };
+  std::vector<std::string> whole, local;
+  std::string error;
+  {
+    const WholeSolids on;
+    ASSERT_TRUE(CheckMoldAssembly(AssemblyNamed("T1"), &whole, &error)) << error;
+  }
+  ASSERT_TRUE(CheckMoldAssembly(AssemblyNamed("T1"), &local, &error)) << error;
+  EXPECT_EQ(local, whole);
+  EXPECT_GT(whole.size(), 10u);
 }
 
 TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
