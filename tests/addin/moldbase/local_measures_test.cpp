@@ -185,5 +185,26 @@ TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
   EXPECT_GE(judged, 8) << "the plates of the sample base";
 }
 
+// The other parts of the sample base (its pins, bushes, screws, springs, the locating ring):
+// those judged before their solids are built (sound by their profile) are judged as the
+// modeller's check of their built solids judges them.
+TEST_F(BuildTest, TheOtherPartsAreJudgedAsTheirSolidsAre) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  std::set<host::Model*> seen;
+  int judged = 0;
+  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
+    if (!seen.insert(o.part).second || host::CutsJudgedClean(o.part)) continue;
+    solid::Soundness sound;
+    if (!host::SoundnessOfPart(o.part, &sound)) continue;
+    ++judged;
+    const solid::Soundness checked = solid::CheckSoundness(host::SolidOfPart(o.part).shape);
+    EXPECT_EQ(sound.valid, checked.valid) << o.name;
+    EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
+  }
+  EXPECT_GE(judged, 15) << "the round parts of the sample base";
+}
+
 }  // namespace
 }  // namespace moldbase_testing

@@ -135,9 +135,11 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
   EXPECT_EQ(host::MeasureCylinders(asked), measured);
 }
 
-// Round parts whose soundness their profile tells, and some it does not (a bore off the axis,
-// one tangent to the outside, one through the wall): the judgement before the solid is built
-// is the modeller's check of the built solid.
+// Round parts whose soundness their profile tells (a ring with its counterbored screw holes
+// off its axis), and some it does not (a counterbore whose rim is the next step's outside, a
+// hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
+// within reach of the step's face): the judgement before the solid is built is the modeller's
+// check of the built solid.
 TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre) {
   const struct {
     const char* name;
@@ -158,6 +160,16 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
           "diameter": 12, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 6}})"},
       {"ring", nullptr},
+      {"ring_tangent_hole", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder",
+        "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 36}},
+        {"id": 3, "type": "hole", "name": "EDGE", "solid": {"kind": "hole", "at": [[44, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 12}})"},
+      {"ring_hole_on_step", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[100, 10], [80, 20]]}},
+        {"id": 2, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[35, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 10, "through": false, "depth": 10}})"},
   };
   int by_profile = 0;
   for (const auto& p : parts) {
@@ -175,7 +187,7 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
     EXPECT_EQ(judged.knife_edges, checked.knife_edges);
     by_profile += judged.valid && judged.knife_edges == 0;
   }
-  EXPECT_GE(by_profile, 3);
+  EXPECT_GE(by_profile, 4);
 }
 
 }  // namespace
