@@ -5,8 +5,10 @@
 // volumes and places both ways, and the steel within the
 // cylinders the screw check measures (round every screw, across and along its axis, from
 // inside its hole to past its counterbore) is the same volume both ways; a repeated
-// measure is kept, not measured again. The plates whose cuts are judged from their tools alone
-// are judged as their built solids judge them: each cut's box, and sound.
+// measure is kept, not measured again; the mold check finds the same with every cylinder
+// measured on the whole solids. The plates whose cuts are judged from their tools alone, and
+// the round parts judged by their profile, are judged as their built solids judge them: each
+// cut's box, and sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,14 +149,25 @@ TEST_F(BuildTest, TheMoldCheckFindsTheSameWithTheCylindersMeasuredOnTheWholeSoli
   EXPECT_GT(whole.size(), 10u);
 }
 
-TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
+// The plates judged from their tools, and the other parts judged before their solids are
+// built (the pins, bushes, screws, springs and the locating ring, sound by their profile).
+TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
   BuildNewProject();
   host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
   ASSERT_NE(top, nullptr);
   std::set<host::Model*> seen;
-  int judged = 0;
+  int judged = 0, by_profile = 0;
   for (const host::PartOccurrence& o : host::PartsBelow(top)) {
-    if (!seen.insert(o.part).second || !host::CutsJudgedClean(o.part)) continue;
+    if (!seen.insert(o.part).second) continue;
+    if (!host::CutsJudgedClean(o.part)) {
+      solid::Soundness sound;
+      if (!host::SoundnessOfPart(o.part, &sound)) continue;
+      ++by_profile;
+      const solid::Soundness checked = solid::CheckSoundness(host::SolidOfPart(o.part).shape);
+      EXPECT_EQ(sound.valid, checked.valid) << o.name;
+      EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
+      continue;
+    }
     ++judged;
     // Before the part's solid is built: each feature's box (or none), and its soundness.
     std::vector<std::pair<bool, solid::Box>> outlines;
@@ -183,27 +196,7 @@ TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
     }
   }
   EXPECT_GE(judged, 8) << "the plates of the sample base";
-}
-
-// The other parts of the sample base (its pins, bushes, screws, springs, the locating ring):
-// those judged before their solids are built (sound by their profile) are judged as the
-// modeller's check of their built solids judges them.
-TEST_F(BuildTest, TheOtherPartsAreJudgedAsTheirSolidsAre) {
-  BuildNewProject();
-  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
-  ASSERT_NE(top, nullptr);
-  std::set<host::Model*> seen;
-  int judged = 0;
-  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
-    if (!seen.insert(o.part).second || host::CutsJudgedClean(o.part)) continue;
-    solid::Soundness sound;
-    if (!host::SoundnessOfPart(o.part, &sound)) continue;
-    ++judged;
-    const solid::Soundness checked = solid::CheckSoundness(host::SolidOfPart(o.part).shape);
-    EXPECT_EQ(sound.valid, checked.valid) << o.name;
-    EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
-  }
-  EXPECT_GE(judged, 15) << "the round parts of the sample base";
+  EXPECT_GE(by_profile, 15) << "the round parts of the sample base";
 }
 
 }  // namespace
