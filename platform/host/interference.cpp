@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -161,6 +162,47 @@ DiscAt DiscTowards(double cu, double cv, double r, const solid::Box& rect, size_
   const double du = std::max({rect.min[u] - cu, 0.0, cu - rect.max[u]});
   const double dv = std::max({rect.min[v] - cv, 0.0, cv - rect.max[v]});
   return du * du + dv * dv >= r * r ? DiscAt::Clear : DiscAt::Across;
+}
+
+// The box two boxes share (empty when they share nothing).
+solid::Box CommonBox(const solid::Box& a, const solid::Box& b) {
+  solid::Box both;
+  both.empty = a.empty || b.empty;
+  for (size_t k = 0; k < 3; ++k) {
+    both.min[k] = std::max(a.min[k], b.min[k]);
+    both.max[k] = std::min(a.max[k], b.max[k]);
+    both.empty = both.empty || both.min[k] > both.max[k];
+  }
+  return both;
+}
+
+// The area of a disc (centre cu, cv, radius r) within a rectangle of its plane (a box's sides
+// across u and v): from the area of the disc below and left of each corner, each the integral
+// of its chords across u.
+double DiscInRectangle(double cu, double cv, double r, const solid::Box& rect, size_t u, size_t v) {
+  // Of the disc centred at the origin, the part where x <= a and y <= b.
+  const auto corner = [r](double a, double b) {
+    const auto half = [r](double x) {  // the integral of the half chord from -r to x
+      x = std::clamp(x, -r, r);
+      return (x * std::sqrt(std::max(0.0, r * r - x * x)) + r * r * std::asin(x / r)) / 2 + M_PI * r * r / 4;
+    };
+    a = std::clamp(a, -r, r);
+    if (b <= -r || a <= -r) return 0.0;
+    if (b >= r) return 2 * half(a);
+    const double w = std::sqrt(std::max(0.0, r * r - b * b));  // where the line y = b meets the rim
+    // Between -w and w the chord runs from the rim to y = b; beyond them it is whole when
+    // b >= 0, and none when b < 0.
+    const double mid_from = -w, mid_to = std::min(a, w);
+    double area = mid_to > mid_from ? b * (mid_to - mid_from) + half(mid_to) - half(mid_from) : 0;
+    if (b >= 0) {
+      area += 2 * (half(std::min(a, -w)) - half(-r));
+      if (a > w) area += 2 * (half(a) - half(w));
+    }
+    return area;
+  };
+  const double u0 = rect.min[u] - cu, u1 = rect.max[u] - cu, v0 = rect.min[v] - cv, v1 = rect.max[v] - cv;
+  if (u1 <= u0 || v1 <= v0) return 0;
+  return std::max(0.0, corner(u1, v1) - corner(u0, v1) - corner(u1, v0) + corner(u0, v0));
 }
 
 // How a disc lies towards another disc of its plane (centre cu, cv, radius `outer`): wholly
@@ -373,13 +415,18 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     // A length that one cut holds whole shares nothing, whatever the others take there; one
     // that no cut holds must lie inside the base, and every cut must keep clear of it or be
     // measured here.
-    bool removed = false, unknown = in_base == DiscAt::Across;
+    bool removed = false, unknown = in_base == DiscAt::Across && need_where;
+    // Where only the volume is asked, a disc across the base's side or a box cut's is measured
+    // on its rectangles (`rims`: the cuts it crosses, within the base), when they take apart.
+    std::vector<solid::Box> rims;
     for (const solid::Box& h : holes) {
       if (!(h.min[axis] < middle && middle < h.max[axis])) continue;
       const DiscAt in_hole = DiscTowards(p[u], p[v], r, h, u, v);
       removed = removed || in_hole == DiscAt::Inside;
-      unknown = unknown || in_hole == DiscAt::Across;
+      unknown = unknown || (in_hole == DiscAt::Across && need_where);
+      if (in_hole == DiscAt::Across) rims.push_back(CommonBox(h, base));
     }
+    const bool on_rims = in_base == DiscAt::Across || !rims.empty();
     // The bores that take a piece of the section (their centre across the axis and radius).
     std::vector<std::array<double, 3>> taking;
     for (const Bore& bore : bores)
@@ -400,6 +447,21 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     // The pieces the bores take are their own: no two bores overlap there. Only one wholly
     // inside the section leaves its rim, and the box around it, as they were.
     double area = kPi * r * r;
+    if (on_rims && !unknown && !removed) {
+      area = DiscInRectangle(p[u], p[v], r, base, u, v);
+      for (size_t i = 0; i < rims.size() && !unknown; ++i) {
+        for (size_t j = i + 1; j < rims.size(); ++j) {
+          const solid::Box both = CommonBox(rims[i], rims[j]);
+          unknown = unknown || (!both.empty && both.max[u] > both.min[u] && both.max[v] > both.min[v]);
+        }
+        area -= DiscInRectangle(p[u], p[v], r, rims[i], u, v);
+      }
+      // A bore taking from the disc must stand within the base and clear of the box cuts.
+      for (const auto& [cu, cv, radius] : taking) {
+        unknown = unknown || DiscTowards(cu, cv, radius, base, u, v) != DiscAt::Inside;
+        for (const solid::Box& rim : rims) unknown = unknown || DiscTowards(cu, cv, radius, rim, u, v) != DiscAt::Clear;
+      }
+    }
     for (size_t i = 0; i < taking.size() && !unknown; ++i) {
       const auto& [cu, cv, radius] = taking[i];
       for (size_t j = i + 1; j < taking.size(); ++j)
@@ -411,7 +473,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     if (unknown) return false;
     *volume += std::max(area, 0.0) * (to - from);
     Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
-    full.push_back({from, to, r, !taking.empty()});
+    full.push_back({from, to, r, !taking.empty() || on_rims});
   }
   // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
   // the axis, at the section's nearest w, misses the disc), or one span of it, not tapered,
@@ -1091,6 +1153,120 @@ std::vector<double> QuestionOf(const CylinderMeasure& c) {
   return q;
 }
 
+// The volume a cylinder on an axis parallel to a part of round bodies shares with it, where
+// the part's last cuts are all round tools on axes parallel to its own (a ring's bore and its
+// screws' counterbored holes, anywhere across the axis): along the axis, in each length
+// between two ends, the cylinder's disc within the section, less what each bore takes of it.
+// Bores on one centre are the widest of them; each other bore that takes from the disc must
+// stand clear of the rest, not be tapered, and take only what lies within the section (it lies
+// within it, or the disc does). False when the part is not such a part or a length is not told.
+bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
+  constexpr double kSame = 1e-9;
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  bool whole = false;
+  if (!RoundBodiesOf(c.part, &point, &direction, &sections, &whole)) return false;
+  const Transform to_part = Inverse(c.part_at);
+  const Vec3 p = to_part.Apply(c.base), d = to_part.ApplyVector(c.axis);
+  const double turn = d[0] * direction[0] + d[1] * direction[1] + d[2] * direction[2];
+  if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
+  // A point's place across the axis (from the axis's point) and along it.
+  auto across = [&](const Vec3& q, double* along) {
+    const Vec3 o{q[0] - point[0], q[1] - point[1], q[2] - point[2]};
+    *along = o[0] * direction[0] + o[1] * direction[1] + o[2] * direction[2];
+    return Vec3{o[0] - *along * direction[0], o[1] - *along * direction[1], o[2] - *along * direction[2]};
+  };
+  double at = 0;
+  const Vec3 centre = across(p, &at);
+  const double from = std::min(at, at + turn * c.length), to = std::max(at, at + turn * c.length);
+  const double r = c.diameter / 2;
+  struct Bore {
+    Vec3 centre;
+    solid::RoundSpan span;
+  };
+  std::vector<Bore> bores;
+  std::vector<std::pair<double, double>> reach;  // along the axis, where a cut that is not round meets the cylinder
+  if (!whole) {
+    std::vector<solid::RoundTool> cuts;
+    std::vector<solid::Box> others;
+    if (!LastRoundCuts(c.part, &cuts, &others)) return false;
+    // A cut that is neither round nor turned must keep clear of the cylinder where the part has
+    // steel: what it takes is not known here.
+    for (const solid::Box& o : others) {
+      size_t k_axis = 3;
+      for (size_t k = 0; k < 3; ++k)
+        if (std::fabs(std::fabs(direction[k]) - 1) <= 1e-12) k_axis = k;
+      if (k_axis == 3 || o.empty) return false;
+      const size_t u = (k_axis + 1) % 3, v = (k_axis + 2) % 3;
+      const double du = std::max({o.min[u] - p[u], 0.0, p[u] - o.max[u]});
+      const double dv = std::max({o.min[v] - p[v], 0.0, p[v] - o.max[v]});
+      if (std::hypot(du, dv) >= r) continue;
+      // Its reach along the axis, from the axis's point.
+      const double a = (o.min[k_axis] - point[k_axis]) * direction[k_axis];
+      const double b = (o.max[k_axis] - point[k_axis]) * direction[k_axis];
+      reach.push_back({std::min(a, b), std::max(a, b)});
+    }
+    for (const solid::RoundTool& t : cuts) {
+      const double t_turn = t.direction[0] * direction[0] + t.direction[1] * direction[1] + t.direction[2] * direction[2];
+      if (std::fabs(std::fabs(t_turn) - 1) > 1e-12) return false;
+      double t_at = 0;
+      const Vec3 t_centre = across(t.point, &t_at);
+      for (const solid::RoundSpan& span : t.spans) {
+        const double a = t_at + (t_turn > 0 ? span.start : -span.start), b = t_at + (t_turn > 0 ? span.end : -span.end);
+        bores.push_back({t_centre, {std::min(a, b), std::max(a, b), span.radius, span.taper}});
+      }
+    }
+  }
+  auto apart = [](const Vec3& a, const Vec3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); };
+  std::vector<double> ends{from, to};
+  for (const RoundSection& s : sections) ends.insert(ends.end(), {s.start, s.end});
+  for (const Bore& b : bores) ends.insert(ends.end(), {b.span.start, b.span.end});
+  for (const auto& [a, b] : reach) ends.insert(ends.end(), {a, b});
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  const Vec3 axis_centre{0, 0, 0};
+  const double off = apart(centre, axis_centre);
+  *volume = 0;
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double middle = (ends[i] + ends[i + 1]) / 2;
+    if (middle < from || middle > to) continue;
+    double big_r = 0;
+    for (const RoundSection& s : sections)
+      if (s.start < middle && middle < s.end) big_r = s.radius;
+    double area = DiscsShare(r, big_r, off);
+    if (area <= 0) continue;
+    for (const auto& [a, b] : reach)
+      if (a < middle && middle < b) return false;
+    // The bores here that meet the disc, the widest on each centre.
+    std::vector<std::pair<Vec3, double>> taking;
+    bool removed = false;
+    for (const Bore& b : bores) {
+      if (!(b.span.start < middle && middle < b.span.end)) continue;
+      const double to_disc = apart(b.centre, centre);
+      if (to_disc >= r + b.span.radius) continue;  // clear of the disc
+      if (b.span.taper) return false;              // what it takes is not known here
+      if (to_disc + r <= b.span.radius) removed = true;
+      bool merged = false;
+      for (auto& [at_centre, radius] : taking)
+        if (apart(at_centre, b.centre) <= kSame) {
+          radius = std::max(radius, b.span.radius);
+          merged = true;
+        }
+      if (!merged) taking.push_back({b.centre, b.span.radius});
+    }
+    if (removed) continue;
+    for (size_t k = 0; k < taking.size(); ++k) {
+      const auto& [at_centre, radius] = taking[k];
+      for (size_t j = k + 1; j < taking.size(); ++j)
+        if (DiscsShare(radius, taking[j].second, apart(at_centre, taking[j].first)) > 0) return false;
+      if (apart(at_centre, axis_centre) + radius > big_r + kSame && off + r > big_r + kSame) return false;
+      area -= DiscsShare(r, radius, apart(at_centre, centre));
+    }
+    *volume += std::max(area, 0.0) * (ends[i + 1] - ends[i]);
+  }
+  return true;
+}
+
 // The volume without the modeller, where the sections and the boxes tell.
 bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
   const std::vector<RoundSection> sections{{0, c.length, c.diameter / 2}};
@@ -1100,15 +1276,43 @@ bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
   if (RoundPartOf(c.part, &round) && AxesParallel(cylinder, here, round, c.part_at)) {
     TakeBores(c.part, &round);
     if (ShareOfRoundParts(cylinder, here, std::move(round), c.part_at, volume, nullptr)) return true;
+    if (CylinderInRoundPart(c, volume)) return true;
   }
   return ShareOfSectionsAndBoxes(c.base, c.axis, sections, true, here, c.part, c.part_at, volume, nullptr);
 }
 
 }  // namespace
 
+namespace {
+std::atomic<bool> on_whole_solids{false};
+}  // namespace
+
+void MeasureCylindersOnWholeSolids(bool whole) { on_whole_solids = whole; }
+
 std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) {
   const SolidSearchScope search;  // nothing changes the models until the answer
   std::vector<double> volumes(asked.size(), 0.0);
+  if (on_whole_solids) {
+    std::vector<Model*> parts;
+    for (const CylinderMeasure& c : asked)
+      if (c.part && c.part->type == ModelType::Part) parts.push_back(c.part);
+    BuildSolids(parts);
+    std::vector<solid::Shape> wholes(asked.size());
+    for (size_t k = 0; k < asked.size(); ++k)
+      if (asked[k].part && asked[k].part->type == ModelType::Part) wholes[k] = SolidOfPart(asked[k].part).shape;
+    solid::ForEachInParallel(asked.size(), [&](size_t k) {
+      const CylinderMeasure& c = asked[k];
+      const solid::Shape cylinder = solid::MakeCylinder(c.base, c.axis, c.diameter, c.length);
+      if (wholes[k].IsNull()) {
+        volumes[k] = kNoSolid;
+        return;
+      }
+      const solid::Overlap o = cylinder.IsNull() ? solid::Overlap{}
+                                                 : solid::CommonVolume({cylinder, solid::Frame()}, {wholes[k], FrameOf(c.part_at)});
+      volumes[k] = cylinder.IsNull() || !o.failure.empty() ? kNotMeasured : o.volume;
+    });
+    return volumes;
+  }
   // The measures the modeller makes: each cylinder's piece of its part, ordered here, cut and
   // measured side by side, kept here again.
   struct Left {

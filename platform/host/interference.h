@@ -78,11 +78,17 @@ struct CylinderMeasure {
 constexpr double kNoSolid = -1;        // the part has no solid (or is no part)
 constexpr double kNotMeasured = -2;    // the modeller could not measure it
 
-// The volume of each part's solid within its cylinder: from the sections of a round part, or
-// the boxes and round tools a part is made of near the cylinder, where they tell; else from
+// The volume of each part's solid within its cylinder: from the sections of a round part less
+// its round cuts on parallel axes (a ring's bore and screw holes), or the boxes and round tools
+// a part is made of near the cylinder (a disc across a box's side by its rectangle), where they
+// tell; else from
 // the piece of the part near the cylinder (host/solids.h), the pieces cut and measured side by
 // side. Each answer is kept with the part while it stays as it is, and answers the same
 // question again without measuring.
 std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked);
+// With `whole` true, MeasureCylinders measures every cylinder by the modeller on the part's
+// whole solid, keeping nothing: the answer the measures above must give, for a test to compare
+// a check both ways.
+void MeasureCylindersOnWholeSolids(bool whole);
 
 }  // namespace host

@@ -1,18 +1,132 @@
 #include "host/part_soundness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/solids.h"
 
 namespace host {
+namespace {
+
+// Closer than this (millimetres) a bore's rim and the part's outside are taken as touching, as
+// the judgement of a plate's cuts takes them.
+constexpr double kTouch = 0.01;
+
+// Whether a part of round bodies on one axis, less the bores its last cuts make on axes
+// parallel to it, is sound by its profile alone. Along the axis, each length between two ends
+// of a section or a bore is a disc of material less the bores there (the widest on each
+// centre): each bore within the disc, clear of the others, with a wall thicker than kTouch
+// between every two rims, so that the length holds together and no wall runs out to nothing;
+// and where two lengths meet, each rim of one and each of the other are the same circle with
+// the material on the same side, or keep kTouch apart without crossing, so that no edge of no thickness arises at the step. Any
+// other profile (a gap, a bore through a wall or tangent to it, a tapered span that ends at a
+// face or a step, where a drill's point could touch it) is left to the modeller.
+bool SoundByItsProfile(Model* part) {
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  bool whole = false;
+  if (!RoundBodiesOf(part, &point, &direction, &sections, &whole)) return false;
+  struct Bore {
+    double u, v;  // the centre across the axis
+    solid::RoundSpan span;
+  };
+  std::vector<Bore> bores;
+  // Across the axis: two directions square to it and to each other.
+  const Vec3 side = std::fabs(direction[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  const double along_side = side[0] * direction[0] + side[1] * direction[1] + side[2] * direction[2];
+  Vec3 e1{side[0] - along_side * direction[0], side[1] - along_side * direction[1], side[2] - along_side * direction[2]};
+  const double norm = std::sqrt(e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]);
+  for (double& c : e1) c /= norm;
+  const Vec3 e2{direction[1] * e1[2] - direction[2] * e1[1], direction[2] * e1[0] - direction[0] * e1[2],
+                direction[0] * e1[1] - direction[1] * e1[0]};
+  std::vector<double> steps;  // where the sections change
+  for (const RoundSection& s : sections) steps.insert(steps.end(), {s.start, s.end});
+  if (!whole) {
+    std::vector<solid::RoundTool> cuts;
+    if (!LastRoundCuts(part, &cuts)) return false;
+    for (const solid::RoundTool& t : cuts) {
+      const double turn = t.direction[0] * direction[0] + t.direction[1] * direction[1] + t.direction[2] * direction[2];
+      if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
+      const Vec3 offset{t.point[0] - point[0], t.point[1] - point[1], t.point[2] - point[2]};
+      const double at = offset[0] * direction[0] + offset[1] * direction[1] + offset[2] * direction[2];
+      const double u = offset[0] * e1[0] + offset[1] * e1[1] + offset[2] * e1[2];
+      const double v = offset[0] * e2[0] + offset[1] * e2[1] + offset[2] * e2[2];
+      for (const solid::RoundSpan& span : t.spans) {
+        const double a = at + (turn > 0 ? span.start : -span.start), b = at + (turn > 0 ? span.end : -span.end);
+        // A tapered span (a drill's point, a countersink) lies within the cylinder of its
+        // widest radius: judged as that cylinder where neither of its ends stands at a step.
+        if (span.taper)
+          for (double step : steps)
+            if (std::fabs(step - a) <= kTouch || std::fabs(step - b) <= kTouch) return false;
+        bores.push_back({std::fabs(u) <= 1e-9 ? 0 : u, std::fabs(v) <= 1e-9 ? 0 : v,
+                         {std::min(a, b), std::max(a, b), span.radius, false}});
+      }
+    }
+  }
+  std::vector<double> ends = steps;
+  for (const Bore& b : bores) ends.insert(ends.end(), {b.span.start, b.span.end});
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  const double first = sections.front().start, last = sections.back().end;
+  struct Circle {
+    double u, v, r;
+    bool outside;  // the outside of the section, else a bore's rim
+  };
+  // Two rims: the same circle on the same side of the material, or kTouch apart without
+  // crossing (a bore's rim on the next length's outside would leave an edge of no thickness).
+  auto apart = [](const Circle& a, const Circle& b) {
+    const double d = std::hypot(a.u - b.u, a.v - b.v);
+    if (d <= 1e-9 && std::fabs(a.r - b.r) <= 1e-9) return a.outside == b.outside;
+    return d > a.r + b.r + kTouch || d + std::min(a.r, b.r) < std::max(a.r, b.r) - kTouch;
+  };
+  std::vector<Circle> before;  // the rims of the length before: its outside first
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double middle = (ends[i] + ends[i + 1]) / 2;
+    if (middle < first || middle > last) continue;  // a bore beyond the part's ends takes nothing
+    std::vector<Circle> rims{{0, 0, 0, true}};
+    for (const RoundSection& s : sections)
+      if (s.start < middle && middle < s.end) rims[0].r = s.radius;
+    if (rims[0].r <= kTouch) return false;  // a gap between the bodies
+    for (const Bore& b : bores) {
+      if (!(b.span.start < middle && middle < b.span.end)) continue;
+      bool merged = false;
+      for (size_t k = 1; k < rims.size(); ++k)
+        if (rims[k].u == b.u && rims[k].v == b.v) {
+          rims[k].r = std::max(rims[k].r, b.span.radius);
+          merged = true;
+        }
+      if (!merged) rims.push_back({b.u, b.v, b.span.radius, false});
+    }
+    // Each bore within the outside with a wall, and clear of every other bore.
+    for (size_t k = 1; k < rims.size(); ++k) {
+      if (std::hypot(rims[k].u, rims[k].v) + rims[k].r >= rims[0].r - kTouch) return false;
+      for (size_t j = k + 1; j < rims.size(); ++j)
+        if (std::hypot(rims[k].u - rims[j].u, rims[k].v - rims[j].v) <= rims[k].r + rims[j].r + kTouch) return false;
+    }
+    for (const Circle& a : before)
+      for (const Circle& b : rims)
+        if (!apart(a, b)) return false;
+    before = std::move(rims);
+  }
+  return !before.empty();
+}
+
+}  // namespace
 
 bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
   if (!part || part->type != ModelType::Part) return false;
   // A block whose cuts touch nothing without crossing it is sound: no Boolean, no check.
   if (CutsJudgedClean(part)) {
+    *sound = solid::Soundness();
+    return true;
+  }
+  // Round bodies on one axis with bores on it: sound by their profile, unbuilt.
+  if (SoundByItsProfile(part)) {
     *sound = solid::Soundness();
     return true;
   }

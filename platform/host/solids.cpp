@@ -1459,16 +1459,47 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   return !sections->empty();
 }
 
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools) {
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others) {
   tools->clear();
+  if (others) others->clear();
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
     const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
-    if (round.empty()) return false;
-    tools->insert(tools->end(), round.begin(), round.end());
+    if (!round.empty()) {
+      tools->insert(tools->end(), round.begin(), round.end());
+      continue;
+    }
+    if (!others) return false;
+    // A turned profile is known to lie within the widest of it between each two heights of its
+    // points: spans marked tapered, which tell only where it keeps clear.
+    const auto* quilt = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+    const auto* turned = quilt ? std::get_if<solid::Revolution>(&quilt->volume) : nullptr;
+    if (turned && turned->profile.size() >= 3) {
+      const auto& points = turned->profile;
+      std::vector<double> heights;
+      for (const auto& [radius, height] : points) heights.push_back(height);
+      std::sort(heights.begin(), heights.end());
+      heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+      solid::RoundTool within{quilt->frame.origin, quilt->frame.z, {}};
+      for (size_t h = 0; h + 1 < heights.size(); ++h) {
+        double widest = 0;
+        for (size_t k = 0; k < points.size(); ++k) {
+          const auto& [r0, z0] = points[k];
+          const auto& [r1, z1] = points[(k + 1) % points.size()];
+          if (std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])
+            widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+        }
+        if (widest > 0) within.spans.push_back({heights[h], heights[h + 1], widest, true});
+      }
+      tools->push_back(std::move(within));
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    if (!tool.failure.empty() || tool.shapes.empty()) return false;
+    for (const auto& [shape, box] : tool.shapes) others->push_back(box);
   }
   return true;
 }

@@ -104,8 +104,10 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
 // The tools of a part's last cuts (those after its solid before its last cuts) when every one
 // is round (solid::RoundCutTools), in the part's frame: that solid less these is the part's
 // solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not
-// round.
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools);
+// round; given `others`, a last cut of a turned profile (a sprue's) gives `tools` a tool of
+// tapered spans, each as wide as the profile's widest between its ends, and any other last cut
+// that is not round gives `others` the box of each of its tools.
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
 // cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
 // feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)

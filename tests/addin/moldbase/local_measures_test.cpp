@@ -5,8 +5,10 @@
 // volumes and places both ways, and the steel within the
 // cylinders the screw check measures (round every screw, across and along its axis, from
 // inside its hole to past its counterbore) is the same volume both ways; a repeated
-// measure is kept, not measured again. The plates whose cuts are judged from their tools alone
-// are judged as their built solids judge them: each cut's box, and sound.
+// measure is kept, not measured again; the mold check finds the same with every cylinder
+// measured on the whole solids. The plates whose cuts are judged from their tools alone, and
+// the round parts judged by their profile, are judged as their built solids judge them: each
+// cut's box, and sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "moldbase/check/check_step.h"
 #include "host/clashes.h"
 #include "host/geometry.h"
 #include "host/interference.h"
@@ -27,13 +30,9 @@
 namespace moldbase_testing {
 namespace {
 
-TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
-  BuildNewProject();
-  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
-  ASSERT_NE(top, nullptr);
-
-  // Every fifth part moved a little off its place, across and along the mold's axis, so that
-  // pins, screws, bushes and plates stand in each other's steel.
+// Every fifth part of the mold moved a little off its place, across and along the mold's axis,
+// so that pins, screws, bushes and plates stand in each other's steel.
+void MoveEveryFifthPart(host::Model* top) {
   const std::vector<host::PartOccurrence> placed = host::PartsBelow(top);
   for (size_t i = 0; i < placed.size(); i += 5) {
     host::ModelPath parent{top, {placed[i].path.ids.begin(), placed[i].path.ids.end() - 1}};
@@ -44,6 +43,13 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
     host::Vec3& origin = component->component->placement.origin;
     origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
   }
+}
+
+TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  MoveEveryFifthPart(top);
 
   // The clash check both ways.
   const host::ClashReport local = host::FindClashes(top, solid::kClashVolume);
@@ -120,14 +126,48 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   EXPECT_EQ(host::MeasureCylinders(asked), measured);
 }
 
-TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
+// The mold check of the sample base with parts moved off their places: the steel round its
+// screws, pins and threads measured from the parts' sections, boxes and round tools (and kept)
+// gives the findings, with their values, that the modeller's measures on the whole solids give.
+TEST_F(BuildTest, TheMoldCheckFindsTheSameWithTheCylindersMeasuredOnTheWholeSolids) {
+  BuildNewProject();
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  ASSERT_NE(top, nullptr);
+  MoveEveryFifthPart(top);
+  struct WholeSolids {
+    WholeSolids() { host::MeasureCylindersOnWholeSolids(true); }
+    ~WholeSolids() { host::MeasureCylindersOnWholeSolids(false); }
+  };
+  std::vector<std::string> whole, local;
+  std::string error;
+  {
+    const WholeSolids on;
+    ASSERT_TRUE(CheckMoldAssembly(AssemblyNamed("T1"), &whole, &error)) << error;
+  }
+  ASSERT_TRUE(CheckMoldAssembly(AssemblyNamed("T1"), &local, &error)) << error;
+  EXPECT_EQ(local, whole);
+  EXPECT_GT(whole.size(), 10u);
+}
+
+// The plates judged from their tools, and the other parts judged before their solids are
+// built (the pins, bushes, screws, springs and the locating ring, sound by their profile).
+TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
   BuildNewProject();
   host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
   ASSERT_NE(top, nullptr);
   std::set<host::Model*> seen;
-  int judged = 0;
+  int judged = 0, by_profile = 0;
   for (const host::PartOccurrence& o : host::PartsBelow(top)) {
-    if (!seen.insert(o.part).second || !host::CutsJudgedClean(o.part)) continue;
+    if (!seen.insert(o.part).second) continue;
+    if (!host::CutsJudgedClean(o.part)) {
+      solid::Soundness sound;
+      if (!host::SoundnessOfPart(o.part, &sound)) continue;
+      ++by_profile;
+      const solid::Soundness checked = solid::CheckSoundness(host::SolidOfPart(o.part).shape);
+      EXPECT_EQ(sound.valid, checked.valid) << o.name;
+      EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
+      continue;
+    }
     ++judged;
     // Before the part's solid is built: each feature's box (or none), and its soundness.
     std::vector<std::pair<bool, solid::Box>> outlines;
@@ -156,6 +196,7 @@ TEST_F(BuildTest, ThePlatesJudgedFromTheirToolsAreJudgedAsTheirSolidsAre) {
     }
   }
   EXPECT_GE(judged, 8) << "the plates of the sample base";
+  EXPECT_GE(by_profile, 15) << "the round parts of the sample base";
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// The steel within a cylinder, as the mold check asks for it round a screw or a pin, worked out
+// from the parts' round bodies, boxes and round tools where they tell, must be what the
+// modeller's Boolean of the cylinder and the whole solid gives: a table of cylinders in a ring
+// with a bore and counterbored screw holes off its axis, in a bush whose turned sprue is no
+// round tool, and across the sides of a plate and of its pockets; and a round part judged sound
+// by its profile is judged as its built solid is.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/assembly.h"
+#include "host/interference.h"
+#include "host/part_soundness.h"
+#include "host/solids.h"
+#include "host/status.h"
+#include "solid/shape.h"
+#include "solid/soundness.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+class CylinderMeasures : public testing_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    // A ring of 100, 20 high below its top, with a bore of 36 and four counterbored holes of
+    // 6.6 (counterbores of 11, 6 deep) on a circle of 42.5 about its axis.
+    WriteModel("ring.prt", R"({"format": "tarnis-model 1", "name": "ring", "type": "part",
+      "box": {"min": [-50, -50, -20], "max": [50, 50, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "RING",
+                    "solid": {"kind": "cylinder", "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 36}},
+        {"id": 3, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole",
+          "at": [[42.5, 0, 0], [0, 42.5, 0], [-42.5, 0, 0], [0, -42.5, 0]], "direction": [0, 0, -1], "diameter": 6.6,
+          "form": "counterbored", "counterbore_diameter": 11, "counterbore_depth": 6}}]})");
+    // A bush of 40 and a flange of 60, with a sprue turned from a profile down its axis (wide
+    // at its top) and two counterbored screw holes through the flange at 22 off its axis.
+    WriteModel("bush.prt", R"({"format": "tarnis-model 1", "name": "bush", "type": "part",
+      "box": {"min": [-30, -30, -60], "max": [30, 30, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+          "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
+        {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 1], [8, 1], [8, 0], [5, -3], [2, -6], [2, -61], [0, -61]]}},
+        {"id": 3, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[0, 22, 0], [0, -22, 0]],
+          "direction": [0, 0, -1], "diameter": 5.5, "form": "counterbored", "counterbore_diameter": 9.5,
+          "counterbore_depth": 4}}]})");
+    // A plate 200 x 300 x 60 below its top, a pocket 80 x 60 (30 deep) about (0, 80), another
+    // 40 x 40 about (-60, -100) and a hole of 8 at (50, 0).
+    WriteModel("plate.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+      "box": {"min": [-100, -150, -60], "max": [100, 150, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+        {"id": 2, "type": "cut", "name": "POCKET", "solid": {"kind": "pocket", "origin": [0, 80, 0],
+          "z": [0, 0, -1], "width": 80, "length": 60, "depth": 30}},
+        {"id": 3, "type": "cut", "name": "CORNER", "solid": {"kind": "pocket", "origin": [-60, -100, 0],
+          "z": [0, 0, -1], "width": 40, "length": 40, "depth": 20}},
+        {"id": 4, "type": "hole", "name": "HOLE", "solid": {"kind": "hole", "at": [[50, 0, 0]], "diameter": 8}}]})");
+    for (const char* name : {"ring", "bush", "plate"}) {
+      host::Model* model = nullptr;
+      ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk) << name;
+      models_[name] = model;
+    }
+  }
+
+  std::map<std::string, host::Model*> models_;
+};
+
+TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSolidsHold) {
+  // The parts stand turned and moved in the frame the cylinders are given in.
+  host::Transform at;
+  at.origin = {10, 20, 5};
+  at.x = {0, 1, 0};
+  at.y = {-1, 0, 0};
+  at.z = {0, 0, 1};
+  // A point of the part's frame in that frame.
+  auto seen = [&](const host::Vec3& p) { return at.Apply(p); };
+  const struct {
+    const char* what;
+    const char* part;
+    host::Vec3 base;  // in the part's frame
+    double dz;        // the cylinder's axis: up (1) or down (-1)
+    double diameter, length;
+    // Where the rims of the cylinder and a hole cross at an angle, the modeller's solid follows
+    // their curve of intersection only closely: its volume within 1e-4.
+    double within = 1e-6;
+  } cases[] = {
+      {"coaxial with the ring, within its bore", "ring", {0, 0, -25}, 1, 30, 30},
+      {"coaxial with the ring, wider than its bore", "ring", {0, 0, -25}, 1, 60, 30},
+      {"in a screw hole, within it", "ring", {42.5, 0, 5}, -1, 6, 30},
+      {"in a screw hole, under the counterbore", "ring", {42.5, 0, -2}, -1, 10, 8},
+      {"round a screw's head, from its counterbore down", "ring", {0, 42.5, -3}, -1, 14, 10},
+      {"tangent to a screw hole's counterbore", "ring", {-42.5, 0, 0}, -1, 11, 6},
+      {"offset in the ring's wall, clear of the holes", "ring", {0, 30, -25}, 1, 8, 30},
+      {"offset across the bore's rim and a screw hole", "ring", {28, 5, -25}, 1, 24, 30},
+      {"across the ring's rim", "ring", {-48, 0, -10}, 1, 10, 30},
+      {"in the bush's screw hole, clear of the sprue", "bush", {0, 22, 2}, -1, 5, 12},
+      {"round a screw's head in the bush, clear of the sprue", "bush", {0, -22, -2}, -1, 12, 8},
+      {"round a screw's head in the bush, into the sprue's top", "bush", {0, 15, 1}, -1, 16, 5},
+      {"down the bush's sprue", "bush", {0, 0, 5}, -1, 8, 40},
+      {"in the plate, round the hole", "plate", {50, 0, 5}, -1, 14, 40},
+      {"across the plate's side", "plate", {-95, 0, -5}, -1, 20, 30},
+      {"across the plate's corner, past its bottom", "plate", {95, 145, -40}, -1, 30, 40},
+      {"across a pocket's wall", "plate", {38, 80, -10}, -1, 12, 30},
+      {"across two pockets' walls and the side", "plate", {-80, -118, -5}, -1, 36, 20},
+      {"across a pocket's corner with the hole beside", "plate", {40, 50, -20}, -1, 10, 20},
+      {"lying across the plate, through the hole", "plate", {-120, 0, -30}, 0, 6, 240, 1e-4},
+  };
+  std::vector<host::CylinderMeasure> asked;
+  for (const auto& c : cases) {
+    host::CylinderMeasure m;
+    m.part = models_[c.part];
+    ASSERT_NE(m.part, nullptr) << c.part;
+    m.part_at = at;
+    m.base = seen(c.base);
+    m.axis = at.ApplyVector(c.dz == 0 ? host::Vec3{1, 0, 0} : host::Vec3{0, 0, c.dz});
+    m.diameter = c.diameter;
+    m.length = c.length;
+    asked.push_back(m);
+  }
+  const std::vector<double> measured = host::MeasureCylinders(asked);
+  ASSERT_EQ(measured.size(), asked.size());
+  for (size_t i = 0; i < asked.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const host::CylinderMeasure& c = asked[i];
+    const solid::Shape& whole = host::SolidOfPart(c.part).shape;
+    ASSERT_FALSE(whole.IsNull());
+    const solid::Overlap exact = solid::CommonVolume({solid::MakeCylinder(c.base, c.axis, c.diameter, c.length), {}},
+                                                     {whole, host::FrameOf(at)});
+    ASSERT_TRUE(exact.failure.empty()) << exact.failure;
+    EXPECT_NEAR(measured[i], exact.volume, cases[i].within * exact.volume + 1e-6);
+  }
+  // Asked again: the same volumes.
+  EXPECT_EQ(host::MeasureCylinders(asked), measured);
+}
+
+// Round parts whose soundness their profile tells (a ring with its counterbored screw holes
+// off its axis), and some it does not (a counterbore whose rim is the next step's outside, a
+// hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
+// within reach of the step's face): the judgement before the solid is built is the modeller's
+// check of the built solid.
+TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre) {
+  const struct {
+    const char* name;
+    const char* features;
+  } parts[] = {
+      {"pin", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, 1], "steps": [[12, 5], [8, 40]]}})"},
+      {"bored_pin", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, 1], "steps": [[12, 5], [8, 40]]}},
+        {"id": 2, "type": "hole", "name": "TAP", "solid": {"kind": "hole", "at": [[0, 0, 45]], "direction": [0, 0, -1],
+          "diameter": 5, "through": false, "depth": 12}})"},
+      {"stepped_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[30, 6], [20, 40]]}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 12, "form": "counterbored", "counterbore_diameter": 16, "counterbore_depth": 6}})"},
+      {"thin_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[30, 6], [20, 40]]}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 12, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 6}})"},
+      {"ring", nullptr},
+      {"ring_tangent_hole", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder",
+        "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 36}},
+        {"id": 3, "type": "hole", "name": "EDGE", "solid": {"kind": "hole", "at": [[44, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 12}})"},
+      {"ring_hole_on_step", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[100, 10], [80, 20]]}},
+        {"id": 2, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[35, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 10, "through": false, "depth": 10}})"},
+  };
+  int by_profile = 0;
+  for (const auto& p : parts) {
+    SCOPED_TRACE(p.name);
+    if (p.features)
+      WriteModel(std::string(p.name) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + std::string(p.name) +
+                                                   R"(", "type": "part", "features": [)" + p.features + "]}");
+    host::Model* part = nullptr;
+    ASSERT_EQ(session().RetrieveModel(p.name, host::ModelType::Part, &part), host::kOk);
+    solid::Soundness judged;
+    ASSERT_TRUE(host::SoundnessOfPart(part, &judged));
+    if (host::SolidOfPart(part).shape.IsNull()) continue;
+    const solid::Soundness checked = solid::CheckSoundness(host::SolidOfPart(part).shape);
+    EXPECT_EQ(judged.valid, checked.valid);
+    EXPECT_EQ(judged.knife_edges, checked.knife_edges);
+    by_profile += judged.valid && judged.knife_edges == 0;
+  }
+  EXPECT_GE(by_profile, 4);
+}
+
+}  // namespace
