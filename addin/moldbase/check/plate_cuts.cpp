@@ -12,7 +12,7 @@
 //     other face that reaches into the pocket partly, leaves no wall between them: judged from
 //     the cut tools, as the plate's soundness is, without building the plate. A hole wholly
 //     inside a pocket's outline, through its floor (an ejector's, an insert's screw), and a
-//     pocket's corner reliefs are meant to open into it.
+//     pocket's corner reliefs are meant to open into it. Judged where the settings ask for it.
 // A cut that opens in a side of the plate on purpose (a pry slot, a clamp edge) reaches that
 // side alone and leaves no wall there to judge. The cuts a placed part makes with its quilt
 // (an ejector's, a lifter's, a slider's seat) follow that part: its walls and floor are judged
@@ -132,7 +132,7 @@ void CheckPlateCuts(const PlacedCheck& check) {
     for (const ReadComponent& c : sub->components) {
       if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART) continue;
       const ProSolid part = static_cast<ProSolid>(c.handle);
-      JudgeOpenings(check, c);
+      if (check.settings.holesIntoPockets) JudgeOpenings(check, c);
       for (int id : FeatureIds(part)) {
         ProFeature feature;
         ProFeattype type = 0;

@@ -110,7 +110,13 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
-constexpr std::array<KnownFinding, 9> kKnownFindings{{
+constexpr const char* kPullerBoltsBesideTheDefaultPocket =
+    "puller bolt A's holes and seat at the catalogue's place open into the cavity pocket the definition dialog "
+    "offers (160 x 200) on the pin-point bases up to 250 wide (LKM DAI 250 x 300 at x +-88, y +-38): the "
+    "catalogue places the bolts clear of the pins and screws but knows no pocket; the designer who keeps the "
+    "offered pocket moves the bolts in their dialog, as the walk's designer does, until the catalogue's places "
+    "keep the least wall to that pocket";
+constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -127,6 +133,7 @@ constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
     {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
+    {"(PULLER_HOLES", " across opens into feature 1", kPullerBoltsBesideTheDefaultPocket},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -291,13 +298,25 @@ void KeepPocketClearOf(const std::vector<Circle>& holes) {
 
 // The cavity pocket as the designer types it where the dialog's own (160 x 200) does not fit:
 // its sides each no farther than 35 mm inside the plates of that width and length, and clear
-// of the holes of the catalogue's parts by the least wall.
+// of the eyebolts' holes and the holes of the catalogue's parts by the least wall.
 void FitPocket(const std::string& width, const std::string& length, bool pinPoint) {
   MoldBaseRecordType& r = R();
   auto fit = [](CString& side, double most) {
     if (RecordNumber(side) > most) side = FormatLength(most).c_str();
   };
-  const double w = std::atof(width.c_str()) / 2 - 35, l = std::atof(length.c_str()) / 2 - 35;
+  double w = std::atof(width.c_str()) / 2 - 35;
+  const double l = std::atof(length.c_str()) / 2 - 35;
+  // And the least wall to the tapped holes of the eyebolts in the A and B plates' sides, in the
+  // middle of their length, as deep as the templates cut them (an eyebolt's thread and the
+  // tap's run-out).
+  for (const CString* size : {&r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB}) {
+    const std::string text = size->str();
+    const size_t digit = text.find_first_of("0123456789");
+    const double d = digit == std::string::npos ? 0 : std::atof(text.c_str() + digit);
+    if (d > 0)
+      w = std::min(w, std::floor(std::atof(width.c_str()) / 2 - ((d <= 16 ? 1.7 : 1.5) * d + d / 2) - kPocketWall -
+                                 RecordNumber(r.PKCLEARANCEX)));
+  }
   fit(r.POCKETX1, w);
   fit(r.POCKETX2, w);
   fit(r.POCKETY1, l);
@@ -461,6 +480,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
     settings.partsInHoles = clashes;
+    settings.holesIntoPockets = true;
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
@@ -718,7 +738,9 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
     }
     std::vector<std::string> found;
     std::string error;
-    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error))
+    MoldCheckSettings settings;
+    settings.holesIntoPockets = true;
+    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error, settings))
       findings.push_back(std::string(t.what) + ": " + error);
     for (const std::string& f : found)
       if (!KnownFindingOfTheWalk(f)) findings.push_back(std::string(t.what) + ": " + f);
