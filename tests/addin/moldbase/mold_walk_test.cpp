@@ -291,7 +291,9 @@ void KeepPocketClearOf(const std::vector<Circle>& holes) {
       const double clearance = num(alongX ? r.PKCLEARANCEX : r.PKCLEARANCEY);
       const double side = std::floor((alongX ? nx : ny) - clearance);
       if (side <= 0) continue;
-      moved = fit(alongX ? r.POCKETX1 : r.POCKETY1, side) | fit(alongX ? r.POCKETX2 : r.POCKETY2, side) || moved;
+      const bool first = fit(alongX ? r.POCKETX1 : r.POCKETY1, side);
+      const bool second = fit(alongX ? r.POCKETX2 : r.POCKETY2, side);
+      moved = moved || first || second;
     }
   }
 }
