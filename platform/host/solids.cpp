@@ -1263,6 +1263,39 @@ bool CutsJudgedClean(Model* part) {
   return CleanCuts(part, SearchPlanFor(part, &holder));
 }
 
+bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
+  found->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
+  std::vector<solid::Box> boxes;
+  std::vector<int> box_of, round_of;
+  std::vector<solid::RoundTool> rounds;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const int id = search.plan.owners[i] ? search.plan.owners[i]->id : 0;
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty()) {
+      rounds.insert(rounds.end(), round.begin(), round.end());
+      round_of.insert(round_of.end(), round.size(), id);
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    if (!tool.failure.empty()) return false;
+    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
+      boxes.push_back(tight);
+      box_of.push_back(id);
+    }
+  }
+  for (const solid::RoundIntoBox& o : solid::RoundsOpeningIntoBoxes(boxes, rounds)) {
+    if (round_of[o.round] == box_of[o.box]) continue;  // one feature's own tools
+    const solid::RoundTool& tool = rounds[o.round];
+    found->push_back({round_of[o.round], box_of[o.box], {tool.point, tool.direction, {tool.spans[o.span]}},
+                      boxes[o.box], o.axis, o.from, o.to});
+  }
+  return true;
+}
+
 std::string SolidKey(Model* part) {
   if (!part || part->type != ModelType::Part) return std::string();
   std::shared_ptr<const PlanMemo> holder;

@@ -145,6 +145,19 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box);
 // none cutting the block apart: then its solid is sound and each of those cuts removes its
 // tools' material, known without the Boolean of the whole part.
 bool CutsJudgedClean(Model* part);
+// The round cuts of a block that open into a cut made of boxes (a pocket, a slot) with no
+// wall between them (solid::RoundsOpeningIntoBoxes), judged from the tools of the block's last
+// cuts alone, in the part's frame: each with the two features, the span of the round tool
+// (its point, direction and the one span), the box and the stretch along the axis. False when
+// the part is no block with last cuts, or a tool of them cannot be worked out: nothing judged.
+struct CutOpening {
+  int round_feature = 0, box_feature = 0;
+  solid::RoundTool span;
+  solid::Box box;
+  int axis = 2;
+  double from = 0, to = 0;
+};
+bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found);
 // What the part's solid is made of, as text: two parts with the same key have the same solid
 // (the copies of a model, a model built again at the same values). Empty for no part.
 std::string SolidKey(Model* part);

@@ -292,4 +292,41 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
   return judged;
 }
 
+std::vector<RoundIntoBox> RoundsOpeningIntoBoxes(const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds) {
+  std::vector<RoundIntoBox> found;
+  for (size_t t = 0; t < rounds.size(); ++t) {
+    const RoundTool& tool = rounds[t];
+    const Vec3 d = Unit(tool.direction);
+    int k = -1;
+    for (int a = 0; a < 3; ++a)
+      if (std::fabs(d[a]) > 1 - kSquare) k = a;
+    if (k < 0) continue;  // a slanted hole: no box's side is along it
+    const int u = (k + 1) % 3, v = (k + 2) % 3;
+    const double cu = tool.point[u], cv = tool.point[v];
+    for (size_t s = 0; s < tool.spans.size(); ++s) {
+      const RoundSpan& span = tool.spans[s];
+      const double a0 = tool.point[k] + d[k] * span.start, a1 = tool.point[k] + d[k] * span.end;
+      const double lo = std::min(a0, a1), hi = std::max(a0, a1), r = span.radius;
+      for (size_t b = 0; b < boxes.size(); ++b) {
+        const Box& box = boxes[b];
+        const double from = std::max(lo, box.min[k]), to = std::min(hi, box.max[k]);
+        if (to < from - kTouch) continue;  // steel between them along the axis
+        const bool centre_in = cu > box.min[u] && cu < box.max[u] && cv > box.min[v] && cv < box.max[v];
+        const double to_side =
+            std::min({cu - box.min[u], box.max[u] - cu, cv - box.min[v], box.max[v] - cv});
+        if (centre_in && to_side >= r - kTouch) continue;  // wholly in the box's outline
+        const double du = std::max({box.min[u] - cu, 0.0, cu - box.max[u]});
+        const double dv = std::max({box.min[v] - cv, 0.0, cv - box.max[v]});
+        if (std::hypot(du, dv) > r + kTouch) continue;  // a wall between them across the axis
+        bool relief = false;
+        for (double pu : {box.min[u], box.max[u]})
+          for (double pv : {box.min[v], box.max[v]}) relief = relief || (centre_in && std::hypot(pu - cu, pv - cv) < r);
+        if (relief) continue;
+        found.push_back({t, s, b, k, std::min(from, to), std::max(from, to)});
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace solid

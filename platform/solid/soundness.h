@@ -40,4 +40,19 @@ struct CutsInABlock {
 };
 CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds);
 
+// A round tool that opens into a box tool (a pocket, a slot) with no wall between them, judged
+// from the tools alone: a span of the round tool, its axis along one of the box's axes, whose
+// circle crosses or touches the box's outline across that axis, over a stretch of the axis
+// where both are open (or where one ends on the other). A span whose circle lies wholly in
+// the box's outline (a hole through a pocket's floor, a counterbore from the other face under
+// it) is intended, and so is one round a corner of the box whose centre stands inside it (a
+// corner's relief). `from` and `to` are the stretch along the axis (the block's frame, `axis`
+// 0 to 2) where both are open; a touch gives from == to.
+struct RoundIntoBox {
+  size_t round = 0, span = 0, box = 0;
+  int axis = 2;
+  double from = 0, to = 0;
+};
+std::vector<RoundIntoBox> RoundsOpeningIntoBoxes(const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds);
+
 }  // namespace solid

@@ -100,6 +100,26 @@ typedef struct {
   double least_diameter, largest_diameter;
 } ProCutAxis;
 ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes);
+// A query of our host, for the walls between a part's cuts: the round cuts of a block that open
+// into a cut of boxes (a pocket, a slot) with no wall between them, judged from the tools of
+// the part's last cuts without building its solid (a hole wholly inside a pocket's outline,
+// through its floor, and a corner's relief are intended and not given). Each names the round
+// cut and the box cut by their feature ids, the round tool's span by a point of its axis, the
+// axis's unit direction, the span's stretch along it and its diameter, the box cut's box
+// (`box`), and the ends of the stretch of the axis where both are open (`open`, equal where
+// one only touches the other), all carried through `transform`; a ProArray (ProArrayFree).
+// PRO_TK_E_NOT_FOUND when the part is no block whose last cuts are known from their tools
+// (nothing is judged); PRO_TK_BAD_INPUTS for a handle that is no part, a missing transform
+// or result, or a transform that is not finite.
+typedef struct {
+  int round_feature, box_feature;
+  ProPoint3d point;
+  ProVector direction;
+  double from, to, diameter;
+  ProPoint3d box[2];
+  ProPoint3d open[2];
+} ProCutOpening;
+ProError ProSolidCutOpeningsGet(ProSolid part, ProMatrix transform, ProCutOpening** openings);
 // A query of our host, for whether a part's solid is one any reader of solids takes: `valid`
 // whether the modeller's check of its topology and geometry finds nothing wrong, `thin_edges`
 // the edges along which its material has no thickness (a counterbore tangent to the rim it is

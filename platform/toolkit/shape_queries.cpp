@@ -50,6 +50,46 @@ ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAx
   return PRO_TK_NO_ERROR;
 }
 
+ProError ProSolidCutOpeningsGet(ProSolid part, ProMatrix transform, ProCutOpening** openings) {
+  host::Model* model = ModelOf(part);
+  if (!model || model->type != host::ModelType::Part || !transform || !openings || !toolkit::FiniteMatrix(transform))
+    return PRO_TK_BAD_INPUTS;
+  std::vector<host::CutOpening> found;
+  if (!host::CutsOpeningIntoBoxes(model, &found)) return PRO_TK_E_NOT_FOUND;
+  ProCutOpening* out = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProCutOpening), 1, reinterpret_cast<ProArray*>(&out)) != PRO_TK_NO_ERROR)
+    return PRO_TK_OUT_OF_MEMORY;
+  for (const host::CutOpening& o : found) {
+    ProCutOpening opening{};
+    opening.round_feature = o.round_feature;
+    opening.box_feature = o.box_feature;
+    const solid::RoundSpan& span = o.span.spans.front();
+    Carry(transform, o.span.point, true, opening.point);
+    Carry(transform, o.span.direction, false, opening.direction);
+    opening.from = span.start;
+    opening.to = span.end;
+    opening.diameter = 2 * span.radius;
+    for (int corner = 0; corner < 8; ++corner) {
+      const solid::Vec3 p = {(corner & 1) ? o.box.max[0] : o.box.min[0], (corner & 2) ? o.box.max[1] : o.box.min[1],
+                             (corner & 4) ? o.box.max[2] : o.box.min[2]};
+      double at[3];
+      Carry(transform, p, true, at);
+      for (int j = 0; j < 3; ++j) {
+        if (corner == 0 || at[j] < opening.box[0][j]) opening.box[0][j] = at[j];
+        if (corner == 0 || at[j] > opening.box[1][j]) opening.box[1][j] = at[j];
+      }
+    }
+    for (int end = 0; end < 2; ++end) {
+      solid::Vec3 p = o.span.point;
+      p[o.axis] = end == 0 ? o.from : o.to;
+      Carry(transform, p, true, opening.open[end]);
+    }
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&out), PRO_VALUE_UNUSED, 1, &opening);
+  }
+  *openings = out;
+  return PRO_TK_NO_ERROR;
+}
+
 ProError ProSolidSoundnessGet(ProSolid part, ProBoolean* valid, int* thin_edges, ProPoint3d where) {
   host::Model* model = ModelOf(part);
   if (!model || model->type != host::ModelType::Part || !valid || !thin_edges || !where) return PRO_TK_BAD_INPUTS;

@@ -7,6 +7,12 @@
 //   - a cut that stands inside the plate in plan leaves a wall to each side of the plate, a
 //     blind cut from one face a floor to the other: each at least the least wall of the
 //     check's settings (5 mm unless the step gives another).
+//   - a round cut (a hole, a counterbore, a bush's bore) whose circle crosses or touches the
+//     outline of a pocket or slot over a depth where both are open, or a blind hole from the
+//     other face that reaches into the pocket partly, leaves no wall between them: judged from
+//     the cut tools, as the plate's soundness is, without building the plate. A hole wholly
+//     inside a pocket's outline, through its floor (an ejector's, an insert's screw), and a
+//     pocket's corner reliefs are meant to open into it. Judged where the settings ask for it.
 // A cut that opens in a side of the plate on purpose (a pry slot, a clamp edge) reaches that
 // side alone and leaves no wall there to judge. The cuts a placed part makes with its quilt
 // (an ejector's, a lifter's, a slider's seat) follow that part: its walls and floor are judged
@@ -14,7 +20,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/current_model.h"
 #include "moldbase/check/part_ends.h"
@@ -79,11 +88,51 @@ void JudgeCut(const PlacedCheck& check, const std::string& named, const MoldBox&
               " leaves a floor of " + FormatLength(floor) + ", less than " + FormatLength(least));
 }
 
+std::string Point(const double p[3]) {
+  return "(" + FormatLength(p[0]) + ", " + FormatLength(p[1]) + ", " + FormatLength(p[2]) + ")";
+}
+
+bool OwnWalls(ProSolid part, int id) {
+  return IsWaterlineFeature(part, id) || FeatureName(part, id).find("QUILT_CUT)") != std::string::npos;
+}
+
+// The round cuts of a plate that open into its pockets and slots, one finding for each pair of
+// cuts with every place where it opens. Waterlines and the cuts placed parts make with their
+// quilts are judged with their own families.
+void JudgeOpenings(const PlacedCheck& check, const ReadComponent& plate) {
+  const ProSolid part = static_cast<ProSolid>(plate.handle);
+  ProMatrix placement;
+  std::memcpy(placement, plate.placement, sizeof placement);
+  ProCutOpening* openings = nullptr;
+  if (ProSolidCutOpeningsGet(part, placement, &openings) != PRO_TK_NO_ERROR) return;
+  int count = 0;
+  ProArraySizeGet(reinterpret_cast<ProArray>(openings), &count);
+  std::map<std::tuple<int, int, long>, std::vector<const ProCutOpening*>> pairs;
+  for (int i = 0; i < count; ++i) {
+    const ProCutOpening& o = openings[i];
+    if (OwnWalls(part, o.round_feature) || OwnWalls(part, o.box_feature)) continue;
+    pairs[{o.round_feature, o.box_feature, std::lround(o.diameter * 1000)}].push_back(&o);
+  }
+  for (const auto& [key, found] : pairs) {
+    const ProCutOpening& first = *found.front();
+    const MoldBox box{{first.box[0][0], first.box[0][1], first.box[0][2]},
+                      {first.box[1][0], first.box[1][1], first.box[1][2]}};
+    std::string where;
+    for (const ProCutOpening* o : found)
+      where += (where.empty() ? "" : "; ") + Point(o->open[0]) + " .. " + Point(o->open[1]);
+    check.Add(plate.model.str() + ": " + FeatureName(part, std::get<0>(key)) + " " + FormatLength(first.diameter) +
+              " across opens into " + FeatureName(part, std::get<1>(key)) + " " + Plan(box) + ", z " +
+              FormatRange(box.min[2], box.max[2]) + " with no wall between them, along its axis " + where);
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&openings));
+}
+
 void CheckPlateCuts(const PlacedCheck& check) {
   for (const ReadSubassembly* sub : {&check.reading.cavityPlates, &check.reading.corePlates})
     for (const ReadComponent& c : sub->components) {
       if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART) continue;
       const ProSolid part = static_cast<ProSolid>(c.handle);
+      if (check.settings.holesIntoPockets) JudgeOpenings(check, c);
       for (int id : FeatureIds(part)) {
         ProFeature feature;
         ProFeattype type = 0;

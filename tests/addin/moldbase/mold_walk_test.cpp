@@ -54,19 +54,6 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// The pocket's sides from the mold's centre, each no farther than 35 mm inside the plates of
-// that width and length.
-void FitPocket(const std::string& width, const std::string& length) {
-  auto fit = [](CString& side, double most) {
-    if (std::atof(side.str().c_str()) > most) side = FormatLength(most).c_str();
-  };
-  const double w = std::atof(width.c_str()) / 2 - 35, l = std::atof(length.c_str()) / 2 - 35;
-  fit(R().POCKETX1, w);
-  fit(R().POCKETX2, w);
-  fit(R().POCKETY1, l);
-  fit(R().POCKETY2, l);
-}
-
 // Where the walk's project has lost its template's top clamp plate (a type without one built
 // before) and the build adds it again under an id of its own, the cavity plates' relations, which
 // copy bolt A's places from the A plate onto the top clamp plate of the template's id, no longer
@@ -123,6 +110,12 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
+constexpr const char* kPullerBoltsBesideTheDefaultPocket =
+    "puller bolt A's holes and seat at the catalogue's place open into the cavity pocket the definition dialog "
+    "offers (160 x 200) on the pin-point bases up to 250 wide (LKM DAI 250 x 300 at x +-88, y +-38): the "
+    "catalogue places the bolts clear of the pins and screws but knows no pocket; the designer who keeps the "
+    "offered pocket moves the bolts in their dialog, as the walk's designer does, until the catalogue's places "
+    "keep the least wall to that pocket";
 constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
@@ -140,13 +133,7 @@ constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"_TOP_PLATE: its solid has a wall of no thickness", "",
      "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
     {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
-    {"_B_PLATE: its solid has a wall of no thickness along ", ", -100, -",
-     "on LKM's pin-point bases with a stripper plate (DDI 270 x 350, EDI 150 x 300) the B plate's pocket of "
-     "200 long is as deep as the record's depth and the stripper plate's thickness together (55 of 60), and the "
-     "ejector guide pins' holes from its lower face (on 270 x 350 at x +-36, y +-110, 20 across and 20 deep, by "
-     "the record's pin length) touch its side at y +-100: the ejector plates end inside the pocket's width, and "
-     "the pins' rows stand as far in from the ends as keeps them clear of the guide bushes across the width, so "
-     "no place of the catalogue's clears that pocket; the designer fits the pocket or the B plate"},
+    {"(PULLER_HOLES", " across opens into feature 1", kPullerBoltsBesideTheDefaultPocket},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -223,43 +210,146 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
   return entries;
 }
 
-// Where a designer places the puller bolts of a pin-point base in the shoulder bolts' position
-// dialog (the record keeps the bolts' places when another size is picked): bolt A near the
-// support pins' column, as near the ends as its head's seat in the runner stripper plate stays
-// clear of the support pins' and guide pins' bushes, the eyebolts' holes, the cavity and core
-// screws and, where its shank reaches the core side, the return pins' and ejector guide pins'
-// holes (turned with the ejector plates across the width); bolt B beside it, clear of A's seat.
-void PlacePullerBoltsAsADesigner() {
+// A round hole of the catalogue's parts in plan, in the quarter of the plates where x and y are
+// positive (the catalogue's places are symmetric about the mold's axes); `blind` for a hole from
+// the face away from the cavity pocket, which may stand under the pocket's floor.
+struct Circle {
+  double x, y, r;
+  bool blind = false;
+};
+
+// The holes the catalogue's parts cut in the A and B plates and the plates beside them, as
+// wide as the holes their parts take: the support pins' and guide pins' bushes, the cavity
+// and core screws, and the return pins and ejector guide pins (turned with the ejector plates
+// across the width).
+std::vector<Circle> CatalogueHoles(bool pinPoint) {
   MoldBaseRecordType& r = R();
   const ComponentCatalogueDataType& c = ComponentCatalogueData;
   const auto num = [](const CString& text) { return RecordNumber(text); };
   const auto field = [&r](const std::string& name) -> CString& { return r.Field(FindMoldBaseField(name.c_str())); };
-  const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
   const bool crosswise = r.SBLAYOUT != "纵向";
-  constexpr double kSeat = 10, kShank = 6.5, kGap = 2;  // the 12 mm bolt's head seat and shank hole
-  struct Circle {
-    double x, y, r;
-  };
-  std::vector<Circle> taken;
-  const auto add = [&](const std::string& xs, const std::string& ys, int from, int to, double radius, bool turned) {
+  std::vector<Circle> holes;
+  const auto add = [&](const std::string& xs, const std::string& ys, int from, int to, double radius, bool turned,
+                       bool blind) {
     for (int i = from; i <= to; ++i) {
       double x = std::fabs(num(field(xs + std::to_string(i)))), y = std::fabs(num(field(ys + std::to_string(i))));
       if (turned && crosswise) std::swap(x, y);
-      taken.push_back({x, y, radius});
+      holes.push_back({x, y, radius, blind});
     }
   };
-  add("SPINX", "SPINY", 1, 4, num(c.SPINDATA_7) / 2, false);
-  add("GPX", "GPY", 1, 4, num(c.GPDATA_9) / 2, false);
-  add("CVSCREWX", "CVSCREWY", 1, RecordWholeNumber(r.QTY_CVSCREW), num(c.CVSCREWDATA_8) / 2, false);
-  add("CRSCREWRX", "CRSCREWRY", 1, RecordWholeNumber(r.QTY_CRSCREWR), num(c.CRSCREWDATA_8) / 2, true);
-  add("CRSCREWLX", "CRSCREWLY", 1, RecordWholeNumber(r.QTY_CRSCREWL), num(c.CRSCREWDATA_8) / 2, true);
-  // The shank's hole beside the pins' holes on the core side.
-  add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5 + kShank - kSeat, true);
-  add("EGPX", "EGPY", 1, 4, num(r.DIA_EGP) / 2 + 0.5 + kShank - kSeat, true);
+  if (pinPoint) add("SPINX", "SPINY", 1, 4, num(c.SPINDATA_7) / 2, false, false);
+  add("GPX", "GPY", 1, 4, num(c.GPDATA_9) / 2, false, false);
+  add("CVSCREWX", "CVSCREWY", 1, RecordWholeNumber(r.QTY_CVSCREW), num(c.CVSCREWDATA_8) / 2, false, true);
+  add("CRSCREWRX", "CRSCREWRY", 1, RecordWholeNumber(r.QTY_CRSCREWR), num(c.CRSCREWDATA_8) / 2, true, true);
+  add("CRSCREWLX", "CRSCREWLY", 1, RecordWholeNumber(r.QTY_CRSCREWL), num(c.CRSCREWDATA_8) / 2, true, true);
+  add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5, true, false);
+  add("EGPX", "EGPY", 1, RecordWholeNumber(r.QTY_EGP), num(r.DIA_EGP) / 2 + 0.5, true, true);
+  return holes;
+}
+
+// The steel a designer keeps between the cavity pocket and a hole beside it: the mold
+// check's least wall.
+constexpr double kPocketWall = 5;
+
+// The cavity pocket's half width and half length (its sides from the mold's centre, with the
+// clearance round the insert), the larger of each pair.
+std::pair<double, double> PocketHalves() {
+  const auto num = [](const CString& text) { return RecordNumber(text); };
+  return {std::max(num(R().POCKETX1), num(R().POCKETX2)) + num(R().PKCLEARANCEX),
+          std::max(num(R().POCKETY1), num(R().POCKETY2)) + num(R().PKCLEARANCEY)};
+}
+
+// How far a hole's circle stands from the pocket's outline: negative where it crosses it;
+// a hole wholly inside the outline (through the pocket's floor) is meant to be there.
+double WallToPocket(const Circle& hole, double px, double py, bool* inside) {
+  const double dx = std::max(hole.x - px, 0.0), dy = std::max(hole.y - py, 0.0);
+  *inside = hole.x + hole.r <= px && hole.y + hole.r <= py;
+  return std::hypot(dx, dy) - hole.r;
+}
+
+// Where a hole would stand in the cavity pocket's side or nearer to it than the least wall,
+// the designer moves the side the hole is nearer to in, to keep that wall (the one whose move
+// keeps the larger pocket); a blind hole from the other face wholly inside the pocket's
+// outline stays under its floor.
+void KeepPocketClearOf(const std::vector<Circle>& holes) {
+  MoldBaseRecordType& r = R();
+  const auto num = [](const CString& text) { return RecordNumber(text); };
+  auto fit = [](CString& side, double most) {
+    if (RecordNumber(side) <= most) return false;
+    side = FormatLength(most).c_str();
+    return true;
+  };
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Circle& hole : holes) {
+      auto [px, py] = PocketHalves();
+      bool inside = false;
+      if (WallToPocket(hole, px, py, &inside) >= kPocketWall - 1e-6 || (inside && hole.blind)) continue;
+      const double nx = hole.x - hole.r - kPocketWall, ny = hole.y - hole.r - kPocketWall;
+      const bool alongX = nx > 0 && (ny <= 0 || nx * py >= px * ny);
+      if (!alongX && ny <= 0) continue;  // no side can keep the wall: the check names it
+      const double clearance = num(alongX ? r.PKCLEARANCEX : r.PKCLEARANCEY);
+      const double side = std::floor((alongX ? nx : ny) - clearance);
+      if (side <= 0) continue;
+      const bool first = fit(alongX ? r.POCKETX1 : r.POCKETY1, side);
+      const bool second = fit(alongX ? r.POCKETX2 : r.POCKETY2, side);
+      moved = moved || first || second;
+    }
+  }
+}
+
+// The cavity pocket as the designer types it where the dialog's own (160 x 200) does not fit:
+// its sides each no farther than 35 mm inside the plates of that width and length, and clear
+// of the eyebolts' holes and the holes of the catalogue's parts by the least wall.
+void FitPocket(const std::string& width, const std::string& length, bool pinPoint) {
+  MoldBaseRecordType& r = R();
+  auto fit = [](CString& side, double most) {
+    if (RecordNumber(side) > most) side = FormatLength(most).c_str();
+  };
+  double w = std::atof(width.c_str()) / 2 - 35;
+  const double l = std::atof(length.c_str()) / 2 - 35;
+  // And the least wall to the tapped holes of the eyebolts in the A and B plates' sides, in the
+  // middle of their length, as deep as the templates cut them (an eyebolt's thread and the
+  // tap's run-out).
+  for (const CString* size : {&r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB}) {
+    const std::string text = size->str();
+    const size_t digit = text.find_first_of("0123456789");
+    const double d = digit == std::string::npos ? 0 : std::atof(text.c_str() + digit);
+    if (d > 0)
+      w = std::min(w, std::floor(std::atof(width.c_str()) / 2 - ((d <= 16 ? 1.7 : 1.5) * d + d / 2) - kPocketWall -
+                                 RecordNumber(r.PKCLEARANCEX)));
+  }
+  fit(r.POCKETX1, w);
+  fit(r.POCKETX2, w);
+  fit(r.POCKETY1, l);
+  fit(r.POCKETY2, l);
+  KeepPocketClearOf(CatalogueHoles(pinPoint));
+}
+
+// Where a designer places the puller bolts of a pin-point base in the shoulder bolts' position
+// dialog (the record keeps the bolts' places when another size is picked): bolt A near the
+// support pins' column, as near the ends as its head's seat in the runner stripper plate stays
+// clear of the catalogue's holes (the support pins' and guide pins' bushes, the cavity and
+// core screws and, where its head reaches the core side's plates in a hole as wide as itself,
+// the return pins' and ejector guide pins' holes), of the eyebolts' holes and, by the least
+// wall, of the cavity pocket's sides, which the bolt's holes cross in the A and B plates; bolt
+// B beside it, clear of A's seat.
+void PlacePullerBoltsAsADesigner() {
+  MoldBaseRecordType& r = R();
+  const auto num = [](const CString& text) { return RecordNumber(text); };
+  const auto field = [&r](const std::string& name) -> CString& { return r.Field(FindMoldBaseField(name.c_str())); };
+  const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
+  constexpr double kSeat = 10, kGap = 2;  // the 12 mm bolt's head seat (the head 19 across)
+  std::vector<Circle> taken = CatalogueHoles(true);
   taken.push_back({w - 12, 0, 14});  // the eyebolts' tapped holes in the plates' sides
+  const std::pair<double, double> pocket = PocketHalves();
+  const double px = pocket.first, py = pocket.second;
+  bool byThePocket = true;
   const auto clear = [&](double x, double y) {
     for (const Circle& t : taken)
       if (std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) return false;
+    bool inside = false;
+    if (byThePocket && WallToPocket({x, y, kSeat}, px, py, &inside) < kPocketWall) return false;
     return x >= kSeat + kGap && y >= kSeat + kGap && x <= w - kSeat - 3 && y <= l - kSeat - 3;
   };
   const auto place = [&](double* x, double* y) {
@@ -275,7 +365,14 @@ void PlacePullerBoltsAsADesigner() {
     return false;
   };
   double ax = 0, ay = 0, bx = 0, by = 0;
-  if (!place(&ax, &ay)) return;
+  // Where no place beside the pocket is clear of the holes, bolt A takes the first place clear
+  // of them and the designer makes the pocket smaller, to keep the wall to its seat.
+  if (!place(&ax, &ay)) {
+    byThePocket = false;
+    if (!place(&ax, &ay)) return;
+    KeepPocketClearOf({{ax, ay, kSeat}});
+  }
+  byThePocket = false;
   taken.push_back({ax, ay, kSeat});
   if (!place(&bx, &by)) return;
   for (int i = 1; i <= 4; ++i) {
@@ -361,8 +458,9 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         PlaceForSpaceBlocks(false);
       });
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
-    // plates no wall: as large as keeps 35 mm of steel to each side, clear of the guide pins.
-    Probe([&b](HWND) { FitPocket(b.width, b.length); });
+    // plates no wall: as large as keeps 35 mm of steel to each side and the least wall to the
+    // holes of the catalogue's parts.
+    Probe([&b](HWND) { FitPocket(b.width, b.length, IsPinPointGate(b.gate.c_str())); });
     // And on a pin-point base the shoulder bolts as the designer confirms them in their dialog:
     // bolt A as long as the A plate of this size (which the record's length, kept from the
     // sample, is not) opens by the record's stroke.
@@ -384,6 +482,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
     settings.partsInHoles = clashes;
+    settings.holesIntoPockets = true;
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
@@ -641,7 +740,9 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
     }
     std::vector<std::string> found;
     std::string error;
-    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error))
+    MoldCheckSettings settings;
+    settings.holesIntoPockets = true;
+    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error, settings))
       findings.push_back(std::string(t.what) + ": " + error);
     for (const std::string& f : found)
       if (!KnownFindingOfTheWalk(f)) findings.push_back(std::string(t.what) + ": " + f);

@@ -153,3 +153,97 @@ TEST(JudgedCuts, ToolsThatTouchWithoutCrossingAreFoundAsTheSolidsCheckFindsThem)
 
 }  // namespace
 }  // namespace judged_cuts_test
+
+namespace holes_into_pockets_test {
+namespace {
+
+using judged_cuts_test::FromTheTop;
+using judged_cuts_test::Through;
+
+// The plate of 100 x 100 x 30 cut by `cuts` in turn, as the modeller builds it.
+double CutVolume(const std::vector<solid::FeatureKind>& cuts, solid::Shape* solid = nullptr) {
+  solid::Block plate;
+  plate.min = {-50, -50, 0};
+  plate.max = {50, 50, 30};
+  std::vector<solid::Feature> features{{"PLATE", plate}};
+  for (const solid::FeatureKind& kind : cuts) features.push_back({"CUT", kind});
+  const solid::BuiltPart built = solid::BuildPart(features);
+  if (solid) *solid = built.solid;
+  return solid::Volume(built.solid);
+}
+
+solid::Hole FromTheBottom(double x, double y, double diameter, double depth) {
+  solid::Hole h = Through({{x, y, 0}}, diameter);
+  h.direction = {0, 0, 1};
+  h.through = false;
+  h.depth = depth;
+  return h;
+}
+
+solid::Hole Counterbored(solid::Hole h, double bore, double depth) {
+  h.form = solid::HoleForm::Counterbored;
+  h.counterbore_diameter = bore;
+  h.counterbore_depth = depth;
+  return h;
+}
+
+// A pocket of 40 x 40, 10 deep from the top of the plate (z 20 .. 30), and one round cut
+// beside it, judged from their tools; each judgement but a corner's relief is held against
+// the built plates: the hole opens into the pocket when the two share material or touch (a
+// wall of no thickness in the built plate), unless the hole lies wholly in the pocket's
+// outline (a pocket of that outline through the plate takes all the hole would).
+TEST(HolesIntoPockets, ARoundCutThatCrossesAPocketsOutlineWhereBothAreOpenLeavesNoWall) {
+  struct Case {
+    const char* what;
+    solid::Hole hole;
+    bool opens;
+    double from, to;  // along z, where it opens
+    bool relief;
+  };
+  const std::vector<Case> cases = {
+      {"a hole through the pocket's floor", Through({{10, 0, 30}}, 10), false, 0, 0, false},
+      {"a hole through the plate across the pocket's side", Through({{20, 0, 30}}, 10), true, 20, 30, false},
+      {"a hole through the plate tangent to the pocket's side", Through({{25, 0, 30}}, 10), true, 20, 30, false},
+      {"a hole through the plate 2 from the pocket's side", Through({{27, 0, 30}}, 10), false, 0, 0, false},
+      {"a hole from the bottom into the pocket partly", FromTheBottom(20, 0, 10, 25), true, 20, 25, false},
+      {"a hole from the bottom under the pocket's floor", FromTheBottom(20, 0, 10, 15), false, 0, 0, false},
+      {"a counterbore from the top across the pocket's side", Counterbored(Through({{23, 0, 30}}, 6), 14, 5), true,
+       25, 30, false},
+      {"a counterbored screw hole from the bottom under the pocket's floor",
+       Counterbored(FromTheBottom(10, 10, 6, 30), 11, 6), false, 0, 0, false},
+      {"a hole across the pocket's corner, its centre outside", Through({{22, 22, 30}}, 10), true, 20, 30, false},
+      {"a corner's relief, its centre inside", Through({{17, 17, 30}}, 10), false, 0, 0, true},
+  };
+  const solid::Pocket pocket = FromTheTop(0, 0, 40, 40, 10);
+  solid::Pocket outline = pocket;
+  outline.through = true;
+  solid::Box block;
+  block.min = {-50, -50, 0};
+  block.max = {50, 50, 30};
+  block.empty = false;
+  const double plate = CutVolume({});
+  for (const Case& c : cases) {
+    std::vector<solid::Box> boxes;
+    for (const auto& [shape, loose] : solid::MakeCutTool({"POCKET", pocket}, block).shapes)
+      boxes.push_back(solid::BoundingBox(shape));
+    std::vector<solid::RoundTool> rounds;
+    ASSERT_TRUE(solid::RoundCutTools({"HOLE", c.hole}, block, &rounds)) << c.what;
+    const std::vector<solid::RoundIntoBox> found = solid::RoundsOpeningIntoBoxes(boxes, rounds);
+    EXPECT_EQ(!found.empty(), c.opens) << c.what;
+    if (c.opens && !found.empty()) {
+      EXPECT_EQ(found.front().axis, 2) << c.what;
+      EXPECT_NEAR(found.front().from, c.from, 1e-6) << c.what;
+      EXPECT_NEAR(found.front().to, c.to, 1e-6) << c.what;
+    }
+    if (c.relief) continue;
+    solid::Shape both;
+    const double shared =
+        (plate - CutVolume({c.hole})) - (CutVolume({pocket}) - CutVolume({pocket, c.hole}, &both));
+    const bool touch = shared > 1e-6 || solid::CheckSoundness(both).knife_edges > 0;
+    const bool inOutline = CutVolume({outline}) - CutVolume({outline, c.hole}) < 1e-6;
+    EXPECT_EQ(touch && !inOutline, c.opens) << c.what << ": shared " << shared;
+  }
+}
+
+}  // namespace
+}  // namespace holes_into_pockets_test
