@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in its Debug build folder, build/. With
+# Configures (once) and builds the project in its Debug build folder, build/ (clang). With
 # --sanitize: the sanitizer build in build-sanitize/ (clang, address and undefined-behaviour
 # sanitizers, optimised a little so that the tests run fast under them), which also holds
 # the fuzz targets as libFuzzer programs (scripts/run-fuzz.sh). Targets named after the
@@ -10,6 +10,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build"
 flags=(-DCMAKE_BUILD_TYPE=Debug)
+# The Debug build compiles with clang: on this code it takes half of gcc's CPU time (a test
+# unit 17.7 s against 35.3 s, a platform unit 25 s against 55 s) and a third less memory; its
+# warnings are errors as gcc's were (CMakeLists.txt, tarnis_warnings). CXX=g++ chooses gcc
+# when a folder is configured; a folder keeps the compiler it was configured with.
+export CXX=${CXX:-clang++}
 # TARNIS_DEBUG_FLAGS=FLAGS replaces the Debug build's -g when the folder is configured: CI
 # (.ci/run) gives -g1, line tables without local variables, which still name each frame's
 # file and line in a failing test's stack, and which the compiler and the linker write in a
