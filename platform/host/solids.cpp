@@ -1221,6 +1221,35 @@ const std::vector<std::pair<signed char, solid::Box>>& ToolBoxesOf(Model* part, 
 // every tool takes material, none cuts the block apart; each tool a box or round), so that
 // its solid is sound and each of those cuts removed exactly its tools' material: a plate
 // with hundreds of holes is judged without its Boolean. Worked out once for each plan.
+// The cut tools of a part's features past its blank, each with the id of its feature: the round
+// ones as they are, every other as the boxes of its shapes. False when a tool failed; with
+// `boxes_only`, also when a tool is more than boxes or has no shape, as soon as one is found.
+struct PartCutTools {
+  std::vector<solid::Box> boxes;
+  std::vector<int> box_owner;
+  std::vector<solid::RoundTool> rounds;
+  std::vector<int> round_owner;
+};
+bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, PartCutTools* tools) {
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const int id = search.plan.owners[i] ? search.plan.owners[i]->id : 0;
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty()) {
+      tools->rounds.insert(tools->rounds.end(), round.begin(), round.end());
+      tools->round_owner.insert(tools->round_owner.end(), round.size(), id);
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    if (!tool.failure.empty() || (boxes_only && tool.shapes.empty())) return false;
+    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
+      if (boxes_only && is_box != 1) return false;
+      tools->boxes.push_back(tight);
+      tools->box_owner.push_back(id);
+    }
+  }
+  return true;
+}
+
 bool CleanCuts(Model* part, const SearchPlan& search) {
   if (!search.Local() || !search.plan.unworkable.empty()) return false;
   if (!HasSettled(SettledOf(part, search, false))) return false;
@@ -1230,24 +1259,10 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
     solid::Box tight;
     cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
   }
-  bool clean = cache.settled_is_box == 1;
-  std::vector<solid::Box> boxes;
-  std::vector<solid::RoundTool> rounds;
-  for (size_t i = search.tail; clean && i < search.plan.features.size(); ++i) {
-    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
-    if (!round.empty()) {
-      rounds.insert(rounds.end(), round.begin(), round.end());
-      continue;
-    }
-    const solid::CutTool& tool = ToolOf(part, search, i);
-    clean = tool.failure.empty() && !tool.shapes.empty();
-    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
-      clean = clean && is_box == 1;
-      boxes.push_back(tight);
-    }
-  }
+  PartCutTools tools;
+  bool clean = cache.settled_is_box == 1 && GatherCutTools(part, search, true, &tools);
   if (clean) {
-    const solid::CutsInABlock judged = solid::JudgeCutsInABlock(cache.settled_box, boxes, rounds);
+    const solid::CutsInABlock judged = solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds);
     clean = !judged.tangent && judged.all_cut;
   }
   cache.judged_key = search.plan.key;
@@ -1269,29 +1284,14 @@ bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
-  std::vector<solid::Box> boxes;
-  std::vector<int> box_of, round_of;
-  std::vector<solid::RoundTool> rounds;
-  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
-    const int id = search.plan.owners[i] ? search.plan.owners[i]->id : 0;
-    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
-    if (!round.empty()) {
-      rounds.insert(rounds.end(), round.begin(), round.end());
-      round_of.insert(round_of.end(), round.size(), id);
-      continue;
-    }
-    const solid::CutTool& tool = ToolOf(part, search, i);
-    if (!tool.failure.empty()) return false;
-    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
-      boxes.push_back(tight);
-      box_of.push_back(id);
-    }
-  }
-  for (const solid::RoundIntoBox& o : solid::RoundsOpeningIntoBoxes(boxes, rounds)) {
-    if (round_of[o.round] == box_of[o.box]) continue;  // one feature's own tools
-    const solid::RoundTool& tool = rounds[o.round];
-    found->push_back({round_of[o.round], box_of[o.box], {tool.point, tool.direction, {tool.spans[o.span]}},
-                      boxes[o.box], o.axis, o.from, o.to});
+  PartCutTools tools;
+  if (!GatherCutTools(part, search, false, &tools)) return false;
+  for (const solid::RoundIntoBox& o : solid::RoundsOpeningIntoBoxes(tools.boxes, tools.rounds)) {
+    const int round_feature = tools.round_owner[o.round], box_feature = tools.box_owner[o.box];
+    if (round_feature == box_feature) continue;  // one feature's own tools
+    const solid::RoundTool& tool = tools.rounds[o.round];
+    found->push_back({round_feature, box_feature, {tool.point, tool.direction, {tool.spans[o.span]}},
+                      tools.boxes[o.box], o.axis, o.from, o.to});
   }
   return true;
 }
