@@ -2498,9 +2498,10 @@ LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][
 
 
 # The designer's points of core_else.asm: (name, where).
-# The parting locks' points stand clear of the guide pins, support pins and screws of the
-# sizes they fit.
-PARTING_LOCK_POINTS = [("PLP1", (100, 50, 0)), ("PLP2", (-100, 50, 0)), ("PLP3", (-100, -50, 0))]
+# The parting locks' points: where the catalogue keeps the puller bolts clear of them, in three
+# quarters (catalogue.PARTING_LOCK_AT).
+PARTING_LOCK_POINTS = [("PLP%d" % n, (sx * x, sy * y, 0)) for (x, y) in catalogue.PARTING_LOCK_AT
+                       for n, (sx, sy) in enumerate([(1, 1), (-1, 1), (-1, -1)], 1)]
 # The support pillars' points, on the bottom clamp plate between the space blocks, in the
 # four quarters (SPP1 on the side of return pin 1) at PILLAR_X across and PILLAR_Y along,
 # core_else's parameters, which the top assembly's relations set (EJECTOR_SPACE_PAIRS).
@@ -2534,7 +2535,7 @@ def core_else_asm(customer, spare):
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
-    # sides (every mold may have them), and the support pillars, on the bottom clamp plate
+    # ends (every mold may have them), and the support pillars, on the bottom clamp plate
     # between the space blocks (a mold with space blocks only).
     m.feature("datum_point", "PL_PNTS", items=[{"type": "point", "name": name, "origin": vec(at)}
                                                for name, at in PARTING_LOCK_POINTS])

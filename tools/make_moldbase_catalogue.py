@@ -433,7 +433,7 @@ def component_layout(supplier, gate, width, length):
         # The support pins reach through the plate over the space blocks into a block: the pin,
         # its collar and the hole the build cuts for them stand in the block.
         assert support_pin_fits(supplier, s["sp"], p["sbw"]), (supplier.name, gate, width)
-    v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, v, p, width, length)
+    v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, gate, v, p, width, length)
     return v
 
 
@@ -484,39 +484,137 @@ def support_pin_fits(supplier, d, block_width):
 PULLER_BOLT_CLEARANCE = (18 + 2) / 2
 # The hole of the default bolt's shank in the core side's plates.
 PULLER_BOLT_HOLE = (12 + 1) / 2
+# The default bolt's widest hole in the A and B plates: its head's seat in the A plate, and the
+# hole as wide as the head in the core side's plates (the 18 head and a millimetre).
+PULLER_BOLT_HEAD_HOLE = (18 + 1) / 2
+# The steel a toolmaker keeps between the cavity pocket and a hole beside it.
+POCKET_WALL = 5
+# The cavity pocket the definition dialog offers, its half width and half length (160 x 200).
+OFFERED_POCKET = (80, 100)
+# Where the core's template offers the parting locks' points (in the quarter where x and y are
+# positive; make_mold_templates.PARTING_LOCK_POINTS mirrors it), and the lock's hole, 16 across,
+# in the A and B plates: on the examples' base (250 x 300) at the ends, 6 mm of steel outside
+# the pocket the dialog offers, clear of the return pins and ejector guide pins of either
+# gate's layout, the puller bolts beside the pocket and the core screws and guide pins, which
+# leave the sides no room.
+PARTING_LOCK_AT = [(48, 114)]
+PARTING_LOCK_HOLE = 16 / 2
 
 
-def puller_bolt_places(supplier, v, p, width, length):
+def pocket_holes(supplier, v, p, width, length):
+    """The round holes of the catalogue's parts that cross the A and B plates beside the cavity
+    pocket, in the quarter where x and y are positive (x across the width), each (x, y, radius),
+    in the layout the dialog offers (the space blocks along the length): the support pins' and
+    guide pins' bushes (the fourth 2 mm further in), the return pins' holes and the plate
+    screws' holes, the rows the count of the size takes."""
+    half_w, half_l = width / 2, length / 2
+    pin_point = "spx" in v and v.get("pin_point")
+    gy = v["gy_pp"] if pin_point else v["gy"]
+    bush = (v["gp"] + 2 * guide_pin_catalogue(supplier)[v["gp"]][0]) / 2
+    holes = [(half_w - v["gx"], half_l - gy - dy, bush) for dy in (0, 2)]
+    if pin_point:
+        sp = (v["sp"] + 2 * pin_catalogue(supplier, "support_pins", "sp")[v["sp"]][0]) / 2
+        holes += [(half_w - v["spx"], half_l - v["spy"] - dy, sp) for dy in (0, 2)]
+    inner = half_w - p["sbw"] - p["sbc"]
+    holes.append((inner - v["rx"], half_l - v["ry"], v["rp"] / 2 + 0.5))
+    rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:v["cv_count"] // 4]
+    holes += [(half_w - v["sx"], y, SCREW_CLEARANCE[v["scr"]] / 2) for y in rows]
+    return holes
+
+
+def wall_to_pocket(x, y, r, pocket):
+    """How much steel a hole (x, y, r) keeps to the pocket (half width, half length): negative
+    where it crosses the pocket's side or stands in it."""
+    px, py = pocket
+    if x + r <= px and y + r <= py:
+        return -r  # in the pocket
+    return math.hypot(max(x - px, 0), max(y - py, 0)) - r
+
+
+def eyebolt_room(v, width):
+    """How far from the middle the pocket's side may stand across the width: the eyebolts'
+    tapped holes reach in from the A and B plates' sides (as deep as the templates cut them: an
+    eyebolt's thread and the tap's run-out) in the middle of the length, which every pocket
+    spans."""
+    d = v["eye1"]
+    return width / 2 - ((1.7 if d <= 16 else 1.5) * d + d / 2) - POCKET_WALL
+
+
+def cavity_pocket(supplier, v, p, width, length):
+    """The cavity pocket the puller bolts keep their wall to: the one the dialog offers where it
+    keeps POCKET_WALL to the holes of the catalogue's parts and the eyebolts' on this size,
+    otherwise the largest (by its area, whole millimetres) that keeps it."""
+    holes = pocket_holes(supplier, v, p, width, length)
+
+    def fits(pocket):
+        return (pocket[0] <= eyebolt_room(v, width) and pocket[1] <= length / 2 - POCKET_WALL and
+                all(wall_to_pocket(x, y, r, pocket) >= POCKET_WALL for x, y, r in holes))
+
+    if fits(OFFERED_POCKET):
+        return OFFERED_POCKET
+    best = (0, 0)
+    for px in range(1, int(eyebolt_room(v, width)) + 1):
+        py = 0
+        while py < length / 2 and fits((px, py + 1)):
+            py += 1
+        if py and px * py > best[0] * best[1]:
+            best = (px, py)
+    return best
+
+
+def puller_bolt_places(supplier, gate, v, p, width, length):
     """The edge distances (X, Y) of the puller bolts A and, beside them, B (used when the two
     stand apart): near the support pins' column, as near the ends as they stand clear of the
     support pins' and guide pins' bushes, the cavity and core screws, the return pins and the
-    ejector guide pins that pass the plates they do, and of each other."""
+    ejector guide pins that pass the plates they do, the parting locks' holes, and of each
+    other. Bolt A, whose holes cross the A and B plates beside the cavity pocket, stands outside
+    the pocket (cavity_pocket) by POCKET_WALL where the base leaves it room (NO_ROOM_BESIDE_THE_POCKET
+    names the sizes that do not: there it takes the place nearest the ends clear of the holes,
+    and the designer who keeps that pocket moves it)."""
     half_w, half_l = width / 2, length / 2
+    pin_point = gate in ("细水口", "简化型细水口")
     inner = width / 2 - p["sbw"] - p["sbc"]
     cb = SCREW_COUNTERBORE[v["scr"]] / 2
     # Every row the file names, whatever its count: a record that keeps more screws (a gate
     # type changed, the count kept) takes the further rows from the same lines.
     rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]]
-    obstacles = [(half_w - v["spx"], half_l - v["spy"], support_bush_head(supplier, v["sp"]) / 2),
-                 (half_w - v["gx"], half_l - v["gy_pp"], guide_bush_head(supplier, v["gp"]) / 2),
-                 (half_w - v["gx"], half_l - v["gy_pp"] + 2, guide_bush_head(supplier, v["gp"]) / 2),
-                 (inner - v["rx"], half_l - v["ry"], (v["rp"] + 5) / 2),
-                 (inner - v["ex"], half_l - v["ey"], egp_bush_head(supplier, v["egp"]) / 2),
-                 # the eyebolts' tapped holes in the plates' sides, at the middle of the length
-                 (half_w - 12, 0, 14)]
-    obstacles += [(half_w - v["sx"], y, cb) for y in rows]
+    pins = [(half_w - v["spx"], half_l - v["spy"], support_bush_head(supplier, v["sp"]) / 2),
+            (half_w - v["gx"], half_l - v["gy_pp"], guide_bush_head(supplier, v["gp"]) / 2),
+            (half_w - v["gx"], half_l - v["gy_pp"] + 2, guide_bush_head(supplier, v["gp"]) / 2),
+            (inner - v["rx"], half_l - v["ry"], (v["rp"] + 5) / 2),
+            (inner - v["ex"], half_l - v["ey"], egp_bush_head(supplier, v["egp"]) / 2),
+            # the eyebolts' tapped holes in the plates' sides, at the middle of the length
+            (half_w - 12, 0, 14)]
+    obstacles = pins + [(half_w - v["sx"], y, cb) for y in rows]
+    # Bolt A crosses the A and B plates, where a pin-point gate has no cavity screws: its
+    # holes there, as wide as its head (PULLER_BOLT_HEAD_HOLE), keep clear of the core screws'
+    # holes in the B plate and of the parting locks' holes.
+    hole = PULLER_BOLT_HEAD_HOLE - PULLER_BOLT_CLEARANCE
+    beside_a = [(half_w - v["sx"], y, SCREW_CLEARANCE[v["scr"]] / 2 + hole) for y in rows]
+    beside_a += [(x, y, PARTING_LOCK_HOLE + hole) for x, y in PARTING_LOCK_AT]
     # Bolt A hangs on into the core side's plates, where the return pins and ejector guide
     # pins stand in either layout (across the width turned with the ejector plates, between
     # the blocks along the ends), beside either plate supplier's blocks: there the pins' holes
     # (half a millimetre round them) keep clear of the bolt's shank, which has no head there.
+    # A record whose gate type is changed keeps its return pins and ejector guide pins where
+    # the other gates' layout places them (the examples' sample base is a large gate's).
     blocks = [plate_data(s, width, length) for s in SUPPLIERS if width in s.plates]
+    layouts = [v, component_layout(supplier, "大水口", width, length)] if pin_point else [v]
     core_side = []
     for b in blocks:
-        for across, along, d in (("rx", "ry", v["rp"]), ("ex", "ey", v["egp"])):
-            r = d / 2 + 0.5 + PULLER_BOLT_HOLE - PULLER_BOLT_CLEARANCE
-            core_side += [(half_w - v[along], half_l - b["sbw"] - b["sbc"] - v[across], r)]
+        for layout in layouts:
+            for across, along, d in (("rx", "ry", v["rp"]), ("ex", "ey", v["egp"])):
+                r = d / 2 + 0.5 + PULLER_BOLT_HOLE - PULLER_BOLT_CLEARANCE
+                core_side += [(half_w - layout[along], half_l - b["sbw"] - b["sbc"] - layout[across], r)]
+    kept = []
+    for layout in layouts[1:]:
+        kept += [(inner - layout["rx"], half_l - layout["ry"], (v["rp"] + 5) / 2),
+                      (inner - layout["ex"], half_l - layout["ey"], egp_bush_head(supplier, v["egp"]) / 2)]
+    pocket = cavity_pocket(supplier, dict(v, pin_point=True), p, width, length)
 
-    def clear(x, y, taken):
+    def clear(x, y, taken, beside_pocket):
+        if beside_pocket and wall_to_pocket(x, y, PULLER_BOLT_HEAD_HOLE, pocket) < POCKET_WALL:
+            return False
         for ox, oy, r in taken:
             # every obstacle stands in each quadrant: the bolt's nearest is the one on its side,
             # and the bolt's own copies across the axes
@@ -524,19 +622,41 @@ def puller_bolt_places(supplier, v, p, width, length):
                 return False
         return x >= PULLER_BOLT_CLEARANCE + GAP and y >= PULLER_BOLT_CLEARANCE + GAP
 
-    def place(taken):
+    def place(taken, beside_pocket=False):
         for step in range(0, int(half_w)):
             for ey in range(v["spy"], int(half_l)):
                 for ex in (v["spx"] + step, v["spx"] - step) if step else (v["spx"],):
                     if ex < PULLER_BOLT_CLEARANCE + WALL:
                         continue
-                    if clear(half_w - ex, half_l - ey, taken):
+                    if clear(half_w - ex, half_l - ey, taken, beside_pocket):
                         return ex, ey
-        raise AssertionError("no room for the puller bolts of %s %d x %d" % (supplier.name, width, length))
+        return None
 
-    ax, ay = place(obstacles + core_side)
-    bx, by = place(obstacles + [(half_w - ax, half_l - ay, PULLER_BOLT_CLEARANCE)])
-    return ax, ay, bx, by
+    a = place(pins + beside_a + core_side + kept, beside_pocket=True) if pin_point else None
+    if a is None and pin_point:
+        assert (supplier.name, gate, width, length) in NO_ROOM_BESIDE_THE_POCKET, \
+            "no room for puller bolt A beside the pocket of %s %s %d x %d" % (supplier.name, gate, width, length)
+        a = place(pins + beside_a + core_side + kept)
+    elif pin_point and ROOM_CHECKED:
+        assert (supplier.name, gate, width, length) not in NO_ROOM_BESIDE_THE_POCKET, (supplier.name, gate, width, length)
+    if a is None:
+        a = place(obstacles + core_side)
+    assert a is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
+    b = place(obstacles + [(half_w - a[0], half_l - a[1], PULLER_BOLT_CLEARANCE)])
+    assert b is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
+    return a + b
+
+
+# The pin-point sizes whose holes leave puller bolt A no place outside the cavity pocket
+# (cavity_pocket) with POCKET_WALL of steel, (supplier, gate, width, length): the bases 150 wide
+# up to 200 long, where the support pins, guide pins, return pins and core screws stand round a
+# pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98. There
+# bolt A takes the place nearest the ends clear of the holes (or, with no such place, of the
+# holes the other gates' layout leaves out).
+NO_ROOM_BESIDE_THE_POCKET = {("HASCO", gate, 150, 150) for gate in ("细水口", "简化型细水口")} | {
+    ("LKM", gate, 150, length) for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)}
+# Whether a size named there that has room is refused (a list kept true to the data).
+ROOM_CHECKED = True
 
 
 def component_param_lines(supplier, gate, width, length):

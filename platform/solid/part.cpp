@@ -305,7 +305,7 @@ TopoDS_Shape BaseShape(const Extrusion& e) {
 
 // A closed profile turned about the z axis: at least three points, none behind the axis, with
 // an area (a profile folded onto a line turns into nothing).
-TopoDS_Shape RevolvedShape(const Revolution& r) {
+void CheckRevolution(const Revolution& r) {
   const auto& p = r.profile;
   if (p.size() < 3) Fail("the profile of revolution has fewer than 3 points");
   if (p.size() > 200) Fail("the profile of revolution has more than 200 points");
@@ -318,7 +318,11 @@ TopoDS_Shape RevolvedShape(const Revolution& r) {
     area += p[k].first * next.second - next.first * p[k].second;
   }
   if (std::fabs(area) / 2 < kMinLength * kMinLength) Fail("the profile of revolution closes off no area");
-  return occt::Revolved({0, 0, 0}, {0, 0, 1}, p);
+}
+
+TopoDS_Shape RevolvedShape(const Revolution& r) {
+  CheckRevolution(r);
+  return occt::Revolved({0, 0, 0}, {0, 0, 1}, r.profile);
 }
 
 // ---- Cuts: each feature makes one group of tools per position; every position must cut
@@ -1042,6 +1046,23 @@ bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTo
     const auto* q = std::get_if<QuiltCut>(&cut.kind);
     if (!q) return false;
     CheckFrame(q->frame, "the quilt cut's frame");
+    if (const auto* r = std::get_if<Revolution>(&q->volume)) {
+      // A drilled profile: from the axis out and back to it, its points in one direction along
+      // the axis, so that each span is a disc of its radius round the axis (a groove or a
+      // profile that turns back is no round tool).
+      CheckRevolution(*r);
+      const auto& p = r->profile;
+      const double way = p.back().second - p.front().second;
+      if (p.front().first != 0 || p.back().first != 0 || way == 0) return false;
+      for (size_t k = 1; k < p.size(); ++k) {
+        if (k + 1 < p.size() && !(p[k].first > 0)) return false;
+        if ((p[k].second - p[k - 1].second) * way < 0) return false;
+      }
+      RoundTool tool{q->frame.PointToParent({0, 0, 0}), q->frame.DirectionToParent({0, 0, 1}), SpansOf(p)};
+      if (tool.spans.empty() || !BoxesMeet(SpansBox(tool, true), solid_box)) return false;
+      tools->push_back(std::move(tool));
+      return true;
+    }
     std::vector<Body> bodies;
     if (const auto* c = std::get_if<Cylinder>(&q->volume)) bodies.push_back(*c);
     else if (const auto* list = std::get_if<Bodies>(&q->volume)) bodies = list->bodies;

@@ -64,7 +64,7 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
                            "    point PNT4 at (40 -60 -5)  (feature 19 EJ_PNT1)\n",
                            // Only the components that hold points, with their paths.
                            "    point PNT10 at (-20 0 0)  (feature 30 EJ_PNT4)\n    50  CORE_ELSE.ASM\n"
-                           "      point PLP1 at (100 50 0)  (feature 13 PL_PNTS)\n",
+                           "      point PLP1 at (48 114 0)  (feature 13 PL_PNTS)\n",
                            // The point goes onto the plane TOP (z = 0), built on its feature.
                            " MY_PIN made in CORE.ASM at (30 25 0) on TOP\n", "    point MY_PIN at (30 25 0)\n",
                            "[selection] picked point MY_PIN of CORE.ASM in - at (30, 25, 0)",

@@ -6,6 +6,9 @@
 // by the definition dialog, are found consistent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,61 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
   EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
 }
 
+// The examples' base turned into a pin-point base (type DAI, the size and the offered pocket of
+// 160 x 200 kept), with the parting locks at their points: puller bolt A stands at the
+// catalogue's place beside the pocket, its 19 hole (the head's seat in the A plate, the hole as
+// wide as the head in the B plate) keeping 5 mm of steel to the pocket's side, and the locks'
+// holes keep their walls to the pocket, the bolts and the core screws: the check and the clash
+// check name only the template bushing that keeps its length past the runner.
+TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOfferedPocket) {
+  testing_support::TempDir work;
+  const std::string output = Session(std::string(kNewProject) +
+                                         "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\n"
+                                         "record SHDBOLTAX1 SHDBOLTAY1 POCKETX1 POCKETY1 CRSCREWRX1 CRSCREWRY1 "
+                                         "CRSCREWRY3\nclick IDOK\n"
+                                         "open t1.asm\nrun PartingLock\npick point PLP1 47/50\nclick 1\n"
+                                         "points t1_core_else\ncheck-mold t1\nclashes t1\n",
+                                     work);
+  const auto value = [&output](const std::string& name) {
+    const size_t at = output.find("  " + name + " = ");
+    return at == std::string::npos ? -1.0 : std::stod(output.substr(at + name.size() + 5));
+  };
+  const double px = value("POCKETX1"), py = value("POCKETY1");
+  EXPECT_EQ(px, 80) << output;
+  EXPECT_EQ(py, 100) << output;
+  // The steel between a circle (x, y, radius) and the pocket's side.
+  const auto wall = [px, py](double x, double y, double r) {
+    return std::hypot(std::max(std::fabs(x) - px, 0.0), std::max(std::fabs(y) - py, 0.0)) - r;
+  };
+  const double ax = value("SHDBOLTAX1"), ay = value("SHDBOLTAY1");
+  EXPECT_GE(wall(ax, ay, 19 / 2.0), 5) << ax << ", " << ay;
+  // The locks' holes (16 across) at their points, against the pocket, bolt A's hole and the
+  // core screws' tapped holes of 12 in the B plate (rows at CRSCREWRY1 and 3).
+  const double sx = value("CRSCREWRX1");
+  for (const char* point : {"PLP1", "PLP2", "PLP3"}) {
+    const size_t at = output.find("point " + std::string(point) + " at (");
+    ASSERT_NE(at, std::string::npos) << point << "\n" << output;
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + at + 15, "%lf %lf", &x, &y), 2) << point;
+    EXPECT_GE(wall(x, y, 8), 5) << point;
+    EXPECT_GE(std::hypot(std::fabs(x) - ax, std::fabs(y) - ay) - 8 - 19 / 2.0, 3) << point;
+    for (double row : {value("CRSCREWRY1"), value("CRSCREWRY3")})
+      EXPECT_GE(std::hypot(std::fabs(x) - sx, std::fabs(y) - row) - 8 - 6, 3) << point << " " << row;
+  }
+  for (const char* plate : {"T1_A_PLATE", "T1_B_PLATE"}) {
+    size_t holes = 0;
+    for (size_t at = output.find(std::string(plate) + ".PRT as group"); at != std::string::npos;
+         at = output.find(std::string(plate) + ".PRT as group", at + 1))
+      ++holes;
+    EXPECT_EQ(holes, 3u) << plate << "\n" << output;
+  }
+  EXPECT_EQ(MoldBaseFindings(output),
+            std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
+                                     "T1_RUNNER_STR_PLATE's lower face at 50.5"})
+      << output;
+  EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM", {"T1_SPRUE_BUSH"}), std::vector<std::string>{}) << output;
+}
+
 // A pin-point base of another size, its A plate's stroke and the depth of the bolts' seats
 // typed in the shoulder bolts' dialog (which works out bolt A's length again: 50 - 20 + 100).
 // Its puller bolts A are shoulder bolts screwed into the runner stripper plate: the end of the
@@ -121,7 +179,7 @@ TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripper
                              "LENGTH_SHDBOLTA = 130\n  STROKE_A = 108\n"})
     EXPECT_NE(output.find(record), std::string::npos) << record << "\n" << output;
   std::vector<std::string> strokes;
-  for (const char* at : {"(88, 38)", "(-88, 38)", "(-88, -38)", "(88, -38)"})
+  for (const char* at : {"(97, 38)", "(-97, 38)", "(-97, -38)", "(97, -38)"})
     strokes.push_back(std::string("T1_PULLERBOLT_A (component ") + "@ of T1_CAVITY_COMP.ASM) at " + at +
                       ": its length of 130 opens the A plate by 100 (its head's face that far under the steel of "
                       "T1_A_PLATE over it), the record's stroke of the A plate is 108");
@@ -132,8 +190,8 @@ TEST(MoldCheckSession, APinPointBasesPullerBoltsAAreScrewedIntoTheRunnerStripper
   // Each bolt by the end of its shoulder on the runner stripper plate's lower face (the A plate's
   // top, 50.5): its head's face 130 lower at -79.5, 100 (the stroke) under its seat's floor at
   // 0.5 + 20.
-  for (const char* bolt : {"T1_PULLERBOLT_A.PRT  placed  at (88 38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (-88 38 50.5)",
-                           "T1_PULLERBOLT_A.PRT  placed  at (-88 -38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (88 -38 50.5)"})
+  for (const char* bolt : {"T1_PULLERBOLT_A.PRT  placed  at (97 38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (-97 38 50.5)",
+                           "T1_PULLERBOLT_A.PRT  placed  at (-97 -38 50.5)", "T1_PULLERBOLT_A.PRT  placed  at (97 -38 50.5)"})
     EXPECT_NE(output.find(bolt), std::string::npos) << bolt << "\n" << output;
 }
 

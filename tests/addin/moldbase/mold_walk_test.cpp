@@ -111,11 +111,11 @@ constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
     "of the space blocks";
 constexpr const char* kPullerBoltsBesideTheDefaultPocket =
-    "puller bolt A's holes and seat at the catalogue's place open into the cavity pocket the definition dialog "
-    "offers (160 x 200) on the pin-point bases up to 250 wide (LKM DAI 250 x 300 at x +-88, y +-38): the "
-    "catalogue places the bolts clear of the pins and screws but knows no pocket; the designer who keeps the "
-    "offered pocket moves the bolts in their dialog, as the walk's designer does, until the catalogue's places "
-    "keep the least wall to that pocket";
+    "puller bolt A's holes and seat open into the cavity pocket where the base leaves no place beside it: the "
+    "catalogue places bolt A 5 mm outside the pocket the definition dialog offers (160 x 200) where that pocket "
+    "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
+    "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
+    "moves the bolts in their dialog, as the walk's designer does";
 constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "

@@ -245,5 +245,74 @@ TEST(HolesIntoPockets, ARoundCutThatCrossesAPocketsOutlineWhereBothAreOpenLeaves
   }
 }
 
+// A drilled cut as a UDF makes it: a quilt cut whose profile (radius, depth) turns about its
+// frame's z, from the plate's top at (x, y) down.
+solid::QuiltCut Drilled(double x, double y, std::vector<std::pair<double, double>> profile) {
+  solid::QuiltCut q;
+  q.frame.origin = {x, y, 30};
+  q.frame.x = {1, 0, 0};
+  q.frame.y = {0, -1, 0};
+  q.frame.z = {0, 0, -1};
+  q.volume = solid::Revolution{std::move(profile)};
+  return q;
+}
+
+// A drilled profile that runs from the axis out and back to it along one way is round, a
+// span for each step, as a hole of those steps is; so a hole beside it is judged against its
+// circle, not its box (a support pillar's clearance hole of 26 and a screw's hole of 11 with
+// 3.4 of steel between them, the screw's circle inside the pillar hole's box). A groove, or a
+// profile that turns back along the axis, is no round tool and stays judged by its box.
+TEST(HolesIntoPockets, ADrilledProfileIsJudgedByItsCircle) {
+  solid::Box block;
+  block.min = {-50, -50, 0};
+  block.max = {50, 50, 30};
+  block.empty = false;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> profile;
+    std::vector<solid::RoundSpan> spans;  // none: not round
+  };
+  const std::vector<Case> cases = {
+      {"a drilled hole", {{0, 0}, {13, 0}, {13, 40}, {0, 40}}, {{0, 40, 13, false}}},
+      {"a stepped hole", {{0, 0}, {8, 0}, {8, 19}, {3, 19}, {3, 36}, {0, 36}}, {{0, 19, 8, false}, {19, 36, 3, false}}},
+      {"a hole with a drill point", {{0, 0}, {5, 0}, {5, 10}, {0, 13}}, {{0, 10, 5, false}, {10, 13, 5, true}}},
+      {"a groove", {{5, 0}, {8, 0}, {8, 5}, {5, 5}}, {}},
+      {"a profile that turns back", {{0, 0}, {8, 0}, {8, 10}, {4, 5}, {0, 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<solid::RoundTool> rounds;
+    const bool round = solid::RoundCutTools({"DRILLED", Drilled(16, 30, c.profile)}, block, &rounds);
+    ASSERT_EQ(round, !c.spans.empty()) << c.what;
+    if (!round) continue;
+    ASSERT_EQ(rounds.size(), 1u) << c.what;
+    EXPECT_NEAR(solid::Length(solid::Subtract(rounds[0].point, solid::Vec3{16, 30, 30})), 0, 1e-9) << c.what;
+    EXPECT_NEAR(rounds[0].direction[2], -1, 1e-9) << c.what;
+    ASSERT_EQ(rounds[0].spans.size(), c.spans.size()) << c.what;
+    for (size_t k = 0; k < c.spans.size(); ++k) {
+      EXPECT_EQ(rounds[0].spans[k].start, c.spans[k].start) << c.what << " " << k;
+      EXPECT_EQ(rounds[0].spans[k].end, c.spans[k].end) << c.what << " " << k;
+      EXPECT_EQ(rounds[0].spans[k].radius, c.spans[k].radius) << c.what << " " << k;
+      EXPECT_EQ(rounds[0].spans[k].taper, c.spans[k].taper) << c.what << " " << k;
+    }
+  }
+  // The pillar's hole and the screw's beside it: the box of the drilled cut would take the
+  // screw's circle in; its circle leaves 3.4 of steel, which the built plate keeps.
+  const solid::QuiltCut pillar = Drilled(16, 30, {{0, 0}, {13, 0}, {13, 40}, {0, 40}});
+  const solid::Hole screw = Through({{32, 45, 30}}, 11);
+  std::vector<solid::Box> boxes;
+  for (const auto& [shape, loose] : solid::MakeCutTool({"PILLAR_HOLE", pillar}, block).shapes)
+    boxes.push_back(solid::BoundingBox(shape));
+  std::vector<solid::RoundTool> screwTools;
+  ASSERT_TRUE(solid::RoundCutTools({"SCREW", screw}, block, &screwTools));
+  EXPECT_FALSE(solid::RoundsOpeningIntoBoxes(boxes, screwTools).empty());
+  const judged_cuts_test::Judged j = judged_cuts_test::PlateWithCuts({pillar, screw});
+  EXPECT_FALSE(j.judged.tangent);
+  EXPECT_TRUE(j.judged.all_cut);
+  ASSERT_FALSE(j.built.solid.IsNull());
+  const solid::Soundness sound = solid::CheckSoundness(j.built.solid);
+  EXPECT_TRUE(sound.valid && sound.knife_edges == 0);
+  EXPECT_EQ(j.built.FailedCount(), 0);
+}
+
 }  // namespace
 }  // namespace holes_into_pockets_test
