@@ -502,19 +502,17 @@ PARTING_LOCK_HOLE = 16 / 2
 
 
 def pocket_holes(supplier, v, p, width, length):
-    """The round holes of the catalogue's parts that cross the A and B plates beside the cavity
-    pocket, in the quarter where x and y are positive (x across the width), each (x, y, radius),
+    """The round holes of the catalogue's parts that cross a pin-point base's A and B plates
+    beside the cavity pocket, in the quarter where x and y are positive (x across the width),
+    each (x, y, radius),
     in the layout the dialog offers (the space blocks along the length): the support pins' and
     guide pins' bushes (the fourth 2 mm further in), the return pins' holes and the plate
     screws' holes, the rows the count of the size takes."""
     half_w, half_l = width / 2, length / 2
-    pin_point = "spx" in v and v.get("pin_point")
-    gy = v["gy_pp"] if pin_point else v["gy"]
     bush = (v["gp"] + 2 * guide_pin_catalogue(supplier)[v["gp"]][0]) / 2
-    holes = [(half_w - v["gx"], half_l - gy - dy, bush) for dy in (0, 2)]
-    if pin_point:
-        sp = (v["sp"] + 2 * pin_catalogue(supplier, "support_pins", "sp")[v["sp"]][0]) / 2
-        holes += [(half_w - v["spx"], half_l - v["spy"] - dy, sp) for dy in (0, 2)]
+    holes = [(half_w - v["gx"], half_l - v["gy_pp"] - dy, bush) for dy in (0, 2)]
+    sp = (v["sp"] + 2 * pin_catalogue(supplier, "support_pins", "sp")[v["sp"]][0]) / 2
+    holes += [(half_w - v["spx"], half_l - v["spy"] - dy, sp) for dy in (0, 2)]
     inner = half_w - p["sbw"] - p["sbc"]
     holes.append((inner - v["rx"], half_l - v["ry"], v["rp"] / 2 + 0.5))
     rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:v["cv_count"] // 4]
@@ -610,7 +608,7 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
     for layout in layouts[1:]:
         kept += [(inner - layout["rx"], half_l - layout["ry"], (v["rp"] + 5) / 2),
                       (inner - layout["ex"], half_l - layout["ey"], egp_bush_head(supplier, v["egp"]) / 2)]
-    pocket = cavity_pocket(supplier, dict(v, pin_point=True), p, width, length)
+    pocket = cavity_pocket(supplier, v, p, width, length) if pin_point else None
 
     def clear(x, y, taken, beside_pocket):
         if beside_pocket and wall_to_pocket(x, y, PULLER_BOLT_HEAD_HOLE, pocket) < POCKET_WALL:
@@ -637,7 +635,7 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
         assert (supplier.name, gate, width, length) in NO_ROOM_BESIDE_THE_POCKET, \
             "no room for puller bolt A beside the pocket of %s %s %d x %d" % (supplier.name, gate, width, length)
         a = place(pins + beside_a + core_side + kept)
-    elif pin_point and ROOM_CHECKED:
+    elif pin_point:
         assert (supplier.name, gate, width, length) not in NO_ROOM_BESIDE_THE_POCKET, (supplier.name, gate, width, length)
     if a is None:
         a = place(obstacles + core_side)
@@ -655,8 +653,6 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
 # holes the other gates' layout leaves out).
 NO_ROOM_BESIDE_THE_POCKET = {("HASCO", gate, 150, 150) for gate in ("细水口", "简化型细水口")} | {
     ("LKM", gate, 150, length) for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)}
-# Whether a size named there that has room is refused (a list kept true to the data).
-ROOM_CHECKED = True
 
 
 def component_param_lines(supplier, gate, width, length):
