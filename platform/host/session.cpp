@@ -107,10 +107,12 @@ bool SplitComponentName(const std::string& file_name, std::string* name, ModelTy
 Session::Session() {
 #ifdef __GLIBC__
   // The C library gives each thread that allocates while another does an arena of its own,
-  // up to eight a core, and an arena keeps what was freed in it: a parallel step of the
-  // modeller left several megabytes behind in arenas no thread used again. One arena a thread
-  // of the parallel steps is enough for them not to wait on each other.
-  mallopt(M_ARENA_MAX, static_cast<int>(std::min<size_t>(solid::WorkerThreads(), 64)));
+  // up to eight a core, and an arena keeps what was freed in it: the threads of a parallel
+  // step of the modeller left several megabytes behind, an arena each (the build benchmark's
+  // peak 55 MB with eight threads, 48.7 with two arenas). Each thread's cache of small blocks
+  // serves most allocations without taking its arena's lock, so that four threads share one
+  // arena without waiting on each other much.
+  mallopt(M_ARENA_MAX, static_cast<int>((solid::WorkerThreads() + 3) / 4));
 #endif
   Reset();
   // A file of the installation folder that a reader asked for and did not get is named once
