@@ -24,27 +24,39 @@ namespace host {
 // ---------------------------------------------------------------------------------------
 // The expression tree.
 
+// An expression kept as a flat program: its nodes in one array (each operator's operands before
+// it, the root last), the operands of the operators and calls listed together, the texts
+// apart. Relations are kept for the whole session, and a long one (a condition over dozens
+// of names) holds thousands of nodes: a node is 16 bytes, not an allocation of its own.
 struct RelationExpression {
-  enum class Kind { Number, Text, Name, Unary, Binary, Call };
+  enum class Kind : std::uint8_t { Number, Text, Name, Unary, Binary, Call };
   // An operator or function, told by its text once when the relation is parsed, so that a
   // relation worked out at every regeneration compares no text.
-  enum class Op {
+  enum class Op : std::uint8_t {
     None, Not, Negate, Keep,                                   // unary: ! - +
     Or, And, Equal, NotEqual, Less, Greater, AtMost, AtLeast,  // binary
     Add, Subtract, Multiply, Divide,
     If, Num, Exists, Str, Min, Max, Abs, Floor, Ceil, Round, Sin, Cos, Tan, Sqrt,  // functions
   };
-  Kind kind = Kind::Number;
-  Op op = Op::None;
-  double number = 0.0;
-  std::string text;   // Text: the literal; Unary/Binary: the operator; Call: the function
-  size_t name = 0;    // Name: its index in ParsedRelation::reads
-  std::vector<std::shared_ptr<const RelationExpression>> operands;
+  struct Node {
+    Kind kind = Kind::Number;
+    Op op = Op::None;
+    std::uint16_t count = 0;  // Unary/Binary/Call: its operands
+    // Name: its index in ParsedRelation::reads; Text: in texts; Unary/Binary/Call: where its
+    // operands start in operands.
+    std::uint32_t at = 0;
+    double number = 0.0;  // Number
+  };
+  std::vector<Node> nodes;
+  std::vector<std::uint32_t> operands;  // node indices
+  std::vector<std::string> texts;
+  std::uint32_t root = 0;
+
+  const Node& operand(const Node& node, size_t k) const { return nodes[operands[node.at + k]]; }
 };
 
 namespace {
 
-using Node = std::shared_ptr<const RelationExpression>;
 using Kind = RelationExpression::Kind;
 using Op = RelationExpression::Op;
 
@@ -59,17 +71,27 @@ struct Function {
   const char* name;
   size_t min_args;
   size_t max_args;
+  Op op;
 };
 const Function kFunctions[] = {
-    {"min", 1, 64}, {"max", 1, 64}, {"abs", 1, 1},  {"sqrt", 1, 1},  {"sin", 1, 1}, {"cos", 1, 1},
-    {"tan", 1, 1},  {"floor", 1, 1}, {"ceil", 1, 1}, {"round", 1, 1}, {"if", 3, 3}, {"num", 1, 2},
-    {"str", 1, 1},  {"exists", 1, 1},
+    {"min", 1, 64, Op::Min},      {"max", 1, 64, Op::Max},     {"abs", 1, 1, Op::Abs},
+    {"sqrt", 1, 1, Op::Sqrt},     {"sin", 1, 1, Op::Sin},      {"cos", 1, 1, Op::Cos},
+    {"tan", 1, 1, Op::Tan},       {"floor", 1, 1, Op::Floor},  {"ceil", 1, 1, Op::Ceil},
+    {"round", 1, 1, Op::Round},   {"if", 3, 3, Op::If},        {"num", 1, 2, Op::Num},
+    {"str", 1, 1, Op::Str},       {"exists", 1, 1, Op::Exists},
 };
 
 const Function* FindFunction(const std::string& name) {
   for (const auto& f : kFunctions)
     if (win32::EqualsNoCase(name, f.name)) return &f;
   return nullptr;
+}
+
+// A function's name as the relations write it.
+const char* FunctionName(Op op) {
+  for (const auto& f : kFunctions)
+    if (f.op == op) return f.name;
+  return "?";
 }
 
 class Parser {
@@ -89,15 +111,28 @@ class Parser {
     if (!Expression(&expression, 0)) return Fail(error, why_);
     SkipBlanks();
     if (pos_ < text_.size()) return Fail(error, "unexpected \"" + text_.substr(pos_, 12) + "\"");
-    out_->expression = expression;
+    Keep(expression);
     return true;
   }
 
  private:
+  using Node = std::uint32_t;  // a node's index in the program
+
   const std::string& text_;
   ParsedRelation* out_;
+  std::shared_ptr<RelationExpression> program_ = std::make_shared<RelationExpression>();
   size_t pos_ = 0;
   std::string why_;
+
+  // The program, as small as it fits: it is kept for the session.
+  void Keep(Node root) {
+    program_->root = root;
+    program_->nodes.shrink_to_fit();
+    program_->operands.shrink_to_fit();
+    program_->texts.shrink_to_fit();
+    out_->reads.shrink_to_fit();
+    out_->expression = std::move(program_);
+  }
 
   // A line of a block: IF and its condition, ELSE, ENDIF (a name that is set, "ELSE = 2", is
   // a relation). True when the line is one; `parsed` says whether it parses.
@@ -134,7 +169,7 @@ class Parser {
       *parsed = Fail(error, "unexpected \"" + text_.substr(pos_, 12) + "\"");
       return true;
     }
-    out_->expression = condition;
+    Keep(condition);
     *parsed = true;
     return true;
   }
@@ -176,29 +211,31 @@ class Parser {
     return true;
   }
 
-  static Node Make(RelationExpression e) { return std::make_shared<const RelationExpression>(std::move(e)); }
-  static RelationExpression::Op OpOf(Kind kind, const std::string& op) {
-    using O = RelationExpression::Op;
-    static const std::unordered_map<std::string, O> kUnary = {{"!", O::Not}, {"-", O::Negate}, {"+", O::Keep}};
-    static const std::unordered_map<std::string, O> kBinary = {
-        {"|", O::Or},        {"&", O::And},       {"==", O::Equal},    {"!=", O::NotEqual}, {"<", O::Less},
-        {">", O::Greater},   {"<=", O::AtMost},   {">=", O::AtLeast},  {"+", O::Add},       {"-", O::Subtract},
-        {"*", O::Multiply},  {"/", O::Divide}};
-    static const std::unordered_map<std::string, O> kCalls = {
-        {"if", O::If},       {"num", O::Num},     {"exists", O::Exists}, {"str", O::Str},   {"min", O::Min},
-        {"max", O::Max},     {"abs", O::Abs},     {"floor", O::Floor},   {"ceil", O::Ceil}, {"round", O::Round},
-        {"sin", O::Sin},     {"cos", O::Cos},     {"tan", O::Tan},       {"sqrt", O::Sqrt}};
-    const auto& table = kind == Kind::Unary ? kUnary : kind == Kind::Binary ? kBinary : kCalls;
-    const auto found = table.find(op);
-    return found == table.end() ? O::None : found->second;
+  Node Make(const RelationExpression::Node& node) {
+    program_->nodes.push_back(node);
+    return static_cast<Node>(program_->nodes.size() - 1);
   }
-  static Node Op(Kind kind, const std::string& op, std::vector<Node> operands) {
-    RelationExpression e;
-    e.kind = kind;
-    e.op = OpOf(kind, op);
-    e.text = op;
-    e.operands = std::move(operands);
-    return Make(std::move(e));
+  static Op OpOf(Kind kind, const std::string& op) {
+    static const std::unordered_map<std::string, Op> kUnary = {{"!", Op::Not}, {"-", Op::Negate}, {"+", Op::Keep}};
+    static const std::unordered_map<std::string, Op> kBinary = {
+        {"|", Op::Or},        {"&", Op::And},       {"==", Op::Equal},    {"!=", Op::NotEqual}, {"<", Op::Less},
+        {">", Op::Greater},   {"<=", Op::AtMost},   {">=", Op::AtLeast},  {"+", Op::Add},       {"-", Op::Subtract},
+        {"*", Op::Multiply},  {"/", Op::Divide}};
+    const auto& table = kind == Kind::Unary ? kUnary : kBinary;
+    const auto found = table.find(op);
+    return found == table.end() ? Op::None : found->second;
+  }
+  Node Operator(Kind kind, Op op, std::initializer_list<Node> operands) {
+    return Operator(kind, op, std::vector<Node>(operands));
+  }
+  Node Operator(Kind kind, Op op, const std::vector<Node>& operands) {
+    RelationExpression::Node node;
+    node.kind = kind;
+    node.op = op;
+    node.count = static_cast<std::uint16_t>(operands.size());
+    node.at = static_cast<std::uint32_t>(program_->operands.size());
+    program_->operands.insert(program_->operands.end(), operands.begin(), operands.end());
+    return Make(node);
   }
 
   // Operators by precedence, loosest first: or, and, comparisons, + -, * /.
@@ -229,7 +266,7 @@ class Parser {
     while (MatchOperator(level, &op)) {
       Node right;
       if (!Binary(&right, level + 1, depth + 1)) return false;
-      left = Op(Kind::Binary, op, {left, right});
+      left = Operator(Kind::Binary, OpOf(Kind::Binary, op), {left, right});
       if (level == 2) break;  // comparisons do not chain
     }
     *out = left;
@@ -244,7 +281,7 @@ class Parser {
       ++pos_;
       Node operand;
       if (!Unary(&operand, depth + 1)) return false;
-      *out = Op(Kind::Unary, std::string(1, c), {operand});
+      *out = Operator(Kind::Unary, OpOf(Kind::Unary, std::string(1, c)), {operand});
       return true;
     }
     return Primary(out, depth);
@@ -264,11 +301,12 @@ class Parser {
     if (c == '"') {
       const size_t end = text_.find('"', pos_ + 1);
       if (end == std::string::npos) return Why("a text is not closed by \"\\\"\"");
-      RelationExpression e;
+      RelationExpression::Node e;
       e.kind = Kind::Text;
-      e.text = text_.substr(pos_ + 1, end - pos_ - 1);
+      e.at = static_cast<std::uint32_t>(program_->texts.size());
+      program_->texts.push_back(text_.substr(pos_ + 1, end - pos_ - 1));
       pos_ = end + 1;
-      *out = Make(std::move(e));
+      *out = Make(e);
       return true;
     }
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
@@ -281,14 +319,14 @@ class Parser {
         pos_ += 2;
         while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       }
-      RelationExpression e;
+      RelationExpression::Node e;
       e.kind = Kind::Number;
       const char* first = text_.data() + start;
       const char* last = text_.data() + pos_;
       auto [end, ec] = std::from_chars(first, last, e.number);
       if (ec != std::errc() || end != last || !std::isfinite(e.number))
         return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
-      *out = Make(std::move(e));
+      *out = Make(e);
       return true;
     }
     RelationName name;
@@ -323,14 +361,20 @@ class Parser {
       if (args.size() < f->min_args || args.size() > f->max_args)
         return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                    (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-      *out = Op(Kind::Call, f->name, std::move(args));
+      *out = Operator(Kind::Call, f->op, args);
       return true;
     }
-    RelationExpression e;
+    // A name read more than once is found once: a long condition reads its few names dozens
+    // of times.
+    RelationExpression::Node e;
     e.kind = Kind::Name;
-    e.name = out_->reads.size();
-    out_->reads.push_back(name);
-    *out = Make(std::move(e));
+    std::vector<RelationName>& reads = out_->reads;
+    const auto same = std::find_if(reads.begin(), reads.end(), [&name](const RelationName& read) {
+      return read.name == name.name && read.path == name.path;
+    });
+    e.at = static_cast<std::uint32_t>(same - reads.begin());
+    if (same == reads.end()) reads.push_back(std::move(name));
+    *out = Make(e);
     return true;
   }
 };
@@ -474,14 +518,21 @@ class Evaluator {
     return Number(0);
   }
 
-  bool Evaluate(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+  // The value of the whole expression of the entry.
+  bool Evaluate(const Entry& entry, Value* out, std::string* why) const {
+    const RelationExpression& program = *entry.parsed->expression;
+    return Evaluate(entry, program.nodes[program.root], out, why);
+  }
+
+  bool Evaluate(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
+    const RelationExpression& program = *entry.parsed->expression;
     switch (e.kind) {
       case Kind::Number: *out = Number(e.number); return true;
-      case Kind::Text: *out = Text(e.text); return true;
-      case Kind::Name: *out = Read(entry.reads[e.name]); return true;
+      case Kind::Text: *out = Text(program.texts[e.at]); return true;
+      case Kind::Name: *out = Read(entry.reads[e.at]); return true;
       case Kind::Unary: {
         Value v;
-        if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+        if (!Evaluate(entry, program.operand(e, 0), &v, why)) return false;
         if (e.op == Op::Not) {
           bool b;
           if (!AsBool(v, &b, why)) return false;
@@ -504,7 +555,7 @@ class Evaluator {
   // Whether an IF's condition holds; false with the reason when it does not work out.
   bool Holds(const Entry& condition, bool* holds, std::string* why) const {
     Value v;
-    return Evaluate(condition, *condition.parsed->expression, &v, why) && AsBool(v, holds, why);
+    return Evaluate(condition, &v, why) && AsBool(v, holds, why);
   }
 
   // The value a target takes, converted to its kind; false with the reason.
@@ -668,10 +719,11 @@ class Evaluator {
     return true;
   }
 
-  bool EvaluateBinary(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+  bool EvaluateBinary(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
+    const RelationExpression& program = *entry.parsed->expression;
     const Op op = e.op;
     Value a;
-    if (!Evaluate(entry, *e.operands[0], &a, why)) return false;
+    if (!Evaluate(entry, program.operand(e, 0), &a, why)) return false;
     if (op == Op::And || op == Op::Or) {
       bool left;
       if (!AsBool(a, &left, why)) return false;
@@ -680,12 +732,12 @@ class Evaluator {
       if (op == Op::Or && left) return *out = Bool(true), true;
       Value b;
       bool right;
-      if (!Evaluate(entry, *e.operands[1], &b, why) || !AsBool(b, &right, why)) return false;
+      if (!Evaluate(entry, program.operand(e, 1), &b, why) || !AsBool(b, &right, why)) return false;
       *out = Bool(right);
       return true;
     }
     Value b;
-    if (!Evaluate(entry, *e.operands[1], &b, why)) return false;
+    if (!Evaluate(entry, program.operand(e, 1), &b, why)) return false;
     if (op >= Op::Equal && op <= Op::AtLeast) {
       int order = 0;
       if (a.type == Value::Type::Text && b.type == Value::Type::Text) {
@@ -728,26 +780,27 @@ class Evaluator {
     return Finite(x / y, out, why);
   }
 
-  bool EvaluateCall(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) const {
+  bool EvaluateCall(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
+    const RelationExpression& program = *entry.parsed->expression;
     const Op f = e.op;
     if (f == Op::If) {
       Value c;
       bool chosen;
-      if (!Evaluate(entry, *e.operands[0], &c, why) || !AsBool(c, &chosen, why)) return false;
-      return Evaluate(entry, *e.operands[chosen ? 1 : 2], out, why);
+      if (!Evaluate(entry, program.operand(e, 0), &c, why) || !AsBool(c, &chosen, why)) return false;
+      return Evaluate(entry, program.operand(e, chosen ? 1 : 2), out, why);
     }
     if (f == Op::Num) {
       Value v;
-      if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+      if (!Evaluate(entry, program.operand(e, 0), &v, why)) return false;
       double n;
       if (v.type == Value::Type::Number) return *out = v, true;
       if (v.type == Value::Type::Text && TextNumber(v.text, &n)) return *out = Number(n), true;
-      if (e.operands.size() == 1) {
+      if (e.count == 1) {
         *why = Quoted(v) + " is not a number";
         return false;
       }
       Value fallback;
-      if (!Evaluate(entry, *e.operands[1], &fallback, why) || !AsNumber(fallback, &n, why)) return false;
+      if (!Evaluate(entry, program.operand(e, 1), &fallback, why) || !AsNumber(fallback, &n, why)) return false;
       *out = Number(n);
       return true;
     }
@@ -755,7 +808,7 @@ class Evaluator {
       // Whether a name is there: a parameter or dimension of the model, or of a component
       // down its path (a relation about an optional plate asks whether the plate is there).
       Value v;
-      if (!Evaluate(entry, *e.operands[0], &v, why)) return false;
+      if (!Evaluate(entry, program.operand(e, 0), &v, why)) return false;
       std::shared_ptr<const ParsedRelation> name;
       if (v.type != Value::Type::Text || !ParseRelationKept(v.text + " = 0", &name, why) ||
           name->line != RelationLine::Relation || !name->reads.empty()) {
@@ -772,7 +825,7 @@ class Evaluator {
       // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
       Value v;
       double n;
-      if (!Evaluate(entry, *e.operands[0], &v, why) || !AsNumber(v, &n, why)) return false;
+      if (!Evaluate(entry, program.operand(e, 0), &v, why) || !AsNumber(v, &n, why)) return false;
       char buffer[64];
       std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(n) < 0.0005 ? 0.0 : n);
       std::string text = buffer;
@@ -784,13 +837,13 @@ class Evaluator {
     // At most 64 arguments (the parser's limit for min and max).
     double args[64] = {};
     size_t count = 0;
-    for (const auto& operand : e.operands) {
+    for (size_t k = 0; k < e.count; ++k) {
       Value v;
       if (count == std::size(args)) {
-        *why = "too many arguments for " + e.text;
+        *why = std::string("too many arguments for ") + FunctionName(f);
         return false;
       }
-      if (!Evaluate(entry, *operand, &v, why) || !AsNumber(v, &args[count], why)) return false;
+      if (!Evaluate(entry, program.operand(e, k), &v, why) || !AsNumber(v, &args[count], why)) return false;
       ++count;
     }
     constexpr double kDegree = 3.14159265358979323846 / 180.0;
@@ -816,7 +869,7 @@ class Evaluator {
       }
       return Finite(std::sqrt(args[0]), out, why);
     }
-    *why = "unknown function " + e.text;
+    *why = std::string("unknown function ") + FunctionName(f);
     return false;
   }
 };
@@ -868,6 +921,9 @@ bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entrie
   std::vector<Model*> models;
   std::unordered_set<const Model*> seen;
   CollectModels(root, 0, &seen, &models);
+  size_t count = 0;
+  for (const Model* model : models) count += model->relations.size();
+  entries->reserve(count);
   size_t blocks = 0;
   for (Model* model : models) {
     std::vector<Guard> open;
@@ -1019,6 +1075,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
 
   // Who sets what: one relation a value, or one in each part of a block.
   std::unordered_map<const void*, std::vector<size_t>> setters;
+  setters.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].unresolved) continue;
     std::vector<size_t>& set = setters[entries[i].target.Key()];
@@ -1036,14 +1093,18 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   // in the order collected.
   std::vector<std::vector<size_t>> readers(entries.size()), needs(entries.size());
   std::vector<size_t> waiting(entries.size(), 0);
+  std::vector<size_t> before;  // one list for every relation: a regeneration orders thousands
   for (size_t i = 0; i < entries.size(); ++i) {
-    std::set<size_t> before;
+    before.clear();
     const auto after = [&](const std::vector<Slot>& reads) {
       for (const Slot& read : reads)
-        if (auto it = setters.find(read.Key()); it != setters.end()) before.insert(it->second.begin(), it->second.end());
+        if (auto it = setters.find(read.Key()); it != setters.end())
+          before.insert(before.end(), it->second.begin(), it->second.end());
     };
     after(entries[i].reads);
     for (const Guard& guard : entries[i].guards) after(guard.condition->reads);
+    std::sort(before.begin(), before.end());
+    before.erase(std::unique(before.begin(), before.end()), before.end());
     for (size_t j : before) {
       readers[j].push_back(i);
       needs[i].push_back(j);
@@ -1111,7 +1172,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
       continue;
     }
     Value result, converted;
-    if (!evaluator.Evaluate(entry, *entry.parsed->expression, &result, &why) ||
+    if (!evaluator.Evaluate(entry, &result, &why) ||
         !Evaluator::Convert(entry.target, result, &converted, &why)) {
       if (failure) *failure = {entry.model->DisplayName(), *entry.text, why};
       return false;
@@ -1173,7 +1234,7 @@ bool ExpressionContext::Evaluate(const std::string& text, double* number, std::s
     entry.reads.push_back(slot);
   }
   Value v;
-  if (!evaluator.Evaluate(entry, *entry.parsed->expression, &v, why)) return false;
+  if (!evaluator.Evaluate(entry, &v, why)) return false;
   switch (v.type) {
     case Value::Type::Number: *number = v.number; return true;
     case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;

@@ -31,7 +31,7 @@ struct ParsedRelation {
   RelationLine line = RelationLine::Relation;
   RelationName target;                                  // a relation's: what it sets
   std::shared_ptr<const RelationExpression> expression;  // a relation's value, an IF's condition
-  std::vector<RelationName> reads;  // every name the expression reads, in order
+  std::vector<RelationName> reads;  // every name the expression reads, each once, in the order first read
 };
 
 // Parses one line; false with the reason ("position 12: ...") when it does not parse.

@@ -683,6 +683,46 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   EXPECT_EQ(parsed.reads[0].Text(), "THICK:41");
 }
 
+// A long condition reads its few names again and again: each is kept once, in the order first
+// read, and every place that reads it still takes its value; the same name below another
+// component is another name. Texts, calls and nesting inside such a relation keep their values.
+TEST(RelationFiles, ANameReadManyTimesIsKeptOnceAndReadEverywhere) {
+  host::ParsedRelation parsed;
+  std::string why;
+  ASSERT_TRUE(host::ParseRelation("d0 = if(a > 1 & a < b, max(a, b, a:7) - a, a * b) + num(\"2\") + a:7", &parsed,
+                                  &why))
+      << why;
+  ASSERT_EQ(parsed.reads.size(), 3u);
+  EXPECT_EQ(parsed.reads[0].Text(), "a");
+  EXPECT_EQ(parsed.reads[1].Text(), "b");
+  EXPECT_EQ(parsed.reads[2].Text(), "a:7");
+
+  host::Model m;
+  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "p", "type": "part",
+      "parameters": [{"name": "a", "type": "real", "value": 3}, {"name": "b", "type": "real", "value": 5},
+                     {"name": "t", "type": "string", "value": "x"}]})",
+                               &m, &why))
+      << why;
+  host::ExpressionContext context(&m);
+  // A sum of the same names, nested in parentheses: 3 * 20 + 5 * 20.
+  std::string sum = "0";
+  for (int k = 0; k < 20; ++k) sum = "(" + sum + " + a + b)";
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"if(a > 1 & a < b, max(a, b, a) - a, a * b) + num(\"2\")", 4},
+      {"if(a > b, a, b) * if(a < b, a, b) + a", 18},
+      {"num(t, a + b) + num(str(a + b))", 16},
+      {sum, 160},
+  };
+  for (const auto& [text, expected] : cases) {
+    double value = -1;
+    ASSERT_TRUE(context.Evaluate(text, &value, &why)) << text << ": " << why;
+    EXPECT_DOUBLE_EQ(value, expected) << text;
+  }
+  double value = 0;
+  EXPECT_FALSE(context.Evaluate("min(a, b, c) + a", &value, &why));
+  EXPECT_NE(why.find("unknown name c"), std::string::npos) << why;
+}
+
 // Every operator and function of the language worked out in a model, each beside its neighbours
 // in the table of its kind (a comparison taken for the next one is a wrong result), and the
 // names found whatever their letters' case.
