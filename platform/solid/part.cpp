@@ -10,8 +10,20 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Pln.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -26,9 +38,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "solid/occt.h"
+#include "solid/soundness.h"
 #include "solid/threads.h"
 
 namespace solid {
@@ -553,6 +567,338 @@ CutTools Tools(const QuiltCut& q, const Box&, const std::string&) {
   return tools;
 }
 
+// ---- A block cut by holes square to its faces and plain pockets, built face by face: the
+// block's faces with the openings as inner wires, each hole's faces from its profile, each
+// pocket's walls and floor, sewn into one shell. The general Boolean of a plate with many
+// holes intersects every tool with every face it meets and classifies the pieces; here the
+// footprints of the cuts keep apart (or a hole stands wholly in a pocket's footprint), so
+// each face is known before it is made. The solid is the Boolean's, face for face.
+
+// Closer than this (millimetres), two outlines are taken as touching.
+constexpr double kOutlineClear = 0.01;
+
+// The axis (0 to 2) a direction runs along, or -1 when it is slanted.
+int AxisOf(const Vec3& d) {
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(d[k]) - 1) < 1e-12 && std::fabs(d[(k + 1) % 3]) < 1e-12 &&
+        std::fabs(d[(k + 2) % 3]) < 1e-12)
+      return k;
+  return -1;
+}
+
+// A hole's position: its profile (radius, distance along `direction` from `at`) and the
+// stretch along the block's axis where it has material to cut.
+struct FacedHole {
+  Vec3 at, direction;
+  std::vector<std::pair<double, double>> profile;
+  double low = 0, high = 0;  // along the block's axis
+  double widest = 0;         // within the block
+};
+
+// A pocket from one face of the block: its footprint across the axis, the plane it opens in
+// and its floor's.
+struct FacedPocket {
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  double open = 0, floor = 0;
+};
+
+class FacedPlate {
+ public:
+  FacedPlate(const Box& block, int axis) : block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
+
+  // The solid, or a null shape where the cuts are not of the kind built here or the faces do
+  // not close into the solid their tools leave (then the Boolean makes it).
+  TopoDS_Shape Build(std::vector<FacedHole> holes, const std::vector<FacedPocket>& pockets, double* volume) {
+    holes_ = std::move(holes);
+    pockets_ = pockets;
+    if (!Arrange()) return TopoDS_Shape();
+    faces_.clear();
+    expected_volume_ = 1;
+    for (int a = 0; a < 3; ++a) expected_volume_ *= block_.max[a] - block_.min[a];
+    openings_.assign(2 + pockets_.size(), {});
+    for (const FacedHole& h : holes_)
+      if (!HoleFaces(h)) return TopoDS_Shape();
+    for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
+    BlockFaces();
+    BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_False, Standard_False, Standard_False);
+    for (const TopoDS_Face& f : faces_) sewing.Add(f);
+    sewing.Perform();
+    if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return TopoDS_Shape();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    TopoDS_Shell shell;
+    int shells = 0;
+    for (TopExp_Explorer e(sewn, TopAbs_SHELL); e.More(); e.Next(), ++shells) shell = TopoDS::Shell(e.Current());
+    if (shells != 1 || !BRep_Tool::IsClosed(shell)) return TopoDS_Shape();
+    int faces = 0;
+    for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) ++faces;
+    if (faces != static_cast<int>(faces_.size())) return TopoDS_Shape();
+    BRep_Builder builder;
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+    *volume = occt::VolumeOf(solid);
+    // Faces turned the wrong way, or faces that do not bound what the tools leave, show in
+    // the volume: it must be the block's less what each cut takes.
+    if (std::fabs(*volume - expected_volume_) > 1e-7 * expected_volume_) return TopoDS_Shape();
+    return solid;
+  }
+
+ private:
+  Vec3 At(double cu, double cv, double w) const {
+    Vec3 p;
+    p[u_] = cu;
+    p[v_] = cv;
+    p[k_] = w;
+    return p;
+  }
+  Vec3 Normal(double sign) const {
+    Vec3 n{0, 0, 0};
+    n[k_] = sign;
+    return n;
+  }
+
+  // Whether the footprints keep apart: each hole's within the block's section, apart from the
+  // other holes' and from each pocket's or wholly in one; the pockets' apart and inside the
+  // section, each opening in a face of the block with a floor inside it. Sets each hole's
+  // stretch: a hole in a pocket's footprint has material only between the pocket's floor and
+  // the face across.
+  bool Arrange() {
+    const double w0 = block_.min[k_], w1 = block_.max[k_];
+    auto inside_section = [&](double a0, double a1, double b0, double b1) {
+      return a0 > block_.min[u_] + kOutlineClear && a1 < block_.max[u_] - kOutlineClear &&
+             b0 > block_.min[v_] + kOutlineClear && b1 < block_.max[v_] - kOutlineClear;
+    };
+    for (size_t i = 0; i < pockets_.size(); ++i) {
+      const FacedPocket& p = pockets_[i];
+      if (!inside_section(p.u0, p.u1, p.v0, p.v1)) return false;
+      if (p.open != w0 && p.open != w1) return false;
+      if (!(p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear)) return false;
+      for (size_t j = 0; j < i; ++j) {
+        const FacedPocket& q = pockets_[j];
+        if (p.u0 < q.u1 + kOutlineClear && q.u0 < p.u1 + kOutlineClear && p.v0 < q.v1 + kOutlineClear &&
+            q.v0 < p.v1 + kOutlineClear)
+          return false;
+      }
+    }
+    for (FacedHole& h : holes_) {
+      h.widest = 0;
+      for (size_t i = 0; i + 1 < h.profile.size(); ++i) {
+        const auto [r0, a0] = h.profile[i];
+        const auto [r1, a1] = h.profile[i + 1];
+        const double z0 = h.at[k_] + h.direction[k_] * a0, z1 = h.at[k_] + h.direction[k_] * a1;
+        if (std::max(z0, z1) > w0 && std::min(z0, z1) < w1) h.widest = std::max({h.widest, r0, r1});
+      }
+      if (h.widest <= 0) return false;
+      const double cu = h.at[u_], cv = h.at[v_], r = h.widest;
+      if (!inside_section(cu - r, cu + r, cv - r, cv + r)) return false;
+      h.low = w0;
+      h.high = w1;
+      for (const FacedPocket& p : pockets_) {
+        const double du = std::max({p.u0 - cu, 0.0, cu - p.u1}), dv = std::max({p.v0 - cv, 0.0, cv - p.v1});
+        if (std::hypot(du, dv) > r + kOutlineClear) continue;  // apart
+        if (!(cu - r > p.u0 + kOutlineClear && cu + r < p.u1 - kOutlineClear && cv - r > p.v0 + kOutlineClear &&
+              cv + r < p.v1 - kOutlineClear))
+          return false;  // across the pocket's wall
+        if (p.open == w1)
+          h.high = p.floor;
+        else
+          h.low = p.floor;
+      }
+    }
+    std::vector<size_t> order(holes_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return holes_[a].at[u_] - holes_[a].widest < holes_[b].at[u_] - holes_[b].widest;
+    });
+    for (size_t i = 0; i < order.size(); ++i) {
+      const FacedHole& a = holes_[order[i]];
+      for (size_t j = i + 1; j < order.size(); ++j) {
+        const FacedHole& b = holes_[order[j]];
+        if (b.at[u_] - b.widest > a.at[u_] + a.widest + kOutlineClear) break;
+        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear) return false;
+      }
+    }
+    return true;
+  }
+
+  // Which plane an opening lies in: 0 the block's low face, 1 its high face, 2 + p the
+  // floor of pocket p.
+  size_t PlaneOf(double w) const {
+    if (w == block_.min[k_]) return 0;
+    if (w == block_.max[k_]) return 1;
+    for (size_t p = 0; p < pockets_.size(); ++p)
+      if (w == pockets_[p].floor) return 2 + p;
+    return static_cast<size_t>(-1);
+  }
+
+  // A hole's faces: each side of its profile within its stretch, a cylinder, a cone or a ring
+  // (a disc at a flat bottom), facing the hole; where the profile leaves the stretch, an
+  // opening in the face there.
+  bool HoleFaces(const FacedHole& h) {
+    const double d = h.direction[k_];
+    const gp_Ax2 frame(occt::Point(h.at), occt::Direction(h.direction));
+    const gp_Dir x = frame.XDirection();
+    // The stretch as distances along the hole.
+    const double a_low = std::min((h.low - h.at[k_]) * d, (h.high - h.at[k_]) * d);
+    const double a_high = std::max((h.low - h.at[k_]) * d, (h.high - h.at[k_]) * d);
+    auto on_edge = [&](double a) { return std::fabs(a - a_low) < 1e-9 || std::fabs(a - a_high) < 1e-9; };
+    // The plane a distance along the hole lies in: the end of its stretch it is nearer.
+    const double w_low = (h.low - h.at[k_]) * d < (h.high - h.at[k_]) * d ? h.low : h.high;
+    const double w_high = w_low == h.low ? h.high : h.low;
+    auto plane_at = [&](double a) { return std::fabs(a - a_low) < std::fabs(a - a_high) ? w_low : w_high; };
+    std::vector<std::pair<double, double>> openings;  // (distance along, radius)
+    for (size_t i = 0; i + 1 < h.profile.size(); ++i) {
+      auto [r0, a0] = h.profile[i];
+      auto [r1, a1] = h.profile[i + 1];
+      if (a0 == a1) {
+        if (a0 < a_low - 1e-9 || a0 > a_high + 1e-9) continue;
+        if (on_edge(a0)) {
+          // A side lying in the face it opens in: only the hole's own end across the axis.
+          if (std::min(r0, r1) > 0) return false;
+          continue;
+        }
+        Ring(frame, a0, std::min(r0, r1), std::max(r0, r1), r1 > r0 ? 1 : -1);
+        continue;
+      }
+      // Clip the side to the stretch.
+      const double lo = std::max(std::min(a0, a1), a_low), hi = std::min(std::max(a0, a1), a_high);
+      if (hi - lo < 1e-9) continue;
+      auto radius_at = [&](double a) { return r0 + (r1 - r0) * (a - a0) / (a1 - a0); };
+      const double rl = radius_at(lo), rh = radius_at(hi);
+      if (on_edge(lo)) openings.push_back({lo, rl});
+      if (on_edge(hi)) openings.push_back({hi, rh});
+      if (r0 == r1) {
+        // Faces the axis: the cylinder's own normal looks away from it.
+        TopoDS_Face face =
+            BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(frame.Location(), frame.Direction(), x), r0), 0, 2 * M_PI, lo, hi)
+                .Face();
+        if (a1 > a0) face.Reverse();
+        faces_.push_back(face);
+      } else {
+        const double angle = std::atan2(rh - rl, hi - lo);
+        const gp_Pnt base = frame.Location().Translated(gp_Vec(frame.Direction()) * lo);
+        TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Cone(gp_Ax3(base, frame.Direction(), x), angle, rl), 0,
+                                                   2 * M_PI, 0, (hi - lo) / std::cos(angle))
+                               .Face();
+        // The cone's own normal looks away from the axis and back along it as it widens;
+        // the hole's side faces the axis when the profile runs along the direction.
+        if (a1 > a0) face.Reverse();
+        faces_.push_back(face);
+      }
+      expected_volume_ -= M_PI * (hi - lo) * (rl * rl + rl * rh + rh * rh) / 3;
+    }
+    for (const auto& [a, r] : openings) {
+      if (r <= 0) return false;  // a point touching a face
+      const double w = plane_at(a);
+      const size_t plane = PlaneOf(w);
+      if (plane == static_cast<size_t>(-1)) return false;
+      openings_[plane].push_back({w, r, x, &h});
+    }
+    return true;
+  }
+
+  // A flat ring of a hole (a disc when `inner` is 0) `a` along it, facing `facing` times its
+  // direction.
+  void Ring(const gp_Ax2& frame, double a, double inner, double outer, int facing) {
+    const gp_Pnt centre = frame.Location().Translated(gp_Vec(frame.Direction()) * a);
+    const gp_Dir normal = facing > 0 ? frame.Direction() : frame.Direction().Reversed();
+    const gp_Dir x = frame.XDirection();
+    BRepBuilderAPI_MakeFace face(gp_Pln(gp_Ax3(centre, normal, x)), Circle(centre, normal, x, outer));
+    if (inner > 0) face.Add(Circle(centre, normal.Reversed(), x, inner));
+    faces_.push_back(face.Face());
+  }
+
+  static TopoDS_Wire Circle(const gp_Pnt& centre, const gp_Dir& turn, const gp_Dir& x, double r) {
+    return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, turn, x), r)).Edge()).Wire();
+  }
+
+  // A closed polygon turning counter-clockwise about `normal`.
+  TopoDS_Wire Polygon(std::vector<Vec3> points, const Vec3& normal) const {
+    Vec3 area{0, 0, 0};
+    for (size_t i = 0; i < points.size(); ++i) area = Add(area, Cross(points[i], points[(i + 1) % points.size()]));
+    if (Dot(area, normal) < 0) std::reverse(points.begin(), points.end());
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const Vec3& p : points) polygon.Add(occt::Point(p));
+    polygon.Close();
+    return polygon.Wire();
+  }
+
+  // A planar face facing `normal` with its outline and the openings in it.
+  void PlaneFace(const Vec3& point, const Vec3& normal, const TopoDS_Wire& outline, std::vector<TopoDS_Wire> inner) {
+    BRepBuilderAPI_MakeFace face(gp_Pln(occt::Point(point), occt::Direction(normal)), outline);
+    for (const TopoDS_Wire& w : inner) face.Add(w);
+    faces_.push_back(face.Face());
+  }
+
+  std::vector<TopoDS_Wire> OpeningWires(size_t plane, double facing) const {
+    std::vector<TopoDS_Wire> wires;
+    const gp_Dir turn = occt::Direction(Normal(-facing));
+    for (const Opening& o : openings_[plane])
+      wires.push_back(Circle(occt::Point(At(o.hole->at[u_], o.hole->at[v_], o.w)), turn, o.x, o.radius));
+    return wires;
+  }
+
+  std::vector<Vec3> Rectangle(double u0, double u1, double v0, double v1, double w) const {
+    return {At(u0, v0, w), At(u1, v0, w), At(u1, v1, w), At(u0, v1, w)};
+  }
+
+  void PocketFaces(size_t i) {
+    const FacedPocket& p = pockets_[i];
+    const double facing = p.open > p.floor ? 1 : -1;  // the floor faces the opening
+    const Vec3 normal = Normal(facing);
+    PlaneFace(At(p.u0, p.v0, p.floor), normal, Polygon(Rectangle(p.u0, p.u1, p.v0, p.v1, p.floor), normal),
+              OpeningWires(2 + i, facing));
+    const double lo = std::min(p.open, p.floor), hi = std::max(p.open, p.floor);
+    Walls(p.u0, p.u1, p.v0, p.v1, lo, hi, -1);
+    expected_volume_ -= (p.u1 - p.u0) * (p.v1 - p.v0) * (hi - lo);
+  }
+
+  // The four sides of a box across the axis from lo to hi, facing out of it (1) or into it (-1).
+  void Walls(double u0, double u1, double v0, double v1, double lo, double hi, double facing) {
+    for (int side = 0; side < 4; ++side) {
+      const bool along_u = side < 2;  // a side at u0 or u1
+      const double at = along_u ? (side == 0 ? u0 : u1) : (side == 2 ? v0 : v1);
+      const double sign = (side == 0 || side == 2) ? -1 : 1;
+      Vec3 normal{0, 0, 0};
+      normal[along_u ? u_ : v_] = sign * facing;
+      std::vector<Vec3> corners;
+      if (along_u)
+        corners = {At(at, v0, lo), At(at, v1, lo), At(at, v1, hi), At(at, v0, hi)};
+      else
+        corners = {At(u0, at, lo), At(u1, at, lo), At(u1, at, hi), At(u0, at, hi)};
+      PlaneFace(corners[0], normal, Polygon(corners, normal), {});
+    }
+  }
+
+  void BlockFaces() {
+    const double u0 = block_.min[u_], u1 = block_.max[u_], v0 = block_.min[v_], v1 = block_.max[v_];
+    for (int end = 0; end < 2; ++end) {
+      const double w = end == 0 ? block_.min[k_] : block_.max[k_];
+      const double facing = end == 0 ? -1 : 1;
+      const Vec3 normal = Normal(facing);
+      std::vector<TopoDS_Wire> inner = OpeningWires(end, facing);
+      for (const FacedPocket& p : pockets_)
+        if (p.open == w) inner.push_back(Polygon(Rectangle(p.u0, p.u1, p.v0, p.v1, w), Normal(-facing)));
+      PlaneFace(At(u0, v0, w), normal, Polygon(Rectangle(u0, u1, v0, v1, w), normal), inner);
+    }
+    Walls(u0, u1, v0, v1, block_.min[k_], block_.max[k_], 1);
+  }
+
+  struct Opening {
+    double w, radius;
+    gp_Dir x;  // where the hole's circles start, as its faces'
+    const FacedHole* hole;
+  };
+
+  const Box block_;
+  const int k_, u_, v_;
+  std::vector<FacedHole> holes_;
+  std::vector<FacedPocket> pockets_;
+  std::vector<TopoDS_Face> faces_;
+  std::vector<std::vector<Opening>> openings_;
+  double expected_volume_ = 0;
+};
+
 // ---- Edges for rounds and chamfers
 
 std::vector<TopoDS_Edge> SelectEdges(const TopoDS_Shape& solid, const EdgeSet& set, std::string* what) {
@@ -646,7 +992,7 @@ const char* KindName(const FeatureKind& kind) {
 
 class Builder {
  public:
-  explicit Builder(const std::vector<Feature>& features) : features_(features) {
+  Builder(const std::vector<Feature>& features, bool direct) : features_(features), direct_(direct) {
     result_.features.resize(features.size());
     result_.removed.resize(features.size());
     for (size_t i = 0; i < features.size(); ++i) result_.features[i].name = features[i].name;
@@ -693,7 +1039,8 @@ class Builder {
   void Other(size_t i) {
     const FeatureKind& kind = features_[i].kind;
     if (const Round* r = std::get_if<Round>(&kind)) {
-      if (solid_.IsNull()) Fail("there is no solid to round");
+      block_.reset();
+    if (solid_.IsNull()) Fail("there is no solid to round");
       solid_ = Edged<BRepFilletAPI_MakeFillet>(solid_, &volume_, r->edges, r->radius, "the round's radius", "round");
       return;
     }
@@ -713,9 +1060,16 @@ class Builder {
             return TopoDS_Shape();
         },
         kind);
+    block_.reset();
     if (solid_.IsNull()) {
       solid_ = shape;
       volume_ = occt::VolumeOf(solid_);
+      if (const Block* b = std::get_if<Block>(&kind)) {
+        block_ = Box();
+        block_->empty = false;
+        block_->min = b->min;
+        block_->max = b->max;
+      }
       return;
     }
     // A later base feature is joined to the solid, and must touch it.
@@ -767,6 +1121,11 @@ class Builder {
       });
     }
     if (prepared.empty()) return;
+    if (direct_ && block_ && CutDirectly(prepared, box)) {
+      block_.reset();
+      return;
+    }
+    block_.reset();
     if (prepared.size() > 1 && CutTogether(prepared)) return;
     // One by one, so that only the faulty ones fail.
     for (Prepared& p : prepared) {
@@ -835,6 +1194,82 @@ class Builder {
     }
   }
 
+  // Cuts the prepared holes and pockets from the block the solid still is by building its
+  // faces (FacedPlate), where the tools judged alone cut it cleanly: none touches a face
+  // without crossing it, each takes material of its own, none cuts the block apart
+  // (JudgeCutsInABlock). Each of them then applies, as in one Boolean. False, changing
+  // nothing, where the cuts are not such or the faces do not make the solid: the Boolean
+  // makes them.
+  bool CutDirectly(std::vector<Prepared>& prepared, const Box& tool_box) {
+    const Box& block = *block_;
+    int axis = -1;
+    auto same_axis = [&axis](const Vec3& d) {
+      const int k = AxisOf(d);
+      if (axis < 0) axis = k;
+      return k >= 0 && k == axis;
+    };
+    std::vector<Box> boxes;
+    std::vector<RoundTool> rounds;
+    std::vector<FacedHole> holes;
+    std::vector<FacedPocket> pockets;
+    try {
+      for (const Prepared& p : prepared) {
+        const Feature& f = features_[p.feature];
+        if (const Hole* hole = std::get_if<Hole>(&f.kind)) {
+          HoleProfiles made = ProfilesOf(*hole, tool_box, f.name);
+          if (!same_axis(made.direction)) return false;
+          std::vector<RoundTool> round;
+          if (!RoundCutTools(f, tool_box, &round)) return false;
+          rounds.insert(rounds.end(), round.begin(), round.end());
+          for (size_t k = 0; k < made.at.size(); ++k)
+            holes.push_back({made.at[k], made.direction, std::move(made.profiles[k])});
+          continue;
+        }
+        const Pocket* pocket = std::get_if<Pocket>(&f.kind);
+        if (!pocket || pocket->corner_radius > 0 || pocket->relief_diameter > 0 || pocket->through) return false;
+        const Frame& frame = pocket->frame;
+        if (!same_axis(frame.z) || AxisOf(frame.x) < 0 || AxisOf(frame.y) < 0) return false;
+        Box box;
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 at = frame.PointToParent({(corner & 1 ? 0.5 : -0.5) * pocket->width,
+                                               (corner & 2 ? 0.5 : -0.5) * pocket->length,
+                                               corner & 4 ? pocket->depth : 0});
+          Box point;
+          point.empty = false;
+          point.min = point.max = at;
+          box = Union(box, point);
+        }
+        boxes.push_back(box);
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        pockets.push_back({box.min[u], box.max[u], box.min[v], box.max[v], frame.origin[axis],
+                           frame.PointToParent({0, 0, pocket->depth})[axis]});
+      }
+    } catch (const FeatureError&) {
+      return false;
+    }
+    if (axis < 0) return false;
+    const CutsInABlock judged = JudgeCutsInABlock(block, boxes, rounds);
+    if (judged.tangent || !judged.all_cut) return false;
+    try {
+      double volume = 0;
+      const TopoDS_Shape result = FacedPlate(block, axis).Build(std::move(holes), pockets, &volume);
+      if (result.IsNull()) return false;
+      for (Prepared& p : prepared) {
+        FeatureResult& r = result_.features[p.feature];
+        r.applied = true;
+        r.reason.clear();
+        result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
+        result_.removed[p.feature] = Removed(p.tools);
+      }
+      solid_ = result;
+      volume_ = volume;
+      result_.cut_directly = true;
+      return true;
+    } catch (const Standard_Failure&) {
+      return false;
+    }
+  }
+
   // The tools of a cut's positions as one shape.
   static Shape Removed(const CutTools& tools) {
     BRep_Builder builder;
@@ -846,6 +1281,8 @@ class Builder {
   }
 
   const std::vector<Feature>& features_;
+  const bool direct_;          // whether a block's clean cuts may be made without the Boolean
+  std::optional<Box> block_;   // the block the solid is while nothing else changed it
   BuiltPart result_;
   TopoDS_Shape solid_;
   double volume_ = 0;  // of solid_
@@ -1198,7 +1635,12 @@ double TapDrillDiameter(double thread_diameter) {
 
 BuiltPart BuildPart(const std::vector<Feature>& features) {
   occt::RouteMessages();
-  return Builder(features).Build();
+  return Builder(features, true).Build();
+}
+
+BuiltPart BuildPartByBooleans(const std::vector<Feature>& features) {
+  occt::RouteMessages();
+  return Builder(features, false).Build();
 }
 
 }  // namespace solid
