@@ -34,6 +34,7 @@
 #include <TopoDS_Compound.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -600,6 +601,11 @@ struct FacedHole {
 struct FacedPocket {
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   double open = 0, floor = 0;
+  // The corner reliefs' radius (0: none) and, at each corner counter-clockwise from (u0, v0)
+  // about the axis, the angle from the u axis where the relief's round face has its seam (a
+  // face of the cut solid ends there, as the Boolean leaves it).
+  double relief = 0;
+  std::array<double, 4> seam{};
 };
 
 class FacedPlate {
@@ -670,14 +676,14 @@ class FacedPlate {
     };
     for (size_t i = 0; i < pockets_.size(); ++i) {
       const FacedPocket& p = pockets_[i];
-      if (!inside_section(p.u0, p.u1, p.v0, p.v1)) return false;
+      const double e = p.relief;  // how far past its sides a relief may reach, and more
+      if (!inside_section(p.u0 - e, p.u1 + e, p.v0 - e, p.v1 + e)) return false;
       if (p.open != w0 && p.open != w1) return false;
       if (!(p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear)) return false;
       for (size_t j = 0; j < i; ++j) {
         const FacedPocket& q = pockets_[j];
-        if (p.u0 < q.u1 + kOutlineClear && q.u0 < p.u1 + kOutlineClear && p.v0 < q.v1 + kOutlineClear &&
-            q.v0 < p.v1 + kOutlineClear)
-          return false;
+        const double gap = kOutlineClear + e + q.relief;
+        if (p.u0 < q.u1 + gap && q.u0 < p.u1 + gap && p.v0 < q.v1 + gap && q.v0 < p.v1 + gap) return false;
       }
     }
     for (FacedHole& h : holes_) {
@@ -694,11 +700,18 @@ class FacedPlate {
       h.low = w0;
       h.high = w1;
       for (const FacedPocket& p : pockets_) {
-        const double du = std::max({p.u0 - cu, 0.0, cu - p.u1}), dv = std::max({p.v0 - cv, 0.0, cv - p.v1});
+        const double e = p.relief;
+        const double du = std::max({p.u0 - e - cu, 0.0, cu - p.u1 - e});
+        const double dv = std::max({p.v0 - e - cv, 0.0, cv - p.v1 - e});
         if (std::hypot(du, dv) > r + kOutlineClear) continue;  // apart
         if (!(cu - r > p.u0 + kOutlineClear && cu + r < p.u1 - kOutlineClear && cv - r > p.v0 + kOutlineClear &&
               cv + r < p.v1 - kOutlineClear))
           return false;  // across the pocket's wall
+        for (int c = 0; c < 4 && p.relief > 0; ++c) {
+          double pu, pv, ou, ov;
+          Corner(p, c, &pu, &pv, &ou, &ov);
+          if (std::hypot(cu - ou, cv - ov) <= r + p.relief + kOutlineClear) return false;  // into a relief
+        }
         if (p.open == w1)
           h.high = p.floor;
         else
@@ -842,15 +855,161 @@ class FacedPlate {
     return {At(u0, v0, w), At(u1, v0, w), At(u1, v1, w), At(u0, v1, w)};
   }
 
+  // A piece of a pocket's outline across the axis: a straight side, or an arc of a corner's
+  // relief turning counter-clockwise about the axis from angle t0 to t1 (walked backwards
+  // when `reversed`).
+  struct Piece {
+    bool arc = false;
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // a side's ends, an arc's centre in (u0, v0)
+    double t0 = 0, t1 = 0, radius = 0;
+    bool reversed = false;
+  };
+
+  // A pocket's corner c (counter-clockwise from (u0, v0)): its point and the relief's centre.
+  void Corner(const FacedPocket& p, int c, double* cu, double* cv, double* ou, double* ov) const {
+    const double su = (c == 1 || c == 2) ? 1 : -1, sv = c >= 2 ? 1 : -1;
+    *cu = su > 0 ? p.u1 : p.u0;
+    *cv = sv > 0 ? p.v1 : p.v0;
+    const double off = p.relief / std::sqrt(2.0);
+    *ou = *cu - su * off;
+    *ov = *cv - sv * off;
+  }
+  static double CornerAngle(int c) { return std::atan2(c >= 2 ? 1.0 : -1.0, (c == 1 || c == 2) ? 1.0 : -1.0); }
+
+  // The arcs of corner c's relief from t0 to t1, split where a face of the wall ends: at the
+  // corner's own line and at the relief's seam.
+  std::vector<Piece> Arcs(const FacedPocket& p, int c, double t0, double t1, bool reversed) const {
+    double cu, cv, ou, ov;
+    Corner(p, c, &cu, &cv, &ou, &ov);
+    std::vector<double> at{t0, t1};
+    for (double split : {CornerAngle(c), p.seam[c]})
+      for (double turn = -2; turn <= 2; ++turn) {
+        const double a = split + turn * 2 * M_PI;
+        if (a > t0 + 1e-9 && a < t1 - 1e-9) at.push_back(a);
+      }
+    std::sort(at.begin(), at.end());
+    std::vector<Piece> arcs;
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+      Piece arc;
+      arc.arc = true;
+      arc.u0 = ou;
+      arc.v0 = ov;
+      arc.t0 = at[i];
+      arc.t1 = at[i + 1];
+      arc.radius = p.relief;
+      arc.reversed = reversed;
+      arcs.push_back(arc);
+    }
+    if (reversed) std::reverse(arcs.begin(), arcs.end());
+    return arcs;
+  }
+
+  // The outline of a pocket's opening counter-clockwise about the axis: its sides, and round
+  // each corner the outer half of its relief; with `floor`, the outline of its floor's main
+  // face instead, round each corner the inner half of the relief, walked backwards.
+  std::vector<Piece> Outline(const FacedPocket& p, bool floor) const {
+    std::vector<Piece> pieces;
+    auto point = [&](int c, double t, double* u, double* v) {
+      double cu, cv, ou, ov;
+      Corner(p, c, &cu, &cv, &ou, &ov);
+      *u = p.relief > 0 ? ou + p.relief * std::cos(t) : cu;
+      *v = p.relief > 0 ? ov + p.relief * std::sin(t) : cv;
+    };
+    for (int c = 0; c < 4; ++c) {
+      const double tc = CornerAngle(c);
+      if (p.relief > 0) {
+        const std::vector<Piece> arcs = floor ? Arcs(p, c, tc + M_PI / 2, tc + 3 * M_PI / 2, true)
+                                              : Arcs(p, c, tc - M_PI / 2, tc + M_PI / 2, false);
+        pieces.insert(pieces.end(), arcs.begin(), arcs.end());
+      }
+      const int next = (c + 1) % 4;
+      Piece side;
+      point(c, tc + M_PI / 2, &side.u0, &side.v0);
+      point(next, CornerAngle(next) - M_PI / 2, &side.u1, &side.v1);
+      pieces.push_back(side);
+    }
+    return pieces;
+  }
+
+  TopoDS_Wire WireOf(const std::vector<Piece>& pieces, double w) const {
+    BRepBuilderAPI_MakeWire wire;
+    for (const Piece& piece : pieces) {
+      if (!piece.arc) {
+        wire.Add(BRepBuilderAPI_MakeEdge(occt::Point(At(piece.u0, piece.v0, w)), occt::Point(At(piece.u1, piece.v1, w)))
+                     .Edge());
+        continue;
+      }
+      TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(ReliefCircle(piece, w), piece.t0, piece.t1).Edge();
+      if (piece.reversed) edge.Reverse();
+      wire.Add(edge);
+    }
+    return wire.Wire();
+  }
+
+  // A relief's circle at w: about the axis, its angles from the u axis.
+  gp_Circ ReliefCircle(const Piece& arc, double w) const {
+    Vec3 across{0, 0, 0};
+    across[u_] = 1;
+    return gp_Circ(gp_Ax2(occt::Point(At(arc.u0, arc.v0, w)), occt::Direction(Normal(1)), occt::Direction(across)),
+                   arc.radius);
+  }
+
   void PocketFaces(size_t i) {
     const FacedPocket& p = pockets_[i];
     const double facing = p.open > p.floor ? 1 : -1;  // the floor faces the opening
-    const Vec3 normal = Normal(facing);
-    PlaneFace(At(p.u0, p.v0, p.floor), normal, Polygon(Rectangle(p.u0, p.u1, p.v0, p.v1, p.floor), normal),
-              OpeningWires(2 + i, facing));
     const double lo = std::min(p.open, p.floor), hi = std::max(p.open, p.floor);
-    Walls(p.u0, p.u1, p.v0, p.v1, lo, hi, -1);
-    expected_volume_ -= (p.u1 - p.u0) * (p.v1 - p.v0) * (hi - lo);
+    // Its floor: the main face, and at each corner the part of the relief's floor inside the
+    // pocket's rectangle and the two parts outside it (they meet at the corner's point
+    // alone), each a face of its own as the Boolean leaves them.
+    auto floor_face = [&](const std::vector<Piece>& ccw, std::vector<TopoDS_Wire> inner) {
+      TopoDS_Wire outline = WireOf(ccw, p.floor);
+      if (facing < 0) outline.Reverse();
+      PlaneFace(At(p.u0, p.v0, p.floor), Normal(facing), outline, std::move(inner));
+    };
+    floor_face(Outline(p, true), OpeningWires(2 + i, facing));
+    if (p.relief > 0)
+      for (int c = 0; c < 4; ++c) {
+        double cu, cv, ou, ov;
+        Corner(p, c, &cu, &cv, &ou, &ov);
+        const double tc = CornerAngle(c);
+        auto chord = [&](double t0, double t1) {
+          Piece side;
+          side.u0 = ou + p.relief * std::cos(t0);
+          side.v0 = ov + p.relief * std::sin(t0);
+          side.u1 = ou + p.relief * std::cos(t1);
+          side.v1 = ov + p.relief * std::sin(t1);
+          return side;
+        };
+        std::vector<Piece> inside = Arcs(p, c, tc + M_PI / 2, tc + 3 * M_PI / 2, false);
+        inside.push_back(chord(tc - M_PI / 2, tc));
+        inside.push_back(chord(tc, tc + M_PI / 2));
+        floor_face(inside, {});
+        for (double from : {tc - M_PI / 2, tc}) {
+          std::vector<Piece> lune = Arcs(p, c, from, from + M_PI / 2, false);
+          lune.push_back(chord(from + M_PI / 2, from));
+          floor_face(lune, {});
+        }
+      }
+    // Its walls, facing into it: a plane along each side, a round face along each arc.
+    for (const Piece& piece : Outline(p, false)) {
+      if (!piece.arc) {
+        Vec3 normal{0, 0, 0};  // left of the side, walked counter-clockwise
+        normal[u_] = -(piece.v1 - piece.v0);
+        normal[v_] = piece.u1 - piece.u0;
+        const std::vector<Vec3> corners{At(piece.u0, piece.v0, lo), At(piece.u1, piece.v1, lo),
+                                        At(piece.u1, piece.v1, hi), At(piece.u0, piece.v0, hi)};
+        PlaneFace(corners[0], normal, Polygon(corners, normal), {});
+        continue;
+      }
+      const gp_Circ circle = ReliefCircle(piece, lo);
+      TopoDS_Face face =
+          BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(circle.Position()), piece.radius), piece.t0, piece.t1, 0, hi - lo)
+              .Face();
+      face.Reverse();  // facing its axis
+      faces_.push_back(face);
+    }
+    const double reliefs = 4 * p.relief * p.relief * (M_PI / 2 - 1);  // each bulges past two sides
+    expected_volume_ -= ((p.u1 - p.u0) * (p.v1 - p.v0) + reliefs) * (hi - lo);
   }
 
   // The four sides of a box across the axis from lo to hi, facing out of it (1) or into it (-1).
@@ -878,7 +1037,11 @@ class FacedPlate {
       const Vec3 normal = Normal(facing);
       std::vector<TopoDS_Wire> inner = OpeningWires(end, facing);
       for (const FacedPocket& p : pockets_)
-        if (p.open == w) inner.push_back(Polygon(Rectangle(p.u0, p.u1, p.v0, p.v1, w), Normal(-facing)));
+        if (p.open == w) {
+          TopoDS_Wire outline = WireOf(Outline(p, false), w);
+          if (facing > 0) outline.Reverse();
+          inner.push_back(outline);
+        }
       PlaneFace(At(u0, v0, w), normal, Polygon(Rectangle(u0, u1, v0, v1, w), normal), inner);
     }
     Walls(u0, u1, v0, v1, block_.min[k_], block_.max[k_], 1);
@@ -1226,7 +1389,7 @@ class Builder {
           continue;
         }
         const Pocket* pocket = std::get_if<Pocket>(&f.kind);
-        if (!pocket || pocket->corner_radius > 0 || pocket->relief_diameter > 0 || pocket->through) return false;
+        if (!pocket || pocket->corner_radius > 0 || pocket->through) return false;
         const Frame& frame = pocket->frame;
         if (!same_axis(frame.z) || AxisOf(frame.x) < 0 || AxisOf(frame.y) < 0) return false;
         Box box;
@@ -1241,8 +1404,21 @@ class Builder {
         }
         boxes.push_back(box);
         const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-        pockets.push_back({box.min[u], box.max[u], box.min[v], box.max[v], frame.origin[axis],
-                           frame.PointToParent({0, 0, pocket->depth})[axis]});
+        FacedPocket faced{box.min[u], box.max[u], box.min[v], box.max[v], frame.origin[axis],
+                          frame.PointToParent({0, 0, pocket->depth})[axis]};
+        // The corner reliefs, round along the pocket's depth, as the pocket's tools make them.
+        faced.relief = pocket->relief_diameter / 2;
+        const double offset = faced.relief / std::sqrt(2.0);
+        for (int k = 0; k < 4 && faced.relief > 0; ++k) {
+          const double sx = (k == 1 || k == 2) ? 1 : -1, sy = k >= 2 ? 1 : -1;
+          const Vec3 centre = frame.PointToParent({sx * (pocket->width / 2 - offset), sy * (pocket->length / 2 - offset), 0});
+          rounds.push_back({centre, frame.z, {{0, pocket->depth, faced.relief, false}}});
+          const int corner = centre[u] > (faced.u0 + faced.u1) / 2 ? (centre[v] > (faced.v0 + faced.v1) / 2 ? 2 : 1)
+                                                                     : (centre[v] > (faced.v0 + faced.v1) / 2 ? 3 : 0);
+          const gp_Dir seam = gp_Ax2(occt::Point(centre), occt::Direction(frame.z)).XDirection();
+          faced.seam[corner] = std::atan2(seam.Coord(v + 1), seam.Coord(u + 1));
+        }
+        pockets.push_back(faced);
       }
     } catch (const FeatureError&) {
       return false;
