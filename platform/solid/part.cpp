@@ -761,8 +761,8 @@ class FacedPlate {
     auto plane_at = [&](double a) { return std::fabs(a - a_low) < std::fabs(a - a_high) ? w_low : w_high; };
     std::vector<std::pair<double, double>> openings;  // (distance along, radius)
     for (size_t i = 0; i + 1 < h.profile.size(); ++i) {
-      auto [r0, a0] = h.profile[i];
-      auto [r1, a1] = h.profile[i + 1];
+      const double r0 = h.profile[i].first, a0 = h.profile[i].second;
+      const double r1 = h.profile[i + 1].first, a1 = h.profile[i + 1].second;
       if (a0 == a1) {
         if (a0 < a_low - 1e-9 || a0 > a_high + 1e-9) continue;
         if (on_edge(a0)) {
