@@ -622,8 +622,11 @@ class FacedPlate {
     expected_volume_ = 1;
     for (int a = 0; a < 3; ++a) expected_volume_ *= block_.max[a] - block_.min[a];
     openings_.assign(2 + pockets_.size(), {});
-    for (const FacedHole& h : holes_)
-      if (!HoleFaces(h)) return TopoDS_Shape();
+    for (const FacedHole& h : holes_) {
+      // A hole with no face of its own takes nothing: the Boolean says where it misses.
+      const size_t before = faces_.size();
+      if (!HoleFaces(h) || faces_.size() == before) return TopoDS_Shape();
+    }
     for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
     BlockFaces();
     BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_False, Standard_False, Standard_False);
@@ -851,10 +854,6 @@ class FacedPlate {
     return wires;
   }
 
-  std::vector<Vec3> Rectangle(double u0, double u1, double v0, double v1, double w) const {
-    return {At(u0, v0, w), At(u1, v0, w), At(u1, v1, w), At(u0, v1, w)};
-  }
-
   // A piece of a pocket's outline across the axis: a straight side, or an arc of a corner's
   // relief turning counter-clockwise about the axis from angle t0 to t1 (walked backwards
   // when `reversed`).
@@ -990,12 +989,21 @@ class FacedPlate {
           floor_face(lune, {});
         }
       }
-    // Its walls, facing into it: a plane along each side, a round face along each arc.
-    for (const Piece& piece : Outline(p, false)) {
+    // Its walls, facing into it.
+    SideFaces(Outline(p, false), lo, hi, -1);
+    const double reliefs = 4 * p.relief * p.relief * (M_PI / 2 - 1);  // each bulges past two sides
+    expected_volume_ -= ((p.u1 - p.u0) * (p.v1 - p.v0) + reliefs) * (hi - lo);
+  }
+
+  // The faces along an outline walked counter-clockwise about the axis, from lo to hi along
+  // it, facing out of it (1) or into it (-1): a plane along each side, a round face along
+  // each arc.
+  void SideFaces(const std::vector<Piece>& outline, double lo, double hi, double facing) {
+    for (const Piece& piece : outline) {
       if (!piece.arc) {
-        Vec3 normal{0, 0, 0};  // left of the side, walked counter-clockwise
-        normal[u_] = -(piece.v1 - piece.v0);
-        normal[v_] = piece.u1 - piece.u0;
+        Vec3 normal{0, 0, 0};  // right of the side
+        normal[u_] = facing * (piece.v1 - piece.v0);
+        normal[v_] = -facing * (piece.u1 - piece.u0);
         const std::vector<Vec3> corners{At(piece.u0, piece.v0, lo), At(piece.u1, piece.v1, lo),
                                         At(piece.u1, piece.v1, hi), At(piece.u0, piece.v0, hi)};
         PlaneFace(corners[0], normal, Polygon(corners, normal), {});
@@ -1005,47 +1013,40 @@ class FacedPlate {
       TopoDS_Face face =
           BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(circle.Position()), piece.radius), piece.t0, piece.t1, 0, hi - lo)
               .Face();
-      face.Reverse();  // facing its axis
+      if (facing < 0) face.Reverse();  // facing its axis
       faces_.push_back(face);
-    }
-    const double reliefs = 4 * p.relief * p.relief * (M_PI / 2 - 1);  // each bulges past two sides
-    expected_volume_ -= ((p.u1 - p.u0) * (p.v1 - p.v0) + reliefs) * (hi - lo);
-  }
-
-  // The four sides of a box across the axis from lo to hi, facing out of it (1) or into it (-1).
-  void Walls(double u0, double u1, double v0, double v1, double lo, double hi, double facing) {
-    for (int side = 0; side < 4; ++side) {
-      const bool along_u = side < 2;  // a side at u0 or u1
-      const double at = along_u ? (side == 0 ? u0 : u1) : (side == 2 ? v0 : v1);
-      const double sign = (side == 0 || side == 2) ? -1 : 1;
-      Vec3 normal{0, 0, 0};
-      normal[along_u ? u_ : v_] = sign * facing;
-      std::vector<Vec3> corners;
-      if (along_u)
-        corners = {At(at, v0, lo), At(at, v1, lo), At(at, v1, hi), At(at, v0, hi)};
-      else
-        corners = {At(u0, at, lo), At(u1, at, lo), At(u1, at, hi), At(u0, at, hi)};
-      PlaneFace(corners[0], normal, Polygon(corners, normal), {});
     }
   }
 
   void BlockFaces() {
     const double u0 = block_.min[u_], u1 = block_.max[u_], v0 = block_.min[v_], v1 = block_.max[v_];
+    std::vector<Piece> outline;
+    const double corners[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int c = 0; c < 4; ++c) {
+      Piece side;
+      side.u0 = corners[c][0];
+      side.v0 = corners[c][1];
+      side.u1 = corners[(c + 1) % 4][0];
+      side.v1 = corners[(c + 1) % 4][1];
+      outline.push_back(side);
+    }
     for (int end = 0; end < 2; ++end) {
       const double w = end == 0 ? block_.min[k_] : block_.max[k_];
       const double facing = end == 0 ? -1 : 1;
-      const Vec3 normal = Normal(facing);
       std::vector<TopoDS_Wire> inner = OpeningWires(end, facing);
       for (const FacedPocket& p : pockets_)
         if (p.open == w) {
-          TopoDS_Wire outline = WireOf(Outline(p, false), w);
-          if (facing > 0) outline.Reverse();
-          inner.push_back(outline);
+          TopoDS_Wire opening = WireOf(Outline(p, false), w);
+          if (facing > 0) opening.Reverse();
+          inner.push_back(opening);
         }
-      PlaneFace(At(u0, v0, w), normal, Polygon(Rectangle(u0, u1, v0, v1, w), normal), inner);
+      TopoDS_Wire wire = WireOf(outline, w);
+      if (facing < 0) wire.Reverse();
+      PlaneFace(At(u0, v0, w), Normal(facing), wire, inner);
     }
-    Walls(u0, u1, v0, v1, block_.min[k_], block_.max[k_], 1);
+    SideFaces(outline, block_.min[k_], block_.max[k_], 1);
   }
+
 
   struct Opening {
     double w, radius;
@@ -1339,10 +1340,7 @@ class Builder {
           r.applied = false;
           r.reason = missed + " misses the solid: there is no material to cut there";
         } else {
-          r.applied = true;
-          r.reason.clear();
-          result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
-          result_.removed[p.feature] = Removed(p.tools);
+          Applied(p);
         }
       }
       solid_ = result;
@@ -1430,13 +1428,7 @@ class Builder {
       double volume = 0;
       const TopoDS_Shape result = FacedPlate(block, axis).Build(std::move(holes), pockets, &volume);
       if (result.IsNull()) return false;
-      for (Prepared& p : prepared) {
-        FeatureResult& r = result_.features[p.feature];
-        r.applied = true;
-        r.reason.clear();
-        result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
-        result_.removed[p.feature] = Removed(p.tools);
-      }
+      for (const Prepared& p : prepared) Applied(p);
       solid_ = result;
       volume_ = volume;
       result_.cut_directly = true;
@@ -1444,6 +1436,15 @@ class Builder {
     } catch (const Standard_Failure&) {
       return false;
     }
+  }
+
+  // A prepared cut that took material: applied, with its threads and what it took away.
+  void Applied(const Prepared& p) {
+    FeatureResult& r = result_.features[p.feature];
+    r.applied = true;
+    r.reason.clear();
+    result_.threads.insert(result_.threads.end(), p.tools.threads.begin(), p.tools.threads.end());
+    result_.removed[p.feature] = Removed(p.tools);
   }
 
   // The tools of a cut's positions as one shape.
