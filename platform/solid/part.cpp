@@ -17,6 +17,7 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAbs_Shape.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Ax3.hxx>
@@ -642,6 +643,7 @@ class FacedPlate {
     for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) ++faces;
     if (faces != static_cast<int>(faces_.size())) return TopoDS_Shape();
     BRep_Builder builder;
+    Smooth(shell, builder);
     TopoDS_Solid solid;
     builder.MakeSolid(solid);
     builder.Add(solid, shell);
@@ -653,6 +655,35 @@ class FacedPlate {
   }
 
  private:
+  // The edges where a round face runs on smoothly, as the tools' round faces have them and
+  // the Boolean keeps them: the seam of a hole's face, the line where a relief's wall goes on
+  // past its seam (a picture draws neither). The line where a relief's wall meets the
+  // pocket's corner stays sharp, as the Boolean leaves it.
+  void Smooth(const TopoDS_Shell& shell, BRep_Builder& builder) const {
+    TopTools_IndexedDataMapOfShapeListOfShape faces_of;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces_of);
+    for (int i = 1; i <= faces_of.Extent(); ++i) {
+      const TopoDS_Edge& edge = TopoDS::Edge(faces_of.FindKey(i));
+      const TopTools_ListOfShape& faces = faces_of.FindFromIndex(i);
+      const TopoDS_Face& a = TopoDS::Face(faces.First());
+      if (BRep_Tool::IsClosed(edge, a)) {
+        builder.Continuity(edge, a, a, GeomAbs_CN);
+        continue;
+      }
+      if (faces.Extent() != 2 || seams_.empty()) continue;
+      const TopoDS_Face& b = TopoDS::Face(faces.Last());
+      if (BRep_Tool::Degenerated(edge)) continue;
+      BRepAdaptor_Curve curve(edge);
+      if (curve.GetType() != GeomAbs_Line) continue;
+      const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+      for (const Vec3& seam : seams_) {
+        double off = 0;
+        for (int k : {u_, v_}) off = std::max(off, std::fabs(middle.Coord(k + 1) - seam[k]));
+        if (off < 1e-7) builder.Continuity(edge, a, b, GeomAbs_CN);
+      }
+    }
+  }
+
   Vec3 At(double cu, double cv, double w) const {
     Vec3 p;
     p[u_] = cu;
@@ -991,6 +1022,11 @@ class FacedPlate {
       }
     // Its walls, facing into it.
     SideFaces(Outline(p, false), lo, hi, -1);
+    for (int c = 0; c < 4 && p.relief > 0; ++c) {
+      double cu, cv, ou, ov;
+      Corner(p, c, &cu, &cv, &ou, &ov);
+      seams_.push_back(At(ou + p.relief * std::cos(p.seam[c]), ov + p.relief * std::sin(p.seam[c]), lo));
+    }
     const double reliefs = 4 * p.relief * p.relief * (M_PI / 2 - 1);  // each bulges past two sides
     expected_volume_ -= ((p.u1 - p.u0) * (p.v1 - p.v0) + reliefs) * (hi - lo);
   }
@@ -1060,6 +1096,7 @@ class FacedPlate {
   std::vector<FacedPocket> pockets_;
   std::vector<TopoDS_Face> faces_;
   std::vector<std::vector<Opening>> openings_;
+  std::vector<Vec3> seams_;  // a point of each relief's seam line
   double expected_volume_ = 0;
 };
 
