@@ -17,6 +17,8 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <ElSLib.hxx>
 #include <GeomAbs_Shape.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -593,6 +595,7 @@ int AxisOf(const Vec3& d) {
 struct FacedHole {
   Vec3 at, direction;
   std::vector<std::pair<double, double>> profile;
+  TopoDS_Shape tool;  // its tool: its round faces lie on the tool's surfaces
   double low = 0, high = 0;  // along the block's axis
   double widest = 0;         // within the block
 };
@@ -814,24 +817,7 @@ class FacedPlate {
       const double rl = radius_at(lo), rh = radius_at(hi);
       if (on_edge(lo)) openings.push_back({lo, rl});
       if (on_edge(hi)) openings.push_back({hi, rh});
-      if (r0 == r1) {
-        // Faces the axis: the cylinder's own normal looks away from it.
-        TopoDS_Face face =
-            BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(frame.Location(), frame.Direction(), x), r0), 0, 2 * M_PI, lo, hi)
-                .Face();
-        if (a1 > a0) face.Reverse();
-        faces_.push_back(face);
-      } else {
-        const double angle = std::atan2(rh - rl, hi - lo);
-        const gp_Pnt base = frame.Location().Translated(gp_Vec(frame.Direction()) * lo);
-        TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Cone(gp_Ax3(base, frame.Direction(), x), angle, rl), 0,
-                                                   2 * M_PI, 0, (hi - lo) / std::cos(angle))
-                               .Face();
-        // The cone's own normal looks away from the axis and back along it as it widens;
-        // the hole's side faces the axis when the profile runs along the direction.
-        if (a1 > a0) face.Reverse();
-        faces_.push_back(face);
-      }
+      faces_.push_back(SideFace(h, frame, lo, hi, rl, rh, a1 > a0 ? 1 : -1, r1 > r0 ? 1 : r1 < r0 ? -1 : 0));
       expected_volume_ -= M_PI * (hi - lo) * (rl * rl + rl * rh + rh * rh) / 3;
     }
     for (const auto& [a, r] : openings) {
@@ -842,6 +828,64 @@ class FacedPlate {
       openings_[plane].push_back({w, r, x, &h});
     }
     return true;
+  }
+
+  // A round side of a hole from `lo` to `hi` along it, of radius rl to rh, on its tool's own
+  // surface (so that it is meshed as the Boolean's face on that surface is), facing the hole:
+  // `along` and `widening` are the signs of the profile's run along the hole and outwards.
+  TopoDS_Face SideFace(const FacedHole& h, const gp_Ax2& frame, double lo, double hi, double rl, double rh, int along,
+                       int widening) const {
+    const gp_Vec d(frame.Direction());
+    const gp_Pnt p_lo = frame.Location().Translated(d * lo + gp_Vec(frame.XDirection()) * rl);
+    const gp_Pnt p_hi = frame.Location().Translated(d * hi + gp_Vec(frame.XDirection()) * rh);
+    Handle(Geom_Surface) surface;
+    double u = 0, v_lo = 0, v_hi = 0;
+    for (TopExp_Explorer f(h.tool, TopAbs_FACE); f.More() && surface.IsNull(); f.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(f.Current());
+      BRepAdaptor_Surface on(face, Standard_False);
+      if (rl == rh && on.GetType() == GeomAbs_Cylinder && std::fabs(on.Cylinder().Radius() - rl) < 1e-9) {
+        ElSLib::Parameters(on.Cylinder(), p_lo, u, v_lo);
+        ElSLib::Parameters(on.Cylinder(), p_hi, u, v_hi);
+      } else if (rl != rh && on.GetType() == GeomAbs_Cone) {
+        const gp_Cone cone = on.Cone();
+        double u2 = 0;
+        ElSLib::Parameters(cone, p_lo, u, v_lo);
+        ElSLib::Parameters(cone, p_hi, u2, v_hi);
+        if (ElSLib::Value(u, v_lo, cone).Distance(p_lo) > 1e-7 || ElSLib::Value(u2, v_hi, cone).Distance(p_hi) > 1e-7)
+          continue;
+      } else {
+        continue;
+      }
+      surface = BRep_Tool::Surface(face);
+    }
+    TopoDS_Face face;
+    if (surface.IsNull()) {
+      // No tool to take it from: the hole's own.
+      if (rl == rh)
+        face = BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(frame.Location(), frame.Direction(), frame.XDirection()), rl),
+                                       0, 2 * M_PI, lo, hi)
+                   .Face();
+      else
+        face = BRepBuilderAPI_MakeFace(gp_Cone(gp_Ax3(frame.Location().Translated(d * lo), frame.Direction(),
+                                                      frame.XDirection()),
+                                               std::atan2(rh - rl, hi - lo), rl),
+                                       0, 2 * M_PI, 0, (hi - lo) / std::cos(std::atan2(rh - rl, hi - lo)))
+                   .Face();
+    } else {
+      face = BRepBuilderAPI_MakeFace(surface, u, u + 2 * M_PI, std::min(v_lo, v_hi), std::max(v_lo, v_hi), 1e-7)
+                 .Face();
+    }
+    // Facing the hole: towards the axis where the profile runs along it, along it where the
+    // profile widens.
+    BRepAdaptor_Surface on(face, Standard_False);
+    gp_Pnt point;
+    gp_Vec du, dv;
+    on.D1(on.FirstUParameter(), (on.FirstVParameter() + on.LastVParameter()) / 2, point, du, dv);
+    const gp_Vec normal = du.Crossed(dv);
+    const gp_Vec to_axis = gp_Vec(point, frame.Location().Translated(d * gp_Vec(frame.Location(), point).Dot(d)));
+    const gp_Vec facing = to_axis.Normalized() * (along * (hi - lo)) + d * (widening * std::fabs(rh - rl));
+    if (normal.Dot(facing) < 0) face.Reverse();
+    return face;
   }
 
   // A flat ring of a hole (a disc when `inner` is 0) `a` along it, facing `facing` times its
@@ -1420,7 +1464,7 @@ class Builder {
           if (!RoundCutTools(f, tool_box, &round)) return false;
           rounds.insert(rounds.end(), round.begin(), round.end());
           for (size_t k = 0; k < made.at.size(); ++k)
-            holes.push_back({made.at[k], made.direction, std::move(made.profiles[k])});
+            holes.push_back({made.at[k], made.direction, std::move(made.profiles[k]), p.tools.positions[k][0]});
           continue;
         }
         const Pocket* pocket = std::get_if<Pocket>(&f.kind);
