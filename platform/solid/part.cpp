@@ -614,7 +614,9 @@ struct FacedPocket {
 
 class FacedPlate {
  public:
-  FacedPlate(const Box& block, int axis) : block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
+  // `shape` is the block's solid, `block` its corners.
+  FacedPlate(const TopoDS_Shape& shape, const Box& block, int axis)
+      : block_shape_(shape), block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
 
   // The solid, or a null shape where the cuts are not of the kind built here or the faces do
   // not close into the solid their tools leave (then the Boolean makes it).
@@ -673,17 +675,21 @@ class FacedPlate {
         builder.Continuity(edge, a, a, GeomAbs_CN);
         continue;
       }
-      if (faces.Extent() != 2 || seams_.empty()) continue;
+      if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
+      // Sewing marks the edges between faces of one plane smooth too (the pieces of a
+      // pocket's floor): the Boolean keeps them sharp.
       const TopoDS_Face& b = TopoDS::Face(faces.Last());
-      if (BRep_Tool::Degenerated(edge)) continue;
+      GeomAbs_Shape continuity = GeomAbs_C0;
       BRepAdaptor_Curve curve(edge);
-      if (curve.GetType() != GeomAbs_Line) continue;
-      const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
-      for (const Vec3& seam : seams_) {
-        double off = 0;
-        for (int k : {u_, v_}) off = std::max(off, std::fabs(middle.Coord(k + 1) - seam[k]));
-        if (off < 1e-7) builder.Continuity(edge, a, b, GeomAbs_CN);
+      if (curve.GetType() == GeomAbs_Line) {
+        const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+        for (const Vec3& seam : seams_) {
+          double off = 0;
+          for (int k : {u_, v_}) off = std::max(off, std::fabs(middle.Coord(k + 1) - seam[k]));
+          if (off < 1e-7 && std::fabs(curve.Line().Direction().Coord(k_ + 1)) > 1 - 1e-12) continuity = GeomAbs_CN;
+        }
       }
+      builder.Continuity(edge, a, b, continuity);
     }
   }
 
@@ -1098,35 +1104,36 @@ class FacedPlate {
     }
   }
 
+  // The block's own faces (so that its edges are the Boolean's), the ends with the openings.
   void BlockFaces() {
-    const double u0 = block_.min[u_], u1 = block_.max[u_], v0 = block_.min[v_], v1 = block_.max[v_];
-    std::vector<Piece> outline;
-    const double corners[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    for (int c = 0; c < 4; ++c) {
-      Piece side;
-      side.u0 = corners[c][0];
-      side.v0 = corners[c][1];
-      side.u1 = corners[(c + 1) % 4][0];
-      side.v1 = corners[(c + 1) % 4][1];
-      outline.push_back(side);
-    }
-    for (int end = 0; end < 2; ++end) {
-      const double w = end == 0 ? block_.min[k_] : block_.max[k_];
-      const double facing = end == 0 ? -1 : 1;
-      std::vector<TopoDS_Wire> inner = OpeningWires(end, facing);
+    for (TopExp_Explorer f(block_shape_, TopAbs_FACE); f.More(); f.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(f.Current());
+      const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+      BRepAdaptor_Surface surface(forward, Standard_False);
+      gp_Pnt point;
+      gp_Vec du, dv;
+      surface.D1(surface.FirstUParameter(), surface.FirstVParameter(), point, du, dv);
+      const double along = du.Crossed(dv).Normalized().Coord(k_ + 1);  // the surface's own normal
+      if (std::fabs(along) < 0.5) {
+        faces_.push_back(face);  // a side: no cut reaches it
+        continue;
+      }
+      const double w = point.Coord(k_ + 1);
+      const size_t end = w == block_.min[k_] ? 0 : w == block_.max[k_] ? 1 : 2;
+      if (end == 2) continue;  // not the block's: refused by the face count
+      // Holes in the face as its surface turns: clockwise about its own normal.
+      const double facing = along > 0 ? 1 : -1;
+      BRepBuilderAPI_MakeFace made(forward);
+      for (const TopoDS_Wire& opening : OpeningWires(end, facing)) made.Add(opening);
       for (const FacedPocket& p : pockets_)
         if (p.open == w) {
           TopoDS_Wire opening = WireOf(Outline(p, false), w);
           if (facing > 0) opening.Reverse();
-          inner.push_back(opening);
+          made.Add(opening);
         }
-      TopoDS_Wire wire = WireOf(outline, w);
-      if (facing < 0) wire.Reverse();
-      PlaneFace(At(u0, v0, w), Normal(facing), wire, inner);
+      faces_.push_back(TopoDS::Face(made.Face().Oriented(face.Orientation())));
     }
-    SideFaces(outline, block_.min[k_], block_.max[k_], 1);
   }
-
 
   struct Opening {
     double w, radius;
@@ -1134,6 +1141,7 @@ class FacedPlate {
     const FacedHole* hole;
   };
 
+  const TopoDS_Shape block_shape_;
   const Box block_;
   const int k_, u_, v_;
   std::vector<FacedHole> holes_;
@@ -1507,7 +1515,7 @@ class Builder {
     if (judged.tangent || !judged.all_cut) return false;
     try {
       double volume = 0;
-      const TopoDS_Shape result = FacedPlate(block, axis).Build(std::move(holes), pockets, &volume);
+      const TopoDS_Shape result = FacedPlate(solid_, block, axis).Build(std::move(holes), pockets, &volume);
       if (result.IsNull()) return false;
       for (const Prepared& p : prepared) Applied(p);
       solid_ = result;
