@@ -227,6 +227,9 @@ struct BuiltPart {
   // in the part's frame), null for every other feature. The steel between two cuts is the
   // distance between theirs.
   std::vector<Shape> removed;
+  // Whether a block's cuts were made as an extrusion of its section with its through holes,
+  // not by the general Boolean (the same solid, face for face).
+  bool cut_directly = false;
   int FailedCount() const;
 };
 
@@ -234,6 +237,9 @@ struct BuiltPart {
 // tools given together, run in parallel); when that one fails or a cut in it splits the
 // solid or leaves nothing, they are made one by one so that only the faulty ones fail.
 BuiltPart BuildPart(const std::vector<Feature>& features);
+// The same solid by the general Boolean alone, never extruding a block's section with its
+// holes: to compare the two ways.
+BuiltPart BuildPartByBooleans(const std::vector<Feature>& features);
 
 // The tools of one cut feature as BuildPart makes them for a solid whose tight box is
 // `solid_box` (a through cut reaches through that box): each tool shape with its box, every

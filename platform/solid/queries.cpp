@@ -3,6 +3,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 
 #include <algorithm>
@@ -57,6 +58,19 @@ Vec3 Centroid(const Shape& shape) {
 }
 
 int SolidCount(const Shape& shape) { return occt::SolidsIn(occt::Unwrap(shape)); }
+
+std::vector<double> FaceAreas(const Shape& shape) {
+  occt::RouteMessages();
+  std::vector<double> areas;
+  if (shape.IsNull()) return areas;
+  for (TopExp_Explorer f(occt::Unwrap(shape), TopAbs_FACE); f.More(); f.Next()) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(f.Current(), props);
+    areas.push_back(props.Mass());
+  }
+  std::sort(areas.begin(), areas.end());
+  return areas;
+}
 
 Box BoundingBox(const Shape& shape) {
   occt::RouteMessages();

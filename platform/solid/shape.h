@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "solid/frame.h"
 
@@ -47,6 +48,9 @@ double Volume(const Shape& shape);
 Vec3 Centroid(const Shape& shape);
 // The number of solids the shape holds (a part is one).
 int SolidCount(const Shape& shape);
+// The area of each face of a shape, smallest first (a face shared by two solids of a
+// compound counted in each).
+std::vector<double> FaceAreas(const Shape& shape);
 
 // The tight axis-aligned box of the solid in its own frame, or of the solid placed at
 // `placement`, in the placement's parent frame.

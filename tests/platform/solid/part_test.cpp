@@ -356,6 +356,114 @@ TEST(SolidPart, HolePositionsEachCutTheirWholeDepth) {
   }
 }
 
+// A block whose cuts are holes square to it and plain pockets, their footprints apart (or a
+// hole within a pocket's), is built face by face: the solid must be the general Boolean's,
+// face for face (the same faces by area, the same volume, every feature applied alike),
+// valid; layouts the face-by-face build does not take (a hole across a pocket's wall, holes
+// tangent to each other, holes on two axes) go to the Boolean.
+TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
+  auto from_top = [](std::vector<Vec3> at, double diameter) {
+    for (Vec3& p : at) p[2] = 50;
+    return Through(std::move(at), diameter);
+  };
+  auto from_below = [](std::vector<Vec3> at, double diameter) {
+    solid::Hole h = Through(std::move(at), diameter);
+    for (Vec3& p : h.at) p[2] = 0;
+    h.direction = {0, 0, 1};
+    return h;
+  };
+  auto counterbored = [](solid::Hole h, double diameter, double depth) {
+    h.form = solid::HoleForm::Counterbored;
+    h.counterbore_diameter = diameter;
+    h.counterbore_depth = depth;
+    return h;
+  };
+  auto blind = [](solid::Hole h, double depth, double tip_angle) {
+    h.through = false;
+    h.depth = depth;
+    h.tip_angle = tip_angle;
+    return h;
+  };
+  auto pocket = [](double x, double y, double width, double length, double depth, double relief, bool below) {
+    solid::Pocket p;
+    p.frame = below ? solid::FrameFromAxes({x, y, 0}, {0, 0, 1}, {1, 0, 0}) : Down(x, y);
+    p.width = width;
+    p.length = length;
+    p.depth = depth;
+    p.relief_diameter = relief;
+    return p;
+  };
+  solid::Hole sunk = from_top({{100, 0, 0}, {-100, 0, 0}}, 9);
+  sunk.form = solid::HoleForm::Countersunk;
+  sunk.countersink_diameter = 18;
+  solid::Hole tapped = blind(from_top({{-88, -60, 0}, {-88, 60, 0}, {88, -60, 0}, {88, 60, 0}}, 0), 25, 118);
+  tapped.thread_diameter = 10;
+  solid::Hole sideways = Through({{125, -100, 25}, {125, 0, 25}, {125, 100, 25}}, 10);
+  sideways.direction = {-1, 0, 0};
+  std::vector<Vec3> screws;
+  for (int i = 0; i < 6; ++i)
+    for (const double y : {-136.0, 136.0}) screws.push_back({-67.5 + 27 * i, y, 0});
+  for (const double x : {-35.0, 35.0})
+    for (const double y : {-45.0, 0.0, 45.0}) screws.push_back({x, y, 0});
+  struct Layout {
+    const char* name;
+    std::vector<solid::FeatureKind> cuts;
+    bool face_by_face;
+  };
+  const std::vector<Layout> layouts = {
+      {"counterbores from both faces, plain holes",
+       {counterbored(from_top({{-95, -120, 0}, {95, 120, 0}}, 30), 38, 6),
+        counterbored(from_below({{0, -60, 0}, {0, 60, 0}}, 13.5), 20, 13), from_top({{-70, 95, 0}}, 25)},
+       true},
+      {"a pocket with corner reliefs, holes through its floor counterbored from below, tapped holes beside it",
+       {counterbored(from_below(screws, 13.5), 20, 13), tapped, pocket(0, 0, 120, 150, 25, 12, false)},
+       true},
+      {"a hole through a plain pocket's floor", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{10, 0, 0}}, 10)}, true},
+      {"pockets from both faces, blind holes with flat and pointed bottoms",
+       {pocket(-60, 0, 80, 100, 20, 8, true), pocket(60, 0, 70, 90, 15, 0, false),
+        blind(from_below({{-60, 0, 0}}, 12), 40, 0), blind(from_top({{60, 30, 0}, {60, -30, 0}}, 8), 20, 118),
+        blind(counterbored(from_top({{-110, 120, 0}}, 6.6), 11, 6.5), 30, 0)},
+       true},
+      {"holes entering above the face", {Through({{-40, -40, 50}, {40, -40, 70}, {0, 40, 50}}, 10)}, true},
+      {"holes through the plate's side", {sideways}, true},
+      {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
+      {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
+      {"holes on two axes", {from_top({{0, 0, 0}}, 10), sideways}, false},
+      // The countersink's wide end lies in the face: judged as possibly touching it.
+      {"countersunk holes", {sunk, from_top({{-70, 95, 0}}, 25)}, false},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    std::vector<Feature> features{{"BODY", Plate()}};
+    for (const solid::FeatureKind& cut : layout.cuts) features.push_back({"CUT", cut});
+    const solid::BuiltPart built = solid::BuildPart(features);
+    const solid::BuiltPart boolean = solid::BuildPartByBooleans(features);
+    EXPECT_EQ(built.FailedCount(), 0) << Failures(built);
+    EXPECT_EQ(built.cut_directly, layout.face_by_face);
+    EXPECT_FALSE(boolean.cut_directly);
+    ASSERT_FALSE(built.solid.IsNull());
+    ASSERT_FALSE(boolean.solid.IsNull());
+    EXPECT_NEAR(solid::Volume(built.solid), solid::Volume(boolean.solid), 1e-9 * kPlateVolume);
+    const std::vector<double> areas = solid::FaceAreas(built.solid), expected = solid::FaceAreas(boolean.solid);
+    ASSERT_EQ(areas.size(), expected.size());
+    for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], expected[i], 1e-6 * expected[i]) << "face " << i;
+    const solid::Soundness sound = solid::CheckSoundness(built.solid);
+    EXPECT_TRUE(sound.valid);
+    EXPECT_EQ(sound.knife_edges, solid::CheckSoundness(boolean.solid).knife_edges);
+    EXPECT_EQ(solid::SolidCount(built.solid), 1);
+    EXPECT_EQ(built.threads.size(), boolean.threads.size());
+    for (size_t i = 0; i < features.size(); ++i) {
+      EXPECT_EQ(built.features[i].applied, boolean.features[i].applied) << features[i].name;
+      EXPECT_EQ(built.removed[i].IsNull(), boolean.removed[i].IsNull()) << features[i].name;
+    }
+    const solid::Box box = solid::BoundingBox(built.solid), expected_box = solid::BoundingBox(boolean.solid);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(box.min[k], expected_box.min[k], 1e-6);
+      EXPECT_NEAR(box.max[k], expected_box.max[k], 1e-6);
+    }
+  }
+}
+
 // Cuts given together are made in one Boolean; one faulty cut among them fails alone.
 TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
   std::vector<Feature> features{{"BODY", Plate()}};
