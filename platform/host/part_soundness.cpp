@@ -120,8 +120,9 @@ bool SoundByItsProfile(Model* part) {
 
 bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
   if (!part || part->type != ModelType::Part) return false;
-  // A block whose cuts touch nothing without crossing it is sound: no Boolean, no check.
-  if (CutsJudgedClean(part)) {
+  // A block whose cuts touch nothing without crossing it is sound, and so is a lone block: no
+  // Boolean, no check.
+  if (CutsJudgedClean(part) || IsALoneBlock(part)) {
     *sound = solid::Soundness();
     return true;
   }

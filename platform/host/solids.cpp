@@ -1278,6 +1278,15 @@ bool CutsJudgedClean(Model* part) {
   return CleanCuts(part, SearchPlanFor(part, &holder));
 }
 
+bool IsALoneBlock(Model* part) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  solid::Box box;
+  return search.plan.features.size() == 1 && search.plan.unworkable.empty() &&
+         solid::BlockBuilds(search.plan.features[0], &box);
+}
+
 bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
   found->clear();
   if (!part || part->type != ModelType::Part) return false;

@@ -145,6 +145,9 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box);
 // none cutting the block apart: then its solid is sound and each of those cuts removes its
 // tools' material, known without the Boolean of the whole part.
 bool CutsJudgedClean(Model* part);
+// Whether the part is one block and nothing else (a part drawn as its outline): a box, sound as
+// it is, known without building it.
+bool IsALoneBlock(Model* part);
 // The round cuts of a block that open into a cut made of boxes (a pocket, a slot) with no
 // wall between them (solid::RoundsOpeningIntoBoxes), judged from the tools of the block's last
 // cuts alone, in the part's frame: each with the two features, the span of the round tool
