@@ -1401,6 +1401,58 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   return true;
 }
 
+// The volume a cylinder shares with a part of round bodies on axes of their own (an eyebolt's
+// shank and its eye), where its box meets the box of one body alone, on an axis parallel or
+// square to its own, and keeps clear of the boxes of the others and of the part's last cuts:
+// along a parallel axis, each span's disc shared with the cylinder's over the length both
+// take; across it, each span's chords of the cylinder's disc (CrossedVolume). False when the
+// part is not such a part or the cylinder stands otherwise.
+bool CylinderAmongRoundBodies(const CylinderMeasure& c, double* volume) {
+  std::vector<solid::RoundTool> bodies;
+  bool whole = false;
+  if (!RoundBodiesOnAxes(c.part, &bodies, &whole) || bodies.size() < 2) return false;
+  const Transform to_part = Inverse(c.part_at);
+  const Vec3 p = to_part.Apply(c.base), d = to_part.ApplyVector(c.axis);
+  const double r = c.diameter / 2;
+  const solid::Box near = solid::RoundToolBox({p, d, {{0, c.length, r, false}}});
+  if (!whole) {
+    std::vector<solid::RoundTool> cuts;
+    std::vector<solid::Box> others;
+    if (!LastRoundCuts(c.part, &cuts, &others)) return false;
+    for (const solid::RoundTool& t : cuts)
+      if (solid::BoxesMeet(near, solid::RoundToolBox(t))) return false;
+    for (const solid::Box& o : others)
+      if (solid::BoxesMeet(near, o)) return false;
+  }
+  const solid::RoundTool* meets = nullptr;
+  for (const solid::RoundTool& body : bodies)
+    if (solid::BoxesMeet(near, solid::RoundToolBox(body))) {
+      if (meets) return false;
+      meets = &body;
+    }
+  *volume = 0;
+  if (!meets) return true;
+  const Vec3 o = solid::Subtract(p, meets->point);
+  const double turn = solid::Dot(d, meets->direction);
+  if (std::fabs(std::fabs(turn) - 1) <= 1e-12) {
+    const double at = solid::Dot(o, meets->direction);
+    const double off = solid::Length(solid::Subtract(o, solid::Scale(meets->direction, at)));
+    const double from = std::min(at, at + turn * c.length), to = std::max(at, at + turn * c.length);
+    for (const solid::RoundSpan& span : meets->spans) {
+      const double both = std::min(to, span.end) - std::max(from, span.start);
+      if (both > 0) *volume += DiscsShare(r, span.radius, off) * both;
+    }
+    return true;
+  }
+  if (std::fabs(turn) > 1e-12) return false;
+  const Vec3 across = solid::Unit(solid::Cross(d, meets->direction));
+  const double pin_t = solid::Dot(o, across), centre_s = solid::Dot(o, meets->direction);
+  const double body_w = -solid::Dot(o, d);
+  for (const solid::RoundSpan& span : meets->spans)
+    *volume += CrossedVolume(r, pin_t, 0, c.length, span.radius, body_w, {span.start - centre_s, span.end - centre_s});
+  return true;
+}
+
 // The volume without the modeller, where the sections and the boxes tell.
 bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
   const std::vector<RoundSection> sections{{0, c.length, c.diameter / 2}};
@@ -1412,6 +1464,7 @@ bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
     if (ShareOfRoundParts(cylinder, here, std::move(round), c.part_at, volume, nullptr)) return true;
     if (CylinderInRoundPart(c, volume)) return true;
   }
+  if (CylinderAmongRoundBodies(c, volume)) return true;
   return ShareOfSectionsAndBoxes(c.base, c.axis, sections, true, here, c.part, c.part_at, volume, nullptr);
 }
 

@@ -1501,6 +1501,44 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   return !sections->empty();
 }
 
+bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
+  bodies->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.plan.unworkable.empty()) return false;
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  for (size_t i = 0; i < count; ++i) {
+    const solid::Feature& f = search.plan.features[i];
+    solid::RoundTool body;
+    double along = 0;
+    if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) {
+      if (!solid::RoundBodyBuilds(f)) return false;
+      body = {c->base, c->axis, {{0, c->length, c->diameter / 2, false}}};
+    } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) {
+      if (!solid::RoundBodyBuilds(f)) return false;
+      body = {st->base, st->axis, {}};
+      for (const solid::Step& step : st->steps) {
+        body.spans.push_back({along, along + step.length, step.diameter / 2, false});
+        along += step.length;
+      }
+    } else if (const auto* x = std::get_if<solid::Extrusion>(&f.kind)) {
+      if (x->profile != solid::Profile::Circle || x->top_scale != 1 || !(x->diameter > 0) || !(x->height > 0) ||
+          !std::isfinite(x->diameter) || !std::isfinite(x->height))
+        return false;
+      body = {x->frame.origin, x->frame.z, {{0, x->height, x->diameter / 2, false}}};
+    } else {
+      return false;
+    }
+    const double norm = std::sqrt(solid::Dot(body.direction, body.direction));
+    if (!(norm > 1e-12) || !std::isfinite(norm)) return false;
+    body.direction = solid::Scale(body.direction, 1 / norm);
+    bodies->push_back(std::move(body));
+  }
+  return !bodies->empty() && (*whole || HasSettled(SettledOf(part, search, false)));
+}
+
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others) {
   tools->clear();
   if (others) others->clear();

@@ -101,6 +101,11 @@ struct RoundSection {
   double start, end, radius;
 };
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
+// A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
+// axes of their own (cylinders, stepped cylinders and extruded circles, each of values its
+// build takes: an eyebolt's shank and its eye), each as a round tool of its spans in the part's
+// frame. False for any other part.
+bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole);
 // The tools of a part's last cuts (those after its solid before its last cuts) when every one
 // is round (solid::RoundCutTools), in the part's frame: that solid less these is the part's
 // solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not

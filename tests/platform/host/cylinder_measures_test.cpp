@@ -2,8 +2,10 @@
 // from the parts' round bodies, boxes and round tools where they tell, must be what the
 // modeller's Boolean of the cylinder and the whole solid gives: a table of cylinders in a ring
 // with a bore and counterbored screw holes off its axis, in a bush whose turned sprue is no
-// round tool, and across the sides of a plate and of its pockets; and a round part judged sound
-// by its profile is judged as its built solid is.
+// round tool, across the sides of a plate and of its pockets, round screws whose holes cross a
+// seat's counterbore or stand beside a tapped hole drilled in from the plate's side, and by an
+// eyebolt's shank and eye; and a round part judged sound by its profile is judged as its built
+// solid is.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,7 +84,17 @@ class CylinderMeasures : public testing_support::SessionTest {
           "diameter": 36, "form": "counterbored", "counterbore_diameter": 60, "counterbore_depth": 6}},
         {"id": 3, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[28, 0, 0], [-28, 0, 0]],
           "direction": [0, 0, -1], "diameter": 6.6}}]})");
-    for (const char* name : {"ring", "bush", "plate", "seat", "flange"}) {
+    // An eyebolt: a collar of 30 and a thread of 16 along x, and an eye of 36 (10 thick, bored
+    // 20) standing on z at the thread's end.
+    WriteModel("eyebolt.prt", R"({"format": "tarnis-model 1", "name": "eyebolt", "type": "part",
+      "box": {"min": [-8, -18, -15], "max": [58, 18, 15]},
+      "features": [{"id": 1, "type": "protrusion", "name": "SHANK", "solid": {"kind": "stepped", "base": [-8, 0, 0],
+          "axis": [1, 0, 0], "steps": [[30, 8], [16, 24]]}},
+        {"id": 2, "type": "protrusion", "name": "EYE", "solid": {"kind": "extrusion", "origin": [40, 0, -5],
+          "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": 36, "height": 10}},
+        {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[40, 0, -5]],
+          "direction": [0, 0, 1], "diameter": 20}}]})");
+    for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt"}) {
       host::Model* model = nullptr;
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk) << name;
       models_[name] = model;
@@ -139,6 +151,9 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
       {"across the plate's side, off the tapped hole's axis", "seat", {92, 8, -22}, -1, 24, 20, 1e-4},
       {"round a screw's hole, the side's tapped hole crossing beside it", "seat", {76, 20, -28}, 1, 36, 2},
       {"round a screw's hole, the side's tapped hole past its end", "seat", {76, 14, -36}, 1, 30, 12, 1e-4},
+      {"across the eyebolt's collar and thread", "eyebolt", {-20, 12, 3}, 1, 30, 4, 1e-4},
+      {"along the eyebolt's thread and collar", "eyebolt", {-20, 3, 2}, 0, 10, 30},
+      {"beside the eyebolt's eye, on an axis of its own", "eyebolt", {40, 30, -10}, 1, 20, 20},
   };
   std::vector<host::CylinderMeasure> asked;
   for (const auto& c : cases) {
