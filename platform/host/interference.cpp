@@ -1315,13 +1315,15 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   struct Bore {
     Vec3 centre;
     solid::RoundSpan span;
+    double r_start, r_end;  // a tapered span's radii at its start and its end, -1 when not known
   };
   std::vector<Bore> bores;
   std::vector<std::pair<double, double>> reach;  // along the axis, where a cut that is not round meets the cylinder
   if (!whole) {
     std::vector<solid::RoundTool> cuts;
     std::vector<solid::Box> others;
-    if (!LastRoundCuts(c.part, &cuts, &others)) return false;
+    std::vector<std::vector<std::pair<double, double>>> cones;
+    if (!LastRoundCuts(c.part, &cuts, &others, &cones)) return false;
     // A cut that is neither round nor turned must keep clear of the cylinder where the part has
     // steel: what it takes is not known here.
     for (const solid::Box& o : others) {
@@ -1338,14 +1340,18 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
       const double b = (o.max[k_axis] - point[k_axis]) * direction[k_axis];
       reach.push_back({std::min(a, b), std::max(a, b)});
     }
-    for (const solid::RoundTool& t : cuts) {
+    for (size_t n = 0; n < cuts.size(); ++n) {
+      const solid::RoundTool& t = cuts[n];
       const double t_turn = t.direction[0] * direction[0] + t.direction[1] * direction[1] + t.direction[2] * direction[2];
       if (std::fabs(std::fabs(t_turn) - 1) > 1e-12) return false;
       double t_at = 0;
       const Vec3 t_centre = across(t.point, &t_at);
-      for (const solid::RoundSpan& span : t.spans) {
+      for (size_t k = 0; k < t.spans.size(); ++k) {
+        const solid::RoundSpan& span = t.spans[k];
         const double a = t_at + (t_turn > 0 ? span.start : -span.start), b = t_at + (t_turn > 0 ? span.end : -span.end);
-        bores.push_back({t_centre, {std::min(a, b), std::max(a, b), span.radius, span.taper}});
+        auto [r_a, r_b] = cones[n][k];
+        if (a > b) std::swap(r_a, r_b);
+        bores.push_back({t_centre, {std::min(a, b), std::max(a, b), span.radius, span.taper}, r_a, r_b});
       }
     }
   }
@@ -1358,45 +1364,81 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   const Vec3 axis_centre{0, 0, 0};
   const double off = apart(centre, axis_centre);
-  *volume = 0;
-  for (size_t i = 0; i + 1 < ends.size(); ++i) {
-    const double middle = (ends[i] + ends[i + 1]) / 2;
-    if (middle < from || middle > to) continue;
+  // A bore's radius at z along the axis: a cone's between its two, where they are known.
+  auto radius_at = [](const Bore& b, double z) {
+    if (!b.span.taper || b.r_start < 0) return b.span.radius;
+    return b.r_start + (b.r_end - b.r_start) * (z - b.span.start) / (b.span.end - b.span.start);
+  };
+  // The area of the section's material within the disc at z, inside a length; `known` false
+  // when it is not told here.
+  bool known = true;
+  auto area_at = [&](double z) {
     double big_r = 0;
     for (const RoundSection& s : sections)
-      if (s.start < middle && middle < s.end) big_r = s.radius;
+      if (s.start < z && z < s.end) big_r = s.radius;
     double area = DiscsShare(r, big_r, off);
-    if (area <= 0) continue;
+    if (area <= 0) return 0.0;
     for (const auto& [a, b] : reach)
-      if (a < middle && middle < b) return false;
+      if (a < z && z < b) known = false;
     // The bores here that meet the disc, the widest on each centre.
     std::vector<std::pair<Vec3, double>> taking;
-    bool removed = false;
     for (const Bore& b : bores) {
-      if (!(b.span.start < middle && middle < b.span.end)) continue;
-      const double to_disc = apart(b.centre, centre);
+      if (!(b.span.start < z && z < b.span.end)) continue;
+      const double to_disc = apart(b.centre, centre), radius = radius_at(b, z);
       if (to_disc >= r + b.span.radius) continue;  // clear of the disc
-      if (b.span.taper) return false;              // what it takes is not known here
-      if (to_disc + r <= b.span.radius) removed = true;
+      if (b.span.taper && b.r_start < 0) known = false;  // what it takes is not known here
+      if (to_disc + r <= radius) return 0.0;
       bool merged = false;
-      for (auto& [at_centre, radius] : taking)
+      for (auto& [at_centre, widest] : taking)
         if (apart(at_centre, b.centre) <= kSame) {
-          radius = std::max(radius, b.span.radius);
+          widest = std::max(widest, radius);
           merged = true;
         }
-      if (!merged) taking.push_back({b.centre, b.span.radius});
+      if (!merged) taking.push_back({b.centre, radius});
     }
-    if (removed) continue;
     // Each bore takes within the section (it lies within it, or the disc does); together they
     // take the disc less what none of them holds, where they overlap too.
     std::vector<Disc> bored;
     for (const auto& [at_centre, radius] : taking) {
-      if (apart(at_centre, axis_centre) + radius > big_r + kSame && off + r > big_r + kSame) return false;
+      if (apart(at_centre, axis_centre) + radius > big_r + kSame && off + r > big_r + kSame) known = false;
       const Vec3 o{at_centre[0] - centre[0], at_centre[1] - centre[1], at_centre[2] - centre[2]};
       bored.push_back({Dot(o, e1), Dot(o, e2), radius});
     }
     if (!bored.empty()) area -= kPi * r * r - DiscLessDiscs({0, 0, r}, bored);
-    *volume += std::max(area, 0.0) * (ends[i + 1] - ends[i]);
+    return std::max(area, 0.0);
+  };
+  *volume = 0;
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double middle = (ends[i] + ends[i + 1]) / 2;
+    if (middle < from || middle > to) continue;
+    // Along a cone that meets the disc the area changes with z, smoothly between the heights
+    // where the cone's rim meets another rim: integrated between them.
+    std::vector<double> steps{ends[i], ends[i + 1]};
+    int cones = 0;
+    for (const Bore& b : bores) {
+      if (!b.span.taper || b.r_start < 0 || b.r_start == b.r_end || !(b.span.start < middle && middle < b.span.end) ||
+          apart(b.centre, centre) >= r + b.span.radius)
+        continue;
+      if (++cones > 1) return false;  // two rims moving at once: where they meet is not found here
+      std::vector<double> meets{apart(b.centre, centre) + r, std::fabs(apart(b.centre, centre) - r)};
+      for (const RoundSection& s : sections) meets.push_back(s.radius - apart(b.centre, axis_centre));
+      for (const Bore& other : bores)
+        if (&other != &b && other.span.start < middle && middle < other.span.end) {
+          const double d = apart(b.centre, other.centre), radius = radius_at(other, middle);
+          meets.insert(meets.end(), {d + radius, std::fabs(d - radius)});
+        }
+      for (double radius : meets) {
+        const double z = b.span.start + (radius - b.r_start) * (b.span.end - b.span.start) / (b.r_end - b.r_start);
+        if (ends[i] < z && z < ends[i + 1]) steps.push_back(z);
+      }
+    }
+    std::sort(steps.begin(), steps.end());
+    if (cones == 0) {
+      *volume += area_at(middle) * (ends[i + 1] - ends[i]);
+    } else {
+      for (size_t k = 0; k + 1 < steps.size(); ++k) *volume += Integral(area_at, steps[k], steps[k + 1]);
+    }
+    if (!known) return false;
   }
   return true;
 }

@@ -1539,9 +1539,20 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
   return !bodies->empty() && (*whole || HasSettled(SettledOf(part, search, false)));
 }
 
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others) {
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others,
+                   std::vector<std::vector<std::pair<double, double>>>* cones) {
   tools->clear();
   if (others) others->clear();
+  if (cones) cones->clear();
+  // A round cut's spans: cylinders of their radius; a tapered one (a drill's point) not known.
+  auto cylinders = [&](size_t from) {
+    if (!cones) return;
+    for (size_t t = from; t < tools->size(); ++t) {
+      cones->emplace_back();
+      for (const solid::RoundSpan& span : (*tools)[t].spans)
+        cones->back().push_back(span.taper ? std::make_pair(-1.0, -1.0) : std::make_pair(span.radius, span.radius));
+    }
+  };
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
@@ -1550,6 +1561,7 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
     const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
     if (!round.empty()) {
       tools->insert(tools->end(), round.begin(), round.end());
+      cylinders(tools->size() - round.size());
       continue;
     }
     if (!others) return false;
@@ -1564,17 +1576,29 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
       std::sort(heights.begin(), heights.end());
       heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
       solid::RoundTool within{quilt->frame.origin, quilt->frame.z, {}};
+      std::vector<std::pair<double, double>> radii;
       for (size_t h = 0; h + 1 < heights.size(); ++h) {
         double widest = 0;
+        int bounding = 0;  // the edges off the axis that run between these heights
+        std::pair<double, double> cone{-1, -1};
         for (size_t k = 0; k < points.size(); ++k) {
           const auto& [r0, z0] = points[k];
           const auto& [r1, z1] = points[(k + 1) % points.size()];
-          if (std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])
-            widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+          if (!(std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])) continue;
+          widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+          if (r0 == 0 && r1 == 0) continue;
+          ++bounding;
+          const double ra = r0, rb = r1, za = z0, zb = z1;
+          auto at = [=](double z) { return std::fabs(ra + (rb - ra) * (z - za) / (zb - za)); };
+          cone = r0 >= 0 && r1 >= 0 ? std::make_pair(at(heights[h]), at(heights[h + 1])) : std::make_pair(-1.0, -1.0);
         }
-        if (widest > 0) within.spans.push_back({heights[h], heights[h + 1], widest, true});
+        if (widest > 0) {
+          within.spans.push_back({heights[h], heights[h + 1], widest, true});
+          radii.push_back(bounding == 1 ? cone : std::make_pair(-1.0, -1.0));
+        }
       }
       tools->push_back(std::move(within));
+      if (cones) cones->push_back(std::move(radii));
       continue;
     }
     const solid::CutTool& tool = ToolOf(part, search, i);

@@ -112,7 +112,11 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
 // round; given `others`, a last cut of a turned profile (a sprue's) gives `tools` a tool of
 // tapered spans, each as wide as the profile's widest between its ends, and any other last cut
 // that is not round gives `others` the box of each of its tools.
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr);
+// With `cones`, also each tool's spans' radii at their start and at their end, where they are
+// known: a turned profile's span bounded by one edge of the profile is a cone of those radii,
+// any other span not tapered a cylinder; (-1, -1) for a span whose radii are not known.
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr,
+                   std::vector<std::vector<std::pair<double, double>>>* cones = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
 // cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
 // feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)

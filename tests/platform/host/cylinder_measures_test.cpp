@@ -136,6 +136,8 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
       {"round a screw's head in the bush, clear of the sprue", "bush", {0, -22, -2}, -1, 12, 8},
       {"round a screw's head in the bush, into the sprue's top", "bush", {0, 15, 1}, -1, 16, 5},
       {"down the bush's sprue", "bush", {0, 0, 5}, -1, 8, 40},
+      {"in the bush, between the sprue's cone and a counterbore", "bush", {0, 12, 1}, -1, 12, 5, 1e-4},
+      {"along the bush's sprue, off its axis", "bush", {1.5, 1, -2}, -1, 6, 30},
       {"in the plate, round the hole", "plate", {50, 0, 5}, -1, 14, 40},
       {"across the plate's side", "plate", {-95, 0, -5}, -1, 20, 30},
       {"across the plate's corner, past its bottom", "plate", {95, 145, -40}, -1, 30, 40},
