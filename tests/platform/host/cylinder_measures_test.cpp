@@ -186,7 +186,8 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 }
 
 // Round parts whose soundness their profile tells (a ring with its counterbored screw holes
-// off its axis), a part drawn as its outline block, and some it does not (a counterbore whose rim is the next step's outside, a
+// off its axis, a bush with a sprue turned down its axis), a part drawn as its outline block,
+// and some it does not (a sprue's cone ending in a point at the flange's step) (a counterbore whose rim is the next step's outside, a
 // hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
@@ -212,6 +213,15 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
           "diameter": 12, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 6}})"},
       {"ring", nullptr},
+      {"bush", nullptr},
+      {"sprue_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
+        {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 1], [8, 1], [8, 0], [5, -3], [2, -6], [2.5, -61], [0, -61]]}})"},
+      {"sprue_to_a_point", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
+        {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 1], [8, 1], [8, 0], [0, -10]]}})"},
       {"ring_tangent_hole", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder",
         "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
@@ -241,7 +251,7 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
     EXPECT_EQ(judged.knife_edges, checked.knife_edges);
     by_profile += judged.valid && judged.knife_edges == 0;
   }
-  EXPECT_GE(by_profile, 5);
+  EXPECT_GE(by_profile, 6);
 }
 
 }  // namespace
