@@ -270,20 +270,30 @@ double Integral(const F& f, double a, double b) {
 // from w = `from` to `to`) shares with one along the s axis, square to it (radius `radius`
 // about t = 0, w = `hole_w`), where the second holds the whole width of the first across
 // (every chord of the disc along s lies within its length): along t, the chord of the disc
-// times the length both take along w.
-double CrossedVolume(double r, double pin_t, double from, double to, double radius, double hole_w) {
+// times the length both take along w. Where the part ends across the disc at a face square to
+// s (`clip`: from the disc's centre along s, the part's material between them), each chord is
+// taken within those ends.
+double CrossedVolume(double r, double pin_t, double from, double to, double radius, double hole_w,
+                     std::pair<double, double> clip = {-1e300, 1e300}) {
   const double lo = std::max(pin_t - r, -radius), hi = std::min(pin_t + r, radius);
   if (!(hi > lo)) return 0;
   auto f = [&](double t) {
     const double across = std::sqrt(std::max(0.0, radius * radius - t * t));
     const double shared = std::min(to, hole_w + across) - std::max(from, hole_w - across);
-    return shared <= 0 ? 0.0 : 2 * std::sqrt(std::max(0.0, r * r - (t - pin_t) * (t - pin_t))) * shared;
+    const double half = std::sqrt(std::max(0.0, r * r - (t - pin_t) * (t - pin_t)));
+    const double chord = std::min(half, clip.second) - std::max(-half, clip.first);
+    return shared <= 0 || chord <= 0 ? 0.0 : chord * shared;
   };
-  // The length shared along w bends where the hole's rim passes an end of the length.
+  // The length shared along w bends where the hole's rim passes an end of the length, the chord
+  // where the disc's rim passes an end of the part.
   std::vector<double> cuts{lo, hi};
   for (double end : {to - hole_w, hole_w - from})
     if (end > 0 && end < radius)
       for (double t : {-std::sqrt(radius * radius - end * end), std::sqrt(radius * radius - end * end)})
+        if (lo < t && t < hi) cuts.push_back(t);
+  for (double end : {clip.first, clip.second})
+    if (std::fabs(end) < r)
+      for (double t : {pin_t - std::sqrt(r * r - end * end), pin_t + std::sqrt(r * r - end * end)})
         if (lo < t && t < hi) cuts.push_back(t);
   std::sort(cuts.begin(), cuts.end());
   double volume = 0;
@@ -293,14 +303,78 @@ double CrossedVolume(double r, double pin_t, double from, double to, double radi
 
 double DiscsShare(double r1, double r2, double apart);
 
+// A disc of a plane: its centre and radius.
+struct Disc {
+  double u, v, r;
+};
+
+// The area of a disc less every disc of `bores` (which may overlap one another, as a plate's
+// seat for a bushing's head and the holes of the bushing's screws do), by Green's theorem
+// along the region's rim: the arcs of the disc outside every bore, and the arcs of each bore
+// inside the disc and outside the other bores, each between two points where rims cross.
+// Bores on one centre count as the widest of them.
+double DiscLessDiscs(const Disc& disc, const std::vector<Disc>& bores) {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr double kSame = 1e-12;
+  std::vector<Disc> rims{disc};
+  for (const Disc& b : bores) {
+    if (b.r <= 0 || std::hypot(b.u - disc.u, b.v - disc.v) >= disc.r + b.r) continue;  // clear of the disc
+    bool merged = false;
+    for (size_t k = 1; k < rims.size(); ++k)
+      if (std::hypot(rims[k].u - b.u, rims[k].v - b.v) <= kSame) {
+        rims[k].r = std::max(rims[k].r, b.r);
+        merged = true;
+      }
+    if (!merged) rims.push_back(b);
+  }
+  if (rims.size() == 1) return kPi * disc.r * disc.r;
+  // A point in the region: inside the disc, outside every bore.
+  auto in_region = [&](double pu, double pv, size_t on) {
+    if (on != 0 && std::hypot(pu - disc.u, pv - disc.v) >= disc.r) return false;
+    for (size_t k = 1; k < rims.size(); ++k)
+      if (k != on && std::hypot(pu - rims[k].u, pv - rims[k].v) <= rims[k].r) return false;
+    return true;
+  };
+  double twice_area = 0;
+  for (size_t i = 0; i < rims.size(); ++i) {
+    const Disc& a = rims[i];
+    std::vector<double> angles{-kPi, kPi};
+    for (size_t j = 0; j < rims.size(); ++j) {
+      const Disc& b = rims[j];
+      const double apart = std::hypot(b.u - a.u, b.v - a.v);
+      if (j == i || apart <= kSame || apart >= a.r + b.r || apart <= std::fabs(a.r - b.r)) continue;
+      const double towards = std::atan2(b.v - a.v, b.u - a.u);
+      const double half = std::acos(std::clamp((a.r * a.r + apart * apart - b.r * b.r) / (2 * a.r * apart), -1.0, 1.0));
+      for (double angle : {towards - half, towards + half}) {
+        while (angle <= -kPi) angle += 2 * kPi;
+        while (angle > kPi) angle -= 2 * kPi;
+        angles.push_back(angle);
+      }
+    }
+    std::sort(angles.begin(), angles.end());
+    for (size_t k = 0; k + 1 < angles.size(); ++k) {
+      const double from = angles[k], to = angles[k + 1];
+      if (to - from <= 0) continue;
+      const double middle = (from + to) / 2;
+      if (!in_region(a.u + a.r * std::cos(middle), a.v + a.r * std::sin(middle), i)) continue;
+      // The integral of u dv - v du along the arc, counterclockwise; a bore's rim bounds the
+      // region clockwise.
+      const double along = a.r * a.u * (std::sin(to) - std::sin(from)) - a.r * a.v * (std::cos(to) - std::cos(from)) +
+                           a.r * a.r * (to - from);
+      twice_area += i == 0 ? along : -along;
+    }
+  }
+  return std::max(0.0, twice_area / 2);
+}
+
 // The volume a solid of round sections on one axis (`point` and the unit `direction` of the
 // axis, the sections along it from the point, in the frame `round_at` places in the top)
 // shares with a part whose material near it is boxes (`part`, placed by `part_at`), and the box
 // around the shared material seen from the top: the axis runs along one of the part's axes,
 // cut by the boxes' faces into lengths in each of which every box holds the whole section or
 // keeps clear of it; a round tool on an axis parallel to it (a bore) holds the section, keeps
-// clear of it, or takes the piece of it the two discs share (where no other bore takes from the
-// same piece); a round tool square to the axis (a tapped hole from the plate's side) either
+// clear of it, or takes the piece of it the two discs share (bores that overlap, what they hold
+// together); a round tool square to the axis (a tapped hole from the plate's side) either
 // keeps clear of the sections or holds their whole width across within one span, and takes
 // what it crosses from them. With `where` null only the volume is asked: a bore that takes a
 // piece from the section's rim changes the box around what is left, which is then not asked
@@ -355,6 +429,10 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
   struct Cross {
     double s, t, w;  // the sections' centre along the tool's axis and across it; the tool's axis along the part's
     std::vector<solid::RoundSpan> spans;
+    size_t along;  // the part's axis the tool runs along (u or v), else 3
+    double from;   // where the tool's point stands on that axis
+    double turn;   // 1 when the tool runs that axis's way, else -1
+    double hu, hv, pu, pv;  // the tool's direction and point across the axis
   };
   std::vector<Bore> bores;
   std::vector<Cross> crosses;
@@ -364,7 +442,10 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
       // Across the axis: the tool's axis and the one square to it, in the plane of u and v.
       const double hu = t.direction[u], hv = t.direction[v];
       const double ou = p[u] - t.point[u], ov = p[v] - t.point[v];
-      crosses.push_back({ou * hu + ov * hv, ov * hu - ou * hv, t.point[axis], t.spans});
+      const size_t along = std::fabs(std::fabs(hu) - 1) <= 1e-12 ? u : std::fabs(std::fabs(hv) - 1) <= 1e-12 ? v : 3;
+      crosses.push_back({ou * hu + ov * hv, ov * hu - ou * hv, t.point[axis], t.spans, along,
+                         along == 3 ? 0.0 : t.point[along], along == 3 || t.direction[along] > 0 ? 1.0 : -1.0, hu, hv,
+                         t.point[u], t.point[v]});
       continue;
     }
     if (std::fabs(std::fabs(t.direction[axis]) - 1) > 1e-12 || std::fabs(t.direction[u]) > 1e-12 ||
@@ -397,7 +478,9 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
   // The lengths whose whole section is the part's material (before the tools across the axis).
   struct Length {
     double from, to, r;
-    bool bored;  // a bore takes a piece of its section
+    bool past_side;  // its section runs past the base's side (no box cut's)
+    bool box_cut;    // a box cut takes a piece of its section
+    std::vector<std::array<double, 3>> taking;  // the bores that take a piece of it
   };
   std::vector<Length> full;
   *volume = 0;
@@ -462,23 +545,25 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
         for (const solid::Box& rim : rims) unknown = unknown || DiscTowards(cu, cv, radius, rim, u, v) != DiscAt::Clear;
       }
     }
-    for (size_t i = 0; i < taking.size() && !unknown; ++i) {
-      const auto& [cu, cv, radius] = taking[i];
-      for (size_t j = i + 1; j < taking.size(); ++j)
-        unknown = unknown || DiscsShare(radius, taking[j][2], std::hypot(taking[j][0] - cu, taking[j][1] - cv)) > 0;
-      const double apart = std::hypot(cu - p[u], cv - p[v]);
-      unknown = unknown || (need_where && apart + radius > r + kSameDistance);
-      area -= DiscsShare(r, radius, apart);
+    // What the bores take together, where they overlap too (a seat and a screw's hole).
+    std::vector<Disc> bored;
+    for (const auto& [cu, cv, radius] : taking) {
+      unknown = unknown || (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance);
+      bored.push_back({cu, cv, radius});
     }
+    if (!bored.empty() && !unknown) area -= kPi * r * r - DiscLessDiscs({p[u], p[v], r}, bored);
     if (unknown) return false;
     *volume += std::max(area, 0.0) * (to - from);
     Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
-    full.push_back({from, to, r, !taking.empty() || on_rims});
+    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking});
   }
   // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
-  // the axis, at the section's nearest w, misses the disc), or one span of it, not tapered,
-  // holding the width of every section it meets and its rim's reach along w clear of every
-  // other such tool's, so that what each takes is its own.
+  // the axis, at the section's nearest w, misses the disc), or meeting them with spans that are
+  // not tapered, each taking what its own length along the tool crosses of the sections, and
+  // its rim's reach along w clear of every other such tool's, so that what each takes is its
+  // own. A section that runs past the base's side is taken within the base's faces square to
+  // the tool (a tapped hole drilled in from that side), when the disc lies within the base the
+  // other way across.
   std::vector<std::pair<double, double>> taken;
   for (const Cross& c : crosses) {
     auto clear = [&](const solid::RoundSpan& span, const Length& l) {
@@ -489,24 +574,64 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
       const double dt = std::max(std::fabs(c.t) - across, 0.0);
       return std::hypot(ds, dt) >= l.r - kSameDistance;
     };
-    const solid::RoundSpan* meets = nullptr;
-    for (const solid::RoundSpan& span : c.spans)
+    // Where the base's material in a section ends along the tool, from the disc's centre; false
+    // when what the tool takes from it is not told so: a box cut takes from it, or a bore
+    // does that comes near the tool (the tool's rectangle across the axis, at the length's
+    // nearest w, grown by the bore's radius).
+    double widest = 0, first = 1e300, last = -1e300;
+    for (const solid::RoundSpan& span : c.spans) {
+      widest = std::max(widest, span.radius);
+      first = std::min(first, span.start);
+      last = std::max(last, span.end);
+    }
+    auto clip_of = [&](const Length& l, std::pair<double, double>* clip) {
+      *clip = {-1e300, 1e300};
+      if (l.box_cut) return false;
+      for (const auto& [cu, cv, radius] : l.taking) {
+        const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
+        if (off >= widest) continue;
+        const double ou = cu - c.pu, ov = cv - c.pv;
+        const double bs = ou * c.hu + ov * c.hv, bt = ov * c.hu - ou * c.hv;
+        const double ds = std::max({first - bs, 0.0, bs - last});
+        const double dt = std::max(std::fabs(bt) - std::sqrt(widest * widest - off * off), 0.0);
+        if (std::hypot(ds, dt) < radius + kSameDistance) return false;
+      }
+      if (!l.past_side) return true;
+      if (c.along == 3) return false;
+      const size_t other = c.along == u ? v : u;
+      if (p[other] - l.r < base.min[other] - kSameDistance || p[other] + l.r > base.max[other] + kSameDistance)
+        return false;
+      const double a = (base.min[c.along] - c.from) * c.turn - c.s, b = (base.max[c.along] - c.from) * c.turn - c.s;
+      *clip = {std::min(a, b), std::max(a, b)};
+      return true;
+    };
+    std::vector<const solid::RoundSpan*> meeting;
+    for (const solid::RoundSpan& span : c.spans) {
+      bool meets = false;
       for (const Length& l : full) {
         if (clear(span, l)) continue;
-        if ((meets && meets != &span) || span.taper || l.bored || c.s - l.r < span.start || c.s + l.r > span.end)
-          return false;
-        meets = &span;
+        std::pair<double, double> clip;
+        if (span.taper || !clip_of(l, &clip)) return false;
+        meets = true;
       }
-    if (!meets) continue;
-    const double reach_from = c.w - meets->radius, reach_to = c.w + meets->radius;
+      if (meets) meeting.push_back(&span);
+    }
+    if (meeting.empty()) continue;
+    const double reach_from = c.w - widest, reach_to = c.w + widest;
     for (const auto& [lo, hi] : taken)
       if (reach_from < hi && lo < reach_to) return false;
     taken.push_back({reach_from, reach_to});
-    for (const Length& l : full) *volume -= CrossedVolume(l.r, c.t, l.from, l.to, meets->radius, c.w);
+    for (const solid::RoundSpan* span : meeting)
+      for (const Length& l : full) {
+        std::pair<double, double> clip;
+        clip_of(l, &clip);
+        clip = {std::max(clip.first, span->start - c.s), std::min(clip.second, span->end - c.s)};
+        if (clip.second > clip.first) *volume -= CrossedVolume(l.r, c.t, l.from, l.to, span->radius, c.w, clip);
+      }
   }
-  // What the tools across the axis took must leave the box as it was: whole sections still
-  // stand at its every side.
-  if (!taken.empty() && *volume > 0) {
+  // What the tools across the axis took must leave the box, where it is asked for, as it was:
+  // whole sections still stand at its every side.
+  if (need_where && !taken.empty() && *volume > 0) {
     Box kept;
     for (const Length& l : full) {
       std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
@@ -554,9 +679,6 @@ double DiscsShare(double r1, double r2, double apart) {
 // the same centres; radius 0 for none): its sides touch the rims where a rim turns (a circle's
 // extreme points) or where two rims meet, and every such point of the region counts. False
 // when two rims touch, where the region may hold a lone point or a thread.
-struct Disc {
-  double u, v, r;
-};
 bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, double* min_v, double* max_u,
                double* max_v) {
   constexpr double kSameDistance = 1e-9;
@@ -1158,10 +1280,11 @@ std::vector<double> QuestionOf(const CylinderMeasure& c) {
 // screws' counterbored holes, anywhere across the axis): along the axis, in each length
 // between two ends, the cylinder's disc within the section, less what each bore takes of it.
 // Bores on one centre are the widest of them; each other bore that takes from the disc must
-// stand clear of the rest, not be tapered, and take only what lies within the section (it lies
-// within it, or the disc does). False when the part is not such a part or a length is not told.
+// not be tapered and take only what lies within the section (it lies within it, or the disc
+// does); bores that overlap take what they hold together. False when the part is not such a part or a length is not told.
 bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   constexpr double kSame = 1e-9;
+  constexpr double kPi = 3.14159265358979323846;
   Vec3 point, direction;
   std::vector<RoundSection> sections;
   bool whole = false;
@@ -1179,17 +1302,28 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   double at = 0;
   const Vec3 centre = across(p, &at);
   const double from = std::min(at, at + turn * c.length), to = std::max(at, at + turn * c.length);
+  // Across the axis: two directions square to it and to each other.
+  auto Dot = [](const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+  const Vec3 side = std::fabs(direction[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  Vec3 e1{side[0] - Dot(side, direction) * direction[0], side[1] - Dot(side, direction) * direction[1],
+          side[2] - Dot(side, direction) * direction[2]};
+  const double e1_norm = std::sqrt(Dot(e1, e1));
+  for (double& k : e1) k /= e1_norm;
+  const Vec3 e2{direction[1] * e1[2] - direction[2] * e1[1], direction[2] * e1[0] - direction[0] * e1[2],
+                direction[0] * e1[1] - direction[1] * e1[0]};
   const double r = c.diameter / 2;
   struct Bore {
     Vec3 centre;
     solid::RoundSpan span;
+    double r_start, r_end;  // a tapered span's radii at its start and its end, -1 when not known
   };
   std::vector<Bore> bores;
   std::vector<std::pair<double, double>> reach;  // along the axis, where a cut that is not round meets the cylinder
   if (!whole) {
     std::vector<solid::RoundTool> cuts;
     std::vector<solid::Box> others;
-    if (!LastRoundCuts(c.part, &cuts, &others)) return false;
+    std::vector<std::vector<std::pair<double, double>>> cones;
+    if (!LastRoundCuts(c.part, &cuts, &others, &cones)) return false;
     // A cut that is neither round nor turned must keep clear of the cylinder where the part has
     // steel: what it takes is not known here.
     for (const solid::Box& o : others) {
@@ -1206,14 +1340,18 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
       const double b = (o.max[k_axis] - point[k_axis]) * direction[k_axis];
       reach.push_back({std::min(a, b), std::max(a, b)});
     }
-    for (const solid::RoundTool& t : cuts) {
+    for (size_t n = 0; n < cuts.size(); ++n) {
+      const solid::RoundTool& t = cuts[n];
       const double t_turn = t.direction[0] * direction[0] + t.direction[1] * direction[1] + t.direction[2] * direction[2];
       if (std::fabs(std::fabs(t_turn) - 1) > 1e-12) return false;
       double t_at = 0;
       const Vec3 t_centre = across(t.point, &t_at);
-      for (const solid::RoundSpan& span : t.spans) {
+      for (size_t k = 0; k < t.spans.size(); ++k) {
+        const solid::RoundSpan& span = t.spans[k];
         const double a = t_at + (t_turn > 0 ? span.start : -span.start), b = t_at + (t_turn > 0 ? span.end : -span.end);
-        bores.push_back({t_centre, {std::min(a, b), std::max(a, b), span.radius, span.taper}});
+        auto [r_a, r_b] = cones[n][k];
+        if (a > b) std::swap(r_a, r_b);
+        bores.push_back({t_centre, {std::min(a, b), std::max(a, b), span.radius, span.taper}, r_a, r_b});
       }
     }
   }
@@ -1226,44 +1364,134 @@ bool CylinderInRoundPart(const CylinderMeasure& c, double* volume) {
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   const Vec3 axis_centre{0, 0, 0};
   const double off = apart(centre, axis_centre);
+  // A bore's radius at z along the axis: a cone's between its two, where they are known.
+  auto radius_at = [](const Bore& b, double z) {
+    if (!b.span.taper || b.r_start < 0) return b.span.radius;
+    return b.r_start + (b.r_end - b.r_start) * (z - b.span.start) / (b.span.end - b.span.start);
+  };
+  // The area of the section's material within the disc at z, inside a length; `known` false
+  // when it is not told here.
+  bool known = true;
+  auto area_at = [&](double z) {
+    double big_r = 0;
+    for (const RoundSection& s : sections)
+      if (s.start < z && z < s.end) big_r = s.radius;
+    double area = DiscsShare(r, big_r, off);
+    if (area <= 0) return 0.0;
+    for (const auto& [a, b] : reach)
+      if (a < z && z < b) known = false;
+    // The bores here that meet the disc, the widest on each centre.
+    std::vector<std::pair<Vec3, double>> taking;
+    for (const Bore& b : bores) {
+      if (!(b.span.start < z && z < b.span.end)) continue;
+      const double to_disc = apart(b.centre, centre), radius = radius_at(b, z);
+      if (to_disc >= r + b.span.radius) continue;  // clear of the disc
+      if (b.span.taper && b.r_start < 0) known = false;  // what it takes is not known here
+      if (to_disc + r <= radius) return 0.0;
+      bool merged = false;
+      for (auto& [at_centre, widest] : taking)
+        if (apart(at_centre, b.centre) <= kSame) {
+          widest = std::max(widest, radius);
+          merged = true;
+        }
+      if (!merged) taking.push_back({b.centre, radius});
+    }
+    // Each bore takes within the section (it lies within it, or the disc does); together they
+    // take the disc less what none of them holds, where they overlap too.
+    std::vector<Disc> bored;
+    for (const auto& [at_centre, radius] : taking) {
+      if (apart(at_centre, axis_centre) + radius > big_r + kSame && off + r > big_r + kSame) known = false;
+      const Vec3 o{at_centre[0] - centre[0], at_centre[1] - centre[1], at_centre[2] - centre[2]};
+      bored.push_back({Dot(o, e1), Dot(o, e2), radius});
+    }
+    if (!bored.empty()) area -= kPi * r * r - DiscLessDiscs({0, 0, r}, bored);
+    return std::max(area, 0.0);
+  };
   *volume = 0;
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
     const double middle = (ends[i] + ends[i + 1]) / 2;
     if (middle < from || middle > to) continue;
-    double big_r = 0;
-    for (const RoundSection& s : sections)
-      if (s.start < middle && middle < s.end) big_r = s.radius;
-    double area = DiscsShare(r, big_r, off);
-    if (area <= 0) continue;
-    for (const auto& [a, b] : reach)
-      if (a < middle && middle < b) return false;
-    // The bores here that meet the disc, the widest on each centre.
-    std::vector<std::pair<Vec3, double>> taking;
-    bool removed = false;
+    // Along a cone that meets the disc the area changes with z, smoothly between the heights
+    // where the cone's rim meets another rim: integrated between them.
+    std::vector<double> steps{ends[i], ends[i + 1]};
+    int cones = 0;
     for (const Bore& b : bores) {
-      if (!(b.span.start < middle && middle < b.span.end)) continue;
-      const double to_disc = apart(b.centre, centre);
-      if (to_disc >= r + b.span.radius) continue;  // clear of the disc
-      if (b.span.taper) return false;              // what it takes is not known here
-      if (to_disc + r <= b.span.radius) removed = true;
-      bool merged = false;
-      for (auto& [at_centre, radius] : taking)
-        if (apart(at_centre, b.centre) <= kSame) {
-          radius = std::max(radius, b.span.radius);
-          merged = true;
+      if (!b.span.taper || b.r_start < 0 || b.r_start == b.r_end || !(b.span.start < middle && middle < b.span.end) ||
+          apart(b.centre, centre) >= r + b.span.radius)
+        continue;
+      if (++cones > 1) return false;  // two rims moving at once: where they meet is not found here
+      std::vector<double> meets{apart(b.centre, centre) + r, std::fabs(apart(b.centre, centre) - r)};
+      for (const RoundSection& s : sections) meets.push_back(s.radius - apart(b.centre, axis_centre));
+      for (const Bore& other : bores)
+        if (&other != &b && other.span.start < middle && middle < other.span.end) {
+          const double d = apart(b.centre, other.centre), radius = radius_at(other, middle);
+          meets.insert(meets.end(), {d + radius, std::fabs(d - radius)});
         }
-      if (!merged) taking.push_back({b.centre, b.span.radius});
+      for (double radius : meets) {
+        const double z = b.span.start + (radius - b.r_start) * (b.span.end - b.span.start) / (b.r_end - b.r_start);
+        if (ends[i] < z && z < ends[i + 1]) steps.push_back(z);
+      }
     }
-    if (removed) continue;
-    for (size_t k = 0; k < taking.size(); ++k) {
-      const auto& [at_centre, radius] = taking[k];
-      for (size_t j = k + 1; j < taking.size(); ++j)
-        if (DiscsShare(radius, taking[j].second, apart(at_centre, taking[j].first)) > 0) return false;
-      if (apart(at_centre, axis_centre) + radius > big_r + kSame && off + r > big_r + kSame) return false;
-      area -= DiscsShare(r, radius, apart(at_centre, centre));
+    std::sort(steps.begin(), steps.end());
+    if (cones == 0) {
+      *volume += area_at(middle) * (ends[i + 1] - ends[i]);
+    } else {
+      for (size_t k = 0; k + 1 < steps.size(); ++k) *volume += Integral(area_at, steps[k], steps[k + 1]);
     }
-    *volume += std::max(area, 0.0) * (ends[i + 1] - ends[i]);
+    if (!known) return false;
   }
+  return true;
+}
+
+// The volume a cylinder shares with a part of round bodies on axes of their own (an eyebolt's
+// shank and its eye), where its box meets the box of one body alone, on an axis parallel or
+// square to its own, and keeps clear of the boxes of the others and of the part's last cuts:
+// along a parallel axis, each span's disc shared with the cylinder's over the length both
+// take; across it, each span's chords of the cylinder's disc (CrossedVolume). False when the
+// part is not such a part or the cylinder stands otherwise.
+bool CylinderAmongRoundBodies(const CylinderMeasure& c, double* volume) {
+  std::vector<solid::RoundTool> bodies;
+  bool whole = false;
+  if (!RoundBodiesOnAxes(c.part, &bodies, &whole) || bodies.size() < 2) return false;
+  const Transform to_part = Inverse(c.part_at);
+  const Vec3 p = to_part.Apply(c.base), d = to_part.ApplyVector(c.axis);
+  const double r = c.diameter / 2;
+  const solid::Box near = solid::RoundToolBox({p, d, {{0, c.length, r, false}}});
+  if (!whole) {
+    std::vector<solid::RoundTool> cuts;
+    std::vector<solid::Box> others;
+    if (!LastRoundCuts(c.part, &cuts, &others)) return false;
+    for (const solid::RoundTool& t : cuts)
+      if (solid::BoxesMeet(near, solid::RoundToolBox(t))) return false;
+    for (const solid::Box& o : others)
+      if (solid::BoxesMeet(near, o)) return false;
+  }
+  const solid::RoundTool* meets = nullptr;
+  for (const solid::RoundTool& body : bodies)
+    if (solid::BoxesMeet(near, solid::RoundToolBox(body))) {
+      if (meets) return false;
+      meets = &body;
+    }
+  *volume = 0;
+  if (!meets) return true;
+  const Vec3 o = solid::Subtract(p, meets->point);
+  const double turn = solid::Dot(d, meets->direction);
+  if (std::fabs(std::fabs(turn) - 1) <= 1e-12) {
+    const double at = solid::Dot(o, meets->direction);
+    const double off = solid::Length(solid::Subtract(o, solid::Scale(meets->direction, at)));
+    const double from = std::min(at, at + turn * c.length), to = std::max(at, at + turn * c.length);
+    for (const solid::RoundSpan& span : meets->spans) {
+      const double both = std::min(to, span.end) - std::max(from, span.start);
+      if (both > 0) *volume += DiscsShare(r, span.radius, off) * both;
+    }
+    return true;
+  }
+  if (std::fabs(turn) > 1e-12) return false;
+  const Vec3 across = solid::Unit(solid::Cross(d, meets->direction));
+  const double pin_t = solid::Dot(o, across), centre_s = solid::Dot(o, meets->direction);
+  const double body_w = -solid::Dot(o, d);
+  for (const solid::RoundSpan& span : meets->spans)
+    *volume += CrossedVolume(r, pin_t, 0, c.length, span.radius, body_w, {span.start - centre_s, span.end - centre_s});
   return true;
 }
 
@@ -1278,6 +1506,7 @@ bool CylinderWithoutTheModeller(const CylinderMeasure& c, double* volume) {
     if (ShareOfRoundParts(cylinder, here, std::move(round), c.part_at, volume, nullptr)) return true;
     if (CylinderInRoundPart(c, volume)) return true;
   }
+  if (CylinderAmongRoundBodies(c, volume)) return true;
   return ShareOfSectionsAndBoxes(c.base, c.axis, sections, true, here, c.part, c.part_at, volume, nullptr);
 }
 

@@ -79,9 +79,10 @@ constexpr double kNoSolid = -1;        // the part has no solid (or is no part)
 constexpr double kNotMeasured = -2;    // the modeller could not measure it
 
 // The volume of each part's solid within its cylinder: from the sections of a round part less
-// its round cuts on parallel axes (a ring's bore and screw holes), or the boxes and round tools
-// a part is made of near the cylinder (a disc across a box's side by its rectangle), where they
-// tell; else from
+// its round cuts on parallel axes (a ring's bore and screw holes, overlapping or not), the round
+// bodies of a part on axes of their own (an eyebolt's shank and eye), or the boxes and round
+// tools a part is made of near the cylinder (a disc across a box's side by its rectangle, a
+// tapped hole drilled in from that side), where they tell; else from
 // the piece of the part near the cylinder (host/solids.h), the pieces cut and measured side by
 // side. Each answer is kept with the part while it stays as it is, and answers the same
 // question again without measuring.

@@ -34,6 +34,7 @@ bool SoundByItsProfile(Model* part) {
   struct Bore {
     double u, v;  // the centre across the axis
     solid::RoundSpan span;
+    double r_start, r_end;  // the radii at the span's start and end (a cone's two)
   };
   std::vector<Bore> bores;
   // Across the axis: two directions square to it and to each other.
@@ -48,23 +49,32 @@ bool SoundByItsProfile(Model* part) {
   for (const RoundSection& s : sections) steps.insert(steps.end(), {s.start, s.end});
   if (!whole) {
     std::vector<solid::RoundTool> cuts;
-    if (!LastRoundCuts(part, &cuts)) return false;
-    for (const solid::RoundTool& t : cuts) {
+    std::vector<solid::Box> others;
+    std::vector<std::vector<std::pair<double, double>>> cones;
+    if (!LastRoundCuts(part, &cuts, &others, &cones) || !others.empty()) return false;
+    for (size_t n = 0; n < cuts.size(); ++n) {
+      const solid::RoundTool& t = cuts[n];
       const double turn = t.direction[0] * direction[0] + t.direction[1] * direction[1] + t.direction[2] * direction[2];
       if (std::fabs(std::fabs(turn) - 1) > 1e-12) return false;
       const Vec3 offset{t.point[0] - point[0], t.point[1] - point[1], t.point[2] - point[2]};
       const double at = offset[0] * direction[0] + offset[1] * direction[1] + offset[2] * direction[2];
       const double u = offset[0] * e1[0] + offset[1] * e1[1] + offset[2] * e1[2];
       const double v = offset[0] * e2[0] + offset[1] * e2[1] + offset[2] * e2[2];
-      for (const solid::RoundSpan& span : t.spans) {
+      for (size_t k = 0; k < t.spans.size(); ++k) {
+        const solid::RoundSpan& span = t.spans[k];
         const double a = at + (turn > 0 ? span.start : -span.start), b = at + (turn > 0 ? span.end : -span.end);
-        // A tapered span (a drill's point, a countersink) lies within the cylinder of its
-        // widest radius: judged as that cylinder where neither of its ends stands at a step.
+        auto [r_a, r_b] = cones[n][k];
+        // A tapered span lies within the cylinder of its widest radius, and is judged as that
+        // cylinder within a length. Where its radii are known (a cone of a turned profile), its
+        // rim at each end is that end's circle; a cone's point, or a tapered span whose radii
+        // are not known (a drill's point, a countersink), at a step is left to the modeller.
         if (span.taper)
           for (double step : steps)
-            if (std::fabs(step - a) <= kTouch || std::fabs(step - b) <= kTouch) return false;
+            for (const auto& [end, radius] : {std::make_pair(a, r_a), std::make_pair(b, r_b)})
+              if (std::fabs(step - end) <= kTouch && radius <= kTouch) return false;
+        if (a > b) std::swap(r_a, r_b);
         bores.push_back({std::fabs(u) <= 1e-9 ? 0 : u, std::fabs(v) <= 1e-9 ? 0 : v,
-                         {std::min(a, b), std::max(a, b), span.radius, false}});
+                         {std::min(a, b), std::max(a, b), span.radius, false}, r_a, r_b});
       }
     }
   }
@@ -75,32 +85,41 @@ bool SoundByItsProfile(Model* part) {
   const double first = sections.front().start, last = sections.back().end;
   struct Circle {
     double u, v, r;
-    bool outside;  // the outside of the section, else a bore's rim
+    bool outside;      // the outside of the section, else a bore's rim
+    double low, high;  // its radius at the length's two ends (a cone's differ)
   };
   // Two rims: the same circle on the same side of the material, or kTouch apart without
   // crossing (a bore's rim on the next length's outside would leave an edge of no thickness).
-  auto apart = [](const Circle& a, const Circle& b) {
+  auto apart = [](const Circle& a, double ra, const Circle& b, double rb) {
     const double d = std::hypot(a.u - b.u, a.v - b.v);
-    if (d <= 1e-9 && std::fabs(a.r - b.r) <= 1e-9) return a.outside == b.outside;
-    return d > a.r + b.r + kTouch || d + std::min(a.r, b.r) < std::max(a.r, b.r) - kTouch;
+    if (d <= 1e-9 && std::fabs(ra - rb) <= 1e-9) return a.outside == b.outside;
+    return d > ra + rb + kTouch || d + std::min(ra, rb) < std::max(ra, rb) - kTouch;
+  };
+  // A bore's radius at z: a cone's between its two, any other span's its own.
+  auto radius_at = [](const Bore& b, double z) {
+    if (b.r_start < 0 || b.r_end < 0) return b.span.radius;
+    return b.r_start + (b.r_end - b.r_start) * (z - b.span.start) / (b.span.end - b.span.start);
   };
   std::vector<Circle> before;  // the rims of the length before: its outside first
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
     const double middle = (ends[i] + ends[i + 1]) / 2;
     if (middle < first || middle > last) continue;  // a bore beyond the part's ends takes nothing
-    std::vector<Circle> rims{{0, 0, 0, true}};
+    std::vector<Circle> rims{{0, 0, 0, true, 0, 0}};
     for (const RoundSection& s : sections)
-      if (s.start < middle && middle < s.end) rims[0].r = s.radius;
+      if (s.start < middle && middle < s.end) rims[0].r = rims[0].low = rims[0].high = s.radius;
     if (rims[0].r <= kTouch) return false;  // a gap between the bodies
     for (const Bore& b : bores) {
       if (!(b.span.start < middle && middle < b.span.end)) continue;
+      const double low = radius_at(b, ends[i]), high = radius_at(b, ends[i + 1]);
       bool merged = false;
       for (size_t k = 1; k < rims.size(); ++k)
         if (rims[k].u == b.u && rims[k].v == b.v) {
           rims[k].r = std::max(rims[k].r, b.span.radius);
+          rims[k].low = std::max(rims[k].low, low);
+          rims[k].high = std::max(rims[k].high, high);
           merged = true;
         }
-      if (!merged) rims.push_back({b.u, b.v, b.span.radius, false});
+      if (!merged) rims.push_back({b.u, b.v, b.span.radius, false, low, high});
     }
     // Each bore within the outside with a wall, and clear of every other bore.
     for (size_t k = 1; k < rims.size(); ++k) {
@@ -110,7 +129,7 @@ bool SoundByItsProfile(Model* part) {
     }
     for (const Circle& a : before)
       for (const Circle& b : rims)
-        if (!apart(a, b)) return false;
+        if (!apart(a, a.high, b, b.low)) return false;
     before = std::move(rims);
   }
   return !before.empty();
@@ -120,8 +139,9 @@ bool SoundByItsProfile(Model* part) {
 
 bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
   if (!part || part->type != ModelType::Part) return false;
-  // A block whose cuts touch nothing without crossing it is sound: no Boolean, no check.
-  if (CutsJudgedClean(part)) {
+  // A block whose cuts touch nothing without crossing it is sound, and so is a lone block: no
+  // Boolean, no check.
+  if (CutsJudgedClean(part) || IsALoneBlock(part)) {
     *sound = solid::Soundness();
     return true;
   }

@@ -1278,6 +1278,15 @@ bool CutsJudgedClean(Model* part) {
   return CleanCuts(part, SearchPlanFor(part, &holder));
 }
 
+bool IsALoneBlock(Model* part) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  solid::Box box;
+  return search.plan.features.size() == 1 && search.plan.unworkable.empty() &&
+         solid::BlockBuilds(search.plan.features[0], &box);
+}
+
 bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
   found->clear();
   if (!part || part->type != ModelType::Part) return false;
@@ -1492,9 +1501,58 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   return !sections->empty();
 }
 
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others) {
+bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
+  bodies->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.plan.unworkable.empty()) return false;
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  for (size_t i = 0; i < count; ++i) {
+    const solid::Feature& f = search.plan.features[i];
+    solid::RoundTool body;
+    double along = 0;
+    if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) {
+      if (!solid::RoundBodyBuilds(f)) return false;
+      body = {c->base, c->axis, {{0, c->length, c->diameter / 2, false}}};
+    } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) {
+      if (!solid::RoundBodyBuilds(f)) return false;
+      body = {st->base, st->axis, {}};
+      for (const solid::Step& step : st->steps) {
+        body.spans.push_back({along, along + step.length, step.diameter / 2, false});
+        along += step.length;
+      }
+    } else if (const auto* x = std::get_if<solid::Extrusion>(&f.kind)) {
+      if (x->profile != solid::Profile::Circle || x->top_scale != 1 || !(x->diameter > 0) || !(x->height > 0) ||
+          !std::isfinite(x->diameter) || !std::isfinite(x->height))
+        return false;
+      body = {x->frame.origin, x->frame.z, {{0, x->height, x->diameter / 2, false}}};
+    } else {
+      return false;
+    }
+    const double norm = std::sqrt(solid::Dot(body.direction, body.direction));
+    if (!(norm > 1e-12) || !std::isfinite(norm)) return false;
+    body.direction = solid::Scale(body.direction, 1 / norm);
+    bodies->push_back(std::move(body));
+  }
+  return !bodies->empty() && (*whole || HasSettled(SettledOf(part, search, false)));
+}
+
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others,
+                   std::vector<std::vector<std::pair<double, double>>>* cones) {
   tools->clear();
   if (others) others->clear();
+  if (cones) cones->clear();
+  // A round cut's spans: cylinders of their radius; a tapered one (a drill's point) not known.
+  auto cylinders = [&](size_t from) {
+    if (!cones) return;
+    for (size_t t = from; t < tools->size(); ++t) {
+      cones->emplace_back();
+      for (const solid::RoundSpan& span : (*tools)[t].spans)
+        cones->back().push_back(span.taper ? std::make_pair(-1.0, -1.0) : std::make_pair(span.radius, span.radius));
+    }
+  };
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
@@ -1503,6 +1561,7 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
     const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
     if (!round.empty()) {
       tools->insert(tools->end(), round.begin(), round.end());
+      cylinders(tools->size() - round.size());
       continue;
     }
     if (!others) return false;
@@ -1517,17 +1576,29 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
       std::sort(heights.begin(), heights.end());
       heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
       solid::RoundTool within{quilt->frame.origin, quilt->frame.z, {}};
+      std::vector<std::pair<double, double>> radii;
       for (size_t h = 0; h + 1 < heights.size(); ++h) {
         double widest = 0;
+        int bounding = 0;  // the edges off the axis that run between these heights
+        std::pair<double, double> cone{-1, -1};
         for (size_t k = 0; k < points.size(); ++k) {
           const auto& [r0, z0] = points[k];
           const auto& [r1, z1] = points[(k + 1) % points.size()];
-          if (std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])
-            widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+          if (!(std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])) continue;
+          widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+          if (r0 == 0 && r1 == 0) continue;
+          ++bounding;
+          const double ra = r0, rb = r1, za = z0, zb = z1;
+          auto at = [=](double z) { return std::fabs(ra + (rb - ra) * (z - za) / (zb - za)); };
+          cone = r0 >= 0 && r1 >= 0 ? std::make_pair(at(heights[h]), at(heights[h + 1])) : std::make_pair(-1.0, -1.0);
         }
-        if (widest > 0) within.spans.push_back({heights[h], heights[h + 1], widest, true});
+        if (widest > 0) {
+          within.spans.push_back({heights[h], heights[h + 1], widest, true});
+          radii.push_back(bounding == 1 ? cone : std::make_pair(-1.0, -1.0));
+        }
       }
       tools->push_back(std::move(within));
+      if (cones) cones->push_back(std::move(radii));
       continue;
     }
     const solid::CutTool& tool = ToolOf(part, search, i);

@@ -101,13 +101,22 @@ struct RoundSection {
   double start, end, radius;
 };
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
+// A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
+// axes of their own (cylinders, stepped cylinders and extruded circles, each of values its
+// build takes: an eyebolt's shank and its eye), each as a round tool of its spans in the part's
+// frame. False for any other part.
+bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole);
 // The tools of a part's last cuts (those after its solid before its last cuts) when every one
 // is round (solid::RoundCutTools), in the part's frame: that solid less these is the part's
 // solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not
 // round; given `others`, a last cut of a turned profile (a sprue's) gives `tools` a tool of
 // tapered spans, each as wide as the profile's widest between its ends, and any other last cut
 // that is not round gives `others` the box of each of its tools.
-bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr);
+// With `cones`, also each tool's spans' radii at their start and at their end, where they are
+// known: a turned profile's span bounded by one edge of the profile is a cone of those radii,
+// any other span not tapered a cylinder; (-1, -1) for a span whose radii are not known.
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr,
+                   std::vector<std::vector<std::pair<double, double>>>* cones = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
 // cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
 // feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)
@@ -145,6 +154,9 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box);
 // none cutting the block apart: then its solid is sound and each of those cuts removes its
 // tools' material, known without the Boolean of the whole part.
 bool CutsJudgedClean(Model* part);
+// Whether the part is one block and nothing else (a part drawn as its outline): a box, sound as
+// it is, known without building it.
+bool IsALoneBlock(Model* part);
 // The round cuts of a block that open into a cut made of boxes (a pocket, a slot) with no
 // wall between them (solid::RoundsOpeningIntoBoxes), judged from the tools of the block's last
 // cuts alone, in the part's frame: each with the two features, the span of the round tool

@@ -2,8 +2,10 @@
 // from the parts' round bodies, boxes and round tools where they tell, must be what the
 // modeller's Boolean of the cylinder and the whole solid gives: a table of cylinders in a ring
 // with a bore and counterbored screw holes off its axis, in a bush whose turned sprue is no
-// round tool, and across the sides of a plate and of its pockets; and a round part judged sound
-// by its profile is judged as its built solid is.
+// round tool, across the sides of a plate and of its pockets, round screws whose holes cross a
+// seat's counterbore or stand beside a tapped hole drilled in from the plate's side, and by an
+// eyebolt's shank and eye; and a round part judged sound by its profile is judged as its built
+// solid is.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,7 +59,42 @@ class CylinderMeasures : public testing_support::SessionTest {
         {"id": 3, "type": "cut", "name": "CORNER", "solid": {"kind": "pocket", "origin": [-60, -100, 0],
           "z": [0, 0, -1], "width": 40, "length": 40, "depth": 20}},
         {"id": 4, "type": "hole", "name": "HOLE", "solid": {"kind": "hole", "at": [[50, 0, 0]], "diameter": 8}}]})");
-    for (const char* name : {"ring", "bush", "plate"}) {
+    // A plate like the sprue bushing's seat: a seat of 36, counterbored 60 and 10 deep, and
+    // the bushing's screws' tapped holes of 6.8 on a circle of 30, each crossing the
+    // counterbore's rim; a tapped hole of 8, 60 deep, drilled in from its side at x 100, and a
+    // screw's hole of 12 beside it.
+    WriteModel("seat.prt", R"({"format": "tarnis-model 1", "name": "seat", "type": "part",
+      "box": {"min": [-100, -150, -60], "max": [100, 150, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+        {"id": 2, "type": "hole", "name": "SEAT", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 36, "form": "counterbored", "counterbore_diameter": 60, "counterbore_depth": 10}},
+        {"id": 3, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[0, 30, -10], [0, -30, -10]],
+          "direction": [0, 0, -1], "diameter": 6.8, "through": false, "depth": 16}},
+        {"id": 4, "type": "hole", "name": "EYEBOLT", "solid": {"kind": "hole", "at": [[100, 0, -30]],
+          "direction": [-1, 0, 0], "diameter": 8, "through": false, "depth": 60}},
+        {"id": 5, "type": "hole", "name": "SCREW", "solid": {"kind": "hole", "at": [[76, 20, 0]], "direction": [0, 0, -1],
+          "diameter": 12, "through": false, "depth": 40}}]})");
+    // A flange of 100 with a bore of 36 counterbored 60, 6 deep, and screw holes of 6.6 on a
+    // circle of 28 crossing the counterbore's rim.
+    WriteModel("flange.prt", R"({"format": "tarnis-model 1", "name": "flange", "type": "part",
+      "box": {"min": [-50, -50, -20], "max": [50, 50, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "FLANGE",
+                    "solid": {"kind": "cylinder", "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
+        {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 36, "form": "counterbored", "counterbore_diameter": 60, "counterbore_depth": 6}},
+        {"id": 3, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[28, 0, 0], [-28, 0, 0]],
+          "direction": [0, 0, -1], "diameter": 6.6}}]})");
+    // An eyebolt: a collar of 30 and a thread of 16 along x, and an eye of 36 (10 thick, bored
+    // 20) standing on z at the thread's end.
+    WriteModel("eyebolt.prt", R"({"format": "tarnis-model 1", "name": "eyebolt", "type": "part",
+      "box": {"min": [-8, -18, -15], "max": [58, 18, 15]},
+      "features": [{"id": 1, "type": "protrusion", "name": "SHANK", "solid": {"kind": "stepped", "base": [-8, 0, 0],
+          "axis": [1, 0, 0], "steps": [[30, 8], [16, 24]]}},
+        {"id": 2, "type": "protrusion", "name": "EYE", "solid": {"kind": "extrusion", "origin": [40, 0, -5],
+          "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": 36, "height": 10}},
+        {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[40, 0, -5]],
+          "direction": [0, 0, 1], "diameter": 20}}]})");
+    for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt"}) {
       host::Model* model = nullptr;
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk) << name;
       models_[name] = model;
@@ -99,6 +136,8 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
       {"round a screw's head in the bush, clear of the sprue", "bush", {0, -22, -2}, -1, 12, 8},
       {"round a screw's head in the bush, into the sprue's top", "bush", {0, 15, 1}, -1, 16, 5},
       {"down the bush's sprue", "bush", {0, 0, 5}, -1, 8, 40},
+      {"in the bush, between the sprue's cone and a counterbore", "bush", {0, 12, 1}, -1, 12, 5, 1e-4},
+      {"along the bush's sprue, off its axis", "bush", {1.5, 1, -2}, -1, 6, 30},
       {"in the plate, round the hole", "plate", {50, 0, 5}, -1, 14, 40},
       {"across the plate's side", "plate", {-95, 0, -5}, -1, 20, 30},
       {"across the plate's corner, past its bottom", "plate", {95, 145, -40}, -1, 30, 40},
@@ -106,6 +145,17 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
       {"across two pockets' walls and the side", "plate", {-80, -118, -5}, -1, 36, 20},
       {"across a pocket's corner with the hole beside", "plate", {40, 50, -20}, -1, 10, 20},
       {"lying across the plate, through the hole", "plate", {-120, 0, -30}, 0, 6, 240, 1e-4},
+      {"round a seat screw's head, across the seat's counterbore", "seat", {0, 30, 2}, -1, 14, 20},
+      {"round a seat screw, the seat's bore and counterbore beside", "seat", {3, -27, -4}, -1, 20, 30},
+      {"round a flange screw, across the counterbore", "flange", {28, 0, 3}, -1, 12, 26},
+      {"both flange screws and the bore", "flange", {0, 0, -25}, 1, 64, 30},
+      {"across the plate's side, round the side's tapped hole", "seat", {95, 0, -15}, -1, 20, 30, 1e-4},
+      {"across the plate's side, off the tapped hole's axis", "seat", {92, 8, -22}, -1, 24, 20, 1e-4},
+      {"round a screw's hole, the side's tapped hole crossing beside it", "seat", {76, 20, -28}, 1, 36, 2},
+      {"round a screw's hole, the side's tapped hole past its end", "seat", {76, 14, -36}, 1, 30, 12, 1e-4},
+      {"across the eyebolt's collar and thread", "eyebolt", {-20, 12, 3}, 1, 30, 4, 1e-4},
+      {"along the eyebolt's thread and collar", "eyebolt", {-20, 3, 2}, 0, 10, 30},
+      {"beside the eyebolt's eye, on an axis of its own", "eyebolt", {40, 30, -10}, 1, 20, 20},
   };
   std::vector<host::CylinderMeasure> asked;
   for (const auto& c : cases) {
@@ -136,7 +186,8 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 }
 
 // Round parts whose soundness their profile tells (a ring with its counterbored screw holes
-// off its axis), and some it does not (a counterbore whose rim is the next step's outside, a
+// off its axis, a bush with a sprue turned down its axis), a part drawn as its outline block,
+// and some it does not (a sprue's cone ending in a point at the flange's step) (a counterbore whose rim is the next step's outside, a
 // hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
@@ -144,7 +195,9 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
   const struct {
     const char* name;
     const char* features;
+    const char* box = nullptr;  // the part's outline
   } parts[] = {
+      {"stop", R"({"id": 1, "type": "protrusion", "name": "BODY"})", R"({"min": [-10, -10, 0], "max": [10, 10, 5]})"},
       {"pin", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, 0],
         "axis": [0, 0, 1], "steps": [[12, 5], [8, 40]]}})"},
       {"bored_pin", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [0, 0, 0],
@@ -160,6 +213,15 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
           "diameter": 12, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 6}})"},
       {"ring", nullptr},
+      {"bush", nullptr},
+      {"sprue_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
+        {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 1], [8, 1], [8, 0], [5, -3], [2, -6], [2.5, -61], [0, -61]]}})"},
+      {"sprue_to_a_point", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
+        {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
+          "profile": [[0, 1], [8, 1], [8, 0], [0, -10]]}})"},
       {"ring_tangent_hole", R"({"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder",
         "base": [0, 0, -20], "axis": [0, 0, 1], "diameter": 100, "length": 20}},
         {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, -1],
@@ -176,7 +238,9 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
     SCOPED_TRACE(p.name);
     if (p.features)
       WriteModel(std::string(p.name) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + std::string(p.name) +
-                                                   R"(", "type": "part", "features": [)" + p.features + "]}");
+                                                   R"(", "type": "part", )" +
+                                                   (p.box ? "\"box\": " + std::string(p.box) + ", " : std::string()) +
+                                                   R"("features": [)" + p.features + "]}");
     host::Model* part = nullptr;
     ASSERT_EQ(session().RetrieveModel(p.name, host::ModelType::Part, &part), host::kOk);
     solid::Soundness judged;
@@ -187,7 +251,7 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
     EXPECT_EQ(judged.knife_edges, checked.knife_edges);
     by_profile += judged.valid && judged.knife_edges == 0;
   }
-  EXPECT_GE(by_profile, 4);
+  EXPECT_GE(by_profile, 6);
 }
 
 }  // namespace
