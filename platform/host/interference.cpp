@@ -307,6 +307,8 @@ double DiscsShare(double r1, double r2, double apart);
 struct Disc {
   double u, v, r;
 };
+bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, double* min_v, double* max_u,
+               double* max_v);
 
 // The area of a disc less every disc of `bores` (which may overlap one another, as a plate's
 // seat for a bushing's head and the holes of the bushing's screws do), by Green's theorem
@@ -481,6 +483,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     bool past_side;  // its section runs past the base's side (no box cut's)
     bool box_cut;    // a box cut takes a piece of its section
     std::vector<std::array<double, 3>> taking;  // the bores that take a piece of it
+    bool rim;        // from its rim: the box around what is left is not the section's
   };
   std::vector<Length> full;
   *volume = 0;
@@ -545,17 +548,35 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
         for (const solid::Box& rim : rims) unknown = unknown || DiscTowards(cu, cv, radius, rim, u, v) != DiscAt::Clear;
       }
     }
-    // What the bores take together, where they overlap too (a seat and a screw's hole).
+    // What the bores take together, where they overlap too (a seat and a screw's hole). One
+    // bore taking a piece from the section's rim leaves the box around the rest of the disc
+    // (RegionBox), told where the part stands square to the top; more than one, or one beside a
+    // box's side, is not told so.
+    bool rim = false;
     std::vector<Disc> bored;
     for (const auto& [cu, cv, radius] : taking) {
-      unknown = unknown || (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance);
+      if (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance) {
+        rim = true;
+        unknown = unknown || taking.size() > 1 || on_rims || !KeepsBoxes(part_at);
+      }
       bored.push_back({cu, cv, radius});
     }
     if (!bored.empty() && !unknown) area -= kPi * r * r - DiscLessDiscs({p[u], p[v], r}, bored);
     if (unknown) return false;
     *volume += std::max(area, 0.0) * (to - from);
-    Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
-    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking});
+    if (rim) {
+      const Disc outer[2] = {{p[u], p[v], r}, {p[u], p[v], r}};
+      const Disc inner[2] = {{taking[0][0], taking[0][1], taking[0][2]}, {p[u], p[v], 0}};
+      Box piece;
+      piece.valid = true;
+      if (!RegionBox(outer, inner, &piece.min[u], &piece.min[v], &piece.max[u], &piece.max[v])) return false;
+      piece.min[axis] = from;
+      piece.max[axis] = to;
+      Take(where, BoxSeenFrom(piece, part_at));
+    } else {
+      Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
+    }
+    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking, rim});
   }
   // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
   // the axis, at the section's nearest w, misses the disc), or meeting them with spans that are
@@ -632,6 +653,8 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
   // What the tools across the axis took must leave the box, where it is asked for, as it was:
   // whole sections still stand at its every side.
   if (need_where && !taken.empty() && *volume > 0) {
+    for (const Length& l : full)
+      if (l.rim) return false;
     Box kept;
     for (const Length& l : full) {
       std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
@@ -675,10 +698,10 @@ double DiscsShare(double r1, double r2, double apart) {
   return r1 * r1 * (a1 - std::sin(2 * a1) / 2) + r2 * r2 * (a2 - std::sin(2 * a2) / 2);
 }
 
-// The box, in a plane, of what lies inside both discs `outer` and outside both `inner` (of
-// the same centres; radius 0 for none): its sides touch the rims where a rim turns (a circle's
-// extreme points) or where two rims meet, and every such point of the region counts. False
-// when two rims touch, where the region may hold a lone point or a thread.
+// The box, in a plane, of what lies inside both discs `outer` and outside both `inner` (radius
+// 0 for none): its sides touch the rims where a rim turns (a circle's extreme points) or where
+// two rims meet, and every such point of the region counts. False when two rims touch, where
+// the region may hold a lone point or a thread.
 bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, double* min_v, double* max_u,
                double* max_v) {
   constexpr double kSameDistance = 1e-9;
@@ -687,8 +710,9 @@ bool RegionBox(const Disc (&outer)[2], const Disc (&inner)[2], double* min_u, do
     if (d.r > 0) rims.push_back(d);
   auto inside = [&](double pu, double pv) {
     for (int k = 0; k < 2; ++k) {
-      const double to = std::hypot(pu - outer[k].u, pv - outer[k].v);
-      if (to > outer[k].r + kSameDistance || (inner[k].r > 0 && to < inner[k].r - kSameDistance)) return false;
+      if (std::hypot(pu - outer[k].u, pv - outer[k].v) > outer[k].r + kSameDistance ||
+          (inner[k].r > 0 && std::hypot(pu - inner[k].u, pv - inner[k].v) < inner[k].r - kSameDistance))
+        return false;
     }
     return true;
   };
@@ -841,9 +865,16 @@ bool ShareOfRoundParts(RoundPart ra_part, const Transform& a_at, RoundPart rb_pa
     if (area <= 1e-12 * ra * rb) continue;
     *volume += area * (ends[i + 1] - ends[i]);
     if (!need_where) continue;
-    if (ba == 0 && bb == 0 && apart <= std::fabs(ra - rb)) {
-      // One section holds the other: its disc.
-      Take(where, SectionBox(ra <= rb ? pa : pb_on_a, da, ends[i], ends[i + 1], std::min(ra, rb)));
+    // One section holds the other (their rims may touch), and the inner one has no bore and
+    // keeps clear of the outer one's (it may touch it): what both share is the inner disc.
+    constexpr double kSameDistance = 1e-9;
+    auto holds = [&](double inner, double inner_bore, double outer, double outer_bore) {
+      return inner <= outer && inner_bore == 0 && apart <= outer - inner + kSameDistance &&
+             (outer_bore == 0 || apart >= inner + outer_bore - kSameDistance);
+    };
+    const bool a_inner = holds(ra, ba, rb, bb);
+    if (a_inner || holds(rb, bb, ra, ba)) {
+      Take(where, SectionBox(a_inner ? pa : pb_on_a, da, ends[i], ends[i + 1], a_inner ? ra : rb));
       continue;
     }
     if (axis == 3) return false;
@@ -893,6 +924,34 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
        ShareOfRoundAndBoxes(a, place_a, b, place_b, &shared, &around))) {
     if (shared > solid::kClashVolume) found->push_back({a, b, around.valid ? around : common, shared});
     return true;
+  }
+  // A quilt's space of round sections on one axis (an ejector's holes with their clearances)
+  // against a round part, or a part whose material near it is boxes, is measured on its
+  // sections, as a round part's whole solid would be.
+  if ((first.extent == nullptr) != (second.extent == nullptr) && (first.extent ? first : second).rounds) {
+    const SpaceRounds& rounds = *(first.extent ? first : second).rounds;
+    const Transform& space_at = first.extent ? place_a : place_b;
+    Model* part = first.extent ? b : a;
+    const Transform& part_at = first.extent ? place_b : place_a;
+    RoundPart space{rounds.point, rounds.direction, rounds.sections, {}, true, true};
+    RoundPart other;
+    bool told = false;
+    if (RoundPartOf(part, &other)) {
+      TakeBores(part, &other);
+      told = ShareOfRoundParts(space, space_at, std::move(other), part_at, &shared, &around);
+    }
+    if (!told) {
+      shared = 0;
+      around = Box();
+      told = ShareOfSectionsAndBoxes(rounds.point, rounds.direction, rounds.sections, true, space_at, part, part_at,
+                                     &shared, &around);
+    }
+    if (told) {
+      if (shared > solid::kClashVolume) found->push_back({a, b, around.valid ? around : common, shared});
+      return true;
+    }
+    shared = 0;
+    around = Box();
   }
   // A quilt's space (a box) against a part whose material there is boxes is measured on the boxes.
   if ((first.extent == nullptr) != (second.extent == nullptr) && first.space.IsNull() && second.space.IsNull()) {

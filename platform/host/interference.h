@@ -3,6 +3,7 @@
 // of their solids (host/solids.h); solids that are not parts (assemblies) by their boxes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,9 @@ struct Interference {
 // What takes part in an interference: the solid at the end of a component path, or, when
 // `extent` is given, only that space of it (a quilt's extent, in the solid's own frame): the
 // box, or, when `space` is given too, that solid (of the same frame; `extent` its tight box),
-// the space a quilt's feature describes.
+// the space a quilt's feature describes; `rounds` its sections when they are round on one axis
+// (then measured on them where the other part's material near them is boxes or round).
+struct SpaceRounds;
 struct Occurrence {
   Occurrence() = default;
   Occurrence(ModelPath path_, const Box* extent_ = nullptr, solid::Shape space_ = {})
@@ -31,6 +34,7 @@ struct Occurrence {
   ModelPath path;
   const Box* extent = nullptr;
   solid::Shape space;
+  std::shared_ptr<const SpaceRounds> rounds;
 };
 
 // Whether the outlines of two occurrences share some space: no interference without.

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <variant>
 
 #include "host/designer.h"
@@ -67,12 +69,15 @@ struct SolidCache {
   std::shared_ptr<const PlanMemo> plan_memo;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
   std::map<std::vector<double>, double> measures;
-  // The solids of the spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, kept
-  // while their bodies stay.
+  // The spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, worked out again only
+  // when what the part is made of changed (`memo`, the plan they were worked out beside: it
+  // changes with every feature, dimension and parameter a space could read).
   struct Space {
-    std::string text;
+    std::shared_ptr<const PlanMemo> memo;
+    bool described = false;
     solid::Shape shape;
     Box box;
+    std::shared_ptr<const SpaceRounds> rounds;
   };
   std::map<int, Space> spaces;
   // Whether the part's last cuts in its block were judged clean from their tools alone
@@ -1423,12 +1428,14 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
          HasSettled(SettledOf(part, search, false));
 }
 
-bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
-  if (!part || part->type != ModelType::Part) return false;
-  std::shared_ptr<const PlanMemo> holder;
-  const SearchPlan& search = SearchPlanFor(part, &holder);
-  *whole = !search.Local();
-  const size_t count = *whole ? search.plan.features.size() : search.tail;
+namespace {
+
+// The sections of `count` base solids that are round bodies on one axis (cylinders and stepped
+// cylinders, each building and touching or reaching into those before it along the axis, so
+// that they join into one): a point of the axis, its unit direction, and along it the union's
+// sections. False for any other bodies.
+bool SectionsOfRoundBodies(const solid::Feature* features, size_t count, Vec3* point, Vec3* direction,
+                           std::vector<RoundSection>* sections) {
   // Each body as its axis and its steps (diameter, length) from its base.
   struct Round {
     solid::Vec3 base, axis;
@@ -1436,16 +1443,14 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   };
   std::vector<Round> rounds;
   for (size_t i = 0; i < count; ++i) {
-    const solid::Feature& f = search.plan.features[i];
+    const solid::Feature& f = features[i];
     if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) rounds.push_back({c->base, c->axis, {{c->diameter, c->length}}});
     else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) rounds.push_back({st->base, st->axis, st->steps});
     else return false;
   }
-  // Every body builds; one is the solid, and bodies on one axis, each touching or reaching into
-  // those before it along the axis, join into one (their union, checked below).
-  if (rounds.empty() || (rounds.size() > 1 && !*whole)) return false;
+  if (rounds.empty()) return false;
   for (size_t i = 0; i < count; ++i)
-    if (!solid::RoundBodyBuilds(search.plan.features[i])) return false;
+    if (!solid::RoundBodyBuilds(features[i])) return false;
   const solid::Vec3 origin = rounds[0].base;
   solid::Vec3 unit = rounds[0].axis;
   const double norm = std::sqrt(unit[0] * unit[0] + unit[1] * unit[1] + unit[2] * unit[2]);
@@ -1499,6 +1504,19 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
   *point = origin;
   *direction = unit;
   return !sections->empty();
+}
+
+}  // namespace
+
+bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  // Before its last cuts the part is one body: its several bodies tell only as its whole solid.
+  if (count > 1 && !*whole) return false;
+  return SectionsOfRoundBodies(search.plan.features.data(), count, point, direction, sections);
 }
 
 bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
@@ -1807,29 +1825,66 @@ std::string BodiesText(const std::vector<solid::FeatureKind>& kinds) {
   return list.dump();
 }
 
+// The solids of the spaces quilts describe, by their bodies' text, shared by every part whose
+// quilt describes the same bodies (the copies of one ejector's template): each built once.
+struct SpaceSolid {
+  solid::Shape shape;
+  Box box;
+};
+SpaceSolid SpaceSolidOf(const std::vector<solid::FeatureKind>& bodies) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, SpaceSolid> built;
+  constexpr size_t kMostKept = 512;
+  const std::string text = BodiesText(bodies);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = built.find(text);
+    if (known != built.end()) return known->second;
+  }
+  std::vector<solid::Feature> features;
+  for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
+  SpaceSolid space;
+  space.shape = solid::BuildPart(features).solid;
+  if (!space.shape.IsNull()) {
+    const solid::Box tight = solid::BoundingBox(space.shape);
+    space.box.valid = !tight.empty;
+    space.box.min = tight.min;
+    space.box.max = tight.max;
+  }
+  const std::lock_guard<std::mutex> lock(guard);
+  if (built.size() >= kMostKept) built.clear();
+  built.emplace(text, space);
+  return space;
+}
+
 }  // namespace
 
-bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box) {
-  std::vector<solid::FeatureKind> bodies;
-  if (!SpaceOfQuilt(part, quilt, &bodies)) return false;
-  const std::string text = BodiesText(bodies);
-  auto& kept = CacheOf(part).spaces[quilt.id];
-  if (kept.text != text || kept.shape.IsNull()) {
-    std::vector<solid::Feature> features;
-    for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
-    kept.text = text;
-    kept.shape = solid::BuildPart(features).solid;
-    kept.box = Box();
-    if (!kept.shape.IsNull()) {
-      const solid::Box tight = solid::BoundingBox(kept.shape);
-      kept.box.valid = !tight.empty;
-      kept.box.min = tight.min;
-      kept.box.max = tight.max;
+bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box,
+                     std::shared_ptr<const SpaceRounds>* rounds) {
+  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  SolidCache::Space& kept = CacheOf(part).spaces[quilt.id];
+  if (kept.memo != memo) {
+    kept = SolidCache::Space();
+    kept.memo = std::move(memo);
+    std::vector<solid::FeatureKind> bodies;
+    kept.described = SpaceOfQuilt(part, quilt, &bodies);
+    if (kept.described) {
+      const SpaceSolid space = SpaceSolidOf(bodies);
+      kept.shape = space.shape;
+      kept.box = space.box;
+      std::vector<solid::Feature> features;
+      for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
+      auto sections = std::make_shared<SpaceRounds>();
+      if (SectionsOfRoundBodies(features.data(), features.size(), &sections->point, &sections->direction,
+                                &sections->sections))
+        kept.rounds = std::move(sections);
     }
   }
-  if (kept.shape.IsNull() || !kept.box.valid) return false;
+  if (!kept.described || kept.shape.IsNull() || !kept.box.valid) return false;
   *shape = kept.shape;
   *box = &kept.box;
+  if (rounds) *rounds = kept.rounds;
   return true;
 }
 

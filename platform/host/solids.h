@@ -215,9 +215,16 @@ bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>
 // among an outline's components by that space instead of its base solids.
 bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies);
 // The space a quilt of a part closes off when its feature describes it, as a solid of the
-// part's frame with its tight box; both kept with the part while the space stays the same.
-// False for any other quilt.
-bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box);
+// part's frame with its tight box; both kept with the part while it stays as it is (a space of
+// the same bodies is one solid for every part). Given `rounds`, also the space's sections when
+// its bodies are round on one axis (an ejector's holes with their clearances: SpaceRounds), or
+// none. False for any other quilt.
+struct SpaceRounds {
+  Vec3 point{0, 0, 0}, direction{0, 0, 1};  // a point of the axis and its unit direction
+  std::vector<RoundSection> sections;      // along it from the point, their union the space
+};
+bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box,
+                     std::shared_ptr<const SpaceRounds>* rounds = nullptr);
 
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the

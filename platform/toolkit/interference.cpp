@@ -52,6 +52,8 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path) {
 bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence) {
   if (!PathOf(record, &occurrence->path)) return false;
   occurrence->extent = nullptr;
+  occurrence->space = solid::Shape();
+  occurrence->rounds.reset();
   if (record.word[36] == PRO_LEGACY_QUILT) {
     host::Model* solid = nullptr;
     host::FollowPath(occurrence->path, &solid);
@@ -60,7 +62,7 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
     // A quilt whose feature describes the space it closes off (an ejector's holes with their
     // clearances) interferes by that space.
     else if (quilt && quilt->type == host::ItemType::Quilt)
-      host::QuiltSpaceSolid(solid, *quilt, &occurrence->space, &occurrence->extent);
+      host::QuiltSpaceSolid(solid, *quilt, &occurrence->space, &occurrence->extent, &occurrence->rounds);
   }
   return true;
 }

@@ -288,6 +288,77 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceSharesWithAPlateWhatItsBoxShares) {
   }
 }
 
+// A quilt whose feature describes a space of round bodies on one axis (an ejector's holes with
+// their clearances) is measured on its sections against a plate of boxes and round cuts and
+// against a round part: each answer, volume and box, is the one the modeller gives for the
+// same space solid, and the space's solid is one for every part of the same bodies.
+TEST_F(MeasuredOnSections, AQuiltsSpaceOfRoundSectionsSharesWhatItsSolidShares) {
+  // A clearance of 6 for the shank from 50 below the top, a head's of 12 below it.
+  const std::string space = R"({"kind": "space", "bodies": [
+      {"kind": "cylinder", "base": [0, 0, -55], "axis": [0, 0, 1], "diameter": 12, "length": 5},
+      {"kind": "cylinder", "base": [0, 0, -50], "axis": [0, 0, 1], "diameter": 6, "length": 50}]})";
+  for (const char* name : {"spaced", "spaced2"})
+    WriteModel(std::string(name) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + std::string(name) +
+                                               R"(", "type": "part", "box": {"min": [-2, -2, -55], "max": [2, 2, 0]},
+      "features": [{"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "cylinder",
+        "base": [0, 0, -55], "diameter": 4, "length": 55}},
+        {"id": 12, "type": "datum_quilt", "name": "CUT_QUILT", "items": [{"id": 13, "type": "quilt",
+          "name": "CUT_QUILT"}], "solid": )" + space + "}]}");
+  host::Model* spaced[2] = {nullptr, nullptr};
+  ASSERT_EQ(session().RetrieveModel("spaced", host::ModelType::Part, &spaced[0]), host::kOk);
+  ASSERT_EQ(session().RetrieveModel("spaced2", host::ModelType::Part, &spaced[1]), host::kOk);
+  // The space as the host's interference reads it: its solid, its box and its sections.
+  auto occurrence = [&](host::Model* part, const host::ModelPath& path) {
+    host::Occurrence o{path, nullptr};
+    const host::GeomItem* quilt = part->FindItem(13);
+    EXPECT_TRUE(quilt && host::QuiltSpaceSolid(part, *quilt, &o.space, &o.extent, &o.rounds));
+    return o;
+  };
+  {
+    const host::Occurrence one = occurrence(spaced[0], {mold_, {}}), two = occurrence(spaced[1], {mold_, {}});
+    ASSERT_TRUE(one.rounds);
+    EXPECT_TRUE(one.space.SameAs(two.space));
+    EXPECT_EQ(one.rounds->sections.size(), 2u);
+  }
+  const host::Occurrence plate{{mold_, {40}}, nullptr};
+  const host::Occurrence tube{Place(models_["tube"], {300, 0, 0}), nullptr};
+  // The plate's (x, y) stands at (10 - y, 20 + x) of the mold.
+  const struct {
+    const char* what;
+    const host::Occurrence* other;
+    host::Vec3 at;
+    bool shares;
+  } cases[] = {
+      {"a space in steel", &plate, {10, 20, 0}, true},
+      {"a space around the hole of 8 on its axis", &plate, {10, 20 + 50, 0}, true},
+      {"a space taking the rim of the hole of 8", &plate, {10, 20 + 54, 0}, true},
+      {"a space around an ejector's cut", &plate, {10 + 50, 20 - 50, 0}, true},
+      {"a space above the plate", &plate, {10, 20, 100}, false},
+      {"a space within the tube's wall, touching its outer rim", &tube, {312, 0, 0}, true},
+      {"a space in the tube's bore", &tube, {302, 0, 0}, false},
+      {"a space across the tube's outer rim", &tube, {300, 14, 0}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::Occurrence on_sections = occurrence(spaced[0], Place(spaced[0], c.at));
+    host::Occurrence by_the_modeller = on_sections;
+    by_the_modeller.rounds.reset();
+    std::vector<host::Interference> found, measured;
+    bool known = false;
+    ASSERT_EQ(host::ComputeInterferenceWithoutTheModeller(*c.other, on_sections, &found, &known), host::kOk);
+    EXPECT_TRUE(known);  // told on the sections
+    ASSERT_EQ(host::ComputeInterference(*c.other, by_the_modeller, &measured), host::kOk);
+    ASSERT_EQ(found.size(), c.shares ? 1u : 0u);
+    ASSERT_EQ(measured.size(), found.size());
+    if (!c.shares) continue;
+    EXPECT_NEAR(found[0].volume, measured[0].volume, 1e-6 * measured[0].volume);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(found[0].overlap.min[k], measured[0].overlap.min[k], 1e-6) << k;
+      EXPECT_NEAR(found[0].overlap.max[k], measured[0].overlap.max[k], 1e-6) << k;
+    }
+  }
+}
+
 // Round parts standing in round cuts on their own axis (a screw in its counterbored hole, a pin
 // in a tapped hole, in a countersunk hole, in an ejector's cut of a headed pin) are measured on
 // their sections too, and so are those crossing a hole square to their axis within its length
