@@ -22,6 +22,12 @@ export CXX=${CXX:-clang++}
 if [ -n "${TARNIS_DEBUG_FLAGS:-}" ] && [ "${1:-}" != "--sanitize" ]; then
   flags+=("-DCMAKE_CXX_FLAGS_DEBUG=$TARNIS_DEBUG_FLAGS")
 fi
+# TARNIS_DEBUG_OPTIONS="-DNAME=VALUE ..." adds CMake options when the Debug folder is
+# configured: CI (.ci/run) leaves out there what its run never uses.
+if [ -n "${TARNIS_DEBUG_OPTIONS:-}" ] && [ "${1:-}" != "--sanitize" ]; then
+  read -r -a options <<<"$TARNIS_DEBUG_OPTIONS"
+  flags+=("${options[@]}")
+fi
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   export CC=clang CXX=clang++

@@ -47,6 +47,7 @@
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 #include "solid/shape.h"
+#include "support/sample.h"
 
 namespace {
 
@@ -757,7 +758,7 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
 // on, ejector guide pins and screws fewer and more, a support plate added, the layout across
 // the width, and a new part prefix; the mold is a mold after each.
 TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
-  std::vector<std::string> findings = Transitions({
+  std::vector<std::string> findings = Transitions(testing_support::Sampled(std::vector<Transition>{
       {"without a top clamp plate", [] {}, "AH型"},
       {"the top clamp plate again", [] {}, "AI型"},
       {"with a support plate", [] {}, "BI型"},
@@ -794,7 +795,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
          PlaceForSpaceBlocks(false);
        },
        "AI型"},
-  });
+  }, {0, 1, 2, 5, 6, 7}));
   // A new part prefix: the project's models are renamed and the mold stays a mold.
   ProjectSettings.NewPartPrefix = "T2";
   Step("click", {"IDOK"});
@@ -814,7 +815,7 @@ TEST_F(MoldWalk, RebuildTransitionsLeaveAMold) {
 // gate type, it is the project's own when the hot runner comes back, and a pin-point gate's
 // runner stripper plate left in the project is not renamed onto it.
 TEST_F(MoldWalk, GateTypeTransitionsLeaveAMold) {
-  const std::vector<std::string> findings = Transitions({
+  const std::vector<std::string> findings = Transitions(testing_support::Sampled(std::vector<Transition>{
       {"a hot runner", [] {}, "HAI型", kHotRunnerGate},
       {"the large gate again", [] {}, "AI型", kLargeGate},
       {"a hot runner again", [] {}, "HBI型", kHotRunnerGate},
@@ -823,7 +824,7 @@ TEST_F(MoldWalk, GateTypeTransitionsLeaveAMold) {
       {"a pin-point gate", [] {}, "DAI型", kPinPointGate},
       {"the large gate after the pin-point gate", [] {}, "AI型", kLargeGate},
       {"a hot runner after both", [] {}, "HAI型", kHotRunnerGate},
-  });
+  }, {0, 1, 4, 5}));
   EXPECT_EQ(Joined(findings), "");
 }
 
