@@ -25,10 +25,9 @@ struct MoldCheckSettings {
   double waterlineSteel = 3.0;
   double wallSteel = 5.0;
   bool partsInHoles = true;
-  // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot
-  // (the catalogue walk asks for it): off in `check-mold` until the examples' and sessions'
-  // molds that show one are mended or declare it.
-  bool holesIntoPockets = false;
+  // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot;
+  // a test that compares a mold with and without that judgement turns it off.
+  bool holesIntoPockets = true;
 };
 
 struct PlacedCheck {
