@@ -45,14 +45,14 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // The pillars placed again stand in the bottom plate, named after their points.
   const std::string bottom = output.substr(output.find("model tree of STC_BOTTOM_PLATE.PRT"));
   EXPECT_NE(bottom.find("datum_axis P_SPP150"), std::string::npos) << bottom;
-  // Two parting locks, at the designer's points, share their part in core_else.
+  // Three parting locks share their part in core_else.
   const size_t listing = output.rfind("components of STC_CORE_ELSE.ASM");
   const std::string locks = output.substr(listing, output.find("models in session", listing) - listing);
   size_t count = 0;
   for (size_t at = locks.find("STC_PARTINGLOCK16.PRT"); at != std::string::npos;
        at = locks.find("STC_PARTINGLOCK16.PRT", at + 1))
     ++count;
-  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(count, 3u);
   EXPECT_FALSE(printed("refused")) << output;
   // The ejector side's components followed the rebuild to the pin-point base: the check names
   // none of them (what it finds on the mold base itself is the mold base's).
