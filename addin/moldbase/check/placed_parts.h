@@ -25,8 +25,8 @@ struct MoldCheckSettings {
   double waterlineSteel = 3.0;
   double wallSteel = 5.0;
   bool partsInHoles = true;
-  // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot;
-  // a test that compares a mold with and without that judgement turns it off.
+  // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot
+  // (a setting, so that a caller can judge a mold with and without it).
   bool holesIntoPockets = true;
 };
 
