@@ -1281,6 +1281,11 @@ def hot_runner_record(fields):
     for i in range(1, 5):
         r["HRGPX%d" % i] = f0(float(r["GPX%d" % i]) - 30)
         r["HRGPY%d" % i] = f0(float(r["GPY%d" % i]) - 40)
+    # The cavity pocket keeps 5 mm of steel to the hot-runner guide bushes' holes (25 across at
+    # x +-73, y +-87 and, the fourth, y -85) in the A plate: 160 x 134 instead of the dialog's
+    # 160 x 200, which would open into them.
+    for name in ("POCKETY1", "POCKETY2"):
+        r[name] = num(67)
     # The cavity screws pass from the top clamp plate through the hot-runner plate and the
     # spacer plate (clearance holes in both) into the A plate's tapped holes.
     r["LENGTH_CVSCREW"] = screw_length(int(r["DIA_CVSCREW"]), p["tp"] + p["rsp"] + hot_runner_plate)

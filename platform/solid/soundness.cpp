@@ -315,6 +315,10 @@ std::vector<RoundIntoBox> RoundsOpeningIntoBoxes(const std::vector<Box>& boxes, 
         const double to_side =
             std::min({cu - box.min[u], box.max[u] - cu, cv - box.min[v], box.max[v] - cv});
         if (centre_in && to_side >= r - kTouch) continue;  // wholly in the box's outline
+        bool box_in = true;  // the box wholly in the circle: a square hole through a seat's floor
+        for (double pu : {box.min[u], box.max[u]})
+          for (double pv : {box.min[v], box.max[v]}) box_in = box_in && std::hypot(pu - cu, pv - cv) <= r + kTouch;
+        if (box_in) continue;
         const double du = std::max({box.min[u] - cu, 0.0, cu - box.max[u]});
         const double dv = std::max({box.min[v] - cv, 0.0, cv - box.max[v]});
         if (std::hypot(du, dv) > r + kTouch) continue;  // a wall between them across the axis

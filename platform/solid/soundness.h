@@ -45,8 +45,8 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
 // circle crosses or touches the box's outline across that axis, over a stretch of the axis
 // where both are open (or where one ends on the other). A span whose circle lies wholly in
 // the box's outline (a hole through a pocket's floor, a counterbore from the other face under
-// it) is intended, and so is one round a corner of the box whose centre stands inside it (a
-// corner's relief). `from` and `to` are the stretch along the axis (the block's frame, `axis`
+// it) is intended, and so is a box wholly in the circle (a square hole through a seat's floor)
+// and a round about a corner of the box whose centre stands inside it (a corner's relief). `from` and `to` are the stretch along the axis (the block's frame, `axis`
 // 0 to 2) where both are open; a touch gives from == to.
 struct RoundIntoBox {
   size_t round = 0, span = 0, box = 0;

@@ -8,7 +8,9 @@
 // screws and each other; the templates' spring stands round return pins whose bore it clears
 // (the narrow bases' pins of 10 and 12), clear of the space block beside it and inside the
 // plates' outline. The pin-point bases' return pins stand further in along the length than the
-// other gates'; the designer places their puller bolts for the size.
+// other gates'; on each base the designer types a cavity pocket that keeps its walls to the
+// plates' sides and every hole, and places the pin-point bases' puller bolts clear of it
+// (designer_pockets.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,29 +34,28 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
     bool spring;         // the spring stands round the return pins
-    std::string bolts;   // the designer's places of the puller bolts
     // What the mold check finds: the pin-point bases' template bushing keeps its length (60)
     // where the top clamp plate and the runner stripper plate are thinner together.
     const char* check = "consistent";
   } bases[] = {
       // The bases 150 x 150 leave the limit pin and the pillars room beside each other for
       // pillars of 25 only.
-      {nullptr, "150", "150", "25", true, ""},
-      {nullptr, "150", "200", "25", true, ""},
-      {nullptr, "200", "250", "30", true, ""},
-      {nullptr, "200", "200", "30", true, ""},
-      {"细水口", "150", "150", "25", true, testing_support::PullerBolts(34, 59, 40, 13), kBushing50},
-      {"细水口", "180", "180", "30", true, testing_support::PullerBolts(54, 14, 44, 65), kBushing50},
+      {nullptr, "150", "150", "25", true},
+      {nullptr, "150", "200", "25", true},
+      {nullptr, "200", "250", "30", true},
+      {nullptr, "200", "200", "30", true},
+      {"细水口", "150", "150", "25", true, kBushing50},
+      {"细水口", "180", "180", "30", true, kBushing50},
       // Return pins of 15 and 20: the templates' spring, 12.5 across inside, is left out.
-      {"细水口", "250", "250", "30", false, testing_support::PullerBolts(79, 17, 79, 39), kBushing55},
-      {"细水口", "300", "300", "30", false, testing_support::PullerBolts(104, 33, 100, 55)},
+      {"细水口", "250", "250", "30", false, kBushing55},
+      {"细水口", "300", "300", "30", false},
   };
   for (const auto& b : bases) {
     const std::string base = std::string(b.gate ? b.gate : "") + " " + b.width + " x " + b.length;
     testing_support::TempDir work;
     int status = 0;
     const std::string output = testing_support::RunSession(
-        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "", "", b.bolts) +
+        testing_support::SampleBase(b.width, b.length, b.gate ? b.gate : "") +
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +
                             "\nclick 1\npick point SPP1 50\nclick 2\n"
                       : std::string()) +

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runner.h"
+#include "support/designer_pockets.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -66,44 +67,23 @@ inline std::string RunExampleSession(const std::string& name, const TempDir& wor
   return output;
 }
 
-// The cavity pocket's sides (X1, X2, Y1, Y2 of the pocket dialog) as the designer types them
-// on a base where the dialog's own pocket (160 x 200) leaves the plates no wall: 35 mm of
-// steel to each side; "" where the dialog's own fits.
-inline std::string PocketThatFits(const std::string& width, const std::string& length) {
-  const double x = std::min(80.0, std::atof(width.c_str()) / 2 - 35);
-  const double y = std::min(100.0, std::atof(length.c_str()) / 2 - 35);
-  if (x >= 80 && y >= 100) return "";
-  char steps[160];
-  std::snprintf(steps, sizeof steps, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n", x,
-                x, y, y);
-  return steps;
-}
-
 // The start of a session on a base of the catalogue: the sample mold base (示例/LKM_CI2530)
 // built as project t1 with its top assembly open, rebuilt in MoldBase Define to WIDTH x
 // LENGTH (and to GATE, a gate type the dialog lists, and SUPPLIER's plates) when they are
-// given, with a cavity pocket that fits the plates of that size (PocketThatFits), after the
-// designer's own STEPS in the open dialog (PullerBolts).
+// given, with the cavity pocket and puller bolts a designer types for that base
+// (designer_pockets.h), after the designer's own STEPS in the open dialog.
 inline std::string SampleBase(const std::string& width = "", const std::string& length = "",
                               const std::string& gate = "", const std::string& supplier = "",
                               const std::string& steps = "") {
   std::string script =
       "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
-  if (!width.empty())
-    script += "run MoldBaseDF\n" + (supplier.empty() ? std::string() : "select 2013 " + supplier + "\n") +
-              (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " + width +
-              "\nselect 2016 " + length + "\n" + PocketThatFits(width, length) + steps + "click IDOK\n";
-  return script;
-}
-
-// The steps of the definition dialog in which the designer places the four puller bolts A at
-// (+-AX, +-AY) and the bolts B at (+-BX, +-BY), through the shoulder-bolt dialog's position
-// dialog (the bolts standing apart, each group of four coupled): the record keeps the bolts'
-// places when another size is chosen, so a pin-point base of another size has them placed anew.
-inline std::string PullerBolts(int ax, int ay, int bx, int by) {
-  const auto set = [](int edit, int value) { return "set " + std::to_string(edit) + " " + std::to_string(value) + "\n"; };
-  return "click 2033\nclick 3437\ncheck 3484\n" + set(3460, ax) + set(3464, ay) + set(3468, bx) + set(3472, by) +
-         "click IDOK\nclick IDOK\n";
+  if (width.empty()) return script;
+  const DesignedBase* designed = DesignedBaseFor(supplier, gate, width, length);
+  if (!designed) ADD_FAILURE() << "designer_pockets.h has no pocket for " << supplier << " " << gate << " " << width
+                               << " x " << length;
+  return script + "run MoldBaseDF\n" + (supplier.empty() ? std::string() : "select 2013 " + supplier + "\n") +
+         (gate.empty() ? std::string() : "select 2012 " + gate + "\n") + "select 2015 " + width + "\nselect 2016 " +
+         length + "\n" + (designed ? DesignerSteps(*designed) : std::string()) + steps + "click IDOK\n";
 }
 
 // The pairs a `clashes TOP` step printed (TOP as the step prints it, "EJD.ASM"), one line

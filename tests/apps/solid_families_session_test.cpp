@@ -32,22 +32,31 @@ std::string Holding(const std::vector<std::string>& lines, const std::string& te
 }
 
 // On the large gate's base of 150 x 150 the dialog's own pocket (160 x 200, the Part's
-// default) stays as the designer leaves it, and the check names it in both plates; the
-// pocket the designer types to fit (80 x 80) leaves each plate its walls. The insulating
-// plate is as large as the plates of that size.
+// default) stays as the designer leaves it, and the check names it in both plates, with the
+// eyebolts' tapped holes in the plates' sides (M12, 26.4 deep from x +-75) that open into it;
+// the pocket the designer types to fit (80 x 80) leaves each plate its walls and every hole
+// its steel. The insulating plate is as large as the plates of that size.
 TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneTypedToFitDoesNot) {
   testing_support::TempDir work;
-  const std::string output = Session(SampleBase() +
-                                         "run MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"
-                                         "check-mold t1\ndimensions t1_insulated_plt\nrun MoldBaseDF\nclick 2034\nset 3120 40\nset 3121 40\n"
-                                         "set 3122 40\nset 3123 40\nclick IDOK\nclick IDOK\ncheck-mold t1 wall 8\n"
-                                         "check-mold t1 wall 36\n",
-                                     work);
+  const std::string output =
+      Session(SampleBase() + "run MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"
+                             "check-mold t1\ndimensions t1_insulated_plt\nrun MoldBaseDF\n" +
+                  testing_support::PocketSteps(*testing_support::DesignedBaseFor("", "", "150", "150")) +
+                  "click IDOK\ncheck-mold t1 wall 8\ncheck-mold t1 wall 36\n",
+              work);
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 3u) << output;
   EXPECT_EQ(Holding(checks[0], "(POCKET)"),
+            "T1_A_PLATE: feature 24 (EYEBOLT_HOLES) 12 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. 80, "
+            "y -100 .. 100, z 0 .. 30 with no wall between them, along its axis (48.6, 0, 25) .. (75, 0, 25)\n"
+            "T1_A_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 12 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. "
+            "80, y -100 .. 100, z 0 .. 30 with no wall between them, along its axis (-75, 0, 25) .. (-48.6, 0, 25)\n"
             "T1_A_PLATE: feature 14 (POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate "
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n"
+            "T1_B_PLATE: feature 23 (EYEBOLT_HOLES) 12 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. 80, "
+            "y -100 .. 100, z -30 .. 0 with no wall between them, along its axis (48.6, 0, -30) .. (75, 0, -30)\n"
+            "T1_B_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 12 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. "
+            "80, y -100 .. 100, z -30 .. 0 with no wall between them, along its axis (-75, 0, -30) .. (-48.6, 0, -30)\n"
             "T1_B_PLATE: feature 13 (POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate "
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n")
       << output;

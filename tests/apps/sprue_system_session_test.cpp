@@ -27,15 +27,21 @@ const char* const kSampleProject =
 // The mold check's findings of every check-mold step, less those of the bases themselves that
 // no part of the sprue system makes and that wait for other work (README, "What the system does
 // not do"): the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150
-// wide. A step left with none is "consistent".
+// wide, which these sessions keep (the sprue system is what they show), and the eyebolts' tapped
+// holes in those plates' sides, which open into that pocket. A step left with none is
+// "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  const char* const kDialogsPocket = "(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100";
   for (std::vector<std::string>& check : checks) {
     std::vector<std::string> kept;
     for (const std::string& line : check) {
       const bool base = line.find("(POCKET) 57 deep from the plate's top leaves a floor of 3") != std::string::npos ||
-                        line.find("(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate (150 x 150") !=
-                            std::string::npos;
+                        line.find(std::string(kDialogsPocket) + " runs out of its plate (150 x 150") !=
+                            std::string::npos ||
+                        (line.find("(EYEBOLT_HOLES") != std::string::npos &&
+                         line.find("12 across opens into feature 1") != std::string::npos &&
+                         line.find(kDialogsPocket) != std::string::npos);
       if (!base) kept.push_back(line);
     }
     if (kept.empty()) kept.push_back("consistent");

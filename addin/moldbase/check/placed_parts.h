@@ -26,9 +26,8 @@ struct MoldCheckSettings {
   double wallSteel = 5.0;
   bool partsInHoles = true;
   // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot
-  // (the catalogue walk asks for it): off in `check-mold` until the examples' and sessions'
-  // molds that show one are mended or declare it.
-  bool holesIntoPockets = false;
+  // (a setting, so that a caller can judge a mold with and without it).
+  bool holesIntoPockets = true;
 };
 
 struct PlacedCheck {

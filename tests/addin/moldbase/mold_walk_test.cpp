@@ -47,6 +47,7 @@
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 #include "solid/shape.h"
+#include "support/designer_pockets.h"
 #include "support/sample.h"
 
 namespace {
@@ -483,7 +484,6 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
     settings.partsInHoles = clashes;
-    settings.holesIntoPockets = true;
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
@@ -741,9 +741,7 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
     }
     std::vector<std::string> found;
     std::string error;
-    MoldCheckSettings settings;
-    settings.holesIntoPockets = true;
-    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error, settings))
+    if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &found, &error))
       findings.push_back(std::string(t.what) + ": " + error);
     for (const std::string& f : found)
       if (!KnownFindingOfTheWalk(f)) findings.push_back(std::string(t.what) + ": " + f);
@@ -873,3 +871,37 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
 }
 
 }  // namespace
+
+// The pockets and puller bolts the sessions and examples type on their bases
+// (support/designer_pockets.h) are those the walk's designer types there: each base as the
+// sessions pick it in the dialog of the sample's project, the dialog cancelled.
+TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
+  for (const testing_support::DesignedBase& b : testing_support::DesignedBases()) {
+    const std::string base = std::string(b.supplier) + " " + b.gate + " " + b.type + " " + b.width + " x " + b.length;
+    std::string error;
+    ASSERT_TRUE(RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error)) << error;
+    if (*b.supplier) Step("select", {"2013", b.supplier});
+    if (*b.gate) Step("select", {"2012", b.gate});
+    if (*b.type) Step("select", {"2017", b.type});
+    Step("select", {"2015", b.width});
+    Step("select", {"2016", b.length});
+    const bool pinPoint = IsPinPointGate(b.gate);
+    std::vector<double> typed;
+    Probe([&](HWND) {
+      FitPocket(b.width, b.length, pinPoint);
+      if (pinPoint) PlacePullerBoltsAsADesigner();
+      for (const CString* field : {&R().POCKETX1, &R().POCKETX2, &R().POCKETY1, &R().POCKETY2})
+        typed.push_back(RecordNumber(*field));
+      if (pinPoint)
+        for (const CString* field : {&R().SHDBOLTAX1, &R().SHDBOLTAY1, &R().SHDBOLTBX1, &R().SHDBOLTBY1})
+          typed.push_back(RecordNumber(*field));
+    });
+    Step("click", {"IDCANCEL"});
+    CDlgMoldbase dialog;
+    dialog.DoModal();
+    std::vector<double> table = {b.pocketX, b.pocketX, b.pocketY, b.pocketY};
+    if (pinPoint)
+      for (int v : {b.boltAX, b.boltAY, b.boltBX, b.boltBY}) table.push_back(v);
+    EXPECT_EQ(typed, table) << base;
+  }
+}

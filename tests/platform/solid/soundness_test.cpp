@@ -191,7 +191,8 @@ solid::Hole Counterbored(solid::Hole h, double bore, double depth) {
 // beside it, judged from their tools; each judgement but a corner's relief is held against
 // the built plates: the hole opens into the pocket when the two share material or touch (a
 // wall of no thickness in the built plate), unless the hole lies wholly in the pocket's
-// outline (a pocket of that outline through the plate takes all the hole would).
+// outline (a pocket of that outline through the plate takes all the hole would) or a hole
+// through the plate holds that outline (the pocket is a square hole through a seat's floor).
 TEST(HolesIntoPockets, ARoundCutThatCrossesAPocketsOutlineWhereBothAreOpenLeavesNoWall) {
   struct Case {
     const char* what;
@@ -213,6 +214,8 @@ TEST(HolesIntoPockets, ARoundCutThatCrossesAPocketsOutlineWhereBothAreOpenLeaves
        Counterbored(FromTheBottom(10, 10, 6, 30), 11, 6), false, 0, 0, false},
       {"a hole across the pocket's corner, its centre outside", Through({{22, 22, 30}}, 10), true, 20, 30, false},
       {"a corner's relief, its centre inside", Through({{17, 17, 30}}, 10), false, 0, 0, true},
+      {"a hole round the whole pocket", Through({{0, 0, 30}}, 60), false, 0, 0, false},
+      {"a hole round all the pocket but its corners", Through({{0, 0, 30}}, 50), true, 20, 30, false},
   };
   const solid::Pocket pocket = FromTheTop(0, 0, 40, 40, 10);
   solid::Pocket outline = pocket;
@@ -241,7 +244,8 @@ TEST(HolesIntoPockets, ARoundCutThatCrossesAPocketsOutlineWhereBothAreOpenLeaves
         (plate - CutVolume({c.hole})) - (CutVolume({pocket}) - CutVolume({pocket, c.hole}, &both));
     const bool touch = shared > 1e-6 || solid::CheckSoundness(both).knife_edges > 0;
     const bool inOutline = CutVolume({outline}) - CutVolume({outline, c.hole}) < 1e-6;
-    EXPECT_EQ(touch && !inOutline, c.opens) << c.what << ": shared " << shared;
+    const bool holdsOutline = c.hole.through && CutVolume({c.hole}) - CutVolume({c.hole, outline}) < 1e-6;
+    EXPECT_EQ(touch && !inOutline && !holdsOutline, c.opens) << c.what << ": shared " << shared;
   }
 }
 

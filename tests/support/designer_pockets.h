@@ -1,0 +1,76 @@
+// The cavity pocket, and on a pin-point base the puller bolts' places, that a designer types
+// in MoldBase Define for the bases the sessions and examples build on: the catalogue walk's
+// designer (FitPocket and PlacePullerBoltsAsADesigner in tests/addin/moldbase/mold_walk_test.cpp)
+// works them out from the record of each base, keeping 35 mm of steel to the plates' sides and
+// 5 mm to every hole of the catalogue's parts and the eyebolts' tapped holes, and that walk's
+// test holds this table to what it types; the sessions, which run the add-in in the
+// command-line host, type them from here.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct DesignedBase {
+  const char *supplier, *gate, *type;  // as the dialog lists them, "" for the one it opens on
+  const char *width, *length;
+  double pocketX, pocketY;  // the pocket's sides from the mold's middle (X1 = X2, Y1 = Y2)
+  int boltAX = 0, boltAY = 0, boltBX = 0, boltBY = 0;  // the puller bolts on a pin-point base
+};
+
+inline const std::vector<DesignedBase>& DesignedBases() {
+  static const std::vector<DesignedBase> bases = {
+      {"", "", "", "150", "150", 40, 40},
+      {"", "", "", "150", "200", 40, 65},
+      {"", "", "", "200", "200", 59, 65},
+      {"", "", "", "200", "250", 59, 90},
+      {"", "", "", "250", "300", 80, 100},
+      {"", "", "", "400", "450", 80, 100},
+      {"", "", "BI型", "230", "270", 70, 99},
+      {"HASCO", "", "", "150", "250", 40, 90},
+      {"", "细水口", "", "150", "150", 40, 19, 34, 59, 39, 12},
+      {"", "细水口", "", "180", "180", 30, 55, 54, 12, 44, 63},
+      {"", "细水口", "", "250", "250", 49, 90, 89, 12, 79, 37},
+      {"", "细水口", "", "300", "300", 80, 64, 104, 33, 99, 94},
+  };
+  return bases;
+}
+
+// The row of the table for a base, null when the table has none.
+inline const DesignedBase* DesignedBaseFor(const std::string& supplier, const std::string& gate,
+                                           const std::string& width, const std::string& length,
+                                           const std::string& type = "") {
+  for (const DesignedBase& b : DesignedBases())
+    if (supplier == b.supplier && gate == b.gate && width == b.width && length == b.length && type == b.type)
+      return &b;
+  return nullptr;
+}
+
+// The steps of the open definition dialog in which the designer types the pocket through the
+// pocket button (nothing where the dialog's own 160 x 200 is kept).
+inline std::string PocketSteps(const DesignedBase& b) {
+  if (b.pocketX == 80 && b.pocketY == 100) return "";
+  char steps[160];
+  std::snprintf(steps, sizeof steps, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n",
+                b.pocketX, b.pocketX, b.pocketY, b.pocketY);
+  return steps;
+}
+
+// The steps of the open definition dialog in which the designer places the four puller bolts A
+// at (+-AX, +-AY) and the bolts B at (+-BX, +-BY), through the shoulder-bolt dialog's position
+// dialog (the bolts standing apart, each group of four coupled): the record keeps the bolts'
+// places when another size is chosen, so a pin-point base of another size has them placed anew.
+inline std::string PullerBolts(int ax, int ay, int bx, int by) {
+  const auto set = [](int edit, int value) { return "set " + std::to_string(edit) + " " + std::to_string(value) + "\n"; };
+  return "click 2033\nclick 3437\ncheck 3484\n" + set(3460, ax) + set(3464, ay) + set(3468, bx) + set(3472, by) +
+         "click IDOK\nclick IDOK\n";
+}
+
+// The pocket and, on a pin-point base, the puller bolts of a row, as dialog steps.
+inline std::string DesignerSteps(const DesignedBase& b) {
+  return PocketSteps(b) + (b.boltAX ? PullerBolts(b.boltAX, b.boltAY, b.boltBX, b.boltBY) : std::string());
+}
+
+}  // namespace testing_support
