@@ -36,8 +36,8 @@ struct SolidCache {
 
   std::string settled_key;
   bool settled_built = false;
-  // A settled solid that is one block is known by its box (exactly the block's) until its
-  // shape is asked for: `settled` stays null while this is true.
+  // A settled solid that is one block or one round body is known by its box (exactly the
+  // body's) until its shape is asked for: `settled` stays null while this is true.
   bool settled_pending = false;
   solid::Shape settled;
   solid::Box settled_box;  // tight
@@ -943,7 +943,7 @@ bool Settled(const Model* part, const SearchPlan& search) {
 void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& built) {
   SolidCache& cache = CacheOf(part);
   if (cache.settled_pending && cache.settled_key == search.settled_key) {
-    // The block known by its box is built now: what was worked out from the box stays.
+    // The body known by its box is built now: what was worked out from the box stays.
     cache.settled = built.solid;
     cache.settled_pending = false;
     return;
@@ -960,18 +960,26 @@ void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& 
   cache.pieces.clear();
 }
 
-// A part whose features before its last cuts are one block (a plate, an insert): its settled
-// solid is that block, known without building it or measuring its volume.
-bool KeepSettledBlock(Model* part, const SearchPlan& search) {
+// A part whose features before its last cuts are one block (a plate, an insert) or one round
+// body (a bush, a pin): its settled solid is that body, known to build and known by its box
+// without building it or measuring its volume.
+bool KeepSettledBody(Model* part, const SearchPlan& search) {
+  if (search.tail != 1) return false;
+  const solid::Feature& body = search.plan.features[0];
   solid::Box box;
-  if (search.tail != 1 || !solid::BlockBuilds(search.plan.features[0], &box)) return false;
+  const bool block = solid::BlockBuilds(body, &box);
+  const bool round = !block &&
+                     (std::holds_alternative<solid::Cylinder>(body.kind) ||
+                      std::holds_alternative<solid::SteppedCylinder>(body.kind)) &&
+                     solid::BodyBox(body, &box);
+  if (!block && !round) return false;
   SolidCache& cache = CacheOf(part);
   cache.settled_key = search.settled_key;
   cache.settled_built = true;
   cache.settled_pending = true;
   cache.settled = solid::Shape();
   cache.settled_box = box;
-  cache.settled_is_box = 1;
+  cache.settled_is_box = block ? 1 : 0;
   cache.tools.clear();
   cache.tool_boxes.clear();
   cache.tool_rounds.clear();
@@ -987,13 +995,13 @@ std::vector<solid::Feature> SettledFeatures(const SearchPlan& search) {
 // The settled solid of a part searched locally, worked out when it is not current; its shape
 // is built too unless only its box is asked for (`shape` false).
 const SolidCache& SettledOf(Model* part, const SearchPlan& search, bool shape = true) {
-  if (!Settled(part, search) && !KeepSettledBlock(part, search))
+  if (!Settled(part, search) && !KeepSettledBody(part, search))
     KeepSettled(part, search, solid::BuildPart(SettledFeatures(search)));
   if (shape && part->solid_cache->settled_pending) KeepSettled(part, search, solid::BuildPart(SettledFeatures(search)));
   return *part->solid_cache;
 }
 
-// Whether the part has a settled solid (built, or known as its block).
+// Whether the part has a settled solid (built, or known as its body).
 bool HasSettled(const SolidCache& cache) { return cache.settled_pending || !cache.settled.IsNull(); }
 
 }  // namespace

@@ -191,6 +191,30 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 // hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
+// A part's extent before its last cuts, known from its body (a block's or a round body's
+// values) without building it, is the built solid's box where the cuts keep within it.
+TEST_F(CylinderMeasures, APartsExtentKnownFromItsBodyIsItsBuiltSolidsBox) {
+  // A pin standing askew, a hole drilled along it.
+  WriteModel("askew.prt", R"({"format": "tarnis-model 1", "name": "askew", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped", "base": [5, -3, 2],
+        "axis": [1, 2, 2], "steps": [[12, 5], [8, 40]]}},
+      {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[5, -3, 2]], "direction": [1, 2, 2],
+        "diameter": 4, "through": false, "depth": 20}}]})");
+  ASSERT_EQ(session().RetrieveModel("askew", host::ModelType::Part, &models_["askew"]), host::kOk);
+  for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "askew"}) {
+    SCOPED_TRACE(name);
+    solid::Box extent;
+    ASSERT_TRUE(host::SolidExtent(models_[name], &extent));
+    const solid::Shape& built = host::SolidOfPart(models_[name]).shape;
+    ASSERT_FALSE(built.IsNull());
+    const solid::Box box = solid::BoundingBox(built);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(extent.min[k], box.min[k], 1e-6) << k;
+      EXPECT_NEAR(extent.max[k], box.max[k], 1e-6) << k;
+    }
+  }
+}
+
 TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre) {
   const struct {
     const char* name;
