@@ -50,14 +50,16 @@ struct SolidCache {
   std::map<std::string, std::vector<solid::RoundTool>> tool_rounds;
   std::string pieces_key;
   std::map<std::vector<double>, solid::Shape> pieces;
-  // Each feature's solid description as read, by feature id, kept while its text stays.
-  std::map<int, std::pair<std::string, nlohmann::json>> parsed;
+  // Each feature's solid description as read, by feature id, kept while its text stays (by the
+  // text's stamp: one stamp stands for one text).
+  std::map<int, std::pair<unsigned long long, nlohmann::json>> parsed;
   // Each feature worked out into the modeller's (or why not), by feature id, and what it adds to
   // the plan's key; kept while its text and label stay, and, unless it reads nothing of the
   // model (`fixed`: all numbers, as the cuts a placement writes), while what expressions read
   // stays (`worked_reads`): a part that gains one more of hundreds of cuts works out only that.
   struct Worked {
-    std::string text, label, key, why;
+    unsigned long long text = 0;  // the description's stamp
+    std::string name, key, why;
     bool fixed = false, workable = true, skipped = false;
     solid::Feature feature;
   };
@@ -619,10 +621,10 @@ SolidCache& CacheOf(Model* part) {
 const json& Described(Model* part, const Feature& f) {
   auto& parsed = CacheOf(part).parsed;
   auto found = parsed.find(f.id);
-  if (found != parsed.end() && found->second.first == f.solid.str()) return found->second.second;
+  if (found != parsed.end() && found->second.first == f.solid.stamp()) return found->second.second;
   if (parsed.size() > 4 * part->features.size() + 16) parsed.clear();  // features come and go
   auto& entry = parsed[f.id];
-  entry.first = f.solid;
+  entry.first = f.solid.stamp();
   entry.second = json::parse(f.solid.str(), nullptr, false);
   return entry.second;
 }
@@ -630,7 +632,7 @@ const json& Described(Model* part, const Feature& f) {
 }  // namespace
 
 void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description) {
-  CacheOf(part).parsed[feature.id] = {feature.solid, std::move(description)};
+  CacheOf(part).parsed[feature.id] = {feature.solid.stamp(), std::move(description)};
 }
 
 namespace {
@@ -640,16 +642,17 @@ namespace {
 // makes no feature, or "!" and why it cannot be worked out.
 const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d, ExpressionContext* context) {
   auto& worked = CacheOf(part).worked;
-  const std::string label = FeatureLabel(f);
+  // A feature's label is its id (the key) and its name: the name is compared.
   auto known = worked.find(f.id);
-  if (known != worked.end() && known->second.text == f.solid.str() && known->second.label == label) return known->second;
+  if (known != worked.end() && known->second.text == f.solid.stamp() && known->second.name == f.name)
+    return known->second;
   if (worked.size() > 4 * part->features.size() + 16) worked.clear();  // features come and go
   SolidCache::Worked w;
-  w.text = f.solid;
-  w.label = label;
+  w.text = f.solid.stamp();
+  w.name = f.name;
   w.key = std::to_string(f.id) + ":";
   Evaluation e(context, &w.key);
-  w.feature.name = label;
+  w.feature.name = FeatureLabel(f);
   w.workable = FeatureOf(e, *part, d, &w.feature, &w.skipped);
   if (!w.workable) {
     w.why = e.why();

@@ -254,6 +254,50 @@ TEST_F(GeometryAndFeatures, ElementsOwnTheirValuesAndChildren) {
   EXPECT_EQ(ProValueFree(other), PRO_TK_NO_ERROR);
 }
 
+// The same question asked again after the part or its place changed gets the new answer: nothing
+// the host keeps between two questions may answer for a model that changed since.
+TEST_F(GeometryAndFeatures, InterferenceAskedAgainFollowsAChangedPart) {
+  auto record = [&](ProMdl solid, int component) {
+    ProLegacySelection r{};
+    r.word[0] = reinterpret_cast<ProLegacyWord>(solid);
+    r.word[1] = reinterpret_cast<ProLegacyWord>(mold_);
+    r.word[2] = component;
+    r.word[3] = -1;
+    r.word[35] = 1;
+    return r;
+  };
+  host::Model* block = toolkit::ModelOf(block_);
+  host::Feature* placed = toolkit::ModelOf(mold_)->FindFeature(10);
+  ASSERT_NE(block, nullptr);
+  ASSERT_TRUE(placed && placed->component);
+  auto volume = [&]() {
+    ProLegacySelection pair[2] = {record(block_, 10), record(cutter_, 12)};
+    ProInterference* found = nullptr;
+    int count = -1;
+    EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
+    const double v = count > 0 ? found[0].volume : 0.0;
+    if (found) pro_interference_volume_release(found, count);
+    return v;
+  };
+  // The cutter's box is (5,5,5)-(8,8,8); the block is (0,0,0)-(10,20,10) at first.
+  EXPECT_DOUBLE_EQ(volume(), 27.0);
+  EXPECT_DOUBLE_EQ(volume(), 27.0);  // asked again, unchanged
+  block->box.max[0] = 6.0;           // the outline shrinks, as a dimension's change makes it
+  EXPECT_DOUBLE_EQ(volume(), 9.0);
+  placed->component->placement.origin[2] = 20.0;  // the block moved up, clear of the cutter
+  EXPECT_DOUBLE_EQ(volume(), 0.0);
+  placed->component->placement.origin[2] = 0.0;
+  block->box.max[0] = 10.0;
+  EXPECT_DOUBLE_EQ(volume(), 27.0);
+  // The body's description written, then written again: each text is read anew.
+  host::Feature* body = block->FindFeature(1);
+  ASSERT_NE(body, nullptr);
+  body->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [7, 20, 10]})";
+  EXPECT_DOUBLE_EQ(volume(), 18.0);
+  body->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [10, 20, 6]})";
+  EXPECT_DOUBLE_EQ(volume(), 9.0);
+}
+
 TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
   static_assert(sizeof(ProLegacyWord) == sizeof(void*), "a legacy word holds a handle");
   auto record = [&](ProMdl solid, std::vector<int> ids, int code = 0, int id = 0) {
