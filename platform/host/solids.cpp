@@ -963,18 +963,128 @@ void KeepSettled(Model* part, const SearchPlan& search, const solid::BuiltPart& 
   cache.pieces.clear();
 }
 
-// A part whose features before its last cuts are one block (a plate, an insert) or one round
-// body (a bush, a pin): its settled solid is that body, known to build and known by its box
-// without building it or measuring its volume.
+// One base solid of a part read as a round tool: a cylinder, a stepped cylinder (its steps'
+// spans from its base) or, with `extrusions`, an extruded circle, each of values its build
+// takes, its direction a unit vector. False for any other feature.
+bool RoundBodyAsTool(const solid::Feature& f, bool extrusions, solid::RoundTool* body) {
+  auto positive = [](double v) { return v > 0 && std::isfinite(v); };
+  if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) {
+    if (!solid::RoundBodyBuilds(f) || !positive(c->diameter) || !positive(c->length)) return false;
+    *body = {c->base, c->axis, {{0, c->length, c->diameter / 2, false}}};
+  } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) {
+    if (!solid::RoundBodyBuilds(f)) return false;
+    *body = {st->base, st->axis, {}};
+    double along = 0;
+    for (const solid::Step& step : st->steps) {
+      if (!positive(step.diameter) || !positive(step.length)) return false;
+      body->spans.push_back({along, along + step.length, step.diameter / 2, false});
+      along += step.length;
+    }
+    if (body->spans.empty()) return false;
+  } else if (const auto* x = std::get_if<solid::Extrusion>(&f.kind); x && extrusions) {
+    if (x->profile != solid::Profile::Circle || x->top_scale != 1 || !positive(x->diameter) || !positive(x->height))
+      return false;
+    *body = {x->frame.origin, x->frame.z, {{0, x->height, x->diameter / 2, false}}};
+  } else {
+    return false;
+  }
+  const double norm = std::sqrt(solid::Dot(body->direction, body->direction));
+  if (!(norm > 1e-12) || !std::isfinite(norm)) return false;
+  body->direction = solid::Scale(body->direction, 1 / norm);
+  return true;
+}
+
+// `count` features read as round bodies (RoundBodyAsTool). False when one is not.
+bool RoundBodiesOfFeatures(const solid::Feature* features, size_t count, bool extrusions,
+                           std::vector<solid::RoundTool>* bodies) {
+  bodies->clear();
+  for (size_t i = 0; i < count; ++i) {
+    solid::RoundTool body;
+    if (!RoundBodyAsTool(features[i], extrusions, &body)) return false;
+    bodies->push_back(std::move(body));
+  }
+  return !bodies->empty();
+}
+
+// The sections of round bodies on one axis (each touching or reaching into those before it
+// along the axis, so that they join into one): a point of the axis (the first body's), its unit
+// direction (the first body's), and along it the union's sections. False for bodies on other
+// axes or apart.
+bool SectionsOfRoundBodies(const std::vector<solid::RoundTool>& bodies, Vec3* point, Vec3* direction,
+                           std::vector<RoundSection>* sections) {
+  if (bodies.empty()) return false;
+  const solid::Vec3 origin = bodies[0].point, unit = bodies[0].direction;
+  // Every body on the first one's axis: its point on the line, its axis along it either way.
+  constexpr double kTolerance = 1e-9;
+  std::vector<RoundSection> pieces;
+  for (const solid::RoundTool& r : bodies) {
+    const double turn = solid::Dot(r.direction, unit);
+    if (std::fabs(std::fabs(turn) - 1) > kTolerance) return false;
+    const solid::Vec3 offset = solid::Subtract(r.point, origin);
+    const double along = solid::Dot(offset, unit);
+    for (size_t k = 0; k < 3; ++k)
+      if (std::fabs(offset[k] - along * unit[k]) > kTolerance) return false;
+    const size_t first = pieces.size();
+    double from = along, to = along;
+    for (const solid::RoundSpan& span : r.spans) {
+      const double a = along + (turn > 0 ? span.start : -span.start), b = along + (turn > 0 ? span.end : -span.end);
+      pieces.push_back({std::min(a, b), std::max(a, b), span.radius});
+      from = std::min({from, a, b});
+      to = std::max({to, a, b});
+    }
+    // A body joined to the solid must touch it (else its build fails).
+    if (first > 0) {
+      double lo = pieces[0].start, hi = pieces[0].end;
+      for (size_t k = 1; k < first; ++k) {
+        lo = std::min(lo, pieces[k].start);
+        hi = std::max(hi, pieces[k].end);
+      }
+      if (from > hi + kTolerance || to < lo - kTolerance) return false;
+    }
+  }
+  // The union: between every two ends, the widest piece there.
+  std::vector<double> ends;
+  for (const RoundSection& piece : pieces) ends.insert(ends.end(), {piece.start, piece.end});
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  sections->clear();
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double middle = (ends[i] + ends[i + 1]) / 2;
+    double radius = 0;
+    for (const RoundSection& piece : pieces)
+      if (piece.start < middle && middle < piece.end) radius = std::max(radius, piece.radius);
+    if (radius > 0) sections->push_back({ends[i], ends[i + 1], radius});
+  }
+  *point = origin;
+  *direction = unit;
+  return !sections->empty();
+}
+
+// A part whose features before its last cuts are one block (a plate, an insert), one round
+// body (a bush, a pin) or round bodies joined on one axis (a bushing's head, flange and shank):
+// its settled solid is that body, or their union, known to build and known by its box without
+// building it or measuring its volume.
 bool KeepSettledBody(Model* part, const SearchPlan& search) {
-  if (search.tail != 1) return false;
-  const solid::Feature& body = search.plan.features[0];
+  if (search.tail < 1) return false;
   solid::Box box;
-  const bool block = solid::BlockBuilds(body, &box);
-  const bool round = !block &&
-                     (std::holds_alternative<solid::Cylinder>(body.kind) ||
-                      std::holds_alternative<solid::SteppedCylinder>(body.kind)) &&
-                     solid::BodyBox(body, &box);
+  const bool block = search.tail == 1 && solid::BlockBuilds(search.plan.features[0], &box);
+  bool round = false;
+  if (!block) {
+    // Round bodies joined on one axis: their union's box is the boxes of them all.
+    std::vector<solid::RoundTool> bodies;
+    std::vector<RoundSection> sections;
+    Vec3 point, direction;
+    round = search.tail == 1 || (RoundBodiesOfFeatures(search.plan.features.data(), search.tail, false, &bodies) &&
+                                 SectionsOfRoundBodies(bodies, &point, &direction, &sections));
+    for (size_t i = 0; round && i < search.tail; ++i) {
+      const solid::Feature& body = search.plan.features[i];
+      solid::Box one;
+      round = (std::holds_alternative<solid::Cylinder>(body.kind) ||
+               std::holds_alternative<solid::SteppedCylinder>(body.kind)) &&
+              solid::BodyBox(body, &one);
+      if (round) box = i == 0 ? one : solid::Union(box, one);
+    }
+  }
   if (!block && !round) return false;
   SolidCache& cache = CacheOf(part);
   cache.settled_key = search.settled_key;
@@ -1439,95 +1549,15 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
          HasSettled(SettledOf(part, search, false));
 }
 
-namespace {
-
-// The sections of `count` base solids that are round bodies on one axis (cylinders and stepped
-// cylinders, each building and touching or reaching into those before it along the axis, so
-// that they join into one): a point of the axis, its unit direction, and along it the union's
-// sections. False for any other bodies.
-bool SectionsOfRoundBodies(const solid::Feature* features, size_t count, Vec3* point, Vec3* direction,
-                           std::vector<RoundSection>* sections) {
-  // Each body as its axis and its steps (diameter, length) from its base.
-  struct Round {
-    solid::Vec3 base, axis;
-    std::vector<solid::Step> steps;
-  };
-  std::vector<Round> rounds;
-  for (size_t i = 0; i < count; ++i) {
-    const solid::Feature& f = features[i];
-    if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) rounds.push_back({c->base, c->axis, {{c->diameter, c->length}}});
-    else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) rounds.push_back({st->base, st->axis, st->steps});
-    else return false;
-  }
-  if (rounds.empty()) return false;
-  for (size_t i = 0; i < count; ++i)
-    if (!solid::RoundBodyBuilds(features[i])) return false;
-  const solid::Vec3 origin = rounds[0].base;
-  solid::Vec3 unit = rounds[0].axis;
-  const double norm = std::sqrt(unit[0] * unit[0] + unit[1] * unit[1] + unit[2] * unit[2]);
-  if (!(norm > 1e-12)) return false;
-  for (double& c : unit) c /= norm;
-  // Every body on the first one's axis: its base on the line, its axis along it either way.
-  constexpr double kTolerance = 1e-9;
-  std::vector<RoundSection> pieces;
-  for (const Round& r : rounds) {
-    const double length = std::sqrt(r.axis[0] * r.axis[0] + r.axis[1] * r.axis[1] + r.axis[2] * r.axis[2]);
-    if (!(length > 1e-12)) return false;
-    const double turn = (r.axis[0] * unit[0] + r.axis[1] * unit[1] + r.axis[2] * unit[2]) / length;
-    if (std::fabs(std::fabs(turn) - 1) > kTolerance) return false;
-    solid::Vec3 offset{r.base[0] - origin[0], r.base[1] - origin[1], r.base[2] - origin[2]};
-    const double along = offset[0] * unit[0] + offset[1] * unit[1] + offset[2] * unit[2];
-    for (size_t k = 0; k < 3; ++k)
-      if (std::fabs(offset[k] - along * unit[k]) > kTolerance) return false;
-    double at = along;
-    const size_t first = pieces.size();
-    for (const solid::Step& step : r.steps) {
-      if (!(step.diameter > 0) || !(step.length > 0) || !std::isfinite(step.diameter) || !std::isfinite(step.length))
-        return false;
-      const double next = at + (turn > 0 ? step.length : -step.length);
-      pieces.push_back({std::min(at, next), std::max(at, next), step.diameter / 2});
-      at = next;
-    }
-    // A body joined to the solid must touch it (else its build fails).
-    if (first > 0) {
-      const double from = std::min(along, at), to = std::max(along, at);
-      double lo = pieces[0].start, hi = pieces[0].end;
-      for (size_t k = 1; k < first; ++k) {
-        lo = std::min(lo, pieces[k].start);
-        hi = std::max(hi, pieces[k].end);
-      }
-      if (from > hi + kTolerance || to < lo - kTolerance) return false;
-    }
-  }
-  // The union: between every two ends, the widest piece there.
-  std::vector<double> ends;
-  for (const RoundSection& piece : pieces) ends.insert(ends.end(), {piece.start, piece.end});
-  std::sort(ends.begin(), ends.end());
-  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-  sections->clear();
-  for (size_t i = 0; i + 1 < ends.size(); ++i) {
-    const double middle = (ends[i] + ends[i + 1]) / 2;
-    double radius = 0;
-    for (const RoundSection& piece : pieces)
-      if (piece.start < middle && middle < piece.end) radius = std::max(radius, piece.radius);
-    if (radius > 0) sections->push_back({ends[i], ends[i + 1], radius});
-  }
-  *point = origin;
-  *direction = unit;
-  return !sections->empty();
-}
-
-}  // namespace
-
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   *whole = !search.Local();
   const size_t count = *whole ? search.plan.features.size() : search.tail;
-  // Before its last cuts the part is one body: its several bodies tell only as its whole solid.
-  if (count > 1 && !*whole) return false;
-  return SectionsOfRoundBodies(search.plan.features.data(), count, point, direction, sections);
+  std::vector<solid::RoundTool> bodies;
+  return RoundBodiesOfFeatures(search.plan.features.data(), count, false, &bodies) &&
+         SectionsOfRoundBodies(bodies, point, direction, sections);
 }
 
 bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
@@ -1538,34 +1568,8 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
   if (!search.plan.unworkable.empty()) return false;
   *whole = !search.Local();
   const size_t count = *whole ? search.plan.features.size() : search.tail;
-  for (size_t i = 0; i < count; ++i) {
-    const solid::Feature& f = search.plan.features[i];
-    solid::RoundTool body;
-    double along = 0;
-    if (const auto* c = std::get_if<solid::Cylinder>(&f.kind)) {
-      if (!solid::RoundBodyBuilds(f)) return false;
-      body = {c->base, c->axis, {{0, c->length, c->diameter / 2, false}}};
-    } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&f.kind)) {
-      if (!solid::RoundBodyBuilds(f)) return false;
-      body = {st->base, st->axis, {}};
-      for (const solid::Step& step : st->steps) {
-        body.spans.push_back({along, along + step.length, step.diameter / 2, false});
-        along += step.length;
-      }
-    } else if (const auto* x = std::get_if<solid::Extrusion>(&f.kind)) {
-      if (x->profile != solid::Profile::Circle || x->top_scale != 1 || !(x->diameter > 0) || !(x->height > 0) ||
-          !std::isfinite(x->diameter) || !std::isfinite(x->height))
-        return false;
-      body = {x->frame.origin, x->frame.z, {{0, x->height, x->diameter / 2, false}}};
-    } else {
-      return false;
-    }
-    const double norm = std::sqrt(solid::Dot(body.direction, body.direction));
-    if (!(norm > 1e-12) || !std::isfinite(norm)) return false;
-    body.direction = solid::Scale(body.direction, 1 / norm);
-    bodies->push_back(std::move(body));
-  }
-  return !bodies->empty() && (*whole || HasSettled(SettledOf(part, search, false)));
+  return RoundBodiesOfFeatures(search.plan.features.data(), count, true, bodies) &&
+         (*whole || HasSettled(SettledOf(part, search, false)));
 }
 
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others,
@@ -1590,7 +1594,24 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
     const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
     if (!round.empty()) {
       tools->insert(tools->end(), round.begin(), round.end());
-      cylinders(tools->size() - round.size());
+      // A drilled profile (a sprue turned down a bushing, its nozzle seat) is a round tool of
+      // one span an edge of the profile: each span a cone from the edge's one radius to its other.
+      const auto* quilt = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+      const auto* turned = quilt ? std::get_if<solid::Revolution>(&quilt->volume) : nullptr;
+      std::vector<std::pair<double, double>> radii;
+      if (cones && turned && round.size() == 1) {
+        const auto& p = turned->profile;
+        for (size_t k = 0; k + 1 < p.size(); ++k) {
+          const auto& [r0, a0] = p[k];
+          const auto& [r1, a1] = p[k + 1];
+          if (a0 == a1 || (r0 == 0 && r1 == 0)) continue;
+          radii.push_back(a0 < a1 ? std::make_pair(r0, r1) : std::make_pair(r1, r0));
+        }
+      }
+      if (!radii.empty() && radii.size() == round[0].spans.size())
+        cones->push_back(std::move(radii));
+      else
+        cylinders(tools->size() - round.size());
       continue;
     }
     if (!others) return false;
@@ -1887,8 +1908,9 @@ bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, co
       std::vector<solid::Feature> features;
       for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
       auto sections = std::make_shared<SpaceRounds>();
-      if (SectionsOfRoundBodies(features.data(), features.size(), &sections->point, &sections->direction,
-                                &sections->sections))
+      std::vector<solid::RoundTool> rounds;
+      if (RoundBodiesOfFeatures(features.data(), features.size(), false, &rounds) &&
+          SectionsOfRoundBodies(rounds, &sections->point, &sections->direction, &sections->sections))
         kept.rounds = std::move(sections);
     }
   }

@@ -113,8 +113,9 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
 // tapered spans, each as wide as the profile's widest between its ends, and any other last cut
 // that is not round gives `others` the box of each of its tools.
 // With `cones`, also each tool's spans' radii at their start and at their end, where they are
-// known: a turned profile's span bounded by one edge of the profile is a cone of those radii,
-// any other span not tapered a cylinder; (-1, -1) for a span whose radii are not known.
+// known: a turned profile's span bounded by one edge of the profile is a cone of those radii
+// (each span of a drilled profile, a round tool of one span an edge, is), any other span not
+// tapered a cylinder; (-1, -1) for a span whose radii are not known.
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr,
                    std::vector<std::vector<std::pair<double, double>>>* cones = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt

@@ -3,9 +3,10 @@
 // modeller's Boolean of the cylinder and the whole solid gives: a table of cylinders in a ring
 // with a bore and counterbored screw holes off its axis, in a bush whose turned sprue is no
 // round tool, across the sides of a plate and of its pockets, round screws whose holes cross a
-// seat's counterbore or stand beside a tapped hole drilled in from the plate's side, and by an
-// eyebolt's shank and eye; and a round part judged sound by its profile is judged as its built
-// solid is.
+// seat's counterbore or stand beside a tapped hole drilled in from the plate's side, by an
+// eyebolt's shank and eye, and in a sprue bushing of a head, a flange and a shank whose screws'
+// counterbores cross its nozzle seat or keep clear of it; and a round part judged sound by its
+// profile is judged as its built solid is.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -94,7 +95,27 @@ class CylinderMeasures : public testing_support::SessionTest {
           "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": 36, "height": 10}},
         {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[40, 0, -5]],
           "direction": [0, 0, 1], "diameter": 20}}]})");
-    for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt"}) {
+    // A sprue bushing of three bodies before its cuts: a head of 35 with its shank of 16, and a
+    // flange of 44 over the head's top; a nozzle's spherical seat turned with the sprue, and two
+    // screws' holes of 6.6 whose counterbores of 10 on a circle of 12 cross the seat.
+    const std::string bodies = R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[35, 10], [16, 50]]}},
+      {"id": 2, "type": "protrusion", "name": "FLANGE", "solid": {"kind": "cylinder", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "diameter": 44, "length": 6}},
+      {"id": 3, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut", "profile": [[0, 1], [9.75, 1],
+        [9.75, 0], [8.714, -1.25], [7.331, -2.5], [5.333, -3.75], [1.75, -5], [3.2166, -61], [0, -61]]}},)";
+    WriteModel("bushing.prt", R"({"format": "tarnis-model 1", "name": "bushing", "type": "part",
+      "box": {"min": [-22, -22, -60], "max": [22, 22, 0]}, "features": [)" + bodies + R"(
+        {"id": 4, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[0, 12, 0], [0, -12, 0]],
+          "direction": [0, 0, -1], "diameter": 6.6, "form": "counterbored", "counterbore_diameter": 10,
+          "counterbore_depth": 6}}]})");
+    // The same bushing with counterbores of 8 on a circle of 14, clear of the seat.
+    WriteModel("bushing_clear.prt", R"({"format": "tarnis-model 1", "name": "bushing_clear", "type": "part",
+      "box": {"min": [-22, -22, -60], "max": [22, 22, 0]}, "features": [)" + bodies + R"(
+        {"id": 4, "type": "hole", "name": "SCREWS", "solid": {"kind": "hole", "at": [[0, 14, 0], [0, -14, 0]],
+          "direction": [0, 0, -1], "diameter": 5.5, "form": "counterbored", "counterbore_diameter": 8,
+          "counterbore_depth": 5}}]})");
+    for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "bushing", "bushing_clear"}) {
       host::Model* model = nullptr;
       ASSERT_EQ(session().RetrieveModel(name, host::ModelType::Part, &model), host::kOk) << name;
       models_[name] = model;
@@ -156,6 +177,14 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
       {"across the eyebolt's collar and thread", "eyebolt", {-20, 12, 3}, 1, 30, 4, 1e-4},
       {"along the eyebolt's thread and collar", "eyebolt", {-20, 3, 2}, 0, 10, 30},
       {"beside the eyebolt's eye, on an axis of its own", "eyebolt", {40, 30, -10}, 1, 20, 20},
+      {"in a bushing's screw hole, its counterbore across the seat", "bushing", {0, 12, 2}, -1, 6, 14},
+      {"round a bushing screw's head, across the seat", "bushing", {0, 12, 1}, -1, 12, 8, 1e-4},
+      {"round a bushing screw, through the flange and the head", "bushing", {0, -12, -1}, -1, 9, 12, 1e-4},
+      {"down the bushing's sprue, past the flange", "bushing", {0, 0, 2}, -1, 12, 20, 1e-4},
+      {"across the bushing's flange and head, beside the screws", "bushing", {14, 0, 2}, -1, 10, 14},
+      {"round a screw's head in the bushing, clear of the seat", "bushing_clear", {0, 14, 1}, -1, 10, 8},
+      {"across the bushing's flange rim", "bushing_clear", {20, 0, 2}, -1, 8, 14},
+      {"across the bushing's shank, under the head", "bushing_clear", {8, 3, -8}, -1, 6, 20},
   };
   std::vector<host::CylinderMeasure> asked;
   for (const auto& c : cases) {
@@ -201,7 +230,7 @@ TEST_F(CylinderMeasures, APartsExtentKnownFromItsBodyIsItsBuiltSolidsBox) {
       {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[5, -3, 2]], "direction": [1, 2, 2],
         "diameter": 4, "through": false, "depth": 20}}]})");
   ASSERT_EQ(session().RetrieveModel("askew", host::ModelType::Part, &models_["askew"]), host::kOk);
-  for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "askew"}) {
+  for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "askew", "bushing"}) {
     SCOPED_TRACE(name);
     solid::Box extent;
     ASSERT_TRUE(host::SolidExtent(models_[name], &extent));
@@ -212,6 +241,46 @@ TEST_F(CylinderMeasures, APartsExtentKnownFromItsBodyIsItsBuiltSolidsBox) {
       EXPECT_NEAR(extent.min[k], box.min[k], 1e-6) << k;
       EXPECT_NEAR(extent.max[k], box.max[k], 1e-6) << k;
     }
+  }
+}
+
+// Several bodies on one axis before a part's last cuts (a bushing's head, flange and shank) are
+// read as the sections of their union, the cuts left to the measures as bores; bodies that do
+// not join, or stand on another axis, are not read.
+TEST_F(CylinderMeasures, BodiesOnOneAxisBeforeTheLastCutsAreReadAsTheirUnionsSections) {
+  host::Vec3 point, direction;
+  std::vector<host::RoundSection> sections;
+  bool whole = true;
+  ASSERT_TRUE(host::RoundBodiesOf(models_["bushing"], &point, &direction, &sections, &whole));
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(point, (host::Vec3{0, 0, 0}));
+  EXPECT_EQ(direction, (host::Vec3{0, 0, -1}));
+  ASSERT_EQ(sections.size(), 3u);
+  const host::RoundSection expected[] = {{0, 6, 22}, {6, 10, 17.5}, {10, 60, 8}};
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(sections[k].start, expected[k].start) << k;
+    EXPECT_EQ(sections[k].end, expected[k].end) << k;
+    EXPECT_EQ(sections[k].radius, expected[k].radius) << k;
+  }
+  const struct {
+    const char* name;
+    const char* flange;
+  } refused[] = {
+      {"flange_apart", R"("base": [0, 0, 5], "axis": [0, 0, 1], "diameter": 44, "length": 6)"},
+      {"flange_off_axis", R"("base": [1, 0, 0], "axis": [0, 0, -1], "diameter": 44, "length": 6)"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    WriteModel(std::string(r.name) + ".prt", R"({"format": "tarnis-model 1", "name": ")" + std::string(r.name) +
+                                                  R"(", "type": "part", "features": [
+      {"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
+        "axis": [0, 0, -1], "steps": [[35, 10], [16, 50]]}},
+      {"id": 2, "type": "protrusion", "name": "FLANGE", "solid": {"kind": "cylinder", )" + r.flange + R"(}},
+      {"id": 3, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]],
+        "direction": [0, 0, -1], "diameter": 4}}]})");
+    host::Model* part = nullptr;
+    ASSERT_EQ(session().RetrieveModel(r.name, host::ModelType::Part, &part), host::kOk);
+    EXPECT_FALSE(host::RoundBodiesOf(part, &point, &direction, &sections, &whole));
   }
 }
 
@@ -238,6 +307,8 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
           "diameter": 12, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 6}})"},
       {"ring", nullptr},
       {"bush", nullptr},
+      {"bushing", nullptr},
+      {"bushing_clear", nullptr},
       {"sprue_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
         "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
         {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
