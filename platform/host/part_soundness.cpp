@@ -20,8 +20,8 @@ constexpr double kTouch = 0.01;
 // Whether a part of round bodies on one axis, less the bores its last cuts make on axes
 // parallel to it, is sound by its profile alone. Along the axis, each length between two ends
 // of a section or a bore is a disc of material less the bores there (the widest on each
-// centre): each bore within the disc, clear of the others, with a wall thicker than kTouch
-// between every two rims, so that the length holds together and no wall runs out to nothing;
+// centre): each bore within the disc (or clear of it: it takes nothing there), clear of the
+// others, with a wall thicker than kTouch between every two rims, so that the length holds together and no wall runs out to nothing;
 // and where two lengths meet, each rim of one and each of the other are the same circle with
 // the material on the same side, or keep kTouch apart without crossing, so that no edge of no thickness arises at the step. Any
 // other profile (a gap, a bore through a wall or tangent to it, a tapered span that ends at a
@@ -110,6 +110,9 @@ bool SoundByItsProfile(Model* part) {
     if (rims[0].r <= kTouch) return false;  // a gap between the bodies
     for (const Bore& b : bores) {
       if (!(b.span.start < middle && middle < b.span.end)) continue;
+      // A bore clear of this length's outside (a screw's hole past the head it goes through,
+      // beside a thinner shank) takes nothing here.
+      if (std::hypot(b.u, b.v) - b.span.radius > rims[0].r + kTouch) continue;
       const double low = radius_at(b, ends[i]), high = radius_at(b, ends[i + 1]);
       bool merged = false;
       for (size_t k = 1; k < rims.size(); ++k)

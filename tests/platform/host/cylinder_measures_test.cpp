@@ -215,8 +215,10 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 }
 
 // Round parts whose soundness their profile tells (a ring with its counterbored screw holes
-// off its axis, a bush with a sprue turned down its axis), a part drawn as its outline block,
-// and some it does not (a sprue's cone ending in a point at the flange's step) (a counterbore whose rim is the next step's outside, a
+// off its axis, a bush with a sprue turned down its axis, a bushing of a head, a flange and a
+// shank whose screws' holes run out of the head beside the shank), a part drawn as its outline block,
+// and some it does not (a sprue's cone ending in a point at the flange's step, counterbores
+// crossing a nozzle's seat, a hole out of a head touching the shank) (a counterbore whose rim is the next step's outside, a
 // hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
@@ -309,6 +311,10 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
       {"bush", nullptr},
       {"bushing", nullptr},
       {"bushing_clear", nullptr},
+      {"head_hole_touching_the_shank", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped",
+        "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[40, 10], [20, 30]]}},
+        {"id": 2, "type": "hole", "name": "SCREW", "solid": {"kind": "hole", "at": [[14, 0, 0]], "direction": [0, 0, -1],
+          "diameter": 8}})"},
       {"sprue_bush", R"({"id": 1, "type": "protrusion", "name": "BUSH", "solid": {"kind": "stepped", "base": [0, 0, 0],
         "axis": [0, 0, -1], "steps": [[60, 10], [40, 50]]}},
         {"id": 2, "type": "cut", "name": "SPRUE", "solid": {"kind": "quilt_cut",
