@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1060,29 +1061,57 @@ bool SectionsOfRoundBodies(const std::vector<solid::RoundTool>& bodies, Vec3* po
   return !sections->empty();
 }
 
+// Whether round bodies on axes of their own join into one solid: each after the first shares
+// material with one before it, the middle of an end face of either lying inside the other,
+// clear of its surface (an eyebolt's shank ending inside its eye).
+bool RoundBodiesJoin(const std::vector<solid::RoundTool>& bodies) {
+  constexpr double kClear = 1e-6;
+  auto inside = [](const solid::RoundTool& t, const solid::Vec3& p) {
+    const solid::Vec3 offset = solid::Subtract(p, t.point);
+    const double along = solid::Dot(offset, t.direction);
+    const double off = solid::Length(solid::Subtract(offset, solid::Scale(t.direction, along)));
+    for (const solid::RoundSpan& span : t.spans)
+      if (span.start + kClear < along && along < span.end - kClear && off < span.radius - kClear) return true;
+    return false;
+  };
+  auto ends = [](const solid::RoundTool& t) {
+    return std::array<solid::Vec3, 2>{solid::Add(t.point, solid::Scale(t.direction, t.spans.front().start)),
+                                      solid::Add(t.point, solid::Scale(t.direction, t.spans.back().end))};
+  };
+  for (size_t i = 1; i < bodies.size(); ++i) {
+    bool joined = false;
+    for (size_t j = 0; !joined && j < i; ++j)
+      for (const auto& [a, b] : {std::pair{&bodies[i], &bodies[j]}, {&bodies[j], &bodies[i]}})
+        for (const solid::Vec3& end : ends(*a)) joined = joined || inside(*b, end);
+    if (!joined) return false;
+  }
+  return true;
+}
+
 // A part whose features before its last cuts are one block (a plate, an insert), one round
-// body (a bush, a pin) or round bodies joined on one axis (a bushing's head, flange and shank):
-// its settled solid is that body, or their union, known to build and known by its box without
-// building it or measuring its volume.
+// body (a bush, a pin), round bodies joined on one axis (a bushing's head, flange and shank) or
+// on axes of their own (an eyebolt's shank and eye): its settled solid is that body, or their
+// union, known to build and known by its box without building it or measuring its volume.
 bool KeepSettledBody(Model* part, const SearchPlan& search) {
   if (search.tail < 1) return false;
   solid::Box box;
   const bool block = search.tail == 1 && solid::BlockBuilds(search.plan.features[0], &box);
   bool round = false;
   if (!block) {
-    // Round bodies joined on one axis: their union's box is the boxes of them all.
+    // A cylinder or a stepped cylinder alone, or round bodies that join (on one axis, or on axes
+    // of their own): the box of their union is the boxes of them all.
+    const solid::Feature* features = search.plan.features.data();
     std::vector<solid::RoundTool> bodies;
     std::vector<RoundSection> sections;
     Vec3 point, direction;
-    round = search.tail == 1 || (RoundBodiesOfFeatures(search.plan.features.data(), search.tail, false, &bodies) &&
-                                 SectionsOfRoundBodies(bodies, &point, &direction, &sections));
+    round = RoundBodiesOfFeatures(features, search.tail, true, &bodies) &&
+            (search.tail == 1 ? !std::holds_alternative<solid::Extrusion>(features[0].kind)
+                              : SectionsOfRoundBodies(bodies, &point, &direction, &sections) ||
+                                    RoundBodiesJoin(bodies));
     for (size_t i = 0; round && i < search.tail; ++i) {
-      const solid::Feature& body = search.plan.features[i];
       solid::Box one;
-      round = (std::holds_alternative<solid::Cylinder>(body.kind) ||
-               std::holds_alternative<solid::SteppedCylinder>(body.kind)) &&
-              solid::BodyBox(body, &one);
-      if (round) box = i == 0 ? one : solid::Union(box, one);
+      round = solid::BodyBox(features[i], &one);
+      box = i == 0 ? one : solid::Union(box, one);
     }
   }
   if (!block && !round) return false;

@@ -223,7 +223,8 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
 // A part's extent before its last cuts, known from its body (a block's or a round body's
-// values) without building it, is the built solid's box where the cuts keep within it.
+// values, or round bodies' that join) without building it, is the built solid's box where the
+// cuts keep within it.
 TEST_F(CylinderMeasures, APartsExtentKnownFromItsBodyIsItsBuiltSolidsBox) {
   // A pin standing askew, a hole drilled along it.
   WriteModel("askew.prt", R"({"format": "tarnis-model 1", "name": "askew", "type": "part",
@@ -232,7 +233,16 @@ TEST_F(CylinderMeasures, APartsExtentKnownFromItsBodyIsItsBuiltSolidsBox) {
       {"id": 2, "type": "hole", "name": "BORE", "solid": {"kind": "hole", "at": [[5, -3, 2]], "direction": [1, 2, 2],
         "diameter": 4, "through": false, "depth": 20}}]})");
   ASSERT_EQ(session().RetrieveModel("askew", host::ModelType::Part, &models_["askew"]), host::kOk);
-  for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "askew", "bushing"}) {
+  // An eye standing apart from its shank: no union of the two, the extent the built solid's.
+  WriteModel("eye_apart.prt", R"({"format": "tarnis-model 1", "name": "eye_apart", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "SHANK", "solid": {"kind": "stepped", "base": [-8, 0, 0],
+        "axis": [1, 0, 0], "steps": [[30, 8], [16, 24]]}},
+      {"id": 2, "type": "protrusion", "name": "EYE", "solid": {"kind": "extrusion", "origin": [60, 0, -5],
+        "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": 36, "height": 10}},
+      {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[60, 0, -5]],
+        "direction": [0, 0, 1], "diameter": 20}}]})");
+  ASSERT_EQ(session().RetrieveModel("eye_apart", host::ModelType::Part, &models_["eye_apart"]), host::kOk);
+  for (const char* name : {"ring", "bush", "plate", "seat", "flange", "eyebolt", "askew", "bushing", "eye_apart"}) {
     SCOPED_TRACE(name);
     solid::Box extent;
     ASSERT_TRUE(host::SolidExtent(models_[name], &extent));
