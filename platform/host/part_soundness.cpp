@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/solids.h"
+#include "solid/frame.h"
 
 namespace host {
 namespace {
@@ -21,11 +22,12 @@ constexpr double kTouch = 0.01;
 // parallel to it, is sound by its profile alone. Along the axis, each length between two ends
 // of a section or a bore is a disc of material less the bores there (the widest on each
 // centre): each bore within the disc (or clear of it: it takes nothing there), clear of the
-// others, with a wall thicker than kTouch between every two rims, so that the length holds together and no wall runs out to nothing;
-// and where two lengths meet, each rim of one and each of the other are the same circle with
-// the material on the same side, or keep kTouch apart without crossing, so that no edge of no thickness arises at the step. Any
-// other profile (a gap, a bore through a wall or tangent to it, a tapered span that ends at a
-// face or a step, where a drill's point could touch it) is left to the modeller.
+// others, with a wall thicker than kTouch between every two rims, so that the length holds
+// together and no wall runs out to nothing; and where two lengths meet, each rim of one and
+// each of the other are the same circle with the material on the same side, or keep kTouch
+// apart without crossing, so that no edge of no thickness arises at the step. Any other
+// profile (a gap, a bore through a wall or tangent to it, a tapered span that ends at a face
+// or a step, where a drill's point could touch it) is left to the modeller.
 bool SoundByItsProfile(Model* part) {
   Vec3 point, direction;
   std::vector<RoundSection> sections;
@@ -138,6 +140,78 @@ bool SoundByItsProfile(Model* part) {
   return !before.empty();
 }
 
+// Whether a part of two round bodies on axes of their own, a shaft ending in a ring (an
+// eyebolt's shank in its eye), bored through the ring on its axis, is sound by their values
+// alone. The ring is one span of radius R on an axis that crosses the shaft's at right angles,
+// over the shaft's axis; along the shaft from that crossing, only its nearest span reaches the
+// ring (the others begin more than kTouch beyond R), and it ends inside the ring's round side.
+// Where the shaft's end face and round side meet the ring's round side, its faces and its edges,
+// the surfaces cross each other: no radius or corner of the one comes within kTouch of the
+// other's (the shaft's radius is no ring's half-thickness, nor the ring's width at the end
+// face, nor the distance to the ring's corners there, and stays below R). The bore runs through
+// the ring's faces (from them or beyond), a cylinder clear of the shaft's end and within the
+// ring with a wall. Any
+// other part is left to the modeller.
+bool SoundAsAShaftInARing(Model* part) {
+  std::vector<solid::RoundTool> bodies;
+  bool whole = true;
+  if (!RoundBodiesOnAxes(part, &bodies, &whole) || whole || bodies.size() != 2) return false;
+  std::vector<solid::RoundTool> cuts;
+  std::vector<solid::Box> others;
+  if (!LastRoundCuts(part, &cuts, &others) || !others.empty() || cuts.size() != 1) return false;
+  auto apart = [](double a, double b) { return std::fabs(a - b) > kTouch; };
+  for (int ring_index : {0, 1}) {
+    const solid::RoundTool& ring = bodies[ring_index];
+    const solid::RoundTool& shaft = bodies[1 - ring_index];
+    if (ring.spans.size() != 1 || std::fabs(solid::Dot(ring.direction, shaft.direction)) > 1e-12) continue;
+    // Where the axes cross, and each body's place from there.
+    const solid::Vec3 crossing =
+        solid::Add(shaft.point, solid::Scale(shaft.direction,
+                                             solid::Dot(solid::Subtract(ring.point, shaft.point), shaft.direction)));
+    const solid::Vec3 to_ring = solid::Subtract(crossing, ring.point);
+    const double along_ring = solid::Dot(to_ring, ring.direction);
+    if (solid::Length(solid::Subtract(to_ring, solid::Scale(ring.direction, along_ring))) > 1e-9) continue;
+    const double R = ring.spans[0].radius;
+    const double h0 = ring.spans[0].start - along_ring, h1 = ring.spans[0].end - along_ring;
+    if (!(h0 < -kTouch && h1 > kTouch)) continue;
+    const double shaft_at = solid::Dot(solid::Subtract(shaft.point, crossing), shaft.direction);
+    // The shaft's spans as distances from the ring's axis, all on one side of it.
+    std::vector<solid::RoundSpan> spans;
+    for (const solid::RoundSpan& s : shaft.spans)
+      spans.push_back({shaft_at + s.start, shaft_at + s.end, s.radius, false});
+    if (spans.front().start < 0)
+      for (solid::RoundSpan& s : spans) s = {-s.end, -s.start, s.radius, false};
+    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    const double t = spans.front().start, r = spans.front().radius;
+    if (!(t > kTouch) || !(t < R - kTouch) || !(spans.front().end > R + kTouch) || !(r < R - kTouch)) continue;
+    const double width = std::sqrt(R * R - t * t);  // the ring's half-width at the end face
+    if (!apart(r, -h0) || !apart(r, h1) || !apart(r, width) || !apart(r, std::hypot(width, h0)) ||
+        !apart(r, std::hypot(width, h1)))
+      continue;
+    // The bore: on the ring's axis, a cylinder through both its faces.
+    const solid::RoundTool& bore = cuts[0];
+    const solid::Vec3 bore_off = solid::Subtract(bore.point, ring.point);
+    const double bore_along = solid::Dot(bore_off, ring.direction);
+    const double turn = solid::Dot(bore.direction, ring.direction);
+    if (std::fabs(std::fabs(turn) - 1) > 1e-12 ||
+        solid::Length(solid::Subtract(bore_off, solid::Scale(ring.direction, bore_along))) > 1e-9)
+      continue;
+    // One span of it meets the ring, from beyond one face to beyond the other.
+    int meeting = 0;
+    bool sound = false;
+    for (const solid::RoundSpan& s : bore.spans) {
+      const double a = bore_along + turn * s.start - along_ring, b = bore_along + turn * s.end - along_ring;
+      const double lo = std::min(a, b), hi = std::max(a, b);
+      if (hi < h0 - kTouch || lo > h1 + kTouch) continue;  // beyond the ring's faces
+      ++meeting;
+      // Its ends at the faces or beyond them (a hole's tool starts on the face it is drilled in).
+      sound = !s.taper && lo <= h0 + 1e-9 && hi >= h1 - 1e-9 && s.radius < R - kTouch && s.radius < t - kTouch;
+    }
+    if (meeting == 1 && sound) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
@@ -150,6 +224,11 @@ bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
   }
   // Round bodies on one axis with bores on it: sound by their profile, unbuilt.
   if (SoundByItsProfile(part)) {
+    *sound = solid::Soundness();
+    return true;
+  }
+  // A shaft ending in a ring bored through: sound by their values, unbuilt.
+  if (SoundAsAShaftInARing(part)) {
     *sound = solid::Soundness();
     return true;
   }

@@ -218,7 +218,9 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
 // off its axis, a bush with a sprue turned down its axis, a bushing of a head, a flange and a
 // shank whose screws' holes run out of the head beside the shank), a part drawn as its outline block,
 // and some it does not (a sprue's cone ending in a point at the flange's step, counterbores
-// crossing a nozzle's seat, a hole out of a head touching the shank) (a counterbore whose rim is the next step's outside, a
+// crossing a nozzle's seat, a hole out of a head touching the shank); eyebolts, a shank ending
+// in a bored eye, judged by their values (a collar wider than the eye, a thin shank inside it)
+// or not (a collar whose side is tangent to the eye's faces, a bore into the collar) (a counterbore whose rim is the next step's outside, a
 // hole tangent to the outside, a blind hole whose bottom stands on a step, its drill's point
 // within reach of the step's face): the judgement before the solid is built is the modeller's
 // check of the built solid.
@@ -297,6 +299,24 @@ TEST_F(CylinderMeasures, BodiesOnOneAxisBeforeTheLastCutsAreReadAsTheirUnionsSec
 }
 
 TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre) {
+  // An eyebolt: a shank of `steps` along x from `base`, ending in an eye of diameter `eye`,
+  // `height` thick about z 0, its centre at x `at`, bored `bore` through.
+  auto eyebolt = [](const std::string& steps, double base, double at, double eye, double height, double bore) {
+    const std::string centre = std::to_string(at) + ", 0, " + std::to_string(-height / 2);
+    return R"({"id": 1, "type": "protrusion", "name": "SHANK", "solid": {"kind": "stepped", "base": [)" +
+           std::to_string(base) + R"(, 0, 0], "axis": [1, 0, 0], "steps": )" + steps + R"(}},
+      {"id": 2, "type": "protrusion", "name": "EYE", "solid": {"kind": "extrusion", "origin": [)" + centre +
+           R"(], "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": )" + std::to_string(eye) +
+           R"(, "height": )" + std::to_string(height) + R"(}},
+      {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[)" + centre +
+           R"(]], "direction": [0, 0, 1], "diameter": )" + std::to_string(bore) + "}}";
+  };
+  const std::string eyebolts[] = {
+      eyebolt("[[12, 20.5], [30, 12]]", -20.5, 31.5, 41, 10, 21),  // the collar wider than the eye is thick
+      eyebolt("[[10, 10], [6, 20]]", -10, 35, 36, 10, 16),        // a thin shank ending inside the eye
+      eyebolt("[[12, 20.5], [10, 12]]", -20.5, 31.5, 41, 10, 21),  // the collar's side on the eye's faces
+      eyebolt("[[12, 20.5], [30, 12]]", -20.5, 31.5, 41, 10, 40),  // the bore into the collar
+  };
   const struct {
     const char* name;
     const char* features;
@@ -321,7 +341,12 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
       {"bush", nullptr},
       {"bushing", nullptr},
       {"bushing_clear", nullptr},
-      {"head_hole_touching_the_shank", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped",
+      {"eyebolt", nullptr},
+      {"eyebolt_wide_collar", eyebolts[0].c_str()},
+      {"eyebolt_thin_shank", eyebolts[1].c_str()},
+      {"eyebolt_collar_on_faces", eyebolts[2].c_str()},
+      {"eyebolt_bore_in_collar", eyebolts[3].c_str()},
+      {"head_hole_touching_shank", R"({"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "stepped",
         "base": [0, 0, 0], "axis": [0, 0, -1], "steps": [[40, 10], [20, 30]]}},
         {"id": 2, "type": "hole", "name": "SCREW", "solid": {"kind": "hole", "at": [[14, 0, 0]], "direction": [0, 0, -1],
           "diameter": 8}})"},
