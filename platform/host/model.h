@@ -172,15 +172,15 @@ struct GeomItem {
   // regeneration moves the unturned item by its linear drives, then turns it from there, so
   // that turning never piles up. Few items turn: the rest is kept apart.
   bool turned = false;
+  // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
+  // along that axis where the face is. Empty for an item that stands on its own.
+  std::string on;
   std::string name;  // datum names as the template gives them; may be empty
   Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge or curve start
   Vec3 direction{0, 0, 1};    // plane normal; axis direction; the end of an edge or curve
   Vec3 x_axis{1, 0, 0};       // csys only
   Vec3 y_axis{0, 1, 0};       // csys only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
-  // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
-  // along that axis where the face is. Empty for an item that stands on its own.
-  std::string on;
   Apart<ItemRest> rest;
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
   // Quilts that close off a component's outline: the component feature of the same assembly
