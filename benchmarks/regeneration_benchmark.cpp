@@ -110,6 +110,9 @@ class GrowthReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      // Repeated runs give their median; the other aggregates (a mean, a deviation) are no
+      // time of a regeneration.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       const std::string name = run.benchmark_name();
       const int n = std::stoi(name.substr(name.find('/') + 1));
       per_regeneration_ms[n] = run.GetAdjustedRealTime();

@@ -541,37 +541,35 @@ std::string DescribeItem(const ItemLocation& where) {
   return text;
 }
 
+bool FirstPathId(const std::string& text, int* id) {
+  *id = -1;
+  size_t name_from = 0;
+  return ReadPathIds(text, [id, first = true](int each) mutable {
+    if (first) *id = each;
+    first = false;
+  }, &name_from);
+}
+
 namespace {
 
 // A reference's text read: the path it leads down from root (the model it ends at, and that
 // model's placement in root's frame), the item's name or "#ID", and an edge's end it names.
-// False when the text names nothing below root.
+// False when the text names nothing below root. Read in place: a regeneration reads several
+// references for every component.
 bool ReadReference(Model* root, const std::string& text, ItemLocation* where, std::string* name,
                    Transform* placement) {
   where->has_path = true;
   where->path.top = root;
-  *name = text;
-  if (const size_t colon = text.find(':'); colon != std::string::npos) {
-    const std::string ids = text.substr(0, colon);
-    if (ids.find_first_not_of("0123456789/") == std::string::npos) {
-      size_t start = 0;
-      while (start <= ids.size()) {
-        const size_t slash = std::min(ids.find('/', start), ids.size());
-        const std::string id = ids.substr(start, slash - start);
-        if (id.empty() || id.size() > 9) return false;
-        where->path.ids.push_back(std::stoi(id));
-        start = slash + 1;
-      }
-      *name = text.substr(colon + 1);
-    }
-  }
-  for (const auto& [suffix, end] : {std::pair<const char*, EdgeEnd>{"@start", EdgeEnd::Start}, {"@end", EdgeEnd::End}}) {
-    const std::string tail(suffix);
-    if (name->size() > tail.size() && name->compare(name->size() - tail.size(), tail.size(), tail) == 0) {
+  size_t name_from = 0;
+  if (!ReadPathIds(text, [where](int id) { where->path.ids.push_back(id); }, &name_from)) return false;
+  size_t name_to = text.size();
+  for (const auto& [suffix, end] : {std::pair<std::string_view, EdgeEnd>{"@start", EdgeEnd::Start}, {"@end", EdgeEnd::End}}) {
+    if (name_to - name_from > suffix.size() && text.compare(name_to - suffix.size(), suffix.size(), suffix) == 0) {
       where->edge_end = end;
-      name->resize(name->size() - tail.size());
+      name_to -= suffix.size();
     }
   }
+  name->assign(text, name_from, name_to - name_from);
   return root && !name->empty() && FollowPath(where->path, &where->owner, placement);
 }
 
@@ -624,12 +622,18 @@ ReferencedItems::ReferencedItems(Model* root, const std::string& text, ItemNameI
   indexed_ = true;
   end_ = where.edge_end;
   for (const GeomItem* item : index->Find(where.owner, name))
-    if (end_ == EdgeEnd::None || HasEndPoint(*item)) items_.push_back(item);
+    if (end_ == EdgeEnd::None || HasEndPoint(*item)) Add(item);
+}
+
+void ReferencedItems::Add(const GeomItem* item) {
+  if (count_ < few_.size()) few_[count_] = item;
+  else more_.push_back(item);
+  ++count_;
 }
 
 ItemType ReferencedItems::type(size_t k) const {
   if (!indexed_) return located_[k].type;
-  return end_ == EdgeEnd::None ? items_[k]->type : ItemType::Point;  // an edge's end stands as a point
+  return end_ == EdgeEnd::None ? Item(k).type : ItemType::Point;  // an edge's end stands as a point
 }
 
 void ReferencedItems::Locate(size_t k, GeomItem* out) const {
@@ -637,7 +641,29 @@ void ReferencedItems::Locate(size_t k, GeomItem* out) const {
     *out = located_[k];
     return;
   }
-  *out = *items_[k];
+  *out = Item(k);
+  SeenFromRoot(out);
+}
+
+void ReferencedItems::LocateShape(size_t k, GeomItem* out) const {
+  if (!indexed_) {
+    *out = located_[k];
+    return;
+  }
+  const GeomItem& item = Item(k);
+  out->id = item.id;
+  out->type = item.type;
+  out->surface = item.surface;
+  out->curve = item.curve;
+  out->diameter = item.diameter;
+  out->origin = item.origin;
+  out->direction = item.direction;
+  out->x_axis = item.x_axis;
+  out->y_axis = item.y_axis;
+  SeenFromRoot(out);
+}
+
+void ReferencedItems::SeenFromRoot(GeomItem* out) const {
   SeeFrom(out, placement_);
   if (end_ != EdgeEnd::None) *out = AsLocated(*out, end_);
   for (const Transform& back : backs_) SeeFrom(out, back);

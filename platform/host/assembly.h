@@ -3,6 +3,8 @@
 // and the designer's interactive redefinition of a component's constraints.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +68,28 @@ int LocateItem(const ItemLocation& where, const Model* frame_model, const ModelP
 // How a reference is written in a constraint record: the item's name (or "#id" when it has
 // none), after the ids of its path ("40/48:TOP"), and "@start" or "@end" for an edge's end.
 std::string DescribeItem(const ItemLocation& where);
+// The ids of a reference's path ("54/101" of "54/101:FACE"), each handed to `take` in turn, and
+// where the name after them begins (0 for a reference without a path: a name may hold a colon
+// after other characters); false for a path of an empty or over-long id.
+template <class Take>
+bool ReadPathIds(const std::string& text, Take take, size_t* name_from) {
+  *name_from = 0;
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || text.find_first_not_of("0123456789/") != colon) return true;
+  for (size_t start = 0; start <= colon;) {
+    const size_t slash = std::min(text.find('/', start), colon);
+    if (slash == start || slash - start > 9) return false;
+    int id = 0;
+    for (size_t i = start; i < slash; ++i) id = id * 10 + (text[i] - '0');
+    take(id);
+    start = slash + 1;
+  }
+  *name_from = colon + 1;
+  return true;
+}
+// The first id of a reference's path (-1 when it has none: it names an item of its root
+// itself); false for a path of an empty or over-long id.
+bool FirstPathId(const std::string& text, int* id);
 // The reverse, as a regeneration reads a record again: the reference `text` below `root`
 // (the component's assembly for its assembly side, the component's model for its own side),
 // its path's ids leading down from root. Every item the name fits (an item's name is
@@ -92,17 +116,30 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
 class ReferencedItems {
  public:
   ReferencedItems(Model* root, const std::string& text, ItemNameIndex* index);
-  size_t size() const { return indexed_ ? items_.size() : located_.size(); }
+  size_t size() const { return indexed_ ? count_ : located_.size(); }
   ItemType type(size_t k) const;
   // The k-th item in root's frame (then seen from the frame SeenFrom gave), as ItemsOfReference
   // has it, into *out.
   void Locate(size_t k, GeomItem* out) const;
+  // The same, with only what a placement is solved from (the item's kind and where it stands):
+  // a regeneration of thousands of components then reads no item's name or outline data.
+  void LocateShape(size_t k, GeomItem* out) const;
   // Every item seen from another frame: `back` maps root's frame into it.
   void SeenFrom(const Transform& back);
 
  private:
+  void SeenFromRoot(GeomItem* out) const;  // an item of the indexed owner, moved into root's frame
+
+  void Add(const GeomItem* item);
+  const GeomItem& Item(size_t k) const { return *(k < few_.size() ? few_[k] : more_[k - few_.size()]); }
+
   bool indexed_ = false;
-  std::vector<const GeomItem*> items_;  // indexed: each in its owner, which placement_ maps into root's frame
+  // Indexed: each item in its owner, which placement_ maps into root's frame. A reference
+  // names one item or two (a regeneration reads several for every component): those are kept
+  // in place, the rest on the heap.
+  size_t count_ = 0;
+  std::array<const GeomItem*, 2> few_{};
+  std::vector<const GeomItem*> more_;
   Transform placement_;
   EdgeEnd end_ = EdgeEnd::None;
   std::vector<Transform> backs_;  // the frames SeenFrom gave, in turn

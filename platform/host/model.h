@@ -161,16 +161,27 @@ struct ItemRest {
 };
 
 struct GeomItem {
+  // What a regeneration reads of every item (where it stands, its name and kind, the face it
+  // follows, whether it turns) comes first, within a few cache lines: an assembly of thousands
+  // of components is regenerated through these alone. The quilts' outline data stays behind.
   int id = 0;
   ItemType type = ItemType::Point;
+  SurfaceKind surface = SurfaceKind::None;  // surfaces only
+  CurveKind curve = CurveKind::None;        // curves only
+  // An item that an angle dimension turns keeps its unturned geometry in `rest`: a
+  // regeneration moves the unturned item by its linear drives, then turns it from there, so
+  // that turning never piles up. Few items turn: the rest is kept apart.
+  bool turned = false;
+  // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
+  // along that axis where the face is. Empty for an item that stands on its own.
+  std::string on;
   std::string name;  // datum names as the template gives them; may be empty
   Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge or curve start
   Vec3 direction{0, 0, 1};    // plane normal; axis direction; the end of an edge or curve
   Vec3 x_axis{1, 0, 0};       // csys only
   Vec3 y_axis{0, 1, 0};       // csys only
-  SurfaceKind surface = SurfaceKind::None;  // surfaces only
-  CurveKind curve = CurveKind::None;        // curves only
   double diameter = 0.0;      // cylindrical surfaces and axes of holes
+  Apart<ItemRest> rest;
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
   // Quilts that close off a component's outline: the component feature of the same assembly
   // (and the member of it, when it is an assembly and only that member counts) whose outline
@@ -198,14 +209,6 @@ struct GeomItem {
   std::vector<std::string> travel_descriptions;
   Vec3 travel_along{1, 0, 0};
   std::string travel_dimension;
-  // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
-  // along that axis where the face is. Empty for an item that stands on its own.
-  std::string on;
-  // An item that an angle dimension turns keeps its unturned geometry in `rest`: a
-  // regeneration moves the unturned item by its linear drives, then turns it from there, so
-  // that turning never piles up. Few items turn: the rest is kept apart.
-  bool turned = false;
-  Apart<ItemRest> rest;
 };
 
 // A component path as it was handed over: the top model and the component ids below it.
@@ -215,15 +218,12 @@ struct RecordedPath {
 };
 
 struct Constraint {
+  // What every regeneration reads comes first; the context, rarely given, last.
   std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
                             // empty while the constraint lacks it
   std::string comp_ref;     // the component-side reference
   double offset = 0.0;
-  // A dimension of the assembly (its symbol) whose value is the offset at every regeneration,
-  // as a CAD host makes one for an offset constraint; empty when the offset is a number.
-  std::string offset_dimension;
-  std::string attributes;   // anything further the caller set (flip, force ...)
   int asm_side = 0;         // the datum side of each reference: 1, 0 or -1
   int comp_side = 0;
   bool offset_set = false;  // an offset was given (0.0 may be given)
@@ -231,6 +231,10 @@ struct Constraint {
   // higher assembly: asm_ref's path then leads down from that top, and `context` is the path
   // from the top to the component's assembly, by which the reference is seen from it.
   bool has_context = false;
+  // A dimension of the assembly (its symbol) whose value is the offset at every regeneration,
+  // as a CAD host makes one for an offset constraint; empty when the offset is a number.
+  std::string offset_dimension;
+  std::string attributes;   // anything further the caller set (flip, force ...)
   RecordedPath context;
 };
 
@@ -269,20 +273,22 @@ struct GroupPlacing {
 };
 
 struct Component {
+  // What every regeneration reads comes first, the rest after it; the group's placing, which
+  // few components have and which is large, is kept apart.
   Model* model = nullptr;         // the component model, in session
-  std::string model_name;         // its name with extension, as the file lists it
-  Transform placement;
   bool placed = true;             // false while the constraints leave it unplaced ("packaged")
-  std::vector<Constraint> constraints;
-  // A component that an angle dimension turns keeps its unturned placement here (see
+  // A component that an angle dimension turns keeps its unturned placement in `rest` (see
   // GeomItem::turned).
   bool turned = false;
-  Transform rest;
-  GroupPlacing by_group;
+  std::vector<Constraint> constraints;
+  Transform placement;
   // An expression of the assembly's dimensions and parameters that decides, at every
   // regeneration, whether the component is there: 0 suppresses it as a program's condition
   // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
   std::string when;
+  Apart<GroupPlacing> by_group;   // read through ->, written through Edit()
+  std::string model_name;         // its name with extension, as the file lists it
+  Transform rest;
 };
 
 // An item of another model (or one reached through an assembly) that a feature was built
@@ -319,15 +325,20 @@ class DescriptionText {
 };
 
 struct Feature {
+  // What a regeneration reads of every feature comes first, within a cache line or two.
   int id = 0;
   int type = feature_type::kProtrusion;
-  std::string name;
   FeatureStatus status = FeatureStatus::Active;
   int group_id = 0;             // the UDF group the feature belongs to (0: none)
-  std::string group_name;
-  std::vector<Parameter> parameters;
-  std::vector<GeomItem> items;  // the geometry the feature creates
   std::unique_ptr<Component> component;  // component features only
+  std::vector<GeomItem> items;  // the geometry the feature creates
+  // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
+  // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
+  // `intersect_descriptions`, where they stand, at every regeneration. Empty for another feature.
+  std::vector<int> intersect_parts;
+  std::vector<Parameter> parameters;
+  std::string name;
+  std::string group_name;
   // The features of the same model this one was built on: deleting one of them deletes
   // this one too, or is refused (host/dependencies.h).
   std::vector<int> parents;
@@ -336,10 +347,6 @@ struct Feature {
   // the JSON text of its "solid" object, checked when read; empty for a feature that makes
   // no solid of its own.
   DescriptionText solid;
-  // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
-  // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
-  // `intersect_descriptions`, where they stand, at every regeneration. Empty for another feature.
-  std::vector<int> intersect_parts;
   std::vector<std::string> intersect_descriptions;
 
   Parameter* FindParameter(const std::string& name);

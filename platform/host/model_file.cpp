@@ -281,7 +281,7 @@ class Reader : public JsonReader {
 
   bool ComponentOf(const json& j, const std::string& at, Component* c) {
     if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"})) return false;
-    if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, at + ".group_placing", &c->by_group))
+    if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, at + ".group_placing", &c->by_group.Edit()))
       return false;
     if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed) ||
         !Text(j, "when", at, &c->when, false))
@@ -867,9 +867,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   }
   for (const auto& f : model->features)
-    if (f->component && f->component->by_group.group && !model->FindGroup(f->component->by_group.group))
+    if (f->component && f->component->by_group->group && !model->FindGroup(f->component->by_group->group))
       return reader.Fail("feature " + std::to_string(f->id),
-                         "no group " + std::to_string(f->component->by_group.group) + " it was placed by");
+                         "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
   if (auto shown = doc.find("models"); shown != doc.end()) {
     const bool mfg = model->type == ModelType::Manufacturing;
     if (model->type != ModelType::Drawing && !mfg)
@@ -1383,8 +1383,8 @@ void WriteComponent(Sink& out, const Component& c) {
   if (!c.placed) out.Put("placed", false);
   if (c.turned) WritePlacement(out, "rest", c.rest);
   if (!c.when.empty()) out.Put("when", c.when);
-  if (c.by_group.group) {
-    const GroupPlacing& p = c.by_group;
+  if (c.by_group->group) {
+    const GroupPlacing& p = *c.by_group;
     out.Begin("group_placing");
     out.Put("group", p.group);
     if (!p.at.empty()) out.Put("at", p.at);

@@ -35,19 +35,9 @@ void PathsTo(const Model* from, const Model* target, std::vector<int>* path, int
 // The ids of a reference's path ("54/101" of "54/101:FACE") and what follows them; false for
 // a reference without a path.
 bool SplitPath(const std::string& text, std::vector<int>* ids, std::string* rest) {
-  const size_t colon = text.find(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  const std::string prefix = text.substr(0, colon);
-  if (prefix.find_first_not_of("0123456789/") != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= prefix.size()) {
-    const size_t slash = std::min(prefix.find('/', start), prefix.size());
-    const std::string id = prefix.substr(start, slash - start);
-    if (id.empty() || id.size() > 9) return false;
-    ids->push_back(std::stoi(id));
-    start = slash + 1;
-  }
-  *rest = text.substr(colon + 1);
+  size_t name_from = 0;
+  if (!ReadPathIds(text, [ids](int id) { ids->push_back(id); }, &name_from) || name_from == 0) return false;
+  *rest = text.substr(name_from);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 #include <string>
@@ -100,8 +101,8 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   for (size_t a = 0; a < on_assembly.size(); ++a)
     for (size_t c = 0; c < on_component.size(); ++c)
       if (ConstraintFits(g->kind, on_assembly.type(a), on_component.type(c))) {
-        on_assembly.Locate(a, &g->asm_item);
-        on_component.Locate(c, &g->comp_item);
+        on_assembly.LocateShape(a, &g->asm_item);
+        on_component.LocateShape(c, &g->comp_item);
         g->has_asm = g->has_comp = true;
         return true;
       }
@@ -121,18 +122,22 @@ bool CompletedByDesigner(const Component& c) {
 }
 
 struct Run {
-  std::unordered_set<const Model*> done;
+  // The walk's sets and lists grow in one buffer of their own: a regeneration of thousands of
+  // components asks the allocator a few times, not once a component.
+  std::pmr::monotonic_buffer_resource memory;
+  std::pmr::unordered_set<const Model*> done{&memory};
   std::vector<std::string> failures;
   ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
   std::vector<std::pair<const Model*, std::string>> stretched;  // model lengths a group's placement changed
   std::vector<Model*> order;  // the models regenerated, in the order they were
   // Components whose references lie in a higher assembly, placed once everything else stands.
   std::vector<std::pair<Model*, Feature*>> contextual;
+  std::vector<ConstraintGeometry> geometry;  // one component's constraints at a time
 };
 
 Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why) {
   Component& c = *feature->component;
-  if (c.model && c.by_group.group) {
+  if (c.model && c.by_group->group) {
     const int status = PlaceGroupComponentAgain(assembly, feature, &run->stretched, why);
     if (status == kOk) return Placing::Placed;
     *why += " (" + std::to_string(status) + ")";
@@ -141,8 +146,8 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   ItemNameIndex* index = &run->names;
   if (!c.model || c.constraints.empty() || CompletedByDesigner(c)) return Placing::Kept;
   if (bool reachable = true; PlacedInContext(assembly, c, &reachable) && !reachable) return Placing::Kept;
-  std::vector<ConstraintGeometry> geometry;
-  geometry.reserve(c.constraints.size());
+  std::vector<ConstraintGeometry>& geometry = run->geometry;
+  geometry.clear();
   for (const Constraint& record : c.constraints) {
     ConstraintGeometry& g = geometry.emplace_back();
     if (!GeometryOf(assembly, c.model, record, index, &g)) {
@@ -271,28 +276,65 @@ void ApplyConditions(Model* assembly, Run* run) {
   }
 }
 
+// Whether a component can be placed as soon as its own model is regenerated: its references
+// lie on the assembly's own items or on components whose models are regenerated already, and
+// no group places it (a group's references may lie anywhere).
+bool PlaceableNow(const Model* assembly, const Component& c, const Run& run) {
+  if (c.by_group->group) return false;
+  for (const Constraint& k : c.constraints) {
+    int id = -1;
+    if (!FirstPathId(k.asm_ref, &id)) return false;
+    if (id < 0) continue;
+    const Feature* through = assembly->FindFeature(id);
+    if (!through || !through->component || !run.done.count(through->component->model)) return false;
+  }
+  return true;
+}
+
+// A component placed where its references stand now, or kept for the end of the run when they
+// lie in a higher assembly.
+void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
+  bool reachable = true;
+  if (PlacedInContext(assembly, *f->component, &reachable) && reachable)
+    run->contextual.emplace_back(assembly, f);
+  else
+    PlaceAndTurn(assembly, f, run);
+}
+
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   run->order.push_back(model);
-  if (model->type == ModelType::Assembly) ApplyConditions(model, run);
+  if (model->type != ModelType::Assembly) {
+    RegenerateGeometry(model);
+    return;
+  }
+  ApplyConditions(model, run);
+  // The assembly's own datums stand on its own dimensions alone: they are moved first.
+  RegenerateGeometry(model);
   auto active = [](const std::unique_ptr<Feature>& f) {
     return f->component && f->component->model && f->status == FeatureStatus::Active;
   };
-  if (model->type == ModelType::Assembly)
-    for (const auto& f : model->features)
-      if (active(f)) Regenerate(f->component->model, run, depth + 1);
-  RegenerateGeometry(model);
-  if (model->type != ModelType::Assembly) return;
   // In the assembly's order: a component placed on another's face takes that one where it
-  // stands now.
-  for (const auto& f : model->features) {
+  // stands now. Each component is placed right after its model is regenerated, while that
+  // model's items are still at hand (an assembly of thousands of components is walked once),
+  // until one refers to a component whose model comes later or that a group places: from
+  // there on, every model is regenerated first and the rest placed after, in order. The
+  // references' records are brought up to date (by their names, whatever the geometry) before.
+  size_t deferred = model->features.size();
+  for (size_t i = 0; i < model->features.size(); ++i) {
+    const auto& f = model->features[i];
     if (!active(f)) continue;
+    Regenerate(f->component->model, run, depth + 1);
+    if (i > deferred) continue;
     UpgradeRecordedReferences(model, f->component.get(), &run->names);
-    bool reachable = true;
-    if (PlacedInContext(model, *f->component, &reachable) && reachable)
-      run->contextual.emplace_back(model, f.get());
-    else
-      PlaceAndTurn(model, f.get(), run);
+    if (PlaceableNow(model, *f->component, *run)) PlaceOrDefer(model, f.get(), run);
+    else deferred = i;
+  }
+  for (size_t i = deferred; i < model->features.size(); ++i) {
+    const auto& f = model->features[i];
+    if (!active(f)) continue;
+    if (i > deferred) UpgradeRecordedReferences(model, f->component.get(), &run->names);
+    PlaceOrDefer(model, f.get(), run);
   }
 }
 

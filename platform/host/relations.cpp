@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <queue>
 #include <set>
 #include <string_view>
@@ -876,7 +877,7 @@ class Evaluator {
 
 // The models of the tree below root, each once, the root first and then depth first in the
 // order of the components: the order relations are taken in when nothing else orders them.
-void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* seen, std::vector<Model*>* out) {
+void CollectModels(Model* model, int depth, std::pmr::unordered_set<const Model*>* seen, std::vector<Model*>* out) {
   if (!model || depth > kMaxDepth || !seen->insert(model).second) return;
   out->push_back(model);
   for (const auto& f : model->features)
@@ -919,7 +920,8 @@ bool Resolve(const Evaluator& evaluator, Entry* entry, std::string* why, bool* g
 // evaluation to decide: its block may keep it out.
 bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
   std::vector<Model*> models;
-  std::unordered_set<const Model*> seen;
+  std::pmr::monotonic_buffer_resource memory;  // one buffer for the set, not a node a model
+  std::pmr::unordered_set<const Model*> seen(&memory);
   CollectModels(root, 0, &seen, &models);
   size_t count = 0;
   for (const Model* model : models) count += model->relations.size();
@@ -1073,12 +1075,14 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   if (!Prepare(root, evaluator, &entries, failure)) return false;
   if (entries.empty()) return true;
 
+  // The lists below are one a relation: they grow in one buffer, not a few allocations each.
+  std::pmr::monotonic_buffer_resource memory;
   // Who sets what: one relation a value, or one in each part of a block.
-  std::unordered_map<const void*, std::vector<size_t>> setters;
+  std::pmr::unordered_map<const void*, std::pmr::vector<size_t>> setters(&memory);
   setters.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].unresolved) continue;
-    std::vector<size_t>& set = setters[entries[i].target.Key()];
+    std::pmr::vector<size_t>& set = setters[entries[i].target.Key()];
     for (size_t j : set)
       if (!Exclusive(entries[i], entries[j])) {
         if (failure)
@@ -1091,7 +1095,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   }
   // A relation comes after those that set what it or its blocks' conditions read; otherwise
   // in the order collected.
-  std::vector<std::vector<size_t>> readers(entries.size()), needs(entries.size());
+  std::pmr::vector<std::pmr::vector<size_t>> readers(entries.size(), &memory), needs(entries.size(), &memory);
   std::vector<size_t> waiting(entries.size(), 0);
   std::vector<size_t> before;  // one list for every relation: a regeneration orders thousands
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -1252,7 +1256,8 @@ bool EvaluateExpression(Model* model, const std::string& text, double* number, s
 
 void MarkRelationTargets(Model* root) {
   std::vector<Model*> models;
-  std::unordered_set<const Model*> seen;
+  std::pmr::monotonic_buffer_resource memory;  // one buffer for the set, not a node a model
+  std::pmr::unordered_set<const Model*> seen(&memory);
   CollectModels(root, 0, &seen, &models);
   Evaluator evaluator;
   for (Model* model : models)

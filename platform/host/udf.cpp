@@ -711,7 +711,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       f->component = std::make_unique<Component>();
       f->component->model = model;
       f->component->model_name = model->FileName();
-      GroupPlacing& p = f->component->by_group;
+      GroupPlacing& p = f->component->by_group.Edit();
       p.group = group.id;
       p.at = tf.rule.at;
       p.along = tf.rule.along;
@@ -891,7 +891,7 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
                              std::string* why) {
   if (!assembly || !feature || !feature->component || !feature->component->model) return kBadInputs;
   Component& c = *feature->component;
-  GroupPlacing& p = c.by_group;
+  GroupPlacing& p = c.by_group.Edit();
   const UdfGroup* group = assembly->FindGroup(p.group);
   if (!group) {
     *why = "the group " + std::to_string(p.group) + " it was placed by is not in " + assembly->DisplayName();

@@ -84,7 +84,7 @@ void CheckFeature(const host::Feature& a, const host::Feature& b, const std::str
   FUZZ_CHECK(x.turned == y.turned && (!x.turned || (x.rest.origin == y.rest.origin && x.rest.x == y.rest.x &&
                                                     x.rest.y == y.rest.y && x.rest.z == y.rest.z)),
              at + ": where the turned component stands unturned");
-  const host::GroupPlacing &g = x.by_group, &h = y.by_group;
+  const host::GroupPlacing &g = *x.by_group, &h = *y.by_group;
   FUZZ_CHECK(g.group == h.group && g.at == h.at && g.along == h.along && g.reverse == h.reverse &&
                  g.frame == h.frame && g.offsets == h.offsets && g.turn == h.turn && g.seat == h.seat &&
                  g.stretch == h.stretch && g.stretch_from == h.stretch_from && g.stretch_to == h.stretch_to &&

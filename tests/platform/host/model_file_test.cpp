@@ -147,10 +147,10 @@ TEST(ModelFile, APromptOfAnOffsetIsWrittenAndFingerprintedByItsText) {
   EXPECT_TRUE(host::FingerprintModel(*copy) == host::FingerprintModel(read));
   host::Model again;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(read), &again, &error)) << error;
-  ASSERT_EQ(again.features[0]->component->by_group.offsets.size(), 1u);
-  EXPECT_EQ(again.features[0]->component->by_group.offsets[0].first, "PLANE \"A\"");
+  ASSERT_EQ(again.features[0]->component->by_group->offsets.size(), 1u);
+  EXPECT_EQ(again.features[0]->component->by_group->offsets[0].first, "PLANE \"A\"");
   // The same place in memory, another name.
-  std::string& prompt = copy->features[0]->component->by_group.offsets[0].first;
+  std::string& prompt = copy->features[0]->component->by_group.Edit().offsets[0].first;
   const host::ModelFingerprint before = host::FingerprintModel(*copy);
   prompt[7] = 'B';
   EXPECT_FALSE(host::FingerprintModel(*copy) == before);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -297,6 +298,81 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
   ExpectNear(Placement(42).origin, {60, 40, 105}, "the pin still follows the clamp plate's top");
 }
 
+// Components are placed in the assembly's order, each on its neighbours' models as they are
+// now: the pin listed before the clamp plate it stands on takes the clamp plate's new thickness
+// at once, from where the clamp plate stood, and the clamp plate's new place one regeneration
+// later; the pin's hole, in the A plate listed before it, is where it is now.
+TEST_F(Stack, AComponentOnOneListedAfterItTakesThatOnesModelNowAndItsPlaceAsItStood) {
+  std::vector<std::unique_ptr<host::Feature>>& features = stack_->features;
+  ASSERT_EQ(features[4]->id, 41);
+  std::swap(features[4], features[5]);  // the pin, then the clamp plate
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 50}, "clamp on the A plate");
+  ExpectNear(Placement(42).origin, {60, 40, 75}, "pin head on the clamp plate's top");
+
+  ASSERT_EQ(Set(Model("CLAMP"), "d0", 30), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(42).origin, {60, 40, 80}, "the clamp plate's new top, where it stood");
+
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 70), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 70}, "clamp on the thicker A plate");
+  ExpectNear(Placement(42).origin, {60, 40, 80}, "the pin a regeneration behind the clamp plate");
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(42).origin, {60, 40, 100}, "the pin on the clamp plate's top again");
+}
+
+// A name that several items carry (a name is unique only within its type) finds every one, in
+// the order of the features, through the index as without it; a constraint takes the one whose
+// type fits, however many come before it.
+TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
+  host::Model* clamp = Model("CLAMP");
+  const host::ItemType kinds[] = {host::ItemType::Point, host::ItemType::Axis, host::ItemType::Csys};
+  for (host::ItemType kind : kinds) {
+    host::Feature* f = clamp->AddFeature(host::feature_type::kDatumPoint, "DECOY");
+    host::GeomItem item;
+    item.id = clamp->NewId();
+    item.type = kind;
+    item.name = "bottom";
+    item.origin = {1, 2, 3};
+    f->items.push_back(item);
+    std::rotate(clamp->features.begin(), clamp->features.end() - 1, clamp->features.end());  // listed first
+  }
+  host::ItemNameIndex index;
+  const std::vector<host::GeomItem> indexed = host::ItemsOfReference(clamp, "BOTTOM", &index);
+  const std::vector<host::GeomItem> plain = host::ItemsOfReference(clamp, "BOTTOM");
+  ASSERT_EQ(indexed.size(), 4u);
+  ASSERT_EQ(plain.size(), 4u);
+  for (size_t k = 0; k < plain.size(); ++k) {
+    EXPECT_EQ(indexed[k].id, plain[k].id) << k;
+    EXPECT_EQ(indexed[k].type, plain[k].type) << k;
+  }
+  EXPECT_EQ(indexed.back().type, host::ItemType::Surface);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 50}, "the clamp plate's bottom face on the A plate");
+}
+
+// A reference's path is the ids before its colon when only digits and slashes stand there: the
+// first one tells which component a regeneration needs first; an empty or over-long id is no
+// reference at all, a colon after other characters belongs to the name.
+TEST(ReferencePaths, TheFirstIdOfAPathOrNoneForAName) {
+  struct Case {
+    const char* text;
+    bool read;
+    int first;
+  };
+  const Case cases[] = {{"TOP", true, -1},          {"40:OUTER", true, 40},     {"40/48:TOP@end", true, 40},
+                        {"PLANE:A", true, -1},      {"4a:B", true, -1},         {"12:", true, 12},
+                        {":X", false, 0},           {"12/:X", false, 0},        {"/12:X", false, 0},
+                        {"1234567890:X", false, 0}, {"123456789:X", true, 123456789}};
+  for (const Case& c : cases) {
+    int first = 0;
+    EXPECT_EQ(host::FirstPathId(c.text, &first), c.read) << c.text;
+    if (c.read) EXPECT_EQ(first, c.first) << c.text;
+  }
+}
+
 // A constraint whose attributes hold the word "ignore", wherever it stands among them, places
 // nothing; a word that only begins with it does not make it ignored.
 TEST_F(Stack, AConstraintMarkedIgnorePlacesNothing) {
@@ -384,7 +460,7 @@ TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
   host::Model read;
   std::string error;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*stack_), &read, &error)) << error;
-  const host::GroupPlacing& kept = read.FindFeature(placed->id)->component->by_group;
+  const host::GroupPlacing& kept = *read.FindFeature(placed->id)->component->by_group;
   EXPECT_EQ(kept.group, group);
   EXPECT_EQ(kept.at, (std::vector<std::string>{"point", "top"}));
   EXPECT_EQ(kept.along, "top");
