@@ -60,13 +60,8 @@ run_target() {
   local name=$1
   local program="$build/tests/fuzz/fuzz_$name"
   [ -x "$program" ] || { echo "no fuzz target $name" >&2; return 2; }
-  # The seeds as files of one folder, named by their content.
+  # Its seeds, copied before the targets start (below).
   local seeds="$build/fuzz-seeds/$name"
-  rm -rf "$seeds"
-  mkdir -p "$seeds"
-  while IFS= read -r seed; do
-    [ -n "$seed" ] && cp "$seed" "$seeds/$(sha1sum < "$seed" | cut -c1-40)"
-  done < "$build/tests/fuzz/$name.seeds"
   local corpus
   if [ -n "$runs" ]; then
     # A corpus of this run alone, so that earlier runs' finds change nothing.
@@ -86,7 +81,9 @@ run_target() {
   if [ -n "$runs" ]; then
     local count=$runs
     [ -n "$slow_runs" ] && [[ " ${slow_first[*]} " == *" $name "* ]] && count=$slow_runs
-    limits=(-runs="$count" -seed=1 -use_cmp=0)
+    # No names of the functions an input reached first (which start a symbolizer in every
+    # target, a second of CPU each): the fixed run looks for crashes only.
+    limits=(-runs="$count" -seed=1 -use_cmp=0 -print_funcs=0)
   else
     limits=(-max_total_time="$seconds")
   fi
@@ -113,6 +110,27 @@ run_target() {
   return 1
 }
 
+for name in "${targets[@]}"; do
+  [ -x "$build/tests/fuzz/fuzz_$name" ] || { echo "no fuzz target $name" >&2; exit 2; }
+done
+# Each target's seeds as files of one folder, build-sanitize/fuzz-seeds/NAME, named by their
+# content, copied by one process for every target: a cp, a sha1sum and a cut for each of some
+# 2300 seeds cost CI's fuzz run four CPU-minutes, two thirds of them the system's (a process
+# start is dear on a busy virtual machine), two fifths of the run.
+python3 - "$build" "${targets[@]}" <<'EOF'
+import hashlib, os, shutil, sys
+build = sys.argv[1]
+for name in sys.argv[2:]:
+    seeds = f"{build}/fuzz-seeds/{name}"
+    shutil.rmtree(seeds, ignore_errors=True)
+    os.makedirs(seeds)
+    with open(f"{build}/tests/fuzz/{name}.seeds", encoding="utf-8") as listed:
+        for seed in filter(None, (line.rstrip("\n") for line in listed)):
+            with open(seed, "rb") as f:
+                content = hashlib.sha1(f.read()).hexdigest()
+            shutil.copyfile(seed, f"{seeds}/{content}")
+EOF
+
 if [ -n "$runs" ]; then span="$runs inputs${slow_runs:+ ($slow_runs for ${slow_first[*]})}"; else span="${seconds} s"; fi
 jobs=${JOBS:-$(nproc)}
 declare -A running=()
@@ -129,7 +147,6 @@ finish_one() {
   done
 }
 for name in "${targets[@]}"; do
-  [ -x "$build/tests/fuzz/fuzz_$name" ] || { echo "no fuzz target $name" >&2; exit 2; }
   while [ ${#running[@]} -ge "$jobs" ]; do finish_one; done
   run_target "$name" &
   running[$name]=$!
