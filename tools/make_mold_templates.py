@@ -1023,7 +1023,7 @@ def sprue_seat_params():
     r, s, b = LOCATING_RING, RING_SCREW, SPRUE_BUSH
     return [(name, "%g" % value) for name, value in [
         ("SPRUE_BUSH_D", b["shank"]), ("SPRUE_BUSH_HEAD", b["head"]), ("SPRUE_BUSH_H", b["head_height"]),
-        ("SPRUE_BUSH_D1", b["head"]), ("SPRUE_BUSH_H1", b["head_height"]),
+        ("SPRUE_BUSH_D1", b["flange"]), ("SPRUE_BUSH_H1", b["flange_height"]),
         ("SPRUE_RING_DIA", r["diameter"]), ("SPRUE_RING_T", r["thickness"]), ("SPRUE_RING_T1", r["sunk"]),
         ("SPRUE_RING_SCREWS", 2), ("SPRUE_RING_PITCH_R", s["at"][0]), ("SPRUE_RING_SCREW", s["size"]),
         ("SPRUE_RING_SCREW_L", s["length"]), ("SPRUE_SCREW", SPRUE_SCREW["size"]),
@@ -1995,7 +1995,9 @@ def sprue_sys_asm():
         at = (round(s["pitch_r"] * math.cos(turn), 6), round(s["pitch_r"] * math.sin(turn), 6))
         if k:
             m.component(fid, "screw_sprue.prt", at + (s["frame"][2],))
-            m.find(fid)["component"]["when"] = "round(p34:102) > %d" % k
+        # A bushing with no screws (held by the ring alone, as the catalogue's types B and C
+        # are) leaves even the first out.
+        m.find(fid)["component"]["when"] = "round(p34:102) > %d" % k
         x, y = "d%d" % (23 + 2 * k), "d%d" % (24 + 2 * k)
         dims += [(x, at[0], "MOUNT"), (y, at[1], "MOUNT")]
         m.relations += ["%s = %s" % (x, sprue_screw_at(k, "d23:102", "p34:102", "cos")),
@@ -2018,16 +2020,32 @@ def sprue_sys_asm():
 # head D x H over its shank d; the ring's diameter, its bore, its thickness T and the depth T1
 # it sinks into the plate's face, centred on the bushing's head. The plates under them take
 # the project's sizes from their SPRUE_ parameters (these values until a command writes them).
-SPRUE_BUSH = {"head": 35, "head_height": 10, "shank": 16, "length": 60}
+# The template's bushing carries its screws in a flange over its head (D1 x H1 at the top, as
+# a stepped head is drawn): the nozzle's seat (SR 12, 5 deep) opens 19.5 across the head's
+# face, and a head of 35 cannot keep a wall both to that seat and to its rim round a
+# counterbore (9.75 + 9.5 for M5 + two walls > 17.5). The flange of 58 sets its two M5 screws
+# out on a pitch radius of 22, clear of the head: their counterbores keep 7 mm of steel to the
+# seat and 2.25 to the flange's rim, 3 under their heads, and their tapped holes 2 to the
+# head's seat in the plate. The flange, wider than any ring's bore, sits under the locating
+# ring, which holds it down as the screws do. The head below it (35, 2 high) is the spigot its
+# seat in the plate centres. Sitting 5 under the face (the template ring's T1), it is 55 long
+# (L) to end where a bushing flush with the face and 60 long did: at the runner of the
+# pin-point bases.
+SPRUE_BUSH = {"head": 35, "head_height": 10, "shank": 16, "length": 55, "flange": 58, "flange_height": 8}
 LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
-# Their screws (M6, socket heads as high as the thread's size): where each stands across the
+# Their screws (M6 and M5, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
 # it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's two
-# on its pitch circle of 24 (the first 12 off the sprue at +y), as long as the sprue bushing
-# command makes them for the bushing's head (their LL, 0.65 M + H - 1: 13): their heads sunk
-# 6 in the bushing's head, they end 19 under the face, inside the thinnest top clamp plate (20).
+# on its pitch circle of 44 in its flange (the first 22 off the sprue at +y), as long as the
+# sprue bushing command makes them for the bushing's head (their LL, 0.65 M + H - 1: 12):
+# their heads sunk 5 in the flange, which sits 5 under the face (under the ring), they end 22
+# under the face; where the top clamp plate is thinner, the plate under it takes their
+# threads (SPRUE_SCREW_PAST).
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 2}
+SPRUE_SCREW = {"at": (0, 22), "size": 5, "length": 12, "pitch_r": 22, "count": 2}
+assert not components.sprue_screw_faults(SPRUE_BUSH["shank"], SPRUE_BUSH["head"], SPRUE_BUSH["head_height"],
+                                         SPRUE_BUSH["flange"], SPRUE_BUSH["flange_height"], 2 * SPRUE_SCREW["pitch_r"],
+                                         SPRUE_SCREW["count"], SPRUE_SCREW["size"])
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -2151,8 +2169,9 @@ def sprue_bush():
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
             ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
             ("d7", b["head_height"], "BUSH"),
-            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
-            ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
+            ("d8", components.NOZZLE_SEAT["depth"], "BUSH"), ("d9", components.NOZZLE_SEAT["radius"], "BUSH"),
+            ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d16", b["flange"], "BUSH"), ("d17", b["flange_height"], "BUSH"),
             ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
             ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
     return m
@@ -3215,7 +3234,7 @@ def customer_models(customer, fields):
         locating_ring(), sprue_bush(),
         ring_screw("screw_loc", "d3", [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)]),
         # The bushing's screw is as long as the bushing command writes it (LL).
-        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", SPRUE_SCREW["length"])],
+        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", SPRUE_SCREW["size"]), ("d2", SPRUE_SCREW["length"])],
                    params=[("LL", str(SPRUE_SCREW["length"]))],
                    relations=["d2 = num(LL, %d)" % SPRUE_SCREW["length"]]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),

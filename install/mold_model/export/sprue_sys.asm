@@ -277,8 +277,8 @@
         "placement": {
           "origin": [
             0,
-            12,
-            -6
+            22,
+            -5
           ],
           "x": [
             1,
@@ -296,6 +296,7 @@
             1
           ]
         },
+        "when": "round(p34:102) > 0",
         "constraints": [
           {
             "type": "align_offset",
@@ -582,8 +583,8 @@
         "placement": {
           "origin": [
             0,
-            -12,
-            -6
+            -22,
+            -5
           ],
           "x": [
             1,
@@ -633,8 +634,8 @@
         "placement": {
           "origin": [
             0,
-            12,
-            -6
+            22,
+            -5
           ],
           "x": [
             1,
@@ -684,8 +685,8 @@
         "placement": {
           "origin": [
             0,
-            -12,
-            -6
+            -22,
+            -5
           ],
           "x": [
             1,
@@ -809,7 +810,7 @@
     {
       "id": 28,
       "symbol": "d22",
-      "value": -6.0,
+      "value": -5.0,
       "feature": 13
     },
     {
@@ -821,7 +822,7 @@
     {
       "id": 30,
       "symbol": "d24",
-      "value": 12.0,
+      "value": 22.0,
       "feature": 13
     },
     {
@@ -833,7 +834,7 @@
     {
       "id": 32,
       "symbol": "d26",
-      "value": -12.0,
+      "value": -22.0,
       "feature": 13
     },
     {
@@ -845,7 +846,7 @@
     {
       "id": 34,
       "symbol": "d28",
-      "value": 12.0,
+      "value": 22.0,
       "feature": 13
     },
     {
@@ -857,7 +858,7 @@
     {
       "id": 36,
       "symbol": "d30",
-      "value": -12.0,
+      "value": -22.0,
       "feature": 13
     },
     {
