@@ -1023,7 +1023,7 @@ def sprue_seat_params():
     r, s, b = LOCATING_RING, RING_SCREW, SPRUE_BUSH
     return [(name, "%g" % value) for name, value in [
         ("SPRUE_BUSH_D", b["shank"]), ("SPRUE_BUSH_HEAD", b["head"]), ("SPRUE_BUSH_H", b["head_height"]),
-        ("SPRUE_BUSH_D1", b["flange"]), ("SPRUE_BUSH_H1", b["flange_height"]),
+        ("SPRUE_BUSH_D1", b["head"]), ("SPRUE_BUSH_H1", b["head_height"]),
         ("SPRUE_RING_DIA", r["diameter"]), ("SPRUE_RING_T", r["thickness"]), ("SPRUE_RING_T1", r["sunk"]),
         ("SPRUE_RING_SCREWS", 2), ("SPRUE_RING_PITCH_R", s["at"][0]), ("SPRUE_RING_SCREW", s["size"]),
         ("SPRUE_RING_SCREW_L", s["length"]), ("SPRUE_SCREW", SPRUE_SCREW["size"]),
@@ -1991,7 +1991,7 @@ def sprue_sys_asm():
     m.relations.append("d22 = -d31 - d1:103")
     for k in range(SPRUE_SCREWS_MOST):
         fid = 103 if k == 0 else 108 + k
-        turn = math.radians(90 + 360 * k / s["count"])
+        turn = math.radians(90 + 360 * k / max(s["count"], 2))  # where a pair would stand
         at = (round(s["pitch_r"] * math.cos(turn), 6), round(s["pitch_r"] * math.sin(turn), 6))
         if k:
             m.component(fid, "screw_sprue.prt", at + (s["frame"][2],))
@@ -2020,32 +2020,28 @@ def sprue_sys_asm():
 # head D x H over its shank d; the ring's diameter, its bore, its thickness T and the depth T1
 # it sinks into the plate's face, centred on the bushing's head. The plates under them take
 # the project's sizes from their SPRUE_ parameters (these values until a command writes them).
-# The template's bushing carries its screws in a flange over its head (D1 x H1 at the top, as
-# a stepped head is drawn): the nozzle's seat (SR 12, 5 deep) opens 19.5 across the head's
-# face, and a head of 35 cannot keep a wall both to that seat and to its rim round a
-# counterbore (9.75 + 9.5 for M5 + two walls > 17.5). The flange of 58 sets its two M5 screws
-# out on a pitch radius of 22, clear of the head: their counterbores keep 7 mm of steel to the
-# seat and 2.25 to the flange's rim, 3 under their heads, and their tapped holes 2 to the
-# head's seat in the plate. The flange, wider than any ring's bore, sits under the locating
-# ring, which holds it down as the screws do. The head below it (35, 2 high) is the spigot its
-# seat in the plate centres. Sitting 5 under the face (the template ring's T1), it is 55 long
-# (L) to end where a bushing flush with the face and 60 long did: at the runner of the
+# The template's bushing is a plain head held down by the locating ring, with no screws of its
+# own (type C, as the catalogue's types B and C are): the nozzle's seat (SR 12, 5 deep) opens
+# 19.5 across the head's face, and no head narrow enough for the room round the sprue keeps a
+# wall both to that seat and to its rim round a screw's counterbore (9.75 + 9.5 for M5 + two
+# walls > 17.5 on a head of 35; a flange wide enough to set the screws out beside the head,
+# 56 and more, takes the room of the runner lock pins 30 off the sprue). Its head of 42 is
+# wider than the bore of every ring of the catalogue (35 to 40), so that the ring bears on it
+# and holds it, sunk as deep as the ring sinks: 5 under the template's ring, where, 55 long
+# (L), it ends where a bushing flush with the face and 60 long did, at the runner of the
 # pin-point bases.
-SPRUE_BUSH = {"head": 35, "head_height": 10, "shank": 16, "length": 55, "flange": 58, "flange_height": 8}
+SPRUE_BUSH = {"head": 42, "head_height": 10, "shank": 16, "length": 55}
 LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
-# Their screws (M6 and M5, socket heads as high as the thread's size): where each stands across the
+assert SPRUE_BUSH["head"] > max(r[5] for rows in components.LOCATING_RINGS.values() for r in rows)
+# Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
-# it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's two
-# on its pitch circle of 44 in its flange (the first 22 off the sprue at +y), as long as the
-# sprue bushing command makes them for the bushing's head (their LL, 0.65 M + H - 1: 12):
-# their heads sunk 5 in the flange, which sits 5 under the face (under the ring), they end 22
-# under the face; where the top clamp plate is thinner, the plate under it takes their
-# threads (SPRUE_SCREW_PAST).
+# it reaches below the plate's face. The ring's on its pitch circle, 20 long. The bushing's:
+# none (count 0), their part sized as the sprue bushing command sizes it for the head (LL,
+# 0.65 M + H - 1: 13), their place on a pitch circle of 24 (the first 12 off the sprue at +y)
+# as the hidden values of a bushing that has none: a bushing the command gives screws takes
+# its own.
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 22), "size": 5, "length": 12, "pitch_r": 22, "count": 2}
-assert not components.sprue_screw_faults(SPRUE_BUSH["shank"], SPRUE_BUSH["head"], SPRUE_BUSH["head_height"],
-                                         SPRUE_BUSH["flange"], SPRUE_BUSH["flange_height"], 2 * SPRUE_SCREW["pitch_r"],
-                                         SPRUE_SCREW["count"], SPRUE_SCREW["size"])
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 0}
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -2133,7 +2129,7 @@ def sprue_profile():
 
 def sprue_bush():
     m = part("sprue_bush", "Sprue_Bush")
-    m.param("TYPE", "A").param("STANDARD", "LKM")
+    m.param("TYPE", "C").param("STANDARD", "LKM")
     m.axis("A_1")
     # Its frame at the head's face, flush with the top clamp plate's face; L (d6) its length
     # down from there: the head D (d5) H (d7) high, then the shank d (d4). A stepped head (type
@@ -2171,7 +2167,7 @@ def sprue_bush():
             ("d7", b["head_height"], "BUSH"),
             ("d8", components.NOZZLE_SEAT["depth"], "BUSH"), ("d9", components.NOZZLE_SEAT["radius"], "BUSH"),
             ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
-            ("d16", b["flange"], "BUSH"), ("d17", b["flange_height"], "BUSH"),
+            ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
             ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
             ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])
     return m
@@ -3234,7 +3230,7 @@ def customer_models(customer, fields):
         locating_ring(), sprue_bush(),
         ring_screw("screw_loc", "d3", [("d0", 8.5), ("d1", 6), ("d2", 10), ("d3", 20)]),
         # The bushing's screw is as long as the bushing command writes it (LL).
-        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", SPRUE_SCREW["size"]), ("d2", SPRUE_SCREW["length"])],
+        ring_screw("screw_sprue", "d2", [("d0", 8.5), ("d1", 6), ("d2", SPRUE_SCREW["length"])],
                    params=[("LL", str(SPRUE_SCREW["length"]))],
                    relations=["d2 = num(LL, %d)" % SPRUE_SCREW["length"]]),
         curve_part("cav_cool_curve"), curve_part("core_cool_curve"), curve_part("slider_cool_curve"),

@@ -122,10 +122,7 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 // seat of the ring it held before (4 screws on 100); they wait for that plate without a note
 // (a base without a top clamp plate expects them left out). The check names its seat, and the
 // clash check the HASCO ring's screws (6 on 96) in its steel; a top clamp plate the build
-// kept takes the ring's seat, as the other bases show. The A plate keeps the tapped holes of
-// the bushing's screws it cut under the LKM ring, which sank the bushing's flange 10 and its
-// screws 2 past the top clamp plate: the HASCO ring sinks it 8, the screws end in the top
-// clamp plate, and the check names the holes that hold no part.
+// kept takes the ring's seat, as the other bases show.
 TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) {
   testing_support::TempDir work;
   int status = 0;
@@ -138,11 +135,9 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) 
   EXPECT_EQ(output.find("[note] relation "), std::string::npos) << output;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_EQ(checks[0], (std::vector<std::string>{
-                           "T1_A_PLATE: feature 9942 (SPRUE_SCREW_HOLE_BELOW): 2 holes of 5 across hold no part, at "
-                           "x 0, y 22 along z 46.5 .. 50.5; x 0, y -22 along z 46.5 .. 50.5",
-                           "T1_TOP_PLATE: its seat for the sprue system is not the sprue system's (SPRUE_RING_SCREWS "
-                           "4, the locating ring's screws 6; SPRUE_RING_PITCH_R 50, the ring screws' pitch radius 48)"}))
+  EXPECT_EQ(checks[0], std::vector<std::string>{"T1_TOP_PLATE: its seat for the sprue system is not the sprue "
+                                                "system's (SPRUE_RING_SCREWS 4, the locating ring's screws 6; "
+                                                "SPRUE_RING_PITCH_R 50, the ring screws' pitch radius 48)"})
       << output;
   const std::vector<std::string> pairs =
       testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
@@ -347,16 +342,16 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
 
 }  // namespace
 
-// A bushing whose screws' counterbores break into its nozzle's seat: the template's, its
-// pitch circle typed 24 (its M5 counterbores 9.5 across, 7.25 to 16.75 from the axis, the
-// seat 19.5 across the face). The check names the two cuts of the bushing that meet; the
-// template's bushing as it ships, its screws out in its flange on 44, leaves the check quiet.
+// A bushing whose screws' counterbores break into its nozzle's seat: the template's head of 42
+// given two M6 on a pitch circle of 24 (the counterbores 11 across, 6.5 to 17.5 from the axis,
+// the seat 19.5 across the face). The check names the two cuts of the bushing that meet; the
+// template's bushing as it ships, held by the ring with no screws, leaves the check quiet.
 TEST(SprueSystemSession, ABushingsCounterboresIntoItsSeatAreNamed) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      std::string(kSampleProject) + "check-mold t1\nrun DFSprueBushing\nset 2414 16\n"
-                                    "set 2424 24\nclick 1\nopen t1.asm\ncheck-mold t1\n",
+      std::string(kSampleProject) + "check-mold t1\nrun DFSprueBushing\nselect 2410 A型\nset 2414 16\n"
+                                    "select 2406 2\nset 2424 24\nclick 1\nopen t1.asm\ncheck-mold t1\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
   const std::vector<std::vector<std::string>> checks = SprueChecks(output);
