@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/current_model.h"
+#include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
 
