@@ -301,20 +301,6 @@ const Steel* TappedFor(const std::vector<Steel>& solids, const ScrewAxis& axis, 
   return nullptr;
 }
 
-// A part seated in a recess of the part it is screwed to (a sprue bushing's flange in its seat
-// in the clamp plate, the screws through the flange beside the head below it): the held part's
-// box covers the whole screw, but its steel closes round the screw only under the recess's
-// floor, where the screw leaves the fastened part. True, with `from` raised to that floor,
-// when the held part has steel round the screw at its foot and none just under its head.
-bool SeatedOver(const Steel& held, const ScrewAxis& axis, double* from, double to, double wide) {
-  const auto steel = [&](double s) { return SteelWithin(held, axis, s - 0.25, s + 0.25, wide) > 0.01; };
-  double low = *from + 0.5, high = to - 0.5;
-  if (high - low < 1 || !steel(low) || steel(high)) return false;
-  while (high - low > 0.05) (steel((low + high) / 2) ? low : high) = (low + high) / 2;
-  *from = high;
-  return true;
-}
-
 void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
                      ScrewShapes* shapes, Measures* measures) {
   ScrewAxis axis;
@@ -361,8 +347,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   double held_from = foot, held_to = bearing;
   if (Within(axis, *held, &held_from, &held_to, 0) && held_to > from && held_to < to) from = held_to;
   const double wide = clearance + Allowance(nominal);
-  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide, measures) &&
-      (!SeatedOver(*held, axis, &from, to, wide) || (to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide))))
+  if (through && to - from >= 2 && !SteelAround(*fastened, axis, from, to, wide, measures))
     check.Add(named + ": passes through " + fastened->name + " in a hole of " +
               FormatLength(HoleAcross(*fastened, axis, from, to, wide, 4 * d)) +
               " across, larger than the screw data's clearance hole of " + FormatLength(clearance));
