@@ -47,6 +47,7 @@ Text files are UTF-8 with CR LF line ends. The catalogue folders are written ane
 tables no longer name are removed.
 """
 
+import math
 import os
 import sys
 
@@ -356,17 +357,24 @@ def gear_files(info):
 
 # ---------------------------------------------------------------------------
 # Sprue bushings: supplier -> type letter -> rows (φd, φD, H, φD1, H1, φP, n, M, R, ten
-# times d0, anti-rotation pin). Type A is held by screws on a pitch circle, types B (a
-# stepped head) and C (a plain head) by an anti-rotation pin; HASCO's heads are lower and
-# its C type has no pin. The values a type does not show stay those of a plain head (φD1 =
-# φD, H1 = H) and of the smallest screws, since the bushing takes every value whatever its
-# type and its screw part is sized by xM and H: the bushing model carries its n screws on φP
-# whatever its type. So every row's screws stand in its flange (φD1 where the head is
-# stepped, else φD): each screw's counterbore (1.5 M + 2 across, as the bushing model cuts
-# it: the JIS B 1176 counterbore of an ISO 4762 head, 9.5 for M5, 11 for M6, 14 for M8)
-# keeps 1 mm of the flange's rim, and each screw's thread 1 mm of steel round the bushing's
-# shank; a plain head of type C is wide enough for that (φD at least φd + M + 2 + the
-# counterbore + 2).
+# times d0, anti-rotation pin). Type A is held by screws on a pitch circle through its head;
+# types B (a stepped head) and C (a plain head) by the locating ring over the head and an
+# anti-rotation pin, with no screws of their own (n 0), as the bushing dialog shows them (no
+# screws for B and C); HASCO's heads are lower and its C type has no pin. The values a type
+# does not show stay those of a plain head (φD1 = φD, H1 = H) and of the smallest screws,
+# since the bushing takes every value whatever its type and its screw part is sized by xM and
+# H.
+# The nozzle's spherical seat (SR 12, 5 deep: the bushing model's, which the rows leave as
+# they are) opens NOZZLE_SEAT_RADIUS across the head's face, and a screw's counterbore (the
+# JIS B 1176 counterbore of an ISO 4762 head, 1.5 M + 2 across, as the bushing model cuts
+# it) must keep SPRUE_SCREW_WALL of steel to that seat and to the rim of the head (or of a
+# flange) it is cut in: a head of 35 with M5 on a pitch circle of 22, as the rows had, cut its
+# counterbores 3.5 mm into the seat. So a type A head is as wide as its screws' circle needs:
+# at least 2 x (9.75 + 2 + 1.5 M + 2 + 2) (46 for M5). Each screw's thread keeps 1 mm of
+# steel round the bushing's shank. Where the screws stand in a flange over the head (the
+# template's bushing), their holes keep clear of the head below it and their tapped holes a
+# wall to its seat in the plate. Under each screw's head stands at least half its size of
+# steel.
 # ---------------------------------------------------------------------------
 
 SPRUE_BUSHING_LINES = ["type (A, B, C)", "ten times the bushing model's d0", "anti-rotation pin (0: with a pin)",
@@ -376,24 +384,55 @@ SPRUE_BUSHING_LINES = ["type (A, B, C)", "ten times the bushing model's d0", "an
 
 SPRUE_BUSHINGS = {
     "LKM": {
-        "A": [(12, 35, 10, 35, 10, 22, 2, 5, 1, 5, False), (16, 40, 12, 40, 12, 26, 2, 5, 1, 5, False),
-              (20, 50, 15, 50, 15, 34, 4, 6, 1.5, 6, False), (25, 60, 20, 60, 20, 42, 4, 8, 1.5, 8, False)],
-        "B": [(12, 30, 10, 40, 8, 24, 2, 5, 1, 5, True), (16, 35, 12, 45, 10, 28, 2, 5, 1, 5, True),
-              (20, 40, 15, 50, 10, 32, 2, 6, 1.5, 6, True)],
-        "C": [(12, 32, 15, 32, 15, 20, 2, 5, 1, 5, True), (16, 35, 20, 35, 20, 23, 2, 5, 1, 5, True),
-              (20, 42, 20, 42, 20, 28, 2, 6, 1.5, 6, True)],
+        "A": [(12, 48, 10, 48, 10, 34, 2, 5, 1, 5, False), (16, 50, 12, 50, 12, 36, 2, 5, 1, 5, False),
+              (20, 50, 15, 50, 15, 36, 4, 6, 1.5, 6, False), (25, 60, 20, 60, 20, 42, 4, 8, 1.5, 8, False)],
+        "B": [(12, 30, 10, 40, 8, 24, 0, 5, 1, 5, True), (16, 35, 12, 45, 10, 28, 0, 5, 1, 5, True),
+              (20, 40, 15, 50, 10, 32, 0, 6, 1.5, 6, True)],
+        "C": [(12, 32, 15, 32, 15, 20, 0, 5, 1, 5, True), (16, 35, 20, 35, 20, 23, 0, 5, 1, 5, True),
+              (20, 42, 20, 42, 20, 28, 0, 6, 1.5, 6, True)],
     },
     "HASCO": {
-        "A": [(12, 36, 8, 36, 8, 22, 2, 6, 0.8, 4, False), (18, 46, 10, 46, 10, 32, 4, 6, 1, 5, False),
+        "A": [(12, 50, 8, 50, 8, 36, 2, 5, 0.8, 4, False), (18, 52, 10, 52, 10, 38, 4, 6, 1, 5, False),
               (24, 56, 12, 56, 12, 38, 4, 8, 1, 6, False)],
-        "B": [(12, 32, 8, 42, 6, 26, 2, 5, 0.8, 4, True), (18, 40, 10, 52, 8, 32, 2, 6, 1, 5, True)],
-        "C": [(12, 32, 12, 32, 12, 20, 2, 5, 0.8, 4, False), (18, 40, 16, 40, 16, 26, 2, 6, 1, 5, False)],
+        "B": [(12, 32, 8, 42, 6, 26, 0, 5, 0.8, 4, True), (18, 40, 10, 52, 8, 32, 0, 6, 1, 5, True)],
+        "C": [(12, 32, 12, 32, 12, 20, 0, 5, 0.8, 4, False), (18, 40, 16, 40, 16, 26, 0, 6, 1, 5, False)],
     },
 }
+
+# The nozzle's seat of the bushing model (SR, its depth T) and its radius at the head's face.
+NOZZLE_SEAT = {"radius": 12, "depth": 5}
+NOZZLE_SEAT_RADIUS = math.sqrt(NOZZLE_SEAT["depth"] * (2 * NOZZLE_SEAT["radius"] - NOZZLE_SEAT["depth"]))
+SPRUE_SCREW_WALL = 1.5
+
+
+def sprue_screw_faults(d, head, head_height, d1, h1, pitch, n, m, seat=NOZZLE_SEAT_RADIUS):
+    """What keeps a sprue bushing's n screws M on the pitch circle `pitch` from standing sound
+    in its head (or its flange D1 x H1 at the top): an empty list when nothing does. The
+    counterbore as the bushing model cuts it, M deep."""
+    if n <= 0:
+        return []
+    r, cb, hole = pitch / 2, 1.5 * m + 2, (m + 0.6) / 2
+    flange = d1 > head and h1 >= m
+    rim, depth = (d1, h1) if flange else (head, head_height)
+    faults = []
+    if r - cb / 2 - seat < SPRUE_SCREW_WALL:
+        faults.append("the counterbores keep %.2f to the nozzle's seat (%.2f across the face)"
+                      % (r - cb / 2 - seat, 2 * seat))
+    if rim / 2 - r - cb / 2 < SPRUE_SCREW_WALL:
+        faults.append("the counterbores keep %.2f to the rim of %g" % (rim / 2 - r - cb / 2, rim))
+    if depth < 1.5 * m:
+        faults.append("%g of steel leaves less than %g under counterbores %g deep" % (depth, m / 2, m))
+    if r - m / 2 < d / 2 + 1:
+        faults.append("the threads keep %.2f to the shank of %g" % (r - m / 2 - d / 2, d))
+    if flange and not (r + hole <= head / 2 - SPRUE_SCREW_WALL or r - m / 2 >= head / 2 + SPRUE_SCREW_WALL):
+        faults.append("the holes through the flange meet the head of %g below it" % head)
+    return faults
 
 
 def sprue_bushing_lines(kind, row):
     d, big, h, d1, h1, p, n, m, r, tenth, pin = row
+    faults = sprue_screw_faults(d, big, h, d1, h1, p, n, m)
+    assert not faults, "sprue bushing %s %s: %s" % (kind, row, "; ".join(faults))
     return [kind, tenth, 0 if pin else 1, d, big, h, d1, h1, p, n, m, r]
 
 

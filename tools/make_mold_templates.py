@@ -1991,11 +1991,13 @@ def sprue_sys_asm():
     m.relations.append("d22 = -d31 - d1:103")
     for k in range(SPRUE_SCREWS_MOST):
         fid = 103 if k == 0 else 108 + k
-        turn = math.radians(90 + 360 * k / s["count"])
+        turn = math.radians(90 + 360 * k / max(s["count"], 2))  # where a pair would stand
         at = (round(s["pitch_r"] * math.cos(turn), 6), round(s["pitch_r"] * math.sin(turn), 6))
         if k:
             m.component(fid, "screw_sprue.prt", at + (s["frame"][2],))
-            m.find(fid)["component"]["when"] = "round(p34:102) > %d" % k
+        # A bushing with no screws (held by the ring alone, as the catalogue's types B and C
+        # are) leaves even the first out.
+        m.find(fid)["component"]["when"] = "round(p34:102) > %d" % k
         x, y = "d%d" % (23 + 2 * k), "d%d" % (24 + 2 * k)
         dims += [(x, at[0], "MOUNT"), (y, at[1], "MOUNT")]
         m.relations += ["%s = %s" % (x, sprue_screw_at(k, "d23:102", "p34:102", "cos")),
@@ -2018,16 +2020,28 @@ def sprue_sys_asm():
 # head D x H over its shank d; the ring's diameter, its bore, its thickness T and the depth T1
 # it sinks into the plate's face, centred on the bushing's head. The plates under them take
 # the project's sizes from their SPRUE_ parameters (these values until a command writes them).
-SPRUE_BUSH = {"head": 35, "head_height": 10, "shank": 16, "length": 60}
+# The template's bushing is a plain head held down by the locating ring, with no screws of its
+# own (type C, as the catalogue's types B and C are): the nozzle's seat (SR 12, 5 deep) opens
+# 19.5 across the head's face, and no head narrow enough for the room round the sprue keeps a
+# wall both to that seat and to its rim round a screw's counterbore (9.75 + 9.5 for M5 + two
+# walls > 17.5 on a head of 35; a flange wide enough to set the screws out beside the head,
+# 56 and more, takes the room of the runner lock pins 30 off the sprue). Its head of 42 is
+# wider than the bore of every ring of the catalogue (35 to 40), so that the ring bears on it
+# and holds it, sunk as deep as the ring sinks: 5 under the template's ring, where, 55 long
+# (L), it ends where a bushing flush with the face and 60 long did, at the runner of the
+# pin-point bases.
+SPRUE_BUSH = {"head": 42, "head_height": 10, "shank": 16, "length": 55}
 LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
+assert SPRUE_BUSH["head"] > max(r[5] for rows in components.LOCATING_RINGS.values() for r in rows)
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
-# it reaches below the plate's face. The ring's on its pitch circle, 20 long; the bushing's two
-# on its pitch circle of 24 (the first 12 off the sprue at +y), as long as the sprue bushing
-# command makes them for the bushing's head (their LL, 0.65 M + H - 1: 13): their heads sunk
-# 6 in the bushing's head, they end 19 under the face, inside the thinnest top clamp plate (20).
+# it reaches below the plate's face. The ring's on its pitch circle, 20 long. The bushing's:
+# none (count 0), their part sized as the sprue bushing command sizes it for the head (LL,
+# 0.65 M + H - 1: 13), their place on a pitch circle of 24 (the first 12 off the sprue at +y)
+# as the hidden values of a bushing that has none: a bushing the command gives screws takes
+# its own.
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 2}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 0}
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):
@@ -2115,7 +2129,7 @@ def sprue_profile():
 
 def sprue_bush():
     m = part("sprue_bush", "Sprue_Bush")
-    m.param("TYPE", "A").param("STANDARD", "LKM")
+    m.param("TYPE", "C").param("STANDARD", "LKM")
     m.axis("A_1")
     # Its frame at the head's face, flush with the top clamp plate's face; L (d6) its length
     # down from there: the head D (d5) H (d7) high, then the shank d (d4). A stepped head (type
@@ -2151,7 +2165,8 @@ def sprue_bush():
     m.dims([("d0", 0.5, "BUSH"), ("d1", 0.1, "BUSH"), ("d3", 2, "BUSH"), ("d4", b["shank"], "BUSH"),
             ("d5", b["head"], "BUSH", None, "xy"), ("d6", b["length"], "BUSH", None, "-z"),
             ("d7", b["head_height"], "BUSH"),
-            ("d8", 5, "BUSH"), ("d9", 12, "BUSH"), ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
+            ("d8", components.NOZZLE_SEAT["depth"], "BUSH"), ("d9", components.NOZZLE_SEAT["radius"], "BUSH"),
+            ("d10", 8, "BUSH"), ("d12", 3.5, "BUSH"), ("d13", 1.5, "BUSH"),
             ("d16", b["head"], "BUSH"), ("d17", b["head_height"], "BUSH"),
             ("d23", SPRUE_SCREW["pitch_r"], "SCREW_HOLES"), ("d25", SPRUE_SCREW["size"], "SCREW_HOLES"),
             ("p34", SPRUE_SCREW["count"], "SCREW_HOLES"), ("d47", 4, "BUSH"), ("d53", 1, "BUSH")])

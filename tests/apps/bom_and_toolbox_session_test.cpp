@@ -39,7 +39,7 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
     EXPECT_TRUE(work.Exists(picture)) << picture;
   // The parts left out of the BOM (bought with the mold base, or no part to buy) are not listed.
   const std::string list = work.ReadFile("bom_list_complete.svg");
-  EXPECT_NE(list.find("DEMO_SCREW_SPRUE"), std::string::npos);
+  EXPECT_NE(list.find("DEMO_SCREW_LOC"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_TOP_PLATE"), std::string::npos);
   EXPECT_EQ(list.find("DEMO_CAV_COOL_CURVE"), std::string::npos);
   // The inserts sorted into the mold stand in their pockets: the core insert placed by the

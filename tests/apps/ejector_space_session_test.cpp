@@ -22,11 +22,12 @@
 
 namespace {
 
-// The template's bushing, 60 long, past the runner where the plates over it are 50 or 55 thick.
+// The template's bushing, 55 long from its head 5 under the ring, past the runner where the
+// plates over it are 50 or 55 thick.
 constexpr const char* kBushing50 =
-    "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
+    "T1_SPRUE_BUSH at (0, 0, 95.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
 constexpr const char* kBushing55 =
-    "T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
+    "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
 
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
   const struct {
@@ -34,7 +35,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
     bool spring;         // the spring stands round the return pins
-    // What the mold check finds: the pin-point bases' template bushing keeps its length (60)
+    // What the mold check finds: the pin-point bases' template bushing keeps its length (55)
     // where the top clamp plate and the runner stripper plate are thinner together.
     const char* check = "consistent";
   } bases[] = {

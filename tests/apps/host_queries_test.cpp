@@ -35,10 +35,10 @@ TEST_F(HostRun, ControlsListTheOpenDialogAndListPrintsEveryRowOfTheBomList) {
   // and the last one as well (the cooling curve, no part to buy, is not listed).
   for (const char* line : {"list view 2623 of dialog 2230 \"   材料清单\":\n",
                            "  columns: 模型名称 | 零件名称 | 规格大小 | 材质 | 供应商 | 备注 | 采购 | 出图\n",
-                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #10 DEMO_EYEBLOT_CV | 吊环 | M16 | C15 | "})
+                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #9 DEMO_EYEBLOT_CV | 吊环 | M16 | C15 | "})
     EXPECT_TRUE(Printed(line)) << line << Output();
-  EXPECT_TRUE(Printed("  2623   list view (report)  11 rows, 8 columns\n")) << Output();
-  EXPECT_FALSE(Printed("  #11 DEMO")) << Output();
+  EXPECT_TRUE(Printed("  2623   list view (report)  10 rows, 8 columns\n")) << Output();
+  EXPECT_FALSE(Printed("  #10 DEMO")) << Output();
   EXPECT_FALSE(Printed("COOL_CURVE |")) << Output();
   // A list step on a control that holds no rows says which controls do.
   out_.str("");

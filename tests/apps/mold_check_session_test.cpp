@@ -142,7 +142,7 @@ TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOffe
     EXPECT_EQ(holes, 3u) << plate << "\n" << output;
   }
   EXPECT_EQ(MoldBaseFindings(output),
-            std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, "
+            std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, "
                                      "T1_RUNNER_STR_PLATE's lower face at 50.5"})
       << output;
   EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM", {"T1_SPRUE_BUSH", "reference body"}), std::vector<std::string>{}) << output;

@@ -73,8 +73,8 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     const char* definition;
     bool waterline;
     // What the check finds of the placed parts: on the pin-point base the LKM bushing B 16,
-    // its flange sunk 5 under the ring and as long as the command writes (60), reaches 5 past
-    // the runner.
+    // its flange sunk 5 under the ring and as long as the command writes (the template's 55),
+    // ends at the runner: nothing.
     std::vector<std::string> findings = {};
   } bases[] = {
       // The placed lifter's and ejectors' cuts in the ejector retainer plate: one touches
@@ -84,9 +84,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       false,
-       {"T1_SPRUE_BUSH at (0, 0, 105.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at "
-        "50.5"}},
+       false},
       {"a HASCO base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
        "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",

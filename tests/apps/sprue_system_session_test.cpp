@@ -63,12 +63,19 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
   const struct {
     const char* base;
     const char* definition;
+    // Where the bushing ends under each ring, on a pin-point base: its flange sits under the
+    // ring, as deep as the ring sinks (10 for the LKM ring, 8 for the HASCO one, 5 for the
+    // template's, for which the template's bushing is as long as it is), so that it reaches
+    // past the runner into the A plate by as much more. Empty: no finding.
+    std::vector<const char*> pastTheRunner = {};
   } bases[] = {
       {"the sample base", ""},
       {"a base of 150 x 150", "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"},
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
-       "click IDOK\n"},
+       "click IDOK\n",
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5",
+        "T1_SPRUE_BUSH at (0, 0, 102.5): ends at Z 47.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       {"a base without a top clamp plate (the A plate seats the ring)",
        "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n"},
       {"a HASCO hot-runner base",
@@ -85,14 +92,27 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
     ASSERT_EQ(status, 0) << b.base << "\n" << output;
     const std::vector<std::vector<std::string>> checks = SprueChecks(output);
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
-    for (const std::vector<std::string>& check : checks)
-      EXPECT_EQ(check, std::vector<std::string>{"consistent"}) << b.base << "\n" << output;
+    for (size_t k = 0; k < checks.size(); ++k)
+      EXPECT_EQ(checks[k], std::vector<std::string>{b.pastTheRunner.empty() ? "consistent" : b.pastTheRunner[k]})
+          << b.base << "\n" << output;
     // Each clash step, the one after the rebuild with the LKM ring and the one with the HASCO
-    // ring, names neither ring, their screws nor the bushing's screw.
+    // ring, names neither ring, their screws nor the bushing's screw; the bushing only where
+    // it reaches past the runner, in the A plate.
     const size_t first = output.find("\nclashes of T1.ASM (");
-    ExpectNoSprueSystemClash(output, first, std::string(b.base) + ", step 0");
-    if (first != std::string::npos)
-      ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM (", first + 1), std::string(b.base) + ", step 1");
+    ASSERT_NE(first, std::string::npos) << b.base << "\n" << output;
+    const size_t second = output.find("\nclashes of T1.ASM (", first + 1);
+    ASSERT_NE(second, std::string::npos) << b.base << "\n" << output;
+    for (const auto& [from, to] : {std::pair{first, second}, std::pair{second, std::string::npos}}) {
+      const std::vector<std::string> pairs = testing_support::ClashPairs(
+          output.substr(from, to == std::string::npos ? to : to - from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+      for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE"})
+        EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << b.base << ": " << part;
+      const std::string bushing = testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH");
+      if (b.pastTheRunner.empty())
+        EXPECT_EQ(bushing, "") << b.base;
+      else
+        EXPECT_EQ(bushing.rfind("  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): ", 0), 0u) << bushing;
+    }
   }
 }
 
@@ -156,21 +176,26 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type B: 30 x 10 under a flange of 40 x 8, shank 12, 2 x M5 on 24.
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n", kLkmRing,
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
-      // Type A: 35 x 10, shank 12, 2 x M5 on 28, through a runner stripper plate bored 12.
+      // Type A: 48 x 10, shank 12, 2 x M5 on 34, through a runner stripper plate bored 12: its
+      // head wider than the ring's bore of 40, under the ring, 10 down; as long as the
+      // template's bushing (55), it reaches 5 past the runner.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n"},
+       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
+       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 424.673 mm3 at (-6.0 -6.0 45.5) .. (6.0 6.0 "
+       "50.5)\n"},
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
        "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through the runner stripper plate the rebuild adds, bored 20 for it: as long
-      // as written (60) it reaches 10 past the runner into the A plate, which has no bore under
+      // as written (55) it reaches 5 past the runner into the A plate, which has no bore under
       // the runner (the clash its solid less its sprue channel).
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 2847.382 mm3 at (-10.0 -10.0 40.5) .. (10.0 10.0 "
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
+       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 1429.983 mm3 at (-10.0 -10.0 45.5) .. (10.0 10.0 "
        "50.5)\n"},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
@@ -240,11 +265,10 @@ TEST(SprueSystemSession, TheInsertKeepsTheBoreItWasMadeWith) {
 
 // The bushing command writes its screw's length LL (0.65 M + H - 1: 14 for the LKM bushing of
 // 16, M5 under a head of 12; 17 for the LKM bushing C 12, H 15, M5; 18 for the LKM bushing A
-// 20, M6) and its size: the screw is that long. The bushing keeps the length L the command
-// writes (60), counted from where its head sits (under the ring where the head is wider than
-// its bore), whichever ring comes before or after it. Where the screws reach past the plate of
-// the seats (the LKM bushing C 12's in the 20 mm top clamp plate of a 150 base), the A plate
-// under it cuts their tapped holes: no clash names them.
+// 20, M6) and its size: the screw is that long (the types B and C hold no screw: their
+// screw part is sized, not placed). The bushing keeps the length L the command writes (the
+// template's, 55), counted from where its head sits (under the ring where the head is wider
+// than its bore), whichever ring comes before or after it. No clash names the screws.
 TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
   const struct {
     const char *before, *bushing, *after, *size, *length;
@@ -270,26 +294,26 @@ TEST(SprueSystemSession, TheBushingAndItsScrewAreAsLongAsTheCommandWrites) {
     const std::string screw = dims("T1_SCREW_SPRUE.PRT"), bushing = dims("T1_SPRUE_BUSH.PRT");
     EXPECT_NE(screw.find(std::string("  d1 = ") + c.size + "\n"), std::string::npos) << c.bushing << screw;
     EXPECT_NE(screw.find(std::string("  d2 = ") + c.length + "\n"), std::string::npos) << c.bushing << screw;
-    EXPECT_NE(bushing.find("  d6 = 60\n"), std::string::npos) << c.bushing << bushing;
+    EXPECT_NE(bushing.find("  d6 = 55\n"), std::string::npos) << c.bushing << bushing;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     EXPECT_EQ(testing_support::ClashesNaming(pairs, "T1_SCREW_SPRUE"), "") << c.bushing;
   }
 }
 
-// LKM's bushing of type B, 12: its nozzle's seat (SR 12, 5 deep) runs into its screws'
-// counterbores on the pitch circle of 24. The clash check reads the bushing near each screw as
+// LKM's bushing of type A, 12, its pitch circle typed 24: its nozzle's seat (SR 12, 5 deep)
+// runs into its screws' counterbores. The clash check reads the bushing near each screw as
 // its solid less its sprue and its holes, and finds each screw in its counterbore and hole, as
 // the whole solids do (cut with both at once, the piece kept steel round the screws).
 TEST(SprueSystemSession, ABushingWhoseSeatMeetsItsCounterboresHoldsItsScrewsInThem) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
-      std::string(kSampleProject) + "run DFSprueBushing\nselect 2410 B型\nselect 2411 LKM\nselect 2413 12\nclick 1\n"
-                                    "open t1.asm\nclashes t1\n",
+      std::string(kSampleProject) + "run DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 12\n"
+                                    "set 2424 24\nclick 1\nopen t1.asm\nclashes t1\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
-  ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), "type B, 12");
+  ExpectNoSprueSystemClash(output, output.find("\nclashes of T1.ASM ("), "type A, 12 on 24");
 }
 
 // On a pin-point base the sprue bushing ends at the runner, the runner stripper plate's lower
@@ -304,7 +328,7 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
       std::string(kSampleProject) +
           "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
           "open t1.asm\ncheck-mold t1\nrun DFSprueBushing\nselect 2410 A型\nselect 2411 LKM\nselect 2413 20\n"
-          "click 1\nopen t1.asm\ncheck-mold t1\ndimensions t1_sprue_bush\n",
+          "set 2419 60\nclick 1\nopen t1.asm\ncheck-mold t1\ndimensions t1_sprue_bush\n",
       work, &status);
   ASSERT_EQ(status, 0) << output;
   const std::vector<std::vector<std::string>> checks = SprueChecks(output);
@@ -317,3 +341,55 @@ TEST(SprueSystemSession, APinPointBushingPastTheRunnerIsNamed) {
 }
 
 }  // namespace
+
+// A bushing whose screws' counterbores break into its nozzle's seat: the template's head of 42
+// given two M6 on a pitch circle of 24 (the counterbores 11 across, 6.5 to 17.5 from the axis,
+// the seat 19.5 across the face). The check names the two cuts of the bushing that meet; the
+// template's bushing as it ships, held by the ring with no screws, leaves the check quiet.
+TEST(SprueSystemSession, ABushingsCounterboresIntoItsSeatAreNamed) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kSampleProject) + "check-mold t1\nrun DFSprueBushing\nselect 2410 A型\nset 2414 16\n"
+                                    "select 2406 2\nset 2424 24\nclick 1\nopen t1.asm\ncheck-mold t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = SprueChecks(output);
+  ASSERT_EQ(checks.size(), 2u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  ASSERT_EQ(checks[1].size(), 1u) << output;
+  EXPECT_EQ(checks[1][0].rfind("T1_SPRUE_BUSH: feature ", 0), 0u) << checks[1][0];
+  EXPECT_NE(checks[1][0].find("(SPRUE) opens into feature "), std::string::npos) << checks[1][0];
+  EXPECT_NE(checks[1][0].find("(SCREW_HOLES) with no wall between them, T1_SPRUE_BUSH at (0, 0, "),
+            std::string::npos)
+      << checks[1][0];
+}
+
+// Every bushing of the shipped catalogue, placed one after the other on the sample base in one
+// session: the check finds each in its seat, its cuts apart from one another (its screws'
+// counterbores clear of its nozzle's seat and its rim), the mold consistent.
+TEST(SprueSystemSession, EveryCatalogueBushingKeepsItsCutsApart) {
+  const struct {
+    const char* supplier;
+    const char* type;
+    std::vector<const char*> diameters;
+  } rows[] = {{"LKM", "A型", {"12", "16", "20", "25"}}, {"LKM", "B型", {"12", "16", "20"}},
+              {"LKM", "C型", {"12", "16", "20"}},       {"HASCO", "A型", {"12", "18", "24"}},
+              {"HASCO", "B型", {"12", "18"}},           {"HASCO", "C型", {"12", "18"}}};
+  std::string script = kSampleProject;
+  std::vector<std::string> placed;
+  for (const auto& row : rows)
+    for (const char* d : row.diameters) {
+      script += std::string("run DFSprueBushing\nselect 2410 ") + row.type + "\nselect 2411 " + row.supplier +
+                "\nselect 2413 " + d + "\nclick 1\nopen t1.asm\ncheck-mold t1\n";
+      placed.push_back(std::string(row.supplier) + " " + row.type + " " + d);
+    }
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = SprueChecks(output);
+  ASSERT_EQ(checks.size(), placed.size()) << output;
+  for (size_t k = 0; k < placed.size(); ++k)
+    EXPECT_EQ(checks[k], std::vector<std::string>{"consistent"}) << placed[k];
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The catalogue data of the installation folder keeps the rules a maker's data sheet keeps:
 a counterbore is wider than the head it takes, a clearance hole wider than its thread, a flat
-ejector pin's shank holds its blade's diagonal, a sprue bushing's screws stand in its flange,
+ejector pin's shank holds its blade's diagonal, a sprue bushing's screws stand in its flange
+clear of its nozzle's seat,
 a die spring's compression limit is at most its load class's and some spring's bore clears
 every return pin offered, a puller bolt is the ISO 7379 screw of its thread and an eyebolt the
 DIN 580 one, as high as its collar and its eye, and every size a list offers, or a mold base
@@ -173,12 +174,18 @@ def flat_ejector_pins(root):
     return f.found
 
 
+NOZZLE_SEAT_RADIUS = math.sqrt(5 * (2 * 12 - 5))
+SEAT_WALL = 1.5
+
+
 def sprue_bushings(root):
     """Sprue bushings: 4 shank d, 5 head D, 7 stepped head D1, 8 its height H1, 9 pitch
     circle P, 10 screw count, 11 screw size M. The bushing carries its screws whatever its
     type: their heads in their counterbores (the cap screw's of the screw data, wider than the
     head) stand inside the flange (D1 where the head is stepped, else D) with a rim left round
-    them, their threads outside the shank."""
+    them, their threads outside the shank, and the counterbores leave steel (SEAT_WALL) to the
+    nozzle's spherical seat, which the rows leave as the bushing model has it (SR 12, 5 deep:
+    NOZZLE_SEAT_RADIUS across the head's face)."""
     f = Findings(root)
     seats = {size: c[7] for size, c in columns(os.path.join(root, INFO, "screw", "ScrewData.txt")).items()}
     for name in files_below(root, INFO, "sprue_bushing"):
@@ -192,6 +199,8 @@ def sprue_bushings(root):
         if count > 0 and size in seats:
             f.check(p / 2 + seats[size] / 2 < flange / 2, path, row, "screw heads within the flange")
             f.check(p / 2 - m / 2 >= d / 2, path, row, "screw threads outside the shank")
+            f.check(p / 2 - seats[size] / 2 - NOZZLE_SEAT_RADIUS >= SEAT_WALL, path, row,
+                    "screw counterbores clear of the nozzle's seat")
     return f.found
 
 
@@ -326,7 +335,10 @@ class CatalogueRules(unittest.TestCase):
     def test_sprue_bushings(self):
         self.family(sprue_bushings, [
             (B + "sprue_bushing/HASCO/A型/12.txt", "A型/12.txt", "screw heads within the flange"),
+            (B + "sprue_bushing/HASCO/A型/12.txt", "A型/12.txt", "screw counterbores clear of the nozzle's seat"),
+            (B + "sprue_bushing/LKM/B型/12.txt", "B型/12.txt", "screw counterbores clear of the nozzle's seat"),
             (B + "sprue_bushing/LKM/C型/12.txt", "C型/12.txt", "screw threads outside the shank"),
+            (B + "sprue_bushing/LKM/C型/12.txt", "C型/12.txt", "screw counterbores clear of the nozzle's seat"),
             (B + "sprue_bushing/LKM/C型/16.txt", "C型/16.txt", "screw size in the screw data"),
         ])
 

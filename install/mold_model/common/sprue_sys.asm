@@ -296,6 +296,7 @@
             1
           ]
         },
+        "when": "round(p34:102) > 0",
         "constraints": [
           {
             "type": "align_offset",

@@ -115,19 +115,19 @@ TEST_F(SprueBushings, TheOpeningShowsTheBushingsValuesAndTypeLayout) {
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, kD), "16");
     EXPECT_EQ(Text(d, kDiameter), "16");
-    EXPECT_EQ(Text(d, kBigD), "35");
-    EXPECT_EQ(Text(d, kL), "60");
+    EXPECT_EQ(Text(d, kBigD), "42");
+    EXPECT_EQ(Text(d, kL), "55");
     EXPECT_EQ(Text(d, kA), "3");   // d13 1.5
     EXPECT_EQ(Text(d, kP), "24");  // d23 12
-    EXPECT_EQ(Text(d, kN), "2");
+    EXPECT_EQ(Text(d, kN), "0");
     EXPECT_EQ(Text(d, kM), "6");
     EXPECT_EQ(Text(d, kPin), "NO");  // d1 0.1
-    EXPECT_EQ(Text(d, kTypeText), "A型");
+    EXPECT_EQ(Text(d, kTypeText), "C型");
     EXPECT_EQ(Text(d, kSupplier), "LKM");
-    for (int shown : {kP, kN, kM, kD, kR, kF}) EXPECT_TRUE(Visible(d, shown)) << shown;
-    for (int hidden : {kBigD1, kH1, kPin}) EXPECT_FALSE(Visible(d, hidden)) << hidden;
+    for (int shown : {kPin, kD, kR, kF}) EXPECT_TRUE(Visible(d, shown)) << shown;
+    for (int hidden : {kBigD1, kH1, kP, kN, kM}) EXPECT_FALSE(Visible(d, hidden)) << hidden;
     EXPECT_EQ(TreeItems(d, kSupplierTree), (std::vector<std::string>{"HASCO", "LKM"}));
-    EXPECT_EQ(TreeItems(d, kDiameterTree), (std::vector<std::string>{"12", "16", "20", "25"}));
+    EXPECT_EQ(TreeItems(d, kDiameterTree), (std::vector<std::string>{"12", "16", "20"}));
     auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(Control(d, kTypeList)));
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(list->GetItemText(1, 0), "B型");
@@ -216,7 +216,7 @@ TEST_F(SprueBushings, ATypeClickEmptiesTheDiameterSoThatOkAsksForOne) {
   Step("set", {std::to_string(kL), "99"});
   Step("select", {std::to_string(kTypeList), "C型"});
   Probe([](HWND d) {
-    EXPECT_EQ(Text(d, kL), "60");  // what was typed went back
+    EXPECT_EQ(Text(d, kL), "55");  // what was typed went back
     EXPECT_EQ(Text(d, kTypeText), "C型");
     EXPECT_EQ(TreeItems(d, kDiameterTree), (std::vector<std::string>{"12", "16", "20"}));
   });

@@ -676,8 +676,9 @@ TEST_F(MoldTemplates, ARoundPartsOutlineFollowsTheSizesWrittenIntoIt) {
        {-11, -11, -130}, {11, 11, 20}},
       // An M8 screw: head 13 x 8, thread 50.
       {kSpare, "screw_cv.prt", {{"d4", 13}, {"d0", 8}, {"d2", 8}, {"d3", 50}}, {-6.5, -6.5, 0}, {6.5, 6.5, 58}},
-      // Head 40 x 12 over a body 20, 80 long, below the mold's top.
-      {"mold_model/common", "sprue_bush.prt", {{"d5", 40}, {"d7", 12}, {"d4", 20}, {"d6", 80}, {"d16", 35}},
+      // Head 40 x 12 over a body 20, 80 long, below the mold's top; no flange, no screws.
+      {"mold_model/common", "sprue_bush.prt",
+       {{"d5", 40}, {"d7", 12}, {"d4", 20}, {"d6", 80}, {"d16", 35}, {"p34", 0}},
        {-20, -20, -80}, {20, 20, 0}},
   };
   for (const Case& c : cases) {
@@ -1389,7 +1390,7 @@ TEST_F(MoldTemplates, TheSprueBushingsCounterboresLeaveItsHeadASoundSolidAtEvery
     EXPECT_TRUE(valid) << row;
     EXPECT_EQ(thin, 0) << row << " at " << where[0] << ", " << where[1] << ", " << where[2];
   };
-  sound("the template's own (a head of 35, M6 on a pitch radius of 12)");
+  sound("the template's own (a plain head of 42, no screws)");
   int rows = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            std::string(TARNIS_INSTALL_DIR) + "/component_info/sprue_bushing")) {

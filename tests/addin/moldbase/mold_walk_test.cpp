@@ -120,7 +120,7 @@ constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "moves the bolts in their dialog, as the walk's designer does";
 constexpr std::array<KnownFinding, 11> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
-     "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (60), "
+     "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
     {"_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3", "",
      "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
