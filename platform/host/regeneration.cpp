@@ -159,7 +159,7 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   if (!(c.placed && SamePlacement(placement, c.placement))) {
     c.placement = placement;
     c.placed = true;
-    assembly->modified = true;
+    assembly->Changed();
   }
   return Placing::Placed;
 }
@@ -197,7 +197,7 @@ void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
       placement = placement.Then(TurnAbout(axis->origin, axis->direction, d->value));
   if (!SamePlacement(placement, c.placement)) {
     c.placement = placement;
-    assembly->modified = true;
+    assembly->Changed();
   }
 }
 
@@ -224,7 +224,7 @@ void CutIntersectedParts(Model* assembly) {
       }
       if (cut->solid == description) continue;
       cut->solid = description;
-      part->modified = true;
+      part->Changed();
     }
   }
 }
@@ -266,7 +266,7 @@ void ApplyConditions(Model* assembly, Run* run) {
     const FeatureStatus wanted = value != 0 ? FeatureStatus::Active : FeatureStatus::ProgramSuppressed;
     if (f->status != wanted) {
       f->status = wanted;
-      assembly->modified = true;
+      assembly->Changed();
     }
   }
 }
