@@ -847,7 +847,7 @@ void SetComponentConstraints(Model* assembly, Feature* component, std::vector<Co
   } else {
     c.placed = false;
   }
-  assembly->modified = true;
+  assembly->Changed();
 }
 
 int RedefineConstraints(Model* assembly, Feature* component) {
@@ -873,7 +873,7 @@ int RedefineConstraints(Model* assembly, Feature* component) {
       k.attributes = k.attributes.empty() ? "designer" : k.attributes + " designer";
   }
   c.placed = true;
-  assembly->modified = true;
+  assembly->Changed();
   TheJournal().Add(JournalKind::Selection, what + ": done");
   return kOk;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -187,12 +189,17 @@ std::vector<std::pair<size_t, size_t>> PairsOf(const std::vector<Entry>& entries
 // builds nothing of a check. A report with a pair the modeller could not measure is not kept.
 struct KeptPart {
   Model* part = nullptr;
+  // The part's revision then: while it stays, so does the state (a revision never repeats, so
+  // another model made at the same address has another).
+  unsigned long long revision = 0;
   std::shared_ptr<const void> state;  // held, so that no other state takes its place
   Transform placement;
   std::string model_name;
   std::vector<int> ids;
 };
 struct KeptReport {
+  // The last revision of any model when the report was kept: while it stays, nothing was written.
+  unsigned long long written = 0;
   Model* top = nullptr;
   double tolerance = 0;
   bool with_references = false;
@@ -222,7 +229,7 @@ class KeptPartsWalk {
       if (next_ >= kept_.size()) return false;
       const KeptPart& k = kept_[next_++];
       return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name &&
-             k.state == SolidState(m);
+             (k.revision == m->revision() || k.state == SolidState(m));
     }
     if (m->type != ModelType::Assembly || depth > 64) return true;
     for (const auto& f : m->features) {
@@ -242,9 +249,24 @@ class KeptPartsWalk {
 
 // The report kept of the same check of the same parts (null when there is none).
 const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references) {
-  for (const KeptReport& kept : KeptReports()) {
+  for (KeptReport& kept : KeptReports()) {
     if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references) continue;
-    if (KeptPartsWalk(kept.parts).Same(top)) return &kept;
+    if (kept.written == Model::LastRevision()) {
+#ifndef NDEBUG
+      // A writer that forgot to revise its model would leave a stale report here: the debug
+      // builds (every test) walk the parts all the same to name it.
+      if (!KeptPartsWalk(kept.parts).Same(top)) {
+        std::fprintf(stderr, "host: a model below %s was written without a new revision: its clash report would be stale\n",
+                     top->DisplayName().c_str());
+        std::abort();
+      }
+#endif
+      return &kept;
+    }
+    if (KeptPartsWalk(kept.parts).Same(top)) {
+      kept.written = Model::LastRevision();  // the same parts as now: the next check asks no more
+      return &kept;
+    }
   }
   return nullptr;
 }
@@ -259,11 +281,13 @@ void KeepReport(Model* top, double tolerance, bool with_references, const ClashR
       break;
     }
   if (kept.size() >= kKept) kept.erase(kept.begin());
-  KeptReport k{top, tolerance, with_references, {}, report};
+  KeptReport k{Model::LastRevision(), top, tolerance, with_references, {}, report};
   std::vector<PartOccurrence> parts = PlacedParts(top);
   k.parts.reserve(parts.size());
-  for (PartOccurrence& o : parts)
-    k.parts.push_back({o.part, SolidState(o.part), o.placement, o.part->name, std::move(o.path.ids)});
+  for (PartOccurrence& o : parts) {
+    std::shared_ptr<const void> state = SolidState(o.part);
+    k.parts.push_back({o.part, o.part->revision(), std::move(state), o.placement, o.part->name, std::move(o.path.ids)});
+  }
   kept.push_back(std::move(k));
 }
 

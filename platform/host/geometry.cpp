@@ -243,6 +243,9 @@ Transform TurnAbout(const Vec3& point, const Vec3& axis, double degrees) {
 
 void RegenerateGeometry(Model* model) {
   if (!model) return;
+  // The outline is what a solid is built from: a move of it is a new revision. (Items follow
+  // the dimensions and the outline, whose writes took one.)
+  const Box was = model->box;
   // Turned items start from where they stand unturned; their linear drives move them there.
   for (auto& f : model->features)
     for (auto& item : f->items)
@@ -296,6 +299,8 @@ void RegenerateGeometry(Model* model) {
       if (item && item != axis) *item = ItemSeenFrom(*item, turn);
     }
   }
+  const Box& now = model->box;
+  if (now.valid != was.valid || now.min != was.min || now.max != was.max) model->Revise();
 }
 
 bool OccurrenceBox(const ModelPath& path, Box* box) {

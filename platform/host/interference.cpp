@@ -1207,6 +1207,8 @@ namespace {
 using PairWhere = std::array<double, 30>;
 struct PairAnswer {
   std::shared_ptr<const void> a, b;  // the parts' states, held
+  // The parts' revisions then: while both stay, so do their states (a revision never repeats).
+  unsigned long long revision_a = 0, revision_b = 0;
   PairWhere where;
   std::vector<Interference> found;
 };
@@ -1247,6 +1249,7 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
   // Each pair's states and place, to keep its answer by.
   struct Key {
     std::shared_ptr<const void> a, b;
+    unsigned long long revision_a = 0, revision_b = 0;
     PairWhere where;
   };
   std::vector<Key> keys(parts.size());
@@ -1258,17 +1261,35 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
       continue;
     }
     Key& key = keys[k];
-    key = {SolidState(p.a), SolidState(p.b), WhereOf(p)};
-    bool kept = false;
+    key.revision_a = p.a->revision();
+    key.revision_b = p.b->revision();
+    key.where = WhereOf(p);
+    // An answer kept for the parts' revisions answers at once; one kept for their states (the
+    // parts were written since, but nothing their solids are made of) once the states are known.
+    PairAnswer* kept = nullptr;
     const auto answers = KeptPairs().find({p.a, p.b});
     if (answers != KeptPairs().end())
-      for (const PairAnswer& answer : answers->second)
-        if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
-          (*found)[k] = answer.found;
-          kept = true;
+      for (PairAnswer& answer : answers->second)
+        if (answer.revision_a == key.revision_a && answer.revision_b == key.revision_b && answer.where == key.where) {
+          kept = &answer;
           break;
         }
-    if (kept) continue;
+    if (!kept) {
+      key.a = SolidState(p.a);
+      key.b = SolidState(p.b);
+      if (answers != KeptPairs().end())
+        for (PairAnswer& answer : answers->second)
+          if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
+            kept = &answer;
+            kept->revision_a = key.revision_a;  // the same states stand for these revisions too
+            kept->revision_b = key.revision_b;
+            break;
+          }
+    }
+    if (kept) {
+      (*found)[k] = kept->found;
+      continue;
+    }
     keep[k] = true;
     PairToMeasure m;
     m.k = k;
@@ -1286,7 +1307,8 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
       KeptPairs().clear();
       count = 0;
     }
-    KeptPairs()[{parts[k].a, parts[k].b}].push_back({std::move(key.a), std::move(key.b), key.where, (*found)[k]});
+    KeptPairs()[{parts[k].a, parts[k].b}].push_back(
+        {std::move(key.a), std::move(key.b), key.revision_a, key.revision_b, key.where, (*found)[k]});
   }
 }
 

@@ -290,6 +290,17 @@ Feature* Model::FindFeatureByName(const std::string& feature_name) const {
   return nullptr;
 }
 
+namespace {
+// One counter for every model, so that a revision never stands for two states, of one model or
+// of two (a model erased and another made at its address).
+std::atomic<unsigned long long> last_revision{0};
+}  // namespace
+
+unsigned long long Model::NewRevision() { return ++last_revision; }
+unsigned long long Model::LastRevision() { return last_revision; }
+
+void Model::Revise() { revision_ = NewRevision(); }
+
 Feature* Model::AddFeature(int type, const std::string& feature_name) {
   auto feature = std::make_unique<Feature>();
   feature->id = NewId();
@@ -297,7 +308,7 @@ Feature* Model::AddFeature(int type, const std::string& feature_name) {
   feature->name = feature_name;
   features.push_back(std::move(feature));
   if (feature_index_.size() + 1 == features.size()) feature_index_.emplace(features.back()->id, features.back().get());
-  modified = true;
+  Changed();
   return features.back().get();
 }
 
@@ -351,7 +362,7 @@ bool Model::RemoveFeature(int id) {
         break;
     }
   }
-  modified = true;
+  Changed();
   return true;
 }
 

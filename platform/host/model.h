@@ -589,8 +589,27 @@ struct Model {
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   int next_id = 1;
+  // Changed since it was read or saved: written with the model file. Set by Changed().
   bool modified = false;
   int regenerations = 0;
+
+  // The model's revision: a number no state of any model of the process had before, taken anew
+  // at every write to what a solid, an outline, a placement or a kept answer of the model
+  // depends on (dimensions, parameters, features and their statuses, names and descriptions,
+  // the outline, components' placements, relations' values). What the host keeps of a model
+  // (its solid's plan, the clash and interference answers built on it) stands while the
+  // revision stays. A model read again is a new Model, with a revision of its own.
+  unsigned long long revision() const { return revision_; }
+  // A write the model file keeps: the model is to be saved, and takes a new revision.
+  void Changed() {
+    modified = true;
+    Revise();
+  }
+  // A write of what the host works out (a feature's status after its solid is built, the outline
+  // a regeneration moves): a new revision, nothing to save for it.
+  void Revise();
+  // The last revision given to any model: while it stays, no model was written.
+  static unsigned long long LastRevision();
 
   std::string FileName() const;  // lower-case name with extension: "plate_a.prt"
   std::string DisplayName() const;  // "PLATE_A.PRT"
@@ -619,6 +638,9 @@ struct Model {
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
   mutable std::unordered_map<int, Feature*> feature_index_;
+  unsigned long long revision_ = NewRevision();
+
+  static unsigned long long NewRevision();
 };
 
 // A copy of a model as read from its file (a template retrieved again): everything the file

@@ -55,6 +55,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
     }
     const Transform at = quilt_at.Then(Inverse(part_at));
     f->solid = solids ? QuiltCutDescription(bodies, at) : QuiltCutDescription(item->extent, at);
+    part->Changed();  // the description, written after AddFeature's revision (reading the bodies may have asked)
   }
   FeatureReference ref;
   ref.role = "quilt";

@@ -105,7 +105,7 @@ int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameInd
     record.asm_ref = u.asm_ref;
     record.has_context = u.has_context;
     record.context = u.context;
-    assembly->modified = true;
+    assembly->Changed();
     ++rewritten;
   }
   return rewritten;

@@ -164,7 +164,7 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   if (!(c.placed && SamePlacement(placement, c.placement))) {
     c.placement = placement;
     c.placed = true;
-    assembly->modified = true;
+    assembly->Changed();
   }
   return Placing::Placed;
 }
@@ -202,7 +202,7 @@ void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
       placement = placement.Then(TurnAbout(axis->origin, axis->direction, d->value));
   if (!SamePlacement(placement, c.placement)) {
     c.placement = placement;
-    assembly->modified = true;
+    assembly->Changed();
   }
 }
 
@@ -229,7 +229,7 @@ void CutIntersectedParts(Model* assembly) {
       }
       if (cut->solid == description) continue;
       cut->solid = description;
-      part->modified = true;
+      part->Changed();
     }
   }
 }
@@ -271,7 +271,7 @@ void ApplyConditions(Model* assembly, Run* run) {
     const FeatureStatus wanted = value != 0 ? FeatureStatus::Active : FeatureStatus::ProgramSuppressed;
     if (f->status != wanted) {
       f->status = wanted;
-      assembly->modified = true;
+      assembly->Changed();
     }
   }
 }

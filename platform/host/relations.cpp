@@ -1213,7 +1213,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
         case ParamType::String: changed = p.text != v.text, p.text = v.text; break;
       }
     }
-    if (changed) entry.target.model->modified = true;
+    if (changed) entry.target.model->Changed();
   }
   return true;
 }

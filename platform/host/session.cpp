@@ -202,7 +202,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
   if (other && other != model) return false;
   std::string old = model->DisplayName();
   model->name = NormalizeName(new_name);
-  model->modified = true;
+  model->Changed();
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -70,6 +71,9 @@ struct SolidCache {
   // while they stay the same (`plan_inputs` and `worked_reads`: all that working it out reads).
   std::string plan_inputs, plan_held;
   std::shared_ptr<const PlanMemo> plan_memo;
+  // The part's revision when those were last found the same: while it stays, nothing was
+  // written that the plan reads, and the plan answers without comparing them.
+  unsigned long long plan_revision = 0;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
   std::map<std::vector<double>, double> measures;
   // The spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, worked out again only
@@ -822,15 +826,36 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   for (const Parameter& p : part.parameters) parameter(reads, p);
 }
 
-// What a part is made of: worked out again only when something it is worked out from changed,
-// and then each feature again only when it or what its description reads changed.
+// Whether the part is still made of what its plan was worked out from: `plan_inputs`,
+// `worked_reads` and `plan_held`, compared in full.
+bool SameInputs(const Model& part, const SolidCache& cache) {
+  InputsText in(cache.plan_inputs), reads(cache.worked_reads), held(cache.plan_held);
+  PlanInputs(part, &in, &reads, &held);
+  return in.Same() && reads.Same() && held.Same();
+}
+
+// What a part is made of: kept while the part's revision stays; compared in full when it
+// changed, and worked out again only when something it is worked out from changed, and then
+// each feature again only when it or what its description reads changed.
 std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   SolidCache& cache = CacheOf(part);
-  if (cache.plan_memo) {
-    // What the plan was worked out from is `plan_inputs`, `worked_reads` and `plan_held`.
-    InputsText in(cache.plan_inputs), reads(cache.worked_reads), held(cache.plan_held);
-    PlanInputs(*part, &in, &reads, &held);
-    if (in.Same() && reads.Same() && held.Same()) return cache.plan_memo;
+  const unsigned long long revision = part->revision();
+  if (cache.plan_memo && cache.plan_revision == revision) {
+#ifndef NDEBUG
+    // A writer that forgot to revise the model would leave a stale solid here: the debug
+    // builds (every test) compare in full to name it.
+    if (!SameInputs(*part, cache)) {
+      std::fprintf(stderr, "host: %s was written without a new revision: its solid would be stale\n",
+                   part->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return cache.plan_memo;
+  }
+  if (cache.plan_memo && SameInputs(*part, cache)) {
+    // Revised by a write that left all the plan reads as it was.
+    cache.plan_revision = revision;
+    return cache.plan_memo;
   }
   std::string inputs, reads, held;
   inputs.reserve(4096);
@@ -848,6 +873,7 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   cache.plan_inputs = std::move(inputs);
   cache.plan_held = std::move(held);
   cache.plan_memo = memo;
+  cache.plan_revision = revision;
   return memo;
 }
 
@@ -883,6 +909,13 @@ solid::Frame FrameOf(const Transform& placement) {
 
 namespace {
 
+// A feature's status as its solid's build found it: a change is a new revision of the part.
+void SetStatus(Model* part, Feature* feature, FeatureStatus status) {
+  if (feature->status == status) return;
+  feature->status = status;
+  part->Revise();
+}
+
 // Keeps what a part's build gave: its features' statuses, the journal's lines, the cache.
 const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* built) {
   SolidCache& cache_of_part = CacheOf(part);
@@ -899,12 +932,12 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
       Feature* owner = plan.owners[i];
       const solid::FeatureResult& r = built->features[i];
       if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
-      if (owner) owner->status = r.applied ? FeatureStatus::Active : FeatureStatus::Failed;
+      if (owner) SetStatus(part, owner, r.applied ? FeatureStatus::Active : FeatureStatus::Failed);
       if (owner && r.applied && i < built->removed.size() && !built->removed[i].IsNull())
         out.removed.emplace_back(owner->id, built->removed[i]);
     }
   }
-  for (const auto& [f, why] : plan.unworkable) f->status = FeatureStatus::Failed;
+  for (const auto& [f, why] : plan.unworkable) SetStatus(part, f, FeatureStatus::Failed);
   for (const std::string& failure : out.failures)
     TheJournal().Add(JournalKind::Model, "solid of " + part->DisplayName() + ": " + failure);
   return out;

@@ -811,7 +811,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                     : first_cut->name;
       Feature* f = part->AddFeature(feature_type::kCut, name);
       f->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
-      part->modified = true;
+      part->Changed();
       // The cut follows the group's references at every regeneration.
       group.intersections[i].cuts.push_back(f->id);
     }
@@ -823,7 +823,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
   target->groups.push_back(std::move(group));
-  target->modified = true;
+  target->Changed();
   return kOk;
 }
 
@@ -916,7 +916,7 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
         placement.y == c.placement.y && placement.z == c.placement.z)) {
     c.placement = placement;
     c.placed = true;
-    assembly->modified = true;
+    assembly->Changed();
   }
   if (p.stretch.empty()) return kOk;
   const double distance = StretchDistance(p, resolved, placement.z);
@@ -936,14 +936,14 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
       return kGeneralError;
     }
     length->value += change;
-    c.model->modified = true;
+    c.model->Changed();
     RelationFailure ignored;
     EvaluateRelations(c.model, &ignored);
     RegenerateGeometry(c.model);
     stretched->push_back(key);
   }
   p.measured = distance;
-  assembly->modified = true;
+  assembly->Changed();
   return kOk;
 }
 
@@ -967,7 +967,7 @@ void CloseOutlinesAgain(Model* assembly) {
       if (!box.valid) continue;  // its component gone or inactive: the quilt stays as it was
       if (item.extent.valid && box.min == item.extent.min && box.max == item.extent.max) continue;
       item.extent = box;
-      assembly->modified = true;
+      assembly->Changed();
     }
 }
 
@@ -1050,8 +1050,8 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
         cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
         now.cuts.push_back(cut->id);
       }
-      part->modified = true;
-      target->modified = true;
+      part->Changed();
+      target->Changed();
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
                                               target->DisplayName() + " now cuts " + now.part + ", in its way");
@@ -1138,7 +1138,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
           item.direction = placed.direction;
           item.x_axis = placed.x_axis;
           item.y_axis = placed.y_axis;
-          target->modified = true;
+          target->Changed();
         }
       }
       if (item.type == ItemType::Quilt && item.extent.valid) own.push_back(QuiltSpace(target, item, f));
@@ -1162,7 +1162,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
   auto recut = [](Model* part, Feature* cut, const std::string& description) {
     if (!cut || cut->solid == description) return;
     cut->solid = description;
-    part->modified = true;
+    part->Changed();
   };
   if (target->type == ModelType::Part && group->cuts.size() == spaces.size())
     for (size_t i = 0; i < spaces.size(); ++i)
@@ -1212,7 +1212,7 @@ int UngroupUdf(Model* model, int group_id) {
     }
   UdfGroup* group = model->FindGroup(group_id);
   if (group) group->dissolved = true;
-  model->modified = true;
+  model->Changed();
   TheJournal().Add(JournalKind::Note, "group " + std::to_string(group_id) + (group ? " (" + group->name + ")" : "") +
                                           " of " + model->DisplayName() + " ungrouped");
   return kOk;

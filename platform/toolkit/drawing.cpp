@@ -79,7 +79,7 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
   created->sheet = sheet_source->sheet;
   created->sheet.made_from = win32::AsciiLower(sheet_source->name);
   created->drawing_models.push_back({shown, shown->FileName()});
-  created->modified = true;
+  created->Changed();
   host::Model* added = S().AddModel(std::move(created));
   if (!added) return PRO_TK_E_FOUND;
   host::TheJournal().Add(host::JournalKind::Model, "created drawing " + added->DisplayName() + " of " +

@@ -45,7 +45,7 @@ ProError ProLayerCreate(ProMdl owner, const wchar_t* name, ProLayer* layer) {
   created.id = model->NewId();
   created.name = win32::AsciiUpper(text);
   model->layers.push_back(created);
-  model->modified = true;
+  model->Changed();
   *layer = {PRO_LAYER, created.id, owner};
   return PRO_TK_NO_ERROR;
 }
@@ -77,7 +77,7 @@ ProError ProLayerItemAdd(ProLayer* layer, ProLayerItem* item) {
   for (int id : target->item_ids)
     if (id == item->id) return PRO_TK_E_FOUND;
   target->item_ids.push_back(item->id);
-  model->modified = true;
+  model->Changed();
   return PRO_TK_NO_ERROR;
 }
 
@@ -99,7 +99,7 @@ ProError ProLayerDisplaystatusSave(ProMdl owner) {
   host::Model* model = ModelOf(owner);
   if (!IsSolid(model)) return PRO_TK_BAD_INPUTS;
   for (auto& layer : model->layers) {
-    if (layer.saved_display != layer.display) model->modified = true;
+    if (layer.saved_display != layer.display) model->Changed();
     layer.saved_display = layer.display;
   }
   return PRO_TK_NO_ERROR;

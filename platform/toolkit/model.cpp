@@ -252,7 +252,7 @@ ProError ProModelitemNameSet(ProModelitem* item, const wchar_t* name) {
     if (!geom) return PRO_TK_BAD_INPUTS;
     geom->name = win32::AsciiUpper(text);
   }
-  m->modified = true;
+  m->Changed();
   return PRO_TK_NO_ERROR;
 }
 
@@ -360,7 +360,7 @@ ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamva
   created.name = win32::AsciiUpper(text);
   if (ProError status = ToHostValue(value, &created.value); status != PRO_TK_NO_ERROR) return status;
   list->push_back(created);
-  if (host::Model* m = ModelOf(owner->owner)) m->modified = true;
+  if (host::Model* m = ModelOf(owner->owner)) m->Changed();
   return FillParameter(owner, created.name, param) ? PRO_TK_NO_ERROR : PRO_TK_BAD_INPUTS;
 }
 
@@ -395,7 +395,7 @@ ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
   // A parameter keeps the type it was created with.
   if (converted.type != p->value.type) return PRO_TK_BAD_INPUTS;
   p->value = converted;
-  if (host::Model* m = ModelOf(param->owner.item.owner)) m->modified = true;
+  if (host::Model* m = ModelOf(param->owner.item.owner)) m->Changed();
   return PRO_TK_NO_ERROR;
 }
 
@@ -406,6 +406,7 @@ ProError ProParameterDelete(ProParameter* param) {
   for (auto it = list->begin(); it != list->end(); ++it)
     if (win32::EqualsNoCase(it->name, name)) {
       list->erase(it);
+      if (host::Model* m = ModelOf(param->owner.item.owner)) m->Changed();
       return PRO_TK_NO_ERROR;
     }
   return PRO_TK_E_NOT_FOUND;
@@ -464,7 +465,7 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
     return PRO_TK_BAD_INPUTS;
   }
   d->value = value;
-  m->modified = true;
+  m->Changed();
   return PRO_TK_NO_ERROR;
 }
 

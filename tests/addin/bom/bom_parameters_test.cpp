@@ -194,6 +194,7 @@ TEST_F(BomParameters, OutlineExtentsUnderACoordinateSystem) {
   ASSERT_TRUE(ComputeOutlineExtents(part, r, &e));
   EXPECT_EQ(OutlineSizeText(e).str(), "80x120x30");
   toolkit::ModelOf(part)->box.valid = false;
+  toolkit::ModelOf(part)->Revise();  // written by hand: a revision, as the host's writers give one
   EXPECT_FALSE(ComputeOutlineExtents(part, r, &e));
 }
 

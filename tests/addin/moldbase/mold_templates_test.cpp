@@ -1354,6 +1354,7 @@ TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandW
     host::Dimension* d = bush->FindDimensionBySymbol(symbol);
     ASSERT_NE(d, nullptr) << symbol;
     d->value = value;
+    bush->Changed();  // as the host's writers mark what they write
   };
   const double length = bush->FindDimensionBySymbol("d6")->value;
   // The channel of the orifice (3.5) runs the whole length; the seat (SR 12, 5 deep) opens

@@ -313,10 +313,10 @@ TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
     const double own = solid::Volume(built.shape);
     const std::string description = f->solid;
     f->solid = R"({"kind": "block"})";
-    part->modified = true;
+    part->Changed();
     const double block = solid::Volume(host::SolidOfPart(part).shape);
     f->solid = description;
-    part->modified = true;
+    part->Changed();
     EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape), own, 1e-6);
     return std::pair{own, block};
   };

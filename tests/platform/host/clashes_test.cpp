@@ -123,23 +123,52 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
   };
   const std::vector<Change> changes = {
       {"nothing", [] {}},
-      {"the pin in steel moved", [&] { component(42)->component->placement.origin[0] = -30; }},
-      {"the pin in its hole moved into steel", [&] { component(41)->component->placement.origin[1] = 3; }},
+      // Each written as the host's writers write: the value, then the model marked changed.
+      {"the pin in steel moved",
+       [&] {
+         component(42)->component->placement.origin[0] = -30;
+         core_->Changed();
+       }},
+      {"the pin in its hole moved into steel",
+       [&] {
+         component(41)->component->placement.origin[1] = 3;
+         core_->Changed();
+       }},
       {"a hole cut round the pin in steel",
-       [&] { plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-30, 0, 0]], "diameter": 9})"; }},
-      {"the bush's fit unmarked", [&] { bush->FindParameter("PRESS_FIT")->value.text = "NO"; }},
+       [&] {
+         plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-30, 0, 0]], "diameter": 9})";
+         plate->Changed();
+       }},
+      {"the bush's fit unmarked",
+       [&] {
+         bush->FindParameter("PRESS_FIT")->value.text = "NO";
+         bush->Changed();
+       }},
       {"a larger tolerance", [] {}, 1e5},
       {"the same tolerance again", [] {}},
-      {"the pin in its hole suppressed", [&] { component(41)->status = host::FeatureStatus::Suppressed; }},
+      {"the pin in its hole suppressed",
+       [&] {
+         component(41)->status = host::FeatureStatus::Suppressed;
+         core_->Changed();
+       }},
       {"the bush marked a reference body",
        [&] {
          host::Parameter mark;
          mark.name = "REFERENCE_BODY";
          mark.value.text = "YES";
          bush->parameters.push_back(mark);
+         bush->Changed();
        }},
-      {"the bush a reference body no more", [&] { bush->parameters.pop_back(); }},
-      {"the pin in steel swapped for the bush", [&] { component(42)->component->model = bush; }},
+      {"the bush a reference body no more",
+       [&] {
+         bush->parameters.pop_back();
+         bush->Changed();
+       }},
+      {"the pin in steel swapped for the bush",
+       [&] {
+         component(42)->component->model = bush;
+         core_->Changed();
+       }},
       {"the plate renamed", [&] { ASSERT_TRUE(session().RenameModel(plate, "b_plate_2")); }},
       {"nothing again", [] {}},
   };
@@ -163,6 +192,7 @@ TEST_F(ClashesTest, TheCheckHoldsNoSolidOfAPartThatChanged) {
   const std::weak_ptr<const solid::Shape::Impl> before = host::SolidOfPart(plate).shape.impl();
   ASSERT_FALSE(before.expired());
   plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-20, 0, 0]], "diameter": 9})";
+  plate->Changed();
   EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 1u);
   EXPECT_TRUE(before.expired());
 }

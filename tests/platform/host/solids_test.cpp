@@ -145,6 +145,7 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
     if (dimension.symbol == "d6") dimension.value = 40;
     if (dimension.symbol == "d7") dimension.value = 1;
   }
+  m.Revise();  // written by hand: a revision, as the host's writers give one
   const solid::Shape second = host::SolidOfPart(&m).shape;
   EXPECT_NEAR(solid::Volume(second),
               block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
@@ -176,13 +177,16 @@ TEST(PartSolids, ThePartsSolidFollowsEveryTextItsDescriptionsAreGiven) {
                {0, block}};
   for (const auto& step : steps) {
     hole->solid = step.diameter ? drilled(step.diameter) : std::string();
+    m.Revise();
     EXPECT_EQ(hole->solid.stamp() == 0, step.diameter == 0) << step.diameter;
     EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), step.volume, 1e-3) << step.diameter;
   }
   hole->solid = drilled(20);
+  m.Revise();
   const solid::Shape drilled20 = host::SolidOfPart(&m).shape;
   const unsigned long long stamp = hole->solid.stamp();
   hole->solid = drilled(20);  // the same text again: nothing changed
+  m.Revise();
   EXPECT_EQ(hole->solid.stamp(), stamp);
   EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(drilled20));
   const std::unique_ptr<host::Model> copy = host::CopyModel(m);
@@ -219,11 +223,13 @@ TEST(PartSolids, APolygonsPointsFollowTheDimensions) {
     if (dimension.symbol == "d6") dimension.value = 20;
     if (dimension.symbol == "d7") dimension.value = 25;
   }
+  m.Revise();
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 60 * (40.0 * 45 - wedge(20, 25)), 1e-3);
 
   // An angle that takes the inclined face past the block's outer face folds the section over.
   for (auto& dimension : m.dimensions)
     if (dimension.symbol == "d7") dimension.value = 70;
+  m.Revise();
   const host::PartSolid& folded = host::SolidOfPart(&m);
   EXPECT_TRUE(folded.shape.IsNull());
   ASSERT_EQ(folded.failures.size(), 1u);
@@ -257,6 +263,7 @@ TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
   // Back in the plate, the holes build again and the feature is active.
   for (auto& dimension : m.dimensions)
     if (dimension.symbol == "d1") dimension.value = 80;
+  m.Revise();
   EXPECT_TRUE(host::SolidOfPart(&m).failures.empty());
   EXPECT_EQ(m.FindFeature(2)->status, host::FeatureStatus::Active);
 
@@ -368,7 +375,7 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   quilt.tight = {standing->id};
   ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
   plate.features.back()->solid = host::QuiltCutDescription(bodies, host::Transform());
-  plate.modified = true;
+  plate.Changed();
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&plate).shape),
               200.0 * 200 * 100 - grown_block - (kPi * 16 * 4 + kPi * 4 * 36), 1e-3);
   quilt.tight.clear();

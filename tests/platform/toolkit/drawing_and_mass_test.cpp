@@ -94,6 +94,7 @@ TEST_F(DrawingAndMass, OutlineUnderATransformIsTheBoxOfTheTurnedCorners) {
   ProMatrix broken = {{NAN, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   EXPECT_EQ(ProSolidOutlineCompute(block_, broken, nullptr, 0, outline), PRO_TK_BAD_INPUTS);
   Block()->box.valid = false;
+  Block()->Revise();  // written by hand: a revision, as the host's writers give one
   EXPECT_EQ(ProSolidOutlineCompute(block_, kIdentity, nullptr, 0, outline), PRO_TK_GENERAL_ERROR);
 }
 
@@ -181,6 +182,7 @@ TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {
 
   // Without an outline the file's mass alone answers; without either the host cannot.
   Block()->box.valid = false;
+  Block()->Revise();  // written by hand: a revision, as the host's writers give one
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_DOUBLE_EQ(mass.mass, 2.5);
   Block()->mass.has_mass = false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "host/clashes.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
@@ -254,24 +257,61 @@ TEST_F(GeometryAndFeatures, ElementsOwnTheirValuesAndChildren) {
   EXPECT_EQ(ProValueFree(other), PRO_TK_NO_ERROR);
 }
 
-// The same question asked again after the part or its place changed gets the new answer: nothing
-// the host keeps between two questions may answer for a model that changed since.
-TEST_F(GeometryAndFeatures, InterferenceAskedAgainFollowsAChangedPart) {
-  auto record = [&](ProMdl solid, int component) {
-    ProLegacySelection r{};
-    r.word[0] = reinterpret_cast<ProLegacyWord>(solid);
-    r.word[1] = reinterpret_cast<ProLegacyWord>(mold_);
-    r.word[2] = component;
-    r.word[3] = -1;
-    r.word[35] = 1;
-    return r;
+// The same question asked again after a write gets the new answer: nothing the host keeps
+// between two questions (a pair's interference, an assembly's clash report) may answer for a
+// model written since. Every kind of write, in turn, each through the writer a caller uses.
+// The block is 0..d0 x 0..W x 0..H (H set by the mold's relation from TALL), the cutter
+// 5..8 x 5..8 x 5..d0 (its outline, moved by its dimension at a regeneration).
+TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
+  WriteModel("wblock.prt", R"({"format": "tarnis-model 1", "name": "wblock", "type": "part",
+    "parameters": [{"name": "W", "type": "real", "value": 20}, {"name": "H", "type": "real", "value": 10}],
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY",
+                  "solid": {"kind": "block", "min": [0, 0, 0], "max": ["d0", "W", "H"]}}],
+    "dimensions": [{"id": 2, "symbol": "d0", "value": 10, "feature": 1}],
+    "box": {"min": [0, 0, 0], "max": [10, 20, 10]}})");
+  WriteModel("wcutter.prt", R"({"format": "tarnis-model 1", "name": "wcutter", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d0", "value": 8, "feature": 1, "drives": "+z"}],
+    "box": {"min": [5, 5, 5], "max": [8, 8, 8]}})");
+  WriteModel("wmold.asm", R"({"format": "tarnis-model 1", "name": "wmold", "type": "assembly",
+    "parameters": [{"name": "SHOW", "type": "real", "value": 1}, {"name": "TALL", "type": "real", "value": 10}],
+    "relations": ["H:10 = TALL"],
+    "features": [
+      {"id": 1, "type": "datum_axis", "name": "AXIS", "items": [{"id": 2, "type": "axis", "name": "AXIS"}]},
+      {"id": 10, "type": "component", "component": {"model": "wblock.prt", "when": "SHOW"}},
+      {"id": 12, "type": "component", "component": {"model": "wcutter.prt"}}],
+    "dimensions": [{"id": 3, "symbol": "d0", "value": 0, "feature": 1, "kind": "angular",
+                    "drives": {"turn": [], "components": [10], "about": "AXIS"}}]})");
+  ProMdl mold = nullptr, block = nullptr, cutter = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"wmold.asm", PRO_MDL_ASSEMBLY, &mold), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"wblock", PRO_MDL_PART, &block), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"wcutter", PRO_MDL_PART, &cutter), PRO_TK_NO_ERROR);
+
+  auto set_dimension = [](ProMdl owner, int id, double value) {
+    ProDimension d{PRO_DIMENSION, id, owner};
+    EXPECT_EQ(ProDimensionValueSet(&d, value), PRO_TK_NO_ERROR);
   };
-  host::Model* block = toolkit::ModelOf(block_);
-  host::Feature* placed = toolkit::ModelOf(mold_)->FindFeature(10);
-  ASSERT_NE(block, nullptr);
-  ASSERT_TRUE(placed && placed->component);
-  auto volume = [&]() {
-    ProLegacySelection pair[2] = {record(block_, 10), record(cutter_, 12)};
+  auto set_parameter = [](ProMdl owner, const wchar_t* name, double value) {
+    ProModelitem item;
+    ASSERT_EQ(ProMdlToModelitem(owner, &item), PRO_TK_NO_ERROR);
+    ProParameter p;
+    ASSERT_EQ(ProParameterInit(&item, name, &p), PRO_TK_NO_ERROR);
+    ProParamvalue v{};
+    v.type = PRO_PARAM_DOUBLE;
+    v.value.d_val = value;
+    EXPECT_EQ(ProParameterValueSet(&p, &v), PRO_TK_NO_ERROR);
+  };
+  auto regenerate = [](ProMdl solid) { EXPECT_EQ(ProSolidRegenerate(static_cast<ProSolid>(solid), 0), PRO_TK_NO_ERROR); };
+  auto interference = [&]() {
+    ProLegacySelection pair[2]{};
+    const std::pair<ProMdl, int> ends[] = {{block, 10}, {cutter, 12}};
+    for (size_t k = 0; k < 2; ++k) {
+      pair[k].word[0] = reinterpret_cast<ProLegacyWord>(ends[k].first);
+      pair[k].word[1] = reinterpret_cast<ProLegacyWord>(mold);
+      pair[k].word[2] = ends[k].second;
+      pair[k].word[3] = -1;
+      pair[k].word[35] = 1;
+    }
     ProInterference* found = nullptr;
     int count = -1;
     EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
@@ -279,23 +319,61 @@ TEST_F(GeometryAndFeatures, InterferenceAskedAgainFollowsAChangedPart) {
     if (found) pro_interference_volume_release(found, count);
     return v;
   };
-  // The cutter's box is (5,5,5)-(8,8,8); the block is (0,0,0)-(10,20,10) at first.
-  EXPECT_DOUBLE_EQ(volume(), 27.0);
-  EXPECT_DOUBLE_EQ(volume(), 27.0);  // asked again, unchanged
-  block->box.max[0] = 6.0;           // the outline shrinks, as a dimension's change makes it
-  EXPECT_DOUBLE_EQ(volume(), 9.0);
-  placed->component->placement.origin[2] = 20.0;  // the block moved up, clear of the cutter
-  EXPECT_DOUBLE_EQ(volume(), 0.0);
-  placed->component->placement.origin[2] = 0.0;
-  block->box.max[0] = 10.0;
-  EXPECT_DOUBLE_EQ(volume(), 27.0);
-  // The body's description written, then written again: each text is read anew.
-  host::Feature* body = block->FindFeature(1);
-  ASSERT_NE(body, nullptr);
-  body->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [7, 20, 10]})";
-  EXPECT_DOUBLE_EQ(volume(), 18.0);
-  body->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [10, 20, 6]})";
-  EXPECT_DOUBLE_EQ(volume(), 9.0);
+  auto clashing = [&]() {
+    const host::ClashReport report = host::FindClashes(toolkit::ModelOf(mold), solid::kClashVolume);
+    EXPECT_TRUE(report.unmeasured.empty());
+    double v = 0;
+    for (const host::Clash& c : report.clashes) v += c.volume;
+    return v;
+  };
+
+  struct Write {
+    const char* what;
+    std::function<void()> write;
+    double volume;               // the block's and the cutter's shared volume afterwards
+    bool block_placed = true;    // the block stands (its interference can be asked)
+  };
+  const Write writes[] = {
+      {"as read", [] {}, 27.0},
+      {"a dimension set", [&] { set_dimension(block, 2, 6); }, 9.0},
+      {"a parameter set", [&] { set_parameter(block, L"W", 7); }, 6.0},
+      {"a relation's value, at the regeneration", [&] { set_parameter(mold, L"TALL", 6); regenerate(mold); }, 2.0},
+      {"an outline moved by a regeneration",
+       [&] {
+         set_dimension(cutter, 2, 5.5);
+         EXPECT_NEAR(interference(), 2.0, 1e-9);  // asked between the write and the regeneration
+         EXPECT_NEAR(clashing(), 2.0, 1e-9);
+         regenerate(cutter);
+       },
+       1.0},
+      {"a description rewritten",
+       [&] {
+         host::Model* part = toolkit::ModelOf(block);
+         part->FindFeature(1)->solid = R"({"kind": "block", "min": [5.5, 0, 0], "max": ["d0", "W", "H"]})";
+         part->Changed();  // as every writer of the host marks what it wrote
+       },
+       0.5},
+      {"a component turned away", [&] { set_dimension(mold, 3, 180); regenerate(mold); }, 0.0},
+      {"and back", [&] { set_dimension(mold, 3, 0); regenerate(mold); }, 0.5},
+      {"a component suppressed by its condition", [&] { set_parameter(mold, L"SHOW", 0); regenerate(mold); }, 0.0,
+       false},
+      {"and resumed", [&] { set_parameter(mold, L"SHOW", 1); regenerate(mold); }, 0.5},
+      {"a feature added", [&] {
+         host::Model* part = toolkit::ModelOf(block);
+         host::Feature* f = part->AddFeature(host::feature_type::kProtrusion, "MORE");
+         f->solid = R"({"kind": "block", "min": [5, 5, 5], "max": [8, 8, 8]})";
+         part->Changed();
+       },
+       4.5},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.what);
+    w.write();
+    for (int asked = 0; asked < 2; ++asked) {  // and asked again, unchanged
+      if (w.block_placed) EXPECT_NEAR(interference(), w.volume, 1e-9);
+      EXPECT_NEAR(clashing(), w.volume, 1e-9);
+    }
+  }
 }
 
 TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
