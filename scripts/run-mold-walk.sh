@@ -7,7 +7,8 @@
 # in a process of its own; their outputs are in build/mold-walk/. With --sample it builds
 # every type once, on sizes spread over the lists, instead of every size, in one process.
 # With TARNIS_MOLD_WALK_ONLY=TEXT set, the shards build only the bases whose description (as the
-# findings lead with it) starts with TEXT, each with its clashes.
+# findings lead with it) starts with TEXT, each with its clashes. With TARNIS_MOLD_WALK_KNOWN=1
+# set, each shard's output also lists the findings the walk declares, "known: BASE: FINDING".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

@@ -153,6 +153,14 @@ bool KnownFindingOfTheWalk(const std::string& finding) {
   return IsKnownFinding(finding) || KnownInSteel(finding);
 }
 
+// TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
+// standard error ("known: BASE: FINDING"), so that the bases a declaration covers can be found
+// again when its cause is mended; the walk judges them as without it.
+bool PrintKnownFindings() {
+  const char* known = std::getenv("TARNIS_MOLD_WALK_KNOWN");
+  return known && std::string(known) == "1";
+}
+
 bool WholeWalk() {
   const char* walk = std::getenv("TARNIS_MOLD_WALK");
   return walk && std::string(walk) == "all";
@@ -493,7 +501,10 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     lastFindings_ = findings;
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f)) lines.push_back(b.Describe() + ": " + f);
+      if (!KnownFindingOfTheWalk(f))
+        lines.push_back(b.Describe() + ": " + f);
+      else if (WholeWalk() && PrintKnownFindings())
+        std::fprintf(stderr, "known: %s: %s\n", b.Describe().c_str(), f.c_str());
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         lines.push_back(b.Describe() + ": clash " + c);
