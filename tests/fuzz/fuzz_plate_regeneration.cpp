@@ -121,6 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reached.push_back(kept_here);
     if (!kept_here) f.status = host::FeatureStatus::Suppressed;
   }
+  // The values and statuses are written here as a writer of the host writes them: with a new
+  // revision, so that nothing kept of the plate's last solid stands for this one.
+  plate->Revise();
   std::vector<std::string> failures;
   host::RegenerateSolid(plate, &failures);
   const host::PartSolid& s = host::SolidOfPart(plate);
@@ -140,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   plate->dimensions = kept;
   plate->box = box;
+  plate->Revise();
   // The journal of every input would grow without end.
   host::TheJournal().Clear();
   return 0;
