@@ -118,7 +118,7 @@ constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
     "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
     "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 11> kKnownFindings{{
+constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -130,10 +130,6 @@ constexpr std::array<KnownFinding, 11> kKnownFindings{{
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
     {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
-    {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
-     "a space block's hole touches its side on some bases until its holes keep a wall"},
-    {"_TOP_PLATE: its solid has a wall of no thickness", "",
-     "a top clamp plate's hole touches another's rim on some bases until its holes keep a wall"},
     {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
     // Kept at the sample base's places (x 97), they open into the clamp edges of the top
     // clamp plates of the 200-wide bases (x 100 on).
