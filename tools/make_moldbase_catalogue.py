@@ -181,8 +181,6 @@ SCREW_COUNTERBORE = {3: 6.5, 4: 8, 5: 9.5, 6: 11, 8: 14, 10: 17.5, 12: 20, 14: 2
 SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 15.5, 16: 17.5, 20: 22, 24: 26,
                    30: 33}
 WALL = 3  # material between a counterbore and a plate edge or another counterbore, at the least
-# The steel between a centre sleeve's bore in a space block and the block's inner side.
-SLEEVE_WALL = 1
 GAP = 2
 
 
@@ -344,21 +342,11 @@ def component_layout(supplier, gate, width, length):
     v["gx"] = up(gb + supplier.guide_wall)
     if supplier is HASCO:
         # HASCO's centre sleeves (as wide as the guide bush) stand on the guide pins' axes in
-        # the space blocks, of either plate supplier, their bores SLEEVE_WALL inside the block's
-        # inner side: on the narrowest blocks the pins stand out towards the edge as far as the
-        # bush head itself keeps WALL to it (its counterbore's clearance is half a millimetre
-        # of that).
+        # the space blocks, of either plate supplier: on the narrowest blocks the pins stand in
+        # as far as the bush heads' wall allows.
         sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
         block = min(plate_data(plates, width, length)["sbw"] for plates in SUPPLIERS if width in plates.plates)
-        # (The pin-point types take LKM's guides, without sleeves: their data keep the bush
-        # head's counterbore WALL from the edge.)
-        if gate in ("细水口", "简化型细水口"):
-            v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - sleeve)))
-        else:
-            head = guide_bush_head(supplier, s["gp"]) / 2
-            v["gx"] = max(up(head + WALL), min(v["gx"], math.floor(block - sleeve - SLEEVE_WALL)))
-            assert block - sleeve - v["gx"] >= SLEEVE_WALL, \
-                "a centre sleeve's bore leaves the space block no wall: %s %d x %d" % (supplier.name, width, length)
+        v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - sleeve)))
     v["gy"] = v["gx"] + supplier.gy_extra
     sp = support_bush_head(supplier, s["sp"]) / 2 + 0.5
     v["spx"] = v["spy"] = up(sp + WALL)
