@@ -102,7 +102,7 @@ LKM = Supplier(
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550],
              400: [400, 450, 500, 550, 600], 450: [450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
-        150: (12, 10, 12, 8, 8, 6, 12, 12, 12, 8, 12, 4),
+        150: (12, 10, 12, 8, 8, 6, 12, 12, 10, 8, 12, 4),
         180: (16, 12, 16, 8, 8, 6, 16, 12, 12, 8, 12, 4),
         200: (16, 12, 16, 10, 10, 8, 20, 16, 12, 10, 15, 5),
         230: (20, 15, 20, 10, 10, 8, 25, 16, 16, 10, 15, 5),
@@ -144,7 +144,7 @@ HASCO = Supplier(
     lengths={150: [150, 200, 250, 300], 200: [200, 250, 300, 350, 400], 250: [250, 300, 350, 400, 450],
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550], 400: [400, 450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
-        150: (14, 10, 12, 8, 8, 6, 12, 12, 12, 8, 12, 4),
+        150: (14, 10, 12, 8, 8, 6, 12, 12, 10, 8, 12, 4),
         200: (18, 12, 16, 10, 10, 8, 20, 16, 12, 10, 14, 5),
         250: (18, 12, 16, 12, 10, 8, 20, 16, 16, 10, 14, 5),
         300: (24, 16, 20, 12, 12, 10, 25, 20, 16, 12, 18, 6),
@@ -434,6 +434,7 @@ def component_layout(supplier, gate, width, length):
         # its collar and the hole the build cuts for them stand in the block.
         assert support_pin_fits(supplier, s["sp"], p["sbw"]), (supplier.name, gate, width)
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, gate, v, p, width, length)
+    assert_eyebolts_clear_the_ring(supplier, v, width, length)
     return v
 
 
@@ -529,13 +530,39 @@ def wall_to_pocket(x, y, r, pocket):
     return math.hypot(max(x - px, 0), max(y - py, 0)) - r
 
 
+def eyebolt_reach(d):
+    """How deep the templates cut an eyebolt's tapped hole into a plate's side: its thread and
+    the tap's run-out."""
+    return (1.7 if d <= 16 else 1.5) * d + d / 2
+
+
 def eyebolt_room(v, width):
     """How far from the middle the pocket's side may stand across the width: the eyebolts'
-    tapped holes reach in from the A and B plates' sides (as deep as the templates cut them: an
-    eyebolt's thread and the tap's run-out) in the middle of the length, which every pocket
-    spans."""
-    d = v["eye1"]
-    return width / 2 - ((1.7 if d <= 16 else 1.5) * d + d / 2) - POCKET_WALL
+    tapped holes reach in from the A and B plates' sides in the middle of the length, which
+    every pocket spans."""
+    return width / 2 - eyebolt_reach(v["eye1"]) - POCKET_WALL
+
+
+# The steel a clamping plate's eyebolt hole keeps to the locating ring's recess in its face.
+EYEBOLT_RING_WALL = 2
+
+
+def assert_eyebolts_clear_the_ring(supplier, v, width, length):
+    """The top clamp plate's eyebolt holes (the clamping plates' size) reach in from its sides
+    in the middle of its thickness, under the face where the templates' locating ring sinks
+    into its recess: the hole keeps EYEBOLT_RING_WALL to the recess, beside it or under it, on
+    the straight types, whose clamp plate is as wide as the plates, and on every thickness
+    either plate supplier gives it."""
+    import make_mold_templates as templates  # it reads this catalogue's writers
+    ring = templates.LOCATING_RING
+    d = v["eye2"]
+    thinnest = min(min(plate_data(plates, width, length)[t] for t in ("tp", "tp_pp"))
+                   for plates in SUPPLIERS if width in plates.plates)
+    beside = min(width, length) / 2 - eyebolt_reach(d) - ring["diameter"] / 2
+    under = thinnest / 2 - d / 2 - ring["sunk"]
+    assert max(beside, under) >= EYEBOLT_RING_WALL, \
+        "the top clamp plate's eyebolt holes reach the locating ring's recess: %s %d x %d" % (
+            supplier.name, width, length)
 
 
 def cavity_pocket(supplier, v, p, width, length):
