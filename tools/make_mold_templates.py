@@ -871,7 +871,8 @@ def b_plate_solid(top, bottom):
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
                        # the simplified gate hangs its puller bolts A whether the plate opens or not
-                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT, size=puller_a_head) + [
+                       "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT, size=puller_a_head,
+                       past=PULLER_A_PAST_ITS_END) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
@@ -1150,22 +1151,37 @@ def space_block_solid(right):
                  when="d4 == 0"),
         ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0")) \
           + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
-                              size=puller_a_head)
+                              size=puller_a_head, past=PULLER_A_PAST_ITS_END)
     return solid
 
 
-def sb_reaching_holes(right, top, shift, first, name, when, size=None):
+def sb_reaching_holes(right, top, shift, first, name, when, size=None, past=0):
     """The two holes of a family in a space block whose rows run X, Y, diameter, depth below
     the parting plane from `first` and from `first` + 6 (the block's copies, as sb_points
-    places them), cut from its top as far as the depth reaches (`size` as reaching_holes')."""
+    places them), cut from its top as far as the depth reaches (`size` and `past` as
+    reaching_holes')."""
     holes = []
     for n, point in enumerate(sb_points((first + shift, first + 6 + shift), right, top)):
         base = first + 6 * n + shift
         diameter, depth = d(base + 2), d(base + 3)
         diameter = size(diameter) if size else diameter
         holes.append(hole("%s_%d" % (name, n + 1), [point], diameter, (0, 0, -1),
-                          when="%s & %s > d11 + 0.01" % (when, depth), through=False, depth="%s - d11" % depth))
+                          when="%s & %s > d11 + 0.01" % (when, reach_past(depth, past)), through=False,
+                          depth="%s - d11" % depth))
     return holes
+
+
+# The build cuts a puller bolt A's holes in the core side's plates 5 mm past the bolt's end,
+# and deeper still where that depth falls less than 10 short of a plate's face (down to the
+# face): the bolt ends 5 or more above the depth its rows give, and a plate whose top that
+# depth passes by 5 or less holds no part of it.
+PULLER_A_PAST_ITS_END = 5
+
+
+def reach_past(depth, past):
+    """The depth a part reaches below the parting plane, from its hole's depth row that the
+    build cuts `past` deeper than the part."""
+    return "%s - %g" % (depth, past) if past else depth
 
 
 def pin_point_at(symbol):
@@ -1173,18 +1189,19 @@ def pin_point_at(symbol):
     return "%s > 0.15 & %s < 0.35" % (symbol, symbol)
 
 
-def reaching_holes(top, place, firsts, name, when=None, size=None):
+def reaching_holes(top, place, firsts, name, when=None, size=None, past=0):
     """The holes of a family whose rows give each copy's X, Y, diameter and depth below the
     parting plane (support pins, puller bolts: copy n at firsts[n - 1] .. + 3, in the quadrants
     of the template's directions): cut down from the plate's upper face, `place` below the
-    parting plane, as far as the depth reaches, in the plates it reaches; `size` makes the
-    hole's diameter from the diameter row (the puller bolts A's heads pass in theirs)."""
+    parting plane, as far as the depth reaches, in the plates the part reaches (the depth less
+    `past`, which the build cuts past the part's end); `size` makes the hole's diameter from
+    the diameter row (the puller bolts A's heads pass in theirs)."""
     holes = []
     for n, first in enumerate(firsts):
         sx, sy = QUADRANTS[n]
         x, y, diameter, depth = d(first), d(first + 1), d(first + 2), d(first + 3)
         diameter = size(diameter) if size else diameter
-        reach = "%s > %s + 0.01" % (depth, place)
+        reach = "%s > %s + 0.01" % (reach_past(depth, past), place)
         holes.append(hole("%s_%d" % (name, n + 1), [[x if sx > 0 else "-" + x, y if sy > 0 else "-" + y, top]],
                           diameter, (0, 0, -1), when="(%s) & %s" % (when, reach) if when else reach,
                           through=False, depth="%s - %s" % (depth, place)))
@@ -1243,7 +1260,8 @@ def support_or_pallet_solid(top, bottom, pallet):
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
              count=count_of(9), through=False, depth=screw_depth),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
-      + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head) \
+      + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
+                       past=PULLER_A_PAST_ITS_END) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
 
 

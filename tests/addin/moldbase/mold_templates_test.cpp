@@ -1372,6 +1372,48 @@ TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandW
   EXPECT_GT(steel(30, 0, -0.2), 1.0);
 }
 
+// The build cuts puller bolt A's holes in the core side's plates 5 past the bolt's end: a plate
+// whose top that depth passes by 5 or less holds no part of the bolt and keeps its steel; one
+// the bolt reaches into has the holes. Each plate with its rows of a pin-point gate, the hole
+// depth (below the parting plane) written as a plate's top and an offset.
+TEST_F(MoldTemplates, PullerBoltAsHolesFollowTheBoltsReachIntoACoreSidePlate) {
+  struct Case {
+    const char* file;
+    const char* top;                 // the plate's top below the parting plane
+    std::vector<const char*> depths; // the depth rows of the bolts' holes
+    std::vector<std::pair<const char*, double>> rows;  // the gate and the bolts' places
+  };
+  const Case cases[] = {
+      {"space_block_r.prt", "d11", {"d88", "d94"}, {{"d0", 0.2}, {"d5", 0}, {"d87", 13}, {"d93", 13}}},
+      {"support_plate.prt", "d14", {"d237", "d243", "d249", "d255"},
+       {{"d0", 0.2}, {"d236", 13}, {"d242", 13}, {"d248", 13}, {"d254", 13}}},
+      {"b_plate.prt", "d14", {"d241", "d247", "d253", "d259"},
+       {{"d0", 0.2}, {"d12", 0}, {"d10", 0}, {"d240", 13}, {"d246", 13}, {"d252", 13}, {"d258", 13}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    host::Model* plate = Retrieve("mold_model/common", c.file, host::ModelType::Part);
+    ASSERT_NE(plate, nullptr);
+    auto set = [plate](const char* symbol, double value) {
+      host::Dimension* d = plate->FindDimensionBySymbol(symbol);
+      ASSERT_NE(d, nullptr) << symbol;
+      d->value = value;
+      plate->Changed();
+    };
+    for (const auto& [symbol, value] : c.rows) set(symbol, value);
+    const double top = plate->FindDimensionBySymbol(c.top)->value;
+    // The steel of the plate with its bolts' holes `past` below its top.
+    auto volume = [&](double past) {
+      for (const char* depth : c.depths) set(depth, top + past);
+      host::RegenerateSolid(plate);
+      return solid::Volume(host::SolidOfPart(plate).shape);
+    };
+    const double whole = volume(0);
+    EXPECT_NEAR(volume(4.5), whole, 1e-6) << "the bolts end half a millimetre above the plate";
+    EXPECT_LT(volume(20), whole - 100) << "the bolts reach 15 into the plate";
+  }
+}
+
 }  // namespace
 
 // The sprue bushing's screws' counterbores leave its head a sound solid at every row of the

@@ -101,13 +101,15 @@ struct KnownFinding {
   const char* why;
 };
 constexpr const char* kPullerBoltsA =
-    "holes of the puller bolts A in the core side's plates cut by the hole depth the build works out (snapped to "
-    "a plate's face) alone, which on some bases reaches a plate the bolt does not: waiting for a `when` on the "
-    "bolt's own reach";
+    "holes of the puller bolts A in the core side's plates: a plate's holes stand only where the bolt reaches past "
+    "its top (the depth its rows give less the 5 the build cuts past the bolt's end), but where the build snaps "
+    "that depth down to the next plate's face the bolt's end is known only to within 10, and a plate thinner than "
+    "15 under a bolt that ends above it keeps its holes rather than risk a bolt standing in steel";
 constexpr const char* kSupportPlateGuidePinHoles =
     "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
     "wide): the guide pins stand in the B plate on the core side and no pin reaches the support plate there; the "
-    "plate knows neither the pins' side nor their length, which a `when` on their reach would need";
+    "plate knows neither the pins' side nor their length, which a `when` on their reach would need, and the build "
+    "adds it under an id of its own, which no relation of the core plates' assembly reaches";
 constexpr const char* kStripperPlateWithoutSpaceBlocks =
     "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
     "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
