@@ -369,7 +369,9 @@ TEST(ReferencePaths, TheFirstIdOfAPathOrNoneForAName) {
   for (const Case& c : cases) {
     int first = 0;
     EXPECT_EQ(host::FirstPathId(c.text, &first), c.read) << c.text;
-    if (c.read) EXPECT_EQ(first, c.first) << c.text;
+    if (c.read) {
+      EXPECT_EQ(first, c.first) << c.text;
+    }
   }
 }
 

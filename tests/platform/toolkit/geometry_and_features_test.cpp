@@ -370,7 +370,9 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
     SCOPED_TRACE(w.what);
     w.write();
     for (int asked = 0; asked < 2; ++asked) {  // and asked again, unchanged
-      if (w.block_placed) EXPECT_NEAR(interference(), w.volume, 1e-9);
+      if (w.block_placed) {
+        EXPECT_NEAR(interference(), w.volume, 1e-9);
+      }
       EXPECT_NEAR(clashing(), w.volume, 1e-9);
     }
   }
