@@ -134,17 +134,21 @@ LKM = Supplier(
     block_series=[50, 60, 70, 80, 90, 100, 110, 120, 130],
     long_base=100)
 
-# HASCO: coarser sizes, its own pin series (14 to 30), plates of HASCO's thickness steps
+# HASCO: coarser sizes, its own pin series (12 to 30), plates of HASCO's thickness steps
 # (17, 22, 27, 36, 46 ...), wider bush heads and edge walls. Its plates serve every gate
 # type; the pin-point types take LKM's guide components with them (the type list offers no
 # pin-point type with HASCO's), yet the catalogue holds HASCO's pin-point component data as
 # well, so that the record follows the size when the gate type changes with HASCO guides.
+# HASCO's centre sleeves, as wide as the guide bushes, stand in the space blocks on the guide
+# pins' axes: the 150-wide size takes the 12 pin, whose bush (19) and sleeve keep SLEEVE_WALL
+# to the inner side of either plate supplier's blocks (29) while its bush head keeps WALL to
+# the plates' edge; the 14 pin's sleeve (22) cannot do both there.
 HASCO = Supplier(
     "HASCO", False,
     lengths={150: [150, 200, 250, 300], 200: [200, 250, 300, 350, 400], 250: [250, 300, 350, 400, 450],
              300: [300, 350, 400, 450, 500], 350: [350, 400, 450, 500, 550], 400: [400, 450, 500, 550, 600]},
     sizes=table(SIZE_COLUMNS, {
-        150: (14, 10, 12, 8, 8, 6, 12, 12, 10, 8, 12, 4),
+        150: (12, 10, 12, 8, 8, 6, 12, 12, 10, 8, 12, 4),
         200: (18, 12, 16, 10, 10, 8, 20, 16, 12, 10, 14, 5),
         250: (18, 12, 16, 12, 10, 8, 20, 16, 16, 10, 14, 5),
         300: (24, 16, 20, 12, 12, 10, 25, 20, 16, 12, 18, 6),
@@ -159,7 +163,7 @@ HASCO = Supplier(
         350: (22, 27, 36, 36, 46, 96, 76, 66, 3, 27, 46, 33),
         400: (22, 27, 36, 36, 46, 96, 96, 76, 3, 36, 46, 33),
     }),
-    guide_pins={14: (4, 6), 18: (5, 6), 24: (6, 8), 30: (7, 10)},
+    guide_pins={12: (3.5, 5), 14: (4, 6), 18: (5, 6), 24: (6, 8), 30: (7, 10)},
     return_pins={10: (5, 5, 12), 12: (5, 6, 15), 16: (6, 8, 18), 20: (8, 10, 22), 25: (10, 12, 25)},
     egps={12: (3, 5), 16: (4, 6), 20: (4, 6), 24: (5, 8), 30: (6, 10)},
     support_pins={12: (4, 6), 16: (5, 8), 20: (5, 8), 25: (6, 10), 30: (6, 10)},
@@ -181,6 +185,7 @@ SCREW_COUNTERBORE = {3: 6.5, 4: 8, 5: 9.5, 6: 11, 8: 14, 10: 17.5, 12: 20, 14: 2
 SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 15.5, 16: 17.5, 20: 22, 24: 26,
                    30: 33}
 WALL = 3  # material between a counterbore and a plate edge or another counterbore, at the least
+SLEEVE_WALL = 2  # material between a centre sleeve's hole and the space block's inner side, at the least
 GAP = 2
 
 
@@ -299,6 +304,13 @@ def guide_bush_head(supplier, d):
     return d + 2 * guide_pin_catalogue(supplier)[d][0] + supplier.bush_head_extra
 
 
+def center_sleeve_radius(supplier, d):
+    """The radius of the core side's centre sleeve on a guide pin of diameter d of a guide
+    supplier, and of its hole in the space block: as wide as the guide bush (the pin and twice
+    the bush's wall of the supplier's file), at most 54 across, as the mold-base build sizes it."""
+    return min(d + 2 * guide_pin_catalogue(supplier)[d][0], 54) / 2
+
+
 def support_bush_head(supplier, d):
     return d + 2 * pin_catalogue(supplier, "support_pins", "sp")[d][0] + 5
 
@@ -343,10 +355,10 @@ def component_layout(supplier, gate, width, length):
     if supplier is HASCO:
         # HASCO's centre sleeves (as wide as the guide bush) stand on the guide pins' axes in
         # the space blocks, of either plate supplier: on the narrowest blocks the pins stand in
-        # as far as the bush heads' wall allows.
-        sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
+        # as far as the bush heads' wall allows, so that the sleeve's hole keeps SLEEVE_WALL
+        # to the block's inner side (assert_guides_clear_the_edges_and_blocks holds both).
         block = min(plate_data(plates, width, length)["sbw"] for plates in SUPPLIERS if width in plates.plates)
-        v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - sleeve)))
+        v["gx"] = max(up(gb + WALL), min(v["gx"], int(block - center_sleeve_radius(supplier, s["gp"]) - SLEEVE_WALL)))
     v["gy"] = v["gx"] + supplier.gy_extra
     sp = support_bush_head(supplier, s["sp"]) / 2 + 0.5
     v["spx"] = v["spy"] = up(sp + WALL)
@@ -378,7 +390,7 @@ def component_layout(supplier, gate, width, length):
     sb_cb = SCREW_COUNTERBORE[s["sbs"]] / 2
     v["sby"] = up(sb_cb + WALL)
     if supplier is HASCO and gate not in ("细水口", "简化型细水口"):
-        sleeve = min(s["gp"] + 2 * supplier.guide_pins[s["gp"]][0], 54) / 2
+        sleeve = center_sleeve_radius(supplier, s["gp"])
         dx = abs(v["gx"] - v["sbx"])
         v["sby"] = max(v["sby"], v["gy"] + up(math.sqrt(max(0.0, (sleeve + sb_cb + GAP) ** 2 - dx ** 2))))
         v["sy"] = max(v["sy"], v["sby"] + up(sb_cb + cb + GAP))
@@ -436,6 +448,43 @@ def component_layout(supplier, gate, width, length):
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, gate, v, p, width, length)
     assert_eyebolts_clear_the_ring(supplier, v, width, length)
     return v
+
+
+def assert_guides_clear_the_edges_and_blocks():
+    """Every size of either guide supplier, with the space blocks of either plate supplier:
+    the guide bushes' head counterbores (the head and a millimetre) keep WALL to the plates'
+    sides and ends, and HASCO's centre sleeves' holes SLEEVE_WALL to the blocks' inner side,
+    the blocks along the length (the sleeve the X edge distance from the side) or turned
+    across the width (the Y edge distance from the end); and the sleeve, as long as the build
+    picks it on a closed support plate (its diameter's reach past the bottom clamp plate and the
+    blocks' height), ends in the support plate, short of the guide pin over it. The pin-point
+    gates take LKM's guide components, whose bases have no centre sleeves."""
+    for guides in SUPPLIERS:
+        for gate in GATE_TYPES:
+            pin_point = gate in ("细水口", "简化型细水口")
+            for width in guides.widths:
+                for length in guides.lengths[width]:
+                    v = component_layout(guides, gate, width, length)
+                    place = (guides.name, gate, width, length)
+                    edge = min(v["gx"], v["gy_pp"] if pin_point else v["gy"])
+                    head = guide_bush_head(guides, v["gp"]) / 2 + 0.5
+                    assert edge - head >= WALL, "%s %s %d x %d: the guide bush head's counterbore keeps %g " \
+                        "to the plate's edge" % (place + (edge - head,))
+                    if guides is not HASCO or pin_point:
+                        continue
+                    for plates in SUPPLIERS:
+                        if width not in plates.plates:
+                            continue
+                        p = plate_data(plates, width, length)
+                        sleeve = 2 * center_sleeve_radius(guides, v["gp"])
+                        wall = p["sbw"] - max(v["gx"], v["gy"]) - sleeve / 2
+                        assert wall >= SLEEVE_WALL, "%s %s %d x %d on %s's space blocks (%g): the centre " \
+                            "sleeve's hole keeps %g to the block's inner side" % (place + (plates.name, p["sbw"], wall))
+                        below = p["bp"] + p["sb"]
+                        picked = series_pick(center_sleeve_lengths(), sleeve_factor(sleeve) * sleeve + below)
+                        assert 0 < picked - below <= p["sp"], "%s %s %d x %d on %s's plates: the centre sleeve " \
+                            "(%g, %g long) reaches %g into the support plate of %g" % (
+                                place + (plates.name, sleeve, picked, picked - below, p["sp"]))
 
 
 # The bore a spring keeps round its pin (on the diameter).
@@ -678,8 +727,8 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
 # pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98. There
 # bolt A takes the place nearest the ends clear of the holes (or, with no such place, of the
 # holes the other gates' layout leaves out).
-NO_ROOM_BESIDE_THE_POCKET = {("HASCO", gate, 150, 150) for gate in ("细水口", "简化型细水口")} | {
-    ("LKM", gate, 150, length) for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)}
+NO_ROOM_BESIDE_THE_POCKET = {(supplier, gate, 150, length) for supplier in ("HASCO", "LKM")
+                             for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)}
 
 
 def component_param_lines(supplier, gate, width, length):
@@ -856,8 +905,14 @@ def support_pin_files(supplier, folder, d):
 def center_sleeve_diameters():
     """The outer diameters of the guide bushes of every supplier (a sleeve fits over the
     bush), and 54, the largest sleeve, whose file serves every larger one."""
-    return sorted({int(f0(min(d + 2 * supplier.guide_pins[d][0], 54)))
+    return sorted({int(f0(2 * center_sleeve_radius(supplier, d)))
                    for supplier in SUPPLIERS for d in supplier.guide_pins} | {54})
+
+
+def sleeve_factor(d):
+    """How far a centre sleeve of diameter d reaches past the clamp plate it stands on, in
+    diameters, as the mold-base build sizes it."""
+    return 1.5 if d <= 20 else 1.2 if d <= 26 else 1.0 if d <= 30 else 0.75
 
 
 def center_sleeve_lengths():
@@ -1250,9 +1305,6 @@ def default_record(fields):
     put("DIA_CENTERSLEEVE1", f0(min(u, 54)))
     put("DIA_CENTERSLEEVE2", f0(u))
 
-    def sleeve_factor(dd):
-        return 1.5 if dd <= 20 else 1.2 if dd <= 26 else 1.0 if dd <= 30 else 0.75
-
     sleeve_series = center_sleeve_lengths()
     put("LENGTH_CENTERSLEEVE1", num(series_pick(sleeve_series, sleeve_factor(min(u, 54)) * min(u, 54) + p["bp"])))
     put("LENGTH_CENTERSLEEVE2", num(series_pick(sleeve_series, sleeve_factor(u) * u + p["tp"])))
@@ -1346,6 +1398,7 @@ def main():
     install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
     fields = record_fields()
     read_screw_lengths(install)
+    assert_guides_clear_the_edges_and_blocks()
     info = os.path.join(install, "moldbase", "moldbase_info")
 
     for supplier in SUPPLIERS:
