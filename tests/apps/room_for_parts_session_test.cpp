@@ -5,8 +5,9 @@
 // that seat once the mold is regenerated; the angular pins stand in their holes in the slider
 // body and in their holders; and the insulating plate lies on the top clamp plate after a
 // rebuild to a taller pin-point base, the locating ring standing in its hole; the guide bushes
-// stand flush in the A plate wherever the clearance lifts it, and the sprue bushing passes the
-// plates under its head in bores of its shank.
+// stand flush in the A plate wherever the clearance lifts it, the sprue bushing passes the
+// plates under its head in bores of its shank, and HASCO's centre sleeves keep steel to the
+// space blocks' inner side on the narrowest base.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -241,6 +242,40 @@ TEST(RoomForPartsSession, TheInsulatingPlateLiesOnTheTopClampPlateAfterARebuild)
   EXPECT_NEAR(solid::BoundingBox(insulating.shape, insulating.frame).min[2],
               solid::BoundingBox(top.shape, top.frame).max[2], 1e-6);
   EXPECT_EQ(Clashes("T1", "_INSULATED_PLT"), "");
+}
+
+// HASCO's centre sleeves stand in the space blocks on the guide pins' axes, as wide as the
+// guide bushes. On the narrowest base with HASCO's guides (LKM's plates 150 x 150, blocks 29
+// wide) each keeps steel to its block's inner side (the sleeve of the 14 pin met it, a wall of
+// no thickness) and ends in the support plate, under the guide pin; the mold check and the
+// clash check find nothing.
+TEST(RoomForPartsSession, HascosCentreSleevesKeepAWallToTheSpaceBlocksOnTheNarrowestBase) {
+  testing_support::TempDir work;
+  const std::string output = Session(
+      std::string(kNewProject) +
+          "open t1.asm\nrun MoldBaseDF\nselect 2014 HASCO\nselect 2015 150\nselect 2016 150\nselect 2017 AI型\n" +
+          testing_support::PocketSteps(*testing_support::DesignedBaseFor("", "", "150", "150")) +
+          "click IDOK\ncheck-mold t1\nclashes t1\n",
+      work);
+  const std::vector<solid::Box> sleeves = PartBoxes("T1", "_CENTER_SLEEVE1");
+  const std::vector<solid::Box> blocks = PartBoxes("T1", "_SPACE_BLOCK_");
+  ASSERT_EQ(sleeves.size(), 4u) << output;
+  ASSERT_EQ(blocks.size(), 2u) << output;
+  for (const solid::Box& sleeve : sleeves) {
+    const double x = (sleeve.min[0] + sleeve.max[0]) / 2;
+    int in = 0;
+    for (const solid::Box& block : blocks) {
+      if (x < block.min[0] || x > block.max[0]) continue;
+      ++in;
+      // The block's inner side is the one towards the mold's middle.
+      const double wall = x > 0 ? sleeve.min[0] - block.min[0] : block.max[0] - sleeve.max[0];
+      EXPECT_GE(wall, 2.0) << "the sleeve at x " << x << " keeps " << wall << " to its block's inner side";
+    }
+    EXPECT_EQ(in, 1) << "the sleeve at x " << x << " stands in one space block";
+  }
+  EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
+      << output;
+  EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM"), std::vector<std::string>{}) << output;
 }
 
 const char* const kPinPoint350 =
