@@ -120,7 +120,7 @@ constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
     "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
     "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 10> kKnownFindings{{
+constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -132,11 +132,6 @@ constexpr std::array<KnownFinding, 10> kKnownFindings{{
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
     {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
-    {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
-     "HASCO's centre sleeve on a guide pin's axis touches the space block's inner side on the 150-wide large "
-     "gate's and hot runner's bases with HASCO's guides: the sleeve's bore (22) and the guide bush head's wall "
-     "to the plate's edge (18 from it) fill the block (29) without a millimetre to spare, waiting for a block, "
-     "sleeve or bush that leaves room for both"},
     {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
     // Kept at the sample base's places (x 97), they open into the clamp edges of the top
     // clamp plates of the 200-wide bases (x 100 on).
