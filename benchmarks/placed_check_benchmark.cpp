@@ -4,11 +4,13 @@
 // base read, every plate and standard part judged, and every placed part read and judged by
 // its family's check. Targets: 100 ms per check repeated, 200 ms for a first one. The build
 // and the placing are not timed. The pins stand as a designer places them, on the core insert (200 x 160)
-// and clear of each other: in columns 9 mm apart within 45 mm of the mold's centre across
+// and clear of each other: in columns 9.5 mm apart within 47.5 mm of the mold's centre across
 // (clear of the ejector plates' side eyebolt holes and screws), in rows 8.5 mm apart within
 // 95 mm along (the insert's pocket ends at 100), so that their heads of 8 keep steel between
-// them in the ejector retainer plate, and 1 mm clear of the standard parts there (the limit
-// pin, the puller bolts): 11 columns leave 200 places beside them. Besides the repeated check, two first checks are timed: right after the
+// them in the ejector retainer plate (the heads' counterbores of 9 keep 0.5 of steel across and
+// overlap by 0.5 along: counterbores rim to rim would leave a wall of no thickness, which the
+// check rightly names), and 1 mm clear of the standard parts there (the limit pin, the puller
+// bolts): 11 columns leave 200 places beside them. Besides the repeated check, two first checks are timed: right after the
 // placing, and in a fresh session where the project is opened from its files, nothing of
 // its solids known yet. The program says how many parts the check read outside the mold base
 // and how many findings it made, so that a figure of a check that found nothing to read
@@ -41,9 +43,9 @@
 namespace {
 
 constexpr int kEjectors = 200;
-constexpr double kColumns = 9.0;    // between the pins' axes across the mold
+constexpr double kColumns = 9.5;    // between the pins' axes across the mold
 constexpr double kRows = 8.5;       // and along it (a head is 8 across)
-constexpr double kAcross = 45.0;    // the farthest a pin stands from the centre across the mold
+constexpr double kAcross = 47.5;    // the farthest a pin stands from the centre across the mold
 constexpr double kAlong = 95.0;     // and along it
 constexpr double kHeadRoom = 5.0;   // the head's radius and 1 mm of steel
 constexpr double kTargetMs = 100.0;

@@ -2224,6 +2224,17 @@ bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
 
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
   found->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  {
+    // A feature that makes no cut of the solid removed nothing: known from the plan, without
+    // building the solid (a mold check asks this of every feature of every pin).
+    std::shared_ptr<const PlanMemo> holder;
+    const Plan& plan = SearchPlanFor(part, &holder).plan;
+    bool cuts = false;
+    for (size_t i = 0; i < plan.features.size() && !cuts; ++i)
+      cuts = plan.owners[i] && plan.owners[i]->id == feature_id && IsCutFeature(plan.features[i]);
+    if (!cuts) return false;
+  }
   const PartSolid& built = SolidOfPart(part);
   const Feature* cut = part ? part->FindFeature(feature_id) : nullptr;
   const solid::Shape* mine = nullptr;

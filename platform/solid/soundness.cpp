@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -165,9 +166,24 @@ bool SpanTouchesPlane(const AxisSpan& s, const Plane& p) {
   return false;
 }
 
+// The stretch of a line (`point` + t `direction`) that the block's box spans along it: the
+// least and most t of its corners.
+void AlongAxis(const Box& block, const Vec3& point, const Vec3& direction, double* lo, double* hi) {
+  *lo = std::numeric_limits<double>::infinity();
+  *hi = -*lo;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 c{corner & 1 ? block.max[0] : block.min[0], corner & 2 ? block.max[1] : block.min[1],
+                 corner & 4 ? block.max[2] : block.min[2]};
+    const double t = Dot(Subtract(c, point), direction);
+    *lo = std::min(*lo, t);
+    *hi = std::max(*hi, t);
+  }
+}
+
 // Whether two spans of different tools touch without crossing: their surfaces at the distance
 // of their axes, outside each other or one inside the other (cones: within their widest radii).
-bool SpansTouch(const AxisSpan& a, const AxisSpan& b) {
+// Spans on parallel axes touch only over a stretch where both are open within the block.
+bool SpansTouch(const AxisSpan& a, const AxisSpan& b, const Box& block) {
   if (a.tool == b.tool || !BoxesMeet(Grown(a.box, kTouch), Grown(b.box, kTouch))) return false;
   const Vec3 w = Subtract(b.point, a.point);
   const Vec3 normal = Cross(a.direction, b.direction);
@@ -176,16 +192,180 @@ bool SpansTouch(const AxisSpan& a, const AxisSpan& b) {
   if (sine < kSquare) {
     distance = Length(Subtract(w, Scale(a.direction, Dot(w, a.direction))));
     if (distance < kTouch) return false;  // on one axis: steps of one bore
-    // Along the axis, the spans must overlap to touch.
+    // Along the axis, the spans must overlap within the block to touch.
     const double b0 = Dot(w, a.direction) + Dot(b.direction, a.direction) * b.start;
     const double b1 = Dot(w, a.direction) + Dot(b.direction, a.direction) * b.end;
-    if (std::max(b0, b1) < a.start - kTouch || std::min(b0, b1) > a.end + kTouch) return false;
+    double lo = 0, hi = 0;
+    AlongAxis(block, a.point, a.direction, &lo, &hi);
+    const double from = std::max({std::min(b0, b1), a.start, lo}), to = std::min({std::max(b0, b1), a.end, hi});
+    if (to < from - kTouch) return false;
   } else {
     distance = std::fabs(Dot(w, normal)) / sine;
   }
   if (a.taper || b.taper) return distance < a.radius + b.radius + kTouch;
   return std::fabs(distance - (a.radius + b.radius)) < kTouch ||
          std::fabs(distance - std::fabs(a.radius - b.radius)) < kTouch;
+}
+
+// Whether two round tools share one axis (the bodies of one stepped cut).
+bool OnOneAxis(const RoundTool& a, const RoundTool& b) {
+  const Vec3 da = Unit(a.direction);
+  if (Length(Cross(da, Unit(b.direction))) >= kSquare) return false;
+  const Vec3 w = Subtract(b.point, a.point);
+  return Length(Subtract(w, Scale(da, Dot(w, da)))) < kTouch;
+}
+
+// Calls `meet(i, j)`, i < j, for each two boxes that meet or come within the margin of each
+// other. The boxes are sorted along the axis where they spread most and swept, so that the
+// cost follows the boxes and the pairs found, not the square of the boxes: a plate's
+// hundreds of ejector holes are each held against their neighbours only.
+template <typename Meet>
+void ForEachMeetingPair(const std::vector<Box>& boxes, Meet&& meet) {
+  int axis = 0;
+  double widest = -1;
+  for (int k = 0; k < 3; ++k) {
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const Box& b : boxes) {
+      if (b.empty) continue;
+      lo = std::min(lo, b.min[k] + b.max[k]);
+      hi = std::max(hi, b.min[k] + b.max[k]);
+    }
+    if (hi - lo > widest) {
+      widest = hi - lo;
+      axis = k;
+    }
+  }
+  std::vector<size_t> order;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (!boxes[i].empty) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return boxes[a].min[axis] < boxes[b].min[axis] || (boxes[a].min[axis] == boxes[b].min[axis] && a < b);
+  });
+  std::vector<size_t> open;
+  for (size_t i : order) {
+    const Box grown = Grown(boxes[i], kTouch);
+    const double from = grown.min[axis] - kTouch;
+    open.erase(std::remove_if(open.begin(), open.end(), [&](size_t a) { return boxes[a].max[axis] < from; }),
+               open.end());
+    for (size_t a : open)
+      if (BoxesMeet(Grown(boxes[a], kTouch), grown)) meet(std::min(a, i), std::max(a, i));
+    open.push_back(i);
+  }
+}
+
+// The tools round one tool (indices: the boxes, then the round tools), to tell whether a
+// point of its faces stays in the cut solid.
+struct ToolsNear {
+  const Box& block;
+  const std::vector<Box>& boxes;
+  const std::vector<RoundTool>& rounds;
+  const std::vector<Box>& round_boxes;
+
+  // Whether `p` lies inside the block and outside every tool of `near` but `own`.
+  bool Free(const Vec3& p, size_t own, const std::vector<size_t>& near) const {
+    if (!Inside(p, block, kTouch)) return false;
+    for (size_t j : near) {
+      if (j == own) continue;
+      const bool in = j < boxes.size() ? Inside(p, Grown(boxes[j], kTouch), 0)
+                                       : Inside(p, Grown(round_boxes[j - boxes.size()], kTouch), 0) &&
+                                             InsideRound(p, rounds[j - boxes.size()]);
+      if (in) return false;
+    }
+    return true;
+  }
+};
+
+// Whether the side of round tool `i` (an index of `o`) keeps a stretch in the cut solid,
+// worked out circle by circle: at each height between the ends of the spans on parallel axes
+// near it, the arcs of its circle that their circles (grown by the margin) cover, and a point
+// of each arc left uncovered held against every tool near it. Dense rows of counterbores
+// that overlap leave such arcs between them where no fixed sample of the side lands.
+bool SideKept(size_t i, const std::vector<size_t>& near, const ToolsNear& o) {
+  const double kTurn = 2 * std::acos(-1.0);
+  const size_t nb = o.boxes.size();
+  const RoundTool& tool = o.rounds[i - nb];
+  const Vec3 d = Unit(tool.direction);
+  const Vec3 other = std::fabs(d[0]) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  const Vec3 u = Unit(Cross(d, other)), v = Cross(d, u);
+  double block_lo = 0, block_hi = 0;
+  AlongAxis(o.block, tool.point, d, &block_lo, &block_hi);
+  // The spans of the parallel tools near it, seen along its axis: a disc of `radius` about
+  // (du, dv) from `lo` to `hi`.
+  struct Disc {
+    double lo, hi, du, dv, radius;
+  };
+  std::vector<Disc> discs;
+  for (size_t j : near) {
+    if (j < nb || j == i) continue;
+    const RoundTool& t = o.rounds[j - nb];
+    const Vec3 dj = Unit(t.direction);
+    if (Length(Cross(d, dj)) >= kSquare) continue;
+    const Vec3 w = Subtract(t.point, tool.point);
+    const double along = Dot(w, d), way = Dot(dj, d);
+    const Vec3 across = Subtract(w, Scale(d, along));
+    for (const RoundSpan& s : t.spans) {
+      const double a = along + way * s.start, b = along + way * s.end;
+      discs.push_back({std::min(a, b), std::max(a, b), Dot(across, u), Dot(across, v), s.radius});
+    }
+  }
+  for (const RoundSpan& span : tool.spans) {
+    if (span.taper) continue;
+    const double lo = std::max(span.start, block_lo + kTouch), hi = std::min(span.end, block_hi - kTouch);
+    if (hi <= lo) continue;
+    std::vector<double> heights{lo, hi};
+    for (const Disc& c : discs)
+      for (double at : {c.lo, c.hi})
+        if (at > lo && at < hi) heights.push_back(at);
+    std::sort(heights.begin(), heights.end());
+    for (size_t k = 0; k + 1 < heights.size(); ++k) {
+      if (heights[k + 1] - heights[k] <= 0) continue;
+      const double h = (heights[k] + heights[k + 1]) / 2;
+      std::vector<std::pair<double, double>> arcs;
+      bool whole = false;
+      for (const Disc& c : discs) {
+        if (h < c.lo - kTouch || h > c.hi + kTouch) continue;
+        const double apart = std::hypot(c.du, c.dv), reach = c.radius + kTouch;
+        if (apart + span.radius <= reach) {
+          whole = true;
+          break;
+        }
+        if (apart >= span.radius + reach || apart < kTouch) continue;
+        const double half = std::acos(std::clamp(
+            (apart * apart + span.radius * span.radius - reach * reach) / (2 * apart * span.radius), -1.0, 1.0));
+        double from = std::fmod(std::atan2(c.dv, c.du) - half, kTurn);
+        if (from < 0) from += kTurn;
+        arcs.push_back({from, from + 2 * half});
+      }
+      if (whole) continue;
+      // The arcs left uncovered, from the end of each run of covered arcs to the next.
+      std::vector<std::pair<double, double>> gaps;
+      if (arcs.empty()) {
+        gaps.push_back({0, kTurn});
+      } else {
+        std::sort(arcs.begin(), arcs.end());
+        // What the arcs past a whole turn cover again from its start.
+        double again = 0;
+        for (const auto& arc : arcs) again = std::max(again, arc.second - kTurn);
+        double covered = arcs.front().second;
+        for (size_t a = 1; a < arcs.size(); ++a) {
+          const double from = std::max(covered, again);
+          if (arcs[a].first > from) gaps.push_back({from, arcs[a].first});
+          covered = std::max(covered, arcs[a].second);
+        }
+        if (covered < arcs.front().first + kTurn) gaps.push_back({covered, arcs.front().first + kTurn});
+      }
+      for (const auto& [g0, g1] : gaps) {
+        if (g1 - g0 < 1e-9) continue;
+        for (double f : {0.5, 0.25, 0.75}) {
+          const double angle = g0 + f * (g1 - g0);
+          const Vec3 p = Add(Add(tool.point, Scale(d, h)),
+                             Add(Scale(u, span.radius * std::cos(angle)), Scale(v, span.radius * std::sin(angle))));
+          if (o.Free(p, i, near)) return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // Points of a box's faces (a grid of three by three on each) and of a round tool's faces
@@ -230,63 +410,92 @@ std::vector<Vec3> FacePoints(const RoundTool& tool) {
 
 CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds) {
   CutsInABlock judged;
-  std::vector<Plane> planes;
-  BoxPlanes(block, &planes);
-  for (const Box& b : boxes) BoxPlanes(b, &planes);
+  const Box reach = Grown(block, kTouch);
+  // The spans that reach the block: a stepped cut's span wholly outside it (a counterbore
+  // in the plate below) cuts nothing here and touches nothing of it.
   std::vector<AxisSpan> spans;
   std::vector<Box> round_boxes;
+  std::vector<bool> reaches(rounds.size(), false);
   for (size_t t = 0; t < rounds.size(); ++t) {
     const RoundTool& tool = rounds[t];
     const Vec3 d = Unit(tool.direction);
     round_boxes.push_back(RoundToolBox(tool));
     for (const RoundSpan& span : tool.spans) {
       RoundTool one{tool.point, d, {span}};
-      spans.push_back(
-          {tool.point, d, span.start, span.end, span.radius, span.taper, RoundToolBox(one), static_cast<int>(t)});
-      for (double at : {span.start, span.end}) {
-        Plane end{d, Dot(Add(tool.point, Scale(d, at)), d), RoundToolBox(one), static_cast<int>(t)};
-        planes.push_back(end);
-      }
+      AxisSpan made{tool.point, d, span.start, span.end, span.radius, span.taper, RoundToolBox(one), static_cast<int>(t)};
+      if (!BoxesMeet(made.box, reach)) continue;
+      reaches[t] = true;
+      spans.push_back(made);
     }
   }
-  // Boxes that only touch the block or each other.
-  for (size_t i = 0; i < boxes.size() && !judged.tangent; ++i) {
-    judged.tangent = TouchWithoutSharing(boxes[i], block);
-    for (size_t j = i + 1; j < boxes.size() && !judged.tangent; ++j)
-      judged.tangent = TouchWithoutSharing(boxes[i], boxes[j]);
-  }
-  for (size_t i = 0; i < spans.size() && !judged.tangent; ++i) {
-    for (const Plane& p : planes)
-      if (SpanTouchesPlane(spans[i], p)) {
-        judged.tangent = true;
-        break;
-      }
-    for (size_t j = i + 1; j < spans.size() && !judged.tangent; ++j) judged.tangent = SpansTouch(spans[i], spans[j]);
-  }
+  std::vector<Plane> planes;
+  BoxPlanes(block, &planes);
+  for (const Box& b : boxes) BoxPlanes(b, &planes);
+  for (const AxisSpan& s : spans)
+    for (double at : {s.start, s.end})
+      planes.push_back({s.direction, Dot(Add(s.point, Scale(s.direction, at)), s.direction), s.box, s.tool});
+  // Boxes that only touch the block.
+  for (size_t i = 0; i < boxes.size() && !judged.tangent; ++i) judged.tangent = TouchWithoutSharing(boxes[i], block);
+  // Tools, spans and faces that may touch, found by their boxes: spans first, then planes,
+  // then the box tools.
+  std::vector<Box> items;
+  items.reserve(spans.size() + planes.size() + boxes.size());
+  for (const AxisSpan& s : spans) items.push_back(s.box);
+  for (const Plane& p : planes) items.push_back(p.face);
+  items.insert(items.end(), boxes.begin(), boxes.end());
+  const size_t first_plane = spans.size(), first_box = spans.size() + planes.size();
+  ForEachMeetingPair(items, [&](size_t i, size_t j) {
+    if (judged.tangent) return;
+    if (i < first_plane && j < first_plane) {
+      judged.tangent = SpansTouch(spans[i], spans[j], block);
+    } else if (i < first_plane && j < first_box) {
+      judged.tangent = SpanTouchesPlane(spans[i], planes[j - first_plane]);
+    } else if (i >= first_box) {
+      judged.tangent = TouchWithoutSharing(boxes[i - first_box], boxes[j - first_box]);
+    }
+  });
   // Every tool keeps a face in the cut solid, and no box cuts the block apart.
   for (const Box& b : boxes) {
     int through = 0;
     for (int k = 0; k < 3; ++k) through += b.min[k] <= block.min[k] + kTouch && b.max[k] >= block.max[k] - kTouch;
     if (through >= 2) judged.all_cut = false;
   }
-  const size_t count = boxes.size() + rounds.size();
-  for (size_t i = 0; i < count && judged.all_cut; ++i) {
-    const std::vector<Vec3> points = i < boxes.size() ? FacePoints(boxes[i]) : FacePoints(rounds[i - boxes.size()]);
-    bool kept = false;
-    for (const Vec3& p : points) {
-      if (!Inside(p, block, kTouch)) continue;
-      bool free = true;
-      for (size_t j = 0; j < count && free; ++j) {
-        if (j == i) continue;
-        free = j < boxes.size() ? !Inside(p, Grown(boxes[j], kTouch), 0)
-                                : !Inside(p, Grown(round_boxes[j - boxes.size()], kTouch), 0) ||
-                                      !InsideRound(p, rounds[j - boxes.size()]);
-      }
-      if (free) {
-        kept = true;
-        break;
-      }
+  if (!judged.all_cut) return judged;
+  // The tools whose boxes meet each tool's: only they can cover a point of its faces.
+  std::vector<Box> tool_boxes = boxes;
+  tool_boxes.insert(tool_boxes.end(), round_boxes.begin(), round_boxes.end());
+  std::vector<std::vector<size_t>> near(tool_boxes.size());
+  ForEachMeetingPair(tool_boxes, [&](size_t i, size_t j) {
+    near[i].push_back(j);
+    near[j].push_back(i);
+  });
+  const ToolsNear others{block, boxes, rounds, round_boxes};
+  // The round tools that follow each other on one axis (the bodies of a stepped cut), and
+  // whether any of each such run reaches the block.
+  const size_t nb = boxes.size();
+  std::vector<size_t> run(rounds.size());
+  for (size_t t = 0; t < rounds.size(); ++t) run[t] = t;
+  auto run_of = [&run](size_t t) {
+    while (run[t] != t) t = run[t] = run[run[t]];
+    return t;
+  };
+  for (size_t i = nb; i < tool_boxes.size(); ++i)
+    for (size_t j : near[i])
+      if (j > i && OnOneAxis(rounds[i - nb], rounds[j - nb])) run[run_of(i - nb)] = run_of(j - nb);
+  std::vector<bool> run_reaches(rounds.size(), false);
+  for (size_t t = 0; t < rounds.size(); ++t)
+    if (reaches[t]) run_reaches[run_of(t)] = true;
+  for (size_t i = 0; i < tool_boxes.size() && judged.all_cut; ++i) {
+    if (i >= nb && !reaches[i - nb]) {
+      // A body of a stepped cut that stays outside the block takes nothing here; it belongs
+      // to a cut only beside bodies on its axis of which one reaches the block.
+      judged.all_cut = run_reaches[run_of(i - nb)];
+      continue;
     }
+    const std::vector<Vec3> points = i < boxes.size() ? FacePoints(boxes[i]) : FacePoints(rounds[i - boxes.size()]);
+    bool kept = std::any_of(points.begin(), points.end(),
+                            [&](const Vec3& p) { return others.Free(p, i, near[i]); });
+    if (!kept && i >= boxes.size()) kept = SideKept(i, near[i], others);
     judged.all_cut = kept;
   }
   return judged;

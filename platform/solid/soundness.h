@@ -33,7 +33,12 @@ Soundness CheckSoundness(const Shape& shape);
 // surely takes material no other tool takes (a point of one of its faces lies inside the
 // block and outside every other tool's box, so that the face stays in the cut solid) and no
 // box cuts the block apart (none reaches through it along two axes): each cut is applied as
-// the modeller's build applies it.
+// the modeller's build applies it. A span of a round tool wholly outside the block (a stepped
+// cut's counterbore in the plate below) is no part of the judgement, and a round tool's side
+// whose fixed samples its neighbours cover (dense rows of counterbores that overlap) is
+// worked out exactly, arc by arc, against the round tools on parallel axes. The tools are
+// held only against those whose boxes meet theirs (sorted and swept): hundreds of holes cost
+// about as many times one hole's neighbours, not the square of their number.
 struct CutsInABlock {
   bool tangent = false;
   bool all_cut = true;

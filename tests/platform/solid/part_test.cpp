@@ -405,6 +405,13 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
     for (const double y : {-136.0, 136.0}) screws.push_back({-67.5 + 27 * i, y, 0});
   for (const double x : {-35.0, 35.0})
     for (const double y : {-45.0, 0.0, 45.0}) screws.push_back({x, y, 0});
+  // Ejector holes of 5 in rows under their heads' counterbores of 9, `pitch` apart.
+  auto ejector_rows = [&](double pitch) {
+    std::vector<Vec3> at;
+    for (int i = -3; i <= 3; ++i)
+      for (int j = -3; j <= 3; ++j) at.push_back({i * pitch, j * pitch, 0});
+    return counterbored(from_below(at, 5), 9, 3);
+  };
   struct Layout {
     const char* name;
     std::vector<solid::FeatureKind> cuts;
@@ -429,6 +436,9 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
       {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
       {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
       {"holes on two axes", {from_top({{0, 0, 0}}, 10), sideways}, false},
+      {"ejector holes whose counterbores keep 0.02 apart", {ejector_rows(9.02)}, true},
+      {"ejector holes whose counterbores overlap", {ejector_rows(8.5)}, false},
+      {"ejector holes whose counterbores meet rim to rim", {ejector_rows(9)}, false},
       // The countersink's wide end lies in the face: judged as possibly touching it.
       {"countersunk holes", {sunk, from_top({{-70, 95, 0}}, 25)}, false},
   };

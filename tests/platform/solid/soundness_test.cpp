@@ -58,6 +58,7 @@ namespace {
 struct Judged {
   solid::CutsInABlock judged;
   solid::BuiltPart built;
+  solid::BuiltPart by_booleans;  // every cut by the modeller's Boolean, none face by face
 };
 
 Judged PlateWithCuts(const std::vector<solid::FeatureKind>& cuts) {
@@ -81,7 +82,8 @@ Judged PlateWithCuts(const std::vector<solid::FeatureKind>& cuts) {
     }
     for (const auto& [shape, loose] : solid::MakeCutTool(cut, block).shapes) boxes.push_back(solid::BoundingBox(shape));
   }
-  return {solid::JudgeCutsInABlock(block, boxes, rounds), solid::BuildPart(features)};
+  return {solid::JudgeCutsInABlock(block, boxes, rounds), solid::BuildPart(features),
+          solid::BuildPartByBooleans(features)};
 }
 
 solid::Hole Through(std::vector<solid::Vec3> at, double diameter) {
@@ -148,6 +150,100 @@ TEST(JudgedCuts, ToolsThatTouchWithoutCrossingAreFoundAsTheSolidsCheckFindsThem)
     if (!j.judged.all_cut) {
       EXPECT_GT(j.built.FailedCount(), 0) << c.what;
     }
+  }
+}
+
+
+// Holes at each point of a grid of `columns` by `rows` about the plate's middle, `across` and
+// `along` apart, from the top (the plate is 30 thick).
+std::vector<solid::Vec3> Grid(int columns, int rows, double across, double along) {
+  std::vector<solid::Vec3> at;
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < rows; ++j) at.push_back({(i - (columns - 1) / 2.0) * across, (j - (rows - 1) / 2.0) * along, 30});
+  return at;
+}
+
+solid::Hole CounterboredGrid(std::vector<solid::Vec3> at, double diameter, double bore, double depth) {
+  solid::Hole h = Through(std::move(at), diameter);
+  h.form = solid::HoleForm::Counterbored;
+  h.counterbore_diameter = bore;
+  h.counterbore_depth = depth;
+  return h;
+}
+
+// An ejector pin's cut as its assembly makes it through every plate it crosses: coaxial
+// cylinders one after the other up from `z` (each a diameter and a length), its axis at (x,
+// y); each cylinder is a round tool of its own.
+solid::QuiltCut PinCut(double x, double y, double z, const std::vector<std::pair<double, double>>& steps) {
+  solid::QuiltCut q;
+  q.frame.origin = {x, y, z};
+  q.frame.x = {1, 0, 0};
+  q.frame.y = {0, 1, 0};
+  q.frame.z = {0, 0, 1};
+  solid::Bodies bodies;
+  double at = 0;
+  for (const auto& [diameter, length] : steps) {
+    solid::Cylinder c;
+    c.base = {0, 0, at};
+    c.diameter = diameter;
+    c.length = length;
+    bodies.bodies.push_back(c);
+    at += length;
+  }
+  q.volume = bodies;
+  return q;
+}
+
+// Pins on a grid (as Grid) whose cuts start at `z`: a head's counterbore of 9 and 3 deep, a
+// clearance of 5 up to 40 over it, then the pin's own 4.
+std::vector<solid::FeatureKind> PinCuts(int columns, int rows, double across, double along, double z) {
+  std::vector<solid::FeatureKind> cuts;
+  for (const solid::Vec3& p : Grid(columns, rows, across, along))
+    cuts.push_back(PinCut(p[0], p[1], z, {{9, 3}, {5, 37}, {4, 30}}));
+  return cuts;
+}
+
+// Dense rows of ejector holes and counterbores, judged from their tools and held against the
+// modeller's Boolean: counterbores that overlap (each keeping only arcs of its side between
+// its neighbours) or keep 0.02 of steel are clean; rim to rim they touch. A stepped pin cut's
+// bodies outside the plate (its head's counterbore in the plate below) touch nothing here,
+// however they stand to each other there.
+TEST(JudgedCuts, DenseRowsOfEjectorHolesAreJudgedAsTheBooleanBuildsThem) {
+  struct Case {
+    const char* what;
+    std::vector<solid::FeatureKind> cuts;
+    bool tangent, all_cut;
+    bool knife;  // the Boolean's solid has a wall of no thickness
+  };
+  std::vector<Case> cases = {
+      {"counterbores overlapping in rows and columns", {CounterboredGrid(Grid(5, 5, 8.5, 8.5), 5, 9, 3)}, false, true, false},
+      {"counterbores 0.02 apart", {CounterboredGrid(Grid(5, 5, 9.02, 9.02), 5, 9, 3)}, false, true, false},
+      {"counterbores rim to rim in columns", {CounterboredGrid(Grid(5, 5, 9, 8.5), 5, 9, 3)}, true, true, true},
+      {"counterbores 0.005 apart, within the margin", {CounterboredGrid(Grid(3, 3, 9.005, 10), 5, 9, 3)}, true, true, false},
+      {"holes rim to rim", {Through(Grid(5, 1, 5, 10), 5)}, true, true, true},
+  };
+  // The ejector retainer plate: the heads' counterbores from the bottom face (z 0).
+  cases.push_back({"pin cuts whose counterbores overlap on every side", PinCuts(5, 5, 8.5, 8.5, 0), false, true, false});
+  cases.push_back({"pin cuts, their counterbores overlapping in rows", PinCuts(5, 5, 9.5, 8.5, 0), false, true, false});
+  cases.push_back({"pin cuts, their counterbores rim to rim in columns", PinCuts(5, 5, 9, 8.5, 0), true, true, true});
+  // The plate above it: the counterbores 20 below, the clearances through.
+  cases.push_back({"pin cuts whose counterbores lie below, rim to rim", PinCuts(5, 5, 9, 8.5, -20), false, true, false});
+  cases.push_back({"pin cuts whose clearances are rim to rim", PinCuts(5, 1, 5, 10, -20), true, true, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Judged j = PlateWithCuts(c.cuts);
+    EXPECT_EQ(j.judged.tangent, c.tangent);
+    EXPECT_EQ(j.judged.all_cut, c.all_cut);
+    ASSERT_FALSE(j.by_booleans.solid.IsNull());
+    ASSERT_FALSE(j.built.solid.IsNull());
+    EXPECT_NEAR(solid::Volume(j.built.solid), solid::Volume(j.by_booleans.solid), 1e-6);
+    const solid::Soundness sound = solid::CheckSoundness(j.by_booleans.solid);
+    if (!j.judged.tangent && j.judged.all_cut) {
+      EXPECT_TRUE(sound.valid);
+      EXPECT_EQ(sound.knife_edges, 0);
+      EXPECT_EQ(j.by_booleans.FailedCount(), 0);
+    }
+    EXPECT_EQ(sound.knife_edges > 0, c.knife) << sound.knife_edges;
   }
 }
 
