@@ -326,7 +326,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
     return status;
   }
   for (const auto& m : loaded)
-    if (auto read = written_.find(m.get()); read != written_.end()) Fingerprinted(*m, FingerprintModel(*m), &read->second);
+    if (auto read = written_.find(m.get()); read != written_.end()) Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
   // The dimensions its relations drive refuse a direct write from now on.
@@ -586,7 +586,28 @@ class Session::ReadModels {
   std::shared_ptr<const Model> Find(const std::string& os_path, const FileStamp& stamp) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto kept = models_.find(os_path);
-    return kept != models_.end() && kept->second.first == stamp ? kept->second.second : nullptr;
+    return kept != models_.end() && kept->second.stamp == stamp ? kept->second.model : nullptr;
+  }
+  // The fingerprint of the model a kept file holds once retrieved with the models it lists named
+  // as `listed` says: the same for every retrieval of it.
+  bool FindFingerprint(const std::string& os_path, const FileStamp& stamp, std::uint64_t listed,
+                       ModelFingerprint* fingerprint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    if (kept == models_.end() || !(kept->second.stamp == stamp) || !kept->second.fingerprinted ||
+        kept->second.listed != listed)
+      return false;
+    *fingerprint = kept->second.fingerprint;
+    return true;
+  }
+  void KeepFingerprint(const std::string& os_path, const FileStamp& stamp, std::uint64_t listed,
+                       const ModelFingerprint& fingerprint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    if (kept == models_.end() || !(kept->second.stamp == stamp)) return;
+    kept->second.fingerprinted = true;
+    kept->second.listed = listed;
+    kept->second.fingerprint = fingerprint;
   }
   void Keep(const std::string& os_path, const FileStamp& stamp, std::unique_ptr<Model> model) {
     timespec now{};
@@ -595,7 +616,10 @@ class Session::ReadModels {
     if (stamp.modified_ns >= settled || stamp.changed_ns >= settled) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (models_.size() >= kMost) models_.clear();  // files of folders long gone
-    models_[os_path] = {stamp, std::shared_ptr<const Model>(std::move(model))};
+    Kept& kept = models_[os_path];
+    kept = Kept();
+    kept.stamp = stamp;
+    kept.model = std::shared_ptr<const Model>(std::move(model));
   }
   void Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -606,12 +630,36 @@ class Session::ReadModels {
   static constexpr long long kSettleNs = 50000000;  // far more than the clock's tick
   static constexpr size_t kMost = 2000;             // the installation holds some hundred
   std::mutex mutex_;
-  std::unordered_map<std::string, std::pair<FileStamp, std::shared_ptr<const Model>>> models_;
+  struct Kept {
+    FileStamp stamp;
+    std::shared_ptr<const Model> model;
+    bool fingerprinted = false;
+    std::uint64_t listed = 0;
+    ModelFingerprint fingerprint;
+  };
+  std::unordered_map<std::string, Kept> models_;
 };
 
 Session::ReadModels& Session::TheReadModels() {
   static ReadModels models;
   return models;
+}
+
+ModelFingerprint Session::ReadFingerprint(const Model& model, const WrittenFile& read) {
+  const std::uint64_t listed = ListedNames(model);
+  ModelFingerprint fingerprint;
+  if (TheReadModels().FindFingerprint(read.os_path, read.stamp, listed, &fingerprint)) {
+#ifndef NDEBUG
+    if (FingerprintModel(model) != fingerprint) {
+      std::fprintf(stderr, "host: %s is not the model its file held when read before\n", model.DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return fingerprint;
+  }
+  fingerprint = FingerprintModel(model);
+  TheReadModels().KeepFingerprint(read.os_path, read.stamp, listed, fingerprint);
+  return fingerprint;
 }
 
 void Session::ForgetReadModels() {

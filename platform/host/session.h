@@ -201,6 +201,9 @@ class Session {
   // else worked out again. A save of an assembly asks it of every model below, again at
   // every save of the build.
   ModelFingerprint FingerprintOf(const Model& model) const;
+  // The fingerprint of a model just retrieved from the file `read` names: a template's models,
+  // the same at every retrieval, are fingerprinted once a process while their files stay.
+  ModelFingerprint ReadFingerprint(const Model& model, const WrittenFile& read);
   // Records in `file` the fingerprint taken of the model as it is now.
   static void Fingerprinted(const Model& model, const ModelFingerprint& fingerprint, WrittenFile* file);
   // Whether the model's file in the folder is the one last written with the model as it is.

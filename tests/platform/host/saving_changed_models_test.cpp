@@ -244,6 +244,30 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
 #endif
 }
 
+// Templates read once a process are retrieved as copies, each known unchanged as its file
+// has it (its fingerprint taken once for them all): a fresh session names no changed model
+// until one changes, and its save writes them all into its own working folder.
+TEST_F(SavingChangedModels, TemplatesRetrievedAgainAreAsTheirFilesHaveThem) {
+  // Settled files, as an installation's are: the process keeps what it read of them.
+  for (const char* file : {"plate.prt", "pin.prt", "sub.asm", "top.asm", "topd.drw"}) {
+    const std::string path = work().Path(std::string("tpl/") + file);
+    const utimbuf hour_ago{time(nullptr) - 3600, time(nullptr) - 3600};
+    ASSERT_EQ(::utime(path.c_str(), &hour_ago), 0);
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* drawing = nullptr;
+    ASSERT_EQ(session().RetrieveModel("tpl\\topd.drw", host::ModelType::Drawing, &drawing), host::kOk);
+    EXPECT_TRUE(session().ChangedModels().empty());
+    Pin()->FindParameter("LENGTH")->value.real = 41 + round;
+    Pin()->Changed();
+    ASSERT_EQ(session().ChangedModels(), std::vector<host::Model*>{Pin()});
+    EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
+  }
+}
+
 // A regeneration whose relations change a model below writes that model too; one that
 // changes nothing writes nothing.
 TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
