@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace host {
 
@@ -33,15 +34,23 @@ std::string JsonReader::Brief(const json& value) {
 }
 
 bool JsonReader::NestsDeeperThan(const std::string& text, int limit) {
+  // A file's texts (relations, descriptions) are most of its characters: each is passed over
+  // to its closing quote at once, not a character at a time.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
   int depth = 0;
-  bool in_string = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
+  for (const char* p = begin; p < end; ++p) {
+    const char c = *p;
+    if (c == '"') {
+      // The closing quote: the next one not escaped (after an even run of backslashes).
+      for (;;) {
+        const char* quote = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
+        if (!quote) return false;
+        const char* before = quote;
+        while (before > p + 1 && before[-1] == '\\') --before;
+        p = quote;
+        if ((quote - before) % 2 == 0) break;
+      }
     } else if (c == '[' || c == '{') {
       if (++depth > limit) return true;
     } else if (c == ']' || c == '}') {

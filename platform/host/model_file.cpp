@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_set>
 
 #include <sys/stat.h>
 
@@ -28,6 +30,32 @@ namespace host {
 using nlohmann::json;
 
 namespace {
+
+// The features' solid descriptions known to be one JSON value each, by their texts' stamps (one
+// stamp stands for one text, and a copy of a model keeps it): a template's descriptions, read
+// once, are written with every copy of it, and a save need not parse them again to know.
+class KnownDescriptions {
+ public:
+  bool Known(unsigned long long stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stamps_.count(stamp) != 0;
+  }
+  void Add(unsigned long long stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stamps_.size() >= kMost) stamps_.clear();  // texts long replaced
+    stamps_.insert(stamp);
+  }
+
+ private:
+  static constexpr size_t kMost = 200000;
+  std::mutex mutex_;
+  std::unordered_set<unsigned long long> stamps_;
+};
+
+KnownDescriptions& AcceptedDescriptions() {
+  static KnownDescriptions known;
+  return known;
+}
 
 // The model file's own objects, read with the host's strict JSON checks.
 class Reader : public JsonReader {
@@ -390,6 +418,7 @@ class Reader : public JsonReader {
     if (auto solid = j.find("solid"); solid != j.end()) {
       if (!CheckSolidDescription(*this, *solid, at + ".solid")) return false;
       f->solid = solid->dump();
+      AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
     if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, at + ".intersect", f))
       return false;
@@ -1034,10 +1063,13 @@ class TextSink {
   }
   // A JSON text kept as it is (a feature's solid): written as it stands, once it is known to be
   // one JSON value.
-  void Embed(const char* key, const std::string& text) {
+  void Embed(const char* key, const DescriptionText& text) {
     Key(key);
-    if (!json::accept(text)) Fail(std::string("\"") + key + "\" holds no JSON value");
-    out_ += text;
+    if (!AcceptedDescriptions().Known(text.stamp())) {
+      if (json::accept(text.str())) AcceptedDescriptions().Add(text.stamp());
+      else Fail(std::string("\"") + key + "\" holds no JSON value");
+    }
+    out_ += text.str();
   }
 
  private:
@@ -1206,9 +1238,9 @@ class FingerprintSink {
     Raw(texts.size());
     for (const std::string& text : texts) Text(text.data(), text.size());
   }
-  void Embed(const char* key, const std::string& text) {
+  void Embed(const char* key, const DescriptionText& text) {
     Mark('j', key);
-    Text(text.data(), text.size());
+    Text(text.str().data(), text.str().size());
   }
 
  private:

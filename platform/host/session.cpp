@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -323,7 +326,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
     return status;
   }
   for (const auto& m : loaded)
-    if (auto read = written_.find(m.get()); read != written_.end()) read->second.fingerprint = FingerprintModel(*m);
+    if (auto read = written_.find(m.get()); read != written_.end()) Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
   // The dimensions its relations drive refuse a direct write from now on.
@@ -390,6 +393,48 @@ bool Session::StampOf(const std::string& os_path, FileStamp* stamp) {
   return true;
 }
 
+namespace {
+
+// The names of the models a model lists (its components, the models a drawing shows), which
+// its file writes as they are now: a component renamed changes the file of the assembly above
+// it, whose own revision stays.
+std::uint64_t ListedNames(const Model& model) {
+  std::uint64_t digest = 0;
+  auto add = [&digest](const Model* listed, const std::string& name) {
+    const std::size_t h = listed ? std::hash<std::string>()(listed->name) ^ static_cast<std::size_t>(listed->type)
+                                 : std::hash<std::string>()(name);
+    digest = (digest ^ h) * 0x100000001b3ULL + 1;
+  };
+  for (const auto& f : model.features)
+    if (f->component) add(f->component->model, f->component->model_name);
+  for (const auto& shown : model.drawing_models) add(shown.model, shown.model_name);
+  return digest;
+}
+
+}  // namespace
+
+void Session::Fingerprinted(const Model& model, const ModelFingerprint& fingerprint, WrittenFile* file) {
+  file->fingerprint = fingerprint;
+  file->revision = model.revision();
+  file->listed = ListedNames(model);
+}
+
+ModelFingerprint Session::FingerprintOf(const Model& model) const {
+  auto last = written_.find(&model);
+  if (last == written_.end() || last->second.revision != model.revision() || last->second.listed != ListedNames(model))
+    return FingerprintModel(model);
+#ifndef NDEBUG
+  // A writer that forgot to revise the model would have a save skip its change: the debug
+  // builds (every test) work the fingerprint out to name it.
+  if (FingerprintModel(model) != last->second.fingerprint) {
+    std::fprintf(stderr, "host: %s was written without a new revision: a save would not write it\n",
+                 model.DisplayName().c_str());
+    std::abort();
+  }
+#endif
+  return last->second.fingerprint;
+}
+
 bool Session::Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const {
   auto last = written_.find(&model);
   if (last == written_.end() || last->second.path != path || last->second.fingerprint != fingerprint) return false;
@@ -440,8 +485,12 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     const std::string path = folder + "/" + m.FileName();
     ModelFingerprint fingerprint;
     if (changed_only) {
-      fingerprint = FingerprintModel(m);
-      if (Unchanged(m, path, fingerprint)) continue;
+      fingerprint = FingerprintOf(m);
+      if (Unchanged(m, path, fingerprint)) {
+        // Revised without a change its file keeps: known the same at this revision from now on.
+        Fingerprinted(m, fingerprint, &written_[&m]);
+        continue;
+      }
     }
     std::string error;
     if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
@@ -456,7 +505,8 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     // Those put in place are the files they were written as.
     for (size_t k = 0; changed_only && k < renamed; ++k) {
       const std::string path = folder + "/" + written[k]->FileName();
-      WrittenFile file{path, win32::ToOsPath(path), {}, fingerprints[k]};
+      WrittenFile file{path, win32::ToOsPath(path), {}, {}};
+      Fingerprinted(*written[k], fingerprints[k], &file);
       if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
     }
     // A file whose content could not be made durable (a full disk shows then), else the
@@ -468,7 +518,8 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   }
   for (size_t k = 0; changed_only && k < written.size(); ++k) {
     const std::string path = folder + "/" + written[k]->FileName();
-    WrittenFile file{path, win32::ToOsPath(path), {}, fingerprints[k]};
+    WrittenFile file{path, win32::ToOsPath(path), {}, {}};
+    Fingerprinted(*written[k], fingerprints[k], &file);
     if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
     else written_.erase(written[k]);
   }
@@ -505,7 +556,7 @@ std::vector<Model*> Session::ChangedModels() const {
   std::vector<Model*> changed;
   for (const auto& m : models_) {
     auto last = written_.find(m.get());
-    if (last == written_.end() || last->second.fingerprint != FingerprintModel(*m)) changed.push_back(m.get());
+    if (last == written_.end() || last->second.fingerprint != FingerprintOf(*m)) changed.push_back(m.get());
   }
   return changed;
 }
@@ -535,7 +586,28 @@ class Session::ReadModels {
   std::shared_ptr<const Model> Find(const std::string& os_path, const FileStamp& stamp) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto kept = models_.find(os_path);
-    return kept != models_.end() && kept->second.first == stamp ? kept->second.second : nullptr;
+    return kept != models_.end() && kept->second.stamp == stamp ? kept->second.model : nullptr;
+  }
+  // The fingerprint of the model a kept file holds once retrieved with the models it lists named
+  // as `listed` says: the same for every retrieval of it.
+  bool FindFingerprint(const std::string& os_path, const FileStamp& stamp, std::uint64_t listed,
+                       ModelFingerprint* fingerprint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    if (kept == models_.end() || !(kept->second.stamp == stamp) || !kept->second.fingerprinted ||
+        kept->second.listed != listed)
+      return false;
+    *fingerprint = kept->second.fingerprint;
+    return true;
+  }
+  void KeepFingerprint(const std::string& os_path, const FileStamp& stamp, std::uint64_t listed,
+                       const ModelFingerprint& fingerprint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto kept = models_.find(os_path);
+    if (kept == models_.end() || !(kept->second.stamp == stamp)) return;
+    kept->second.fingerprinted = true;
+    kept->second.listed = listed;
+    kept->second.fingerprint = fingerprint;
   }
   void Keep(const std::string& os_path, const FileStamp& stamp, std::unique_ptr<Model> model) {
     timespec now{};
@@ -544,7 +616,10 @@ class Session::ReadModels {
     if (stamp.modified_ns >= settled || stamp.changed_ns >= settled) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (models_.size() >= kMost) models_.clear();  // files of folders long gone
-    models_[os_path] = {stamp, std::shared_ptr<const Model>(std::move(model))};
+    Kept& kept = models_[os_path];
+    kept = Kept();
+    kept.stamp = stamp;
+    kept.model = std::shared_ptr<const Model>(std::move(model));
   }
   void Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -555,12 +630,36 @@ class Session::ReadModels {
   static constexpr long long kSettleNs = 50000000;  // far more than the clock's tick
   static constexpr size_t kMost = 2000;             // the installation holds some hundred
   std::mutex mutex_;
-  std::unordered_map<std::string, std::pair<FileStamp, std::shared_ptr<const Model>>> models_;
+  struct Kept {
+    FileStamp stamp;
+    std::shared_ptr<const Model> model;
+    bool fingerprinted = false;
+    std::uint64_t listed = 0;
+    ModelFingerprint fingerprint;
+  };
+  std::unordered_map<std::string, Kept> models_;
 };
 
 Session::ReadModels& Session::TheReadModels() {
   static ReadModels models;
   return models;
+}
+
+ModelFingerprint Session::ReadFingerprint(const Model& model, const WrittenFile& read) {
+  const std::uint64_t listed = ListedNames(model);
+  ModelFingerprint fingerprint;
+  if (TheReadModels().FindFingerprint(read.os_path, read.stamp, listed, &fingerprint)) {
+#ifndef NDEBUG
+    if (FingerprintModel(model) != fingerprint) {
+      std::fprintf(stderr, "host: %s is not the model its file held when read before\n", model.DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return fingerprint;
+  }
+  fingerprint = FingerprintModel(model);
+  TheReadModels().KeepFingerprint(read.os_path, read.stamp, listed, fingerprint);
+  return fingerprint;
 }
 
 void Session::ForgetReadModels() {

@@ -3,6 +3,7 @@
 // (platform/mfc) work on it; tests and the command-line host set it up and inspect it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -188,9 +189,23 @@ class Session {
     std::string os_path;
     FileStamp stamp;
     ModelFingerprint fingerprint;
+    // The model's revision and the names of the models it lists when `fingerprint` was
+    // taken: while both stay, the model's file would get the same text (FingerprintOf).
+    unsigned long long revision = 0;
+    std::uint64_t listed = 0;
   };
   std::unordered_map<const Model*, WrittenFile> written_;
   static bool StampOf(const std::string& os_path, FileStamp* stamp);
+  // The model's fingerprint: the one its file got while the model has stayed as it was then
+  // (its revision, and the names of its components and shown models, which its file lists),
+  // else worked out again. A save of an assembly asks it of every model below, again at
+  // every save of the build.
+  ModelFingerprint FingerprintOf(const Model& model) const;
+  // The fingerprint of a model just retrieved from the file `read` names: a template's models,
+  // the same at every retrieval, are fingerprinted once a process while their files stay.
+  ModelFingerprint ReadFingerprint(const Model& model, const WrittenFile& read);
+  // Records in `file` the fingerprint taken of the model as it is now.
+  static void Fingerprinted(const Model& model, const ModelFingerprint& fingerprint, WrittenFile* file);
   // Whether the model's file in the folder is the one last written with the model as it is.
   bool Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const;
   // Writes the models below each of `tops` and the tops, each after the models below it, in

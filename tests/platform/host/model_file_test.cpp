@@ -157,6 +157,34 @@ TEST(ModelFile, APromptOfAnOffsetIsWrittenAndFingerprintedByItsText) {
   EXPECT_NE(host::SerializeModel(*copy), host::SerializeModel(read));
 }
 
+// A feature's solid is written as its text stands, once it is known to be one JSON value: a
+// description read (and its copies) is known so, a text written since is looked at, and one that
+// is not JSON (or is more than one value) stops the write whether or not another text stood there
+// before.
+TEST(ModelFile, ASolidIsWrittenOnlyWhenItsTextIsOneJsonValue) {
+  const char* text = R"({"format": "tarnis-model 1", "name": "p", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY",
+                  "solid": {"kind": "block", "min": [0, 0, 0], "max": [10, 10, 10]}}]})";
+  host::Model read;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(text, &read, &error)) << error;
+  const std::unique_ptr<host::Model> copy = host::CopyModel(read);
+  std::string written;
+  ASSERT_TRUE(host::SerializeModel(*copy, &written, &error)) << error;
+  EXPECT_EQ(written, host::SerializeModel(read));
+  for (const char* solid : {R"({"kind": "block")", R"({"kind": "block"} {})", "block", R"(["x",])"}) {
+    SCOPED_TRACE(solid);
+    copy->features[0]->solid = solid;
+    EXPECT_FALSE(host::SerializeModel(*copy, &written, &error));
+    EXPECT_EQ(error, "\"solid\" holds no JSON value");
+    error.clear();
+  }
+  copy->features[0]->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [20, 10, 10]})";
+  ASSERT_TRUE(host::SerializeModel(*copy, &written, &error)) << error;
+  ASSERT_TRUE(host::SerializeModel(*copy, &written, &error)) << error;
+  EXPECT_NE(written.find("[20, 10, 10]"), std::string::npos);
+}
+
 TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
   struct Case {
     const char* text;
@@ -253,6 +281,12 @@ TEST(ModelFile, LimitsAreRefusedBeforeTheWorkAndMessagesStayShort) {
       // Brackets inside a text are no nesting.
       {head + R"("parameters": [{"name": "X", "type": "string", "value": ")" + std::string(40, '[') + R"("}], "oops": 1})",
        "model: unknown key \"oops\""},
+      // A quote escaped in a text does not close it; one after an escaped backslash does.
+      {head + R"("parameters": [{"name": "X", "type": "string", "value": "a\")" + std::string(40, '[') +
+           R"(\\\""}], "oops": 1})",
+       "model: unknown key \"oops\""},
+      {head + R"("parameters": [{"name": "X", "type": "string", "value": "a\\"}], "oops": )" + deep + "}",
+       "model file: lists and objects nested deeper than 32 levels"},
       {head + R"("features": [)" + many + "]}",
        "features[10000]: more than 10000 components in one model"},
       {head + R"("features": [{"id": 1, "type": "component", "component": {"model": "p.prt",

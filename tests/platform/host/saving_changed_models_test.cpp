@@ -112,6 +112,9 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
     const char* change;
     std::function<void(SavingChangedModels&)> make;
     Files written;
+    // The writer revises the models it writes, as the host's writers do; a rename revises the
+    // model renamed, not the models that list it.
+    bool renames = false;
   };
   using T = SavingChangedModels;
   const Case cases[] = {
@@ -179,9 +182,9 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
        },
        {"top.asm"}},
       // The file of the renamed model, and those of the models that list it.
-      {"a part renamed", [](T& t) { ASSERT_TRUE(host::TheSession().RenameModel(t.Pin(), "pin2")); }, {"pin2.prt", "top.asm"}},
+      {"a part renamed", [](T& t) { ASSERT_TRUE(host::TheSession().RenameModel(t.Pin(), "pin2")); }, {"pin2.prt", "top.asm"}, true},
       {"the top renamed", [](T& t) { ASSERT_TRUE(host::TheSession().RenameModel(t.Top(), "top2")); },
-       {"top2.asm", "topd.drw"}},
+       {"top2.asm", "topd.drw"}, true},
       {"a drawing's view",
        [](T& t) {
          host::DrawingView view;
@@ -207,6 +210,8 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
     host::Model* drawing = SavedProject();
     ASSERT_NE(drawing, nullptr);
     c.make(*this);
+    for (const std::string& file : c.written)
+      if (!c.renames) session().FindModelByName(file.substr(0, file.find('.')))->Changed();
     EXPECT_EQ(WrittenBySave(drawing), c.written);
     // What was written is the model as it is now.
     for (const std::string& file : c.written) {
@@ -219,6 +224,50 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
   }
 }
 
+// A save knows a model unchanged by its revision while the names of the models it lists stay:
+// a model revised without a change its file keeps is not written, and the debug builds name a
+// writer that changed a model without revising it (a save would miss the change).
+TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
+  host::Model* drawing = SavedProject();
+  ASSERT_NE(drawing, nullptr);
+  Plate()->Revise();
+  Top()->Changed();
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+  // A component's model renamed and named back: the assembly's file lists it as it was.
+  ASSERT_TRUE(session().RenameModel(Plate(), "plate2"));
+  ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
+  EXPECT_EQ(WrittenBySave(drawing), Files{});
+#ifndef NDEBUG
+  Pin()->FindParameter("LENGTH")->value.real = 45;
+  EXPECT_DEATH(session().SaveModel(drawing), "PIN.PRT was written without a new revision");
+#endif
+}
+
+// Templates read once a process are retrieved as copies, each known unchanged as its file
+// has it (its fingerprint taken once for them all): a fresh session names no changed model
+// until one changes, and its save writes them all into its own working folder.
+TEST_F(SavingChangedModels, TemplatesRetrievedAgainAreAsTheirFilesHaveThem) {
+  // Settled files, as an installation's are: the process keeps what it read of them.
+  for (const char* file : {"plate.prt", "pin.prt", "sub.asm", "top.asm", "topd.drw"}) {
+    const std::string path = work().Path(std::string("tpl/") + file);
+    const utimbuf hour_ago{time(nullptr) - 3600, time(nullptr) - 3600};
+    ASSERT_EQ(::utime(path.c_str(), &hour_ago), 0);
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model* drawing = nullptr;
+    ASSERT_EQ(session().RetrieveModel("tpl\\topd.drw", host::ModelType::Drawing, &drawing), host::kOk);
+    EXPECT_TRUE(session().ChangedModels().empty());
+    Pin()->FindParameter("LENGTH")->value.real = 41 + round;
+    Pin()->Changed();
+    ASSERT_EQ(session().ChangedModels(), std::vector<host::Model*>{Pin()});
+    EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
+  }
+}
+
 // A regeneration whose relations change a model below writes that model too; one that
 // changes nothing writes nothing.
 TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
@@ -227,6 +276,7 @@ TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
   Top()->FindDimensionBySymbol("d0")->value = 60;
+  Top()->Changed();
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(Plate()->FindDimensionBySymbol("d0")->value, 120);
   EXPECT_EQ(WrittenBySave(drawing), (Files{"plate.prt", "top.asm"}));
@@ -284,6 +334,7 @@ TEST_F(SavingChangedModels, ModelsReadFromTheWorkingFolderAreWrittenOnlyOnceChan
   ASSERT_NE(drawing, nullptr);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
   Pin()->FindParameter("LENGTH")->value.real = 30;
+  Pin()->Changed();
   EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
 
   // A version of a model's file is read as the model: the save writes the model's own file.
@@ -312,7 +363,9 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
   EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
 
   Plate()->FindDimensionBySymbol("d0")->value = 80;
+  Plate()->Changed();
   Pin()->FindParameter("LENGTH")->value.real = 30;
+  Pin()->Changed();
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));
   EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
