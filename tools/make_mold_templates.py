@@ -1011,12 +1011,11 @@ SPRUE_SEAT_VALUES = [
     ("SPRUE_RING_T1", "d8:43:100"), ("SPRUE_RING_SCREWS", "p37:43:100"), ("SPRUE_RING_PITCH_R", "d26:43:100"),
     ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
     ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
-    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
+    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:TOP_PLT_ID, 0)")]
 SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate", "hot_runner_plt1")
-# The ids the first plates the build adds to the cavity plates take, after the template's 50
-# and 51 (a project's first three: on a hot runner the spacer plate 52 and the hot-runner
-# plate 53).
-ADDED_CAVITY_PLATE_IDS = (52, 53, 54)
+# The stored ids of the plates the build adds to the cavity plates: the runner stripper plate
+# (or the hot runner's spacer plate), the cushion plate and the hot-runner plate.
+ADDED_CAVITY_PLATE_IDS = ("RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID")
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
 
@@ -1842,9 +1841,12 @@ def cavity_plate_asm():
         if stored:
             set_stored(m, stored, fid)
     m.csys("MOLD_CSYS")
-    # Puller bolt A's places and hole, copied into the top clamp plate while the mold has one.
-    m.relations += guarded_relations("PullerA_Hole:51",
-                                     ["%s:51 = d%d:50" % (name, symbol) for name, symbol in PULLER_A_IN_TOP_PLATE])
+    # Puller bolt A's places and hole, copied into the top clamp plate while the mold has one:
+    # the plate its stored id names, the template's or one the build added again under an id
+    # of its own.
+    m.relations += guarded_relations("PullerA_Hole:TOP_PLT_ID",
+                                     ["%s:TOP_PLT_ID = d%d:50" % (name, symbol)
+                                      for name, symbol in PULLER_A_IN_TOP_PLATE])
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
     return m
@@ -2230,21 +2232,19 @@ def cavity_asm(customer):
     # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
     # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
     # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
-    # clamp plate of the template (a top clamp plate the build adds again later keeps the
-    # values it had).
-    # A base without a top clamp plate (type CH), or one the build added again under another
-    # id, expects the relations about the template's plate 51 left out: they apply while it is
-    # there, with what the A plate works out from it.
-    seats = ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
-    m.relations += [r for r in seats if ":41:51" not in r]
-    m.relations += guarded_relations("SPRUE_BUSH_D:41:51", [r for r in seats if ":41:51" in r])
+    # clamp plate, the one its stored id names (the template's, or one the build added again
+    # under an id of its own). A base without a top clamp plate (type CH) expects the relations
+    # about it left out: they apply while it is there, with what the A plate works out from it.
+    top_plate = "TOP_PLT_ID"
+    seats = ["%s:41:%s = %s" % (name, plate, value)
+             for plate in ("50", top_plate) for name, value in SPRUE_SEAT_VALUES]
+    m.relations += [r for r in seats if ":41:" + top_plate not in r]
+    m.relations += guarded_relations("SPRUE_BUSH_D:41:" + top_plate, [r for r in seats if ":41:" + top_plate in r])
     # The plates the build adds to the cavity plates carry the bushing's shank for their bore
-    # (SPRUE_BORE_PLATES; a top clamp plate added again, SPRUE_BUSH_D among its seats): they
-    # take the component ids after the template's, in the order they are added (the runner
-    # stripper or spacer plate, the cushion plate, the hot-runner plate), which a relation
-    # names while such a plate stands there.
-    for fid in ADDED_CAVITY_PLATE_IDS:
-        m.relations += guarded_relations("SPRUE_BUSH_D:41:%d" % fid, ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid])
+    # (SPRUE_BORE_PLATES), reached through the ids the build stores for them, while such a
+    # plate stands there.
+    for stored in ADDED_CAVITY_PLATE_IDS:
+        m.relations += guarded_relations("SPRUE_BUSH_D:41:" + stored, ["SPRUE_BUSH_D:41:%s = d4:43:102" % stored])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
