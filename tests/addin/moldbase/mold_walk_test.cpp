@@ -56,16 +56,6 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Where the walk's project has lost its template's top clamp plate (a type without one built
-// before) and the build adds it again under an id of its own, the cavity plates' relations, which
-// copy bolt A's places from the A plate onto the top clamp plate of the template's id, no longer
-// reach it: on the simplified pin-point gate's types without a runner stripper plate, whose
-// bolts A are screwed into the top clamp plate, its tapped holes keep the places of the base it
-// came with while the bolts stand where the record puts them.
-constexpr const char* kTopPlateAddedAgain =
-    "bolt A's tapped holes in a top clamp plate the build adds again keep the places it came with: the relations "
-    "that copy the places reach the template's plate alone, waiting for a relation that follows the plate's id";
-
 // Overlaps that the clash check shows on some bases, each pair of models with why; every other
 // clash (a part in a plate without its hole) is a finding.
 struct KnownOverlap {
@@ -73,7 +63,7 @@ struct KnownOverlap {
   const char* second;
   const char* why;
 };
-constexpr std::array<KnownOverlap, 1> kKnownOverlaps{{{"_TOP_PLATE.", "_PULLERBOLT_A.", kTopPlateAddedAgain}}};
+constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
 
 bool Known(const std::string& a, const std::string& b) {
   for (const KnownOverlap& k : kKnownOverlaps)
@@ -120,7 +110,7 @@ constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
     "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
     "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 10> kKnownFindings{{
+constexpr std::array<KnownFinding, 8> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -137,10 +127,6 @@ constexpr std::array<KnownFinding, 10> kKnownFindings{{
      "gate's and hot runner's bases with HASCO's guides: the sleeve's bore (22) and the guide bush head's wall "
      "to the plate's edge (18 from it) fill the block (29) without a millimetre to spare, waiting for a block, "
      "sleeve or bush that leaves room for both"},
-    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
-    // Kept at the sample base's places (x 97), they open into the clamp edges of the top
-    // clamp plates of the 200-wide bases (x 100 on).
-    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES) 10 across opens into feature 900", kTopPlateAddedAgain},
     {"(PULLER_HOLES", " across opens into feature 1", kPullerBoltsBesideTheDefaultPocket},
 }};
 
@@ -535,6 +521,15 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
+  // A parameter of an assembly of the session ("" when there is none).
+  std::string StoredIdOf(const std::string& assembly, const char* name) {
+    host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
+    if (!model) return "";
+    for (const auto& f : model->features)
+      if (const host::Parameter* p = f->FindParameter(name)) return p->value.text;
+    return "";
+  }
+
   // The findings of bases built in turn, each with its clashes.
   template <size_t N>
   std::vector<std::string> BuildEachWithClashes(const Base (&bases)[N]) {
@@ -739,6 +734,21 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
+}
+
+// A type without a top clamp plate deletes the plate; the sample base built again after it adds
+// the plate again under an id of its own, and every base after that has that plate: the cavity
+// plates' relations reach it through the id the build stores, so that a simplified pin-point
+// base's bolts A find their tapped holes in it where the record puts the bolts.
+TEST_F(MoldWalk, ATopClampPlateAddedAgainTakesTheBoltsPlaces) {
+  const Base bases[] = {
+      {"LKM", kLargeGate, "LKM", "200", "250", "AH型", false},
+      {"LKM", kSimplifiedPinPointGate, "LKM", "400", "400", "GAI型", false},
+  };
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+  const std::string stored = StoredIdOf(ProjectSettings.PartPrefix.str() + "_CAVITY_PLATE", "TOP_PLT_ID");
+  EXPECT_NE(stored, "51") << "the top clamp plate is the one the build added again";
+  EXPECT_NE(stored, "0");
 }
 
 // Rebuilds of one project, in turn; the mold check's findings, the builds' failures and the
