@@ -595,6 +595,13 @@ def plate_model(name, customer):
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
         m.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])  # the bushing's shank, for its bore
+    if name == "stripper_plate":
+        # Whether the return pins' screws stand in it (the core's relations keep it in step).
+        m.param("RP_SCREWS", "YES")
+    if name == "support_plate":
+        # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
+        # in step).
+        m.param("GP_REACH", "YES")
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -1239,12 +1246,16 @@ def support_or_pallet_solid(top, bottom, pallet):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(89, 95, 6, first_y=2)
     screw_depth = "d56 + if(d7 == 0, d88, 0)"
-    # No guide pins on the simplified pin-point gate (its support pins guide the plates).
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when="!(%s)" % SIMPLIFIED_PIN_POINT)]
+    # No guide pins on the simplified pin-point gate (its support pins guide the plates), and
+    # none in the support plate where the guide pins end in the B plate (GP_REACH).
+    guides = "!(%s)" % SIMPLIFIED_PIN_POINT
+    if not pallet:
+        guides += ' & GP_REACH != "NO"'
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guides)]
     if not pallet:
         holes += [
-            hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
-                 through=False, depth="d35"),
+            hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up,
+                 when='d7 == 0 & d36 > d26 & GP_REACH != "NO"', through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
                  count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
     # The return pins and ejector guide pins stand on the ejector plates, which a base without
@@ -1273,7 +1284,7 @@ def stripper_plate_solid(top, bottom):
         hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down),
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
         hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
-             counterbore_depth="d50"),
+             counterbore_depth="d50", when='RP_SCREWS != "NO"'),
         hole("PULLER_HOLES", corners([70, 72, 74, 76], top), puller_a_head("d69"), down,
              when="d2 == 0 & " + PIN_POINT),
     ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
@@ -2770,6 +2781,22 @@ def core_asm(customer):
     for name in names:
         m.param(name, 0.0, "real")
     m.relations += relations
+    # The stripper plate's holes of the return pins' screws while the screws stand in it (a
+    # base without space blocks has no ejector plates, return pins or screws): the plate the
+    # core plates' stored id names, which the build adds under an id of its own.
+    stripper = "RP_SCREWS:46:STRIPPER_PLT_ID"
+    m.relations += guarded_relations(stripper, ['%s = if(num(%s, 0) >= 1, "YES", "NO")' % (stripper, comp("RPSCREW1_ID"))])
+    # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
+    # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
+    # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing
+    # length d8; where that end is no lower than the B plate's lower face ADTM2 (d1) and no
+    # centre sleeve stands on its axis (HASCO's, in the support plate) the pin ends in the B
+    # plate. A bush there (the pins on the cavity side) keeps the holes, for the pins' ends.
+    support, pin = "GP_REACH:46:SUPPORT_PLT_ID", ":48:GPIN1_ID"
+    m.relations += ['IF exists("%s") & exists("d8%s")' % (support, pin),
+                    '%s = if(num(%s, 0) < 1 & d0%s == 0 & %s + %s + d8%s <= %s, "NO", "YES")' % (
+                        support, comp("CENTER_SL1_ID"), pin, comp("d141"), comp("d142"), pin, comp("d1")),
+                    "ENDIF"]
     m.component(54, "lifter.asm")
     m.component(100, "core_insert.asm")
     m.component(101, "core_cool_curve.prt")

@@ -97,20 +97,17 @@ constexpr const char* kPullerBoltsA =
     "15 under a bolt that ends above it keeps its holes rather than risk a bolt standing in steel";
 constexpr const char* kSupportPlateGuidePinHoles =
     "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
-    "wide): the guide pins stand in the B plate on the core side and no pin reaches the support plate there; the "
-    "plate knows neither the pins' side nor their length, which a `when` on their reach would need, and the build "
-    "adds it under an id of its own, which no relation of the core plates' assembly reaches";
-constexpr const char* kStripperPlateWithoutSpaceBlocks =
-    "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
-    "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
-    "of the space blocks";
+    "wide), seen in the whole walk: the support plate now drops them where guide 1 is a pin fixed on the core side "
+    "that ends in the B plate with no centre sleeve on its axis (GP_REACH, set through the stored SUPPORT_PLT_ID), "
+    "and no base built fresh from the sample shows the finding any more, with the old templates or the new; kept "
+    "until the whole walk shows it gone from the bases the walk builds after others";
 constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "puller bolt A's holes and seat open into the cavity pocket where the base leaves no place beside it: the "
     "catalogue places bolt A 5 mm outside the pocket the definition dialog offers (160 x 200) where that pocket "
     "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
     "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
     "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 8> kKnownFindings{{
+constexpr std::array<KnownFinding, 7> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -121,7 +118,6 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
     {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
-    {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
     {"_SPACE_BLOCK_", "its solid has a wall of no thickness",
      "HASCO's centre sleeve on a guide pin's axis touches the space block's inner side on the 150-wide large "
      "gate's and hot runner's bases with HASCO's guides: the sleeve's bore (22) and the guide bush head's wall "
@@ -749,6 +745,31 @@ TEST_F(MoldWalk, ATopClampPlateAddedAgainTakesTheBoltsPlaces) {
   const std::string stored = StoredIdOf(ProjectSettings.PartPrefix.str() + "_CAVITY_PLATE", "TOP_PLT_ID");
   EXPECT_NE(stored, "51") << "the top clamp plate is the one the build added again";
   EXPECT_NE(stored, "0");
+}
+
+// The support plate's guide pins' holes stand only where a guide pin, or the centre sleeve on
+// its axis, reaches the plate: the core's relations read the pins' side and reach and write
+// them through the id the build stores for the plate, which it adds under an id of its own.
+// LKM's pins fixed on the core side that end in the B plate leave the support plate without
+// them; HASCO's centre sleeves stand in them.
+TEST_F(MoldWalk, TheSupportPlatesGuidePinHolesFollowThePins) {
+  struct Case {
+    Base base;
+    const char* reach;  // the support plate's GP_REACH
+  };
+  const Case cases[] = {
+      {{"LKM", kLargeGate, "LKM", "200", "250", "BI型", true}, "NO"},
+      {{"LKM", kLargeGate, "HASCO", "150", "270", "AI型", false}, "YES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(c.base, true)), "");
+    const host::Model* plate = session().FindModel("T1_SUPPORT_PLATE", host::ModelType::Part);
+    ASSERT_NE(plate, nullptr);
+    const host::Parameter* reach = plate->FindParameter("GP_REACH");
+    ASSERT_NE(reach, nullptr);
+    EXPECT_EQ(reach->value.text, c.reach);
+  }
 }
 
 // Rebuilds of one project, in turn; the mold check's findings, the builds' failures and the
