@@ -2249,6 +2249,8 @@ def cavity_asm(customer):
     top_plate = "TOP_PLT_ID"
     seats = ["%s:41:%s = %s" % (name, plate, value)
              for plate in ("50", top_plate) for name, value in SPRUE_SEAT_VALUES]
+    # SPRUE_SCREW_PAST of the A plate reads the top clamp plate's thickness: it waits for the
+    # plate as the top clamp plate's own values do.
     m.relations += [r for r in seats if ":41:" + top_plate not in r]
     m.relations += guarded_relations("SPRUE_BUSH_D:41:" + top_plate, [r for r in seats if ":41:" + top_plate in r])
     # The plates the build adds to the cavity plates carry the bushing's shank for their bore

@@ -501,8 +501,9 @@ class Evaluator {
  public:
   // Finds a name below `owner`; false with the reason (and `gone` set when its component path
   // leads to no component of the assembly).
-  // A path that reads parameters adds their slots to `path_reads` (as far as it leads), and a
-  // parameter that is not there or holds no component id fails it with `path_fault` set.
+  // A path that reads parameters adds their slots to `path_reads` (as far as it leads); a
+  // parameter that is not there fails it as an unknown name does, one that holds no component
+  // id with `path_fault` set (exists() refuses it too).
   bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr,
             std::vector<Slot>* path_reads = nullptr, bool* path_fault = nullptr) const {
     Model* model = owner;
@@ -721,19 +722,20 @@ class Evaluator {
       int id = name.path[k];
       const std::string& parameter = name.path_parameters[k];
       if (!parameter.empty()) {
-        const auto fault = [&](const std::string& reason) {
-          *why = "the component path of " + name.Text() + " reads " + reason;
-          if (path_fault) *path_fault = true;
-          return false;
-        };
         Slot read;
         std::string missing;
-        if (!Find(model, RelationName{parameter, {}, {}}, &read, &missing) || !read.parameter)
-          return fault("a parameter " + parameter + " that " + model->DisplayName() + " does not have");
+        if (!Find(model, RelationName{parameter, {}, {}}, &read, &missing) || !read.parameter) {
+          *why = "the component path of " + name.Text() + " reads a parameter " + parameter + " that " +
+                 model->DisplayName() + " does not have";
+          return false;  // an unknown name, as any: exists() answers false
+        }
         if (path_reads) path_reads->push_back(read);
-        if (!ComponentId(Read(read), &id))
-          return fault(parameter + " of " + model->DisplayName() + ", " + Quoted(Read(read)) +
-                       ", which is not a component id (a whole number)");
+        if (!ComponentId(Read(read), &id)) {
+          *why = "the component path of " + name.Text() + " reads " + parameter + " of " + model->DisplayName() +
+                 ", " + Quoted(Read(read)) + ", which is not a component id (a whole number)";
+          if (path_fault) *path_fault = true;
+          return false;
+        }
       }
       walked += ":" + std::to_string(id);
       Feature* f = id > 0 ? model->FindFeature(id) : nullptr;

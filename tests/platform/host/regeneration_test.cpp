@@ -747,6 +747,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
        "relation \"d0:CLAMP_ID = 31\" of STACK.ASM left out: no component path :0 below STACK.ASM for d0:CLAMP_ID"},
       {"an id no component has", "99", {"d0:CLAMP_ID = 31"}, 25, 50,
        "relation \"d0:CLAMP_ID = 31\" of STACK.ASM left out: no component path :99 below STACK.ASM for d0:CLAMP_ID"},
+      {"guarded, the id's parameter unknown", "41",
+       {"d0:40 = 40", "IF exists(\"d0:NOPE_ID\")", "d0:NOPE_ID = 31", "ENDIF"}, 25, 40},
       {"a condition reads through it", "0", {"IF d0:CLAMP_ID > 10", "d0:40 = 1", "ENDIF"}, 25, 50,
        "relation \"IF d0:CLAMP_ID > 10\" of STACK.ASM left out: no component path :0 below STACK.ASM for d0:CLAMP_ID"},
   };
