@@ -595,6 +595,13 @@ def plate_model(name, customer):
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
         m.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])  # the bushing's shank, for its bore
+    if name == "stripper_plate":
+        # Whether the return pins' screws stand in it (the core's relations keep it in step).
+        m.param("RP_SCREWS", "YES")
+    if name == "support_plate":
+        # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
+        # in step).
+        m.param("GP_REACH", "YES")
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -1011,12 +1018,11 @@ SPRUE_SEAT_VALUES = [
     ("SPRUE_RING_T1", "d8:43:100"), ("SPRUE_RING_SCREWS", "p37:43:100"), ("SPRUE_RING_PITCH_R", "d26:43:100"),
     ("SPRUE_RING_SCREW", "d1:43:101"), ("SPRUE_RING_SCREW_L", "d3:43:101"), ("SPRUE_SCREW", "d1:43:103"),
     ("SPRUE_SCREW_L", "d2:43:103"), ("SPRUE_BUSH_SINK", "d31:43"),
-    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:51, 0)")]
+    ("SPRUE_SCREW_PAST", "max(d31:43 + d1:43:103 + d2:43:103 - d13:41:TOP_PLT_ID, 0)")]
 SPRUE_BORE_PLATES = ("runner_str_plate", "cushion_plate", "hot_runner_plt1")
-# The ids the first plates the build adds to the cavity plates take, after the template's 50
-# and 51 (a project's first three: on a hot runner the spacer plate 52 and the hot-runner
-# plate 53).
-ADDED_CAVITY_PLATE_IDS = (52, 53, 54)
+# The stored ids of the plates the build adds to the cavity plates: the runner stripper plate
+# (or the hot runner's spacer plate), the cushion plate and the hot-runner plate.
+ADDED_CAVITY_PLATE_IDS = ("RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID")
 SPRUE_SEAT_WHEN = {"a_plate": "d6 != 0 & !(%s)" % PIN_POINT, "top_plate": None}
 
 
@@ -1240,12 +1246,16 @@ def support_or_pallet_solid(top, bottom, pallet):
     up, down = (0, 0, 1), (0, 0, -1)
     right, left = core_screw_pairs(89, 95, 6, first_y=2)
     screw_depth = "d56 + if(d7 == 0, d88, 0)"
-    # No guide pins on the simplified pin-point gate (its support pins guide the plates).
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when="!(%s)" % SIMPLIFIED_PIN_POINT)]
+    # No guide pins on the simplified pin-point gate (its support pins guide the plates), and
+    # none in the support plate where the guide pins end in the B plate (GP_REACH).
+    guides = "!(%s)" % SIMPLIFIED_PIN_POINT
+    if not pallet:
+        guides += ' & GP_REACH != "NO"'
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guides)]
     if not pallet:
         holes += [
-            hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up, when="d7 == 0 & d36 > d26",
-                 through=False, depth="d35"),
+            hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up,
+                 when='d7 == 0 & d36 > d26 & GP_REACH != "NO"', through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
                  count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
     # The return pins and ejector guide pins stand on the ejector plates, which a base without
@@ -1274,7 +1284,7 @@ def stripper_plate_solid(top, bottom):
         hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down),
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
         hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
-             counterbore_depth="d50"),
+             counterbore_depth="d50", when='RP_SCREWS != "NO"'),
         hole("PULLER_HOLES", corners([70, 72, 74, 76], top), puller_a_head("d69"), down,
              when="d2 == 0 & " + PIN_POINT),
     ] + pry_slots(top, -1, "d78", "d79", "d13 / 2")
@@ -1842,9 +1852,12 @@ def cavity_plate_asm():
         if stored:
             set_stored(m, stored, fid)
     m.csys("MOLD_CSYS")
-    # Puller bolt A's places and hole, copied into the top clamp plate while the mold has one.
-    m.relations += guarded_relations("PullerA_Hole:51",
-                                     ["%s:51 = d%d:50" % (name, symbol) for name, symbol in PULLER_A_IN_TOP_PLATE])
+    # Puller bolt A's places and hole, copied into the top clamp plate while the mold has one:
+    # the plate its stored id names, the template's or one the build added again under an id
+    # of its own.
+    m.relations += guarded_relations("PullerA_Hole:TOP_PLT_ID",
+                                     ["%s:TOP_PLT_ID = d%d:50" % (name, symbol)
+                                      for name, symbol in PULLER_A_IN_TOP_PLATE])
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
     return m
@@ -2230,21 +2243,21 @@ def cavity_asm(customer):
     # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
     # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
     # bushing's screws' tapped holes where they reach past the top clamp plate) and the top
-    # clamp plate of the template (a top clamp plate the build adds again later keeps the
-    # values it had).
-    # A base without a top clamp plate (type CH), or one the build added again under another
-    # id, expects the relations about the template's plate 51 left out: they apply while it is
-    # there, with what the A plate works out from it.
-    seats = ["%s:41:%d = %s" % (name, plate, value) for plate in (50, 51) for name, value in SPRUE_SEAT_VALUES]
-    m.relations += [r for r in seats if ":41:51" not in r]
-    m.relations += guarded_relations("SPRUE_BUSH_D:41:51", [r for r in seats if ":41:51" in r])
+    # clamp plate, the one its stored id names (the template's, or one the build added again
+    # under an id of its own). A base without a top clamp plate (type CH) expects the relations
+    # about it left out: they apply while it is there, with what the A plate works out from it.
+    top_plate = "TOP_PLT_ID"
+    seats = ["%s:41:%s = %s" % (name, plate, value)
+             for plate in ("50", top_plate) for name, value in SPRUE_SEAT_VALUES]
+    # SPRUE_SCREW_PAST of the A plate reads the top clamp plate's thickness: it waits for the
+    # plate as the top clamp plate's own values do.
+    m.relations += [r for r in seats if ":41:" + top_plate not in r]
+    m.relations += guarded_relations("SPRUE_BUSH_D:41:" + top_plate, [r for r in seats if ":41:" + top_plate in r])
     # The plates the build adds to the cavity plates carry the bushing's shank for their bore
-    # (SPRUE_BORE_PLATES; a top clamp plate added again, SPRUE_BUSH_D among its seats): they
-    # take the component ids after the template's, in the order they are added (the runner
-    # stripper or spacer plate, the cushion plate, the hot-runner plate), which a relation
-    # names while such a plate stands there.
-    for fid in ADDED_CAVITY_PLATE_IDS:
-        m.relations += guarded_relations("SPRUE_BUSH_D:41:%d" % fid, ["SPRUE_BUSH_D:41:%d = d4:43:102" % fid])
+    # (SPRUE_BORE_PLATES), reached through the ids the build stores for them, while such a
+    # plate stands there.
+    for stored in ADDED_CAVITY_PLATE_IDS:
+        m.relations += guarded_relations("SPRUE_BUSH_D:41:" + stored, ["SPRUE_BUSH_D:41:%s = d4:43:102" % stored])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
@@ -2770,6 +2783,22 @@ def core_asm(customer):
     for name in names:
         m.param(name, 0.0, "real")
     m.relations += relations
+    # The stripper plate's holes of the return pins' screws while the screws stand in it (a
+    # base without space blocks has no ejector plates, return pins or screws): the plate the
+    # core plates' stored id names, which the build adds under an id of its own.
+    stripper = "RP_SCREWS:46:STRIPPER_PLT_ID"
+    m.relations += guarded_relations(stripper, ['%s = if(num(%s, 0) >= 1, "YES", "NO")' % (stripper, comp("RPSCREW1_ID"))])
+    # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
+    # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
+    # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing
+    # length d8; where that end is no lower than the B plate's lower face ADTM2 (d1) and no
+    # centre sleeve stands on its axis (HASCO's, in the support plate) the pin ends in the B
+    # plate. A bush there (the pins on the cavity side) keeps the holes, for the pins' ends.
+    support, pin = "GP_REACH:46:SUPPORT_PLT_ID", ":48:GPIN1_ID"
+    m.relations += ['IF exists("%s") & exists("d8%s")' % (support, pin),
+                    '%s = if(num(%s, 0) < 1 & d0%s == 0 & %s + %s + d8%s <= %s, "NO", "YES")' % (
+                        support, comp("CENTER_SL1_ID"), pin, comp("d141"), comp("d142"), pin, comp("d1")),
+                    "ENDIF"]
     m.component(54, "lifter.asm")
     m.component(100, "core_insert.asm")
     m.component(101, "core_cool_curve.prt")

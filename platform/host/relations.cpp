@@ -132,6 +132,7 @@ class Parser {
     program_->operands.shrink_to_fit();
     program_->texts.shrink_to_fit();
     out_->reads.shrink_to_fit();
+    out_->exists_paths.shrink_to_fit();
     out_->expression = std::move(program_);
   }
 
@@ -198,18 +199,39 @@ class Parser {
     return true;
   }
 
-  // A name with its component path: NAME, then ":ID" a level.
+  // A name with its component path: NAME, then ":ID" a level, or ":PARAMETER", the name of
+  // the parameter that holds the level's id.
   bool NameAt(RelationName* name) {
     if (!Ident(&name->name)) return false;
     while (Peek() == ':') {
       ++pos_;
+      std::string parameter;
+      if (Ident(&parameter)) {
+        name->path_parameters.resize(name->path.size());
+        name->path.push_back(0);
+        name->path_parameters.push_back(std::move(parameter));
+        continue;
+      }
       size_t start = pos_;
       while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       const size_t digits = pos_ - start;
-      if (digits == 0 || digits > 9) return Why("a component path is a feature id after each \":\"");
+      if (digits == 0 || digits > 9)
+        return Why("a component path is a feature id or a parameter's name after each \":\"");
       name->path.push_back(std::stoi(text_.substr(start, digits)));
+      if (!name->path_parameters.empty()) name->path_parameters.emplace_back();
     }
     return true;
+  }
+
+  // The name exists() asks for, when it is a constant text whose path reads a parameter.
+  void KeepExistsPath(Node argument) {
+    const RelationExpression::Node& node = program_->nodes[argument];
+    if (node.kind != Kind::Text) return;
+    ParsedRelation named;
+    std::string ignored;
+    if (ParseRelation(program_->texts[node.at] + " = 0", &named, &ignored) && named.line == RelationLine::Relation &&
+        !named.target.path_parameters.empty())
+      out_->exists_paths.push_back(std::move(named.target));
   }
 
   Node Make(const RelationExpression::Node& node) {
@@ -362,6 +384,7 @@ class Parser {
       if (args.size() < f->min_args || args.size() > f->max_args)
         return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                    (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
+      if (f->op == Op::Exists) KeepExistsPath(args[0]);
       *out = Operator(Kind::Call, f->op, args);
       return true;
     }
@@ -371,7 +394,7 @@ class Parser {
     e.kind = Kind::Name;
     std::vector<RelationName>& reads = out_->reads;
     const auto same = std::find_if(reads.begin(), reads.end(), [&name](const RelationName& read) {
-      return read.name == name.name && read.path == name.path;
+      return read.name == name.name && read.path == name.path && read.path_parameters == name.path_parameters;
     });
     e.at = static_cast<std::uint32_t>(same - reads.begin());
     if (same == reads.end()) reads.push_back(std::move(name));
@@ -465,6 +488,7 @@ struct Entry {
   std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
   Slot target;
   std::vector<Slot> reads;
+  std::vector<Slot> path_reads;  // the parameters its component paths read the ids from
   std::vector<Guard> guards;  // the blocks it stands in, outermost first
   // A relation inside a block whose names are not all there: it may apply only while its
   // block keeps it out (why says what is missing; gone: a component).
@@ -477,9 +501,15 @@ class Evaluator {
  public:
   // Finds a name below `owner`; false with the reason (and `gone` set when its component path
   // leads to no component of the assembly).
-  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr) const {
+  // A path that reads parameters adds their slots to `path_reads` (as far as it leads); a
+  // parameter that is not there fails it as an unknown name does, one that holds no component
+  // id with `path_fault` set (exists() refuses it too).
+  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr,
+            std::vector<Slot>* path_reads = nullptr, bool* path_fault = nullptr) const {
     Model* model = owner;
-    if (!name.path.empty()) {
+    if (!name.path_parameters.empty()) {
+      if (!FollowNamedPath(owner, name, &model, why, gone, path_reads, path_fault)) return false;
+    } else if (!name.path.empty()) {
       Model* end = nullptr;
       if (!FollowPath(ModelPath{owner, name.path}, &end) || !end) {
         *why = "no component path " + PathText(name.path) + " below " + owner->DisplayName() + " for " + name.Text();
@@ -682,6 +712,56 @@ class Evaluator {
     return it->second;
   }
 
+  // Follows a component path some of whose steps are parameters that hold the id: each read
+  // in the model reached so far, "0" or an empty text leading to no component, as a gone id does.
+  bool FollowNamedPath(Model* owner, const RelationName& name, Model** end, std::string* why, bool* gone,
+                       std::vector<Slot>* path_reads, bool* path_fault) const {
+    Model* model = owner;
+    std::string walked;  // the path as far as it leads, ids as read
+    for (size_t k = 0; k < name.path.size(); ++k) {
+      int id = name.path[k];
+      const std::string& parameter = name.path_parameters[k];
+      if (!parameter.empty()) {
+        Slot read;
+        std::string missing;
+        if (!Find(model, RelationName{parameter, {}, {}}, &read, &missing) || !read.parameter) {
+          *why = "the component path of " + name.Text() + " reads a parameter " + parameter + " that " +
+                 model->DisplayName() + " does not have";
+          return false;  // an unknown name, as any: exists() answers false
+        }
+        if (path_reads) path_reads->push_back(read);
+        if (!ComponentId(Read(read), &id)) {
+          *why = "the component path of " + name.Text() + " reads " + parameter + " of " + model->DisplayName() +
+                 ", " + Quoted(Read(read)) + ", which is not a component id (a whole number)";
+          if (path_fault) *path_fault = true;
+          return false;
+        }
+      }
+      walked += ":" + std::to_string(id);
+      Feature* f = id > 0 ? model->FindFeature(id) : nullptr;
+      if (!f || !f->component || !f->component->model) {
+        *why = "no component path " + walked + " below " + owner->DisplayName() + " for " + name.Text();
+        if (gone) *gone = true;
+        return false;
+      }
+      model = f->component->model;
+    }
+    *end = model;
+    return true;
+  }
+
+  // A stored component id: a whole number from 0 (none) up, as a number or a text of digits
+  // (blanks around it allowed); an empty text is none.
+  static bool ComponentId(const Value& v, int* id) {
+    double n = 0;
+    if (v.type == Value::Type::Number) n = v.number;
+    else if (v.type == Value::Type::Text && v.text.find_first_not_of(" \t") == std::string::npos) n = 0;
+    else if (v.type != Value::Type::Text || !TextNumber(v.text, &n)) return false;
+    if (!(n >= 0 && n <= 1000000000.0) || n != std::floor(n)) return false;
+    *id = static_cast<int>(n);
+    return true;
+  }
+
   static std::string PathText(const std::vector<int>& path) {
     std::string text;
     for (int id : path) text += ":" + std::to_string(id);
@@ -818,7 +898,9 @@ class Evaluator {
       }
       Slot slot;
       std::string missing;
-      *out = Bool(Find(entry.model, name->target, &slot, &missing));
+      bool path_fault = false;
+      *out = Bool(Find(entry.model, name->target, &slot, &missing, nullptr, nullptr, &path_fault));
+      if (path_fault) return *why = missing, false;
       return true;
     }
     if (f == Op::Str) {
@@ -904,11 +986,18 @@ void NoteLeftOut(const std::string& model, const std::string& text, const std::s
 // and `gone` set where a component path leads to no component.
 bool Resolve(const Evaluator& evaluator, Entry* entry, std::string* why, bool* gone) {
   const ParsedRelation& parsed = *entry->parsed;
-  if (parsed.line == RelationLine::Relation && !evaluator.Find(entry->model, parsed.target, &entry->target, why, gone))
+  std::vector<Slot>* path_reads = &entry->path_reads;
+  for (const RelationName& name : parsed.exists_paths) {
+    Slot slot;
+    std::string ignored;  // exists() answers for itself when it is worked out
+    evaluator.Find(entry->model, name, &slot, &ignored, nullptr, path_reads);
+  }
+  if (parsed.line == RelationLine::Relation &&
+      !evaluator.Find(entry->model, parsed.target, &entry->target, why, gone, path_reads))
     return false;
   for (const RelationName& name : parsed.reads) {
     Slot slot;
-    if (!evaluator.Find(entry->model, name, &slot, why, gone)) return false;
+    if (!evaluator.Find(entry->model, name, &slot, why, gone, path_reads)) return false;
     entry->reads.push_back(slot);
   }
   return true;
@@ -1003,7 +1092,9 @@ bool Exclusive(const Entry& a, const Entry& b) {
 
 std::string RelationName::Text() const {
   std::string text = name;
-  for (int id : path) text += ":" + std::to_string(id);
+  for (size_t k = 0; k < path.size(); ++k)
+    text += ":" + (k < path_parameters.size() && !path_parameters[k].empty() ? path_parameters[k]
+                                                                              : std::to_string(path[k]));
   return text;
 }
 
@@ -1092,6 +1183,26 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
         return false;
       }
     set.push_back(i);
+  }
+  // A component path reads the id the build stored: a relation that works one out would move
+  // the names of the same regeneration while they are being worked out.
+  for (const Entry& entry : entries) {
+    const auto set_by_relation = [&](const std::vector<Slot>& path_reads) {
+      for (const Slot& read : path_reads)
+        if (auto it = setters.find(read.Key()); it != setters.end()) {
+          const Entry& setter = entries[it->second.front()];
+          if (failure)
+            *failure = {entry.model->DisplayName(), *entry.text,
+                        "its component path reads " + read.Describe() + ", which a relation sets (\"" +
+                            *setter.text + "\" of " + setter.model->DisplayName() +
+                            "): a component's id is stored, not worked out"};
+          return true;
+        }
+      return false;
+    };
+    if (set_by_relation(entry.path_reads)) return false;
+    for (const Guard& guard : entry.guards)
+      if (set_by_relation(guard.condition->path_reads)) return false;
   }
   // A relation comes after those that set what it or its blocks' conditions read; otherwise
   // in the order collected.

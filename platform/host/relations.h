@@ -14,10 +14,15 @@ namespace host {
 
 // A name a relation reads or sets: a dimension's symbol or a parameter's name, in the model
 // the relation belongs to or in the model at the end of a component path below it
-// ("d7:41:50": d7 of the model of component 50 of the model of component 41).
+// ("d7:41:50": d7 of the model of component 50 of the model of component 41). A step of the
+// path may name a parameter instead, which holds the component's id ("d7:TOP_PLT_ID"): the
+// parameter is read in the model the path has reached (the relation's own for the first step).
 struct RelationName {
   std::string name;
   std::vector<int> path;
+  // Empty while every step is an id; otherwise one a step, the parameter's name or empty for
+  // an id.
+  std::vector<std::string> path_parameters;
   std::string Text() const;  // as written
 };
 
@@ -32,6 +37,9 @@ struct ParsedRelation {
   RelationName target;                                  // a relation's: what it sets
   std::shared_ptr<const RelationExpression> expression;  // a relation's value, an IF's condition
   std::vector<RelationName> reads;  // every name the expression reads, each once, in the order first read
+  // The names of exists("...") calls on a constant text whose component path reads a
+  // parameter: the relation is worked out after what sets such a parameter.
+  std::vector<RelationName> exists_paths;
 };
 
 // Parses one line; false with the reason ("position 12: ...") when it does not parse.

@@ -117,13 +117,12 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
 }
 
 // The ring changed while the base has no top clamp plate, then the plate added again by a
-// rebuild: the cavity's relations that keep the plates' seats in step with the sprue system
-// reach the plate they were written for, not the one added in its place, which keeps the
-// seat of the ring it held before (4 screws on 100); they wait for that plate without a note
-// (a base without a top clamp plate expects them left out). The check names its seat, and the
-// clash check the HASCO ring's screws (6 on 96) in its steel; a top clamp plate the build
-// kept takes the ring's seat, as the other bases show.
-TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) {
+// rebuild under an id of its own: the cavity's relations that keep the plates' seats in step
+// with the sprue system reach the plate through the id the build stores for it, so that it
+// takes the seat of the ring the base has now (the HASCO ring's 6 screws on 96), not the one
+// it came with (4 on 100); while the base has no top clamp plate they wait for it without a
+// note. The check finds the mold consistent and no part of the sprue system stands in steel.
+TEST(SprueSystemSession, ATopClampPlateAddedAgainTakesTheSprueSystemsSeat) {
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
@@ -135,14 +134,10 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainKeepsItsSeatAndTheCheckSaysSo) 
   EXPECT_EQ(output.find("[note] relation "), std::string::npos) << output;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_EQ(checks[0], std::vector<std::string>{"T1_TOP_PLATE: its seat for the sprue system is not the sprue "
-                                                "system's (SPRUE_RING_SCREWS 4, the locating ring's screws 6; "
-                                                "SPRUE_RING_PITCH_R 50, the ring screws' pitch radius 48)"})
-      << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
   const std::vector<std::string> pairs =
       testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-  EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_SCREW_LOC"), "") << output;
-  for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
+  for (const char* part : {"T1_SCREW_LOC", "T1_LOCATING_RING", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
     EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << part;
 }
 

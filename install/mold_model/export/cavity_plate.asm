@@ -208,16 +208,16 @@
     }
   ],
   "relations": [
-    "IF exists(\"PullerA_Hole:51\")",
-    "PullerA_X1:51 = d176:50",
-    "PullerA_Y1:51 = d177:50",
-    "PullerA_X2:51 = d178:50",
-    "PullerA_Y2:51 = d179:50",
-    "PullerA_X3:51 = d180:50",
-    "PullerA_Y3:51 = d181:50",
-    "PullerA_X4:51 = d182:50",
-    "PullerA_Y4:51 = d183:50",
-    "PullerA_Hole:51 = d175:50",
+    "IF exists(\"PullerA_Hole:TOP_PLT_ID\")",
+    "PullerA_X1:TOP_PLT_ID = d176:50",
+    "PullerA_Y1:TOP_PLT_ID = d177:50",
+    "PullerA_X2:TOP_PLT_ID = d178:50",
+    "PullerA_Y2:TOP_PLT_ID = d179:50",
+    "PullerA_X3:TOP_PLT_ID = d180:50",
+    "PullerA_Y3:TOP_PLT_ID = d181:50",
+    "PullerA_X4:TOP_PLT_ID = d182:50",
+    "PullerA_Y4:TOP_PLT_ID = d183:50",
+    "PullerA_Hole:TOP_PLT_ID = d175:50",
     "ENDIF"
   ]
 }

@@ -56,16 +56,6 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Where the walk's project has lost its template's top clamp plate (a type without one built
-// before) and the build adds it again under an id of its own, the cavity plates' relations, which
-// copy bolt A's places from the A plate onto the top clamp plate of the template's id, no longer
-// reach it: on the simplified pin-point gate's types without a runner stripper plate, whose
-// bolts A are screwed into the top clamp plate, its tapped holes keep the places of the base it
-// came with while the bolts stand where the record puts them.
-constexpr const char* kTopPlateAddedAgain =
-    "bolt A's tapped holes in a top clamp plate the build adds again keep the places it came with: the relations "
-    "that copy the places reach the template's plate alone, waiting for a relation that follows the plate's id";
-
 // Overlaps that the clash check shows on some bases, each pair of models with why; every other
 // clash (a part in a plate without its hole) is a finding.
 struct KnownOverlap {
@@ -73,7 +63,7 @@ struct KnownOverlap {
   const char* second;
   const char* why;
 };
-constexpr std::array<KnownOverlap, 1> kKnownOverlaps{{{"_TOP_PLATE.", "_PULLERBOLT_A.", kTopPlateAddedAgain}}};
+constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
 
 bool Known(const std::string& a, const std::string& b) {
   for (const KnownOverlap& k : kKnownOverlaps)
@@ -107,20 +97,17 @@ constexpr const char* kPullerBoltsA =
     "15 under a bolt that ends above it keeps its holes rather than risk a bolt standing in steel";
 constexpr const char* kSupportPlateGuidePinHoles =
     "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
-    "wide): the guide pins stand in the B plate on the core side and no pin reaches the support plate there; the "
-    "plate knows neither the pins' side nor their length, which a `when` on their reach would need, and the build "
-    "adds it under an id of its own, which no relation of the core plates' assembly reaches";
-constexpr const char* kStripperPlateWithoutSpaceBlocks =
-    "the stripper plate's holes of the return pins' screws on a base without space blocks, which has no return "
-    "pins: the build adds the plate under an id of its own, which no relation reaches, and its rows know nothing "
-    "of the space blocks";
+    "wide), seen in the whole walk: the support plate now drops them where guide 1 is a pin fixed on the core side "
+    "that ends in the B plate with no centre sleeve on its axis (GP_REACH, set through the stored SUPPORT_PLT_ID), "
+    "and no base built fresh from the sample shows the finding any more, with the old templates or the new; kept "
+    "until the whole walk shows it gone from the bases the walk builds after others";
 constexpr const char* kPullerBoltsBesideTheDefaultPocket =
     "puller bolt A's holes and seat open into the cavity pocket where the base leaves no place beside it: the "
     "catalogue places bolt A 5 mm outside the pocket the definition dialog offers (160 x 200) where that pocket "
     "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
     "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
     "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 9> kKnownFindings{{
+constexpr std::array<KnownFinding, 6> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -131,11 +118,6 @@ constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
     {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
     {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
-    {"_STRIPPER_PLATE: feature ", "(RP_SCREW_HOLES): ", kStripperPlateWithoutSpaceBlocks},
-    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES): ", kTopPlateAddedAgain},
-    // Kept at the sample base's places (x 97), they open into the clamp edges of the top
-    // clamp plates of the 200-wide bases (x 100 on).
-    {"_TOP_PLATE: feature ", "(PULLER_A_HOLES) 10 across opens into feature 900", kTopPlateAddedAgain},
     {"(PULLER_HOLES", " across opens into feature 1", kPullerBoltsBesideTheDefaultPocket},
 }};
 
@@ -530,6 +512,15 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
+  // A parameter of an assembly of the session ("" when there is none).
+  std::string StoredIdOf(const std::string& assembly, const char* name) {
+    host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
+    if (!model) return "";
+    for (const auto& f : model->features)
+      if (const host::Parameter* p = f->FindParameter(name)) return p->value.text;
+    return "";
+  }
+
   // The findings of bases built in turn, each with its clashes.
   template <size_t N>
   std::vector<std::string> BuildEachWithClashes(const Base (&bases)[N]) {
@@ -734,6 +725,46 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
+}
+
+// A type without a top clamp plate deletes the plate; the sample base built again after it adds
+// the plate again under an id of its own, and every base after that has that plate: the cavity
+// plates' relations reach it through the id the build stores, so that a simplified pin-point
+// base's bolts A find their tapped holes in it where the record puts the bolts.
+TEST_F(MoldWalk, ATopClampPlateAddedAgainTakesTheBoltsPlaces) {
+  const Base bases[] = {
+      {"LKM", kLargeGate, "LKM", "200", "250", "AH型", false},
+      {"LKM", kSimplifiedPinPointGate, "LKM", "400", "400", "GAI型", false},
+  };
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+  const std::string stored = StoredIdOf(ProjectSettings.PartPrefix.str() + "_CAVITY_PLATE", "TOP_PLT_ID");
+  EXPECT_NE(stored, "51") << "the top clamp plate is the one the build added again";
+  EXPECT_NE(stored, "0");
+}
+
+// The support plate's guide pins' holes stand only where a guide pin, or the centre sleeve on
+// its axis, reaches the plate: the core's relations read the pins' side and reach and write
+// them through the id the build stores for the plate, which it adds under an id of its own.
+// LKM's pins fixed on the core side that end in the B plate leave the support plate without
+// them; HASCO's centre sleeves stand in them.
+TEST_F(MoldWalk, TheSupportPlatesGuidePinHolesFollowThePins) {
+  struct Case {
+    Base base;
+    const char* reach;  // the support plate's GP_REACH
+  };
+  const Case cases[] = {
+      {{"LKM", kLargeGate, "LKM", "200", "250", "BI型", true}, "NO"},
+      {{"LKM", kLargeGate, "HASCO", "150", "270", "AI型", false}, "YES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(c.base, true)), "");
+    const host::Model* plate = session().FindModel("T1_SUPPORT_PLATE", host::ModelType::Part);
+    ASSERT_NE(plate, nullptr);
+    const host::Parameter* reach = plate->FindParameter("GP_REACH");
+    ASSERT_NE(reach, nullptr);
+    EXPECT_EQ(reach->value.text, c.reach);
+  }
 }
 
 // Rebuilds of one project, in turn; the mold check's findings, the builds' failures and the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <utility>
@@ -271,6 +272,11 @@ class Stack : public HostRegeneration {
   }
   host::Model* Model(const char* name) { return session().FindModel(name, host::ModelType::Part); }
   const host::Transform& Placement(int id) { return stack_->FindFeature(id)->component->placement; }
+  // String parameters of the stack that hold components' ids, as a build stores them.
+  void AddIdParameters(const std::vector<std::pair<std::string, std::string>>& ids) {
+    for (const auto& [name, id] : ids) stack_->parameters.push_back({name, {host::ParamType::String, 0, 0, false, id}});
+    stack_->Changed();
+  }
   host::Model* stack_ = nullptr;
 };
 
@@ -601,7 +607,21 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
       {{"IF exists(d0:40)", "d0:41 = 2", "ENDIF"}, "exists takes a name in double quotes"},
       // A block that applies a relation whose name is unknown refuses, as outside a block.
       {{"d0:41 = 30", "IF 1", "d0:40 = NOPE", "ENDIF"}, "unknown name NOPE"},
+      // A component path through a parameter that is not there or holds no component id.
+      {{"d0:41 = 30", "d0:40 = d0:NOPE_ID"}, "d0:NOPE_ID reads a parameter NOPE_ID that STACK.ASM does not have"},
+      {{"d0:BAD_ID = 2"}, "reads BAD_ID of STACK.ASM, the text \"4x\", which is not a component id"},
+      {{"d0:HALF_ID = 2"}, "reads HALF_ID of STACK.ASM, the text \"40.5\", which is not a component id"},
+      {{"d0:NEGATIVE_ID = 2"}, "reads NEGATIVE_ID of STACK.ASM, -40, which is not a component id"},
+      {{"d0:FLAG = 2"}, "reads FLAG of STACK.ASM, true, which is not a component id"},
+      {{"IF exists(\"d0:BAD_ID\")", "d0:41 = 2", "ENDIF"}, "which is not a component id"},
+      {{"d0:41 = 30", "IF 1", "d0:NOPE_ID = 2", "ENDIF"}, "that STACK.ASM does not have"},
+      // The id is the one the build stored: a relation may not work it out.
+      {{"CLAMP_ID = \"40\"", "d0:CLAMP_ID = 2"}, "its component path reads CLAMP_ID of STACK.ASM, which a relation sets"},
+      {{"CLAMP_ID = \"40\"", "IF exists(\"d0:CLAMP_ID\")", "d0:41 = 2", "ENDIF"}, "which a relation sets"},
   };
+  AddIdParameters({{"BAD_ID", "4x"}, {"HALF_ID", "40.5"}, {"CLAMP_ID", "41"}});
+  stack_->parameters.push_back({"NEGATIVE_ID", {host::ParamType::Integer, 0, -40, false, ""}});
+  stack_->parameters.push_back({"FLAG", {host::ParamType::Boolean, 0, 0, true, ""}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     stack_->relations = c.relations;
@@ -696,6 +716,81 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   }
 }
 
+// A component path may read a component's id from a parameter of the model it has reached,
+// where a build stores the id of a plate it may add again under a new one: the relation follows
+// the id the parameter holds, a parameter that holds none ("0", an empty text) leads to no
+// component as a gone id does (left out, noted unless a block expects it), and a new id written
+// to the parameter takes the relation to that component at the next regeneration.
+TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
+  AddIdParameters({{"CLAMP_ID", "41"}});
+  stack_->parameters.push_back({"PLATE_NO", {host::ParamType::Integer, 0, 40, false, ""}});
+  host::Parameter& clamp_id = stack_->parameters[stack_->parameters.size() - 2];
+  struct Case {
+    const char* what;
+    const char* id;  // CLAMP_ID
+    std::vector<std::string> relations;
+    double clamp;
+    double plate;
+    const char* note = nullptr;
+  };
+  const char* kGuarded[] = {"d0:40 = 40", "IF exists(\"d0:CLAMP_ID\")", "d0:CLAMP_ID = 31", "ENDIF"};
+  const std::vector<std::string> guarded(std::begin(kGuarded), std::end(kGuarded));
+  const std::vector<Case> cases = {
+      {"the id in a text", "41", {"d0:CLAMP_ID = 30"}, 30, 50},
+      {"blanks round it", " 41 ", {"d0:CLAMP_ID = 30"}, 30, 50},
+      {"an integer parameter, and a read through a parameter", "41", {"d0:PLATE_NO = d0:CLAMP_ID + 2"}, 25, 27},
+      {"the id names the other plate", "40", {"d0:CLAMP_ID = 31"}, 25, 31},
+      {"guarded, the component there", "41", guarded, 31, 40},
+      {"guarded, no component (0)", "0", guarded, 25, 40},
+      {"guarded, no component (empty)", "", guarded, 25, 40},
+      {"unguarded, no component", "0", {"d0:40 = 40", "d0:CLAMP_ID = 31"}, 25, 40,
+       "relation \"d0:CLAMP_ID = 31\" of STACK.ASM left out: no component path :0 below STACK.ASM for d0:CLAMP_ID"},
+      {"an id no component has", "99", {"d0:CLAMP_ID = 31"}, 25, 50,
+       "relation \"d0:CLAMP_ID = 31\" of STACK.ASM left out: no component path :99 below STACK.ASM for d0:CLAMP_ID"},
+      {"guarded, the id's parameter unknown", "41",
+       {"d0:40 = 40", "IF exists(\"d0:NOPE_ID\")", "d0:NOPE_ID = 31", "ENDIF"}, 25, 40},
+      {"a condition reads through it", "0", {"IF d0:CLAMP_ID > 10", "d0:40 = 1", "ENDIF"}, 25, 50,
+       "relation \"IF d0:CLAMP_ID > 10\" of STACK.ASM left out: no component path :0 below STACK.ASM for d0:CLAMP_ID"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stack_->relations = c.relations;
+    clamp_id.value.text = c.id;
+    stack_->Changed();
+    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
+    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    host::ForgetLeftOutRelations();
+    session().journal().Clear();
+    std::vector<std::string> failures;
+    ASSERT_EQ(host::RegenerateSolid(stack_, &failures), host::kOk) << testing::PrintToString(failures);
+    EXPECT_EQ(Value(Model("CLAMP"), "d0"), c.clamp);
+    EXPECT_EQ(Value(Model("A_PLATE"), "d0"), c.plate);
+    std::vector<std::string> left;
+    for (const std::string& n : session().journal().TextsOf(host::JournalKind::Note))
+      if (n.find("left out") != n.npos) left.push_back(n);
+    EXPECT_EQ(left, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+  }
+
+  // The build writes another id through the toolkit: the next regeneration follows it.
+  stack_->relations = {"d0:CLAMP_ID = 33"};
+  clamp_id.value.text = "41";
+  stack_->Changed();
+  Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
+  Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 33);
+  ProModelitem item;
+  ASSERT_EQ(ProMdlToModelitem(toolkit::HandleOf(stack_), &item), PRO_TK_NO_ERROR);
+  ProParameter parameter;
+  ASSERT_EQ(ProParameterInit(&item, L"CLAMP_ID", &parameter), PRO_TK_NO_ERROR);
+  ProParamvalue value{};
+  value.type = PRO_PARAM_STRING;
+  std::wcscpy(value.value.s_val, L"40");
+  ASSERT_EQ(ProParameterValueSet(&parameter, &value), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 33);
+}
+
 // A relation is parsed once for the session: the reading of its file and every regeneration
 // after it share that parse. One that does not parse is refused whenever it is read, never kept
 // half made, and a host that forgets what it read parses anew.
@@ -728,7 +823,7 @@ TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
 TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   const std::vector<std::string> bad = {
       "d0", "= 5", "d0 = ", "d0 == 5", "d0 = 5 +", "d0 = (5", "d0 = nosuch(1)", "d0 = min()", "d0 = if(1, 2)",
-      "d0 = \"open", "d0:x = 1", "d0 = 1 2", "d0 = 1..2", "d0 = a < b < c", "d0 = d1:",
+      "d0 = \"open", "d0:1x = 1", "d0:-4 = 1", "d0: = 1", "d0 = 1 2", "d0 = 1..2", "d0 = a < b < c", "d0 = d1:",
       "IF", "IF d0 >", "ELSE 1", "ENDIF d0", "ENDIF", "ELSE",
   };
   for (const auto& text : bad) {
@@ -759,6 +854,21 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   EXPECT_EQ(parsed.target.Text(), "d7:41:50");
   ASSERT_EQ(parsed.reads.size(), 4u);
   EXPECT_EQ(parsed.reads[0].Text(), "THICK:41");
+  // A step of a path may name the parameter that holds the component's id; the same name
+  // through an id and through a parameter are two names, and exists() on such a constant
+  // name is kept for the order of the relations.
+  ASSERT_TRUE(host::ParseRelation("d7:41:TOP_ID = d2:TOP_ID + d2:51 + d2:TOP_ID + if(exists(\"H:41:TOP_ID\"), 1, 0)",
+                                  &parsed, &error))
+      << error;
+  EXPECT_EQ(parsed.target.Text(), "d7:41:TOP_ID");
+  EXPECT_EQ(parsed.target.path, (std::vector<int>{41, 0}));
+  EXPECT_EQ(parsed.target.path_parameters, (std::vector<std::string>{"", "TOP_ID"}));
+  ASSERT_EQ(parsed.reads.size(), 2u);
+  EXPECT_EQ(parsed.reads[0].Text(), "d2:TOP_ID");
+  EXPECT_EQ(parsed.reads[1].Text(), "d2:51");
+  EXPECT_TRUE(parsed.reads[1].path_parameters.empty());
+  ASSERT_EQ(parsed.exists_paths.size(), 1u);
+  EXPECT_EQ(parsed.exists_paths[0].Text(), "H:41:TOP_ID");
 }
 
 // A long condition reads its few names again and again: each is kept once, in the order first
