@@ -963,10 +963,18 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   return memo;
 }
 
-// The plans worked out while a SolidSearchScope lives on this thread, by part.
+// The plans worked out while a SolidSearchScope lives on this thread, by part: most searches
+// read a pair of parts (one question of a search through an assembly), looked up in turn
+// without allocating; an index once they are many (a whole mold's check).
 struct SearchMemo {
+  static constexpr size_t kInTurn = 8;
   int depth = 0;
-  std::map<const Model*, std::shared_ptr<const PlanMemo>> plans;
+  std::vector<std::pair<const Model*, std::shared_ptr<const PlanMemo>>> plans;
+  std::unordered_map<const Model*, size_t> index;  // of `plans`, past kInTurn of them
+  void Clear() {
+    plans.clear();
+    index.clear();
+  }
 };
 thread_local SearchMemo search_memo;
 
@@ -976,10 +984,24 @@ const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* ho
     *holder = MemoOf(part);
     return (*holder)->search;
   }
-  auto known = search_memo.plans.find(part);
-  if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, MemoOf(part)).first;
-  *holder = known->second;
-  return known->second->search;
+  auto& plans = search_memo.plans;
+  size_t at = plans.size();
+  if (plans.size() <= SearchMemo::kInTurn) {
+    for (size_t i = 0; i < plans.size(); ++i)
+      if (plans[i].first == part) at = i;
+  } else if (const auto hit = search_memo.index.find(part); hit != search_memo.index.end()) {
+    at = hit->second;
+  }
+  if (at == plans.size()) {
+    plans.emplace_back(part, MemoOf(part));
+    if (plans.size() > SearchMemo::kInTurn) {
+      if (search_memo.index.empty())
+        for (size_t i = 0; i + 1 < plans.size(); ++i) search_memo.index.emplace(plans[i].first, i);
+      search_memo.index.emplace(part, at);
+    }
+  }
+  *holder = plans[at].second;
+  return (*holder)->search;
 }
 
 }  // namespace
@@ -1287,7 +1309,7 @@ void BuildSolids(const std::vector<Model*>& parts) {
 
 SolidSearchScope::SolidSearchScope() { ++search_memo.depth; }
 SolidSearchScope::~SolidSearchScope() {
-  if (--search_memo.depth == 0) search_memo.plans.clear();
+  if (--search_memo.depth == 0) search_memo.Clear();
 }
 
 void BuildSolidsForSearch(const std::vector<Model*>& parts) {

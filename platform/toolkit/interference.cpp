@@ -30,18 +30,19 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path) {
   host::ModelPath p{top, {}};
   ProLegacyWord n = record.word[35];
   if (n > PRO_MAX_ASSEM_LEVEL) return false;
+  p.ids.reserve(static_cast<size_t>(n > 0 ? n : 0) + 1);
   for (ProLegacyWord i = 0; i < n; ++i) p.ids.push_back(static_cast<int>(record.word[2 + i]));
   host::Model* end = nullptr;
   if (!host::FollowPath(p, &end)) return false;
   if (end == solid) {
-    *path = p;
+    *path = std::move(p);
     return true;
   }
   if (record.word[36] == PRO_LEGACY_FEATURE) {
     host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
       p.ids.push_back(f->id);
-      *path = p;
+      *path = std::move(p);
       return true;
     }
   }
