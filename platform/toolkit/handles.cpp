@@ -15,25 +15,7 @@ host::Model* ModelOf(ProMdl handle) {
 host::Feature* FeatureOf(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
   host::Model* model = ModelOf(item->owner);
-  if (!model) return nullptr;
-  // A visit asks about one feature several times in a row (its status, its type, its
-  // model): the feature found last answers while its model stays at the same revision (a
-  // feature added or removed is a new one; a model made where an erased one stood has a
-  // revision of its own).
-  struct Last {
-    const host::Model* model = nullptr;
-    unsigned long long revision = 0;
-    size_t count = 0;
-    int id = 0;
-    host::Feature* feature = nullptr;
-  };
-  thread_local Last last;
-  if (last.model == model && last.id == item->id && last.revision == model->revision() &&
-      last.count == model->features.size())
-    return last.feature;
-  host::Feature* found = model->FindFeature(item->id);
-  last = {model, model->revision(), model->features.size(), item->id, found};
-  return found;
+  return model ? model->FindFeature(item->id) : nullptr;
 }
 
 ProMdlType ToMdlType(host::ModelType type) { return static_cast<ProMdlType>(static_cast<int>(type)); }
