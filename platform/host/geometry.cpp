@@ -144,11 +144,21 @@ bool DistanceBetween(const GeomItem& a, const GeomItem& b, double* distance) {
 Box BoxSeenFrom(const Box& box, const Transform& placement) {
   Box seen;
   if (!box.valid) return seen;
-  for (int corner = 0; corner < 8; ++corner) {
-    Vec3 p{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
-           (corner & 4) ? box.max[2] : box.min[2]};
-    Extend(&seen, placement.Apply(p));
+  // Each coordinate's least and greatest over the eight corners, term by term in the order
+  // Transform::Apply sums them: the corners' own box (rounding keeps the order of sums), at a
+  // fraction of the work (every question of an interference search places two boxes).
+  const Vec3* axes[3] = {&placement.x, &placement.y, &placement.z};
+  for (size_t i = 0; i < 3; ++i) {
+    double low = 0, high = 0;
+    for (size_t j = 0; j < 3; ++j) {
+      const double a = (*axes[j])[i] * box.min[j], b = (*axes[j])[i] * box.max[j];
+      low = j == 0 ? std::min(a, b) : low + std::min(a, b);
+      high = j == 0 ? std::max(a, b) : high + std::max(a, b);
+    }
+    seen.min[i] = low + placement.origin[i];
+    seen.max[i] = high + placement.origin[i];
   }
+  seen.valid = true;
   return seen;
 }
 

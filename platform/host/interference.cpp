@@ -969,21 +969,28 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
   return false;
 }
 
-bool BoxOfOccurrence(const Occurrence& o, const Transform& placement, Box* box) {
+// The outline of an occurrence whose path ends at `end`, placed by `placement`.
+bool BoxOfOccurrence(const Occurrence& o, const Model* end, const Transform& placement, Box* box) {
   if (o.extent) {
     *box = BoxSeenFrom(*o.extent, placement);
     return box->valid;
   }
-  return OccurrenceBox(o.path, box);
+  if (end->type != ModelType::Part && end->type != ModelType::Assembly) return false;
+  const Box seen = BoxSeenFrom(SolidBox(*end), placement);
+  if (!seen.valid) return false;
+  *box = seen;
+  return true;
 }
 
 }  // namespace
 
 bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
   Transform place_a, place_b;
+  Model* a = nullptr;
+  Model* b = nullptr;
   Box box_a, box_b;
-  return FollowPath(first.path, nullptr, &place_a) && FollowPath(second.path, nullptr, &place_b) &&
-         BoxOfOccurrence(first, place_a, &box_a) && BoxOfOccurrence(second, place_b, &box_b) &&
+  return FollowPath(first.path, &a, &place_a) && FollowPath(second.path, &b, &place_b) &&
+         BoxOfOccurrence(first, a, place_a, &box_a) && BoxOfOccurrence(second, b, place_b, &box_b) &&
          Overlap(box_a, box_b).valid;
 }
 
@@ -1008,7 +1015,9 @@ int Unmeasured(const Occurrence& first, const Occurrence& second, std::vector<In
     if (m->type != ModelType::Part && m->type != ModelType::Assembly) return kBadInputs;
   if (first.path.top != second.path.top) return kBadContext;
   Box box_a, box_b;
-  if (!BoxOfOccurrence(first, ends->place_a, &box_a) || !BoxOfOccurrence(second, ends->place_b, &box_b)) return kOk;
+  if (!BoxOfOccurrence(first, ends->a, ends->place_a, &box_a) ||
+      !BoxOfOccurrence(second, ends->b, ends->place_b, &box_b))
+    return kOk;
   ends->common = Overlap(box_a, box_b);
   if (!ends->common.valid) return kOk;
   // An assembly stands as its box.

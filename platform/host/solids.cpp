@@ -669,36 +669,52 @@ const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d
   return worked[f.id] = std::move(w);
 }
 
-Plan WorkedOutPlan(Model* part) {
-  Plan plan;
-  // A part whose features describe no base (none at all, or only the cuts a placement made
-  // in it) is the block of its outline, cut by them.
+// The features of the part from the `first` on that describe some of its solid, each with its
+// description; `based` tells whether one of them describes a base.
+std::vector<std::pair<Feature*, const json*>> DescribedFrom(Model* part, size_t first, bool* based) {
   std::vector<std::pair<Feature*, const json*>> described;
-  bool based = false;
-  for (auto& f : part->features) {
+  *based = false;
+  for (size_t i = first; i < part->features.size(); ++i) {
+    Feature* f = part->features[i].get();
     if (f->solid.empty()) continue;
     const json& d = Described(part, *f);
     if (d.is_discarded()) continue;  // checked when read
-    const std::string kind = d.value("kind", std::string());
-    if (kind == "space") continue;  // a quilt's space: nothing of the part's solid
-    based = based || IsBaseKind(kind);
-    described.emplace_back(f.get(), &d);
+    const auto kind = d.find("kind");
+    const std::string* text = kind != d.end() && kind->is_string() ? kind->get_ptr<const std::string*>() : nullptr;
+    if (text && *text == "space") continue;  // a quilt's space: nothing of the part's solid
+    *based = *based || (text && IsBaseKind(*text));
+    described.emplace_back(f, &d);
   }
-  if (!based && part->box.valid) PlanOutline(part, &plan);
+  return described;
+}
+
+// Adds the described features, worked out, to the plan.
+void AddWorkedOut(Model* part, const std::vector<std::pair<Feature*, const json*>>& described, Plan* plan) {
+  if (described.empty()) return;
   ExpressionContext context(part);
   for (auto& [f, d] : described) {
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::Failed) continue;
     const SolidCache::Worked& w = WorkedOut(part, *f, *d, &context);
-    plan.key += w.key;
+    plan->key += w.key;
     if (!w.workable) {
-      plan.unworkable.push_back({f, w.why});
+      plan->unworkable.push_back({f, w.why});
       continue;
     }
     if (w.skipped) continue;
-    plan.features.push_back(w.feature);
-    plan.owners.push_back(f);
-    plan.feature_keys.push_back(w.key);
+    plan->features.push_back(w.feature);
+    plan->owners.push_back(f);
+    plan->feature_keys.push_back(w.key);
   }
+}
+
+Plan WorkedOutPlan(Model* part) {
+  Plan plan;
+  // A part whose features describe no base (none at all, or only the cuts a placement made
+  // in it) is the block of its outline, cut by them.
+  bool based = false;
+  const std::vector<std::pair<Feature*, const json*>> described = DescribedFrom(part, 0, &based);
+  if (!based && part->box.valid) PlanOutline(part, &plan);
+  AddWorkedOut(part, described, &plan);
   return plan;
 }
 
@@ -723,14 +739,20 @@ struct SearchPlan {
   mutable std::vector<std::pair<bool, solid::Box>> reach;
 };
 
+// Finds where the plan's last cuts begin, and the key of the solid before them.
+void FindTail(SearchPlan* search) {
+  const auto& features = search->plan.features;
+  search->tail = features.size();
+  while (search->tail > 0 && IsCutFeature(features[search->tail - 1])) --search->tail;
+  search->settled_key.clear();
+  for (size_t i = 0; i < search->tail && i < search->plan.feature_keys.size(); ++i)
+    search->settled_key += search->plan.feature_keys[i];
+}
+
 SearchPlan WorkedOutSearchPlan(Model* part) {
   SearchPlan search;
   search.plan = WorkedOutPlan(part);
-  const auto& features = search.plan.features;
-  search.tail = features.size();
-  while (search.tail > 0 && IsCutFeature(features[search.tail - 1])) --search.tail;
-  for (size_t i = 0; i < search.tail && i < search.plan.feature_keys.size(); ++i)
-    search.settled_key += search.plan.feature_keys[i];
+  FindTail(&search);
   return search;
 }
 
@@ -746,8 +768,8 @@ struct PlanMemo {
 namespace {
 
 // Where PlanInputs writes: a text it makes, or a text made before that it only compares
-// with, so that the question asked at every query of a part (has it changed?) allocates and
-// copies nothing while the part stays as it was.
+// with (the debug builds' check that a part unrevised is as its plan read it), allocating and
+// copying nothing.
 class InputsText {
  public:
   explicit InputsText(std::string* made) : made_(made) {}
@@ -826,12 +848,61 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   for (const Parameter& p : part.parameters) parameter(reads, p);
 }
 
+#ifndef NDEBUG
 // Whether the part is still made of what its plan was worked out from: `plan_inputs`,
 // `worked_reads` and `plan_held`, compared in full.
 bool SameInputs(const Model& part, const SolidCache& cache) {
   InputsText in(cache.plan_inputs), reads(cache.worked_reads), held(cache.plan_held);
   PlanInputs(part, &in, &reads, &held);
   return in.Same() && reads.Same() && held.Same();
+}
+#endif
+
+// The plan of a part that has only gained features at its end since its plan was worked out
+// (the cuts a placement adds), none of them a base, while all else the plan read stays as it
+// was: the plan before with the new features worked out after it, so that a plate gaining its
+// 201st cut works out one feature, not 201 (and what was found of the 200 cuts' reach and of
+// the outline stays). Null when the part changed otherwise.
+std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache, const std::string& inputs,
+                                    const std::string& reads, const std::string& held) {
+  if (!cache->plan_memo || reads != cache->worked_reads || held.size() <= cache->plan_held.size() ||
+      inputs.size() <= cache->plan_inputs.size() ||
+      held.compare(0, cache->plan_held.size(), cache->plan_held) != 0 ||
+      inputs.compare(0, cache->plan_inputs.size(), cache->plan_inputs) != 0)
+    return nullptr;
+  const size_t before = cache->plan_held.size() / sizeof(const Feature*);
+  bool based = false;
+  const std::vector<std::pair<Feature*, const json*>> added = DescribedFrom(part, before, &based);
+  if (based) return nullptr;  // a new base: the outline block, if any, goes
+  auto memo = std::make_shared<PlanMemo>();
+  // The plan before is taken over when nothing else holds it, else copied.
+  if (cache->plan_memo.use_count() == 1) {
+    PlanMemo& kept = const_cast<PlanMemo&>(*cache->plan_memo);  // made non-const by MemoOf
+    memo->search = std::move(kept.search);
+    memo->outlined = kept.outlined;
+    memo->outline = kept.outline;
+    cache->plan_memo.reset();
+  } else {
+    memo->search = cache->plan_memo->search;
+    memo->outlined = cache->plan_memo->outlined;
+    memo->outline = cache->plan_memo->outline;
+  }
+  SearchPlan& search = memo->search;
+  const size_t had = search.plan.features.size();
+  const size_t tail = search.tail;
+  AddWorkedOut(part, added, &search.plan);
+  FindTail(&search);
+  if (search.tail != tail) search.reach.clear();
+  for (size_t i = had; i < search.plan.features.size(); ++i) {
+    solid::Box body;
+    if (memo->outlined >= 0 && solid::BodyBox(search.plan.features[i], &body)) memo->outlined = -1;
+  }
+  if (!search.reach.empty()) {
+    search.reach.resize(search.plan.features.size(), {false, solid::Box()});
+    for (size_t k = std::max(had, search.tail); k < search.plan.features.size(); ++k)
+      search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
+  }
+  return memo;
 }
 
 // What a part is made of: kept while the part's revision stays; compared in full when it
@@ -852,23 +923,38 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
 #endif
     return cache.plan_memo;
   }
-  if (cache.plan_memo && SameInputs(*part, cache)) {
-    // Revised by a write that left all the plan reads as it was.
-    cache.plan_revision = revision;
-    return cache.plan_memo;
-  }
+  // Revised: what the plan reads is written out once, then compared with what it read before.
   std::string inputs, reads, held;
-  inputs.reserve(4096);
+  inputs.reserve(cache.plan_inputs.size() + 4096);
+  reads.reserve(cache.worked_reads.size() + 64);
+  held.reserve(cache.plan_held.size() + 64);
   {
     InputsText in(&inputs), read(&reads), hold(&held);
     PlanInputs(*part, &in, &read, &hold);
   }
+  if (cache.plan_memo && inputs == cache.plan_inputs && reads == cache.worked_reads && held == cache.plan_held) {
+    // Revised by a write that left all the plan reads as it was.
+    cache.plan_revision = revision;
+    return cache.plan_memo;
+  }
+  std::shared_ptr<PlanMemo> memo = GrownMemo(part, &cache, inputs, reads, held);
   if (cache.worked_reads != reads) {
     for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
     cache.worked_reads = std::move(reads);
   }
-  auto memo = std::make_shared<PlanMemo>();
-  memo->search = WorkedOutSearchPlan(part);
+  if (!memo) {
+    memo = std::make_shared<PlanMemo>();
+    memo->search = WorkedOutSearchPlan(part);
+  }
+#ifndef NDEBUG
+  else if (const SearchPlan full = WorkedOutSearchPlan(part);
+           memo->search.plan.key != full.plan.key || memo->search.settled_key != full.settled_key ||
+           memo->search.tail != full.tail || memo->search.plan.features.size() != full.plan.features.size()) {
+    // The debug builds (every test) work the grown plan out in full as well.
+    std::fprintf(stderr, "host: the plan of %s grown by its new features is not its plan\n", part->DisplayName().c_str());
+    std::abort();
+  }
+#endif
   cache.measures.clear();
   cache.plan_inputs = std::move(inputs);
   cache.plan_held = std::move(held);
@@ -877,10 +963,18 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   return memo;
 }
 
-// The plans worked out while a SolidSearchScope lives on this thread, by part.
+// The plans worked out while a SolidSearchScope lives on this thread, by part: most searches
+// read a pair of parts (one question of a search through an assembly), looked up in turn
+// without allocating; an index once they are many (a whole mold's check).
 struct SearchMemo {
+  static constexpr size_t kInTurn = 8;
   int depth = 0;
-  std::map<const Model*, std::shared_ptr<const PlanMemo>> plans;
+  std::vector<std::pair<const Model*, std::shared_ptr<const PlanMemo>>> plans;
+  std::unordered_map<const Model*, size_t> index;  // of `plans`, past kInTurn of them
+  void Clear() {
+    plans.clear();
+    index.clear();
+  }
 };
 thread_local SearchMemo search_memo;
 
@@ -890,10 +984,24 @@ const SearchPlan& SearchPlanFor(Model* part, std::shared_ptr<const PlanMemo>* ho
     *holder = MemoOf(part);
     return (*holder)->search;
   }
-  auto known = search_memo.plans.find(part);
-  if (known == search_memo.plans.end()) known = search_memo.plans.emplace(part, MemoOf(part)).first;
-  *holder = known->second;
-  return known->second->search;
+  auto& plans = search_memo.plans;
+  size_t at = plans.size();
+  if (plans.size() <= SearchMemo::kInTurn) {
+    for (size_t i = 0; i < plans.size(); ++i)
+      if (plans[i].first == part) at = i;
+  } else if (const auto hit = search_memo.index.find(part); hit != search_memo.index.end()) {
+    at = hit->second;
+  }
+  if (at == plans.size()) {
+    plans.emplace_back(part, MemoOf(part));
+    if (plans.size() > SearchMemo::kInTurn) {
+      if (search_memo.index.empty())
+        for (size_t i = 0; i + 1 < plans.size(); ++i) search_memo.index.emplace(plans[i].first, i);
+      search_memo.index.emplace(part, at);
+    }
+  }
+  *holder = plans[at].second;
+  return (*holder)->search;
 }
 
 }  // namespace
@@ -1201,7 +1309,7 @@ void BuildSolids(const std::vector<Model*>& parts) {
 
 SolidSearchScope::SolidSearchScope() { ++search_memo.depth; }
 SolidSearchScope::~SolidSearchScope() {
-  if (--search_memo.depth == 0) search_memo.plans.clear();
+  if (--search_memo.depth == 0) search_memo.Clear();
 }
 
 void BuildSolidsForSearch(const std::vector<Model*>& parts) {

@@ -27,10 +27,14 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
   if (!m || !action) return PRO_TK_BAD_INPUTS;
   // Ids first: an action may delete features while the visit runs.
   std::vector<int> ids;
+  ids.reserve(m->features.size());
   for (const auto& f : m->features) ids.push_back(f->id);
   bool visited = false;
-  for (int id : ids) {
-    if (!m->FindFeature(id)) continue;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int id = ids[i];
+    // While the list is as it was, the feature is where it was (the common case): no look-up.
+    const bool same = i < m->features.size() && m->features[i]->id == id;
+    if (!same && !m->FindFeature(id)) continue;
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
     if (filtered == PRO_TK_CONTINUE) continue;

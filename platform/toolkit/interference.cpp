@@ -30,18 +30,19 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path) {
   host::ModelPath p{top, {}};
   ProLegacyWord n = record.word[35];
   if (n > PRO_MAX_ASSEM_LEVEL) return false;
+  p.ids.reserve(static_cast<size_t>(n > 0 ? n : 0) + 1);
   for (ProLegacyWord i = 0; i < n; ++i) p.ids.push_back(static_cast<int>(record.word[2 + i]));
   host::Model* end = nullptr;
   if (!host::FollowPath(p, &end)) return false;
   if (end == solid) {
-    *path = p;
+    *path = std::move(p);
     return true;
   }
   if (record.word[36] == PRO_LEGACY_FEATURE) {
     host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
       p.ids.push_back(f->id);
-      *path = p;
+      *path = std::move(p);
       return true;
     }
   }
@@ -55,14 +56,35 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
   occurrence->space = solid::Shape();
   occurrence->rounds.reset();
   if (record.word[36] == PRO_LEGACY_QUILT) {
-    host::Model* solid = nullptr;
-    host::FollowPath(occurrence->path, &solid);
-    host::GeomItem* quilt = solid ? solid->FindItem(static_cast<int>(record.word[37])) : nullptr;
-    if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) occurrence->extent = &quilt->extent;
-    // A quilt whose feature describes the space it closes off (an ejector's holes with their
-    // clearances) interferes by that space.
-    else if (quilt && quilt->type == host::ItemType::Quilt)
-      host::QuiltSpaceSolid(solid, *quilt, &occurrence->space, &occurrence->extent, &occurrence->rounds);
+    host::Model* solid = ModelWord(record.word[0]);  // where the path ends (PathOf)
+    const int id = static_cast<int>(record.word[37]);
+    // A search asks about one quilt against every component in turn: the quilt's space is
+    // worked out once while its part stays as it is (its revision: a model made at the
+    // address of one erased has a revision of its own).
+    struct Kept {
+      host::Model* solid = nullptr;
+      unsigned long long revision = 0;
+      int id = 0;
+      const host::Box* extent = nullptr;
+      solid::Shape space;
+      std::shared_ptr<const host::SpaceRounds> rounds;
+    };
+    thread_local Kept kept;
+    host::GeomItem* quilt = solid->FindItem(id);
+    if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) {
+      occurrence->extent = &quilt->extent;
+    } else if (quilt && quilt->type == host::ItemType::Quilt) {
+      // A quilt whose feature describes the space it closes off (an ejector's holes with
+      // their clearances) interferes by that space.
+      if (kept.solid != solid || kept.id != id || kept.revision != solid->revision()) {
+        kept = {solid, solid->revision(), id, nullptr, {}, {}};
+        host::QuiltSpaceSolid(solid, *quilt, &kept.space, &kept.extent, &kept.rounds);
+        kept.revision = solid->revision();
+      }
+      occurrence->extent = kept.extent;
+      occurrence->space = kept.space;
+      occurrence->rounds = kept.rounds;
+    }
   }
   return true;
 }

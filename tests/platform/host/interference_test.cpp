@@ -4,12 +4,14 @@
 // pin, the last feature), the plate turned and moved in the assembly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/assembly.h"
+#include "host/geometry.h"
 #include "host/interference.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -22,6 +24,47 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The area two circles of radius r share, their centres d apart.
 double Lens(double r, double d) { return 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d); }
+
+// An outline placed in an assembly (the first thing every interference question asks) is the
+// box of its eight corners placed, to the last bit, however the placement turns, mirrors or moves it.
+TEST(PlacedOutlines, AreTheBoxOfTheirPlacedCorners) {
+  host::Box box;
+  box.valid = true;
+  box.min = {-12.5, 3.25, -60};
+  box.max = {40, 17.75, 0.1};
+  host::Transform moved, quarter, mirrored;
+  moved.origin = {10.1, -20.3, 5.7};
+  quarter.x = {0, 1, 0};
+  quarter.y = {-1, 0, 0};
+  quarter.origin = {100, 0, -3};
+  mirrored.x = {-1, 0, 0};
+  const host::Transform tilted = host::TurnAbout({1, 2, 3}, {0.3, -0.4, 0.866}, 37.5);
+  const struct {
+    const char* what;
+    host::Transform placement;
+  } cases[] = {
+      {"in place", host::Transform()}, {"moved", moved},    {"a quarter turn", quarter},
+      {"mirrored", mirrored},           {"tilted", tilted}, {"tilted, then moved and turned", tilted.Then(quarter).Then(moved)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Box corners;
+    for (int corner = 0; corner < 8; ++corner) {
+      const host::Vec3 p = c.placement.Apply({(corner & 1) ? box.max[0] : box.min[0],
+                                              (corner & 2) ? box.max[1] : box.min[1],
+                                              (corner & 4) ? box.max[2] : box.min[2]});
+      for (size_t i = 0; i < 3; ++i) {
+        corners.min[i] = corner == 0 ? p[i] : std::min(corners.min[i], p[i]);
+        corners.max[i] = corner == 0 ? p[i] : std::max(corners.max[i], p[i]);
+      }
+    }
+    const host::Box seen = host::BoxSeenFrom(box, c.placement);
+    ASSERT_TRUE(seen.valid);
+    EXPECT_EQ(seen.min, corners.min);
+    EXPECT_EQ(seen.max, corners.max);
+  }
+  EXPECT_FALSE(host::BoxSeenFrom(host::Box(), moved).valid);
+}
 
 class LocalInterference : public testing_support::SessionTest {
  protected:

@@ -257,6 +257,36 @@ TEST_F(GeometryAndFeatures, ElementsOwnTheirValuesAndChildren) {
   EXPECT_EQ(ProValueFree(other), PRO_TK_NO_ERROR);
 }
 
+// The volume two components of `top` share (0 when none), each named by its part and its
+// component's id; the second by its quilt `quilt` when one is given.
+double SharedVolume(ProMdl top, std::pair<ProMdl, int> a, std::pair<ProMdl, int> b, int quilt = 0) {
+  ProLegacySelection pair[2]{};
+  const std::pair<ProMdl, int> ends[] = {a, b};
+  for (size_t k = 0; k < 2; ++k) {
+    pair[k].word[0] = reinterpret_cast<ProLegacyWord>(ends[k].first);
+    pair[k].word[1] = reinterpret_cast<ProLegacyWord>(top);
+    pair[k].word[2] = ends[k].second;
+    pair[k].word[3] = -1;
+    pair[k].word[35] = 1;
+  }
+  if (quilt) {
+    pair[1].word[36] = PRO_LEGACY_QUILT;
+    pair[1].word[37] = quilt;
+  }
+  ProInterference* found = nullptr;
+  int count = -1;
+  EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
+  const double v = count > 0 ? found[0].volume : 0.0;
+  if (found) pro_interference_volume_release(found, count);
+  return v;
+}
+
+// A cut's description: a box through the block from x = `from` to `to`, over y 5 to 8.
+std::string CutThrough(double from, double to) {
+  return R"({"kind": "quilt_cut", "bodies": [{"kind": "block", "min": [)" + std::to_string(from) +
+         R"(, 5, -1], "max": [)" + std::to_string(to) + R"(, 8, 20]}]})";
+}
+
 // The same question asked again after a write gets the new answer: nothing the host keeps
 // between two questions (a pair's interference, an assembly's clash report) may answer for a
 // model written since. Every kind of write, in turn, each through the writer a caller uses.
@@ -302,29 +332,20 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
     EXPECT_EQ(ProParameterValueSet(&p, &v), PRO_TK_NO_ERROR);
   };
   auto regenerate = [](ProMdl solid) { EXPECT_EQ(ProSolidRegenerate(static_cast<ProSolid>(solid), 0), PRO_TK_NO_ERROR); };
-  auto interference = [&]() {
-    ProLegacySelection pair[2]{};
-    const std::pair<ProMdl, int> ends[] = {{block, 10}, {cutter, 12}};
-    for (size_t k = 0; k < 2; ++k) {
-      pair[k].word[0] = reinterpret_cast<ProLegacyWord>(ends[k].first);
-      pair[k].word[1] = reinterpret_cast<ProLegacyWord>(mold);
-      pair[k].word[2] = ends[k].second;
-      pair[k].word[3] = -1;
-      pair[k].word[35] = 1;
-    }
-    ProInterference* found = nullptr;
-    int count = -1;
-    EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
-    const double v = count > 0 ? found[0].volume : 0.0;
-    if (found) pro_interference_volume_release(found, count);
-    return v;
-  };
+  auto interference = [&]() { return SharedVolume(mold, {block, 10}, {cutter, 12}); };
   auto clashing = [&]() {
     const host::ClashReport report = host::FindClashes(toolkit::ModelOf(mold), solid::kClashVolume);
     EXPECT_TRUE(report.unmeasured.empty());
     double v = 0;
     for (const host::Clash& c : report.clashes) v += c.volume;
     return v;
+  };
+
+  // A cut through the block across x from `from` to `to`, over the cutter's y.
+  auto add_cut = [&](const char* name, double from, double to) {
+    host::Model* part = toolkit::ModelOf(block);
+    part->AddFeature(host::feature_type::kCut, name)->solid = CutThrough(from, to);
+    part->Changed();
   };
 
   struct Write {
@@ -365,6 +386,24 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
          part->Changed();
        },
        4.5},
+      // Cuts added at the end grow the plan worked out before; any other change works it out anew.
+      {"a cut added at the end", [&] { add_cut("CUT1", 5, 6); }, 3.0},
+      {"another cut at the end", [&] { add_cut("CUT2", 7, 8); }, 1.5},
+      {"the last cut rewritten",
+       [&] {
+         host::Model* part = toolkit::ModelOf(block);
+         part->FindFeatureByName("CUT2")->solid = CutThrough(7.5, 8);
+         part->Changed();
+       },
+       2.25},
+      {"the first cut removed",
+       [&] {
+         host::Model* part = toolkit::ModelOf(block);
+         ASSERT_TRUE(part->RemoveFeature(part->FindFeatureByName("CUT1")->id));
+         part->Changed();
+       },
+       3.75},
+      {"a cut added after a dimension set", [&] { set_dimension(block, 2, 7); add_cut("CUT3", 7, 7.5); }, 3.0},
   };
   for (const Write& w : writes) {
     SCOPED_TRACE(w.what);
@@ -374,6 +413,70 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
         EXPECT_NEAR(interference(), w.volume, 1e-9);
       }
       EXPECT_NEAR(clashing(), w.volume, 1e-9);
+    }
+  }
+}
+
+// A search asks about one quilt against component after component: the space a pin's quilt
+// closes off is answered the same after each write to the pin, and wherever the pin stands.
+// The plate is 0..40 x 0..40 x -10..0; the space a cylinder down from the pin's top, through it.
+TEST_F(GeometryAndFeatures, AQuiltsSpaceFollowsItsPart) {
+  auto space = [](double diameter) {
+    return R"({"kind": "space", "bodies": [{"kind": "cylinder", "base": [0, 0, -30], "axis": [0, 0, 1],
+      "diameter": )" + std::to_string(diameter) + R"(, "length": 30}]})";
+  };
+  WriteModel("qplate.prt", R"({"format": "tarnis-model 1", "name": "qplate", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY", "solid": {"kind": "block"}}],
+    "box": {"min": [0, 0, -10], "max": [40, 40, 0]}})");
+  WriteModel("qpin.prt", R"({"format": "tarnis-model 1", "name": "qpin", "type": "part",
+    "box": {"min": [-1, -1, -30], "max": [1, 1, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "PIN", "solid": {"kind": "cylinder",
+      "base": [0, 0, -30], "diameter": 2, "length": 30}},
+      {"id": 12, "type": "datum_quilt", "name": "CUT_QUILT", "items": [{"id": 13, "type": "quilt",
+        "name": "CUT_QUILT"}], "solid": )" + space(4) + "}]}");
+  WriteModel("qmold.asm", R"({"format": "tarnis-model 1", "name": "qmold", "type": "assembly", "features": [
+    {"id": 10, "type": "component", "component": {"model": "qplate.prt"}},
+    {"id": 11, "type": "component", "component": {"model": "qpin.prt", "placement": {"origin": [10, 10, 5]}}},
+    {"id": 12, "type": "component", "component": {"model": "qpin.prt", "placement": {"origin": [30, 30, 5]}}}]})");
+  ProMdl mold = nullptr, plate = nullptr, pin = nullptr;
+  ASSERT_EQ(ProMdlRetrieve(L"qmold.asm", PRO_MDL_ASSEMBLY, &mold), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"qplate", PRO_MDL_PART, &plate), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlInit(L"qpin", PRO_MDL_PART, &pin), PRO_TK_NO_ERROR);
+  auto shared = [&](int pin_id) { return SharedVolume(mold, {plate, 10}, {pin, pin_id}, 13); };
+  host::Model* part = toolkit::ModelOf(pin);
+  const double kPi = 3.14159265358979323846;
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    double first, second;  // what the space of each pin shares with the plate afterwards
+  } writes[] = {
+      {"as read", [] {}, kPi * 4 * 10, kPi * 4 * 10},
+      {"the space widened",
+       [&] {
+         part->FindFeature(12)->solid = space(6);
+         part->Changed();
+       },
+       kPi * 9 * 10, kPi * 9 * 10},
+      {"the first pin moved off the plate",
+       [&] {
+         host::Model* top = toolkit::ModelOf(mold);
+         top->FindFeature(11)->component->placement.origin = {10, 60, 5};
+         top->Changed();
+       },
+       0.0, kPi * 9 * 10},
+      {"the space no longer described: the pin itself",
+       [&] {
+         part->FindFeature(12)->solid = std::string();
+         part->Changed();
+       },
+       0.0, kPi * 1 * 10},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    w.write();
+    for (int asked = 0; asked < 2; ++asked) {  // in turn, as a search asks, and again
+      EXPECT_NEAR(shared(11), w.first, 1e-6);
+      EXPECT_NEAR(shared(12), w.second, 1e-6);
     }
   }
 }
