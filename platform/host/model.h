@@ -570,35 +570,52 @@ struct DrawingSheet {
 
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
-struct Model {
-  std::string name;             // without extension, upper case
+struct alignas(64) Model {
+  // What a regeneration reads and writes of every model comes first, in a few cache lines: the
+  // first holds the revision, the kind, the features and the dimensions, the next the
+  // relations, the groups and the solid, the third the outline. An assembly of thousands of
+  // components is regenerated through these alone; what drawings and layers keep stays behind.
+ private:
+  unsigned long long revision_ = NewRevision();
+
+ public:
   ModelType type = ModelType::Part;
-  std::string source_folder;    // the folder it was retrieved from (system path), empty when new
-  std::vector<Parameter> parameters;  // parameters of the model itself
-  std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
-  std::vector<Dimension> dimensions;   // in file order
-  std::vector<Layer> layers;
-  std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
-  std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
-  DrawingSheet sheet;            // drawings only
-  Box box;                       // the solid's outline in its own frame
-  MassData mass;                 // parts and assemblies
-  // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
-  // model they belong to or stand above (host/relations.h).
-  std::vector<std::string> relations;
-  // The part's solid as last built and what it was built from (host/solids.h).
-  std::shared_ptr<SolidCache> solid_cache;
-  int next_id = 1;
   // Changed since it was read or saved: written with the model file. Set by Changed().
   bool modified = false;
+  std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
+  std::vector<Dimension> dimensions;   // in file order
+  // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
+  // model they belong to or stand above (host/relations.h). A write to them takes a revision.
+  std::vector<std::string> relations;
+  std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
+  // The part's solid as last built and what it was built from (host/solids.h).
+  std::shared_ptr<SolidCache> solid_cache;
+  Box box;                       // the solid's outline in its own frame
+  std::vector<Parameter> parameters;  // parameters of the model itself
+  std::string name;             // without extension, upper case
+  int next_id = 1;
   int regenerations = 0;
+
+ private:
+  // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
+  // fallen out of step, so that following a component path costs the same in an assembly of
+  // ten components as in one of ten thousand.
+  mutable std::unordered_map<int, Feature*> feature_index_;
+
+ public:
+  std::string source_folder;    // the folder it was retrieved from (system path), empty when new
+  std::vector<Layer> layers;
+  std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
+  DrawingSheet sheet;            // drawings only
+  MassData mass;                 // parts and assemblies
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model
   // depends on (dimensions, parameters, features and their statuses, names and descriptions,
-  // the outline, components' placements, relations' values). What the host keeps of a model
-  // (its solid's plan, the clash and interference answers built on it) stands while the
-  // revision stays. A model read again is a new Model, with a revision of its own.
+  // the outline, components' placements, the relations and the values they set). What the
+  // host keeps of a model (its solid's plan, the clash and interference answers built on it,
+  // the names its relations found) stands while the revision stays. A model read again is a
+  // new Model, with a revision of its own.
   unsigned long long revision() const { return revision_; }
   // A write the model file keeps: the model is to be saved, and takes a new revision.
   void Changed() {
@@ -634,12 +651,6 @@ struct Model {
   void FixNextId();
 
  private:
-  // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
-  // fallen out of step, so that following a component path costs the same in an assembly of
-  // ten components as in one of ten thousand.
-  mutable std::unordered_map<int, Feature*> feature_index_;
-  unsigned long long revision_ = NewRevision();
-
   static unsigned long long NewRevision();
 };
 

@@ -360,6 +360,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   Regenerate(solid, &run, 0);
   PlaceInContexts(&run);
   RegenerateGroups(&run);
+  RelationsRegenerated(solid);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;
   return run.failures.empty() ? kOk : kGeneralError;

@@ -465,6 +465,9 @@ struct Slot {
   Model* model = nullptr;
   Dimension* dimension = nullptr;
   Parameter* parameter = nullptr;
+  // Where a relation sets it: its place among the values one evaluation works out (-1 where
+  // no relation sets it, which is then read from its model).
+  int staged = -1;
   const void* Key() const { return dimension ? static_cast<const void*>(dimension) : parameter; }
   std::string Describe() const {
     return (dimension ? dimension->symbol : parameter->name) + " of " + model->DisplayName();
@@ -478,7 +481,7 @@ struct Guard {
   size_t block = 0;        // which IF of the tree's relations
   bool otherwise = false;  // in the ELSE part
   bool dead = false;       // its condition names a component the assembly does not hold
-  std::shared_ptr<const Entry> condition;
+  std::shared_ptr<Entry> condition;  // shared by every relation of the block
 };
 
 // One relation (or an IF's condition) of one model, with its names found.
@@ -486,6 +489,7 @@ struct Entry {
   Model* model = nullptr;
   const std::string* text = nullptr;
   std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
+  const RelationExpression* program = nullptr;    // parsed->expression, read without the parse
   Slot target;
   std::vector<Slot> reads;
   std::vector<Slot> path_reads;  // the parameters its component paths read the ids from
@@ -537,7 +541,8 @@ class Evaluator {
   }
 
   Value Read(const Slot& slot) const {
-    if (auto staged = staged_.find(slot.Key()); staged != staged_.end()) return staged->second;
+    if (const auto at = static_cast<size_t>(slot.staged); slot.staged >= 0 && staged_.set[at])
+      return staged_.values[at];
     if (slot.dimension) return Number(slot.dimension->Signed());
     const ParamValue& v = slot.parameter->value;
     switch (v.type) {
@@ -551,12 +556,12 @@ class Evaluator {
 
   // The value of the whole expression of the entry.
   bool Evaluate(const Entry& entry, Value* out, std::string* why) const {
-    const RelationExpression& program = *entry.parsed->expression;
+    const RelationExpression& program = *entry.program;
     return Evaluate(entry, program.nodes[program.root], out, why);
   }
 
   bool Evaluate(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
-    const RelationExpression& program = *entry.parsed->expression;
+    const RelationExpression& program = *entry.program;
     switch (e.kind) {
       case Kind::Number: *out = Number(e.number); return true;
       case Kind::Text: *out = Text(program.texts[e.at]); return true;
@@ -581,7 +586,25 @@ class Evaluator {
     return false;
   }
 
-  void Stage(const Slot& slot, Value v) { staged_[slot.Key()] = std::move(v); }
+  // The values worked out so far, one a value relations set (Slot::staged), before any is
+  // written; kept by the plan between evaluations, so that one evaluation allocates nothing
+  // for them.
+  struct Staged {
+    std::vector<Value> values;
+    std::vector<bool> set;
+  };
+  explicit Evaluator(Staged* staged = nullptr) : staged_(staged ? *staged : none_) {
+    staged_.set.assign(staged_.values.size(), false);
+  }
+  Evaluator(const Evaluator&) = delete;
+  Evaluator& operator=(const Evaluator&) = delete;
+
+  void Stage(const Slot& slot, Value v) {
+    const auto at = static_cast<size_t>(slot.staged);
+    staged_.values[at] = std::move(v);
+    staged_.set[at] = true;
+  }
+  const Value& StagedValue(const Slot& slot) const { return staged_.values[static_cast<size_t>(slot.staged)]; }
 
   // Whether an IF's condition holds; false with the reason when it does not work out.
   bool Holds(const Entry& condition, bool* holds, std::string* why) const {
@@ -639,8 +662,6 @@ class Evaluator {
     return false;
   }
 
-  const std::unordered_map<const void*, Value>& staged() const { return staged_; }
-
  private:
   // A model's names told apart without regard to ASCII case, in one sorted list a kind, looked
   // up without a copy: the names are the model's own, which stay where they are while no
@@ -691,7 +712,8 @@ class Evaluator {
                      [](const Named<Item>& a, const Named<Item>& b) { return a.hash < b.hash; });
   }
   mutable std::unordered_map<const Model*, Index> indexes_;  // found once, as they are asked for
-  std::unordered_map<const void*, Value> staged_;
+  Staged none_;  // an evaluation of expressions alone, which stages nothing
+  Staged& staged_;
 
   Index& IndexOf(Model* model) const {
     auto [it, fresh] = indexes_.try_emplace(model);
@@ -801,7 +823,7 @@ class Evaluator {
   }
 
   bool EvaluateBinary(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
-    const RelationExpression& program = *entry.parsed->expression;
+    const RelationExpression& program = *entry.program;
     const Op op = e.op;
     Value a;
     if (!Evaluate(entry, program.operand(e, 0), &a, why)) return false;
@@ -862,7 +884,7 @@ class Evaluator {
   }
 
   bool EvaluateCall(const Entry& entry, const RelationExpression::Node& e, Value* out, std::string* why) const {
-    const RelationExpression& program = *entry.parsed->expression;
+    const RelationExpression& program = *entry.program;
     const Op f = e.op;
     if (f == Op::If) {
       Value c;
@@ -1003,31 +1025,63 @@ bool Resolve(const Evaluator& evaluator, Entry* entry, std::string* why, bool* g
   return true;
 }
 
-// Parses and finds the names of every relation of the tree, leaving out those about a
-// component that is not there; false with the failure of the first that cannot be used.
+// What the relations of a tree come to once their names are found and their order worked
+// out: kept from one regeneration to the next, as a tree of thousands of components
+// regenerated again holds the same relations about the same names, and only their values
+// change. It stands while the tree holds the same models with the same relations, and no model
+// of it was written since (by its revision) but by the regenerations of the tree themselves,
+// which write values, placements and the geometry they move, never a name.
+struct RelationPlan {
+  Model* root = nullptr;
+  // A model of the tree as the plan found it; the plan keeps pointers to its dimensions and
+  // parameters.
+  struct Seen {
+    Model* model = nullptr;
+    unsigned long long revision = 0;
+    const Dimension* dimensions = nullptr;
+    size_t dimension_count = 0;
+    size_t features = 0;
+    std::vector<std::string> relations;  // as written then; the entries point here
+  };
+  std::vector<Seen> models;  // in the order of CollectModels
+  std::vector<Entry> entries;
+  std::vector<size_t> order;  // the entries in dependency order
+  size_t blocks = 0;          // IF blocks
+  Evaluator::Staged staged;   // one value a target
+  struct Note {
+    std::string model, text, why;
+  };
+  std::vector<Note> left_out;  // relations left out when the plan was made, told again with it
+};
+
+// Parses and finds the names of every relation of the plan's models, leaving out those about
+// a component that is not there; false with the failure of the first that cannot be used.
 // A relation inside IF ... ENDIF whose names are not there is kept, unresolved, for the
 // evaluation to decide: its block may keep it out.
-bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entries, RelationFailure* failure) {
-  std::vector<Model*> models;
-  std::pmr::monotonic_buffer_resource memory;  // one buffer for the set, not a node a model
-  std::pmr::unordered_set<const Model*> seen(&memory);
-  CollectModels(root, 0, &seen, &models);
+bool Prepare(const Evaluator& evaluator, RelationPlan* plan, RelationFailure* failure) {
+  std::vector<Entry>* entries = &plan->entries;
   size_t count = 0;
-  for (const Model* model : models) count += model->relations.size();
+  for (const RelationPlan::Seen& seen : plan->models) count += seen.relations.size();
   entries->reserve(count);
-  size_t blocks = 0;
-  for (Model* model : models) {
+  size_t& blocks = plan->blocks;
+  const auto tell = [plan](const std::string& model, const std::string& text, const std::string& why) {
+    plan->left_out.push_back({model, text, why});
+    NoteLeftOut(model, text, why);
+  };
+  for (const RelationPlan::Seen& seen : plan->models) {
+    Model* model = seen.model;
     std::vector<Guard> open;
     const auto fail = [&](const std::string& text, const std::string& why) {
       if (failure) *failure = {model->DisplayName(), text, why};
       return false;
     };
-    for (const std::string& text : model->relations) {
+    for (const std::string& text : seen.relations) {
       Entry entry;
       entry.model = model;
       entry.text = &text;
       std::string why;
       if (!ParseRelationKept(text, &entry.parsed, &why)) return fail(text, why);
+      entry.program = entry.parsed->expression.get();
       const bool dead = std::any_of(open.begin(), open.end(), [](const Guard& g) { return g.dead; });
       switch (entry.parsed->line) {
         case RelationLine::If: {
@@ -1039,10 +1093,10 @@ bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entrie
             if (!gone) return fail(text, why);
             // A condition about a component that is not there decides nothing: the block is
             // left out, as a relation about it would be.
-            NoteLeftOut(model->DisplayName(), text, why);
+            tell(model->DisplayName(), text, why);
             guard.dead = true;
           }
-          guard.condition = std::make_shared<const Entry>(std::move(entry));
+          guard.condition = std::make_shared<Entry>(std::move(entry));
           open.push_back(std::move(guard));
           continue;
         }
@@ -1063,7 +1117,7 @@ bool Prepare(Model* root, const Evaluator& evaluator, std::vector<Entry>* entrie
           // A relation about a component the assembly no longer holds (an optional plate the
           // build took away) is left out, as a CAD host flags such a relation and regenerates
           // the rest; it applies again while the component is there.
-          NoteLeftOut(model->DisplayName(), text, why);
+          tell(model->DisplayName(), text, why);
           continue;
         }
         if (open.empty()) return fail(text, why);
@@ -1110,12 +1164,45 @@ bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* er
 
 namespace {
 
+void ForgetPlans();  // the relations' plans kept for the regenerations (below)
+
 // The relations parsed so far, by their text, shared with those who read them: a model's
 // relations are read when its file is, and again at every regeneration. Bounded, so that a
 // session that reads ever new relations does not grow.
 std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>>& KeptRelations() {
   static std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>> kept;
   return kept;
+}
+
+// The programs of the relations kept, by what they work out: relations that set different
+// names by one expression of their own names ("d0:41 = T + 1", "d0:42 = T + 1") share one
+// program, so that an assembly of thousands of such relations is worked out through a few.
+std::unordered_map<std::string, std::shared_ptr<const RelationExpression>>& KeptPrograms() {
+  static std::unordered_map<std::string, std::shared_ptr<const RelationExpression>> kept;
+  return kept;
+}
+
+// A program's content, field by field (a node's padding is no part of it).
+std::string ProgramKey(const RelationExpression& program) {
+  std::string key;
+  key.reserve(program.nodes.size() * 16 + program.operands.size() * 4 + 8);
+  const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(program.root);
+  put(program.nodes.size());
+  for (const RelationExpression::Node& node : program.nodes) {
+    put(node.kind);
+    put(node.op);
+    put(node.count);
+    put(node.at);
+    put(node.number);
+  }
+  put(program.operands.size());
+  for (const std::uint32_t operand : program.operands) put(operand);
+  for (const std::string& text : program.texts) {
+    put(text.size());
+    key += text;
+  }
+  return key;
 }
 
 }  // namespace
@@ -1129,13 +1216,24 @@ bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRela
   }
   auto relation = std::make_shared<ParsedRelation>();
   if (!ParseRelation(text, relation.get(), why)) return false;
-  if (kept.size() >= kKept) kept.clear();
+  if (kept.size() >= kKept) {
+    kept.clear();
+    KeptPrograms().clear();
+  }
+  if (relation->expression) {
+    auto [program, fresh] = KeptPrograms().try_emplace(ProgramKey(*relation->expression), relation->expression);
+    if (!fresh) relation->expression = program->second;
+  }
   kept.emplace(text, relation);
   *out = std::move(relation);
   return true;
 }
 
-void ForgetParsedRelations() { KeptRelations().clear(); }
+void ForgetParsedRelations() {
+  KeptRelations().clear();
+  KeptPrograms().clear();
+  ForgetPlans();
+}
 
 void ForgetLeftOutRelations() { ToldLeftOut().clear(); }
 
@@ -1160,21 +1258,27 @@ bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, 
   return true;
 }
 
-bool EvaluateRelations(Model* root, RelationFailure* failure) {
-  Evaluator evaluator;
-  std::vector<Entry> entries;
-  if (!Prepare(root, evaluator, &entries, failure)) return false;
-  if (entries.empty()) return true;
+namespace {
 
+// Orders the plan's entries (plan->order) and gives each value a relation sets its place among
+// the values staged (Slot::staged); false with the failure when two relations set one value or
+// the relations form a cycle.
+bool Order(RelationPlan* plan, RelationFailure* failure) {
+  std::vector<Entry>& entries = plan->entries;
   // The lists below are one a relation: they grow in one buffer, not a few allocations each.
   std::pmr::monotonic_buffer_resource memory;
   // Who sets what: one relation a value, or one in each part of a block.
-  std::pmr::unordered_map<const void*, std::pmr::vector<size_t>> setters(&memory);
+  struct Setters {
+    int staged = -1;
+    std::pmr::vector<size_t> entries;
+  };
+  std::pmr::unordered_map<const void*, Setters> setters(&memory);
   setters.reserve(entries.size());
+  int targets = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].unresolved) continue;
-    std::pmr::vector<size_t>& set = setters[entries[i].target.Key()];
-    for (size_t j : set)
+    Setters& set = setters[entries[i].target.Key()];
+    for (size_t j : set.entries)
       if (!Exclusive(entries[i], entries[j])) {
         if (failure)
           *failure = {entries[i].model->DisplayName(), *entries[i].text,
@@ -1182,7 +1286,9 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
                           "\" of " + entries[j].model->DisplayName() + ")"};
         return false;
       }
-    set.push_back(i);
+    if (set.staged < 0) set.staged = targets++;
+    set.entries.push_back(i);
+    entries[i].target.staged = set.staged;
   }
   // A component path reads the id the build stored: a relation that works one out would move
   // the names of the same regeneration while they are being worked out.
@@ -1204,6 +1310,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     for (const Guard& guard : entry.guards)
       if (set_by_relation(guard.condition->path_reads)) return false;
   }
+  plan->staged.values.assign(static_cast<size_t>(targets), Value());
   // A relation comes after those that set what it or its blocks' conditions read; otherwise
   // in the order collected.
   std::pmr::vector<std::pmr::vector<size_t>> readers(entries.size(), &memory), needs(entries.size(), &memory);
@@ -1211,13 +1318,17 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   std::vector<size_t> before;  // one list for every relation: a regeneration orders thousands
   for (size_t i = 0; i < entries.size(); ++i) {
     before.clear();
-    const auto after = [&](const std::vector<Slot>& reads) {
-      for (const Slot& read : reads)
-        if (auto it = setters.find(read.Key()); it != setters.end())
-          before.insert(before.end(), it->second.begin(), it->second.end());
+    const auto after = [&](std::vector<Slot>* reads) {
+      for (Slot& read : *reads)
+        if (auto it = setters.find(read.Key()); it != setters.end()) {
+          read.staged = it->second.staged;
+          before.insert(before.end(), it->second.entries.begin(), it->second.entries.end());
+        }
     };
-    after(entries[i].reads);
-    for (const Guard& guard : entries[i].guards) after(guard.condition->reads);
+    after(&entries[i].reads);
+    // A block's condition is shared by the relations of the block: its reads are placed again
+    // alike.
+    for (const Guard& guard : entries[i].guards) after(&guard.condition->reads);
     std::sort(before.begin(), before.end());
     before.erase(std::unique(before.begin(), before.end()), before.end());
     for (size_t j : before) {
@@ -1229,7 +1340,8 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
   for (size_t i = 0; i < entries.size(); ++i)
     if (waiting[i] == 0) ready.push(i);
-  std::vector<size_t> order;
+  std::vector<size_t>& order = plan->order;
+  order.reserve(entries.size());
   while (!ready.empty()) {
     size_t i = ready.top();
     ready.pop();
@@ -1259,19 +1371,139 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     if (failure) *failure = {entries[at].model->DisplayName(), *entries[at].text, "the relations form a cycle: " + cycle};
     return false;
   }
+  return true;
+}
+
+// The models of the tree below root as CollectModels finds them, each as it stands now.
+std::vector<Model*> ModelsBelow(Model* root) {
+  std::vector<Model*> models;
+  std::pmr::monotonic_buffer_resource memory;  // one buffer for the set, not a node a model
+  std::pmr::unordered_set<const Model*> seen(&memory);
+  CollectModels(root, 0, &seen, &models);
+  return models;
+}
+
+RelationPlan::Seen SeenNow(Model* model) {
+  RelationPlan::Seen seen;
+  seen.model = model;
+  seen.revision = model->revision();
+  seen.dimensions = model->dimensions.data();
+  seen.dimension_count = model->dimensions.size();
+  seen.features = model->features.size();
+  return seen;
+}
+
+// Whether a model stands as the plan found it: no write since but the tree's regenerations'
+// (its revision: a write to its relations, names or parameters takes one), and the same
+// features, dimensions and relations where a regeneration itself may add some (a cut, a
+// group's dimension). Read from the model's first lines alone.
+bool StandsAsSeen(const RelationPlan::Seen& seen, const Model& model) {
+  return seen.model == &model && seen.revision == model.revision() && seen.dimensions == model.dimensions.data() &&
+         seen.dimension_count == model.dimensions.size() && seen.features == model.features.size() &&
+         seen.relations.size() == model.relations.size();
+}
+
+// Finds every name of the tree's relations and orders them; null with the failure when they
+// cannot be used.
+std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& models, RelationFailure* failure) {
+  auto plan = std::make_unique<RelationPlan>();
+  plan->root = root;
+  plan->models.reserve(models.size());
+  for (Model* model : models) {
+    plan->models.push_back(SeenNow(model));
+    plan->models.back().relations = model->relations;
+  }
+  const Evaluator evaluator;
+  if (!Prepare(evaluator, plan.get(), failure) || !Order(plan.get(), failure)) return nullptr;
+  return plan;
+}
+
+// The plans kept, the last used first; a few, for the tops a session regenerates in turn.
+std::vector<std::unique_ptr<RelationPlan>>& KeptPlans() {
+  static std::vector<std::unique_ptr<RelationPlan>> kept;
+  return kept;
+}
+
+// The plan kept for root, null when there is none or the tree no longer stands as it found it.
+RelationPlan* KeptPlan(Model* root, const std::vector<Model*>& models) {
+  auto& kept = KeptPlans();
+  for (size_t k = 0; k < kept.size(); ++k) {
+    RelationPlan& plan = *kept[k];
+    if (plan.root != root) continue;
+    bool stands = plan.models.size() == models.size();
+    for (size_t i = 0; stands && i < models.size(); ++i) stands = StandsAsSeen(plan.models[i], *models[i]);
+    if (!stands) {
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
+      return nullptr;
+    }
+    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(k);
+    std::rotate(kept.begin(), at, at + 1);
+    return kept.front().get();
+  }
+  return nullptr;
+}
+
+void ForgetPlans() { KeptPlans().clear(); }
+
+RelationPlan* Keep(std::unique_ptr<RelationPlan> plan) {
+  constexpr size_t kKeptPlans = 8;
+  auto& kept = KeptPlans();
+  if (kept.size() >= kKeptPlans) kept.pop_back();
+  kept.insert(kept.begin(), std::move(plan));
+  return kept.front().get();
+}
+
+#ifndef NDEBUG
+// Whether two plans found the same names in the same order (the debug builds make the plan
+// again each time they take a kept one, to name a writer that forgot its model's revision).
+bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
+  const auto same_slots = [](const std::vector<Slot>& x, const std::vector<Slot>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+      if (x[i].Key() != y[i].Key() || x[i].model != y[i].model || x[i].staged != y[i].staged) return false;
+    return true;
+  };
+  if (a.entries.size() != b.entries.size() || a.order != b.order || a.blocks != b.blocks) return false;
+  for (size_t i = 0; i < a.entries.size(); ++i) {
+    const Entry& x = a.entries[i];
+    const Entry& y = b.entries[i];
+    if (x.model != y.model || *x.text != *y.text || x.unresolved != y.unresolved || x.gone != y.gone ||
+        x.target.Key() != y.target.Key() || x.target.staged != y.target.staged || !same_slots(x.reads, y.reads) ||
+        x.guards.size() != y.guards.size())
+      return false;
+    for (size_t g = 0; g < x.guards.size(); ++g)
+      if (x.guards[g].block != y.guards[g].block || x.guards[g].otherwise != y.guards[g].otherwise ||
+          x.guards[g].dead != y.guards[g].dead ||
+          !same_slots(x.guards[g].condition->reads, y.guards[g].condition->reads))
+        return false;
+  }
+  return true;
+}
+#endif
+
+// Works out every relation of the plan in its order, then writes the values; false with the
+// failure, nothing written, when one cannot be worked out.
+bool Apply(RelationPlan* plan, RelationFailure* failure) {
+  const std::vector<Entry>& entries = plan->entries;
+  Evaluator evaluator(&plan->staged);
   std::vector<size_t> applied;
-  std::unordered_map<size_t, bool> holds;  // each block's condition, once worked out
-  for (size_t i : order) {
+  applied.reserve(entries.size());
+  std::vector<signed char> holds(plan->blocks, -1);  // each block's condition, once worked out
+  for (size_t i : plan->order) {
     const Entry& entry = entries[i];
     std::string why;
     bool applies = true;
     for (const Guard& guard : entry.guards) {
-      auto [it, fresh] = holds.try_emplace(guard.block, false);
-      if (fresh && !evaluator.Holds(*guard.condition, &it->second, &why)) {
-        if (failure) *failure = {guard.condition->model->DisplayName(), *guard.condition->text, why};
-        return false;
+      signed char& held = holds[guard.block];
+      if (held < 0) {
+        bool holding = false;
+        if (!evaluator.Holds(*guard.condition, &holding, &why)) {
+          if (failure) *failure = {guard.condition->model->DisplayName(), *guard.condition->text, why};
+          return false;
+        }
+        held = holding ? 1 : 0;
       }
-      if (it->second == guard.otherwise) {
+      if ((held == 1) == guard.otherwise) {
         applies = false;
         break;
       }
@@ -1292,13 +1524,13 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
       if (failure) *failure = {entry.model->DisplayName(), *entry.text, why};
       return false;
     }
-    evaluator.Stage(entry.target, converted);
+    evaluator.Stage(entry.target, std::move(converted));
     applied.push_back(i);
   }
   // Every value worked out: write them.
   for (size_t i : applied) {
     const Entry& entry = entries[i];
-    const Value& v = evaluator.staged().at(entry.target.Key());
+    const Value& v = evaluator.StagedValue(entry.target);
     bool changed = false;
     if (Dimension* d = entry.target.dimension) {
       // A negative length flips the dimension and keeps its size, as a direct write does, but
@@ -1329,6 +1561,42 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   return true;
 }
 
+
+}  // namespace
+
+bool EvaluateRelations(Model* root, RelationFailure* failure) {
+  if (!root) return true;
+  const std::vector<Model*> models = ModelsBelow(root);
+  RelationPlan* plan = KeptPlan(root, models);
+  if (plan) {
+    for (const RelationPlan::Note& note : plan->left_out) NoteLeftOut(note.model, note.text, note.why);
+#ifndef NDEBUG
+    RelationFailure ignored;
+    const std::unique_ptr<RelationPlan> again = MakePlan(root, models, &ignored);
+    if (!again || !SamePlan(*plan, *again)) {
+      std::fprintf(stderr,
+                   "host: a model below %s was written without a new revision: its relations' plan would be stale\n",
+                   root->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+  } else {
+    std::unique_ptr<RelationPlan> made = MakePlan(root, models, failure);
+    if (!made) return false;
+    plan = Keep(std::move(made));
+  }
+  return Apply(plan, failure);
+}
+
+void RelationsRegenerated(Model* root) {
+  for (const auto& plan : KeptPlans())
+    if (plan->root == root) {
+      // Its writes are the regeneration's own: values, placements, the geometry it moved.
+      for (RelationPlan::Seen& seen : plan->models) seen.revision = seen.model->revision();
+      return;
+    }
+}
+
 struct ExpressionContext::Impl {
   Model* model;
   Evaluator evaluator;  // keeps the names of the models it read, found once
@@ -1342,6 +1610,7 @@ bool ExpressionContext::Evaluate(const std::string& text, double* number, std::s
   entry.model = impl_->model;
   // An expression is the right-hand side of a relation that sets nothing.
   if (!ParseRelationKept("_ = " + text, &entry.parsed, why)) return false;
+  entry.program = entry.parsed->expression.get();
   Evaluator& evaluator = impl_->evaluator;
   for (const RelationName& name : entry.parsed->reads) {
     Slot slot;

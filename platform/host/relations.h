@@ -72,7 +72,15 @@ struct RelationFailure {
 // (a cycle, an unknown name, a value of the wrong kind, a division by zero, two relations
 // setting one value) changes nothing. On success the values are written into the models
 // they set, each changed model marked modified, and every target marked relation-driven.
+// The names the relations read and set, and their order, are found once and kept for the
+// next evaluation of the same root, while its tree stands as it was (the same models and
+// relations, no model written since but by the regenerations of the root).
 bool EvaluateRelations(Model* root, RelationFailure* failure);
+
+// Tells that a regeneration of `root`, its relations evaluated, has ended: what it wrote since
+// (the values of its relations, placements, the geometry it moved) leaves the names the
+// relations found where they are, so the next evaluation takes them as they were.
+void RelationsRegenerated(Model* root);
 
 // Works out an expression of the relation language in a model (its names found there or below
 // it) as a number: a number as it is, true and false as 1 and 0, a text that holds a number as

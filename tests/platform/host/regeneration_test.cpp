@@ -529,12 +529,58 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
   EXPECT_FALSE(copy.FindDimensionBySymbol("d0")->IsRelationDriven());
 }
 
+// What the relations name is found once and kept from one regeneration to the next: a value
+// written in between is read as it stands now, and what changed since in the models the
+// relations name (a dimension added to a model they set, a relation written again) is
+// followed by the next regeneration.
+TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
+  stack_->relations = {"d0:41 = d0:40 / 2"};
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 25);
+  for (const double plate : {60.0, 60.0, 70.0}) {
+    ASSERT_EQ(Set(Model("A_PLATE"), "d0", plate), PRO_TK_NO_ERROR);
+    ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+    EXPECT_EQ(Value(Model("CLAMP"), "d0"), plate / 2);
+  }
+  // Dimensions added to the clamp move its list in memory: the relation sets the clamp's d0
+  // where it stands now, and reads the plate's.
+  host::Model* clamp = Model("CLAMP");
+  for (int k = 1; k <= 20; ++k) {
+    host::Dimension d;
+    d.id = clamp->NewId();
+    d.symbol = "d" + std::to_string(k);
+    d.value = k;
+    clamp->dimensions.push_back(d);
+  }
+  clamp->Changed();
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
+  EXPECT_EQ(Value(Model("CLAMP"), "d20"), 20);
+  stack_->relations = {"d20:41 = d0:40 / 8"};
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
+  EXPECT_EQ(Value(Model("CLAMP"), "d20"), 10);
+  // A relation that cannot be worked out any more refuses, and once mended applies again.
+  stack_->relations = {"d20:41 = d0:40 / d1:41", "d1:41 = d0:40 - 80"};
+  stack_->Changed();
+  EXPECT_EQ(Regenerate(stack_), PRO_TK_GENERAL_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d20"), 10);
+  ASSERT_EQ(Set(Model("A_PLATE"), "d0", 96), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(Model("CLAMP"), "d1"), 16);
+  EXPECT_EQ(Value(Model("CLAMP"), "d20"), 6);
+}
+
 // Parameters take the value in their own kind; a relation's sign is the dimension's side.
 TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
   ASSERT_NE(plate, nullptr);
   plate->relations = {"WEIGHT = d0 * d1 * d2 / 1000", "HOLES = 7.6", "POCKET = d2 > 10", "MATERIAL = d2 / 4",
                       "d3 = -(d2 - 15)"};
+  plate->Changed();  // a write to the relations takes a revision
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_EQ(plate->FindParameter("WEIGHT")->value.real, 160);
   EXPECT_EQ(plate->FindParameter("HOLES")->value.integer, 8);
@@ -547,10 +593,12 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
                                        {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
                                        {"MATERIAL = d2 / 3", "6.666666666666667"}, {"MATERIAL = -d2", "-20"}}) {
     plate->relations = {relation};
+    plate->Changed();
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
     EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
   }
   plate->relations = {"d3 = d2 - 15"};
+  plate->Changed();
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
   EXPECT_EQ(plate->box.max[2], -5);
@@ -577,10 +625,12 @@ TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
   };
   for (const auto& [relation, text] : cases) {
     plate->relations = {relation};
+    plate->Changed();
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
     EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
   }
   plate->relations = {"MATERIAL = str(\"abc\")"};
+  plate->Changed();
   EXPECT_NE(Regenerate(plate), PRO_TK_NO_ERROR);
 }
 
@@ -625,6 +675,7 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     stack_->relations = c.relations;
+    stack_->Changed();
     std::vector<std::string> failures;
     EXPECT_EQ(host::RegenerateSolid(stack_, &failures), host::kGeneralError);
     ASSERT_EQ(failures.size(), 1u);
@@ -641,6 +692,7 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
 // the component is there.
 TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
   stack_->relations = {"d0:41 = 30", "d0:40 = d0:99 + 1", "d0:99 = 12"};
+  stack_->Changed();
   session().journal().Clear();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 30);
@@ -657,6 +709,7 @@ TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
   host::Model* again = nullptr;
   ASSERT_EQ(session().RetrieveModel("stack.asm", host::ModelType::Assembly, &again), host::kOk);
   again->relations = {"d0:40 = d0:99 + 1"};
+  again->Changed();
   ASSERT_EQ(Regenerate(again), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note),
             std::vector<std::string>{"relation \"d0:40 = d0:99 + 1\" of STACK.ASM left out: no component path :99 below "
@@ -697,6 +750,7 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stack_->relations = c.relations;
+    stack_->Changed();
     Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
     Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
     host::ForgetLeftOutRelations();  // as a new session does
