@@ -1296,7 +1296,7 @@ bool Order(RelationPlan* plan, RelationFailure* failure) {
     const auto set_by_relation = [&](const std::vector<Slot>& path_reads) {
       for (const Slot& read : path_reads)
         if (auto it = setters.find(read.Key()); it != setters.end()) {
-          const Entry& setter = entries[it->second.front()];
+          const Entry& setter = entries[it->second.entries.front()];
           if (failure)
             *failure = {entry.model->DisplayName(), *entry.text,
                         "its component path reads " + read.Describe() + ", which a relation sets (\"" +
