@@ -118,6 +118,7 @@ class Parser {
     scratch_->nodes.clear();
     scratch_->operands.clear();
     scratch_->args.clear();
+    scratch_->read_hashes.clear();
   }
   ~Parser() { scratch_->busy = false; }
   Parser(const Parser&) = delete;
@@ -152,6 +153,7 @@ class Parser {
     // empty while every step is an id).
     std::vector<int> path;
     std::vector<std::string_view> path_parameters;
+    std::vector<std::size_t> read_hashes;  // of each name in the parse's reads, to find it again
     bool busy = false;
   };
 
@@ -276,6 +278,14 @@ class Parser {
     name.path = scratch_->path;
     name.path_parameters.assign(scratch_->path_parameters.begin(), scratch_->path_parameters.end());
     return name;
+  }
+  // A hash of the name NameAt read, its path and its path's parameters.
+  std::size_t NamedHash() const {
+    std::size_t hash = std::hash<std::string_view>()(name_);
+    const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2); };
+    for (const int step : scratch_->path) mix(static_cast<std::size_t>(step));
+    for (const std::string_view parameter : scratch_->path_parameters) mix(std::hash<std::string_view>()(parameter));
+    return hash;
   }
   // Whether a name kept is the one NameAt read.
   bool IsNamed(const RelationName& read) const {
@@ -474,9 +484,15 @@ class Parser {
     RelationExpression::Node e;
     e.kind = Kind::Name;
     std::vector<RelationName>& reads = out_->reads;
-    const auto same = std::find_if(reads.begin(), reads.end(), [this](const RelationName& read) { return IsNamed(read); });
-    e.at = static_cast<std::uint32_t>(same - reads.begin());
-    if (same == reads.end()) reads.push_back(Named());
+    std::vector<std::size_t>& hashes = scratch_->read_hashes;
+    const std::size_t hash = NamedHash();
+    size_t at = 0;
+    while (at < reads.size() && (hashes[at] != hash || !IsNamed(reads[at]))) ++at;
+    e.at = static_cast<std::uint32_t>(at);
+    if (at == reads.size()) {
+      reads.push_back(Named());
+      hashes.push_back(hash);
+    }
     *out = Make(e);
     return true;
   }
