@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <memory_resource>
 #include <queue>
 #include <set>
@@ -82,7 +84,8 @@ const Function kFunctions[] = {
     {"str", 1, 1, Op::Str},       {"exists", 1, 1, Op::Exists},
 };
 
-const Function* FindFunction(const std::string& name) {
+const Function* FindFunction(std::string_view view) {
+  const std::string name(view);  // a function's name is short: kept in the string itself
   for (const auto& f : kFunctions)
     if (win32::EqualsNoCase(name, f.name)) return &f;
   return nullptr;
@@ -95,15 +98,38 @@ const char* FunctionName(Op op) {
   return "?";
 }
 
+// One pass over the text that writes the program as it goes: names, operators and calls are
+// read as views of the text, and the program is built in buffers kept by the thread and
+// copied out at its exact size, so that a relation costs a few allocations, not a few per
+// operator (a session's first project parses hundreds of kilobytes of relations).
 class Parser {
  public:
-  Parser(const std::string& text, ParsedRelation* out) : text_(text), out_(out) {}
+  Parser(const std::string& text, ParsedRelation* out) : text_(text), out_(out) {
+    static thread_local Scratch shared;
+    // An exists() of a constant text parses that text while this parse goes on: the inner
+    // parse has buffers of its own.
+    if (shared.busy) {
+      own_ = std::make_unique<Scratch>();
+      scratch_ = own_.get();
+    } else {
+      scratch_ = &shared;
+    }
+    scratch_->busy = true;
+    scratch_->nodes.clear();
+    scratch_->operands.clear();
+    scratch_->args.clear();
+    scratch_->read_hashes.clear();
+  }
+  ~Parser() { scratch_->busy = false; }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   bool Parse(std::string* error) {
     SkipBlanks();
     bool parsed = false;
     if (BlockLine(error, &out_->line, &parsed)) return parsed;
-    if (!NameAt(&out_->target)) return Fail(error, "a relation starts with the name it sets");
+    if (!NameAt()) return Fail(error, "a relation starts with the name it sets");
+    out_->target = Named();
     SkipBlanks();
     if (pos_ >= text_.size() || text_[pos_] != '=' || Peek(1) == '=')
       return Fail(error, "\"=\" must follow the name the relation sets");
@@ -119,17 +145,32 @@ class Parser {
  private:
   using Node = std::uint32_t;  // a node's index in the program
 
+  struct Scratch {
+    std::vector<RelationExpression::Node> nodes;
+    std::vector<std::uint32_t> operands;
+    std::vector<Node> args;  // the arguments of the calls being read, innermost last
+    // The name just read: its steps, and each step's parameter (empty for an id; the list
+    // empty while every step is an id).
+    std::vector<int> path;
+    std::vector<std::string_view> path_parameters;
+    std::vector<std::size_t> read_hashes;  // of each name in the parse's reads, to find it again
+    bool busy = false;
+  };
+
   const std::string& text_;
   ParsedRelation* out_;
+  std::unique_ptr<Scratch> own_;
+  Scratch* scratch_ = nullptr;
   std::shared_ptr<RelationExpression> program_ = std::make_shared<RelationExpression>();
+  std::string_view name_;  // the name just read (NameAt)
   size_t pos_ = 0;
   std::string why_;
 
   // The program, as small as it fits: it is kept for the session.
   void Keep(Node root) {
     program_->root = root;
-    program_->nodes.shrink_to_fit();
-    program_->operands.shrink_to_fit();
+    program_->nodes.assign(scratch_->nodes.begin(), scratch_->nodes.end());
+    program_->operands.assign(scratch_->operands.begin(), scratch_->operands.end());
     program_->texts.shrink_to_fit();
     out_->reads.shrink_to_fit();
     out_->exists_paths.shrink_to_fit();
@@ -140,21 +181,22 @@ class Parser {
   // a relation). True when the line is one; `parsed` says whether it parses.
   bool BlockLine(std::string* error, RelationLine* line, bool* parsed) {
     const size_t start = pos_;
-    std::string word;
+    std::string_view word;
     if (!Ident(&word)) return false;
     SkipBlanks();
     const bool sets = (Peek() == '=' && Peek(1) != '=') || Peek() == ':';
-    *line = win32::EqualsNoCase(word, "IF")      ? RelationLine::If
-            : win32::EqualsNoCase(word, "ELSE")  ? RelationLine::Else
-            : win32::EqualsNoCase(word, "ENDIF") ? RelationLine::EndIf
-                                                 : RelationLine::Relation;
+    const auto is = [word](std::string_view keyword) {
+      return word.size() == keyword.size() && win32::EqualsNoCase(std::string(word), std::string(keyword));
+    };
+    *line = is("IF") ? RelationLine::If : is("ELSE") ? RelationLine::Else : is("ENDIF") ? RelationLine::EndIf
+                                                                                       : RelationLine::Relation;
     if (*line == RelationLine::Relation || sets) {
       *line = RelationLine::Relation;
       pos_ = start;
       return false;
     }
     if (*line != RelationLine::If) {
-      *parsed = pos_ >= text_.size() || Fail(error, "nothing follows " + win32::AsciiUpper(word));
+      *parsed = pos_ >= text_.size() || Fail(error, "nothing follows " + win32::AsciiUpper(std::string(word)));
       return true;
     }
     if (pos_ >= text_.size()) {
@@ -191,25 +233,29 @@ class Parser {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   }
 
-  bool Ident(std::string* out) {
+  bool Ident(std::string_view* out) {
     if (pos_ >= text_.size() || !IdentStart(static_cast<unsigned char>(text_[pos_]))) return false;
     size_t start = pos_;
     while (pos_ < text_.size() && IdentPart(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-    *out = text_.substr(start, pos_ - start);
+    *out = std::string_view(text_).substr(start, pos_ - start);
     return true;
   }
 
-  // A name with its component path: NAME, then ":ID" a level, or ":PARAMETER", the name of
-  // the parameter that holds the level's id.
-  bool NameAt(RelationName* name) {
-    if (!Ident(&name->name)) return false;
+  // A name with its component path, into name_ and the scratch's path: NAME, then ":ID" a
+  // level, or ":PARAMETER", the name of the parameter that holds the level's id.
+  bool NameAt() {
+    std::vector<int>& path = scratch_->path;
+    std::vector<std::string_view>& parameters = scratch_->path_parameters;
+    path.clear();
+    parameters.clear();
+    if (!Ident(&name_)) return false;
     while (Peek() == ':') {
       ++pos_;
-      std::string parameter;
+      std::string_view parameter;
       if (Ident(&parameter)) {
-        name->path_parameters.resize(name->path.size());
-        name->path.push_back(0);
-        name->path_parameters.push_back(std::move(parameter));
+        parameters.resize(path.size());
+        path.push_back(0);
+        parameters.push_back(parameter);
         continue;
       }
       size_t start = pos_;
@@ -217,15 +263,40 @@ class Parser {
       const size_t digits = pos_ - start;
       if (digits == 0 || digits > 9)
         return Why("a component path is a feature id or a parameter's name after each \":\"");
-      name->path.push_back(std::stoi(text_.substr(start, digits)));
-      if (!name->path_parameters.empty()) name->path_parameters.emplace_back();
+      int id = 0;
+      std::from_chars(text_.data() + start, text_.data() + pos_, id);
+      path.push_back(id);
+      if (!parameters.empty()) parameters.emplace_back();
     }
     return true;
   }
 
+  // The name NameAt read, as the parse keeps it.
+  RelationName Named() const {
+    RelationName name;
+    name.name = name_;
+    name.path = scratch_->path;
+    name.path_parameters.assign(scratch_->path_parameters.begin(), scratch_->path_parameters.end());
+    return name;
+  }
+  // A hash of the name NameAt read, its path and its path's parameters.
+  std::size_t NamedHash() const {
+    std::size_t hash = std::hash<std::string_view>()(name_);
+    const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2); };
+    for (const int step : scratch_->path) mix(static_cast<std::size_t>(step));
+    for (const std::string_view parameter : scratch_->path_parameters) mix(std::hash<std::string_view>()(parameter));
+    return hash;
+  }
+  // Whether a name kept is the one NameAt read.
+  bool IsNamed(const RelationName& read) const {
+    if (read.name != name_ || read.path != scratch_->path) return false;
+    const std::vector<std::string_view>& parameters = scratch_->path_parameters;
+    return std::equal(read.path_parameters.begin(), read.path_parameters.end(), parameters.begin(), parameters.end());
+  }
+
   // The name exists() asks for, when it is a constant text whose path reads a parameter.
   void KeepExistsPath(Node argument) {
-    const RelationExpression::Node& node = program_->nodes[argument];
+    const RelationExpression::Node& node = scratch_->nodes[argument];
     if (node.kind != Kind::Text) return;
     ParsedRelation named;
     std::string ignored;
@@ -235,49 +306,70 @@ class Parser {
   }
 
   Node Make(const RelationExpression::Node& node) {
-    program_->nodes.push_back(node);
-    return static_cast<Node>(program_->nodes.size() - 1);
+    scratch_->nodes.push_back(node);
+    return static_cast<Node>(scratch_->nodes.size() - 1);
   }
-  static Op OpOf(Kind kind, const std::string& op) {
-    static const std::unordered_map<std::string, Op> kUnary = {{"!", Op::Not}, {"-", Op::Negate}, {"+", Op::Keep}};
-    static const std::unordered_map<std::string, Op> kBinary = {
-        {"|", Op::Or},        {"&", Op::And},       {"==", Op::Equal},    {"!=", Op::NotEqual}, {"<", Op::Less},
-        {">", Op::Greater},   {"<=", Op::AtMost},   {">=", Op::AtLeast},  {"+", Op::Add},       {"-", Op::Subtract},
-        {"*", Op::Multiply},  {"/", Op::Divide}};
-    const auto& table = kind == Kind::Unary ? kUnary : kBinary;
-    const auto found = table.find(op);
-    return found == table.end() ? Op::None : found->second;
-  }
-  Node Operator(Kind kind, Op op, std::initializer_list<Node> operands) {
-    return Operator(kind, op, std::vector<Node>(operands));
-  }
-  Node Operator(Kind kind, Op op, const std::vector<Node>& operands) {
+  template <typename... Operands>
+  Node Operator(Kind kind, Op op, Operands... operands) {
     RelationExpression::Node node;
     node.kind = kind;
     node.op = op;
-    node.count = static_cast<std::uint16_t>(operands.size());
-    node.at = static_cast<std::uint32_t>(program_->operands.size());
-    program_->operands.insert(program_->operands.end(), operands.begin(), operands.end());
+    node.count = static_cast<std::uint16_t>(sizeof...(operands));
+    node.at = static_cast<std::uint32_t>(scratch_->operands.size());
+    (scratch_->operands.push_back(operands), ...);
+    return Make(node);
+  }
+  // A call of the arguments read since `first` on the scratch's list, which it takes off.
+  Node Call(Op op, size_t first) {
+    std::vector<Node>& args = scratch_->args;
+    RelationExpression::Node node;
+    node.kind = Kind::Call;
+    node.op = op;
+    node.count = static_cast<std::uint16_t>(args.size() - first);
+    node.at = static_cast<std::uint32_t>(scratch_->operands.size());
+    scratch_->operands.insert(scratch_->operands.end(), args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+    args.resize(first);
     return Make(node);
   }
 
   // Operators by precedence, loosest first: or, and, comparisons, + -, * /.
   bool Expression(Node* out, int depth) { return Binary(out, 0, depth); }
 
-  bool MatchOperator(int level, std::string* op) {
+  // The operator of `level` at the reading place, taken; Op::None when there is none.
+  Op MatchOperator(int level) {
     SkipBlanks();
-    // Most places hold no operator of the level: their first character tells.
-    static constexpr std::string_view kFirsts[] = {"|", "&", "=!<>", "+-", "*/"};
-    if (pos_ >= text_.size() || kFirsts[static_cast<size_t>(level)].find(text_[pos_]) == std::string_view::npos) return false;
-    static const std::vector<std::vector<std::string>> kLevels = {
-        {"|"}, {"&"}, {"==", "!=", "<>", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/"}};
-    for (const std::string& candidate : kLevels[static_cast<size_t>(level)])
-      if (text_.compare(pos_, candidate.size(), candidate) == 0) {
-        *op = candidate == "<>" ? "!=" : candidate;
-        pos_ += candidate.size();
-        return true;
-      }
-    return false;
+    const char c = Peek();
+    const char next = Peek(1);
+    Op op = Op::None;
+    size_t length = 1;
+    switch (level) {
+      case 0:
+        if (c == '|') op = Op::Or;
+        break;
+      case 1:
+        if (c == '&') op = Op::And;
+        break;
+      case 2:
+        length = 2;
+        if (c == '=' && next == '=') op = Op::Equal;
+        else if ((c == '!' && next == '=') || (c == '<' && next == '>')) op = Op::NotEqual;
+        else if (c == '<' && next == '=') op = Op::AtMost;
+        else if (c == '>' && next == '=') op = Op::AtLeast;
+        else length = 1;
+        if (length == 1 && c == '<') op = Op::Less;
+        if (length == 1 && c == '>') op = Op::Greater;
+        break;
+      case 3:
+        if (c == '+') op = Op::Add;
+        else if (c == '-') op = Op::Subtract;
+        break;
+      default:
+        if (c == '*') op = Op::Multiply;
+        else if (c == '/') op = Op::Divide;
+        break;
+    }
+    if (op != Op::None) pos_ += length;
+    return op;
   }
 
   bool Binary(Node* out, int level, int depth) {
@@ -285,11 +377,10 @@ class Parser {
     if (level == 5) return Unary(out, depth);
     Node left;
     if (!Binary(&left, level + 1, depth + 1)) return false;
-    std::string op;
-    while (MatchOperator(level, &op)) {
+    for (Op op = MatchOperator(level); op != Op::None; op = MatchOperator(level)) {
       Node right;
       if (!Binary(&right, level + 1, depth + 1)) return false;
-      left = Operator(Kind::Binary, OpOf(Kind::Binary, op), {left, right});
+      left = Operator(Kind::Binary, op, left, right);
       if (level == 2) break;  // comparisons do not chain
     }
     *out = left;
@@ -304,7 +395,7 @@ class Parser {
       ++pos_;
       Node operand;
       if (!Unary(&operand, depth + 1)) return false;
-      *out = Operator(Kind::Unary, OpOf(Kind::Unary, std::string(1, c)), {operand});
+      *out = Operator(Kind::Unary, c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not, operand);
       return true;
     }
     return Primary(out, depth);
@@ -352,25 +443,24 @@ class Parser {
       *out = Make(e);
       return true;
     }
-    RelationName name;
     const size_t start = pos_;
-    if (!NameAt(&name)) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
+    if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
     SkipBlanks();
     if (Peek() == '(') {
-      if (!name.path.empty()) return Why("a function has no component path");
-      const Function* f = FindFunction(name.name);
+      if (!scratch_->path.empty()) return Why("a function has no component path");
+      const Function* f = FindFunction(name_);
       if (!f) {
         pos_ = start;
-        return Why("unknown function \"" + name.name + "\"");
+        return Why("unknown function \"" + std::string(name_) + "\"");
       }
       ++pos_;
-      std::vector<Node> args;
+      const size_t first = scratch_->args.size();
       SkipBlanks();
       if (Peek() != ')') {
         for (;;) {
           Node arg;
           if (!Expression(&arg, depth + 1)) return false;
-          args.push_back(arg);
+          scratch_->args.push_back(arg);
           SkipBlanks();
           if (Peek() == ',') {
             ++pos_;
@@ -381,11 +471,12 @@ class Parser {
       }
       if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
       ++pos_;
-      if (args.size() < f->min_args || args.size() > f->max_args)
+      const size_t count = scratch_->args.size() - first;
+      if (count < f->min_args || count > f->max_args)
         return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                    (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-      if (f->op == Op::Exists) KeepExistsPath(args[0]);
-      *out = Operator(Kind::Call, f->op, args);
+      if (f->op == Op::Exists) KeepExistsPath(scratch_->args[first]);
+      *out = Call(f->op, first);
       return true;
     }
     // A name read more than once is found once: a long condition reads its few names dozens
@@ -393,11 +484,15 @@ class Parser {
     RelationExpression::Node e;
     e.kind = Kind::Name;
     std::vector<RelationName>& reads = out_->reads;
-    const auto same = std::find_if(reads.begin(), reads.end(), [&name](const RelationName& read) {
-      return read.name == name.name && read.path == name.path && read.path_parameters == name.path_parameters;
-    });
-    e.at = static_cast<std::uint32_t>(same - reads.begin());
-    if (same == reads.end()) reads.push_back(std::move(name));
+    std::vector<std::size_t>& hashes = scratch_->read_hashes;
+    const std::size_t hash = NamedHash();
+    size_t at = 0;
+    while (at < reads.size() && (hashes[at] != hash || !IsNamed(reads[at]))) ++at;
+    e.at = static_cast<std::uint32_t>(at);
+    if (at == reads.size()) {
+      reads.push_back(Named());
+      hashes.push_back(hash);
+    }
     *out = Make(e);
     return true;
   }
@@ -1174,35 +1269,42 @@ std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>>& KeptRela
   return kept;
 }
 
+// A program's content, field by field (a node's padding is no part of it), hashed and compared
+// where it stands, with no key written out.
+struct SameProgram {
+  static bool Same(const RelationExpression::Node& a, const RelationExpression::Node& b) {
+    return a.kind == b.kind && a.op == b.op && a.count == b.count && a.at == b.at &&
+           std::memcmp(&a.number, &b.number, sizeof a.number) == 0;
+  }
+  size_t operator()(const std::shared_ptr<const RelationExpression>& program) const {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3u; };
+    mix(program->root);
+    mix(program->nodes.size());
+    for (const RelationExpression::Node& node : program->nodes) {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &node.number, sizeof bits);
+      mix(static_cast<std::uint64_t>(node.kind) | static_cast<std::uint64_t>(node.op) << 8 |
+          static_cast<std::uint64_t>(node.count) << 16 | static_cast<std::uint64_t>(node.at) << 32);
+      mix(bits);
+    }
+    for (const std::uint32_t operand : program->operands) mix(operand);
+    for (const std::string& text : program->texts) mix(std::hash<std::string>()(text));
+    return static_cast<size_t>(hash);
+  }
+  bool operator()(const std::shared_ptr<const RelationExpression>& a,
+                  const std::shared_ptr<const RelationExpression>& b) const {
+    return a->root == b->root && a->operands == b->operands && a->texts == b->texts &&
+           std::equal(a->nodes.begin(), a->nodes.end(), b->nodes.begin(), b->nodes.end(), Same);
+  }
+};
+
 // The programs of the relations kept, by what they work out: relations that set different
 // names by one expression of their own names ("d0:41 = T + 1", "d0:42 = T + 1") share one
 // program, so that an assembly of thousands of such relations is worked out through a few.
-std::unordered_map<std::string, std::shared_ptr<const RelationExpression>>& KeptPrograms() {
-  static std::unordered_map<std::string, std::shared_ptr<const RelationExpression>> kept;
+std::unordered_set<std::shared_ptr<const RelationExpression>, SameProgram, SameProgram>& KeptPrograms() {
+  static std::unordered_set<std::shared_ptr<const RelationExpression>, SameProgram, SameProgram> kept;
   return kept;
-}
-
-// A program's content, field by field (a node's padding is no part of it).
-std::string ProgramKey(const RelationExpression& program) {
-  std::string key;
-  key.reserve(program.nodes.size() * 16 + program.operands.size() * 4 + 8);
-  const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-  put(program.root);
-  put(program.nodes.size());
-  for (const RelationExpression::Node& node : program.nodes) {
-    put(node.kind);
-    put(node.op);
-    put(node.count);
-    put(node.at);
-    put(node.number);
-  }
-  put(program.operands.size());
-  for (const std::uint32_t operand : program.operands) put(operand);
-  for (const std::string& text : program.texts) {
-    put(text.size());
-    key += text;
-  }
-  return key;
 }
 
 }  // namespace
@@ -1221,8 +1323,8 @@ bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRela
     KeptPrograms().clear();
   }
   if (relation->expression) {
-    auto [program, fresh] = KeptPrograms().try_emplace(ProgramKey(*relation->expression), relation->expression);
-    if (!fresh) relation->expression = program->second;
+    auto [program, fresh] = KeptPrograms().insert(relation->expression);
+    if (!fresh) relation->expression = *program;
   }
   kept.emplace(text, relation);
   *out = std::move(relation);

@@ -16,6 +16,7 @@
 
 #include "host/model_file.h"
 #include "host/relations.h"
+#include "host/solids.h"
 #include "host/status.h"
 #include "solid/threads.h"
 #include "win32/encoding.h"
@@ -674,10 +675,13 @@ bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, 
   ReadModels& kept = TheReadModels();
   if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
     *model = CopyModel(*read);
+    ShareReadDescriptions(*read, model->get());
     return true;
   }
   if (!LoadModelFile(os_path, model, error)) return false;
-  kept.Keep(os_path, stamp, CopyModel(**model));
+  std::unique_ptr<Model> copy = CopyModel(**model);
+  ShareReadDescriptions(**model, copy.get());
+  kept.Keep(os_path, stamp, std::move(copy));
   return true;
 }
 

@@ -53,8 +53,9 @@ struct SolidCache {
   std::string pieces_key;
   std::map<std::vector<double>, solid::Shape> pieces;
   // Each feature's solid description as read, by feature id, kept while its text stays (by the
-  // text's stamp: one stamp stands for one text).
-  std::map<int, std::pair<unsigned long long, nlohmann::json>> parsed;
+  // text's stamp: one stamp stands for one text). Shared with the copies of a template read
+  // once: a copy reads its template's until it writes its own text.
+  std::map<int, std::pair<unsigned long long, std::shared_ptr<const nlohmann::json>>> parsed;
   // Each feature worked out into the modeller's (or why not), by feature id, and what it adds to
   // the plan's key; kept while its text and label stay, and, unless it reads nothing of the
   // model (`fixed`: all numbers, as the cuts a placement writes), while what expressions read
@@ -626,18 +627,23 @@ SolidCache& CacheOf(Model* part) {
 const json& Described(Model* part, const Feature& f) {
   auto& parsed = CacheOf(part).parsed;
   auto found = parsed.find(f.id);
-  if (found != parsed.end() && found->second.first == f.solid.stamp()) return found->second.second;
+  if (found != parsed.end() && found->second.first == f.solid.stamp()) return *found->second.second;
   if (parsed.size() > 4 * part->features.size() + 16) parsed.clear();  // features come and go
   auto& entry = parsed[f.id];
   entry.first = f.solid.stamp();
-  entry.second = json::parse(f.solid.str(), nullptr, false);
-  return entry.second;
+  entry.second = std::make_shared<const json>(json::parse(f.solid.str(), nullptr, false));
+  return *entry.second;
 }
 
 }  // namespace
 
 void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description) {
-  CacheOf(part).parsed[feature.id] = {feature.solid.stamp(), std::move(description)};
+  CacheOf(part).parsed[feature.id] = {feature.solid.stamp(), std::make_shared<const json>(std::move(description))};
+}
+
+void ShareReadDescriptions(const Model& from, Model* to) {
+  if (!from.solid_cache || from.solid_cache->parsed.empty()) return;
+  CacheOf(to).parsed = from.solid_cache->parsed;
 }
 
 namespace {

@@ -34,6 +34,9 @@ const PartSolid& SolidOfPart(Model* part);
 // the feature's `solid`): working the part's solid out takes it instead of reading the text
 // again (a reopened mold's plates hold hundreds of cuts).
 void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description);
+// A copy of a model shares the descriptions read of the model it was copied from (a template
+// read once and copied for every project): they are parsed once, whatever the copies.
+void ShareReadDescriptions(const Model& from, Model* to);
 
 // Builds the solids of the parts that are not current, side by side on the machine's cores,
 // as SolidOfPart would one by one (a clash check or a mass report of a whole mold asks them all).

@@ -873,6 +873,66 @@ TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
   EXPECT_EQ(again->reads.size(), read->reads.size());
 }
 
+// Relations with one right-hand side over their own names share one program, whatever they
+// set and whichever names they read; a different number, text or operator is another program.
+// A relation that fails halfway leaves nothing behind for the next one parsed.
+TEST(RelationFiles, RelationsWithOneRightHandSideShareTheirProgram) {
+  host::ForgetParsedRelations();
+  std::string why;
+  const auto kept = [&why](const std::string& text) {
+    std::shared_ptr<const host::ParsedRelation> parsed;
+    EXPECT_TRUE(host::ParseRelationKept(text, &parsed, &why)) << text << ": " << why;
+    return parsed;
+  };
+  const auto first = kept("d0:41 = T + 1");
+  EXPECT_EQ(kept("d0:42 = T + 1")->expression, first->expression);
+  EXPECT_EQ(kept("W = U+1")->expression, first->expression);
+  for (const char* other : {"d0 = T + 2", "d0 = T - 1", "d0 = 1 + T", "d0 = T + 1 + 0", "d0 = -T + 1"})
+    EXPECT_NE(kept(other)->expression, first->expression) << other;
+  EXPECT_NE(kept("d0 = num(\"1\") + T")->expression, kept("d0 = num(\"2\") + T")->expression);
+  std::shared_ptr<const host::ParsedRelation> bad;
+  EXPECT_FALSE(host::ParseRelationKept("d0 = max(1, min(2, exists(\"A:B\"), (3", &bad, &why));
+  const auto after = kept("d0 = max(T, min(2, U), 3)");
+  ASSERT_EQ(after->reads.size(), 2u);
+  EXPECT_EQ(after->reads[1].Text(), "U");
+  EXPECT_TRUE(after->exists_paths.empty());
+  host::ForgetParsedRelations();
+}
+
+// Each refusal names its place and its reason.
+TEST(RelationFiles, ARefusedRelationSaysWhereAndWhy) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"d0", "position 3: \"=\" must follow the name the relation sets"},
+      {"= 5", "position 1: a relation starts with the name it sets"},
+      {"d0 = 5 +", "position 9: the relation ends too early"},
+      {"d0 = 5 * ,", "position 10: a value expected"},
+      {"d0 = nosuch(1)", "position 6: unknown function \"nosuch\""},
+      {"d0 = min()", "position 11: min takes 1 or more argument"},
+      {"d0 = if(1, 2)", "position 14: if takes 3 arguments"},
+      {"d0 = max(1, 2", "position 14: \")\" expected after the arguments of max"},
+      {"d0 = sin:3(1)", "position 11: a function has no component path"},
+      {"d0 = (5", "position 8: \")\" expected"},
+      {"d0 = \"open", "position 6: a text is not closed by \"\\\"\""},
+      {"d0:1x = 1", "position 5: \"=\" must follow the name the relation sets"},
+      {"d0 = 1..2", "position 10: \"1..2\" is not a number"},
+      {"d0 = d1:", "position 9: a component path is a feature id or a parameter's name after each \":\""},
+      {"d0 = d1:1234567890", "position 19: a component path is a feature id or a parameter's name after each \":\""},
+      {"d0 = a < b < c", "position 12: unexpected \"< c\""},
+      {"d0 = a = b", "position 8: unexpected \"= b\""},
+      {"ENDIF d0", "position 7: nothing follows ENDIF"},
+      {"else 1", "position 6: nothing follows ELSE"},
+      {"IF", "position 3: IF wants a condition"},
+      {"IF d0 >", "position 8: the relation ends too early"},
+      {"d0 = " + std::string(40, '('), "position 39: the relation nests too deeply"},
+  };
+  for (const auto& [text, expected] : cases) {
+    host::ParsedRelation parsed;
+    std::string why;
+    EXPECT_FALSE(host::ParseRelation(text, &parsed, &why)) << text;
+    EXPECT_EQ(why, expected) << text;
+  }
+}
+
 // Relations that do not parse are refused when the file is read, with their place.
 TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   const std::vector<std::string> bad = {

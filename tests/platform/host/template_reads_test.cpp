@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "host/model_file.h"
+#include "host/solids.h"
 #include "host/status.h"
+#include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
@@ -62,6 +65,37 @@ TEST_F(TemplateReads, EachRetrievalIsACopyOfItsOwnAndAChangedFileIsReadAgain) {
   session().set_working_dir(work().path());
   copies_ = 10;
   EXPECT_EQ(Retrieved(), 50);
+}
+
+// Copies of one template read once share what was read of its solid until one of them is
+// written: each copy's solid is then its own, and the others' and the next retrieval's stay
+// the template's.
+TEST_F(TemplateReads, CopiesOfATemplateKeepTheirOwnSolidOnceWritten) {
+  WriteModel("tpl/plate.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "plate",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY",
+                  "solid": {"kind": "block", "min": [0, 0, 0], "max": [100, 100, 20]}},
+                 {"id": 2, "type": "hole", "name": "HOLE",
+                  "solid": {"kind": "hole", "at": [[50, 50, 20]], "diameter": 10}}]})");
+  Settle();
+  const auto retrieve = [this](const std::string& name) {
+    host::Model* plate = nullptr;
+    EXPECT_EQ(session().RetrieveModel("tpl\\plate.prt", host::ModelType::Part, &plate), host::kOk);
+    if (plate) EXPECT_TRUE(session().RenameModel(plate, name));
+    return plate;
+  };
+  const double block = 100.0 * 100 * 20;
+  const auto drilled = [block](double diameter) { return block - M_PI * diameter * diameter / 4 * 20; };
+  host::Model* first = retrieve("PLATE_1");
+  host::Model* second = retrieve("PLATE_2");
+  ASSERT_TRUE(first && second);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(10), 1e-3);
+  first->FindFeature(2)->solid = R"({"kind": "hole", "at": [[50, 50, 20]], "diameter": 30})";
+  first->Revise();
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(30), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(second).shape), drilled(10), 1e-3);
+  host::Model* third = retrieve("PLATE_3");
+  ASSERT_TRUE(third);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(third).shape), drilled(10), 1e-3);
 }
 
 // A copy holds everything its file holds: every model of the installation, read and copied,
