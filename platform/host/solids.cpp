@@ -773,45 +773,65 @@ struct PlanMemo {
 
 namespace {
 
-// Where PlanInputs writes: a text it makes, or a text made before that it only compares
-// with (the debug builds' check that a part unrevised is as its plan read it), allocating and
-// copying nothing.
+// Where PlanInputs writes: compared with the text written before, byte by byte, and written out
+// only from where it differs. While the text runs as before nothing is copied; past the end of
+// it (a part that gained features at its end) only the added bytes are written (`Grown`); from
+// a difference on, the whole text (the part before copied once). Without `after`, only compared
+// (the debug builds' check that a part unrevised is as its plan read it).
 class InputsText {
  public:
-  explicit InputsText(std::string* made) : made_(made) {}
-  explicit InputsText(const std::string& before) : before_(&before) {}
+  explicit InputsText(const std::string& before, std::string* after = nullptr) : before_(&before), after_(after) {}
   // A value of a fixed size, its bytes as they are (compared without a call).
   template <class T>
   void Value(const T& value) {
-    if (made_) {
-      made_->append(reinterpret_cast<const char*>(&value), sizeof value);
-    } else if (same_) {
-      same_ = at_ + sizeof value <= before_->size() && std::memcmp(before_->data() + at_, &value, sizeof value) == 0;
+    if (state_ == State::kComparing && at_ + sizeof value <= before_->size() &&
+        std::memcmp(before_->data() + at_, &value, sizeof value) == 0) {
       at_ += sizeof value;
+      return;
     }
+    Bytes(&value, sizeof value);
   }
   // A text, by its size and its bytes.
   void Text(const std::string& text) {
     Value(text.size());
     Bytes(text.data(), text.size());
   }
-  // Compared: whether it wrote the text before, whole.
-  bool Same() const { return same_ && at_ == before_->size(); }
-
- private:
-  void Bytes(const void* data, size_t size) {
-    if (made_) {
-      made_->append(static_cast<const char*>(data), size);
-    } else if (same_) {
-      same_ = at_ + size <= before_->size() && std::memcmp(before_->data() + at_, data, size) == 0;
-      at_ += size;
-    }
+  // Whether it wrote the text before, whole.
+  bool Same() const { return state_ == State::kComparing && at_ == before_->size(); }
+  // Whether it wrote the text before and more after it (`after` holds only what it added).
+  bool Grown() const { return state_ == State::kAppending; }
+  // Makes `text`, the text compared with, what was written.
+  void WriteInto(std::string* text) {
+    if (state_ == State::kComparing) text->resize(at_);
+    else if (state_ == State::kAppending) text->append(*after_);
+    else text->swap(*after_);
   }
 
-  std::string* made_ = nullptr;
-  const std::string* before_ = nullptr;
-  size_t at_ = 0;
-  bool same_ = true;
+ private:
+  enum class State { kComparing, kAppending, kRewriting, kDiffers };
+  void Bytes(const void* data, size_t size) {
+    if (state_ == State::kComparing) {
+      if (at_ + size <= before_->size() && std::memcmp(before_->data() + at_, data, size) == 0) {
+        at_ += size;
+        return;
+      }
+      if (!after_) {
+        state_ = State::kDiffers;
+      } else if (at_ == before_->size()) {
+        state_ = State::kAppending;
+      } else {
+        after_->reserve(before_->size() + 4096);
+        after_->assign(*before_, 0, at_);
+        state_ = State::kRewriting;
+      }
+    }
+    if (state_ != State::kDiffers) after_->append(static_cast<const char*>(data), size);
+  }
+
+  const std::string* before_;
+  std::string* after_;
+  size_t at_ = 0;  // of `before_`, compared
+  State state_ = State::kComparing;
 };
 
 // All that working out a part's plan reads: each feature (its id, status, name, parameters and
@@ -868,14 +888,10 @@ bool SameInputs(const Model& part, const SolidCache& cache) {
 // (the cuts a placement adds), none of them a base, while all else the plan read stays as it
 // was: the plan before with the new features worked out after it, so that a plate gaining its
 // 201st cut works out one feature, not 201 (and what was found of the 200 cuts' reach and of
-// the outline stays). Null when the part changed otherwise.
-std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache, const std::string& inputs,
-                                    const std::string& reads, const std::string& held) {
-  if (!cache->plan_memo || reads != cache->worked_reads || held.size() <= cache->plan_held.size() ||
-      inputs.size() <= cache->plan_inputs.size() ||
-      held.compare(0, cache->plan_held.size(), cache->plan_held) != 0 ||
-      inputs.compare(0, cache->plan_inputs.size(), cache->plan_inputs) != 0)
-    return nullptr;
+// the outline stays). Asked when the part's inputs and held features ran on past the plan's
+// while what it reads stayed (its cache still holding the plan's); null when a feature added
+// is a base.
+std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache) {
   const size_t before = cache->plan_held.size() / sizeof(const Feature*);
   bool based = false;
   const std::vector<std::pair<Feature*, const json*>> added = DescribedFrom(part, before, &based);
@@ -929,24 +945,21 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
 #endif
     return cache.plan_memo;
   }
-  // Revised: what the plan reads is written out once, then compared with what it read before.
+  // Revised: what the plan reads is compared with what it read before as it is written out,
+  // and only what differs is written (a plate that gained a cut writes that cut's inputs).
   std::string inputs, reads, held;
-  inputs.reserve(cache.plan_inputs.size() + 4096);
-  reads.reserve(cache.worked_reads.size() + 64);
-  held.reserve(cache.plan_held.size() + 64);
-  {
-    InputsText in(&inputs), read(&reads), hold(&held);
-    PlanInputs(*part, &in, &read, &hold);
-  }
-  if (cache.plan_memo && inputs == cache.plan_inputs && reads == cache.worked_reads && held == cache.plan_held) {
+  InputsText in(cache.plan_inputs, &inputs), read(cache.worked_reads, &reads), hold(cache.plan_held, &held);
+  PlanInputs(*part, &in, &read, &hold);
+  if (cache.plan_memo && in.Same() && read.Same() && hold.Same()) {
     // Revised by a write that left all the plan reads as it was.
     cache.plan_revision = revision;
     return cache.plan_memo;
   }
-  std::shared_ptr<PlanMemo> memo = GrownMemo(part, &cache, inputs, reads, held);
-  if (cache.worked_reads != reads) {
+  std::shared_ptr<PlanMemo> memo;
+  if (cache.plan_memo && read.Same() && in.Grown() && hold.Grown()) memo = GrownMemo(part, &cache);
+  if (!read.Same()) {
     for (auto w = cache.worked.begin(); w != cache.worked.end();) w = w->second.fixed ? std::next(w) : cache.worked.erase(w);
-    cache.worked_reads = std::move(reads);
+    read.WriteInto(&cache.worked_reads);
   }
   if (!memo) {
     memo = std::make_shared<PlanMemo>();
@@ -962,8 +975,8 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   }
 #endif
   cache.measures.clear();
-  cache.plan_inputs = std::move(inputs);
-  cache.plan_held = std::move(held);
+  in.WriteInto(&cache.plan_inputs);
+  hold.WriteInto(&cache.plan_held);
   cache.plan_memo = memo;
   cache.plan_revision = revision;
   return memo;

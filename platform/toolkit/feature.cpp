@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <set>
 #include <vector>
@@ -25,9 +26,24 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
                            ProAppData data) {
   host::Model* m = ModelOf(solid);
   if (!m || !action) return PRO_TK_BAD_INPUTS;
-  // Ids first: an action may delete features while the visit runs.
-  std::vector<int> ids;
-  ids.reserve(m->features.size());
+  // Ids first: an action may delete features while the visit runs. Visits nest (an action
+  // visits a component's model): each depth keeps its list's room, so that a search through an
+  // assembly's components allocates nothing past its first.
+  thread_local std::deque<std::vector<int>> lists;  // a deeper list added moves none before it
+  thread_local size_t depth = 0;
+  if (lists.size() <= depth) lists.emplace_back();
+  // The feature handed to the action is noted for FeatureOf while this visit runs; the visit
+  // around this one, if any, gets its own back at the end.
+  struct Nested {
+    toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, 0);
+    Nested() { ++depth; }
+    ~Nested() {
+      --depth;
+      toolkit::EndVisitedFeature(outer);
+    }
+  } nested;
+  std::vector<int>& ids = lists[depth - 1];
+  ids.clear();
   for (const auto& f : m->features) ids.push_back(f->id);
   bool visited = false;
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -35,6 +51,7 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
     // While the list is as it was, the feature is where it was (the common case): no look-up.
     const bool same = i < m->features.size() && m->features[i]->id == id;
     if (!same && !m->FindFeature(id)) continue;
+    toolkit::NoteVisitedFeature(m, same ? i : m->features.size());
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
     if (filtered == PRO_TK_CONTINUE) continue;

@@ -16,6 +16,16 @@ inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(mod
 
 // The feature an item names (type PRO_FEATURE), or null.
 host::Feature* FeatureOf(const ProModelitem* item);
+// Tells FeatureOf where a visit's feature stands in its model's list (`index`), so that the
+// visit's action asking about it finds it there, without a search; the place is checked
+// against the list as it is at the question. The visit ends it (EndVisitedFeature, with what
+// NoteVisitedFeature returned), before its model could be erased.
+struct VisitedFeature {
+  const host::Model* model = nullptr;
+  size_t index = 0;
+};
+VisitedFeature NoteVisitedFeature(const host::Model* model, size_t index);
+void EndVisitedFeature(const VisitedFeature& before);
 
 ProMdlType ToMdlType(host::ModelType type);
 bool FromMdlType(ProMdlType type, host::ModelType* out);

@@ -1,5 +1,6 @@
 #include "toolkit/interference.h"
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/designer.h"
+#include "host/geometry.h"
 #include "host/interference.h"
 #include "host/solids.h"
 #include "toolkit/handles.h"
@@ -22,31 +24,51 @@ std::set<ProInterference*>& LiveResults() {
 
 host::Model* ModelWord(ProLegacyWord word) { return toolkit::ModelOf(reinterpret_cast<ProMdl>(word)); }
 
-// The occurrence a record stands for, as a path from its top.
-bool PathOf(const ProLegacySelection& record, host::ModelPath* path) {
+// The occurrence a record stands for, as a path from its top (written into `path`, whose ids
+// keep their room from one question to the next), and where its solid stands in the top.
+bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Transform* placement = nullptr) {
   host::Model* solid = ModelWord(record.word[0]);
   host::Model* top = ModelWord(record.word[1]);
   if (!solid || !top) return false;
-  host::ModelPath p{top, {}};
+  path->top = top;
+  path->ids.clear();
   ProLegacyWord n = record.word[35];
   if (n > PRO_MAX_ASSEM_LEVEL) return false;
-  p.ids.reserve(static_cast<size_t>(n > 0 ? n : 0) + 1);
-  for (ProLegacyWord i = 0; i < n; ++i) p.ids.push_back(static_cast<int>(record.word[2 + i]));
+  for (ProLegacyWord i = 0; i < n; ++i) path->ids.push_back(static_cast<int>(record.word[2 + i]));
   host::Model* end = nullptr;
-  if (!host::FollowPath(p, &end)) return false;
-  if (end == solid) {
-    *path = std::move(p);
-    return true;
-  }
+  if (!host::FollowPath(*path, &end, placement)) return false;
+  if (end == solid) return true;
   if (record.word[36] == PRO_LEGACY_FEATURE) {
     host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
-      p.ids.push_back(f->id);
-      *path = std::move(p);
+      path->ids.push_back(f->id);
+      if (placement) *placement = f->component->placement.Then(*placement);
       return true;
     }
   }
   return false;
+}
+
+// The space a quilt's feature describes (an ejector's holes with their clearances), when it
+// describes one: a search asks about one quilt against every component in turn, so the space is
+// worked out once while its part stays as it is (its revision: a model made at the address of
+// one erased has a revision of its own). Null when the feature describes none.
+struct QuiltSpace {
+  host::Model* solid = nullptr;
+  unsigned long long revision = 0;
+  int id = 0;
+  const host::Box* extent = nullptr;
+  solid::Shape space;
+  std::shared_ptr<const host::SpaceRounds> rounds;
+};
+const QuiltSpace* SpaceOfQuilt(host::Model* solid, const host::GeomItem& quilt) {
+  thread_local QuiltSpace kept;
+  if (kept.solid != solid || kept.id != quilt.id || kept.revision != solid->revision()) {
+    kept = {solid, solid->revision(), quilt.id, nullptr, {}, {}};
+    host::QuiltSpaceSolid(solid, quilt, &kept.space, &kept.extent, &kept.rounds);
+    kept.revision = solid->revision();
+  }
+  return kept.extent ? &kept : nullptr;
 }
 
 // The same with the space a quilt record closes off, when its quilt knows it.
@@ -57,34 +79,65 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
   occurrence->rounds.reset();
   if (record.word[36] == PRO_LEGACY_QUILT) {
     host::Model* solid = ModelWord(record.word[0]);  // where the path ends (PathOf)
-    const int id = static_cast<int>(record.word[37]);
-    // A search asks about one quilt against every component in turn: the quilt's space is
-    // worked out once while its part stays as it is (its revision: a model made at the
-    // address of one erased has a revision of its own).
-    struct Kept {
-      host::Model* solid = nullptr;
-      unsigned long long revision = 0;
-      int id = 0;
-      const host::Box* extent = nullptr;
-      solid::Shape space;
-      std::shared_ptr<const host::SpaceRounds> rounds;
-    };
-    thread_local Kept kept;
-    host::GeomItem* quilt = solid->FindItem(id);
+    host::GeomItem* quilt = solid->FindItem(static_cast<int>(record.word[37]));
     if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) {
       occurrence->extent = &quilt->extent;
     } else if (quilt && quilt->type == host::ItemType::Quilt) {
-      // A quilt whose feature describes the space it closes off (an ejector's holes with
-      // their clearances) interferes by that space.
-      if (kept.solid != solid || kept.id != id || kept.revision != solid->revision()) {
-        kept = {solid, solid->revision(), id, nullptr, {}, {}};
-        host::QuiltSpaceSolid(solid, *quilt, &kept.space, &kept.extent, &kept.rounds);
-        kept.revision = solid->revision();
+      // A quilt whose feature describes the space it closes off interferes by that space.
+      if (const QuiltSpace* kept = SpaceOfQuilt(solid, *quilt)) {
+        occurrence->extent = kept->extent;
+        occurrence->space = kept->space;
+        occurrence->rounds = kept->rounds;
       }
-      occurrence->extent = kept.extent;
-      occurrence->space = kept.space;
-      occurrence->rounds = kept.rounds;
     }
+  }
+  return true;
+}
+
+// Where the part a record ends at stands in its top, as a box: the quilt's space (its extent,
+// or the space its feature describes), or the part's outline. False when that is not told at
+// once (an assembly, a record that does not lead to a part): the whole question answers those.
+bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
+  host::Transform placement;
+  if (!PathOf(record, path, &placement)) return false;
+  host::Model* end = ModelWord(record.word[0]);  // where the path ends (PathOf)
+  if (end->type != host::ModelType::Part) return false;
+  if (record.word[36] != PRO_LEGACY_QUILT) {
+    // The part's outline, kept by its revision (one revision stands for one state of one
+    // model): a search asks about the same parts point after point.
+    struct Outline {
+      unsigned long long revision = 0;
+      host::Box box;
+    };
+    thread_local std::array<Outline, 1024> outlines;
+    Outline& kept = outlines[end->revision() % outlines.size()];
+    if (kept.revision != end->revision()) kept = {end->revision(), host::SolidBox(*end)};
+    *box = host::BoxSeenFrom(kept.box, placement);
+    return box->valid;
+  }
+  host::GeomItem* quilt = end->FindItem(static_cast<int>(record.word[37]));
+  if (!quilt || quilt->type != host::ItemType::Quilt) return false;
+  const host::Box* extent = &quilt->extent;
+  if (!quilt->extent.valid) {
+    const QuiltSpace* kept = SpaceOfQuilt(end, *quilt);
+    if (!kept) return false;
+    extent = kept->extent;
+  }
+  *box = host::BoxSeenFrom(*extent, placement);
+  return box->valid;
+}
+
+// Whether every pair's parts keep apart by their placed boxes: then no pair interferes, told
+// before any occurrence is built (a search through an assembly asks this of every component,
+// and most stand far from the quilt). False sends the question the whole way, which also
+// answers what this leaves (bad records, paths from two tops, boxes that meet).
+bool PairsKeepApart(const ProLegacySelection* pairs, int n_pairs) {
+  thread_local host::ModelPath first, second;
+  for (int k = 0; k < n_pairs; ++k) {
+    host::Box a, b;
+    if (!PlacedPartBox(pairs[2 * k], &first, &a) || !PlacedPartBox(pairs[2 * k + 1], &second, &b) ||
+        first.top != second.top || host::Overlap(a, b).valid)
+      return false;
   }
   return true;
 }
@@ -121,6 +174,11 @@ bool HasItem(host::Model* model, int type_code, int id) {
 
 int pro_compute_interference(ProLegacySelection* pairs, int n_pairs, ProInterference** interference, int* count) {
   if (!pairs || n_pairs <= 0 || !interference || !count) return PRO_TK_BAD_INPUTS;
+  if (PairsKeepApart(pairs, n_pairs)) {
+    *interference = nullptr;
+    *count = 0;
+    return PRO_TK_NO_ERROR;
+  }
   std::vector<std::pair<host::Occurrence, host::Occurrence>> occurrences(static_cast<size_t>(n_pairs));
   for (int k = 0; k < n_pairs; ++k) {
     auto& [a, b] = occurrences[static_cast<size_t>(k)];

@@ -348,6 +348,12 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
     part->Changed();
   };
 
+  auto remove_cut = [&](const char* name) {
+    host::Model* part = toolkit::ModelOf(block);
+    ASSERT_TRUE(part->RemoveFeature(part->FindFeatureByName(name)->id));
+    part->Changed();
+  };
+
   struct Write {
     const char* what;
     std::function<void()> write;
@@ -396,14 +402,11 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
          part->Changed();
        },
        2.25},
-      {"the first cut removed",
-       [&] {
-         host::Model* part = toolkit::ModelOf(block);
-         ASSERT_TRUE(part->RemoveFeature(part->FindFeatureByName("CUT1")->id));
-         part->Changed();
-       },
-       3.75},
+      {"the first cut removed", [&] { remove_cut("CUT1"); }, 3.75},
       {"a cut added after a dimension set", [&] { set_dimension(block, 2, 7); add_cut("CUT3", 7, 7.5); }, 3.0},
+      {"the last cut removed", [&] { remove_cut("CUT3"); }, 3.75},
+      {"a cut added again where the last one was", [&] { add_cut("CUT4", 7, 7.5); }, 3.0},
+      {"a write that leaves all as it was", [&] { toolkit::ModelOf(block)->Changed(); }, 3.0},
   };
   for (const Write& w : writes) {
     SCOPED_TRACE(w.what);
@@ -544,6 +547,28 @@ TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
   apart[1].word[35] = 0;
   apart[1].word[0] = reinterpret_cast<ProLegacyWord>(sub);
   EXPECT_EQ(pro_compute_interference(apart, 1, &found, &count), PRO_TK_BAD_CONTEXT);
+  // Parts whose boxes keep apart are still refused under two tops, and a record that leads
+  // nowhere is refused beside a pair that keeps apart.
+  ProLegacySelection far_under_two_tops[2] = {record(block_, {13}), record(cutter_, {})};
+  far_under_two_tops[1].word[1] = reinterpret_cast<ProLegacyWord>(cutter_);
+  EXPECT_EQ(pro_compute_interference(far_under_two_tops, 1, &found, &count), PRO_TK_BAD_CONTEXT);
+  ProLegacySelection far_then_wrong[4] = {record(block_, {13}), record(cutter_, {12}), record(cutter_, {10}),
+                                          record(cutter_, {12})};
+  EXPECT_EQ(pro_compute_interference(far_then_wrong, 2, &found, &count), PRO_TK_BAD_INPUTS);
+
+  // Several pairs in one question: those apart add nothing, the one that meets is answered.
+  ProLegacySelection several[6] = {record(block_, {13}), record(cutter_, {12}), record(block_, {10}),
+                                   record(cutter_, {12}), record(block_, {11, 3}), record(cutter_, {12})};
+  ASSERT_EQ(pro_compute_interference(several, 3, &found, &count), 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_DOUBLE_EQ(found[0].volume, 27.0);
+  EXPECT_EQ(pro_interference_volume_release(found, count), 0);
+  ProLegacySelection all_apart[4] = {record(block_, {13}), record(cutter_, {12}), record(block_, {11, 3}),
+                                     record(cutter_, {12})};
+  count = -1;
+  ASSERT_EQ(pro_compute_interference(all_apart, 2, &found, &count), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(found, nullptr);
 
   // Element handles: the same for the same item, none for an item that is not there.
   ProLegacyWord owner = reinterpret_cast<ProLegacyWord>(cutter_);

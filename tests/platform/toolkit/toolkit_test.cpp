@@ -174,6 +174,48 @@ TEST_F(Toolkit, FeatureVisitsFilterAndEndOnAnActionStatus) {
   EXPECT_EQ(ProFeatureGeomitemVisit(&points, PRO_QUILT, add, nullptr, &items), PRO_TK_E_NOT_FOUND);
 }
 
+// An action that deletes the feature it is handed and asks about it, and about the feature
+// that now stands where it stood, gets the answers of the list as it is then; one that visits
+// the model again before asking about its own feature gets that feature's.
+std::pair<ProError, ProFeattype> FeatureTypeOf(ProMdl owner, int id) {
+  ProFeature feature{PRO_FEATURE, id, owner};
+  ProFeattype type = -1;
+  const ProError status = ProFeatureTypeGet(&feature, &type);
+  return {status, type};
+}
+
+TEST_F(Toolkit, AFeatureVisitsQuestionsFollowWhatItsActionDeletes) {
+  struct Asked {
+    std::vector<int> visited;
+    std::vector<std::pair<ProError, ProFeattype>> answers;
+  } asked;
+  auto act = [](ProFeature* f, ProError, ProAppData data) -> ProError {
+    auto* asked = static_cast<Asked*>(data);
+    asked->visited.push_back(f->id);
+    if (f->id == 1) {
+      int id = 1;
+      EXPECT_EQ(ProFeatureDelete(static_cast<ProSolid>(f->owner), &id, 1, nullptr, 0), PRO_TK_NO_ERROR);
+      asked->answers.push_back(FeatureTypeOf(f->owner, 1));
+      asked->answers.push_back(FeatureTypeOf(f->owner, 3));
+    } else if (f->id == 7) {
+      auto none = [](ProFeature*, ProError, ProAppData) -> ProError { return PRO_TK_NO_ERROR; };
+      EXPECT_EQ(ProSolidFeatVisit(static_cast<ProSolid>(f->owner), none, nullptr, nullptr), PRO_TK_NO_ERROR);
+      asked->answers.push_back(FeatureTypeOf(f->owner, 7));
+    }
+    return PRO_TK_NO_ERROR;
+  };
+  const auto point = FeatureTypeOf(plate_, 3), csys = FeatureTypeOf(plate_, 7);
+  ASSERT_EQ(point.first, PRO_TK_NO_ERROR);
+  ASSERT_EQ(csys.first, PRO_TK_NO_ERROR);
+  ASSERT_NE(point.second, csys.second);
+  EXPECT_EQ(ProSolidFeatVisit(static_cast<ProSolid>(plate_), act, nullptr, &asked), PRO_TK_NO_ERROR);
+  EXPECT_EQ(asked.visited, (std::vector<int>{1, 3, 7, 9}));
+  ASSERT_EQ(asked.answers.size(), 3u);
+  EXPECT_EQ(asked.answers[0].first, PRO_TK_BAD_INPUTS);  // deleted
+  EXPECT_EQ(asked.answers[1], point);
+  EXPECT_EQ(asked.answers[2], csys);
+}
+
 TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
   ProMdl found = nullptr;
   EXPECT_EQ(ProMdlInit(L"PLATE", PRO_MDL_PART, &found), PRO_TK_NO_ERROR);
