@@ -574,6 +574,49 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
   EXPECT_EQ(Value(Model("CLAMP"), "d20"), 6);
 }
 
+// The relations' order is kept from one regeneration to the next while no model of the tree
+// was written; a component added, suppressed or given another model is a write of its
+// assembly, and the next regeneration finds the tree again: a part's own relation applies
+// once its component stands, and no more once it is suppressed.
+TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
+  // A plate like the clamp, with a relation of its own.
+  std::unique_ptr<host::Model> copy = host::CopyModel(*Model("CLAMP"));
+  copy->name = "SPACER";
+  copy->relations = {"d0 = 12"};
+  host::Model* spacer = session().AddModel(std::move(copy));
+  ASSERT_NE(spacer, nullptr);
+  stack_->relations = {"d0:41 = 30"};
+  stack_->Changed();
+  for (int k = 0; k < 2; ++k) ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 25) << "not below the stack yet";
+
+  host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER");
+  f->component = std::make_unique<host::Component>();
+  f->component->model = spacer;
+  f->component->model_name = spacer->FileName();
+  f->component->constraints = {host::Constraint{}};
+  f->component->constraints[0].type = "default";
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
+
+  spacer->FindDimensionBySymbol("d0")->value = 7;  // as a designer's edit of a driven value
+  spacer->Changed();
+  f->status = host::FeatureStatus::Suppressed;
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 7) << "suppressed, the spacer is below the stack no more";
+
+  // The clamp's component given the spacer's model: the spacer's relation applies again.
+  stack_->RemoveFeature(f->id);
+  stack_->relations.clear();
+  stack_->FindFeature(41)->component->model = spacer;
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 12);
+  ExpectNear(Placement(42).origin, {60, 40, 62}, "the pin's head on the spacer's top");
+}
+
 // Parameters take the value in their own kind; a relation's sign is the dimension's side.
 TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
@@ -1060,6 +1103,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
 
   // Suppressed, the described component leaves the block whole.
   holder->FindFeature(12)->status = host::FeatureStatus::Suppressed;
+  holder->Changed();
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole, 1e-3);
 
