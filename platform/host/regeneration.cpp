@@ -134,6 +134,7 @@ struct Run {
   // of thousands of parts holds few assemblies and fewer groups).
   std::vector<Model*> assemblies;
   std::vector<Model*> grouped;  // models that hold UDF groups
+  bool components_changed = false;  // a condition brought a component or took one away
   // Components whose references lie in a higher assembly, placed once everything else stands.
   std::vector<std::pair<Model*, Feature*>> contextual;
   std::vector<ConstraintGeometry> geometry;  // one component's constraints at a time
@@ -274,6 +275,7 @@ void ApplyConditions(Model* assembly, Run* run) {
     if (f->status != wanted) {
       f->status = wanted;
       assembly->Changed();
+      run->components_changed = true;
     }
   }
 }
@@ -363,7 +365,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   Regenerate(solid, &run, 0);
   PlaceInContexts(&run);
   RegenerateGroups(&run);
-  RelationsRegenerated(solid);
+  RelationsRegenerated(solid, run.components_changed);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;
   return run.failures.empty() ? kOk : kGeneralError;

@@ -1631,9 +1631,14 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   return Apply(plan, failure);
 }
 
-void RelationsRegenerated(Model* root) {
-  for (const auto& plan : KeptPlans())
-    if (plan->root == root) {
+void RelationsRegenerated(Model* root, bool components_changed) {
+  auto& kept = KeptPlans();
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if (const auto& plan = *it; plan->root == root) {
+      if (components_changed) {
+        kept.erase(it);
+        return;
+      }
       // Its writes are the regeneration's own: values, placements, the geometry it moved.
       for (RelationPlan::Seen& seen : plan->models) seen.revision = seen.model->revision();
       return;

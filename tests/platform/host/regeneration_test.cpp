@@ -133,13 +133,18 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
     "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
     "dimensions": [{"id": 2, "symbol": "d1", "value": 0.2, "feature": 1}],
     "box": {"min": [-20, -20, 0], "max": [20, 20, 30]}})");
+  // A model of its own that comes with its condition, with a relation of its own.
+  host::Model* washer = Retrieve("washer.prt", R"({"format": "tarnis-model 1", "name": "washer", "type": "part",
+    "relations": ["d0 = 3"], "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1}]})");
   host::Model* holder = Retrieve("holder.asm", R"({"format": "tarnis-model 1", "name": "holder", "type": "assembly",
     "features": [
       {"id": 20, "type": "component", "component": {"model": "holder.prt", "constraints": [{"type": "default"}]}},
       {"id": 21, "type": "component", "component": {"model": "screw.prt"}},
       {"id": 23, "type": "component", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
       {"id": 24, "type": "component", "status": "suppressed", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
-      {"id": 25, "type": "component", "component": {"model": "screw.prt", "when": "d9:20 > 0.25"}}]})");
+      {"id": 25, "type": "component", "component": {"model": "screw.prt", "when": "d9:20 > 0.25"}},
+      {"id": 26, "type": "component", "component": {"model": "washer.prt", "when": "d1:20 > 0.25"}}]})");
   ASSERT_NE(holder, nullptr);
   host::Model* part = session().FindModel("holder", host::ModelType::Part);
   ASSERT_NE(part, nullptr);
@@ -148,11 +153,19 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
   EXPECT_EQ(status(23), "program_suppressed");
   EXPECT_EQ(status(24), "suppressed");
   EXPECT_EQ(status(25), "active");
+  EXPECT_EQ(status(26), "program_suppressed");
+  washer->FindDimensionBySymbol("d0")->value = 1;
+  washer->Changed();
   ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
   Regenerate(holder);
   EXPECT_EQ(status(21), "active");
   EXPECT_EQ(status(23), "active");
   EXPECT_EQ(status(24), "suppressed");
+  // The washer came after the relations were worked out: its own applies from the next
+  // regeneration on.
+  EXPECT_EQ(washer->FindDimensionBySymbol("d0")->value, 1);
+  Regenerate(holder);
+  EXPECT_EQ(washer->FindDimensionBySymbol("d0")->value, 3);
   ASSERT_EQ(Set(part, "d1", 0.2), PRO_TK_NO_ERROR);
   Regenerate(holder);
   std::string error;
