@@ -129,7 +129,12 @@ struct Run {
   std::vector<std::string> failures;
   ItemNameIndex names;  // the geometry moves, the items stay: their names can be indexed once
   std::vector<std::pair<const Model*, std::string>> stretched;  // model lengths a group's placement changed
-  std::vector<Model*> order;  // the models regenerated, in the order they were
+  // The models regenerated that the groups' pass works on, in the order they were: noted
+  // while each is at hand, so that the pass after the walk reads no other model (an assembly
+  // of thousands of parts holds few assemblies and fewer groups).
+  std::vector<Model*> assemblies;
+  std::vector<Model*> grouped;  // models that hold UDF groups
+  bool components_changed = false;  // a condition brought a component or took one away
   // Components whose references lie in a higher assembly, placed once everything else stands.
   std::vector<std::pair<Model*, Feature*>> contextual;
   std::vector<ConstraintGeometry> geometry;  // one component's constraints at a time
@@ -237,11 +242,9 @@ void CutIntersectedParts(Model* assembly) {
 // The groups' own geometry and cuts follow their references, once every component of the
 // run stands where it does now.
 void RegenerateGroups(Run* run) {
-  for (Model* model : run->order)
-    if (model->type == ModelType::Assembly) CloseOutlinesAgain(model);
-  for (Model* model : run->order)
-    if (model->type == ModelType::Assembly) CutIntersectedParts(model);
-  for (Model* model : run->order)
+  for (Model* model : run->assemblies) CloseOutlinesAgain(model);
+  for (Model* model : run->assemblies) CutIntersectedParts(model);
+  for (Model* model : run->grouped)
     for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
 }
 
@@ -272,6 +275,7 @@ void ApplyConditions(Model* assembly, Run* run) {
     if (f->status != wanted) {
       f->status = wanted;
       assembly->Changed();
+      run->components_changed = true;
     }
   }
 }
@@ -303,11 +307,12 @@ void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
 
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
-  run->order.push_back(model);
+  if (!model->groups.empty()) run->grouped.push_back(model);
   if (model->type != ModelType::Assembly) {
     RegenerateGeometry(model);
     return;
   }
+  run->assemblies.push_back(model);
   ApplyConditions(model, run);
   // The assembly's own datums stand on its own dimensions alone: they are moved first.
   RegenerateGeometry(model);
@@ -360,7 +365,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   Regenerate(solid, &run, 0);
   PlaceInContexts(&run);
   RegenerateGroups(&run);
-  RelationsRegenerated(solid);
+  RelationsRegenerated(solid, run.components_changed);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;
   return run.failures.empty() ? kOk : kGeneralError;

@@ -1545,6 +1545,26 @@ RelationPlan* KeptPlan(Model* root, const std::vector<Model*>& models) {
   return nullptr;
 }
 
+// The plan kept for root when every model it found still stands as it found it, read from the
+// plan's own list without walking the tree; null when there is none or one model was written
+// since (KeptPlan then walks the tree). A write to a model's components or their statuses
+// takes its revision, so models that all stand hold the same tree. The list is in the order
+// of CollectModels, each model after the one holding it: a model is read only once the model
+// holding it is found to stand, and so still to hold it.
+RelationPlan* KeptPlanAsItStands(Model* root) {
+  auto& kept = KeptPlans();
+  for (size_t k = 0; k < kept.size(); ++k) {
+    RelationPlan& plan = *kept[k];
+    if (plan.root != root) continue;
+    for (const RelationPlan::Seen& seen : plan.models)
+      if (!StandsAsSeen(seen, *seen.model)) return nullptr;
+    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(k);
+    std::rotate(kept.begin(), at, at + 1);
+    return kept.front().get();
+  }
+  return nullptr;
+}
+
 void ForgetPlans() { KeptPlans().clear(); }
 
 RelationPlan* Keep(std::unique_ptr<RelationPlan> plan) {
@@ -1668,8 +1688,31 @@ bool Apply(RelationPlan* plan, RelationFailure* failure) {
 
 bool EvaluateRelations(Model* root, RelationFailure* failure) {
   if (!root) return true;
-  const std::vector<Model*> models = ModelsBelow(root);
-  RelationPlan* plan = KeptPlan(root, models);
+  // A tree of thousands of components is walked only when one of its models was written.
+  RelationPlan* plan = KeptPlanAsItStands(root);
+  std::vector<Model*> models;
+#ifdef NDEBUG
+  if (!plan) {
+    models = ModelsBelow(root);
+    plan = KeptPlan(root, models);
+  }
+#else
+  // The debug builds walk the tree every time, to name a writer that forgot a revision.
+  models = ModelsBelow(root);
+  if (plan) {
+    bool same = plan->models.size() == models.size();
+    for (size_t i = 0; same && i < models.size(); ++i) same = plan->models[i].model == models[i];
+    if (!same) {
+      std::fprintf(stderr,
+                   "host: a model below %s changed its components without a new revision: its relations' plan "
+                   "would be stale\n",
+                   root->DisplayName().c_str());
+      std::abort();
+    }
+  } else {
+    plan = KeptPlan(root, models);
+  }
+#endif
   if (plan) {
     for (const RelationPlan::Note& note : plan->left_out) NoteLeftOut(note.model, note.text, note.why);
 #ifndef NDEBUG
@@ -1690,9 +1733,14 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   return Apply(plan, failure);
 }
 
-void RelationsRegenerated(Model* root) {
-  for (const auto& plan : KeptPlans())
-    if (plan->root == root) {
+void RelationsRegenerated(Model* root, bool components_changed) {
+  auto& kept = KeptPlans();
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if (const auto& plan = *it; plan->root == root) {
+      if (components_changed) {
+        kept.erase(it);
+        return;
+      }
       // Its writes are the regeneration's own: values, placements, the geometry it moved.
       for (RelationPlan::Seen& seen : plan->models) seen.revision = seen.model->revision();
       return;

@@ -79,8 +79,10 @@ bool EvaluateRelations(Model* root, RelationFailure* failure);
 
 // Tells that a regeneration of `root`, its relations evaluated, has ended: what it wrote since
 // (the values of its relations, placements, the geometry it moved) leaves the names the
-// relations found where they are, so the next evaluation takes them as they were.
-void RelationsRegenerated(Model* root);
+// relations found where they are, so the next evaluation takes them as they were; unless
+// `components_changed`: a component that came or went with its condition changed the tree the
+// relations were found in, and the next evaluation finds them again.
+void RelationsRegenerated(Model* root, bool components_changed);
 
 // Works out an expression of the relation language in a model (its names found there or below
 // it) as a number: a number as it is, true and false as 1 and 0, a text that holds a number as

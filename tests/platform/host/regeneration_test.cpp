@@ -133,13 +133,18 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
     "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
     "dimensions": [{"id": 2, "symbol": "d1", "value": 0.2, "feature": 1}],
     "box": {"min": [-20, -20, 0], "max": [20, 20, 30]}})");
+  // A model of its own that comes with its condition, with a relation of its own.
+  host::Model* washer = Retrieve("washer.prt", R"({"format": "tarnis-model 1", "name": "washer", "type": "part",
+    "relations": ["d0 = 3"], "features": [{"id": 1, "type": "protrusion", "name": "BODY"}],
+    "dimensions": [{"id": 2, "symbol": "d0", "value": 1, "feature": 1}]})");
   host::Model* holder = Retrieve("holder.asm", R"({"format": "tarnis-model 1", "name": "holder", "type": "assembly",
     "features": [
       {"id": 20, "type": "component", "component": {"model": "holder.prt", "constraints": [{"type": "default"}]}},
       {"id": 21, "type": "component", "component": {"model": "screw.prt"}},
       {"id": 23, "type": "component", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
       {"id": 24, "type": "component", "status": "suppressed", "component": {"model": "screw.prt", "when": "d1:20 > 0.25"}},
-      {"id": 25, "type": "component", "component": {"model": "screw.prt", "when": "d9:20 > 0.25"}}]})");
+      {"id": 25, "type": "component", "component": {"model": "screw.prt", "when": "d9:20 > 0.25"}},
+      {"id": 26, "type": "component", "component": {"model": "washer.prt", "when": "d1:20 > 0.25"}}]})");
   ASSERT_NE(holder, nullptr);
   host::Model* part = session().FindModel("holder", host::ModelType::Part);
   ASSERT_NE(part, nullptr);
@@ -148,11 +153,19 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
   EXPECT_EQ(status(23), "program_suppressed");
   EXPECT_EQ(status(24), "suppressed");
   EXPECT_EQ(status(25), "active");
+  EXPECT_EQ(status(26), "program_suppressed");
+  washer->FindDimensionBySymbol("d0")->value = 1;
+  washer->Changed();
   ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
   Regenerate(holder);
   EXPECT_EQ(status(21), "active");
   EXPECT_EQ(status(23), "active");
   EXPECT_EQ(status(24), "suppressed");
+  // The washer came after the relations were worked out: its own applies from the next
+  // regeneration on.
+  EXPECT_EQ(washer->FindDimensionBySymbol("d0")->value, 1);
+  Regenerate(holder);
+  EXPECT_EQ(washer->FindDimensionBySymbol("d0")->value, 3);
   ASSERT_EQ(Set(part, "d1", 0.2), PRO_TK_NO_ERROR);
   Regenerate(holder);
   std::string error;
@@ -572,6 +585,49 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d1"), 16);
   EXPECT_EQ(Value(Model("CLAMP"), "d20"), 6);
+}
+
+// The relations' order is kept from one regeneration to the next while no model of the tree
+// was written; a component added, suppressed or given another model is a write of its
+// assembly, and the next regeneration finds the tree again: a part's own relation applies
+// once its component stands, and no more once it is suppressed.
+TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
+  // A plate like the clamp, with a relation of its own.
+  std::unique_ptr<host::Model> copy = host::CopyModel(*Model("CLAMP"));
+  copy->name = "SPACER";
+  copy->relations = {"d0 = 12"};
+  host::Model* spacer = session().AddModel(std::move(copy));
+  ASSERT_NE(spacer, nullptr);
+  stack_->relations = {"d0:41 = 30"};
+  stack_->Changed();
+  for (int k = 0; k < 2; ++k) ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 25) << "not below the stack yet";
+
+  host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER");
+  f->component = std::make_unique<host::Component>();
+  f->component->model = spacer;
+  f->component->model_name = spacer->FileName();
+  f->component->constraints = {host::Constraint{}};
+  f->component->constraints[0].type = "default";
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
+
+  spacer->FindDimensionBySymbol("d0")->value = 7;  // as a designer's edit of a driven value
+  spacer->Changed();
+  f->status = host::FeatureStatus::Suppressed;
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 7) << "suppressed, the spacer is below the stack no more";
+
+  // The clamp's component given the spacer's model: the spacer's relation applies again.
+  stack_->RemoveFeature(f->id);
+  stack_->relations.clear();
+  stack_->FindFeature(41)->component->model = spacer;
+  stack_->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(spacer, "d0"), 12);
+  ExpectNear(Placement(42).origin, {60, 40, 62}, "the pin's head on the spacer's top");
 }
 
 // Parameters take the value in their own kind; a relation's sign is the dimension's side.
@@ -1120,6 +1176,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
 
   // Suppressed, the described component leaves the block whole.
   holder->FindFeature(12)->status = host::FeatureStatus::Suppressed;
+  holder->Changed();
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole, 1e-3);
 
