@@ -90,24 +90,7 @@ struct KnownFinding {
   const char* also;
   const char* why;
 };
-constexpr const char* kPullerBoltsA =
-    "holes of the puller bolts A in the core side's plates: a plate's holes stand only where the bolt reaches past "
-    "its top (the depth its rows give less the 5 the build cuts past the bolt's end), but where the build snaps "
-    "that depth down to the next plate's face the bolt's end is known only to within 10, and a plate thinner than "
-    "15 under a bolt that ends above it keeps its holes rather than risk a bolt standing in steel";
-constexpr const char* kSupportPlateGuidePinHoles =
-    "the support plate's guide pins' holes under the B plate on the narrow bases with LKM's guides (150 to 200 "
-    "wide), seen in the whole walk: the support plate now drops them where guide 1 is a pin fixed on the core side "
-    "that ends in the B plate with no centre sleeve on its axis (GP_REACH, set through the stored SUPPORT_PLT_ID), "
-    "and no base built fresh from the sample shows the finding any more, with the old templates or the new; kept "
-    "until the whole walk shows it gone from the bases the walk builds after others";
-constexpr const char* kPullerBoltsBesideTheDefaultPocket =
-    "puller bolt A's holes and seat open into the cavity pocket where the base leaves no place beside it: the "
-    "catalogue places bolt A 5 mm outside the pocket the definition dialog offers (160 x 200) where that pocket "
-    "fits, else outside the largest one the pins leave, but the bases 150 wide up to 200 long have no room "
-    "there (the bolt keeps the nearest place clear of the holes), and the designer who keeps another pocket "
-    "moves the bolts in their dialog, as the walk's designer does";
-constexpr std::array<KnownFinding, 6> kKnownFindings{{
+constexpr std::array<KnownFinding, 2> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
@@ -115,10 +98,6 @@ constexpr std::array<KnownFinding, 6> kKnownFindings{{
      "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
      "(HASCO's D and F types: 30 and 27 in a B plate of 60), counted from the B plate's own face: the plate "
      "knows no stripper plate's thickness to start it from the stripper plate's face"},
-    {"(PULLER_HOLES_1): ", "no part", kPullerBoltsA},
-    {"(PULLER_HOLES_2): ", "no part", kPullerBoltsA},
-    {"_SUPPORT_PLATE: feature ", "(GP_HOLES): ", kSupportPlateGuidePinHoles},
-    {"(PULLER_HOLES", " across opens into feature 1", kPullerBoltsBesideTheDefaultPocket},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
