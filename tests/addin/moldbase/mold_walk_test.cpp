@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -56,32 +55,6 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Overlaps that the clash check shows on some bases, each pair of models with why; every other
-// clash (a part in a plate without its hole) is a finding.
-struct KnownOverlap {
-  const char* first;
-  const char* second;
-  const char* why;
-};
-constexpr std::array<KnownOverlap, 0> kKnownOverlaps{};
-
-bool Known(const std::string& a, const std::string& b) {
-  for (const KnownOverlap& k : kKnownOverlaps)
-    if ((a.find(k.first) != std::string::npos && b.find(k.second) != std::string::npos) ||
-        (a.find(k.second) != std::string::npos && b.find(k.first) != std::string::npos))
-      return true;
-  return false;
-}
-
-// A finding of a part standing in a plate's steel where the clash check knows the overlap.
-bool KnownInSteel(const std::string& finding) {
-  const size_t steel = finding.find(": stands in the steel of ");
-  if (steel == std::string::npos) return false;
-  const size_t plate = steel + std::strlen(": stands in the steel of ");
-  const std::string part = finding.substr(0, std::min(finding.find(" (component"), finding.find(" at (")));
-  return Known(part + ".PRT", finding.substr(plate, finding.find(" around", plate) - plate) + ".PRT");
-}
-
 // Findings the mold check makes on some bases where the Part's own values stand, or that wait
 // for a rework of the parts they name, each with why; every other finding fails the walk. A
 // finding is known when it holds both texts.
@@ -106,11 +79,8 @@ bool IsKnownFinding(const std::string& finding) {
   return false;
 }
 
-// A finding the walk knows: a part in a plate's steel where the clash check knows the
-// overlap, or one of kKnownFindings.
-bool KnownFindingOfTheWalk(const std::string& finding) {
-  return IsKnownFinding(finding) || KnownInSteel(finding);
-}
+// A finding the walk knows: one of kKnownFindings.
+bool KnownFindingOfTheWalk(const std::string& finding) { return IsKnownFinding(finding); }
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
 // standard error ("known: BASE: FINDING"), so that the bases a declaration covers can be found
@@ -481,7 +451,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     if (!top) return {"there is no assembly " + assembly};
     const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
     for (const host::Clash& c : report.clashes)
-      if (!c.fit && !Known(c.first.name, c.second.name))
+      if (!c.fit)
         lines.push_back(c.first.name + " and " + c.second.name + ": " + std::to_string(c.volume) + " mm3 at z " +
                         std::to_string(c.where.min[2]) + " .. " + std::to_string(c.where.max[2]));
     for (const std::string& line : report.unmeasured) lines.push_back("not measured: " + line);
