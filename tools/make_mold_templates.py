@@ -598,6 +598,12 @@ def plate_model(name, customer):
     if name == "stripper_plate":
         # Whether the return pins' screws stand in it (the core's relations keep it in step).
         m.param("RP_SCREWS", "YES")
+    if name == "a_plate":
+        # How deep the support pins' bushes' flanges stand from the face their seats are cut in
+        # (the cavity's relations work it out from the bushes as they stand): a bush of the
+        # guide supplier's lengths in a plate of another supplier's thickness ends short of
+        # the face, and its seat reaches down to the flange.
+        m.param("SP_SEAT_NEED", 0.0, "real")
     if name == "support_plate":
         # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
         # in step).
@@ -807,6 +813,11 @@ PULLER_A_IN_TOP_PLATE = [("PullerA_X%d" % (n // 2 + 1) if n % 2 == 0 else "Pulle
                          for n in range(8)] + [("PullerA_Hole", 175)]
 
 
+# The support pins' bushes' seats: the record's depth (the flange and the bush's offset), or
+# down to the flange where the bush ends short of the face (SP_SEAT_NEED).
+SP_SEAT_DEPTH = "max(d170, num(SP_SEAT_NEED, 0))"
+
+
 def a_plate_solid(top, bottom):
     down = (0, 0, -1)
     screws = [(41, 42)] + [(46 + 6 * i, 48 + 6 * i) for i in range(19)]
@@ -824,9 +835,9 @@ def a_plate_solid(top, bottom):
         # parting face.
         hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013"),
         hole("SP_SEATS", corners([162, 164, 166, 168], top), "d171", down,
-             when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth="d170"),
+             when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth=SP_SEAT_DEPTH),
         hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
-             when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth="d170"),
+             when="d0 > 0.25 & d0 < 0.35 & d171 > d161", through=False, depth=SP_SEAT_DEPTH),
         # The puller bolts A's shoulders run through it (the plate slides on them), their heads'
         # seats in its lower face as deep as the record's depth of the bolt hole (d185): the
         # head stops the plate on the seat's floor at the end of its stroke.
@@ -2260,6 +2271,17 @@ def cavity_asm(customer):
         m.relations += guarded_relations("SPRUE_BUSH_D:41:" + stored, ["SPRUE_BUSH_D:41:%s = d4:43:102" % stored])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
+    # The support pins' bushes (all four of one length) stand on the cavity components' plane
+    # ADTM1 (d0): up from it with their flanges at the top, or hung from it turned over
+    # (their d1 180, the simplified gate's) with their flanges at the A plate's lower face.
+    # How deep a flange's far side stands from that face of the A plate (its d12 and d13) is
+    # what the plate's seat must reach; 0 where the mold has no such bushes.
+    bush = ":42:SPBUSH1_ID"
+    m.relations += [
+        'IF exists("d3%s")' % bush,
+        "SP_SEAT_NEED:41:50 = if(d1%s == 180, d0:42 - d3%s + d5%s - d12:41:50, "
+        "d12:41:50 + d13:41:50 - d0:42 - d3%s + d5%s)" % (bush, bush, bush, bush, bush),
+        "ELSE", "SP_SEAT_NEED:41:50 = 0", "ENDIF"]
     m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
                                                                                                   "RIGHT")
     # The face the mold is clamped by against the machine's platen: the insulating plate's

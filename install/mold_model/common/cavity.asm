@@ -481,6 +481,11 @@
     "SPRUE_BUSH_D:41:CAV_ADDPLT2_ID = d4:43:102",
     "ENDIF",
     "d88:42 = d12:41:50",
+    "IF exists(\"d3:42:SPBUSH1_ID\")",
+    "SP_SEAT_NEED:41:50 = if(d1:42:SPBUSH1_ID == 180, d0:42 - d3:42:SPBUSH1_ID + d5:42:SPBUSH1_ID - d12:41:50, d12:41:50 + d13:41:50 - d0:42 - d3:42:SPBUSH1_ID + d5:42:SPBUSH1_ID)",
+    "ELSE",
+    "SP_SEAT_NEED:41:50 = 0",
+    "ENDIF",
     "d120 = d0 + d0:102",
     "d110 = d14:41:50 / 2",
     "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"

@@ -1,10 +1,11 @@
 // A walk through the shipped catalogue as a designer would build it: every plate supplier,
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
 // lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
-// project (from the sample base each time); after each build the mold check must find nothing
-// and the build nothing failed; on a sample of them (and in the whole walk on one base at least
-// of every supplier's size) the clash check of the mold base must find no two parts sharing
-// material.
+// project (from the sample base each time, the A and B plates in the supplier's thicknesses,
+// the cavity pocket and puller bolts where a designer would type them); after each build the
+// mold check must find nothing and the build nothing failed; on a sample of them (and in the
+// whole walk on one base at least of every supplier's size) the clash check of the mold base
+// must find no two parts sharing material.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -33,7 +34,9 @@
 #include "host/clashes.h"
 #include "host/session.h"
 #include "host/solids.h"
+#include "moldbase/accessories/plate_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"
+#include "moldbase/accessories/plate_list_dialog.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/check/check_step.h"
@@ -55,22 +58,18 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Findings the mold check makes on some bases where the Part's own values stand, or that wait
-// for a rework of the parts they name, each with why; every other finding fails the walk. A
+// Findings the mold check makes on some bases where the commands' own values stand, or that
+// wait for a rework of the parts they name, each with why; every other finding fails the walk. A
 // finding is known when it holds both texts.
 struct KnownFinding {
   const char* text;
   const char* also;
   const char* why;
 };
-constexpr std::array<KnownFinding, 2> kKnownFindings{{
+constexpr std::array<KnownFinding, 1> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
-    {"_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3", "",
-     "the B plate's pocket is as deep as the record's depth and the stripper plate's thickness together "
-     "(HASCO's D and F types: 30 and 27 in a B plate of 60), counted from the B plate's own face: the plate "
-     "knows no stripper plate's thickness to start it from the stripper plate's face"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -187,6 +186,20 @@ std::vector<Circle> CatalogueHoles(bool pinPoint) {
   add("RPX", "RPY", 1, 4, num(r.DIA_RP) / 2 + 0.5, true, false);
   add("EGPX", "EGPY", 1, RecordWholeNumber(r.QTY_EGP), num(r.DIA_EGP) / 2 + 0.5, true, true);
   return holes;
+}
+
+// The thickness a designer picks in the A or B plate's dialog when the one the definition
+// dialog kept through a change of supplier is not among the supplier's steps (its list): the
+// next step up, so that the plate keeps at least the steel it had (the last step where none is
+// thicker). A kept thickness that is a step stays.
+std::string SupplierThickness(const std::vector<std::string>& steps, const std::string& kept) {
+  const double want = std::atof(kept.c_str());
+  std::vector<std::pair<double, std::string>> sorted;
+  for (const std::string& step : steps) sorted.emplace_back(std::atof(step.c_str()), step);
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto& [t, step] : sorted)
+    if (t >= want - 1e-9) return std::fabs(t - want) < 1e-9 ? kept : step;
+  return sorted.empty() ? kept : sorted.back().second;
 }
 
 // The steel a designer keeps between the cavity pocket and a hole beside it: the mold
@@ -399,6 +412,19 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         R().SBLAYOUT = b.crosswise ? "横向" : "纵向";
         PlaceForSpaceBlocks(false);
       });
+    // The A and B plates in the supplier's thicknesses, as the designer picks them in the plate
+    // list: the sample's (LKM's 50 and 60) are not among every supplier's steps.
+    Step("click", {"2024"});
+    for (const char* plate : {"A板", "B板"}) {
+      Step("dblclick", {std::to_string(kPlateList), plate});
+      Probe([](HWND d) {
+        const std::string kept = Text(d, kPlateThicknessEdit);
+        const std::string picked = SupplierThickness(ListItems(d, kPlateThicknessList), kept);
+        if (picked != kept) CWnd::FromHandle(Control(d, kPlateThicknessEdit))->SetWindowText(CString(picked.c_str()));
+      });
+      Step("click", {"IDOK"});
+    }
+    Step("click", {"IDOK"});
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
     // plates no wall: as large as keeps 35 mm of steel to each side and the least wall to the
     // holes of the catalogue's parts.
