@@ -14,6 +14,12 @@ namespace host {
 
 namespace {
 std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+// A key looked up as a view of known length: the object's keys are compared with it without
+// measuring it again at every comparison, as a plain char pointer would have it.
+JsonReader::json::const_iterator Find(const JsonReader::json& object, const char* key) {
+  return object.find(std::string_view(key));
+}
 }  // namespace
 
 bool JsonReader::IsInt(const json& value) {
@@ -367,7 +373,7 @@ bool JsonReader::Keys(const json& object, const std::string& where, std::initial
 
 bool JsonReader::Text(const json& object, const char* key, const std::string& where, std::string* out,
                       bool required) {
-  auto it = object.find(key);
+  auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
   *out = it->get<std::string>();
@@ -375,7 +381,7 @@ bool JsonReader::Text(const json& object, const char* key, const std::string& wh
 }
 
 bool JsonReader::Int(const json& object, const char* key, const std::string& where, int* out, bool required) {
-  auto it = object.find(key);
+  auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
   if (!IsInt(*it)) return Fail(where, Quoted(key) + " lies outside -2147483648 to 2147483647");
@@ -385,7 +391,7 @@ bool JsonReader::Int(const json& object, const char* key, const std::string& whe
 
 bool JsonReader::Number(const json& object, const char* key, const std::string& where, double* out,
                         bool required) {
-  auto it = object.find(key);
+  auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number()) return Fail(where, Quoted(key) + " must be a number");
   *out = it->get<double>();
@@ -394,12 +400,12 @@ bool JsonReader::Number(const json& object, const char* key, const std::string& 
 
 bool JsonReader::OptionalNumber(const json& object, const char* key, const std::string& where, double* out,
                                 bool* present) {
-  *present = object.contains(key);
+  *present = Find(object, key) != object.end();
   return Number(object, key, where, out, false);
 }
 
 bool JsonReader::Bool(const json& object, const char* key, const std::string& where, bool* out) {
-  auto it = object.find(key);
+  auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
   *out = it->get<bool>();
@@ -407,7 +413,7 @@ bool JsonReader::Bool(const json& object, const char* key, const std::string& wh
 }
 
 bool JsonReader::Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
-  auto it = object.find(key);
+  auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
   for (size_t i = 0; i < 3; ++i) {
