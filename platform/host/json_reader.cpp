@@ -139,52 +139,51 @@ class JsonText {
   }
 
   bool Object(json* out, int depth) {
-    if (depth > limit_) return too_deep_ = true, false;
-    ++p_;
     *out = json::object();
     json::object_t& object = out->get_ref<json::object_t&>();
-    SkipBlanks();
-    if (p_ < end_ && *p_ == '}') return ++p_, true;
-    for (;;) {
+    bool more = false;
+    if (!Open(depth, '}', &more)) return false;
+    while (more) {
       SkipBlanks();
       std::string key;
       if (p_ == end_ || *p_ != '"' || !String(&key)) return false;
       SkipBlanks();
       if (p_ == end_ || *p_ != ':') return false;
       ++p_;
-      if (!Value(&object[std::move(key)], depth)) return false;
-      SkipBlanks();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        continue;
-      }
-      if (*p_ != '}') return false;
-      ++p_;
-      return true;
+      if (!Value(&object[std::move(key)], depth) || !Next('}', &more)) return false;
     }
+    return true;
   }
 
   bool List(json* out, int depth) {
-    if (depth > limit_) return too_deep_ = true, false;
-    ++p_;
     *out = json::array();
     json::array_t& list = out->get_ref<json::array_t&>();
-    SkipBlanks();
-    if (p_ < end_ && *p_ == ']') return ++p_, true;
-    for (;;) {
+    bool more = false;
+    if (!Open(depth, ']', &more)) return false;
+    while (more) {
       list.emplace_back();
-      if (!Value(&list.back(), depth)) return false;
-      SkipBlanks();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        continue;
-      }
-      if (*p_ != ']') return false;
-      ++p_;
-      return true;
+      if (!Value(&list.back(), depth) || !Next(']', &more)) return false;
     }
+    return true;
+  }
+
+  // An object's or a list's opening bracket, at a nesting level of `depth`: *more tells
+  // whether a member or an element follows (else the closing bracket is taken).
+  bool Open(int depth, char closer, bool* more) {
+    if (depth > limit_) return too_deep_ = true, false;
+    ++p_;
+    SkipBlanks();
+    *more = p_ == end_ || *p_ != closer;
+    if (!*more) ++p_;
+    return true;
+  }
+
+  // After a member or an element: a "," (*more: another follows) or the closing bracket.
+  bool Next(char closer, bool* more) {
+    SkipBlanks();
+    if (p_ == end_ || (*p_ != ',' && *p_ != closer)) return false;
+    *more = *p_++ == ',';
+    return true;
   }
 
   static bool Continuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
