@@ -151,6 +151,14 @@ void BM_NewProject(benchmark::State& state) {
 BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
 
 // The same, in a host that has read no template yet (the first project of a session).
+// Measured (Release, gcc; callgrind inside the build): 242 M instructions when the model files
+// were read through the JSON library's parser and relations through a call a precedence level,
+// 188 M with the host's own parse of a file's text and relations read by precedence climbing;
+// wall, the two side by side in turns at a load of 11 to 15 on 8 cores (one thread): 57.1 ms
+// before, 48.5 ms after (four pairs, each 12 to 17 % less), against 25 ms: MISSED. Of the
+// 188 M, reading the files takes 112 M: the text's parse into JSON values 32 M, the relations'
+// parse 31 M, the checks that take the values to the model 23 M for the features, freeing the
+// values 10 M.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();

@@ -31,6 +31,13 @@ class JsonReader {
   // outside strings: a file is measured before it is parsed, so that no reader, writer or
   // message walks down a nesting it cannot afford.
   static bool NestsDeeperThan(const std::string& text, int limit);
+  // Parses a JSON text into *doc as nlohmann's parser does (the same values, each number of the
+  // same kind, the same texts refused, a byte order mark before the text skipped), in one pass
+  // that puts each value in its place: several times faster than the library's own parser,
+  // which takes a file's text a character at a time. Lists and objects nested deeper than
+  // `limit` are not read: false, and *too_deep set. False for a text that is no JSON
+  // document (*doc is then no document's).
+  static bool Parse(const std::string& text, int limit, json* doc, bool* too_deep);
 
   bool Fail(const std::string& where, const std::string& what);
   bool Keys(const json& object, const std::string& where, const std::set<std::string>& allowed);

@@ -742,10 +742,14 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   Reader reader(error);
   if (text.size() > kMaxModelFileBytes)
     return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
-  if (JsonReader::NestsDeeperThan(text, kMaxFileNesting))
+  // A text nested too deep is refused for that, whether or not it is a JSON document; the
+  // parse stops at the first level too deep, and a text it refuses is measured to tell which.
+  json doc;
+  bool too_deep = false;
+  const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc, &too_deep);
+  if (too_deep || (!parsed && JsonReader::NestsDeeperThan(text, kMaxFileNesting)))
     return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return reader.Fail("model file", "not a JSON document");
+  if (!parsed) return reader.Fail("model file", "not a JSON document");
   if (!reader.Keys(doc, "model",
                    {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
                     "box", "models", "mass", "sheet"}))

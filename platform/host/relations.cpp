@@ -67,8 +67,8 @@ constexpr int kMaxDepth = 64;        // models below a root, as the regeneration
 constexpr int kMaxNesting = 200;     // parentheses and operators inside one relation
 constexpr size_t kSmallModel = 32;   // dimensions, parameters and features searched without an index
 
-bool IdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool IdentPart(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+bool IdentStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+bool IdentPart(unsigned char c) { return IdentStart(c) || (c >= '0' && c <= '9'); }
 
 struct Function {
   const char* name;
@@ -84,10 +84,16 @@ const Function kFunctions[] = {
     {"str", 1, 1, Op::Str},       {"exists", 1, 1, Op::Exists},
 };
 
-const Function* FindFunction(std::string_view view) {
-  const std::string name(view);  // a function's name is short: kept in the string itself
+const Function* FindFunction(std::string_view name) {
+  // Folded into a buffer of its own (the names are short and in lower case), so that a
+  // relation's many calls build no text to find their functions.
+  char folded[16];
+  if (name.size() >= sizeof folded) return nullptr;
+  for (size_t i = 0; i < name.size(); ++i)
+    folded[i] = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+  const std::string_view lower(folded, name.size());
   for (const auto& f : kFunctions)
-    if (win32::EqualsNoCase(name, f.name)) return &f;
+    if (lower == f.name) return &f;
   return nullptr;
 }
 
@@ -332,56 +338,61 @@ class Parser {
     return Make(node);
   }
 
-  // Operators by precedence, loosest first: or, and, comparisons, + -, * /.
+  // Operators by precedence, loosest first: or (level 0), and, comparisons, + -, * / (level 4);
+  // then the unary operators (level 5).
+  static constexpr int kUnaryLevel = 5;
   bool Expression(Node* out, int depth) { return Binary(out, 0, depth); }
 
-  // The operator of `level` at the reading place, taken; Op::None when there is none.
-  Op MatchOperator(int level) {
+  // The binary operator at the reading place and its level, not taken; Op::None when there is
+  // none.
+  Op PeekOperator(int* level, size_t* length) {
     SkipBlanks();
     const char c = Peek();
     const char next = Peek(1);
-    Op op = Op::None;
-    size_t length = 1;
-    switch (level) {
-      case 0:
-        if (c == '|') op = Op::Or;
-        break;
-      case 1:
-        if (c == '&') op = Op::And;
-        break;
-      case 2:
-        length = 2;
-        if (c == '=' && next == '=') op = Op::Equal;
-        else if ((c == '!' && next == '=') || (c == '<' && next == '>')) op = Op::NotEqual;
-        else if (c == '<' && next == '=') op = Op::AtMost;
-        else if (c == '>' && next == '=') op = Op::AtLeast;
-        else length = 1;
-        if (length == 1 && c == '<') op = Op::Less;
-        if (length == 1 && c == '>') op = Op::Greater;
-        break;
-      case 3:
-        if (c == '+') op = Op::Add;
-        else if (c == '-') op = Op::Subtract;
-        break;
-      default:
-        if (c == '*') op = Op::Multiply;
-        else if (c == '/') op = Op::Divide;
-        break;
+    *length = 1;
+    switch (c) {
+      case '|': *level = 0; return Op::Or;
+      case '&': *level = 1; return Op::And;
+      case '+': *level = 3; return Op::Add;
+      case '-': *level = 3; return Op::Subtract;
+      case '*': *level = 4; return Op::Multiply;
+      case '/': *level = 4; return Op::Divide;
+      default: break;
     }
-    if (op != Op::None) pos_ += length;
-    return op;
+    *level = 2;
+    *length = 2;
+    if (c == '=' && next == '=') return Op::Equal;
+    if ((c == '!' && next == '=') || (c == '<' && next == '>')) return Op::NotEqual;
+    if (c == '<' && next == '=') return Op::AtMost;
+    if (c == '>' && next == '=') return Op::AtLeast;
+    *length = 1;
+    if (c == '<') return Op::Less;
+    if (c == '>') return Op::Greater;
+    return Op::None;
   }
 
+  // The operators of `level` and above, by precedence climbing: one call for a run of
+  // operators however many levels it spans, where a descent through every level would take
+  // a call of each per operand. Operators of one level group to the left; a comparison takes
+  // no comparison for its operand on either side (comparisons do not chain). `depth` counts
+  // as a descent through the levels would, one a level and one a parenthesis or call, so
+  // that the nesting refused stays the same.
   bool Binary(Node* out, int level, int depth) {
     if (depth > kMaxNesting) return Why("the relation nests too deeply");
-    if (level == 5) return Unary(out, depth);
     Node left;
-    if (!Binary(&left, level + 1, depth + 1)) return false;
-    for (Op op = MatchOperator(level); op != Op::None; op = MatchOperator(level)) {
+    if (!Unary(&left, depth + kUnaryLevel - level)) return false;
+    int last = kUnaryLevel;  // the level of the operator that made `left`
+    for (;;) {
+      int at = 0;
+      size_t length = 0;
+      const Op op = PeekOperator(&at, &length);
+      // One of a tighter level than `last` was refused by the operand that `left` is.
+      if (op == Op::None || at < level || at > last || (at == 2 && last == 2)) break;
+      pos_ += length;
       Node right;
-      if (!Binary(&right, level + 1, depth + 1)) return false;
+      if (!Binary(&right, at + 1, depth + (at - level) + 1)) return false;
       left = Operator(Kind::Binary, op, left, right);
-      if (level == 2) break;  // comparisons do not chain
+      last = at;
     }
     *out = left;
     return true;

@@ -4,10 +4,15 @@
 // dimensions with what they drive, layers with their saved display, UDF group records and
 // where a group's references place (and slide) its components, the parts an assembly cut
 // intersects,
-// the models a drawing shows, its box), and writing that again gives the same text.
+// the models a drawing shows, its box), and writing that again gives the same text. The
+// reader's own JSON parse reads a text into the values the JSON library reads, and refuses
+// what it refuses.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "fuzz_support.h"
+#include "host/json_reader.h"
 #include "host/model_file.h"
 
 namespace {
@@ -171,9 +176,22 @@ void CheckModel(const Model& a, const Model& b) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text = fuzz::Text(data, size);
+  {
+    nlohmann::json ours;
+    bool too_deep = false;
+    const bool read = host::JsonReader::Parse(text, host::kMaxFileNesting, &ours, &too_deep);
+    const bool deep = host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting);
+    FUZZ_CHECK(!too_deep || deep, "a text the parse finds too deep nests too deep");
+    if (!deep) {
+      const nlohmann::json theirs = nlohmann::json::parse(text, nullptr, false);
+      FUZZ_CHECK(read == !theirs.is_discarded(), read ? "a text the JSON library refuses is read" : "a JSON text is refused");
+      if (read) FUZZ_CHECK(ours == theirs && ours.dump() == theirs.dump(), "read as " + ours.dump() + ", not " + theirs.dump());
+    }
+  }
   Model model;
   std::string error;
-  if (!host::ParseModel(fuzz::Text(data, size), &model, &error)) {
+  if (!host::ParseModel(text, &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
     // However long or deep the value or key it names, the reason stays within a bound: it
     // quotes a key cut short and a list or an object by its kind (texts of the model's own,

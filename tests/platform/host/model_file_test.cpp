@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "host/json_reader.h"
 #include "host/model.h"
 #include "host/model_file.h"
 #include "support/temp_dir.h"
@@ -257,6 +260,60 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
     std::string error;
     EXPECT_FALSE(host::ParseModel(c.text, &m, &error)) << c.text;
     EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
+  }
+}
+
+// A model file's text is read into the same values as the JSON library reads it, or refused
+// where the library refuses it: its texts with every escape and only UTF-8 of RFC 3629, its
+// whole numbers unsigned, signed or floating as the library keeps them, floating numbers
+// beyond a double's range refused and those below it read as 0, a key written twice with
+// its last value, a byte order mark passed over; a nesting deeper than the limit is told apart.
+TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
+  const std::vector<std::string> texts = {
+      "{}", "[]", " [ ] ", "", "  ", "[1] x", "[1,]", "{\"a\": 1,}", "{\"a\" 1}", "{a: 1}", "[1 2]", "{\"a\": 1 \"b\": 2}",
+      "true", "tru", "nulll", "[false, null, true]", "{\"a\": 1, \"a\": [2]}", "{\"b\": {\"c\": {}}, \"a\": []}",
+      "\xEF\xBB\xBF[1]", "\xEF\xBB[1]", " \xEF\xBB\xBF[1]",
+      // Texts: escapes, surrogate pairs and their halves, control characters, bytes that are no UTF-8.
+      R"(["a\"b\\c\/d\be\ff\ng\rh\ti"])", R"(["\u0041\u00e9\u4E2D\uD83D\uDE00"])", R"(["\uD83D"])", R"(["\uDE00"])",
+      R"(["\uD83Dx"])", R"(["\uD83D\u0041"])", R"(["\u12"])", R"(["\x"])", "[\"a\tb\"]", std::string("[\"a\0b\"]", 7),
+      "[\"\x7F\"]", "[\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"]", "[\"\xC0\x80\"]", "[\"\xC3\"]", "[\"\xE0\x80\x80\"]",
+      "[\"\xED\xA0\x80\"]", "[\"\xEF\xBF\xBF\"]", "[\"\xF4\x8F\xBF\xBF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xF5\x80\x80\x80\"]",
+      "[\"\x80\"]", "[\"open", "\"a\"",
+      // Numbers.
+      "[0, -0, 7, -7, 0.5, -0.0, 1e5, 1E+5, -2.5e-3, 1.0]", "[01]", "[1.]", "[.5]", "[1e]", "[1e+]", "[-]", "[+1]",
+      "[-01]", "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+      "[1e308, 1e309, -1e400, 1e-300, 1e-400, 4.9e-324, 2.5e-324]", "[123456789012345678901234567890]",
+      "[0.1, 0.30000000000000004, 3.141592653589793238462643383279]",
+  };
+  for (const std::string& text : texts) {
+    const nlohmann::json theirs = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json ours;
+    bool too_deep = true;
+    const bool read = host::JsonReader::Parse(text, host::kMaxFileNesting, &ours, &too_deep);
+    EXPECT_EQ(read, !theirs.is_discarded()) << text;
+    EXPECT_FALSE(too_deep) << text;
+    if (read && !theirs.is_discarded()) {
+      EXPECT_EQ(ours, theirs) << text;
+      EXPECT_EQ(ours.dump(), theirs.dump()) << text;
+    }
+  }
+  const nlohmann::json kinds = [] {
+    nlohmann::json doc;
+    bool too_deep = false;
+    EXPECT_TRUE(host::JsonReader::Parse("[7, -7, 7.0]", 4, &doc, &too_deep));
+    return doc;
+  }();
+  EXPECT_TRUE(kinds[0].is_number_unsigned());
+  EXPECT_TRUE(kinds[1].is_number_integer() && !kinds[1].is_number_unsigned());
+  EXPECT_TRUE(kinds[2].is_number_float());
+  for (int depth : {4, 5}) {
+    const std::string nested = "[{\"a\": " + std::string(static_cast<size_t>(depth - 2), '[') +
+                               std::string(static_cast<size_t>(depth - 2), ']') + "}" + ", x";
+    nlohmann::json doc;
+    bool too_deep = false;
+    EXPECT_FALSE(host::JsonReader::Parse(nested, 4, &doc, &too_deep)) << nested;
+    EXPECT_EQ(too_deep, depth == 5) << nested;
+    EXPECT_EQ(too_deep, host::JsonReader::NestsDeeperThan(nested, 4)) << nested;
   }
 }
 

@@ -974,6 +974,9 @@ TEST(RelationFiles, ARefusedRelationSaysWhereAndWhy) {
       {"d0 = d1:", "position 9: a component path is a feature id or a parameter's name after each \":\""},
       {"d0 = d1:1234567890", "position 19: a component path is a feature id or a parameter's name after each \":\""},
       {"d0 = a < b < c", "position 12: unexpected \"< c\""},
+      {"d0 = 1 | a < b < c", "position 16: unexpected \"< c\""},
+      {"d0 = (a + 1 < b < c)", "position 17: \")\" expected"},
+      {"d0 = a * b < c == d", "position 16: unexpected \"== d\""},
       {"d0 = a = b", "position 8: unexpected \"= b\""},
       {"ENDIF d0", "position 7: nothing follows ENDIF"},
       {"else 1", "position 6: nothing follows ELSE"},
@@ -1104,6 +1107,13 @@ TEST(RelationFiles, EveryOperatorAndFunctionGivesItsOwnResult) {
       {"min(5, d0, 6)", 4}, {"max(5, d0, 6)", 6},  {"abs(-d0)", 4},         {"floor(size)", 12},
       {"ceil(size)", 13},  {"round(size)", 13},   {"sin(90)", 1},          {"cos(0)", 1},
       {"tan(45)", 1},      {"sqrt(d0)", 2},
+      // Precedence, loosest first: or, and, comparisons, + -, * /, then the unary operators;
+      // each level groups to the left.
+      {"2 + 3 * 4 - 1", 13},  {"10 - 4 - 3", 3},        {"48 / 4 / 2", 6},         {"8 - 2 * 3 / 2 + 1", 6},
+      {"2 * -d0 + 1", -7},    {"--d0", 4},              {"-2 * 3 - -1", -5},       {"(2 + 3) * 4", 20},
+      {"2 * (3 + 4) / 7", 2}, {"1 + 2 < 4", 1},         {"d0 == 2 + 2", 1},        {"0 & 1 | 1", 1},
+      {"1 | 0 & 0", 1},       {"d0 < 5 & d0 > 3 | 0", 1}, {"d0 - 1 > 2 & !(d0 == 3)", 1}, {"!d0 == 0", 1},
+      {"max(1, 2 * 3, 4) - min(d0 + 1, 9) * 2", -4},
   };
   host::ExpressionContext context(&m);
   for (const auto& [text, expected] : cases) {
