@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "benchmark_support.h"
 #include "host/model.h"
@@ -103,7 +104,17 @@ void BM_Regenerate(benchmark::State& state) {
     if (host::RegenerateSolid(stack) != 0) state.SkipWithError("the regeneration failed");
   }
 }
-BENCHMARK(BM_Regenerate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each size is warmed up before it is timed (its stack built, its relations' plan made, its
+// models brought into the caches as far as they fit), then timed five times, the sizes' runs
+// taken in a shuffled order (main): the growth takes each size's median, so that a moment of
+// a busy machine weighs on one run of one size, not on a size's only figure.
+BENCHMARK(BM_Regenerate)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2)
+    ->Repetitions(5);
 
 class GrowthReporter : public benchmark::ConsoleReporter {
  public:
@@ -124,7 +135,15 @@ class GrowthReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark_support::FreshSession("R");
-  benchmark::Initialize(&argc, argv);
+  // The sizes' repetitions alternate unless the command line says otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  bool said = false;
+  for (int i = 1; i < argc; ++i) said = said || std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+  if (!said) args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   GrowthReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
