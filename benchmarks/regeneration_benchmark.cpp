@@ -93,7 +93,9 @@ host::Model* Stack(int n) {
   return model;
 }
 
+// Per size: the processor time of a regeneration, and its wall time.
 std::map<int, double> per_regeneration_ms;
+std::map<int, double> wall_ms;
 
 void BM_Regenerate(benchmark::State& state) {
   host::Model* stack = Stack(static_cast<int>(state.range(0)));
@@ -126,7 +128,8 @@ class GrowthReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       const std::string name = run.benchmark_name();
       const int n = std::stoi(name.substr(name.find('/') + 1));
-      per_regeneration_ms[n] = run.GetAdjustedRealTime();
+      per_regeneration_ms[n] = run.GetAdjustedCPUTime();
+      wall_ms[n] = run.GetAdjustedRealTime();
     }
   }
 };
@@ -147,7 +150,8 @@ int main(int argc, char** argv) {
   GrowthReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  for (const auto& [n, ms] : per_regeneration_ms) std::printf("  %d components: %.3f ms per regeneration\n", n, ms);
+  for (const auto& [n, ms] : per_regeneration_ms)
+    std::printf("  %d components: %.3f ms per regeneration (wall time %.3f ms)\n", n, ms, wall_ms[n]);
   for (const auto& [small, large, names] :
        {std::make_tuple(100, 1000, "1,000 components take %.1f times what 100 take"),
         std::make_tuple(1000, 10000, "10,000 components take %.1f times what 1,000 take")}) {
