@@ -2,9 +2,22 @@
 // part of its own whose thickness a relation of the assembly sets from a parameter, stacked
 // by mating its bottom face to the top face of the one before it and aligning two planes, so
 // that every regeneration evaluates every relation, moves every plate's faces and places
-// every component again against its neighbour. The figure is wall time per regeneration;
-// the target is linear growth from 100 components on: 1,000 components within 12 times what
-// 100 take, 10,000 within 12 times what 1,000 take.
+// every component again against its neighbour. The figure is the processor time of a
+// regeneration, its wall time printed beside it: a regeneration runs on one thread, and on a
+// machine shared with other programs the wall time adds the time they held the processor. The
+// target is linear growth from 100 components on: 1,000 components within 12 times what 100
+// take, 10,000 within 12 times what 1,000 take.
+//
+// Measured 2026-12-15 on 8 shared cores. Callgrind (last-level cache 1 MB) per regeneration:
+// 1.82 / 18.25 / 183.3 M instructions for 100 / 1,000 / 10,000 (linear, as before), and
+// last-level misses per component 0.3 / 40.2 / 51.1, down from 0.1 / 53.6 / 65: an item's
+// kinds and place, a dimension's drive, a constraint record start on cache lines of their own.
+// The walk's read-ahead hides most of the rest on the machine; callgrind does not model it.
+// Processor time under a load of 26 to 44 (others' builds and tests): 0.16 to 0.28 / 1.9 to
+// 4.4 / 25 to 42 ms, from 0.27 / 3.9 to 4.2 / 46 ms before at load 44; 1,000 against 100 11.6
+// to 15.8 (before 14.2 and 15.5), 10,000 against 1,000 8.5 to 15.7 (before 11.3 and 11.8).
+// At that load a size's median moves by half between runs: the targets are not shown met
+// there, nor missed; a quiet machine is wanted to settle them.
 #include <cstdio>
 #include <map>
 #include <memory>
