@@ -12,12 +12,17 @@
 // 1.82 / 18.25 / 183.3 M instructions for 100 / 1,000 / 10,000 (linear, as before), and
 // last-level misses per component 0.3 / 40.2 / 51.1, down from 0.1 / 53.6 / 65: an item's
 // kinds and place, a dimension's drive, a constraint record start on cache lines of their own.
-// The walk's read-ahead hides most of the rest on the machine; callgrind does not model it.
-// Processor time under a load of 26 to 44 (others' builds and tests): 0.16 to 0.28 / 1.9 to
-// 4.4 / 25 to 42 ms, from 0.27 / 3.9 to 4.2 / 46 ms before at load 44; 1,000 against 100 11.6
-// to 15.8 (before 14.2 and 15.5), 10,000 against 1,000 8.5 to 15.7 (before 11.3 and 11.8).
-// At that load a size's median moves by half between runs: the targets are not shown met
-// there, nor missed; a quiet machine is wanted to settle them.
+// The walk also asks for each component's records ahead, which callgrind does not model.
+// The thickness is written straight into the parameter, without the revision a write through
+// the toolkit takes: with it, the relations' plan is made again at every regeneration (at
+// 1,000: 21.6 M instructions and 75.7 misses a component), a cost this figure leaves out.
+// Processor time, fastest of five alternated runs, three runs at a load of 12 to 13: 0.16 to
+// 0.24 / 1.85 to 3.41 / 25.6 to 37.5 ms; 1,000 against 100 11.5, 17.0 and 14.3, 10,000
+// against 1,000 13.8, 8.2 and 11.0. The code before, alternated with this one at a load of 16
+// (medians of three): 1,000 against 100 10.8 to 18.0, this code 9.2 to 23.9; fastest 1,000
+// runs 2.00 ms before, 1.83 ms now. A run's figures move by half from one run to the next
+// there: the targets are neither shown met nor missed; a quiet machine is wanted to settle them.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -121,24 +126,29 @@ void BM_Regenerate(benchmark::State& state) {
 }
 // Each size is warmed up before it is timed (its stack built, its relations' plan made, its
 // models brought into the caches as far as they fit), then timed five times, the sizes' runs
-// taken in a shuffled order (main): the growth takes each size's median, so that a moment of
-// a busy machine weighs on one run of one size, not on a size's only figure.
+// taken in a shuffled order (main). The growth takes each size's fastest run: other programs
+// of a shared machine only ever add time to a run (a median of five moved by half between
+// runs at a load of 16), while what a regeneration itself costs, its own cache misses
+// included, is in every run.
 BENCHMARK(BM_Regenerate)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2)
-    ->Repetitions(5);
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& runs) {
+      return *std::min_element(runs.begin(), runs.end());
+    });
 
 class GrowthReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // Repeated runs give their median; the other aggregates (a mean, a deviation) are no
-      // time of a regeneration.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      // Repeated runs give their fastest; the other aggregates (a mean, a median, a deviation)
+      // are not what the growth takes.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
       const std::string name = run.benchmark_name();
       const int n = std::stoi(name.substr(name.find('/') + 1));
       per_regeneration_ms[n] = run.GetAdjustedCPUTime();
