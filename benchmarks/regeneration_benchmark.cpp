@@ -2,14 +2,33 @@
 // part of its own whose thickness a relation of the assembly sets from a parameter, stacked
 // by mating its bottom face to the top face of the one before it and aligning two planes, so
 // that every regeneration evaluates every relation, moves every plate's faces and places
-// every component again against its neighbour. The figure is wall time per regeneration;
-// the target is linear growth from 100 components on: 1,000 components within 12 times what
-// 100 take, 10,000 within 12 times what 1,000 take.
+// every component again against its neighbour. The figure is the processor time of a
+// regeneration, its wall time printed beside it: a regeneration runs on one thread, and on a
+// machine shared with other programs the wall time adds the time they held the processor. The
+// target is linear growth from 100 components on: 1,000 components within 12 times what 100
+// take, 10,000 within 12 times what 1,000 take.
+//
+// Measured 2026-12-15 on 8 shared cores. Callgrind (last-level cache 1 MB) per regeneration:
+// 1.82 / 18.25 / 183.3 M instructions for 100 / 1,000 / 10,000 (linear, as before), and
+// last-level misses per component 0.3 / 40.2 / 51.1, down from 0.1 / 53.6 / 65: an item's
+// kinds and place, a dimension's drive, a constraint record start on cache lines of their own.
+// The walk also asks for each component's records ahead, which callgrind does not model.
+// The thickness is written straight into the parameter, without the revision a write through
+// the toolkit takes: with it, the relations' plan is made again at every regeneration (at
+// 1,000: 21.6 M instructions and 75.7 misses a component), a cost this figure leaves out.
+// Processor time, fastest of five alternated runs, three runs at a load of 12 to 13: 0.16 to
+// 0.24 / 1.85 to 3.41 / 25.6 to 37.5 ms; 1,000 against 100 11.5, 17.0 and 14.3, 10,000
+// against 1,000 13.8, 8.2 and 11.0. The code before, alternated with this one at a load of 16
+// (medians of three): 1,000 against 100 10.8 to 18.0, this code 9.2 to 23.9; fastest 1,000
+// runs 2.00 ms before, 1.83 ms now. A run's figures move by half from one run to the next
+// there: the targets are neither shown met nor missed; a quiet machine is wanted to settle them.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "benchmark_support.h"
 #include "host/model.h"
@@ -92,7 +111,9 @@ host::Model* Stack(int n) {
   return model;
 }
 
+// Per size: the processor time of a regeneration, and its wall time.
 std::map<int, double> per_regeneration_ms;
+std::map<int, double> wall_ms;
 
 void BM_Regenerate(benchmark::State& state) {
   host::Model* stack = Stack(static_cast<int>(state.range(0)));
@@ -103,19 +124,35 @@ void BM_Regenerate(benchmark::State& state) {
     if (host::RegenerateSolid(stack) != 0) state.SkipWithError("the regeneration failed");
   }
 }
-BENCHMARK(BM_Regenerate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each size is warmed up before it is timed (its stack built, its relations' plan made, its
+// models brought into the caches as far as they fit), then timed five times, the sizes' runs
+// taken in a shuffled order (main). The growth takes each size's fastest run: other programs
+// of a shared machine only ever add time to a run (a median of five moved by half between
+// runs at a load of 16), while what a regeneration itself costs, its own cache misses
+// included, is in every run.
+BENCHMARK(BM_Regenerate)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& runs) {
+      return *std::min_element(runs.begin(), runs.end());
+    });
 
 class GrowthReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // Repeated runs give their median; the other aggregates (a mean, a deviation) are no
-      // time of a regeneration.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      // Repeated runs give their fastest; the other aggregates (a mean, a median, a deviation)
+      // are not what the growth takes.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
       const std::string name = run.benchmark_name();
       const int n = std::stoi(name.substr(name.find('/') + 1));
-      per_regeneration_ms[n] = run.GetAdjustedRealTime();
+      per_regeneration_ms[n] = run.GetAdjustedCPUTime();
+      wall_ms[n] = run.GetAdjustedRealTime();
     }
   }
 };
@@ -124,11 +161,20 @@ class GrowthReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark_support::FreshSession("R");
-  benchmark::Initialize(&argc, argv);
+  // The sizes' repetitions alternate unless the command line says otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  bool said = false;
+  for (int i = 1; i < argc; ++i) said = said || std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+  if (!said) args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   GrowthReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  for (const auto& [n, ms] : per_regeneration_ms) std::printf("  %d components: %.3f ms per regeneration\n", n, ms);
+  for (const auto& [n, ms] : per_regeneration_ms)
+    std::printf("  %d components: %.3f ms per regeneration (wall time %.3f ms)\n", n, ms, wall_ms[n]);
   for (const auto& [small, large, names] :
        {std::make_tuple(100, 1000, "1,000 components take %.1f times what 100 take"),
         std::make_tuple(1000, 10000, "10,000 components take %.1f times what 1,000 take")}) {

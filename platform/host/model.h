@@ -84,8 +84,9 @@ constexpr int kComponent = 1000;
 const char* FeatureTypeName(int type);
 bool FeatureTypeFromName(const std::string& name, int* type);
 
-// Geometry item types (the host's model item type codes).
-enum class ItemType {
+// Geometry item types (the host's model item type codes). A byte each, as the kinds below: an
+// item's kinds and where it stands share its first cache line (GeomItem).
+enum class ItemType : unsigned char {
   Edge = 14,
   Feature = 3,
   Surface = 5,
@@ -98,9 +99,9 @@ enum class ItemType {
 const char* ItemTypeName(ItemType type);
 bool ItemTypeFromName(const std::string& name, ItemType* type);
 
-enum class SurfaceKind { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
+enum class SurfaceKind : unsigned char { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
 // The shape of a datum curve; a curve whose file gives none is a straight line.
-enum class CurveKind { None = 0, Line = 2, Arc = 3, Spline = 7 };
+enum class CurveKind : unsigned char { None = 0, Line = 2, Arc = 3, Spline = 7 };
 
 using Vec3 = std::array<double, 3>;
 
@@ -160,10 +161,11 @@ struct ItemRest {
   Vec3 y{0, 1, 0};
 };
 
-struct GeomItem {
-  // What a regeneration reads of every item (where it stands, its name and kind, the face it
-  // follows, whether it turns) comes first, within a few cache lines: an assembly of thousands
-  // of components is regenerated through these alone. The quilts' outline data stays behind.
+struct alignas(64) GeomItem {
+  // What a regeneration reads of every item comes first, on cache lines of its own: the first
+  // holds its kinds and where it stands (all a placement is solved from, but for a coordinate
+  // system's axes), the second the face it follows and its name. An assembly of thousands of
+  // components is regenerated through these two alone. The quilts' outline data stays behind.
   int id = 0;
   ItemType type = ItemType::Point;
   SurfaceKind surface = SurfaceKind::None;  // surfaces only
@@ -172,15 +174,15 @@ struct GeomItem {
   // regeneration moves the unturned item by its linear drives, then turns it from there, so
   // that turning never piles up. Few items turn: the rest is kept apart.
   bool turned = false;
+  Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge or curve start
+  Vec3 direction{0, 0, 1};    // plane normal; axis direction; the end of an edge or curve
+  double diameter = 0.0;      // cylindrical surfaces and axes of holes
   // A face of the part's outline the item lies on ("+z"): a regeneration keeps its coordinate
   // along that axis where the face is. Empty for an item that stands on its own.
   std::string on;
   std::string name;  // datum names as the template gives them; may be empty
-  Vec3 origin{0, 0, 0};       // point; plane origin; axis point; csys origin; edge or curve start
-  Vec3 direction{0, 0, 1};    // plane normal; axis direction; the end of an edge or curve
   Vec3 x_axis{1, 0, 0};       // csys only
   Vec3 y_axis{0, 1, 0};       // csys only
-  double diameter = 0.0;      // cylindrical surfaces and axes of holes
   Apart<ItemRest> rest;
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
   // Quilts that close off a component's outline: the component feature of the same assembly
@@ -217,8 +219,9 @@ struct RecordedPath {
   std::vector<int> ids;
 };
 
-struct Constraint {
-  // What every regeneration reads comes first; the context, rarely given, last.
+struct alignas(64) Constraint {
+  // What every regeneration reads comes first, on three cache lines of their own; the context,
+  // rarely given, on the fourth.
   std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
                             // empty while the constraint lacks it
@@ -272,21 +275,21 @@ struct GroupPlacing {
   std::string slide_plus;
 };
 
-struct Component {
+struct alignas(64) Component {
   // What every regeneration reads comes first, the rest after it; the group's placing, which
   // few components have and which is large, is kept apart.
   Model* model = nullptr;         // the component model, in session
+  Apart<GroupPlacing> by_group;   // read through ->, written through Edit()
+  std::vector<Constraint> constraints;
   bool placed = true;             // false while the constraints leave it unplaced ("packaged")
   // A component that an angle dimension turns keeps its unturned placement in `rest` (see
   // GeomItem::turned).
   bool turned = false;
-  std::vector<Constraint> constraints;
-  Transform placement;
   // An expression of the assembly's dimensions and parameters that decides, at every
   // regeneration, whether the component is there: 0 suppresses it as a program's condition
   // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
   std::string when;
-  Apart<GroupPlacing> by_group;   // read through ->, written through Edit()
+  Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
 };
@@ -324,8 +327,8 @@ class DescriptionText {
   unsigned long long stamp_ = 0;  // 0: the empty text, never written
 };
 
-struct Feature {
-  // What a regeneration reads of every feature comes first, within a cache line or two.
+struct alignas(64) Feature {
+  // What a regeneration reads of every feature comes first, on its first cache line.
   int id = 0;
   int type = feature_type::kProtrusion;
   FeatureStatus status = FeatureStatus::Active;
@@ -378,15 +381,16 @@ struct Drive {
   int face_axis = 0;
   bool face_max = false;
   std::array<bool, 3> size_axes{false, false, false};
-  // Datum: the datum moved.
-  std::string datum;
   // Face and Datum: the coordinate along `axis` becomes `base`, plus the coordinate along that
   // axis of `from` (a datum's name or a face, "+z") when one is named, plus the value in the
-  // direction `positive` gives (turned round while the dimension is flipped).
+  // direction `positive` gives (turned round while the dimension is flipped). Up to here a
+  // drive is one cache line, the second of its dimension's: a regeneration reads these.
   int axis = 0;
   bool positive = true;
   double base = 0.0;
   std::string from;
+  // Datum: the datum moved.
+  std::string datum;
   // Turn: the datums (by name) and components (by feature id, or by the parameters of the
   // model that hold their ids, as stored ids do) turned about the axis `about` of the same
   // model, by the angle in degrees, counter-clockwise looking against the axis.
@@ -399,7 +403,9 @@ struct Drive {
   bool operator!=(const Drive& other) const { return !(*this == other); }
 };
 
-struct Dimension {
+// What a regeneration reads and writes of a dimension stands on its first two cache lines: the
+// value with its flags, then the drive's kind, axes and base.
+struct alignas(64) Dimension {
   int id = 0;
   std::string symbol;           // "d0", "d12"
   double value = 0.0;

@@ -20,6 +20,7 @@
 #include "host/assembly.h"
 #include "host/designer.h"
 #include "host/journal.h"
+#include "host/read_ahead.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -566,6 +567,9 @@ std::string NumberText(double n) {
 // ---------------------------------------------------------------------------------------
 // Evaluation.
 
+// Records a relation leads to are asked for this many ahead of their use (host/read_ahead.h).
+constexpr size_t kRelationsAhead = 8;
+
 // What a name stands for once found: a dimension or a parameter, and the model that holds it.
 struct Slot {
   Model* model = nullptr;
@@ -590,20 +594,21 @@ struct Guard {
   std::shared_ptr<Entry> condition;  // shared by every relation of the block
 };
 
-// One relation (or an IF's condition) of one model, with its names found.
-struct Entry {
-  Model* model = nullptr;
-  const std::string* text = nullptr;
-  std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
+// One relation (or an IF's condition) of one model, with its names found. What every
+// evaluation reads comes first, on two cache lines; the rest tells what failed.
+struct alignas(64) Entry {
   const RelationExpression* program = nullptr;    // parsed->expression, read without the parse
   Slot target;
-  std::vector<Slot> reads;
-  std::vector<Slot> path_reads;  // the parameters its component paths read the ids from
   std::vector<Guard> guards;  // the blocks it stands in, outermost first
+  std::vector<Slot> reads;
   // A relation inside a block whose names are not all there: it may apply only while its
   // block keeps it out (why says what is missing; gone: a component).
   bool unresolved = false;
   bool gone = false;
+  Model* model = nullptr;
+  const std::string* text = nullptr;
+  std::shared_ptr<const ParsedRelation> parsed;  // as the cache of parsed relations keeps it
+  std::vector<Slot> path_reads;  // the parameters its component paths read the ids from
   std::string why;
 };
 
@@ -1158,6 +1163,13 @@ struct RelationPlan {
     std::string model, text, why;
   };
   std::vector<Note> left_out;  // relations left out when the plan was made, told again with it
+  // The revisions the last regeneration of the root gave, after `regenerated_after` up to
+  // `regenerated_through`: its own writes (the relations' values, placements, moved geometry),
+  // which leave the plan standing. A model that took one of them is found to stand when the plan
+  // is next checked, in the walk that checks it anyway; the end of a regeneration walks no model.
+  unsigned long long evaluated_after = 0;  // the last revision before this root's evaluation
+  unsigned long long regenerated_after = 0;
+  unsigned long long regenerated_through = 0;
 };
 
 // Parses and finds the names of every relation of the plan's models, leaving out those about
@@ -1509,11 +1521,18 @@ RelationPlan::Seen SeenNow(Model* model) {
 // Whether a model stands as the plan found it: no write since but the tree's regenerations'
 // (its revision: a write to its relations, names or parameters takes one), and the same
 // features, dimensions and relations where a regeneration itself may add some (a cut, a
-// group's dimension). Read from the model's first lines alone.
-bool StandsAsSeen(const RelationPlan::Seen& seen, const Model& model) {
-  return seen.model == &model && seen.revision == model.revision() && seen.dimensions == model.dimensions.data() &&
-         seen.dimension_count == model.dimensions.size() && seen.features == model.features.size() &&
-         seen.relations.size() == model.relations.size();
+// group's dimension). Read from the model's first lines alone. A model the last regeneration
+// wrote is seen again at its new revision.
+bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
+  if (seen->model != &model || seen->dimensions != model.dimensions.data() ||
+      seen->dimension_count != model.dimensions.size() || seen->features != model.features.size() ||
+      seen->relations.size() != model.relations.size())
+    return false;
+  const unsigned long long revision = model.revision();
+  if (revision == seen->revision) return true;
+  if (revision <= plan.regenerated_after || revision > plan.regenerated_through) return false;
+  seen->revision = revision;
+  return true;
 }
 
 // Finds every name of the tree's relations and orders them; null with the failure when they
@@ -1544,7 +1563,7 @@ RelationPlan* KeptPlan(Model* root, const std::vector<Model*>& models) {
     RelationPlan& plan = *kept[k];
     if (plan.root != root) continue;
     bool stands = plan.models.size() == models.size();
-    for (size_t i = 0; stands && i < models.size(); ++i) stands = StandsAsSeen(plan.models[i], *models[i]);
+    for (size_t i = 0; stands && i < models.size(); ++i) stands = StandsAsSeen(plan, &plan.models[i], *models[i]);
     if (!stands) {
       kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
       return nullptr;
@@ -1567,8 +1586,11 @@ RelationPlan* KeptPlanAsItStands(Model* root) {
   for (size_t k = 0; k < kept.size(); ++k) {
     RelationPlan& plan = *kept[k];
     if (plan.root != root) continue;
-    for (const RelationPlan::Seen& seen : plan.models)
-      if (!StandsAsSeen(seen, *seen.model)) return nullptr;
+    for (size_t i = 0; i < plan.models.size(); ++i) {
+      // Each model lies apart from the others: its first lines are asked for a few models ahead.
+      if (i + kRelationsAhead < plan.models.size()) ReadAhead(plan.models[i + kRelationsAhead].model, 2 * kCacheLine);
+      if (!StandsAsSeen(plan, &plan.models[i], *plan.models[i].model)) return nullptr;
+    }
     const auto at = kept.begin() + static_cast<std::ptrdiff_t>(k);
     std::rotate(kept.begin(), at, at + 1);
     return kept.front().get();
@@ -1622,7 +1644,18 @@ bool Apply(RelationPlan* plan, RelationFailure* failure) {
   std::vector<size_t> applied;
   applied.reserve(entries.size());
   std::vector<signed char> holds(plan->blocks, -1);  // each block's condition, once worked out
-  for (size_t i : plan->order) {
+  const std::vector<size_t>& order = plan->order;
+  for (size_t at = 0; at < order.size(); ++at) {
+    // The entries, what they read and the values they set lie apart from one another: asked for
+    // a few relations ahead, an entry first, then what it points to.
+    if (at + kRelationsAhead < order.size()) ReadAhead(&entries[order[at + kRelationsAhead]], 2 * kCacheLine);
+    if (at + kRelationsAhead / 2 < order.size()) {
+      const Entry& later = entries[order[at + kRelationsAhead / 2]];
+      ReadAhead(later.reads.data(), later.reads.size() * sizeof(Slot));
+      ReadAhead(later.target.dimension ? static_cast<const void*>(later.target.dimension) : later.target.parameter,
+                kCacheLine);
+    }
+    const size_t i = order[at];
     const Entry& entry = entries[i];
     std::string why;
     bool applies = true;
@@ -1741,6 +1774,7 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
     if (!made) return false;
     plan = Keep(std::move(made));
   }
+  plan->evaluated_after = Model::LastRevision();
   return Apply(plan, failure);
 }
 
@@ -1752,8 +1786,11 @@ void RelationsRegenerated(Model* root, bool components_changed) {
         kept.erase(it);
         return;
       }
-      // Its writes are the regeneration's own: values, placements, the geometry it moved.
-      for (RelationPlan::Seen& seen : plan->models) seen.revision = seen.model->revision();
+      // Its writes are the regeneration's own: values, placements, the geometry it moved. Every
+      // revision given since its relations were evaluated is one of them (a regeneration runs
+      // alone), and a revision once given is never given again.
+      plan->regenerated_after = plan->evaluated_after;
+      plan->regenerated_through = Model::LastRevision();
       return;
     }
 }
