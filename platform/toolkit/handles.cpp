@@ -12,29 +12,13 @@ host::Model* ModelOf(ProMdl handle) {
   return handle && host::TheSession().Holds(model) ? model : nullptr;
 }
 
-namespace {
-thread_local VisitedFeature visited;
-}  // namespace
+__thread VisitedFeature visited_feature = {nullptr, 0};
 
-VisitedFeature NoteVisitedFeature(const host::Model* model, size_t index) {
-  const VisitedFeature before = visited;
-  visited = {model, index};
-  return before;
-}
-
-void EndVisitedFeature(const VisitedFeature& before) { visited = before; }
-
-host::Feature* FeatureOf(const ProModelitem* item) {
+host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
-  // The feature a visit handed over, where it stood then, if it still stands there (ids are
-  // unique in a model: the same id at that place is the same feature). The model a visit walks
-  // stands while the visit runs.
-  if (visited.model && item->owner == HandleOf(const_cast<host::Model*>(visited.model))) {
-    const host::Model* model = visited.model;
-    if (visited.index < model->features.size() && model->features[visited.index]->id == item->id)
-      return model->features[visited.index].get();
-    return model->FindFeature(item->id);
-  }
+  // A feature of the visited model that moved within its list while the visit ran.
+  if (visited_feature.model && item->owner == HandleOf(const_cast<host::Model*>(visited_feature.model)))
+    return visited_feature.model->FindFeature(item->id);
   host::Model* model = ModelOf(item->owner);
   return model ? model->FindFeature(item->id) : nullptr;
 }
