@@ -9,7 +9,23 @@ namespace toolkit {
 
 host::Model* ModelOf(ProMdl handle) {
   host::Model* model = reinterpret_cast<host::Model*>(handle);
-  return handle && host::TheSession().Holds(model) ? model : nullptr;
+  if (!model) return nullptr;
+  // The last models found in session, each with the last revision of all models then: while
+  // that stays, no model was written, made or erased (an erased one takes a revision as it
+  // goes), so they are in session still. A search through an assembly asks about the same few
+  // models at every component.
+  struct Known {
+    const host::Model* model;
+    unsigned long long last_revision;
+  };
+  static __thread Known known[4] __attribute__((tls_model("initial-exec")));
+  static __thread unsigned next __attribute__((tls_model("initial-exec")));
+  const unsigned long long now = host::Model::LastRevision();
+  for (const Known& k : known)
+    if (k.model == model && k.last_revision == now) return model;
+  if (!host::TheSession().Holds(model)) return nullptr;
+  known[next++ % 4] = {model, now};
+  return model;
 }
 
 __thread VisitedFeature visited_feature = {nullptr, 0};

@@ -41,8 +41,9 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (record.word[36] == PRO_LEGACY_FEATURE) {
     host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
+      // A component of the top itself stands where its placement puts it.
+      if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);
       path->ids.push_back(f->id);
-      if (placement) *placement = f->component->placement.Then(*placement);
       return true;
     }
   }
@@ -62,7 +63,7 @@ struct QuiltSpace {
   std::shared_ptr<const host::SpaceRounds> rounds;
 };
 const QuiltSpace* SpaceOfQuilt(host::Model* solid, const host::GeomItem& quilt) {
-  thread_local QuiltSpace kept;
+  thread_local QuiltSpace kept __attribute__((tls_model("initial-exec")));
   if (kept.solid != solid || kept.id != quilt.id || kept.revision != solid->revision()) {
     kept = {solid, solid->revision(), quilt.id, nullptr, {}, {}};
     host::QuiltSpaceSolid(solid, quilt, &kept.space, &kept.extent, &kept.rounds);
@@ -109,7 +110,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
       unsigned long long revision = 0;
       host::Box box;
     };
-    thread_local std::array<Outline, 1024> outlines;
+    thread_local std::array<Outline, 1024> outlines __attribute__((tls_model("initial-exec")));
     Outline& kept = outlines[end->revision() % outlines.size()];
     if (kept.revision != end->revision()) kept = {end->revision(), host::SolidBox(*end)};
     *box = host::BoxSeenFrom(kept.box, placement);
@@ -134,7 +135,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
 class KeptPlacedBox {
  public:
   bool Get(const ProLegacySelection& record, host::Model** top, host::Box* box) {
-    thread_local host::ModelPath path;
+    thread_local host::ModelPath path __attribute__((tls_model("initial-exec")));
     if (!Same(record)) {
       last_revision_ = host::Model::LastRevision();
       answered_ = PlacedPartBox(record, &path, &box_);
@@ -173,7 +174,8 @@ class KeptPlacedBox {
 // and most stand far from the quilt). False sends the question the whole way, which also
 // answers what this leaves (bad records, paths from two tops, boxes that meet).
 bool PairsKeepApart(const ProLegacySelection* pairs, int n_pairs) {
-  thread_local KeptPlacedBox first, second;
+  thread_local KeptPlacedBox first __attribute__((tls_model("initial-exec")));
+  thread_local KeptPlacedBox second __attribute__((tls_model("initial-exec")));
   for (int k = 0; k < n_pairs; ++k) {
     host::Box a, b;
     host::Model *top_a = nullptr, *top_b = nullptr;
