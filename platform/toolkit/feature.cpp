@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -29,30 +28,30 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
   // Ids first: an action may delete features while the visit runs. Visits nest (an action
   // visits a component's model): each depth keeps its list's room, so that a search through an
   // assembly's components allocates nothing past its first.
-  thread_local std::deque<std::vector<int>> lists  // a deeper list added moves none before it
+  thread_local std::vector<std::unique_ptr<std::vector<int>>> lists  // a deeper list added moves none before it
       __attribute__((tls_model("initial-exec")));
   static __thread size_t depth __attribute__((tls_model("initial-exec"))) = 0;
-  if (lists.size() <= depth) lists.emplace_back();
+  if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<int>>());
   // The feature handed to the action is noted for FeatureOf while this visit runs; the visit
   // around this one, if any, gets its own back at the end.
   struct Nested {
-    toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, 0);
+    toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, nullptr);
     Nested() { ++depth; }
     ~Nested() {
       --depth;
       toolkit::EndVisitedFeature(outer);
     }
   } nested;
-  std::vector<int>& ids = lists[depth - 1];
-  ids.clear();
-  for (const auto& f : m->features) ids.push_back(f->id);
+  std::vector<int>& ids = *lists[depth - 1];
+  ids.resize(m->features.size());
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = m->features[i]->id;
   bool visited = false;
   for (size_t i = 0; i < ids.size(); ++i) {
     const int id = ids[i];
     // While the list is as it was, the feature is where it was (the common case): no look-up.
-    const bool same = i < m->features.size() && m->features[i]->id == id;
-    if (!same && !m->FindFeature(id)) continue;
-    toolkit::NoteVisitedFeature(m, same ? i : m->features.size());
+    host::Feature* f = i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
+    if (!f) continue;
+    toolkit::NoteVisitedFeature(m, f);
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
     if (filtered == PRO_TK_CONTINUE) continue;

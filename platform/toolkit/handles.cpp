@@ -28,11 +28,11 @@ host::Model* ModelOf(ProMdl handle) {
   return model;
 }
 
-__thread VisitedFeature visited_feature = {nullptr, 0};
+__thread VisitedFeature visited_feature = {nullptr, nullptr, 0};
 
 host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
-  // A feature of the visited model that moved within its list while the visit ran.
+  // A feature of the model a visit walks, which stands while the visit runs.
   if (visited_feature.model && item->owner == HandleOf(const_cast<host::Model*>(visited_feature.model)))
     return visited_feature.model->FindFeature(item->id);
   host::Model* model = ModelOf(item->owner);

@@ -101,7 +101,8 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
 bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
   host::Transform placement;
   if (!PathOf(record, path, &placement)) return false;
-  host::Model* end = ModelWord(record.word[0]);  // where the path ends (PathOf)
+  // Where the path ends, a model PathOf found in session.
+  host::Model* end = reinterpret_cast<host::Model*>(record.word[0]);
   if (end->type != host::ModelType::Part) return false;
   if (record.word[36] != PRO_LEGACY_QUILT) {
     // The part's outline, kept by its revision (one revision stands for one state of one
@@ -130,8 +131,8 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
 
 // PlacedPartBox of a record asked again and again (a search asks about one quilt against every
 // component in turn), kept while its answer stands: the record reads the same in every word the
-// host reads, no model was written since (Model::LastRevision: placements, outlines and quilts
-// stay) and both its models are still in session.
+// host reads, and no model was written, made or erased since (Model::LastRevision: placements,
+// outlines and quilts stay, and so does whether the record's models are in session).
 class KeptPlacedBox {
  public:
   bool Get(const ProLegacySelection& record, host::Model** top, host::Box* box) {
@@ -158,7 +159,7 @@ class KeptPlacedBox {
     if (n < 0 || n > PRO_MAX_ASSEM_LEVEL) return false;
     for (ProLegacyWord i = 0; i < n; ++i)
       if (words_[static_cast<size_t>(2 + i)] != record.word[2 + i]) return false;
-    return ModelWord(record.word[0]) && ModelWord(record.word[1]);
+    return true;
   }
 
   bool kept_ = false;
@@ -290,20 +291,20 @@ ProLegacyWord* pro_element_info(ProLegacyWord model, int type_code, int id, int 
     }
   };
   static std::unordered_map<Key, std::unique_ptr<ElementRecord>, KeyHash> handles;
-  // The last item asked about, while its model stays as it was: a search asks about one quilt
-  // component after component.
+  // The last item found, while no model was written, made or erased (Model::LastRevision): a
+  // search asks about one quilt component after component.
   static Key last{nullptr, 0, 0};
   static unsigned long long last_revision = 0;
   static ElementRecord* last_record = nullptr;
-  host::Model* m = ModelWord(model);
-  if (!m || mode != 1 || level != -1) return nullptr;
-  const Key key{m, type_code, id};
-  if (!(last_record && key == last && m->revision() == last_revision)) {
-    if (!HasItem(m, type_code, id)) return nullptr;
-    auto& record = handles[key];
+  if (mode != 1 || level != -1) return nullptr;
+  const Key asked{reinterpret_cast<host::Model*>(model), type_code, id};
+  if (!(last_record && asked == last && host::Model::LastRevision() == last_revision)) {
+    host::Model* m = ModelWord(model);
+    if (!m || !HasItem(m, type_code, id)) return nullptr;
+    auto& record = handles[asked];
     if (!record) record = std::make_unique<ElementRecord>(ElementRecord{m, type_code, id});
-    last = key;
-    last_revision = m->revision();
+    last = asked;
+    last_revision = host::Model::LastRevision();
     last_record = record.get();
   }
   ElementRecord* record = last_record;
