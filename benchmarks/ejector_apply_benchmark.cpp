@@ -10,6 +10,14 @@
 // ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
 // timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
 // within 1.5 times the Apply with 10.
+// Measured (Release, 2026-12-15, callgrind instructions of the timed Apply alone): 59.5 M beside
+// 10, 90.8 M beside 200, 1.53 times (before the host's answers were made cheap: 66.5 M and
+// 123.8 M, 1.86 times); each ejector there costs an Apply 4.1 K instructions a point (7.5 K
+// before), its component's walk through the features and its interference question. Missed by
+// a little in instructions. Wall time on the shared machine (8 cores), 5 repetitions at a load
+// of 11 to 15: medians 13.8 ms beside 10 and 22.4 ms beside 200 (1.62 times), means 15.7 ms and
+// 23.4 ms (1.49 times); at a load of 28 to 30 the figures scatter by half their size (the
+// features' walk waits on memory that other programs take).
 #include <cstdio>
 #include <map>
 #include <string>

@@ -158,6 +158,9 @@ void Session::Reset() {
   ForgetLeftOutRelations();
   menu_bar_.Reset();
   windows_.clear();
+  // A model leaving the session takes a revision first: what the toolkit noted as in session
+  // stands only while Model::LastRevision stays.
+  if (!models_.empty()) models_.front()->Revise();
   models_.clear();
   live_.clear();
   written_.clear();
@@ -168,17 +171,25 @@ void Session::Reset() {
   current_window_ = windows_.front().get();
 }
 
+namespace {
+// Names in session share their beginnings (a series' parts differ in their numbers at the end):
+// the last letter is compared before the whole name.
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+}  // namespace
+
 Model* Session::FindModel(const std::string& name, ModelType type) const {
   std::string wanted = NormalizeName(name);
   for (const auto& m : models_)
-    if (m->type == type && m->name == wanted) return m.get();
+    if (m->type == type && SameName(m->name, wanted)) return m.get();
   return nullptr;
 }
 
 Model* Session::FindModelByName(const std::string& name) const {
   std::string wanted = NormalizeName(name);
   for (const auto& m : models_)
-    if (m->name == wanted) return m.get();
+    if (SameName(m->name, wanted)) return m.get();
   return nullptr;
 }
 
@@ -212,6 +223,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
 }
 
 void Session::EraseModel(Model* model) {
+  if (live_.count(model)) model->Revise();  // as in Reset
   for (auto& w : windows_) {
     if (w->model == model) w->model = nullptr;
     for (auto it = w->picked_places.begin(); it != w->picked_places.end();)

@@ -244,6 +244,17 @@ long long NextSymbolNumber(const Model& model) {
   long long next = 0;
   for (const auto& d : model.dimensions) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
+    // The common symbol, "d" and up to 18 digits, read here: every placement into an assembly
+    // reads all its symbols, thousands in a core with hundreds of ejectors.
+    if (d.symbol.size() <= 19) {
+      long long n = 0;
+      size_t i = 1;
+      while (i < d.symbol.size() && d.symbol[i] >= '0' && d.symbol[i] <= '9') n = n * 10 + (d.symbol[i++] - '0');
+      if (i == d.symbol.size()) {
+        if (n >= next && n < LLONG_MAX / 2) next = n + 1;
+        continue;
+      }
+    }
     char* end = nullptr;
     errno = 0;
     const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);

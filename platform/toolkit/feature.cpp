@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "host/interference.h"
@@ -29,29 +28,30 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
   // Ids first: an action may delete features while the visit runs. Visits nest (an action
   // visits a component's model): each depth keeps its list's room, so that a search through an
   // assembly's components allocates nothing past its first.
-  thread_local std::deque<std::vector<int>> lists;  // a deeper list added moves none before it
-  thread_local size_t depth = 0;
-  if (lists.size() <= depth) lists.emplace_back();
+  thread_local std::vector<std::unique_ptr<std::vector<int>>> lists  // a deeper list added moves none before it
+      __attribute__((tls_model("initial-exec")));
+  static __thread size_t depth __attribute__((tls_model("initial-exec"))) = 0;
+  if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<int>>());
   // The feature handed to the action is noted for FeatureOf while this visit runs; the visit
   // around this one, if any, gets its own back at the end.
   struct Nested {
-    toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, 0);
+    toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, nullptr);
     Nested() { ++depth; }
     ~Nested() {
       --depth;
       toolkit::EndVisitedFeature(outer);
     }
   } nested;
-  std::vector<int>& ids = lists[depth - 1];
-  ids.clear();
-  for (const auto& f : m->features) ids.push_back(f->id);
+  std::vector<int>& ids = *lists[depth - 1];
+  ids.resize(m->features.size());
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = m->features[i]->id;
   bool visited = false;
   for (size_t i = 0; i < ids.size(); ++i) {
     const int id = ids[i];
     // While the list is as it was, the feature is where it was (the common case): no look-up.
-    const bool same = i < m->features.size() && m->features[i]->id == id;
-    if (!same && !m->FindFeature(id)) continue;
-    toolkit::NoteVisitedFeature(m, same ? i : m->features.size());
+    host::Feature* f = i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
+    if (!f) continue;
+    toolkit::NoteVisitedFeature(m, f);
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
     if (filtered == PRO_TK_CONTINUE) continue;
@@ -306,41 +306,94 @@ struct ProSelectionHandle {
 };
 
 namespace {
-std::set<ProSelection>& LiveSelections() {
-  static std::set<ProSelection> live;
-  return live;
+
+// Selection handles, kept in slots of blocks that stay for the process's life: a handle is
+// asked whether it is live at every question about it (an interference search allocates,
+// reads and frees two for every component it passes), and a block tells that from its own
+// memory, whatever pointer it is given, with no search and no allocation. Freed slots are
+// used again.
+class SelectionSlots {
+ public:
+  ProSelection Take(const ProSelectionHandle& value) {
+    if (free_.empty()) Grow();
+    Slot* slot = free_.back();
+    free_.pop_back();
+    slot->handle = value;
+    slot->live = true;
+    return &slot->handle;
+  }
+  bool IsLive(ProSelection s) const {
+    const Slot* slot = SlotOf(s);
+    return slot && slot->live;
+  }
+  void Give(ProSelection s) {
+    Slot* slot = const_cast<Slot*>(SlotOf(s));
+    slot->live = false;
+    free_.push_back(slot);
+  }
+
+ private:
+  struct Slot {
+    ProSelectionHandle handle;  // first: a handle's address is its slot's
+    bool live;
+  };
+  static constexpr size_t kPerBlock = 1024;
+
+  void Grow() {
+    blocks_.push_back(std::make_unique<Slot[]>(kPerBlock));
+    Slot* block = blocks_.back().get();
+    for (size_t i = kPerBlock; i-- > 0;) {
+      block[i].live = false;
+      free_.push_back(&block[i]);
+    }
+  }
+  // The slot a pointer is the handle of, or null: a pointer into no block, or not at a slot's start.
+  const Slot* SlotOf(ProSelection s) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(s);
+    for (size_t b = blocks_.size(); b-- > 0;) {  // the newest block holds the most handles
+      const auto start = reinterpret_cast<std::uintptr_t>(blocks_[b].get());
+      if (at < start || at >= start + kPerBlock * sizeof(Slot)) continue;
+      if ((at - start) % sizeof(Slot) != 0) return nullptr;
+      return &blocks_[b][(at - start) / sizeof(Slot)];
+    }
+    return nullptr;
+  }
+
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  std::vector<Slot*> free_;
+};
+
+SelectionSlots& Selections() {
+  static SelectionSlots slots;
+  return slots;
 }
-bool IsLive(ProSelection s) { return s && LiveSelections().count(s); }
+bool IsLive(ProSelection s) { return s && Selections().IsLive(s); }
 }  // namespace
 
 ProError ProSelectionAlloc(ProAsmcomppath* path, ProModelitem* item, ProSelection* selection) {
   if (!item || !selection || !ModelOf(item->owner)) return PRO_TK_BAD_INPUTS;
-  auto handle = std::make_unique<ProSelectionHandle>();
-  handle->item = *item;
+  ProSelectionHandle handle;
+  handle.item = *item;
   if (path) {
-    handle->path = *path;
+    handle.path = *path;
   } else {
-    std::memset(&handle->path, 0, sizeof handle->path);
-    handle->path.table_num = -1;  // no path: the item stands on its own
+    std::memset(&handle.path, 0, sizeof handle.path);
+    handle.path.table_num = -1;  // no path: the item stands on its own
   }
-  std::memset(handle->point, 0, sizeof handle->point);
-  *selection = handle.release();
-  LiveSelections().insert(*selection);
+  std::memset(handle.point, 0, sizeof handle.point);
+  *selection = Selections().Take(handle);
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProSelectionCopy(ProSelection from, ProSelection* to) {
   if (!IsLive(from) || !to) return PRO_TK_BAD_INPUTS;
-  auto handle = std::make_unique<ProSelectionHandle>(*from);
-  *to = handle.release();
-  LiveSelections().insert(*to);
+  *to = Selections().Take(*from);
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProSelectionFree(ProSelection* selection) {
   if (!selection || !IsLive(*selection)) return PRO_TK_BAD_INPUTS;
-  LiveSelections().erase(*selection);
-  delete *selection;
+  Selections().Give(*selection);
   *selection = nullptr;
   return PRO_TK_NO_ERROR;
 }

@@ -9,32 +9,32 @@ namespace toolkit {
 
 host::Model* ModelOf(ProMdl handle) {
   host::Model* model = reinterpret_cast<host::Model*>(handle);
-  return handle && host::TheSession().Holds(model) ? model : nullptr;
+  if (!model) return nullptr;
+  // The last models found in session, each with the last revision of all models then: while
+  // that stays, no model was written, made or erased (an erased one takes a revision as it
+  // goes), so they are in session still. A search through an assembly asks about the same few
+  // models at every component.
+  struct Known {
+    const host::Model* model;
+    unsigned long long last_revision;
+  };
+  static __thread Known known[4] __attribute__((tls_model("initial-exec")));
+  static __thread unsigned next __attribute__((tls_model("initial-exec")));
+  const unsigned long long now = host::Model::LastRevision();
+  for (const Known& k : known)
+    if (k.model == model && k.last_revision == now) return model;
+  if (!host::TheSession().Holds(model)) return nullptr;
+  known[next++ % 4] = {model, now};
+  return model;
 }
 
-namespace {
-thread_local VisitedFeature visited;
-}  // namespace
+__thread VisitedFeature visited_feature = {nullptr, nullptr, 0};
 
-VisitedFeature NoteVisitedFeature(const host::Model* model, size_t index) {
-  const VisitedFeature before = visited;
-  visited = {model, index};
-  return before;
-}
-
-void EndVisitedFeature(const VisitedFeature& before) { visited = before; }
-
-host::Feature* FeatureOf(const ProModelitem* item) {
+host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
-  // The feature a visit handed over, where it stood then, if it still stands there (ids are
-  // unique in a model: the same id at that place is the same feature). The model a visit walks
-  // stands while the visit runs.
-  if (visited.model && item->owner == HandleOf(const_cast<host::Model*>(visited.model))) {
-    const host::Model* model = visited.model;
-    if (visited.index < model->features.size() && model->features[visited.index]->id == item->id)
-      return model->features[visited.index].get();
-    return model->FindFeature(item->id);
-  }
+  // A feature of the model a visit walks, which stands while the visit runs.
+  if (visited_feature.model && item->owner == HandleOf(const_cast<host::Model*>(visited_feature.model)))
+    return visited_feature.model->FindFeature(item->id);
   host::Model* model = ModelOf(item->owner);
   return model ? model->FindFeature(item->id) : nullptr;
 }

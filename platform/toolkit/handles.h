@@ -14,18 +14,38 @@ namespace toolkit {
 host::Model* ModelOf(ProMdl handle);
 inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(model); }
 
-// The feature an item names (type PRO_FEATURE), or null.
-host::Feature* FeatureOf(const ProModelitem* item);
-// Tells FeatureOf where a visit's feature stands in its model's list (`index`), so that the
-// visit's action asking about it finds it there, without a search; the place is checked
-// against the list as it is at the question. The visit ends it (EndVisitedFeature, with what
-// NoteVisitedFeature returned), before its model could be erased.
+// Tells FeatureOf which feature a visit hands to its action (`feature`, null when the visit
+// cannot tell), so that the action asking about it finds it without a search, while the model
+// keeps the revision it had then (no feature came or went). The visit ends it
+// (EndVisitedFeature, with what NoteVisitedFeature returned), before its model could be erased.
 struct VisitedFeature {
-  const host::Model* model = nullptr;
-  size_t index = 0;
+  const host::Model* model;
+  host::Feature* feature;
+  unsigned long long revision;
 };
-VisitedFeature NoteVisitedFeature(const host::Model* model, size_t index);
-void EndVisitedFeature(const VisitedFeature& before);
+// The feature the visit running on this thread stands at. A search through an assembly notes
+// and asks it at every feature of every component: it is read inline, at a fixed offset of the
+// thread (initial-exec: this library is loaded with the program, never opened later).
+extern __thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec")));
+inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
+  const VisitedFeature before = visited_feature;
+  visited_feature = {model, feature, model ? model->revision() : 0};
+  return before;
+}
+inline void EndVisitedFeature(const VisitedFeature& before) { visited_feature = before; }
+
+// The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is
+// that one, else looked up in its model (FeatureLookedUp).
+host::Feature* FeatureLookedUp(const ProModelitem* item);
+inline host::Feature* FeatureOf(const ProModelitem* item) {
+  const VisitedFeature& at = visited_feature;
+  // The model a visit walks stands while the visit runs; its feature stands while its revision
+  // stays.
+  if (item && at.feature && item->owner == HandleOf(const_cast<host::Model*>(at.model)) &&
+      at.model->revision() == at.revision && item->id == at.feature->id && item->type == PRO_FEATURE)
+    return at.feature;
+  return FeatureLookedUp(item);
+}
 
 ProMdlType ToMdlType(host::ModelType type);
 bool FromMdlType(ProMdlType type, host::ModelType* out);

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,8 +41,9 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (record.word[36] == PRO_LEGACY_FEATURE) {
     host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
+      // A component of the top itself stands where its placement puts it.
+      if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);
       path->ids.push_back(f->id);
-      if (placement) *placement = f->component->placement.Then(*placement);
       return true;
     }
   }
@@ -62,7 +63,7 @@ struct QuiltSpace {
   std::shared_ptr<const host::SpaceRounds> rounds;
 };
 const QuiltSpace* SpaceOfQuilt(host::Model* solid, const host::GeomItem& quilt) {
-  thread_local QuiltSpace kept;
+  thread_local QuiltSpace kept __attribute__((tls_model("initial-exec")));
   if (kept.solid != solid || kept.id != quilt.id || kept.revision != solid->revision()) {
     kept = {solid, solid->revision(), quilt.id, nullptr, {}, {}};
     host::QuiltSpaceSolid(solid, quilt, &kept.space, &kept.extent, &kept.rounds);
@@ -100,7 +101,8 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
 bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
   host::Transform placement;
   if (!PathOf(record, path, &placement)) return false;
-  host::Model* end = ModelWord(record.word[0]);  // where the path ends (PathOf)
+  // Where the path ends, a model PathOf found in session.
+  host::Model* end = reinterpret_cast<host::Model*>(record.word[0]);
   if (end->type != host::ModelType::Part) return false;
   if (record.word[36] != PRO_LEGACY_QUILT) {
     // The part's outline, kept by its revision (one revision stands for one state of one
@@ -109,7 +111,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
       unsigned long long revision = 0;
       host::Box box;
     };
-    thread_local std::array<Outline, 1024> outlines;
+    thread_local std::array<Outline, 1024> outlines __attribute__((tls_model("initial-exec")));
     Outline& kept = outlines[end->revision() % outlines.size()];
     if (kept.revision != end->revision()) kept = {end->revision(), host::SolidBox(*end)};
     *box = host::BoxSeenFrom(kept.box, placement);
@@ -127,16 +129,59 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
   return box->valid;
 }
 
+// PlacedPartBox of a record asked again and again (a search asks about one quilt against every
+// component in turn), kept while its answer stands: the record reads the same in every word the
+// host reads, and no model was written, made or erased since (Model::LastRevision: placements,
+// outlines and quilts stay, and so does whether the record's models are in session).
+class KeptPlacedBox {
+ public:
+  bool Get(const ProLegacySelection& record, host::Model** top, host::Box* box) {
+    thread_local host::ModelPath path __attribute__((tls_model("initial-exec")));
+    if (!Same(record)) {
+      last_revision_ = host::Model::LastRevision();
+      answered_ = PlacedPartBox(record, &path, &box_);
+      top_ = path.top;
+      for (int w : {0, 1, 35, 36, 37}) words_[static_cast<size_t>(w)] = record.word[w];
+      for (ProLegacyWord i = 0; i < record.word[35]; ++i) words_[static_cast<size_t>(2 + i)] = record.word[2 + i];
+      kept_ = true;
+    }
+    *top = top_;
+    *box = box_;
+    return answered_;
+  }
+
+ private:
+  bool Same(const ProLegacySelection& record) const {
+    if (!kept_ || host::Model::LastRevision() != last_revision_) return false;
+    for (int w : {0, 1, 35, 36, 37})
+      if (words_[static_cast<size_t>(w)] != record.word[w]) return false;
+    const ProLegacyWord n = record.word[35];
+    if (n < 0 || n > PRO_MAX_ASSEM_LEVEL) return false;
+    for (ProLegacyWord i = 0; i < n; ++i)
+      if (words_[static_cast<size_t>(2 + i)] != record.word[2 + i]) return false;
+    return true;
+  }
+
+  bool kept_ = false;
+  unsigned long long last_revision_ = 0;
+  std::array<ProLegacyWord, PRO_LEGACY_SELECTION_WORDS> words_{};
+  bool answered_ = false;
+  host::Model* top_ = nullptr;
+  host::Box box_;
+};
+
 // Whether every pair's parts keep apart by their placed boxes: then no pair interferes, told
 // before any occurrence is built (a search through an assembly asks this of every component,
 // and most stand far from the quilt). False sends the question the whole way, which also
 // answers what this leaves (bad records, paths from two tops, boxes that meet).
 bool PairsKeepApart(const ProLegacySelection* pairs, int n_pairs) {
-  thread_local host::ModelPath first, second;
+  thread_local KeptPlacedBox first __attribute__((tls_model("initial-exec")));
+  thread_local KeptPlacedBox second __attribute__((tls_model("initial-exec")));
   for (int k = 0; k < n_pairs; ++k) {
     host::Box a, b;
-    if (!PlacedPartBox(pairs[2 * k], &first, &a) || !PlacedPartBox(pairs[2 * k + 1], &second, &b) ||
-        first.top != second.top || host::Overlap(a, b).valid)
+    host::Model *top_a = nullptr, *top_b = nullptr;
+    if (!first.Get(pairs[2 * k], &top_a, &a) || !second.Get(pairs[2 * k + 1], &top_b, &b) || top_a != top_b ||
+        host::Overlap(a, b).valid)
       return false;
   }
   return true;
@@ -235,14 +280,37 @@ int pro_interference_volume_release(ProInterference* interference, int count) {
 
 ProLegacyWord* pro_element_info(ProLegacyWord model, int type_code, int id, int mode, int level) {
   static ProLegacyWord answer[4];
-  static std::map<std::pair<host::Model*, std::pair<int, int>>, std::unique_ptr<ElementRecord>> handles;
-  host::Model* m = ModelWord(model);
-  if (!m || mode != 1 || level != -1 || !HasItem(m, type_code, id)) return nullptr;
-  auto& record = handles[{m, {type_code, id}}];
-  if (!record) record = std::make_unique<ElementRecord>(ElementRecord{m, type_code, id});
+  struct Key {
+    host::Model* model;
+    int type_code, id;
+    bool operator==(const Key& o) const { return model == o.model && type_code == o.type_code && id == o.id; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.model) ^ (static_cast<size_t>(k.type_code) << 32 | static_cast<unsigned>(k.id));
+    }
+  };
+  static std::unordered_map<Key, std::unique_ptr<ElementRecord>, KeyHash> handles;
+  // The last item found, while no model was written, made or erased (Model::LastRevision): a
+  // search asks about one quilt component after component.
+  static Key last{nullptr, 0, 0};
+  static unsigned long long last_revision = 0;
+  static ElementRecord* last_record = nullptr;
+  if (mode != 1 || level != -1) return nullptr;
+  const Key asked{reinterpret_cast<host::Model*>(model), type_code, id};
+  if (!(last_record && asked == last && host::Model::LastRevision() == last_revision)) {
+    host::Model* m = ModelWord(model);
+    if (!m || !HasItem(m, type_code, id)) return nullptr;
+    auto& record = handles[asked];
+    if (!record) record = std::make_unique<ElementRecord>(ElementRecord{m, type_code, id});
+    last = asked;
+    last_revision = host::Model::LastRevision();
+    last_record = record.get();
+  }
+  ElementRecord* record = last_record;
   answer[0] = type_code;
   answer[1] = id;
-  answer[2] = reinterpret_cast<ProLegacyWord>(record.get());
+  answer[2] = reinterpret_cast<ProLegacyWord>(record);
   answer[3] = 0;
   return answer;
 }

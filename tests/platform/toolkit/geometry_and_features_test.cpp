@@ -582,6 +582,111 @@ TEST_F(GeometryAndFeatures, InterferenceIsJudgedByBoxesInTheTopFrame) {
   EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 0, -1), nullptr);
 }
 
+// What the toolkit keeps from one question of a search to the next (the placed box of a record
+// asked again and again, the last element record, the models found in session, the feature a
+// visit hands over) is answered again after every write that changes the answer.
+TEST_F(GeometryAndFeatures, AnswersKeptThroughASearchFollowWrites) {
+  host::Model* mold = toolkit::ModelOf(mold_);
+  host::Model* cutter = toolkit::ModelOf(cutter_);
+  auto record = [&](ProMdl solid, int component) {
+    ProLegacySelection r{};
+    r.word[0] = reinterpret_cast<ProLegacyWord>(solid);
+    r.word[1] = reinterpret_cast<ProLegacyWord>(mold_);
+    r.word[2] = component;
+    r.word[3] = -1;
+    r.word[35] = 1;
+    return r;
+  };
+  // Block 13 (-10..0 along x) against the cutter (5..8): the cutter's record stays the same
+  // from question to question, as a quilt's does through a search.
+  auto meets = [&]() {
+    ProLegacySelection pair[2] = {record(block_, 13), record(cutter_, 12)};
+    ProInterference* found = nullptr;
+    int count = -1;
+    EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
+    if (found) EXPECT_EQ(pro_interference_volume_release(found, count), 0);
+    return count;
+  };
+  struct Case {
+    const char* write;
+    std::function<void()> apply;
+    int count;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 0},
+      {"the cutter placed in block 13",
+       [&] {
+         mold->FindFeature(12)->component->placement.origin = {-12, 0, 0};
+         mold->Changed();
+       },
+       1},
+      {"the cutter placed back", [&] {
+         mold->FindFeature(12)->component->placement.origin = {0, 0, 0};
+         mold->Changed();
+       },
+       0},
+      {"the cutter's outline grown into block 13",
+       [&] {
+         cutter->box.min = {-20, 5, 5};
+         cutter->Changed();
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    c.apply();
+    EXPECT_EQ(meets(), c.count);
+    EXPECT_EQ(meets(), c.count);  // asked again, as the next component of a search asks
+  }
+
+  // An element record while its item stands; none once the feature that holds it is gone.
+  const ProLegacyWord owner = reinterpret_cast<ProLegacyWord>(cutter_);
+  ASSERT_NE(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 1, -1), nullptr);
+  ASSERT_NE(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 1, -1), nullptr);
+  ASSERT_TRUE(cutter->RemoveFeature(1));
+  EXPECT_EQ(pro_element_info(owner, PRO_LEGACY_SURFACE, 3, 1, -1), nullptr);
+
+  // A feature a visit hands over, removed by the visit's action, is no longer answered.
+  struct Removed {
+    host::Model* model;
+    ProError before = PRO_TK_GENERAL_ERROR, after = PRO_TK_NO_ERROR;
+  } removed{toolkit::ModelOf(screw_)};
+  auto remove_points = [](ProFeature* feature, ProError, ProAppData data) -> ProError {
+    auto* r = static_cast<Removed*>(data);
+    ProFeattype type = 0;
+    if (feature->id != 9) return PRO_TK_NO_ERROR;
+    r->before = ProFeatureTypeGet(feature, &type);
+    r->model->RemoveFeature(9);
+    r->after = ProFeatureTypeGet(feature, &type);
+    return PRO_TK_NO_ERROR;
+  };
+  EXPECT_EQ(ProSolidFeatVisit(screw_, remove_points, nullptr, &removed), PRO_TK_NO_ERROR);
+  EXPECT_EQ(removed.before, PRO_TK_NO_ERROR);
+  EXPECT_EQ(removed.after, PRO_TK_BAD_INPUTS);
+
+  // A model erased is no model, though nothing else was written since it was last found; nor
+  // is a selection freed, or a pointer into a live one.
+  ProMdlType type;
+  ASSERT_EQ(ProMdlTypeGet(screw_, &type), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProMdlErase(screw_), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProMdlTypeGet(screw_, &type), PRO_TK_BAD_INPUTS);
+  ProModelitem item{PRO_FEATURE, 12, mold_};
+  ProSelection live = nullptr, freed = nullptr;
+  ASSERT_EQ(ProSelectionAlloc(nullptr, &item, &live), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProSelectionAlloc(nullptr, &item, &freed), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProSelectionFree(&freed), PRO_TK_NO_ERROR);
+  ProSelection stale = live;
+  ASSERT_EQ(ProSelectionFree(&stale), PRO_TK_NO_ERROR);
+  ProModelitem got;
+  EXPECT_EQ(ProSelectionModelitemGet(live, &got), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSelectionFree(&live), PRO_TK_BAD_INPUTS);
+  ASSERT_EQ(ProSelectionAlloc(nullptr, &item, &live), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProSelectionModelitemGet(live, &got), PRO_TK_NO_ERROR);
+  ProSelection inside = reinterpret_cast<ProSelection>(reinterpret_cast<char*>(live) + sizeof(int));
+  EXPECT_EQ(ProSelectionModelitemGet(inside, &got), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSelectionFree(&live), PRO_TK_NO_ERROR);
+}
+
 }  // namespace
 
 // Distances between points, planes and axes, through component paths, in the frame of the
