@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures (once) and builds the project in its Debug build folder, build/ (clang). With
 # --sanitize: the sanitizer build in build-sanitize/ (clang, address and undefined-behaviour
-# sanitizers, optimised a little so that the tests run fast under them), which also holds
+# sanitizers, the platform's library and the modeller's layer optimised a little so that the
+# tests run fast under them, the rest unoptimised: CMakeLists.txt says why), which also holds
 # the fuzz targets as libFuzzer programs (scripts/run-fuzz.sh). Targets named after the
 # options are built alone (default: everything). Prints the build folder on its last line.
 # JOBS=N sets the build jobs (default: the machine's cores).

@@ -41,6 +41,11 @@ build=$("$root/scripts/build.sh" --sanitize fuzz_targets | tail -n 1)
 
 . "$root/scripts/sanitizer-env.sh"
 . "$root/scripts/test-tmpdir.sh"
+# The targets run side by side, as many as JOBS: each runs its parallel steps on one thread, as
+# the tests do (scripts/run-tests.sh). Left to the machine's cores, a target that builds solids
+# started threads for every step: the slowest target took twice the CPU an input, the whole
+# fuzz run a tenth more, and the inputs a fixed run tried followed the machine's cores.
+export TARNIS_THREADS=1
 targets=("$@")
 # The targets that build solids for every input take minutes where the others take
 # seconds: they start first, so that the run does not end waiting on one of them alone.
