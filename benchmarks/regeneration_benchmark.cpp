@@ -21,7 +21,11 @@
 // against 1,000 13.8, 8.2 and 11.0. The code before, alternated with this one at a load of 16
 // (medians of three): 1,000 against 100 10.8 to 18.0, this code 9.2 to 23.9; fastest 1,000
 // runs 2.00 ms before, 1.83 ms now. A run's figures move by half from one run to the next
-// there: the targets are neither shown met nor missed; a quiet machine is wanted to settle them.
+// there. On the quiet machine (load under 2), this benchmark: 0.132 / 1.388 / 21.19 ms, 1,000
+// against 100 10.4 to 10.6 (met), 10,000 against 1,000 15.3 to 15.6 (MISSED); the code before
+// this layout, built with this benchmark and alternated with it, grows as much from 1,000 to
+// 10,000 (its 10,000 4 to 10 % slower): the miss is of this measure, the fastest of warm runs,
+// not of the layout (the median wall time it replaced gave 11.5 on the code before).
 #include <algorithm>
 #include <cstdio>
 #include <map>
