@@ -17,16 +17,24 @@ std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
 
 // A key looked up as a view of known length: the object's keys are compared with it without
 // measuring it again at every comparison, as a plain char pointer would have it.
-JsonReader::json::const_iterator Find(const JsonReader::json& object, const char* key) {
+template <typename Value>
+auto Find(const Value& object, const char* key) {
   return object.find(std::string_view(key));
 }
 }  // namespace
 
-bool JsonReader::IsInt(const json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+template <typename Value>
+bool JsonReader::IsInt(const Value& value) {
+  if (value.is_number_unsigned()) return value.template get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
   if (!value.is_number_integer()) return false;
-  const std::int64_t number = value.get<std::int64_t>();
+  const std::int64_t number = value.template get<std::int64_t>();
   return number >= INT_MIN && number <= INT_MAX;
+}
+
+std::string JsonReader::Brief(const JsonView& value) {
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "an object";
+  return Brief(value.ToJson());
 }
 
 std::string JsonReader::Brief(const json& value) {
@@ -71,26 +79,34 @@ bool JsonReader::NestsDeeperThan(const std::string& text, int limit) {
   return false;
 }
 
-namespace {
-
-// One JSON text read into nlohmann's values, by the grammar of RFC 8259 as that library takes
+// One JSON text read into a JsonIndex, by the grammar of RFC 8259 as nlohmann's library takes
 // it: a text's bytes are UTF-8 by the RFC's ranges, an escape \uXXXX of half a surrogate pair
 // stands only with its other half, a whole number without a sign is unsigned, one with a minus
 // signed, each kept as a floating number when its type cannot hold it, and a floating number
 // beyond a double's range is refused. A key written twice keeps its last value.
-class JsonText {
+class JsonIndexBuilder {
  public:
-  using json = nlohmann::json;
-  JsonText(const std::string& text, int limit) : p_(text.data()), end_(text.data() + text.size()), limit_(limit) {}
+  using Entry = JsonIndex::Entry;
+  using Kind = JsonIndex::Kind;
+  JsonIndexBuilder(const std::string& text, int limit, JsonIndex* index)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), limit_(limit), index_(*index) {
+    index_.text_ = begin_;
+    index_.decoded_.clear();
+    index_.entries_.clear();
+    index_.children_.clear();
+    // A file's values take a few bytes of its text each: one reservation for most files.
+    index_.entries_.reserve(text.size() / 8 + 4);
+    index_.children_.reserve(text.size() / 8 + 4);
+  }
 
-  bool Document(json* doc, bool* too_deep) {
+  bool Document(bool* too_deep) {
     // The library passes over a byte order mark (and refuses a text that starts as one that is not).
     if (end_ - p_ >= 1 && static_cast<unsigned char>(*p_) == 0xEF) {
       if (end_ - p_ < 3 || static_cast<unsigned char>(p_[1]) != 0xBB || static_cast<unsigned char>(p_[2]) != 0xBF)
         return false;
       p_ += 3;
     }
-    const bool read = Value(doc, 0);
+    const bool read = Value(0);
     *too_deep = too_deep_;
     if (!read) return false;
     SkipBlanks();
@@ -98,10 +114,21 @@ class JsonText {
   }
 
  private:
+  const char* const begin_;
   const char* p_;
   const char* const end_;
   const int limit_;
+  JsonIndex& index_;
   bool too_deep_ = false;
+  // The entries of the lists and objects open, each a run from its start: an object's as
+  // pairs of key and value.
+  std::vector<std::uint32_t> pending_;
+
+  std::uint32_t Add(Kind kind) {
+    index_.entries_.emplace_back();
+    index_.entries_.back().kind = kind;
+    return static_cast<std::uint32_t>(index_.entries_.size() - 1);
+  }
 
   void SkipBlanks() {
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -113,57 +140,102 @@ class JsonText {
     return true;
   }
 
-  bool Value(json* out, int depth) {
+  // A value at the reading place, its entry pushed on the pending run.
+  bool Value(int depth) {
     SkipBlanks();
     if (p_ == end_) return false;
     switch (*p_) {
-      case '{': return Object(out, depth + 1);
-      case '[': return List(out, depth + 1);
-      case '"': {
-        std::string text;
-        if (!String(&text)) return false;
-        *out = std::move(text);
-        return true;
-      }
+      case '{': return Object(depth + 1);
+      case '[': return List(depth + 1);
+      case '"': return String();
       case 't':
-        *out = true;
+        pending_.push_back(Add(Kind::True));
         return Word("true", 4);
       case 'f':
-        *out = false;
+        pending_.push_back(Add(Kind::False));
         return Word("false", 5);
       case 'n':
-        *out = nullptr;
+        pending_.push_back(Add(Kind::Null));
         return Word("null", 4);
-      default: return Number(out);
+      default: return Number();
     }
   }
 
-  bool Object(json* out, int depth) {
-    *out = json::object();
-    json::object_t& object = out->get_ref<json::object_t&>();
+  // The entries pending since `start` become the children of `container`.
+  void Close(std::uint32_t container, size_t start, size_t per_child) {
+    std::vector<std::uint32_t>& children = index_.children_;
+    Entry& entry = index_.entries_[container];
+    entry.first = static_cast<std::uint32_t>(children.size());
+    entry.count = static_cast<std::uint32_t>((pending_.size() - start) / per_child);
+    children.insert(children.end(), pending_.begin() + static_cast<std::ptrdiff_t>(start), pending_.end());
+    pending_.resize(start);
+  }
+
+  std::string_view KeyOf(std::uint32_t entry) const { return index_.TextOf(index_.entries_[entry]); }
+
+  // An object's members, pending from `start` as pairs, put in the order of their keys, a key
+  // written twice keeping its last value (as nlohmann's map of members keeps them).
+  void SortMembers(size_t start) {
+    struct Member {
+      std::uint32_t key, value;
+    };
+    static_assert(sizeof(Member) == 2 * sizeof(std::uint32_t));
+    Member* const first = reinterpret_cast<Member*>(pending_.data() + start);
+    const size_t count = (pending_.size() - start) / 2;
+    Member* const last = first + count;
+    const auto before = [this](const Member& a, const Member& b) { return KeyOf(a.key) < KeyOf(b.key); };
+    bool sorted = true;
+    bool distinct = true;
+    for (size_t i = 1; i < count; ++i) {
+      const int order = KeyOf(first[i - 1].key).compare(KeyOf(first[i].key));
+      if (order > 0) sorted = false;
+      if (order == 0) distinct = false;
+    }
+    if (sorted && distinct) return;
+    if (count <= 16) {
+      // Few members (every object of a model file): in place, a later key after an equal one.
+      for (Member* m = first + 1; m < last; ++m)
+        for (Member* at = m; at > first && before(*at, at[-1]); --at) std::swap(*at, at[-1]);
+    } else {
+      std::stable_sort(first, last, before);
+    }
+    // Of each run of one key, the last written stays.
+    Member* out = first;
+    for (Member* m = first; m != last; ++m) {
+      if (m + 1 != last && KeyOf(m->key) == KeyOf(m[1].key)) continue;
+      *out++ = *m;
+    }
+    pending_.resize(start + 2 * static_cast<size_t>(out - first));
+  }
+
+  bool Object(int depth) {
+    const std::uint32_t object = Add(Kind::Object);
+    const size_t start = pending_.size();
     bool more = false;
     if (!Open(depth, '}', &more)) return false;
     while (more) {
       SkipBlanks();
-      std::string key;
-      if (p_ == end_ || *p_ != '"' || !String(&key)) return false;
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
       SkipBlanks();
       if (p_ == end_ || *p_ != ':') return false;
       ++p_;
-      if (!Value(&object[std::move(key)], depth) || !Next('}', &more)) return false;
+      if (!Value(depth) || !Next('}', &more)) return false;
     }
+    SortMembers(start);
+    Close(object, start, 2);
+    pending_.push_back(object);
     return true;
   }
 
-  bool List(json* out, int depth) {
-    *out = json::array();
-    json::array_t& list = out->get_ref<json::array_t&>();
+  bool List(int depth) {
+    const std::uint32_t list = Add(Kind::List);
+    const size_t start = pending_.size();
     bool more = false;
     if (!Open(depth, ']', &more)) return false;
-    while (more) {
-      list.emplace_back();
-      if (!Value(&list.back(), depth) || !Next(']', &more)) return false;
-    }
+    while (more)
+      if (!Value(depth) || !Next(']', &more)) return false;
+    Close(list, start, 1);
+    pending_.push_back(list);
     return true;
   }
 
@@ -190,24 +262,56 @@ class JsonText {
     return c >= low && c <= high;
   }
 
-  // A text from its opening quote: its plain run taken at once, escapes and multibyte
-  // characters one at a time.
-  bool String(std::string* out) {
+  // Passes over the plain characters of a text (none a quote, a backslash, a control
+  // character or a byte of a multibyte character) eight at a time, up to the block that holds
+  // one: a file's texts (relations above all) are most of its bytes.
+  void SkipPlainRun() {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    while (end_ - p_ >= 8) {
+      std::uint64_t block;
+      std::memcpy(&block, p_, 8);
+      const auto zero_byte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+      const std::uint64_t special = zero_byte(block ^ (kOnes * '"')) | zero_byte(block ^ (kOnes * '\\')) |
+                                    ((block - kOnes * 0x20) & ~block & kHighs) | (block & kHighs);
+      if (special) return;
+      p_ += 8;
+    }
+  }
+
+  // A text from its opening quote, its entry pushed on the pending run: a plain one (no
+  // escape, every character ASCII) a view of the file's text, taken at once; any other
+  // decoded, its escapes and multibyte characters one at a time.
+  bool String() {
     const char* start = ++p_;
+    const std::uint32_t entry = Add(Kind::Text);
+    pending_.push_back(entry);
+    SkipPlainRun();
     while (p_ < end_) {
       const unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') {
-        out->assign(start, p_);
+        Entry& text = index_.entries_[entry];
+        text.first = static_cast<std::uint32_t>(start - begin_);
+        text.count = static_cast<std::uint32_t>(p_ - start);
         ++p_;
         return true;
       }
       if (c == '\\' || c < 0x20 || c >= 0x80) break;
       ++p_;
     }
-    out->assign(start, p_);
+    std::string* const out = &index_.decoded_;
+    const size_t first = out->size();
+    const auto done = [&] {
+      Entry& text = index_.entries_[entry];
+      text.decoded = true;
+      text.first = static_cast<std::uint32_t>(first);
+      text.count = static_cast<std::uint32_t>(out->size() - first);
+      return true;
+    };
+    out->append(start, p_);
     while (p_ < end_) {
       const unsigned char c = static_cast<unsigned char>(*p_);
-      if (c == '"') return ++p_, true;
+      if (c == '"') return ++p_, done();
       if (c < 0x20) return false;
       if (c == '\\') {
         if (!Escape(out)) return false;
@@ -296,8 +400,11 @@ class JsonText {
 
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-  bool Number(json* out) {
+  bool Number() {
     const char* const start = p_;
+    const std::uint32_t entry = Add(Kind::Real);
+    pending_.push_back(entry);
+    Entry& out = index_.entries_[entry];
     const bool negative = *p_ == '-';
     if (negative) ++p_;
     if (p_ == end_ || !Digit(*p_)) return false;
@@ -321,10 +428,11 @@ class JsonText {
     if (whole) {
       if (negative) {
         std::int64_t value = 0;
-        if (std::from_chars(start, p_, value).ec == std::errc()) return *out = value, true;
+        if (std::from_chars(start, p_, value).ec == std::errc()) return out.kind = Kind::Signed, out.whole = value, true;
       } else {
         std::uint64_t value = 0;
-        if (std::from_chars(start, p_, value).ec == std::errc()) return *out = value, true;
+        if (std::from_chars(start, p_, value).ec == std::errc())
+          return out.kind = Kind::Unsigned, out.positive = value, true;
       }
     }
     double value = 0;
@@ -338,16 +446,123 @@ class JsonText {
       return false;
     }
     if (!std::isfinite(value)) return false;
-    *out = value;
+    out.real = value;
     return true;
   }
 };
 
-}  // namespace
+bool JsonIndex::Read(const std::string& text, int limit, bool* too_deep) {
+  *too_deep = false;
+  // The offsets of the flat table are 32 bits wide; a model file is refused long before.
+  if (text.size() >= UINT32_MAX / 2) return false;
+  return JsonIndexBuilder(text, limit, this).Document(too_deep);
+}
+
+JsonView JsonIndex::Root() const { return entries_.empty() ? JsonView() : JsonView(this, 0); }
+
+std::string_view JsonView::iterator::key() const {
+  return index_->TextOf(index_->entries_[at_[-1]]);
+}
+
+std::size_t JsonView::size() const {
+  switch (kind()) {
+    case JsonIndex::Kind::Null: return 0;
+    case JsonIndex::Kind::List:
+    case JsonIndex::Kind::Object: return entry().count;
+    default: return 1;
+  }
+}
+
+JsonView::iterator JsonView::begin() const {
+  if (!is_array() && !is_object()) return iterator();
+  const std::uint32_t* first = index_->children_.data() + entry().first;
+  return is_object() ? iterator(index_, first + 1, 2) : iterator(index_, first, 1);
+}
+
+JsonView::iterator JsonView::end() const {
+  if (!is_array() && !is_object()) return iterator();
+  const std::uint32_t* first = index_->children_.data() + entry().first;
+  return is_object() ? iterator(index_, first + 1 + 2 * entry().count, 2)
+                     : iterator(index_, first + entry().count, 1);
+}
+
+JsonView::iterator JsonView::find(std::string_view key) const {
+  if (!is_object()) return end();
+  // Members are few: a look at each, by length first.
+  const std::uint32_t* member = index_->children_.data() + entry().first;
+  for (std::uint32_t i = 0; i < entry().count; ++i, member += 2) {
+    const JsonIndex::Entry& name = index_->entries_[member[0]];
+    if (name.count == key.size() && index_->TextOf(name) == key) return iterator(index_, member + 1, 2);
+  }
+  return end();
+}
+
+JsonView JsonView::operator[](std::size_t i) const {
+  return JsonView(index_, index_->children_[entry().first + i]);
+}
+
+std::vector<std::pair<std::string, JsonView>> JsonView::items() const {
+  std::vector<std::pair<std::string, JsonView>> members;
+  for (iterator it = begin(); it != end(); ++it) members.emplace_back(std::string(it.key()), *it);
+  return members;
+}
+
+std::string_view JsonView::text() const { return is_string() ? index_->TextOf(entry()) : std::string_view(); }
+
+template <typename T>
+T JsonView::get() const {
+  const JsonIndex::Kind k = kind();
+  if constexpr (std::is_same_v<T, std::string>) {
+    return std::string(text());
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return k == JsonIndex::Kind::True;
+  } else {
+    if (k == JsonIndex::Kind::Signed) return static_cast<T>(entry().whole);
+    if (k == JsonIndex::Kind::Unsigned) return static_cast<T>(entry().positive);
+    if (k == JsonIndex::Kind::Real) return static_cast<T>(entry().real);
+    return T();
+  }
+}
+template std::string JsonView::get<std::string>() const;
+template bool JsonView::get<bool>() const;
+template int JsonView::get<int>() const;
+template long long JsonView::get<long long>() const;
+template long JsonView::get<long>() const;
+template unsigned long JsonView::get<unsigned long>() const;
+template double JsonView::get<double>() const;
+
+nlohmann::json JsonView::ToJson() const {
+  switch (kind()) {
+    case JsonIndex::Kind::Null: return nullptr;
+    case JsonIndex::Kind::False: return false;
+    case JsonIndex::Kind::True: return true;
+    case JsonIndex::Kind::Signed: return entry().whole;
+    case JsonIndex::Kind::Unsigned: return entry().positive;
+    case JsonIndex::Kind::Real: return entry().real;
+    case JsonIndex::Kind::Text: return std::string(text());
+    case JsonIndex::Kind::List: {
+      nlohmann::json list = nlohmann::json::array();
+      nlohmann::json::array_t& elements = list.get_ref<nlohmann::json::array_t&>();
+      elements.reserve(size());
+      for (const JsonView element : *this) elements.push_back(element.ToJson());
+      return list;
+    }
+    case JsonIndex::Kind::Object: {
+      nlohmann::json object = nlohmann::json::object();
+      nlohmann::json::object_t& members = object.get_ref<nlohmann::json::object_t&>();
+      // In the order of their keys: each goes in at the map's end.
+      for (iterator it = begin(); it != end(); ++it) members.emplace_hint(members.end(), std::string(it.key()), (*it).ToJson());
+      return object;
+    }
+  }
+  return nullptr;
+}
 
 bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_deep) {
-  *too_deep = false;
-  return JsonText(text, limit).Document(doc, too_deep);
+  JsonIndex index;
+  if (!index.Read(text, limit, too_deep)) return false;
+  *doc = index.Root().ToJson();
+  return true;
 }
 
 bool JsonReader::Fail(const std::string& where, const std::string& what) {
@@ -355,74 +570,83 @@ bool JsonReader::Fail(const std::string& where, const std::string& what) {
   return false;
 }
 
-bool JsonReader::Keys(const json& object, const std::string& where, const std::set<std::string>& allowed) {
+template <typename Value>
+bool JsonReader::Keys(const Value& object, const std::string& where, const std::set<std::string>& allowed) {
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
-    if (!allowed.count(it.key())) return Fail(where, "unknown key " + Brief(json(it.key())));
+    if (!allowed.count(std::string(it.key()))) return Fail(where, "unknown key " + Brief(json(std::string(it.key()))));
   return true;
 }
 
-bool JsonReader::Keys(const json& object, const std::string& where, std::initializer_list<std::string_view> allowed) {
+template <typename Value>
+bool JsonReader::Keys(const Value& object, const std::string& where, std::initializer_list<std::string_view> allowed) {
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
     if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
-      return Fail(where, "unknown key " + Brief(json(it.key())));
+      return Fail(where, "unknown key " + Brief(json(std::string(it.key()))));
   return true;
 }
 
-bool JsonReader::Text(const json& object, const char* key, const std::string& where, std::string* out,
+template <typename Value>
+bool JsonReader::Text(const Value& object, const char* key, const std::string& where, std::string* out,
                       bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
-  *out = it->get<std::string>();
+  *out = it->template get<std::string>();
   return true;
 }
 
-bool JsonReader::Int(const json& object, const char* key, const std::string& where, int* out, bool required) {
+template <typename Value>
+bool JsonReader::Int(const Value& object, const char* key, const std::string& where, int* out, bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
   if (!IsInt(*it)) return Fail(where, Quoted(key) + " lies outside -2147483648 to 2147483647");
-  *out = it->get<int>();
+  *out = it->template get<int>();
   return true;
 }
 
-bool JsonReader::Number(const json& object, const char* key, const std::string& where, double* out,
+template <typename Value>
+bool JsonReader::Number(const Value& object, const char* key, const std::string& where, double* out,
                         bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number()) return Fail(where, Quoted(key) + " must be a number");
-  *out = it->get<double>();
+  *out = it->template get<double>();
   return true;
 }
 
-bool JsonReader::OptionalNumber(const json& object, const char* key, const std::string& where, double* out,
+template <typename Value>
+bool JsonReader::OptionalNumber(const Value& object, const char* key, const std::string& where, double* out,
                                 bool* present) {
   *present = Find(object, key) != object.end();
   return Number(object, key, where, out, false);
 }
 
-bool JsonReader::Bool(const json& object, const char* key, const std::string& where, bool* out) {
+template <typename Value>
+bool JsonReader::Bool(const Value& object, const char* key, const std::string& where, bool* out) {
   auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
-  *out = it->get<bool>();
+  *out = it->template get<bool>();
   return true;
 }
 
-bool JsonReader::Vector(const json& object, const char* key, const std::string& where, Vec3* out) {
+template <typename Value>
+bool JsonReader::Vector(const Value& object, const char* key, const std::string& where, Vec3* out) {
   auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
   for (size_t i = 0; i < 3; ++i) {
     if (!(*it)[i].is_number()) return Fail(where, Quoted(key) + " must hold numbers");
-    (*out)[i] = (*it)[i].get<double>();
+    (*out)[i] = (*it)[i].template get<double>();
   }
   return true;
 }
 
-bool JsonReader::Surface(const json& object, const char* key, const std::string& where, SurfaceKind* out) {
+template <typename Value>
+bool JsonReader::Surface(const Value& object, const char* key, const std::string& where, SurfaceKind* out) {
   std::string name;
   if (!Text(object, key, where, &name, false)) return false;
   if (name.empty()) return true;
@@ -434,7 +658,8 @@ bool JsonReader::Surface(const json& object, const char* key, const std::string&
   return Fail(where, "unknown surface kind \"" + name + "\"");
 }
 
-bool JsonReader::Curve(const json& object, const char* key, const std::string& where, CurveKind* out) {
+template <typename Value>
+bool JsonReader::Curve(const Value& object, const char* key, const std::string& where, CurveKind* out) {
   std::string name;
   if (!Text(object, key, where, &name, false)) return false;
   if (name.empty()) return true;
@@ -445,6 +670,23 @@ bool JsonReader::Curve(const json& object, const char* key, const std::string& w
     }
   return Fail(where, "unknown curve kind \"" + name + "\"");
 }
+
+// Each reading call for nlohmann's values and for a JsonIndex's.
+#define TARNIS_JSON_READER_CALLS(Value)                                                                            \
+  template bool JsonReader::IsInt<Value>(const Value&);                                                             \
+  template bool JsonReader::Keys<Value>(const Value&, const std::string&, const std::set<std::string>&);             \
+  template bool JsonReader::Keys<Value>(const Value&, const std::string&, std::initializer_list<std::string_view>); \
+  template bool JsonReader::Text<Value>(const Value&, const char*, const std::string&, std::string*, bool);         \
+  template bool JsonReader::Int<Value>(const Value&, const char*, const std::string&, int*, bool);                  \
+  template bool JsonReader::Number<Value>(const Value&, const char*, const std::string&, double*, bool);            \
+  template bool JsonReader::OptionalNumber<Value>(const Value&, const char*, const std::string&, double*, bool*);   \
+  template bool JsonReader::Bool<Value>(const Value&, const char*, const std::string&, bool*);                       \
+  template bool JsonReader::Vector<Value>(const Value&, const char*, const std::string&, Vec3*);                     \
+  template bool JsonReader::Surface<Value>(const Value&, const char*, const std::string&, SurfaceKind*);             \
+  template bool JsonReader::Curve<Value>(const Value&, const char*, const std::string&, CurveKind*);
+TARNIS_JSON_READER_CALLS(JsonReader::json)
+TARNIS_JSON_READER_CALLS(JsonView)
+#undef TARNIS_JSON_READER_CALLS
 
 const char* CurveKindName(CurveKind kind) {
   switch (kind) {

@@ -126,6 +126,7 @@ class Parser {
     scratch_->operands.clear();
     scratch_->args.clear();
     scratch_->read_hashes.clear();
+    scratch_->read_slots.assign(kFirstReadSlots, 0);
   }
   ~Parser() { scratch_->busy = false; }
   Parser(const Parser&) = delete;
@@ -161,6 +162,9 @@ class Parser {
     std::vector<int> path;
     std::vector<std::string_view> path_parameters;
     std::vector<std::size_t> read_hashes;  // of each name in the parse's reads, to find it again
+    // The reads by their hashes, open addressed: a read's index + 1 in the slot its hash
+    // gives (or a later one), 0 for a free slot; never more than half full.
+    std::vector<std::uint32_t> read_slots;
     bool busy = false;
   };
 
@@ -299,6 +303,20 @@ class Parser {
     if (read.name != name_ || read.path != scratch_->path) return false;
     const std::vector<std::string_view>& parameters = scratch_->path_parameters;
     return std::equal(read.path_parameters.begin(), read.path_parameters.end(), parameters.begin(), parameters.end());
+  }
+
+  static constexpr size_t kFirstReadSlots = 32;  // a power of two
+
+  // Twice the slots, every read put in again.
+  void GrowReadSlots() {
+    std::vector<std::uint32_t>& slots = scratch_->read_slots;
+    slots.assign(2 * slots.size(), 0);
+    const std::vector<std::size_t>& hashes = scratch_->read_hashes;
+    for (std::uint32_t at = 0; at < hashes.size(); ++at) {
+      size_t slot = hashes[at] & (slots.size() - 1);
+      while (slots[slot]) slot = (slot + 1) & (slots.size() - 1);
+      slots[slot] = at + 1;
+    }
   }
 
   // The name exists() asks for, when it is a constant text whose path reads a parameter.
@@ -498,13 +516,21 @@ class Parser {
     std::vector<RelationName>& reads = out_->reads;
     std::vector<std::size_t>& hashes = scratch_->read_hashes;
     const std::size_t hash = NamedHash();
-    size_t at = 0;
-    while (at < reads.size() && (hashes[at] != hash || !IsNamed(reads[at]))) ++at;
-    e.at = static_cast<std::uint32_t>(at);
-    if (at == reads.size()) {
-      reads.push_back(Named());
-      hashes.push_back(hash);
+    std::vector<std::uint32_t>& slots = scratch_->read_slots;
+    size_t slot = hash & (slots.size() - 1);
+    for (; slots[slot]; slot = (slot + 1) & (slots.size() - 1)) {
+      const std::uint32_t at = slots[slot] - 1;
+      if (hashes[at] == hash && IsNamed(reads[at])) {
+        e.at = at;
+        *out = Make(e);
+        return true;
+      }
     }
+    e.at = static_cast<std::uint32_t>(reads.size());
+    reads.push_back(Named());
+    hashes.push_back(hash);
+    slots[slot] = e.at + 1;
+    if (2 * reads.size() > slots.size()) GrowReadSlots();
     *out = Make(e);
     return true;
   }

@@ -285,7 +285,20 @@ TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
       "[1e308, 1e309, -1e400, 1e-300, 1e-400, 4.9e-324, 2.5e-324]", "[123456789012345678901234567890]",
       "[0.1, 0.30000000000000004, 3.141592653589793238462643383279]",
   };
-  for (const std::string& text : texts) {
+  // Members out of the order of their keys, few and many (more than a model file's object
+  // holds), a key written twice or three times; texts whose first character that is not
+  // plain (a quote, an escape, a control character, a multibyte one) falls at each place of
+  // an eight-byte block and beyond.
+  std::vector<std::string> more = texts;
+  for (int members : {3, 17, 40}) {
+    std::string object = "{";
+    for (int i = members; i > 0; --i) object += "\"k" + std::to_string(i % 7 == 0 ? 7 : i) + "\": " + std::to_string(i) + ", ";
+    more.push_back(object + "\"k1\": \"last\"}");
+  }
+  for (const std::string special : {"\\\"", "\\n", "\t", "\xC3\xA9", "\xC3", "\"", ""})
+    for (size_t plain = 0; plain <= 17; ++plain)
+      more.push_back("[\"" + std::string(plain, 'a') + special + "bcdefghijklmnop\"]");
+  for (const std::string& text : more) {
     const nlohmann::json theirs = nlohmann::json::parse(text, nullptr, false);
     nlohmann::json ours;
     bool too_deep = true;
