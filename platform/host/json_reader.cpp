@@ -464,39 +464,6 @@ std::string_view JsonView::iterator::key() const {
   return index_->TextOf(index_->entries_[at_[-1]]);
 }
 
-std::size_t JsonView::size() const {
-  switch (kind()) {
-    case JsonIndex::Kind::Null: return 0;
-    case JsonIndex::Kind::List:
-    case JsonIndex::Kind::Object: return entry().count;
-    default: return 1;
-  }
-}
-
-JsonView::iterator JsonView::begin() const {
-  if (!is_array() && !is_object()) return iterator();
-  const std::uint32_t* first = index_->children_.data() + entry().first;
-  return is_object() ? iterator(index_, first + 1, 2) : iterator(index_, first, 1);
-}
-
-JsonView::iterator JsonView::end() const {
-  if (!is_array() && !is_object()) return iterator();
-  const std::uint32_t* first = index_->children_.data() + entry().first;
-  return is_object() ? iterator(index_, first + 1 + 2 * entry().count, 2)
-                     : iterator(index_, first + entry().count, 1);
-}
-
-JsonView::iterator JsonView::find(std::string_view key) const {
-  if (!is_object()) return end();
-  // Members are few: a look at each, by length first.
-  const std::uint32_t* member = index_->children_.data() + entry().first;
-  for (std::uint32_t i = 0; i < entry().count; ++i, member += 2) {
-    const JsonIndex::Entry& name = index_->entries_[member[0]];
-    if (name.count == key.size() && index_->TextOf(name) == key) return iterator(index_, member + 1, 2);
-  }
-  return end();
-}
-
 JsonView JsonView::operator[](std::size_t i) const {
   return JsonView(index_, index_->children_[entry().first + i]);
 }

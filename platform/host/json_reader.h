@@ -136,6 +136,40 @@ class JsonView::iterator {
   int step_ = 1;
 };
 
+// Inline: every key a reader asks for passes here.
+inline std::size_t JsonView::size() const {
+  switch (kind()) {
+    case JsonIndex::Kind::Null: return 0;
+    case JsonIndex::Kind::List:
+    case JsonIndex::Kind::Object: return entry().count;
+    default: return 1;
+  }
+}
+
+inline JsonView::iterator JsonView::begin() const {
+  if (!is_array() && !is_object()) return iterator();
+  const std::uint32_t* first = index_->children_.data() + entry().first;
+  return is_object() ? iterator(index_, first + 1, 2) : iterator(index_, first, 1);
+}
+
+inline JsonView::iterator JsonView::end() const {
+  if (!is_array() && !is_object()) return iterator();
+  const std::uint32_t* first = index_->children_.data() + entry().first;
+  return is_object() ? iterator(index_, first + 1 + 2 * entry().count, 2)
+                     : iterator(index_, first + entry().count, 1);
+}
+
+inline JsonView::iterator JsonView::find(std::string_view key) const {
+  if (!is_object()) return end();
+  // Members are few: a look at each, by length first.
+  const std::uint32_t* member = index_->children_.data() + entry().first;
+  for (std::uint32_t i = 0; i < entry().count; ++i, member += 2) {
+    const JsonIndex::Entry& name = index_->entries_[member[0]];
+    if (name.count == key.size() && index_->TextOf(name) == key) return iterator(index_, member + 1, 2);
+  }
+  return end();
+}
+
 inline bool JsonView::contains(std::string_view key) const { return find(key) != end(); }
 
 class JsonReader {
@@ -159,9 +193,9 @@ class JsonReader {
   // message walks down a nesting it cannot afford.
   static bool NestsDeeperThan(const std::string& text, int limit);
   // Parses a JSON text into *doc as nlohmann's parser does (the same values, each number of the
-  // same kind, the same texts refused, a byte order mark before the text skipped), in one pass
-  // that puts each value in its place: several times faster than the library's own parser,
-  // which takes a file's text a character at a time. Lists and objects nested deeper than
+  // same kind, the same texts refused, a byte order mark before the text skipped), through a
+  // JsonIndex of the text: several times faster than the library's own parser, which takes a
+  // file's text a character at a time. Lists and objects nested deeper than
   // `limit` are not read: false, and *too_deep set. False for a text that is no JSON
   // document (*doc is then no document's).
   static bool Parse(const std::string& text, int limit, json* doc, bool* too_deep);

@@ -240,15 +240,26 @@ class Parser {
     return false;
   }
 
+  // The text's characters and length read once into locals: a write of pos_ could be one of
+  // the text's length for all the compiler knows, which would have it read both again at
+  // every character.
   void SkipBlanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    size_t pos = pos_;
+    while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    pos_ = pos;
   }
 
   bool Ident(std::string_view* out) {
-    if (pos_ >= text_.size() || !IdentStart(static_cast<unsigned char>(text_[pos_]))) return false;
-    size_t start = pos_;
-    while (pos_ < text_.size() && IdentPart(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-    *out = std::string_view(text_).substr(start, pos_ - start);
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    const size_t start = pos_;
+    if (start >= size || !IdentStart(static_cast<unsigned char>(text[start]))) return false;
+    size_t pos = start + 1;
+    while (pos < size && IdentPart(static_cast<unsigned char>(text[pos]))) ++pos;
+    pos_ = pos;
+    *out = std::string_view(text + start, pos - start);
     return true;
   }
 
