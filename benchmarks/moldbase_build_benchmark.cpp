@@ -158,7 +158,15 @@ BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
 // before, 48.5 ms after (four pairs, each 12 to 17 % less), against 25 ms: MISSED. Of the
 // 188 M, reading the files takes 112 M: the text's parse into JSON values 32 M, the relations'
 // parse 31 M, the checks that take the values to the model 23 M for the features, freeing the
-// values 10 M.
+// values 10 M. Then the model files read through a flat index of their text (one table of
+// entries, texts left in the file's own characters, no value built or freed apart from the
+// solids' descriptions), and the relation parse finding a name read again by its hash:
+// 190 M -> 156 M inside the first build (reading the files 111 M -> 79 M: the index 17 M
+// where the JSON values took 32 M and 10 M to free, the relations' parse 31 M -> 27 M, the
+// features 23 M, of which the solids' descriptions, still checked as the library's values,
+// 9 M); wall, the two side by side in turns at a load of 11 to 13 on 8 cores (one thread):
+// 51.6 to 89.5 ms before, 44.1 to 52.8 ms after (four pairs, each 15 to 49 % less), against
+// 25 ms: MISSED.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
