@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <cstdint>
-#include <cstddef>
 
 #include "host/model.h"
 
