@@ -155,9 +155,12 @@ void CheckSameValue(const host::JsonView& ours, const nlohmann::json& theirs, co
              at + ": the kind of " + theirs.dump());
   FUZZ_CHECK(ours.size() == theirs.size() && ours.empty() == theirs.empty(), at + ": the size");
   if (theirs.is_boolean()) FUZZ_CHECK(ours.get<bool>() == theirs.get<bool>(), at + ": the truth");
+  // A whole number as the readers take it (a floating one only as a double: as a whole
+  // number it may lie beyond any).
   if (theirs.is_number())
-    FUZZ_CHECK(ours.get<double>() == theirs.get<double>() && ours.get<long long>() == theirs.get<long long>() &&
-                   ours.get<int>() == theirs.get<int>(),
+    FUZZ_CHECK(ours.get<double>() == theirs.get<double>() &&
+                   (!theirs.is_number_integer() ||
+                    (ours.get<long long>() == theirs.get<long long>() && ours.get<int>() == theirs.get<int>())),
                at + ": the number " + theirs.dump());
   if (theirs.is_string()) FUZZ_CHECK(ours.get<std::string>() == theirs.get<std::string>(), at + ": the text");
   if (theirs.is_array()) {
