@@ -299,7 +299,10 @@ std::atomic<unsigned long long> last_revision{0};
 unsigned long long Model::NewRevision() { return ++last_revision; }
 unsigned long long Model::LastRevision() { return last_revision; }
 
-void Model::Revise() { revision_ = NewRevision(); }
+void Model::Revise() {
+  revision_ = NewRevision();
+  names_revision_ = revision_;
+}
 
 Feature* Model::AddFeature(int type, const std::string& feature_name) {
   auto feature = std::make_unique<Feature>();

@@ -603,6 +603,7 @@ struct alignas(64) Model {
   int regenerations = 0;
 
  private:
+  unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
@@ -631,6 +632,18 @@ struct alignas(64) Model {
   // A write of what the host works out (a feature's status after its solid is built, the outline
   // a regeneration moves): a new revision, nothing to save for it.
   void Revise();
+  // A write of a parameter's value alone, its name, type and place in its list as they were (a
+  // designer's new thickness): the model is to be saved and takes a new revision, but the names
+  // it holds stand where they were, and their revision with them. What was found by name (the
+  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
+  // relation's path reads.
+  void ValueChanged() {
+    modified = true;
+    revision_ = NewRevision();
+  }
+  // The revision of the last write but those of values alone: what names the model holds and
+  // where they stand (and everything else a write may change).
+  unsigned long long names_revision() const { return names_revision_; }
   // The last revision given to any model: while it stays, no model was written.
   static unsigned long long LastRevision();
 
