@@ -38,6 +38,8 @@
 #include "host/model.h"
 #include "host/regeneration.h"
 #include "host/session.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -121,11 +123,23 @@ std::map<int, double> wall_ms;
 
 void BM_Regenerate(benchmark::State& state) {
   host::Model* stack = Stack(static_cast<int>(state.range(0)));
-  double thickness = 20;
+  // The thickness is written as a designer's change is, through the toolkit, with the new
+  // revision of the assembly that such a write takes.
+  ProModelitem owner;
+  ProParameter parameter;
+  if (ProMdlToModelitem(toolkit::HandleOf(stack), &owner) != PRO_TK_NO_ERROR ||
+      ProParameterInit(&owner, L"T", &parameter) != PRO_TK_NO_ERROR) {
+    state.SkipWithError("no parameter T");
+    return;
+  }
+  ProParamvalue value{};
+  value.type = PRO_PARAM_DOUBLE;
+  value.value.d_val = 20;
   for (auto _ : state) {
     // A new thickness each time, so that every plate moves.
-    stack->parameters[0].value.real = (thickness += 0.5);
-    if (host::RegenerateSolid(stack) != 0) state.SkipWithError("the regeneration failed");
+    value.value.d_val += 0.5;
+    if (ProParameterValueSet(&parameter, &value) != PRO_TK_NO_ERROR || host::RegenerateSolid(stack) != 0)
+      state.SkipWithError("the regeneration failed");
   }
 }
 // Each size is warmed up before it is timed (its stack built, its relations' plan made, its
