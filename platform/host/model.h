@@ -574,6 +574,24 @@ struct DrawingSheet {
   std::string made_from;    // the template's name, empty for a drawing made otherwise
 };
 
+// Feature ids to features. A model's own ids are given one after the other, so most of a
+// model's features stand in a table by id: a walk through the components of an assembly in
+// their order looks up ids that lie next to one another, in one cache line for several. Ids far
+// above the model's count of features (a file's may go up to kMaxFileId) stand in a hash table.
+class FeatureIndex {
+ public:
+  size_t size() const { return count_; }
+  Feature* Find(int id) const;
+  bool Add(int id, Feature* feature);  // false, and nothing added, when the id is there
+  void Erase(int id);
+  void Clear();
+
+ private:
+  std::vector<Feature*> by_id_;
+  std::unordered_map<int, Feature*> far_;
+  size_t count_ = 0;
+};
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct alignas(64) Model {
@@ -607,7 +625,7 @@ struct alignas(64) Model {
   // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
-  mutable std::unordered_map<int, Feature*> feature_index_;
+  mutable FeatureIndex feature_index_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/dependencies.h"
+#include "host/model.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "host/udf.h"
@@ -172,6 +174,42 @@ TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
   EXPECT_EQ(deleted, ids);
   EXPECT_EQ(host::GroupFeatureIds(plate, group, &ids), host::kOk);
   EXPECT_TRUE(ids.empty());
+}
+
+// A feature is found by its id whatever the ids: a model's own, given one after the other, and
+// a file's, up to the largest a file may hold; after features come and go through the model,
+// and after the file reader appended some to the list itself. Of two features of one id, the
+// first is found.
+TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
+  host::Model model;
+  std::vector<host::Feature*> made;
+  for (int k = 0; k < 300; ++k) made.push_back(model.AddFeature(host::feature_type::kDatumPlane, "P"));
+  const auto append = [&model](int id) {
+    model.features.push_back(std::make_unique<host::Feature>());
+    model.features.back()->id = id;
+    return model.features.back().get();
+  };
+  host::Feature* far = append(host::kMaxFileId);
+  host::Feature* negative = append(-7);
+  host::Feature* zero = append(0);
+  host::Feature* beyond = append(model.next_id + 5000);
+  append(made[10]->id);  // the first of the id stays the one found
+  struct Case {
+    int id;
+    host::Feature* found;
+  };
+  const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
+                                   {host::kMaxFileId, far},   {-7, negative},             {0, zero},
+                                   {model.next_id + 5000, beyond}, {model.next_id + 4999, nullptr}, {-8, nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
+  ASSERT_TRUE(model.RemoveFeature(made[5]->id));
+  const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;
+  ASSERT_TRUE(model.RemoveFeature(host::kMaxFileId));
+  EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
+  EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
+  EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
+  EXPECT_EQ(model.FindFeature(after), model.features.back().get());
+  EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
 }
 
 }  // namespace
