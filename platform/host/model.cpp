@@ -274,7 +274,10 @@ std::string Model::FileName() const { return win32::AsciiLower(name) + ModelType
 std::string Model::DisplayName() const { return NormalizeName(name) + NormalizeName(ModelTypeExtension(type)); }
 
 Feature* FeatureIndex::Find(int id) const {
-  if (id >= 0 && static_cast<size_t>(id) < by_id_.size()) return by_id_[static_cast<size_t>(id)];
+  if (id >= 0 && static_cast<size_t>(id) < by_id_.size() && by_id_[static_cast<size_t>(id)])
+    return by_id_[static_cast<size_t>(id)];
+  // An id the table had no room for when it came stays in the hash table, the table grown since.
+  if (far_.empty()) return nullptr;
   auto hit = far_.find(id);
   return hit == far_.end() ? nullptr : hit->second;
 }
@@ -296,9 +299,9 @@ bool FeatureIndex::Add(int id, Feature* feature) {
 }
 
 void FeatureIndex::Erase(int id) {
-  if (id >= 0 && static_cast<size_t>(id) < by_id_.size()) {
-    if (by_id_[static_cast<size_t>(id)]) --count_;
+  if (id >= 0 && static_cast<size_t>(id) < by_id_.size() && by_id_[static_cast<size_t>(id)]) {
     by_id_[static_cast<size_t>(id)] = nullptr;
+    --count_;
   } else {
     count_ -= far_.erase(id);
   }

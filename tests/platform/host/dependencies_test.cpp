@@ -210,6 +210,19 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
   EXPECT_EQ(model.FindFeature(after), model.features.back().get());
   EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
+
+  // An id far above the few before it, and then many ids below it.
+  host::Model read;
+  std::vector<int> ids{1, 200};
+  for (int id = 2; id < 200; ++id) ids.push_back(id);
+  for (int id : ids) {
+    read.features.push_back(std::make_unique<host::Feature>());
+    read.features.back()->id = id;
+  }
+  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(read.FindFeature(ids[k]), read.features[k].get()) << ids[k];
+  ASSERT_TRUE(read.RemoveFeature(200));
+  EXPECT_EQ(read.FindFeature(200), nullptr);
+  EXPECT_EQ(read.FindFeature(199), read.features.back().get());
 }
 
 }  // namespace
