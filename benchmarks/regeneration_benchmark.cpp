@@ -8,24 +8,28 @@
 // target is linear growth from 100 components on: 1,000 components within 12 times what 100
 // take, 10,000 within 12 times what 1,000 take.
 //
-// Measured 2026-12-15 on 8 shared cores. Callgrind (last-level cache 1 MB) per regeneration:
-// 1.82 / 18.25 / 183.3 M instructions for 100 / 1,000 / 10,000 (linear, as before), and
-// last-level misses per component 0.3 / 40.2 / 51.1, down from 0.1 / 53.6 / 65: an item's
-// kinds and place, a dimension's drive, a constraint record start on cache lines of their own.
-// The walk also asks for each component's records ahead, which callgrind does not model.
-// The thickness is written straight into the parameter, without the revision a write through
-// the toolkit takes: with it, the relations' plan is made again at every regeneration (at
-// 1,000: 21.6 M instructions and 75.7 misses a component), a cost this figure leaves out.
-// Processor time, fastest of five alternated runs, three runs at a load of 12 to 13: 0.16 to
-// 0.24 / 1.85 to 3.41 / 25.6 to 37.5 ms; 1,000 against 100 11.5, 17.0 and 14.3, 10,000
-// against 1,000 13.8, 8.2 and 11.0. The code before, alternated with this one at a load of 16
-// (medians of three): 1,000 against 100 10.8 to 18.0, this code 9.2 to 23.9; fastest 1,000
-// runs 2.00 ms before, 1.83 ms now. A run's figures move by half from one run to the next
-// there. On the quiet machine (load under 2), this benchmark: 0.132 / 1.388 / 21.19 ms, 1,000
-// against 100 10.4 to 10.6 (met), 10,000 against 1,000 15.3 to 15.6 (MISSED); the code before
-// this layout, built with this benchmark and alternated with it, grows as much from 1,000 to
-// 10,000 (its 10,000 4 to 10 % slower): the miss is of this measure, the fastest of warm runs,
-// not of the layout (the median wall time it replaced gave 11.5 on the code before).
+// The thickness is written as a designer's change is, through the toolkit with the revision
+// of the assembly that the write takes: a write of a value alone, which leaves the relations'
+// plan standing (no path of it reads the parameter as a component's id).
+//
+// Measured 2026-12-15 (afternoon) on 8 shared cores. Callgrind (last-level cache 1 MB), per
+// regeneration once the plan stands: 18.0 / 181 M instructions for 1,000 / 10,000 components,
+// last-level misses a component 36 / 48 (the walk 31.8 / 39.3, the relations 4.2 / 8.6), against
+// 18.1 / 181 M and 37 / 48 for the code before with the thickness written straight into the
+// parameter (the walk 33.1 / 39.9). Written through the toolkit, the code before made the
+// relations' plan again at every regeneration: 22.1 M instructions and 73 misses a component at
+// 1,000 (this code: 18.0 M, 36). The feature lookups of the walk (a component's reference to the
+// one before it) now read a table by id, one line for several components, instead of a hash
+// node each (their 1.3 misses a component at 10,000 are gone), but the walk's misses as a whole
+// hardly fell: the growth is in the first touch of each component's records (its feature,
+// component, constraints, its model's features and items), and it stays when the records are
+// asked for ahead at any distance (0 to 4 times the walk's) or lie on huge pages.
+// Processor time, fastest of five alternated runs, three runs at a load of 14 to 16: 0.157 to
+// 0.200 / 1.64 to 2.13 / 22.2 to 25.6 ms; 1,000 against 100 13.6, 9.3, 9.6, 10,000 against
+// 1,000 12.0, 12.3, 13.6: the growth from 1,000 on met in one run of three, MISSED by up to
+// an eighth in the others. The same runs with the plan made again at every regeneration (the
+// code before, written through the toolkit): 2.9 to 3.5 / 36.7 to 46.2 ms. The code before with
+// the straight write, at a load of 10 to 23: 10,000 against 1,000 12.8 to 15.1.
 #include <algorithm>
 #include <cstdio>
 #include <map>
