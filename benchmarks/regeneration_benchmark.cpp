@@ -26,8 +26,10 @@
 // asked for ahead at any distance (0 to 4 times the walk's) or lie on huge pages.
 // Processor time, fastest of five alternated runs, three runs at a load of 14 to 16: 0.157 to
 // 0.200 / 1.64 to 2.13 / 22.2 to 25.6 ms; 1,000 against 100 13.6, 9.3, 9.6, 10,000 against
-// 1,000 12.0, 12.3, 13.6: the growth from 1,000 on met in one run of three, MISSED by up to
-// an eighth in the others. The same runs with the plan made again at every regeneration (the
+// 1,000 12.0, 12.3, 13.6; two runs at a load of 7: 0.132 to 0.147 / 1.40 to 1.62 / 21.0 to
+// 22.0 ms, 10.6 and 11.0, 13.6 and 15.0. The growth from 1,000 on is MISSED: met in one run of
+// five, and the quieter the machine the more 1,000 components gain from the caches that 10,000
+// do not fit. The same runs with the plan made again at every regeneration (the
 // code before, written through the toolkit): 2.9 to 3.5 / 36.7 to 46.2 ms. The code before with
 // the straight write, at a load of 10 to 23: 10,000 against 1,000 12.8 to 15.1.
 #include <algorithm>
