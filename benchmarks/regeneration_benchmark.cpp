@@ -12,26 +12,23 @@
 // of the assembly that the write takes: a write of a value alone, which leaves the relations'
 // plan standing (no path of it reads the parameter as a component's id).
 //
-// Measured 2026-12-15 (afternoon) on 8 shared cores. Callgrind (last-level cache 1 MB), per
-// regeneration once the plan stands: 18.0 / 181 M instructions for 1,000 / 10,000 components,
-// last-level misses a component 36 / 48 (the walk 31.8 / 39.3, the relations 4.2 / 8.6), against
-// 18.1 / 181 M and 37 / 48 for the code before with the thickness written straight into the
-// parameter (the walk 33.1 / 39.9). Written through the toolkit, the code before made the
-// relations' plan again at every regeneration: 22.1 M instructions and 73 misses a component at
-// 1,000 (this code: 18.0 M, 36). The feature lookups of the walk (a component's reference to the
-// one before it) now read a table by id, one line for several components, instead of a hash
-// node each (their 1.3 misses a component at 10,000 are gone), but the walk's misses as a whole
-// hardly fell: the growth is in the first touch of each component's records (its feature,
-// component, constraints, its model's features and items), and it stays when the records are
-// asked for ahead at any distance (0 to 4 times the walk's) or lie on huge pages.
-// Processor time, fastest of five alternated runs, three runs at a load of 14 to 16: 0.157 to
-// 0.200 / 1.64 to 2.13 / 22.2 to 25.6 ms; 1,000 against 100 13.6, 9.3, 9.6, 10,000 against
-// 1,000 12.0, 12.3, 13.6; two runs at a load of 7: 0.132 to 0.147 / 1.40 to 1.62 / 21.0 to
-// 22.0 ms, 10.6 and 11.0, 13.6 and 15.0. The growth from 1,000 on is MISSED: met in one run of
-// five, and the quieter the machine the more 1,000 components gain from the caches that 10,000
-// do not fit. The same runs with the plan made again at every regeneration (the
-// code before, written through the toolkit): 2.9 to 3.5 / 36.7 to 46.2 ms. The code before with
-// the straight write, at a load of 10 to 23: 10,000 against 1,000 12.8 to 15.1.
+// Measured 2026-12-15 (afternoon) on 8 shared cores. The walk's requests for each component's
+// records ahead (host/read_ahead.h) were not in the optimised build: gcc took them for steps
+// without effect and left them out. Kept now, they bring 10,000 components from 21 to 22 ms
+// down to 15 to 17 ms. Processor time, fastest of five alternated runs, six runs at a load of
+// 2.7 to 4.2: 0.132 to 0.226 / 1.35 to 2.23 / 15.1 to 25.4 ms; 1,000 against 100 9.8 to 10.3,
+// 10,000 against 1,000 10.8 to 11.5: met in every run. The same runs with the plan made again at
+// every regeneration (as the code before made it after a write through the toolkit): 1.84 to
+// 3.66 / 31.0 to 46.2 ms. Before, at a load of 7 to 23 (the straight write, or the toolkit's
+// with the plan kept): 10,000 against 1,000 12.0 to 16.2, MISSED in all but one of 14 runs.
+// Callgrind (last-level cache 1 MB; it does not model the requests ahead), per regeneration once
+// the plan stands: 18.3 / 183.6 M instructions for 1,000 / 10,000 (linear, the requests ahead
+// 0.3 / 2.9 M of them), last-level misses a component 36.1 / 47.9 (the walk 31.8 / 39.3, the
+// relations 4.3 / 8.6), against 37.4 / 48.3 with the hash table of features (the walk 33.1 / 39.9).
+// Written through the toolkit, the code before made the plan again at every regeneration: 22.1 M
+// instructions and 73 misses a component at 1,000. The feature lookups of the walk (a
+// component's reference to the one before it) read a table by id, one line for several
+// components, instead of a hash node each.
 #include <algorithm>
 #include <cstdio>
 #include <map>
