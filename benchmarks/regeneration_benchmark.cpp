@@ -17,7 +17,8 @@
 // without effect and left them out. Kept now, they bring 10,000 components from 21 to 22 ms
 // down to 15 to 17 ms. Processor time, fastest of five alternated runs, six runs at a load of
 // 2.7 to 4.2: 0.132 to 0.226 / 1.35 to 2.23 / 15.1 to 25.4 ms; 1,000 against 100 9.8 to 10.3,
-// 10,000 against 1,000 10.8 to 11.5: met in every run. The same runs with the plan made again at
+// 10,000 against 1,000 10.8 to 11.5: met in every run; two more at a load of 16 to 18: 0.244 and
+// 0.262 / 2.48 and 2.57 / 27.7 and 28.1 ms, 10.1 and 9.8, 11.2 and 10.9. The same runs with the plan made again at
 // every regeneration (as the code before made it after a write through the toolkit): 1.84 to
 // 3.66 / 31.0 to 46.2 ms. Before, at a load of 7 to 23 (the straight write, or the toolkit's
 // with the plan kept): 10,000 against 1,000 12.0 to 16.2, MISSED in all but one of 14 runs.
