@@ -8,24 +8,28 @@
 // target is linear growth from 100 components on: 1,000 components within 12 times what 100
 // take, 10,000 within 12 times what 1,000 take.
 //
-// Measured 2026-12-15 on 8 shared cores. Callgrind (last-level cache 1 MB) per regeneration:
-// 1.82 / 18.25 / 183.3 M instructions for 100 / 1,000 / 10,000 (linear, as before), and
-// last-level misses per component 0.3 / 40.2 / 51.1, down from 0.1 / 53.6 / 65: an item's
-// kinds and place, a dimension's drive, a constraint record start on cache lines of their own.
-// The walk also asks for each component's records ahead, which callgrind does not model.
-// The thickness is written straight into the parameter, without the revision a write through
-// the toolkit takes: with it, the relations' plan is made again at every regeneration (at
-// 1,000: 21.6 M instructions and 75.7 misses a component), a cost this figure leaves out.
-// Processor time, fastest of five alternated runs, three runs at a load of 12 to 13: 0.16 to
-// 0.24 / 1.85 to 3.41 / 25.6 to 37.5 ms; 1,000 against 100 11.5, 17.0 and 14.3, 10,000
-// against 1,000 13.8, 8.2 and 11.0. The code before, alternated with this one at a load of 16
-// (medians of three): 1,000 against 100 10.8 to 18.0, this code 9.2 to 23.9; fastest 1,000
-// runs 2.00 ms before, 1.83 ms now. A run's figures move by half from one run to the next
-// there. On the quiet machine (load under 2), this benchmark: 0.132 / 1.388 / 21.19 ms, 1,000
-// against 100 10.4 to 10.6 (met), 10,000 against 1,000 15.3 to 15.6 (MISSED); the code before
-// this layout, built with this benchmark and alternated with it, grows as much from 1,000 to
-// 10,000 (its 10,000 4 to 10 % slower): the miss is of this measure, the fastest of warm runs,
-// not of the layout (the median wall time it replaced gave 11.5 on the code before).
+// The thickness is written as a designer's change is, through the toolkit with the revision
+// of the assembly that the write takes: a write of a value alone, which leaves the relations'
+// plan standing (no path of it reads the parameter as a component's id).
+//
+// Measured 2026-12-15 (afternoon) on 8 shared cores. The walk's requests for each component's
+// records ahead (host/read_ahead.h) were not in the optimised build: gcc took them for steps
+// without effect and left them out. Kept now, they bring 10,000 components from 21 to 22 ms
+// down to 15 to 17 ms. Processor time, fastest of five alternated runs, six runs at a load of
+// 2.7 to 4.2: 0.132 to 0.226 / 1.35 to 2.23 / 15.1 to 25.4 ms; 1,000 against 100 9.8 to 10.3,
+// 10,000 against 1,000 10.8 to 11.5: met in every run; two more at a load of 16 to 18: 0.244 and
+// 0.262 / 2.48 and 2.57 / 27.7 and 28.1 ms, 10.1 and 9.8, 11.2 and 10.9. The same runs with the plan made again at
+// every regeneration (as the code before made it after a write through the toolkit): 1.84 to
+// 3.66 / 31.0 to 46.2 ms. Before, at a load of 7 to 23 (the straight write, or the toolkit's
+// with the plan kept): 10,000 against 1,000 12.0 to 16.2, MISSED in all but one of 14 runs.
+// Callgrind (last-level cache 1 MB; it does not model the requests ahead), per regeneration once
+// the plan stands: 18.3 / 183.6 M instructions for 1,000 / 10,000 (linear, the requests ahead
+// 0.3 / 2.9 M of them), last-level misses a component 36.1 / 47.9 (the walk 31.8 / 39.3, the
+// relations 4.3 / 8.6), against 37.4 / 48.3 with the hash table of features (the walk 33.1 / 39.9).
+// Written through the toolkit, the code before made the plan again at every regeneration: 22.1 M
+// instructions and 73 misses a component at 1,000. The feature lookups of the walk (a
+// component's reference to the one before it) read a table by id, one line for several
+// components, instead of a hash node each.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -38,6 +42,8 @@
 #include "host/model.h"
 #include "host/regeneration.h"
 #include "host/session.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -121,11 +127,23 @@ std::map<int, double> wall_ms;
 
 void BM_Regenerate(benchmark::State& state) {
   host::Model* stack = Stack(static_cast<int>(state.range(0)));
-  double thickness = 20;
+  // The thickness is written as a designer's change is, through the toolkit, with the new
+  // revision of the assembly that such a write takes.
+  ProModelitem owner;
+  ProParameter parameter;
+  if (ProMdlToModelitem(toolkit::HandleOf(stack), &owner) != PRO_TK_NO_ERROR ||
+      ProParameterInit(&owner, L"T", &parameter) != PRO_TK_NO_ERROR) {
+    state.SkipWithError("no parameter T");
+    return;
+  }
+  ProParamvalue value{};
+  value.type = PRO_PARAM_DOUBLE;
+  value.value.d_val = 20;
   for (auto _ : state) {
     // A new thickness each time, so that every plate moves.
-    stack->parameters[0].value.real = (thickness += 0.5);
-    if (host::RegenerateSolid(stack) != 0) state.SkipWithError("the regeneration failed");
+    value.value.d_val += 0.5;
+    if (ProParameterValueSet(&parameter, &value) != PRO_TK_NO_ERROR || host::RegenerateSolid(stack) != 0)
+      state.SkipWithError("the regeneration failed");
   }
 }
 // Each size is warmed up before it is timed (its stack built, its relations' plan made, its

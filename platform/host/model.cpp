@@ -273,15 +273,53 @@ std::string Model::FileName() const { return win32::AsciiLower(name) + ModelType
 
 std::string Model::DisplayName() const { return NormalizeName(name) + NormalizeName(ModelTypeExtension(type)); }
 
+Feature* FeatureIndex::Find(int id) const {
+  if (id >= 0 && static_cast<size_t>(id) < by_id_.size() && by_id_[static_cast<size_t>(id)])
+    return by_id_[static_cast<size_t>(id)];
+  // An id the table had no room for when it came stays in the hash table, the table grown since.
+  if (far_.empty()) return nullptr;
+  auto hit = far_.find(id);
+  return hit == far_.end() ? nullptr : hit->second;
+}
+
+bool FeatureIndex::Add(int id, Feature* feature) {
+  if (Find(id)) return false;
+  // The table grows while the ids stay within about twice the count of features (a model's own
+  // ids are shared with its items and dimensions); it takes a slot a possible id.
+  constexpr size_t kSlack = 64;
+  const auto at = static_cast<size_t>(id);
+  if (id >= 0 && (at < by_id_.size() || at < 2 * (count_ + 1) + kSlack)) {
+    if (at >= by_id_.size()) by_id_.resize(std::max(at + 1, 2 * by_id_.size()), nullptr);
+    by_id_[at] = feature;
+  } else {
+    far_.emplace(id, feature);
+  }
+  ++count_;
+  return true;
+}
+
+void FeatureIndex::Erase(int id) {
+  if (id >= 0 && static_cast<size_t>(id) < by_id_.size() && by_id_[static_cast<size_t>(id)]) {
+    by_id_[static_cast<size_t>(id)] = nullptr;
+    --count_;
+  } else {
+    count_ -= far_.erase(id);
+  }
+}
+
+void FeatureIndex::Clear() {
+  by_id_.clear();
+  far_.clear();
+  count_ = 0;
+}
+
 Feature* Model::FindFeature(int id) const {
   // Features are added and removed only through AddFeature and RemoveFeature, or appended by
   // the file reader: an index of the same size as the list is the list's.
-  auto hit = feature_index_.find(id);
-  if (feature_index_.size() == features.size()) return hit == feature_index_.end() ? nullptr : hit->second;
-  feature_index_.clear();
-  for (const auto& f : features) feature_index_.emplace(f->id, f.get());
-  hit = feature_index_.find(id);
-  return hit == feature_index_.end() ? nullptr : hit->second;
+  if (feature_index_.size() == features.size()) return feature_index_.Find(id);
+  feature_index_.Clear();
+  for (const auto& f : features) feature_index_.Add(f->id, f.get());
+  return feature_index_.Find(id);
 }
 
 Feature* Model::FindFeatureByName(const std::string& feature_name) const {
@@ -299,7 +337,10 @@ std::atomic<unsigned long long> last_revision{0};
 unsigned long long Model::NewRevision() { return ++last_revision; }
 unsigned long long Model::LastRevision() { return last_revision; }
 
-void Model::Revise() { revision_ = NewRevision(); }
+void Model::Revise() {
+  revision_ = NewRevision();
+  names_revision_ = revision_;
+}
 
 Feature* Model::AddFeature(int type, const std::string& feature_name) {
   auto feature = std::make_unique<Feature>();
@@ -307,7 +348,7 @@ Feature* Model::AddFeature(int type, const std::string& feature_name) {
   feature->type = type;
   feature->name = feature_name;
   features.push_back(std::move(feature));
-  if (feature_index_.size() + 1 == features.size()) feature_index_.emplace(features.back()->id, features.back().get());
+  if (feature_index_.size() + 1 == features.size()) feature_index_.Add(features.back()->id, features.back().get());
   Changed();
   return features.back().get();
 }
@@ -327,7 +368,7 @@ bool Model::RemoveFeature(int id) {
                                         }),
                          layer.item_ids.end());
   features.erase(it);
-  feature_index_.erase(id);
+  feature_index_.Erase(id);
   for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   for (auto& group : groups)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),

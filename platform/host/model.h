@@ -574,6 +574,24 @@ struct DrawingSheet {
   std::string made_from;    // the template's name, empty for a drawing made otherwise
 };
 
+// Feature ids to features. A model's own ids are given one after the other, so most of a
+// model's features stand in a table by id: a walk through the components of an assembly in
+// their order looks up ids that lie next to one another, in one cache line for several. Ids far
+// above the model's count of features (a file's may go up to kMaxFileId) stand in a hash table.
+class FeatureIndex {
+ public:
+  size_t size() const { return count_; }
+  Feature* Find(int id) const;
+  bool Add(int id, Feature* feature);  // false, and nothing added, when the id is there
+  void Erase(int id);
+  void Clear();
+
+ private:
+  std::vector<Feature*> by_id_;
+  std::unordered_map<int, Feature*> far_;
+  size_t count_ = 0;
+};
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct alignas(64) Model {
@@ -603,10 +621,11 @@ struct alignas(64) Model {
   int regenerations = 0;
 
  private:
+  unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
-  mutable std::unordered_map<int, Feature*> feature_index_;
+  mutable FeatureIndex feature_index_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
@@ -631,6 +650,18 @@ struct alignas(64) Model {
   // A write of what the host works out (a feature's status after its solid is built, the outline
   // a regeneration moves): a new revision, nothing to save for it.
   void Revise();
+  // A write of a parameter's value alone, its name, type and place in its list as they were (a
+  // designer's new thickness): the model is to be saved and takes a new revision, but the names
+  // it holds stand where they were, and their revision with them. What was found by name (the
+  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
+  // relation's path reads.
+  void ValueChanged() {
+    modified = true;
+    revision_ = NewRevision();
+  }
+  // The revision of the last write but those of values alone: what names the model holds and
+  // where they stand (and everything else a write may change).
+  unsigned long long names_revision() const { return names_revision_; }
   // The last revision given to any model: while it stays, no model was written.
   static unsigned long long LastRevision();
 

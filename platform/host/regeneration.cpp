@@ -406,6 +406,9 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
     return kGeneralError;
   }
   Run run;
+  // An assembly's models are about as many as its features: the set of those regenerated takes
+  // its room at once, rather than its nodes walked again at each growth.
+  if (solid) run.done.reserve(solid->features.size() + 1);
   Regenerate(solid, &run, 0);
   PlaceInContexts(&run);
   RegenerateGroups(&run);

@@ -1186,6 +1186,7 @@ struct RelationPlan {
   struct Seen {
     Model* model = nullptr;
     unsigned long long revision = 0;
+    unsigned long long names_revision = 0;
     const Dimension* dimensions = nullptr;
     size_t dimension_count = 0;
     size_t features = 0;
@@ -1200,6 +1201,15 @@ struct RelationPlan {
     std::string model, text, why;
   };
   std::vector<Note> left_out;  // relations left out when the plan was made, told again with it
+  // The parameters the relations' component paths read ids from, those of relations left out
+  // included, with the values they held: a write of values alone keeps the plan while these
+  // hold the same.
+  struct PathRead {
+    const Model* model = nullptr;
+    const Parameter* parameter = nullptr;
+    ParamValue value;
+  };
+  std::vector<PathRead> path_reads;
   // The revisions the last regeneration of the root gave, after `regenerated_after` up to
   // `regenerated_through`: its own writes (the relations' values, placements, moved geometry),
   // which leave the plan standing. A model that took one of them is found to stand when the plan
@@ -1219,6 +1229,9 @@ bool Prepare(const Evaluator& evaluator, RelationPlan* plan, RelationFailure* fa
   for (const RelationPlan::Seen& seen : plan->models) count += seen.relations.size();
   entries->reserve(count);
   size_t& blocks = plan->blocks;
+  const auto note_path_reads = [plan](const Entry& entry) {
+    for (const Slot& read : entry.path_reads) plan->path_reads.push_back({read.model, read.parameter, read.parameter->value});
+  };
   const auto tell = [plan](const std::string& model, const std::string& text, const std::string& why) {
     plan->left_out.push_back({model, text, why});
     NoteLeftOut(model, text, why);
@@ -1244,7 +1257,9 @@ bool Prepare(const Evaluator& evaluator, RelationPlan* plan, RelationFailure* fa
           guard.block = blocks++;
           guard.dead = dead;
           bool gone = false;
-          if (!dead && !Resolve(evaluator, &entry, &why, &gone)) {
+          const bool resolved = dead || Resolve(evaluator, &entry, &why, &gone);
+          note_path_reads(entry);
+          if (!resolved) {
             if (!gone) return fail(text, why);
             // A condition about a component that is not there decides nothing: the block is
             // left out, as a relation about it would be.
@@ -1267,7 +1282,9 @@ bool Prepare(const Evaluator& evaluator, RelationPlan* plan, RelationFailure* fa
       }
       if (dead) continue;
       bool gone = false;
-      if (!Resolve(evaluator, &entry, &why, &gone)) {
+      const bool resolved = Resolve(evaluator, &entry, &why, &gone);
+      note_path_reads(entry);
+      if (!resolved) {
         if (open.empty() && gone) {
           // A relation about a component the assembly no longer holds (an optional plate the
           // build took away) is left out, as a CAD host flags such a relation and regenerates
@@ -1549,17 +1566,33 @@ RelationPlan::Seen SeenNow(Model* model) {
   RelationPlan::Seen seen;
   seen.model = model;
   seen.revision = model->revision();
+  seen.names_revision = model->names_revision();
   seen.dimensions = model->dimensions.data();
   seen.dimension_count = model->dimensions.size();
   seen.features = model->features.size();
   return seen;
 }
 
+// Whether the parameters of a model that the plan's component paths read hold the ids they
+// held when it was made.
+bool PathReadsStand(const RelationPlan& plan, const Model& model) {
+  for (const RelationPlan::PathRead& read : plan.path_reads) {
+    if (read.model != &model) continue;
+    const ParamValue& now = read.parameter->value;
+    if (now.type != read.value.type || now.real != read.value.real || now.integer != read.value.integer ||
+        now.boolean != read.value.boolean || now.text != read.value.text)
+      return false;
+  }
+  return true;
+}
+
 // Whether a model stands as the plan found it: no write since but the tree's regenerations'
-// (its revision: a write to its relations, names or parameters takes one), and the same
-// features, dimensions and relations where a regeneration itself may add some (a cut, a
-// group's dimension). Read from the model's first lines alone. A model the last regeneration
-// wrote is seen again at its new revision.
+// and those of values alone (its revisions: a write to its relations, names or parameters
+// takes one, a parameter's value only the first), and the same features, dimensions and
+// relations where a regeneration itself may add some (a cut, a group's dimension). Read from
+// the model's first lines alone while its revision stays. A model the last regeneration wrote
+// is seen again at its new revision; one whose values alone were written since, too, unless
+// one of them is an id a component path of the plan reads.
 bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
   if (seen->model != &model || seen->dimensions != model.dimensions.data() ||
       seen->dimension_count != model.dimensions.size() || seen->features != model.features.size() ||
@@ -1567,8 +1600,16 @@ bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Mode
     return false;
   const unsigned long long revision = model.revision();
   if (revision == seen->revision) return true;
-  if (revision <= plan.regenerated_after || revision > plan.regenerated_through) return false;
+  const auto regenerated = [&plan](unsigned long long r) {
+    return r > plan.regenerated_after && r <= plan.regenerated_through;
+  };
+  const unsigned long long names = model.names_revision();
+  if (!regenerated(revision)) {
+    if (names != seen->names_revision && !regenerated(names)) return false;
+    if (!PathReadsStand(plan, model)) return false;
+  }
   seen->revision = revision;
+  seen->names_revision = names;
   return true;
 }
 
@@ -1637,7 +1678,10 @@ RelationPlan* KeptPlanAsItStands(Model* root) {
 
 void ForgetPlans() { KeptPlans().clear(); }
 
+unsigned long long plans_made = 0;
+
 RelationPlan* Keep(std::unique_ptr<RelationPlan> plan) {
+  ++plans_made;
   constexpr size_t kKeptPlans = 8;
   auto& kept = KeptPlans();
   if (kept.size() >= kKeptPlans) kept.pop_back();
@@ -1814,6 +1858,8 @@ bool EvaluateRelations(Model* root, RelationFailure* failure) {
   plan->evaluated_after = Model::LastRevision();
   return Apply(plan, failure);
 }
+
+unsigned long long RelationPlansMade() { return plans_made; }
 
 void RelationsRegenerated(Model* root, bool components_changed) {
   auto& kept = KeptPlans();

@@ -84,6 +84,10 @@ bool EvaluateRelations(Model* root, RelationFailure* failure);
 // relations were found in, and the next evaluation finds them again.
 void RelationsRegenerated(Model* root, bool components_changed);
 
+// How many times the process has found the names of a tree's relations and ordered them (made a
+// plan to keep): a measure of what the evaluations above cost.
+unsigned long long RelationPlansMade();
+
 // Works out an expression of the relation language in a model (its names found there or below
 // it) as a number: a number as it is, true and false as 1 and 0, a text that holds a number as
 // that number. False with the reason when it does not parse, names what is not there or has no

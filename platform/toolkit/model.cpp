@@ -395,7 +395,8 @@ ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
   // A parameter keeps the type it was created with.
   if (converted.type != p->value.type) return PRO_TK_BAD_INPUTS;
   p->value = converted;
-  if (host::Model* m = ModelOf(param->owner.item.owner)) m->Changed();
+  // Its value alone: the names of the model stand (host::Model::ValueChanged).
+  if (host::Model* m = ModelOf(param->owner.item.owner)) m->ValueChanged();
   return PRO_TK_NO_ERROR;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/dependencies.h"
+#include "host/model.h"
 #include "host/model_file.h"
 #include "host/status.h"
 #include "host/udf.h"
@@ -172,6 +174,55 @@ TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
   EXPECT_EQ(deleted, ids);
   EXPECT_EQ(host::GroupFeatureIds(plate, group, &ids), host::kOk);
   EXPECT_TRUE(ids.empty());
+}
+
+// A feature is found by its id whatever the ids: a model's own, given one after the other, and
+// a file's, up to the largest a file may hold; after features come and go through the model,
+// and after the file reader appended some to the list itself. Of two features of one id, the
+// first is found.
+TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
+  host::Model model;
+  std::vector<host::Feature*> made;
+  for (int k = 0; k < 300; ++k) made.push_back(model.AddFeature(host::feature_type::kDatumPlane, "P"));
+  const auto append = [&model](int id) {
+    model.features.push_back(std::make_unique<host::Feature>());
+    model.features.back()->id = id;
+    return model.features.back().get();
+  };
+  host::Feature* far = append(host::kMaxFileId);
+  host::Feature* negative = append(-7);
+  host::Feature* zero = append(0);
+  host::Feature* beyond = append(model.next_id + 5000);
+  append(made[10]->id);  // the first of the id stays the one found
+  struct Case {
+    int id;
+    host::Feature* found;
+  };
+  const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
+                                   {host::kMaxFileId, far},   {-7, negative},             {0, zero},
+                                   {model.next_id + 5000, beyond}, {model.next_id + 4999, nullptr}, {-8, nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
+  ASSERT_TRUE(model.RemoveFeature(made[5]->id));
+  const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;
+  ASSERT_TRUE(model.RemoveFeature(host::kMaxFileId));
+  EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
+  EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
+  EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
+  EXPECT_EQ(model.FindFeature(after), model.features.back().get());
+  EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
+
+  // An id far above the few before it, and then many ids below it.
+  host::Model read;
+  std::vector<int> ids{1, 200};
+  for (int id = 2; id < 200; ++id) ids.push_back(id);
+  for (int id : ids) {
+    read.features.push_back(std::make_unique<host::Feature>());
+    read.features.back()->id = id;
+  }
+  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(read.FindFeature(ids[k]), read.features[k].get()) << ids[k];
+  ASSERT_TRUE(read.RemoveFeature(200));
+  EXPECT_EQ(read.FindFeature(200), nullptr);
+  EXPECT_EQ(read.FindFeature(199), read.features.back().get());
 }
 
 }  // namespace

@@ -901,6 +901,74 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 33);
 }
 
+// A designer's write of a parameter's value through the toolkit keeps the relations' plan (the
+// names found and their order), the values it reads following the write; a write of a
+// parameter that a component path reads an id from, or of the names themselves, makes it
+// again, and the relations follow the new id. The writes come one after the other.
+TEST_F(Stack, AValueWrittenKeepsTheRelationsPlanButAnIdAPathReads) {
+  AddIdParameters({{"CLAMP_ID", "41"}, {"SPARE_ID", "0"}});
+  stack_->parameters.push_back({"T", {host::ParamType::Real, 30, 0, false, ""}});
+  stack_->parameters.push_back({"OTHER", {host::ParamType::Real, 0, 0, false, ""}});
+  Model("CLAMP")->parameters.push_back({"GAP", {host::ParamType::Real, 1, 0, false, ""}});
+  stack_->relations = {"d0:CLAMP_ID = T + GAP:41", "IF exists(\"d0:SPARE_ID\")", "d0:SPARE_ID = T + 2", "ENDIF"};
+  stack_->Changed();
+  Model("CLAMP")->Changed();
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Value(Model("CLAMP"), "d0"), 31);
+  const auto param_value = [](ProParamvalueType type, double number, const wchar_t* text) {
+    ProParamvalue v{};
+    v.type = type;
+    if (type == PRO_PARAM_DOUBLE) v.value.d_val = number;
+    if (type == PRO_PARAM_STRING) std::wcscpy(v.value.s_val, text);
+    return v;
+  };
+  const ProParamvalue spare_40 = param_value(PRO_PARAM_STRING, 0, L"40");
+  const ProParamvalue clamp_41 = param_value(PRO_PARAM_STRING, 0, L"41");
+  struct Case {
+    const char* what;
+    const char* model;  // whose parameter is written
+    const wchar_t* parameter;
+    ProParamvalue value;
+    bool create;  // created through the toolkit rather than written
+    bool plan_made;
+    double clamp, plate;  // their d0 after the regeneration
+  };
+  const std::vector<Case> cases = {
+      {"a value the relations read", "STACK", L"T", param_value(PRO_PARAM_DOUBLE, 40, nullptr), false, false, 41, 50},
+      {"a value nothing reads", "STACK", L"OTHER", param_value(PRO_PARAM_DOUBLE, 5, nullptr), false, false, 41, 50},
+      {"a value read below", "CLAMP", L"GAP", param_value(PRO_PARAM_DOUBLE, 3, nullptr), false, false, 43, 50},
+      {"a path's id written as it was", "STACK", L"CLAMP_ID", clamp_41, false, false, 43, 50},
+      {"the id of a block's path", "STACK", L"SPARE_ID", spare_40, false, true, 43, 42},
+      {"a value again, the block applying", "STACK", L"T", param_value(PRO_PARAM_DOUBLE, 50, nullptr), false, false,
+       53, 52},
+      {"a path's id leading to no component", "STACK", L"CLAMP_ID", param_value(PRO_PARAM_STRING, 0, L"0"), false,
+       true, 53, 52},
+      {"a value, the relation left out", "STACK", L"T", param_value(PRO_PARAM_DOUBLE, 60, nullptr), false, false,
+       53, 62},
+      {"the path's id back", "STACK", L"CLAMP_ID", clamp_41, false, true, 63, 62},
+      {"a parameter created", "STACK", L"NEW", param_value(PRO_PARAM_DOUBLE, 1, nullptr), true, true, 63, 62},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProModelitem owner;
+    host::Model* written = c.model == std::string("STACK") ? stack_ : Model(c.model);
+    ASSERT_EQ(ProMdlToModelitem(toolkit::HandleOf(written), &owner), PRO_TK_NO_ERROR);
+    ProParameter parameter;
+    ProParamvalue value = c.value;
+    if (c.create) {
+      ASSERT_EQ(ProParameterCreate(&owner, c.parameter, &value, &parameter), PRO_TK_NO_ERROR);
+    } else {
+      ASSERT_EQ(ProParameterInit(&owner, c.parameter, &parameter), PRO_TK_NO_ERROR);
+      ASSERT_EQ(ProParameterValueSet(&parameter, &value), PRO_TK_NO_ERROR);
+    }
+    const unsigned long long made = host::RelationPlansMade();
+    ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+    EXPECT_EQ(host::RelationPlansMade() - made, c.plan_made ? 1u : 0u);
+    EXPECT_EQ(Value(Model("CLAMP"), "d0"), c.clamp);
+    EXPECT_EQ(Value(Model("A_PLATE"), "d0"), c.plate);
+  }
+}
+
 // A relation is parsed once for the session: the reading of its file and every regeneration
 // after it share that parse. One that does not parse is refused whenever it is read, never kept
 // half made, and a host that forgets what it read parses anew.
