@@ -20,7 +20,9 @@
 // instructions a point). Wall time on the shared machine (8 cores), 6 to 8 repetitions at a load
 // of 3 to 5: medians 9.5 to 15.1 ms beside 10 and 15.4 to 20.5 ms beside 200, 1.02 to 1.78 times
 // from one run to the next (mostly 1.6): missed in wall time there; beside 200 the walk waits on
-// memory that the other programs take, which the instruction count does not show.
+// memory that the other programs take, which the instruction count does not show (callgrind's
+// cache model: 0.71 M first-level data misses an Apply beside 200, 0.35 M beside 10, the feature
+// visits' reads of each feature 44 % of those added).
 #include <cstdio>
 #include <map>
 #include <string>
