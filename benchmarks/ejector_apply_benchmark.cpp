@@ -10,14 +10,19 @@
 // ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
 // timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
 // within 1.5 times the Apply with 10.
-// Measured (Release, 2026-12-15, callgrind instructions of the timed Apply alone): 59.5 M beside
-// 10, 90.8 M beside 200, 1.53 times (before the host's answers were made cheap: 66.5 M and
-// 123.8 M, 1.86 times); each ejector there costs an Apply 4.1 K instructions a point (7.5 K
-// before), its component's walk through the features and its interference question. Missed by
-// a little in instructions. Wall time on the shared machine (8 cores), 5 repetitions at a load
-// of 11 to 15: medians 13.8 ms beside 10 and 22.4 ms beside 200 (1.62 times), means 15.7 ms and
-// 23.4 ms (1.49 times); at a load of 28 to 30 the figures scatter by half their size (the
-// features' walk waits on memory that other programs take).
+// Measured (Release, 2026-12-15, callgrind instructions of the timed Apply alone): 59.3 M beside
+// 10, 87.6 M beside 200, 1.48 times: met in instructions (before the host's answers were made
+// cheap: 66.5 M and 123.8 M, 1.86 times; then 59.9 M and 91.3 M, 1.52 times, before the session
+// found models by an index of names, the next dimension symbol was read over the dimensions added
+// since, a group's features came from its record and each feature of a cut plate had its own
+// values compared in one go). What an ejector there still costs an Apply is the add-in's walk through
+// every component of the core, feature by feature, and its interference question at each (3.7 K
+// instructions a point). Wall time on the shared machine (8 cores), 6 to 8 repetitions at a load
+// of 3 to 5: medians 9.5 to 15.1 ms beside 10 and 15.4 to 20.5 ms beside 200, 1.02 to 1.78 times
+// from one run to the next (mostly 1.6): missed in wall time there; beside 200 the walk waits on
+// memory that the other programs take, which the instruction count does not show (callgrind's
+// cache model: 0.71 M first-level data misses an Apply beside 200, 0.35 M beside 10, the feature
+// visits' reads of each feature 44 % of those added).
 #include <cstdio>
 #include <map>
 #include <string>

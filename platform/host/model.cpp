@@ -361,6 +361,7 @@ bool Model::RemoveFeature(int id) {
   dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
                                   [id](const Dimension& d) { return d.feature_id == id; }),
                    dimensions.end());
+  symbols_read = SymbolsRead();
   for (auto& layer : layers)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
@@ -449,8 +450,10 @@ Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
 }
 
 UdfGroup* Model::FindGroup(int group_id) {
-  for (auto& g : groups)
-    if (g.id == group_id) return &g;
+  // Ids are the model's own, one a group: the group asked for is most often the last one
+  // placed (collected and ungrouped as soon as it stands), so the search starts there.
+  for (auto g = groups.rbegin(); g != groups.rend(); ++g)
+    if (g->id == group_id) return &*g;
   return nullptr;
 }
 

@@ -633,6 +633,17 @@ struct alignas(64) Model {
   std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
   DrawingSheet sheet;            // drawings only
   MassData mass;                 // parts and assemblies
+  // The next dimension symbol's number over the first `count` dimensions where they stood at
+  // `at` (host/udf.cpp): dimensions appended since are read on top of it, so that a placement
+  // into an assembly of hundreds of groups reads its own symbols, not all of theirs. A writer
+  // that changes a dimension already there drops it (RemoveFeature); moved dimensions (grown
+  // past their room, copied, read) are read again whole.
+  struct SymbolsRead {
+    const Dimension* at = nullptr;
+    size_t count = 0;
+    long long next = 0;
+  };
+  mutable SymbolsRead symbols_read;
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model

@@ -163,6 +163,7 @@ void Session::Reset() {
   if (!models_.empty()) models_.front()->Revise();
   models_.clear();
   live_.clear();
+  by_name_.clear();
   written_.clear();
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
@@ -171,26 +172,17 @@ void Session::Reset() {
   current_window_ = windows_.front().get();
 }
 
-namespace {
-// Names in session share their beginnings (a series' parts differ in their numbers at the end):
-// the last letter is compared before the whole name.
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
-}
-}  // namespace
-
 Model* Session::FindModel(const std::string& name, ModelType type) const {
-  std::string wanted = NormalizeName(name);
-  for (const auto& m : models_)
-    if (m->type == type && SameName(m->name, wanted)) return m.get();
+  auto named = by_name_.find(NormalizeName(name));
+  if (named == by_name_.end()) return nullptr;
+  for (const auto& [order, m] : named->second)
+    if (m->type == type) return m;
   return nullptr;
 }
 
 Model* Session::FindModelByName(const std::string& name) const {
-  std::string wanted = NormalizeName(name);
-  for (const auto& m : models_)
-    if (SameName(m->name, wanted)) return m.get();
-  return nullptr;
+  auto named = by_name_.find(NormalizeName(name));
+  return named == by_name_.end() || named->second.empty() ? nullptr : named->second.front().second;
 }
 
 std::vector<Model*> Session::Models() const {
@@ -208,7 +200,20 @@ Model* Session::AddModel(std::unique_ptr<Model> model) {
 
 void Session::Keep(std::unique_ptr<Model> model) {
   live_.insert(model.get());
+  by_name_[model->name].emplace_back(++kept_, model.get());
   models_.push_back(std::move(model));
+}
+
+unsigned long long Session::Unname(Model* model) {
+  auto named = by_name_.find(model->name);
+  if (named == by_name_.end()) return 0;
+  auto& list = named->second;
+  auto it = std::find_if(list.begin(), list.end(), [model](const auto& entry) { return entry.second == model; });
+  if (it == list.end()) return 0;
+  const unsigned long long order = it->first;
+  list.erase(it);
+  if (list.empty()) by_name_.erase(named);
+  return order;
 }
 
 bool Session::RenameModel(Model* model, const std::string& new_name) {
@@ -216,7 +221,15 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
   Model* other = FindModel(new_name, model->type);
   if (other && other != model) return false;
   std::string old = model->DisplayName();
+  const bool in_session = live_.count(model) != 0;
+  const unsigned long long order = in_session ? Unname(model) : 0;
   model->name = NormalizeName(new_name);
+  if (in_session) {
+    // Among the models of its new name (another type's) it keeps its place in the session.
+    auto& list = by_name_[model->name];
+    list.insert(std::find_if(list.begin(), list.end(), [order](const auto& entry) { return entry.first > order; }),
+                {order, model});
+  }
   model->Changed();
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
@@ -230,7 +243,7 @@ void Session::EraseModel(Model* model) {
       it = it->first == model || it->second.top == model ? w->picked_places.erase(it) : std::next(it);
     if (w->picked_csys_owner == model) w->picked_csys_owner = nullptr;
   }
-  live_.erase(model);
+  if (live_.erase(model)) Unname(model);
   written_.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),
                 models_.end());

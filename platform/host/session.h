@@ -169,7 +169,15 @@ class Session {
   std::string retrieve_error_;
   std::vector<std::unique_ptr<Model>> models_;
   std::unordered_set<const Model*> live_;  // the models of models_, for Holds
+  // The models of models_ by name (upper case, as they are kept), each name's in the order
+  // they came into session (the order FindModel scanned them in), with the number of their
+  // coming: a look-up costs the same beside ten models as beside thousands. Kept by Keep,
+  // RenameModel, EraseModel and Reset, the only writers of a name in session.
+  std::unordered_map<std::string, std::vector<std::pair<unsigned long long, Model*>>> by_name_;
+  unsigned long long kept_ = 0;  // models that came into session, for by_name_'s order
   void Keep(std::unique_ptr<Model> model);
+  // Takes a model off its name's entry of by_name_; returns its number of coming.
+  unsigned long long Unname(Model* model);
   // Loads a model file and what it brings; `within` holds the models being loaded above it,
   // outermost first, so that a file that holds itself through its components (a cycle) or
   // assemblies nested deeper than kMaxAssemblyDepth is refused with the path that shows it.

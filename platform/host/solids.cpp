@@ -796,19 +796,7 @@ class InputsText {
     Value(text.size());
     Bytes(text.data(), text.size());
   }
-  // Whether it wrote the text before, whole.
-  bool Same() const { return state_ == State::kComparing && at_ == before_->size(); }
-  // Whether it wrote the text before and more after it (`after` holds only what it added).
-  bool Grown() const { return state_ == State::kAppending; }
-  // Makes `text`, the text compared with, what was written.
-  void WriteInto(std::string* text) {
-    if (state_ == State::kComparing) text->resize(at_);
-    else if (state_ == State::kAppending) text->append(*after_);
-    else text->swap(*after_);
-  }
-
- private:
-  enum class State { kComparing, kAppending, kRewriting, kDiffers };
+  // Bytes as they are (a text's, its size written before them).
   void Bytes(const void* data, size_t size) {
     if (state_ == State::kComparing) {
       if (at_ + size <= before_->size() && std::memcmp(before_->data() + at_, data, size) == 0) {
@@ -827,6 +815,19 @@ class InputsText {
     }
     if (state_ != State::kDiffers) after_->append(static_cast<const char*>(data), size);
   }
+  // Whether it wrote the text before, whole.
+  bool Same() const { return state_ == State::kComparing && at_ == before_->size(); }
+  // Whether it wrote the text before and more after it (`after` holds only what it added).
+  bool Grown() const { return state_ == State::kAppending; }
+  // Makes `text`, the text compared with, what was written.
+  void WriteInto(std::string* text) {
+    if (state_ == State::kComparing) text->resize(at_);
+    else if (state_ == State::kAppending) text->append(*after_);
+    else text->swap(*after_);
+  }
+
+ private:
+  enum class State { kComparing, kAppending, kRewriting, kDiffers };
 
   const std::string* before_;
   std::string* after_;
@@ -855,11 +856,17 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   }
   for (const auto& f : part.features) {
     held->Value(static_cast<const Feature*>(f.get()));
-    in->Value(f->id);
-    in->Value(static_cast<int>(f->status));
-    in->Text(f->name);
-    // The description by its stamp: one stamp always stands for one text.
-    in->Value(f->solid.stamp());
+    // The feature's own values at once, compared in one go: the id, the status, the description
+    // by its stamp (one stamp always stands for one text) and the name's size; then the name.
+    struct Own {
+      int id;
+      int status;
+      unsigned long long stamp;
+      size_t name_size;
+    };
+    static_assert(sizeof(Own) == 2 * sizeof(int) + sizeof(unsigned long long) + sizeof(size_t), "no padding");
+    in->Value(Own{f->id, static_cast<int>(f->status), f->solid.stamp(), f->name.size()});
+    in->Bytes(f->name.data(), f->name.size());
     // A feature without parameters has no name to read (in `in` it is still told apart).
     const size_t count = f->parameters.size();
     (count ? reads : in)->Value(count);

@@ -237,15 +237,19 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
                         direction));
 }
 
-// The number after "d" in the symbols of the model's dimensions, plus one: the next symbol.
-// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647";
-// a number beyond even those is no symbol a new one could meet.
+}  // namespace
+
+// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647"; a
+// number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
-  long long next = 0;
-  for (const auto& d : model.dimensions) {
+  Model::SymbolsRead& read = model.symbols_read;
+  const std::vector<Dimension>& dimensions = model.dimensions;
+  if (read.at != dimensions.data() || read.count > dimensions.size()) read = Model::SymbolsRead();
+  long long next = read.next;
+  for (size_t k = read.count; k < dimensions.size(); ++k) {
+    const Dimension& d = dimensions[k];
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
-    // The common symbol, "d" and up to 18 digits, read here: every placement into an assembly
-    // reads all its symbols, thousands in a core with hundreds of ejectors.
+    // The common symbol, "d" and up to 18 digits, read here without a call.
     if (d.symbol.size() <= 19) {
       long long n = 0;
       size_t i = 1;
@@ -260,8 +264,11 @@ long long NextSymbolNumber(const Model& model) {
     const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
     if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
   }
+  read = {dimensions.data(), dimensions.size(), next};
   return next;
 }
+
+namespace {
 
 bool IsUnder(const ModelPath& path, const Model* target, Model** end) {
   // The path must pass through the target (or start there) and lead to a part.
@@ -1204,23 +1211,38 @@ bool GroupStands(const Model* model, int group_id) {
 }
 }  // namespace
 
+namespace {
+// The group's features, in the model's order: those of its record that still carry its id (its
+// record lists what it created, in order, and loses a feature removed), so that a group of an
+// assembly holding hundreds of others is found without reading their features; without a
+// record, every feature that carries its id.
+template <class Visit>
+void ForGroupFeatures(const Model* model, int group_id, Visit visit) {
+  if (const UdfGroup* group = const_cast<Model*>(model)->FindGroup(group_id)) {
+    for (int id : group->feature_ids)
+      if (Feature* f = model->FindFeature(id); f && f->group_id == group_id) visit(f);
+    return;
+  }
+  for (const auto& f : model->features)
+    if (f->group_id == group_id) visit(f.get());
+}
+}  // namespace
+
 int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids) {
   if (!model || !ids) return kBadInputs;
   if (!GroupStands(model, group_id)) return kNotFound;
   ids->clear();
-  for (const auto& f : model->features)
-    if (f->group_id == group_id) ids->push_back(f->id);
+  ForGroupFeatures(model, group_id, [ids](const Feature* f) { ids->push_back(f->id); });
   return kOk;
 }
 
 int UngroupUdf(Model* model, int group_id) {
   if (!model) return kBadInputs;
   if (!GroupStands(model, group_id)) return kNotFound;
-  for (const auto& f : model->features)
-    if (f->group_id == group_id) {
-      f->group_id = 0;
-      f->group_name.clear();
-    }
+  ForGroupFeatures(model, group_id, [](Feature* f) {
+    f->group_id = 0;
+    f->group_name.clear();
+  });
   UdfGroup* group = model->FindGroup(group_id);
   if (group) group->dissolved = true;
   model->Changed();

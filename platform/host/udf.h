@@ -56,6 +56,10 @@ std::string UdfTemplateFile(const std::string& template_path);
 //                  target to a part, or components asked of a part
 int PlaceUdf(Model* target, const UdfRequest& request, int* group_id);
 
+// The number of the next dimension symbol a placement gives: the highest number after "d" in
+// the symbols of the model's dimensions, plus one (0 with none).
+long long NextSymbolNumber(const Model& model);
+
 // The ids of a group's features in the order the model lists them; kNotFound when the
 // model has no such group or it was dissolved.
 int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids);

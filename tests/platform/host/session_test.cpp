@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 
 #include "host/status.h"
 #include "support/session_fixture.h"
@@ -334,6 +337,68 @@ TEST_F(SessionRetrieval, AMissingOrEmptyInstallationFileIsNotedOnce) {
                                       "the installation file text/folder.txt cannot be read (Is a directory)",
                                       "the installation file gone/ScrewData.txt is missing"}));
   session().set_text_path(testing_support::InstallDir());
+}
+
+// The session finds its models by name through an index of its own: after each write that
+// names, unnames or renames a model in session, a look-up answers what a walk through every
+// model in the order they came would (letter case aside; a part and an assembly may share a
+// name, and then the one that came first answers for the name alone).
+TEST_F(SessionRetrieval, ModelsAreFoundByTheirNamesAfterEveryWrite) {
+  using host::ModelType;
+  std::map<std::string, host::Model*> made;  // by a label of the test's own
+  auto add = [&](const char* label, const char* name, ModelType type) {
+    auto model = std::make_unique<host::Model>();
+    model->name = name;
+    model->type = type;
+    made[label] = session().AddModel(std::move(model));
+  };
+  struct Found {
+    const char* name;
+    int type;  // a ModelType, or -1: FindModelByName
+    const char* label;  // nullptr: none
+  };
+  struct Step {
+    const char* write;
+    std::function<void()> act;
+    std::vector<Found> found;
+  };
+  const int kPart = static_cast<int>(ModelType::Part), kAsm = static_cast<int>(ModelType::Assembly), kAny = -1;
+  const Step steps[] = {
+      {"a part and an assembly of one name", [&] { add("part", "Pin", ModelType::Part); add("asm", "pin", ModelType::Assembly); },
+       {{"PIN", kPart, "part"}, {"pin", kAsm, "asm"}, {"pIn", kAny, "part"}, {"pin", static_cast<int>(ModelType::Drawing), nullptr}}},
+      {"a second part of that name refused", [&] { add("again", "PIN", ModelType::Part); },
+       {{"pin", kPart, "part"}}},
+      {"the part renamed", [&] { ASSERT_TRUE(session().RenameModel(made["part"], "p1_pin")); },
+       {{"pin", kPart, nullptr}, {"P1_PIN", kPart, "part"}, {"pin", kAny, "asm"}, {"pin", kAsm, "asm"}}},
+      {"the assembly renamed onto the part's name", [&] { ASSERT_TRUE(session().RenameModel(made["asm"], "P1_pin")); },
+       {{"pin", kAny, nullptr}, {"p1_pin", kAsm, "asm"}, {"p1_pin", kPart, "part"}, {"p1_pin", kAny, "part"}}},
+      {"a rename onto a name in use refused", [&] { add("other", "other", ModelType::Part);
+                                                    EXPECT_FALSE(session().RenameModel(made["other"], "p1_pin")); },
+       {{"other", kPart, "other"}, {"p1_pin", kPart, "part"}}},
+      {"the part renamed to its own name", [&] { ASSERT_TRUE(session().RenameModel(made["part"], "P1_PIN")); },
+       {{"p1_pin", kAny, "part"}, {"p1_pin", kPart, "part"}}},
+      {"the part erased", [&] { session().EraseModel(made["part"]); },
+       {{"p1_pin", kPart, nullptr}, {"p1_pin", kAny, "asm"}, {"other", kPart, "other"}}},
+      {"the name free again", [&] { add("new", "p1_pin", ModelType::Part); },
+       {{"p1_pin", kPart, "new"}, {"p1_pin", kAny, "asm"}}},
+      {"a model not in session renamed", [&] { host::Model loose; loose.name = "LOOSE";
+                                                EXPECT_TRUE(session().RenameModel(&loose, "LOOSE_2")); },
+       {{"loose", kPart, nullptr}, {"loose_2", kPart, nullptr}, {"other", kPart, "other"}}},
+      {"the session reset", [&] { session().Reset(); },
+       {{"p1_pin", kAny, nullptr}, {"other", kPart, nullptr}}},
+      {"a model retrieved after the reset", [&] { WriteModel("other.prt", Part("other"));
+                                                  ASSERT_EQ(session().RetrieveModel("other", ModelType::Part, &made["read"]), host::kOk); },
+       {{"OTHER", kPart, "read"}, {"other", kAny, "read"}}},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    for (const Found& f : step.found) {
+      host::Model* expected = f.label ? made.at(f.label) : nullptr;
+      host::Model* got = f.type == kAny ? session().FindModelByName(f.name)
+                                        : session().FindModel(f.name, static_cast<ModelType>(f.type));
+      EXPECT_EQ(got, expected) << "after " << step.write << ": " << f.name << " of type " << f.type;
+    }
+  }
 }
 
 TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/model_file.h"
 #include "host/solids.h"
+#include "host/udf.h"
 #include "host/udf_template.h"
 #include "solid/shape.h"
 #include "support/session_fixture.h"
@@ -310,6 +313,92 @@ TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
   std::vector<std::string> symbols;
   for (const auto& d : Plate()->dimensions) symbols.push_back(d.symbol);
   EXPECT_EQ(symbols, (std::vector<std::string>{"d2147483647", "d2147483648", "d2147483649", "d2147483650"}));
+}
+
+// The next symbol follows the dimensions the model holds now, whatever was written since it
+// was last asked: a dimension added, removed with its feature, the model copied or read back.
+TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
+  host::Model model;
+  model.name = "M";
+  auto add = [&model](const char* symbol) {
+    host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
+    host::Dimension d;
+    d.id = model.NewId();
+    d.symbol = symbol;
+    d.feature_id = f->id;
+    model.dimensions.push_back(d);
+    return f->id;
+  };
+  std::map<std::string, int> owner;  // symbol -> its feature
+  std::unique_ptr<host::Model> copy;
+  host::Model read;
+  enum Asked { kModel, kCopy, kRead };
+  struct Step {
+    const char* write;
+    std::function<void()> act;
+    Asked asked;
+    long long next;
+  };
+  const Step steps[] = {
+      {"none there", [] {}, kModel, 0},
+      {"d0, d5, d2 added", [&] { for (const char* s : {"d0", "d5", "d2"}) owner[s] = add(s); }, kModel, 6},
+      {"D7 and a symbol of another kind added", [&] { owner["D7"] = add("D7"); add("len"); }, kModel, 8},
+      {"the feature of the highest removed", [&] { ASSERT_TRUE(model.RemoveFeature(owner["D7"])); }, kModel, 6},
+      {"the feature of d0 removed", [&] { ASSERT_TRUE(model.RemoveFeature(owner["d0"])); }, kModel, 6},
+      {"the dimensions grown past their room", [&] {
+         for (int i = 0; i < 100; ++i) add(("d" + std::to_string(10 + i)).c_str()); }, kModel, 110},
+      {"the model copied", [&] { copy = host::CopyModel(model); }, kCopy, 110},
+      {"the copy's highest removed", [&] { copy->RemoveFeature(copy->features.back()->id); }, kCopy, 109},
+      {"the original unchanged by it", [] {}, kModel, 110},
+      {"the model read back from its file", [&] {
+         std::string error;
+         ASSERT_TRUE(host::ParseModel(host::SerializeModel(model), &read, &error)) << error; }, kRead, 110},
+      {"one beyond the 64-bit range added", [&] { add("d99999999999999999999"); }, kModel, 110},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    const host::Model& asked = step.asked == kModel ? model : step.asked == kCopy ? *copy : read;
+    EXPECT_EQ(host::NextSymbolNumber(asked), step.next) << "after " << step.write;
+  }
+}
+
+// A group's features are its record's while they stand: one removed is no longer listed nor
+// ungrouped, the others are, in the model's order; a model file without records has its
+// groups in the features that carry their ids.
+TEST_F(UdfPlacement, AGroupsFeaturesFollowRemovalsAndFilesWithoutRecords) {
+  ProGroup group{}, second{};
+  ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Create(ProbeInPlate(), &second), PRO_TK_NO_ERROR);
+  host::Model* plate = Plate();
+  const std::vector<int> ids = plate->FindGroup(group.id)->feature_ids;
+  ASSERT_EQ(ids.size(), 3u);
+  auto collected = [](ProGroup* g) {
+    ProFeature* features = nullptr;
+    std::vector<int> list;
+    if (ProGroupFeaturesCollect(g, &features) != PRO_TK_NO_ERROR) return list;
+    int count = 0;
+    ProArraySizeGet(features, &count);
+    for (int i = 0; i < count; ++i) list.push_back(features[i].id);
+    ProArrayFree(reinterpret_cast<ProArray*>(&features));
+    return list;
+  };
+  EXPECT_EQ(collected(&group), ids);
+  ASSERT_TRUE(plate->RemoveFeature(ids[1]));
+  EXPECT_EQ(collected(&group), (std::vector<int>{ids[0], ids[2]}));
+  ASSERT_EQ(ProGroupUngroup(&group), PRO_TK_NO_ERROR);
+  for (int id : {ids[0], ids[2]}) EXPECT_EQ(plate->FindFeature(id)->group_id, 0);
+  // The other group keeps its own.
+  EXPECT_EQ(collected(&second), plate->FindGroup(second.id)->feature_ids);
+  for (int id : plate->FindGroup(second.id)->feature_ids) EXPECT_EQ(plate->FindFeature(id)->group_id, second.id);
+
+  // Without records, a group is the features that carry its id, in the model's order.
+  plate->groups.clear();
+  const std::vector<int> carried = collected(&second);
+  ASSERT_EQ(carried.size(), 3u);
+  for (int id : carried) EXPECT_EQ(plate->FindFeature(id)->group_id, second.id);
+  ASSERT_EQ(ProGroupUngroup(&second), PRO_TK_NO_ERROR);
+  for (int id : carried) EXPECT_EQ(plate->FindFeature(id)->group_id, 0);
+  EXPECT_TRUE(collected(&second).empty());
 }
 
 // A template's relations join the target's, with the symbols of the dimensions the placement
