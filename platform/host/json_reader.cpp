@@ -534,13 +534,32 @@ bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_
   return true;
 }
 
-bool JsonReader::Fail(const std::string& where, const std::string& what) {
-  if (error_ && error_->empty()) *error_ = where + ": " + what;
+void JsonPlace::AppendTo(std::string* out) const {
+  if (parent_) {
+    parent_->AppendTo(out);
+    if (!key_.empty()) out->push_back('.');  // a list's element follows its list at once
+  }
+  out->append(key_);
+  if (indexed_) {
+    out->push_back('[');
+    out->append(std::to_string(index_));
+    out->push_back(']');
+  }
+}
+
+std::string JsonPlace::Text() const {
+  std::string text;
+  AppendTo(&text);
+  return text;
+}
+
+bool JsonReader::Fail(const JsonPlace& where, const std::string& what) {
+  if (error_ && error_->empty()) *error_ = where.Text() + ": " + what;
   return false;
 }
 
 template <typename Value>
-bool JsonReader::Keys(const Value& object, const std::string& where, const std::set<std::string>& allowed) {
+bool JsonReader::Keys(const Value& object, const JsonPlace& where, const std::set<std::string>& allowed) {
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
     if (!allowed.count(std::string(it.key()))) return Fail(where, "unknown key " + Brief(json(std::string(it.key()))));
@@ -548,7 +567,7 @@ bool JsonReader::Keys(const Value& object, const std::string& where, const std::
 }
 
 template <typename Value>
-bool JsonReader::Keys(const Value& object, const std::string& where, std::initializer_list<std::string_view> allowed) {
+bool JsonReader::Keys(const Value& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed) {
   if (!object.is_object()) return Fail(where, "expected an object");
   for (auto it = object.begin(); it != object.end(); ++it)
     if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
@@ -557,7 +576,7 @@ bool JsonReader::Keys(const Value& object, const std::string& where, std::initia
 }
 
 template <typename Value>
-bool JsonReader::Text(const Value& object, const char* key, const std::string& where, std::string* out,
+bool JsonReader::Text(const Value& object, const char* key, const JsonPlace& where, std::string* out,
                       bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
@@ -567,7 +586,7 @@ bool JsonReader::Text(const Value& object, const char* key, const std::string& w
 }
 
 template <typename Value>
-bool JsonReader::Int(const Value& object, const char* key, const std::string& where, int* out, bool required) {
+bool JsonReader::Int(const Value& object, const char* key, const JsonPlace& where, int* out, bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
   if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
@@ -577,7 +596,7 @@ bool JsonReader::Int(const Value& object, const char* key, const std::string& wh
 }
 
 template <typename Value>
-bool JsonReader::Number(const Value& object, const char* key, const std::string& where, double* out,
+bool JsonReader::Number(const Value& object, const char* key, const JsonPlace& where, double* out,
                         bool required) {
   auto it = Find(object, key);
   if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
@@ -587,14 +606,14 @@ bool JsonReader::Number(const Value& object, const char* key, const std::string&
 }
 
 template <typename Value>
-bool JsonReader::OptionalNumber(const Value& object, const char* key, const std::string& where, double* out,
+bool JsonReader::OptionalNumber(const Value& object, const char* key, const JsonPlace& where, double* out,
                                 bool* present) {
   *present = Find(object, key) != object.end();
   return Number(object, key, where, out, false);
 }
 
 template <typename Value>
-bool JsonReader::Bool(const Value& object, const char* key, const std::string& where, bool* out) {
+bool JsonReader::Bool(const Value& object, const char* key, const JsonPlace& where, bool* out) {
   auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
@@ -603,7 +622,7 @@ bool JsonReader::Bool(const Value& object, const char* key, const std::string& w
 }
 
 template <typename Value>
-bool JsonReader::Vector(const Value& object, const char* key, const std::string& where, Vec3* out) {
+bool JsonReader::Vector(const Value& object, const char* key, const JsonPlace& where, Vec3* out) {
   auto it = Find(object, key);
   if (it == object.end()) return true;
   if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
@@ -615,7 +634,7 @@ bool JsonReader::Vector(const Value& object, const char* key, const std::string&
 }
 
 template <typename Value>
-bool JsonReader::Surface(const Value& object, const char* key, const std::string& where, SurfaceKind* out) {
+bool JsonReader::Surface(const Value& object, const char* key, const JsonPlace& where, SurfaceKind* out) {
   std::string name;
   if (!Text(object, key, where, &name, false)) return false;
   if (name.empty()) return true;
@@ -628,7 +647,7 @@ bool JsonReader::Surface(const Value& object, const char* key, const std::string
 }
 
 template <typename Value>
-bool JsonReader::Curve(const Value& object, const char* key, const std::string& where, CurveKind* out) {
+bool JsonReader::Curve(const Value& object, const char* key, const JsonPlace& where, CurveKind* out) {
   std::string name;
   if (!Text(object, key, where, &name, false)) return false;
   if (name.empty()) return true;
@@ -643,16 +662,16 @@ bool JsonReader::Curve(const Value& object, const char* key, const std::string& 
 // Each reading call for nlohmann's values and for a JsonIndex's.
 #define TARNIS_JSON_READER_CALLS(Value)                                                                            \
   template bool JsonReader::IsInt<Value>(const Value&);                                                             \
-  template bool JsonReader::Keys<Value>(const Value&, const std::string&, const std::set<std::string>&);             \
-  template bool JsonReader::Keys<Value>(const Value&, const std::string&, std::initializer_list<std::string_view>); \
-  template bool JsonReader::Text<Value>(const Value&, const char*, const std::string&, std::string*, bool);         \
-  template bool JsonReader::Int<Value>(const Value&, const char*, const std::string&, int*, bool);                  \
-  template bool JsonReader::Number<Value>(const Value&, const char*, const std::string&, double*, bool);            \
-  template bool JsonReader::OptionalNumber<Value>(const Value&, const char*, const std::string&, double*, bool*);   \
-  template bool JsonReader::Bool<Value>(const Value&, const char*, const std::string&, bool*);                       \
-  template bool JsonReader::Vector<Value>(const Value&, const char*, const std::string&, Vec3*);                     \
-  template bool JsonReader::Surface<Value>(const Value&, const char*, const std::string&, SurfaceKind*);             \
-  template bool JsonReader::Curve<Value>(const Value&, const char*, const std::string&, CurveKind*);
+  template bool JsonReader::Keys<Value>(const Value&, const JsonPlace&, const std::set<std::string>&);             \
+  template bool JsonReader::Keys<Value>(const Value&, const JsonPlace&, std::initializer_list<std::string_view>); \
+  template bool JsonReader::Text<Value>(const Value&, const char*, const JsonPlace&, std::string*, bool);         \
+  template bool JsonReader::Int<Value>(const Value&, const char*, const JsonPlace&, int*, bool);                  \
+  template bool JsonReader::Number<Value>(const Value&, const char*, const JsonPlace&, double*, bool);            \
+  template bool JsonReader::OptionalNumber<Value>(const Value&, const char*, const JsonPlace&, double*, bool*);   \
+  template bool JsonReader::Bool<Value>(const Value&, const char*, const JsonPlace&, bool*);                       \
+  template bool JsonReader::Vector<Value>(const Value&, const char*, const JsonPlace&, Vec3*);                     \
+  template bool JsonReader::Surface<Value>(const Value&, const char*, const JsonPlace&, SurfaceKind*);             \
+  template bool JsonReader::Curve<Value>(const Value&, const char*, const JsonPlace&, CurveKind*);
 TARNIS_JSON_READER_CALLS(JsonReader::json)
 TARNIS_JSON_READER_CALLS(JsonView)
 #undef TARNIS_JSON_READER_CALLS

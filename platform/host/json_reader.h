@@ -172,6 +172,38 @@ inline JsonView::iterator JsonView::find(std::string_view key) const {
 
 inline bool JsonView::contains(std::string_view key) const { return find(key) != end(); }
 
+// Where in a file a value stands, as a refusal names it ("features[3].items[0].box"): a
+// place within another is made on the stack from its parent's place, a key and an index, and
+// its text is written only when a refusal needs it (every object of every file read has a
+// place, few are ever refused). A place refers to its parent and to the text it was made
+// from, so it lives no longer than they do: made for a call, never kept.
+class JsonPlace {
+ public:
+  // A place written out stands for itself ("model", "sheet.table").
+  JsonPlace(const char* text) : key_(text) {}
+  JsonPlace(const std::string& text) : key_(text) {}
+  // The file's list `key`'s element `index`: "key[index]".
+  JsonPlace(const char* key, std::size_t index) : key_(key), index_(index), indexed_(true) {}
+  // The member `key` of the value at `parent`: "parent.key".
+  JsonPlace(const JsonPlace& parent, std::string_view key) : parent_(&parent), key_(key) {}
+  // The element `index` of the list `key` of the value at `parent`: "parent.key[index]".
+  JsonPlace(const JsonPlace& parent, std::string_view key, std::size_t index)
+      : parent_(&parent), key_(key), index_(index), indexed_(true) {}
+  // The element `index` of the list at `parent`: "parent[index]".
+  JsonPlace(const JsonPlace& parent, std::size_t index) : parent_(&parent), index_(index), indexed_(true) {}
+  JsonPlace(const JsonPlace&) = delete;
+  JsonPlace& operator=(const JsonPlace&) = delete;
+
+  std::string Text() const;
+
+ private:
+  void AppendTo(std::string* out) const;
+  const JsonPlace* parent_ = nullptr;
+  std::string_view key_;
+  std::size_t index_ = 0;
+  bool indexed_ = false;
+};
+
 class JsonReader {
  public:
   using json = nlohmann::json;
@@ -200,33 +232,33 @@ class JsonReader {
   // document (*doc is then no document's).
   static bool Parse(const std::string& text, int limit, json* doc, bool* too_deep);
 
-  bool Fail(const std::string& where, const std::string& what);
+  bool Fail(const JsonPlace& where, const std::string& what);
   template <typename Value>
-  bool Keys(const Value& object, const std::string& where, const std::set<std::string>& allowed);
+  bool Keys(const Value& object, const JsonPlace& where, const std::set<std::string>& allowed);
   // The same for keys written out at the call: searched as they stand, no set built for them
   // (every object of every file read passes here).
   template <typename Value>
-  bool Keys(const Value& object, const std::string& where, std::initializer_list<std::string_view> allowed);
+  bool Keys(const Value& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed);
   template <typename Value>
-  bool Text(const Value& object, const char* key, const std::string& where, std::string* out, bool required);
+  bool Text(const Value& object, const char* key, const JsonPlace& where, std::string* out, bool required);
   // A whole number that an int holds.
   template <typename Value>
-  bool Int(const Value& object, const char* key, const std::string& where, int* out, bool required);
+  bool Int(const Value& object, const char* key, const JsonPlace& where, int* out, bool required);
   template <typename Value>
-  bool Number(const Value& object, const char* key, const std::string& where, double* out, bool required);
+  bool Number(const Value& object, const char* key, const JsonPlace& where, double* out, bool required);
   // An optional number; *present tells whether the object holds it.
   template <typename Value>
-  bool OptionalNumber(const Value& object, const char* key, const std::string& where, double* out, bool* present);
+  bool OptionalNumber(const Value& object, const char* key, const JsonPlace& where, double* out, bool* present);
   template <typename Value>
-  bool Bool(const Value& object, const char* key, const std::string& where, bool* out);
+  bool Bool(const Value& object, const char* key, const JsonPlace& where, bool* out);
   template <typename Value>
-  bool Vector(const Value& object, const char* key, const std::string& where, Vec3* out);
+  bool Vector(const Value& object, const char* key, const JsonPlace& where, Vec3* out);
   // "plane", "cylinder", "cone" or "other"; an absent key leaves the kind as it is.
   template <typename Value>
-  bool Surface(const Value& object, const char* key, const std::string& where, SurfaceKind* out);
+  bool Surface(const Value& object, const char* key, const JsonPlace& where, SurfaceKind* out);
   // "line", "arc" or "spline"; an absent key leaves the kind as it is.
   template <typename Value>
-  bool Curve(const Value& object, const char* key, const std::string& where, CurveKind* out);
+  bool Curve(const Value& object, const char* key, const JsonPlace& where, CurveKind* out);
 
  private:
   std::string* error_;

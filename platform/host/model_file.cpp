@@ -62,13 +62,13 @@ class Reader : public JsonReader {
  public:
   using JsonReader::JsonReader;
 
-  bool Parameters(const JsonView& object, const std::string& where, std::vector<Parameter>* out) {
+  bool Parameters(const JsonView& object, const JsonPlace& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
     if (it == object.end()) return true;
     if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
     for (size_t i = 0; i < it->size(); ++i) {
       const JsonView& p = (*it)[i];
-      std::string at = where + ".parameters[" + std::to_string(i) + "]";
+      const JsonPlace at(where, "parameters", i);
       if (!Keys(p, at, {"name", "type", "value"})) return false;
       Parameter param;
       std::string type_name;
@@ -107,7 +107,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Item(const JsonView& j, const std::string& at, GeomItem* item) {
+  bool Item(const JsonView& j, const JsonPlace& at, GeomItem* item) {
     if (!Keys(j, at,
               {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "outline",
                "follows", "on", "rest"}))
@@ -133,19 +133,20 @@ class Reader : public JsonReader {
     if (item->outline_feature && item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (auto box = j.find("box"); box != j.end()) {
       if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
-      if (!Keys(*box, at + ".box", {"min", "max"}) || !Vector(*box, "min", at + ".box", &item->extent.min) ||
-          !Vector(*box, "max", at + ".box", &item->extent.max))
+      const JsonPlace bat(at, "box");
+      if (!Keys(*box, bat, {"min", "max"}) || !Vector(*box, "min", bat, &item->extent.min) ||
+          !Vector(*box, "max", bat, &item->extent.max))
         return false;
       item->extent.valid = true;
     }
-    if (auto outline = j.find("outline"); outline != j.end() && !Outline(*outline, at + ".outline", item)) return false;
+    if (auto outline = j.find("outline"); outline != j.end() && !Outline(*outline, JsonPlace(at, "outline"), item)) return false;
     if (!Text(j, "on", at, &item->on, false)) return false;
     int axis = 0;
     bool max_side = false;
     if (j.find("on") != j.end() && !BoxFaceFromName(item->on, &axis, &max_side))
       return Fail(at, "an item lies on a face \"+x\" ... \"-z\", not \"" + item->on + "\"");
     if (auto rest = j.find("rest"); rest != j.end()) {
-      const std::string rat = at + ".rest";
+      const JsonPlace rat(at, "rest");
       ItemRest& unturned = item->rest.Edit();
       unturned = {item->origin, item->direction, item->x_axis, item->y_axis};
       if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}) || !Vector(*rest, "origin", rat, &unturned.origin) ||
@@ -159,7 +160,7 @@ class Reader : public JsonReader {
 
   // The components a quilt closes off: "all", or 1 to 16 feature ids, each once, and the
   // clearance around them (0 to 100 mm).
-  bool Outline(const JsonView& j, const std::string& at, GeomItem* item) {
+  bool Outline(const JsonView& j, const JsonPlace& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
@@ -181,7 +182,7 @@ class Reader : public JsonReader {
 
   // Of the components a quilt closes off, some (`key` of the outline, or of its travel): 1 to 16
   // of its ids, each once.
-  bool ClosedOffIds(const JsonView& list, const std::string& at, const char* key, const GeomItem& item,
+  bool ClosedOffIds(const JsonView& list, const JsonPlace& at, const char* key, const GeomItem& item,
                     std::vector<int>* ids) {
     if (!list.is_array() || list.empty() || list.size() > 16)
       return Fail(at, std::string("\"") + key + "\" is a list of 1 to 16 component feature ids");
@@ -199,17 +200,17 @@ class Reader : public JsonReader {
   }
 
   // Of the components a quilt closes off, those it closes off at their own size.
-  bool Tight(const JsonView& j, const std::string& at, GeomItem* item) {
+  bool Tight(const JsonView& j, const JsonPlace& at, GeomItem* item) {
     const auto tight = j.find("tight");
     return tight == j.end() || ClosedOffIds(*tight, at, "tight", *item, &item->tight);
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
   // direction they go and the dimension of the assembly that says how far.
-  bool Travel(const JsonView& j, const std::string& at, GeomItem* item) {
+  bool Travel(const JsonView& j, const JsonPlace& at, GeomItem* item) {
     const auto travel = j.find("travel");
     if (travel == j.end()) return true;
-    const std::string tat = at + ".travel";
+    const JsonPlace tat(at, "travel");
     if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
     if (!Keys(*travel, tat, {"components", "groups", "descriptions", "along", "dimension"}) ||
         !Vector(*travel, "along", tat, &item->travel_along) ||
@@ -228,7 +229,7 @@ class Reader : public JsonReader {
 
   // A travel's list `key` of names (1 to 16, each once, of 1 to `longest` characters; upper
   // case when `upper`), when it is there.
-  bool TravelNames(const JsonView& travel, const std::string& tat, const char* key, const char* one, const char* many,
+  bool TravelNames(const JsonView& travel, const JsonPlace& tat, const char* key, const char* one, const char* many,
                    size_t longest, bool upper, std::vector<std::string>* names) {
     const auto list = travel.find(key);
     if (list == travel.end()) return true;
@@ -248,7 +249,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Placement(const JsonView& j, const std::string& at, Transform* t) {
+  bool Placement(const JsonView& j, const JsonPlace& at, Transform* t) {
     if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
     if (!Vector(j, "origin", at, &t->origin) || !Vector(j, "x", at, &t->x) || !Vector(j, "y", at, &t->y) ||
         !Vector(j, "z", at, &t->z))
@@ -261,7 +262,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Prompts(const JsonView& j, const char* key, const std::string& at, std::vector<std::string>* out) {
+  bool Prompts(const JsonView& j, const char* key, const JsonPlace& at, std::vector<std::string>* out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_array()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
@@ -272,7 +273,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool GroupPlacingOf(const JsonView& j, const std::string& at, GroupPlacing* p) {
+  bool GroupPlacingOf(const JsonView& j, const JsonPlace& at, GroupPlacing* p) {
     if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
@@ -290,7 +291,7 @@ class Reader : public JsonReader {
       }
     }
     if (auto st = j.find("stretch"); st != j.end()) {
-      const std::string sat = at + ".stretch";
+      const JsonPlace sat(at, "stretch");
       if (!Keys(*st, sat, {"dimension", "from", "to", "measured"}) ||
           !Text(*st, "dimension", sat, &p->stretch, true) || !Text(*st, "from", sat, &p->stretch_from, true) ||
           !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
@@ -298,7 +299,7 @@ class Reader : public JsonReader {
       if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
     }
     if (auto sl = j.find("slide"); sl != j.end()) {
-      const std::string sat = at + ".slide";
+      const JsonPlace sat(at, "slide");
       if (!Keys(*sl, sat, {"across", "distance", "plus"}) || !Text(*sl, "across", sat, &p->slide_across, true) ||
           !Number(*sl, "distance", sat, &p->slide, true) || !Text(*sl, "plus", sat, &p->slide_plus, false))
         return false;
@@ -307,9 +308,9 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool ComponentOf(const JsonView& j, const std::string& at, Component* c) {
+  bool ComponentOf(const JsonView& j, const JsonPlace& at, Component* c) {
     if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"})) return false;
-    if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, at + ".group_placing", &c->by_group.Edit()))
+    if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, JsonPlace(at, "group_placing"), &c->by_group.Edit()))
       return false;
     if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed) ||
         !Text(j, "when", at, &c->when, false))
@@ -326,15 +327,15 @@ class Reader : public JsonReader {
     if (dot == std::string::npos || !ModelTypeFromExtension(stem.substr(dot), &type) ||
         (type != ModelType::Part && type != ModelType::Assembly) || !IsValidModelName(stem.substr(0, dot)))
       return Fail(at, "a component model is a part or assembly name with its extension, not \"" + c->model_name + "\"");
-    if (auto p = j.find("placement"); p != j.end() && !Placement(*p, at + ".placement", &c->placement)) return false;
+    if (auto p = j.find("placement"); p != j.end() && !Placement(*p, JsonPlace(at, "placement"), &c->placement)) return false;
     if (auto r = j.find("rest"); r != j.end()) {
-      if (!Placement(*r, at + ".rest", &c->rest)) return false;
+      if (!Placement(*r, JsonPlace(at, "rest"), &c->rest)) return false;
       c->turned = true;
     }
     if (auto cs = j.find("constraints"); cs != j.end()) {
       if (!cs->is_array()) return Fail(at, "\"constraints\" must be a list");
       for (size_t i = 0; i < cs->size(); ++i) {
-        std::string cat = at + ".constraints[" + std::to_string(i) + "]";
+        const JsonPlace cat(at, "constraints", i);
         const JsonView& cj = (*cs)[i];
         if (!Keys(cj, cat,
                   {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side",
@@ -352,7 +353,7 @@ class Reader : public JsonReader {
         constraint.offset_set = cj.find("offset") != cj.end();
         if (auto context = cj.find("context"); context != cj.end()) {
           constraint.has_context = true;
-          if (!PathOf(*context, cat + ".context", &constraint.context)) return false;
+          if (!PathOf(*context, JsonPlace(cat, "context"), &constraint.context)) return false;
         }
         ConstraintKind kind;
         if (!ConstraintKindFromName(constraint.type, &kind))
@@ -369,7 +370,7 @@ class Reader : public JsonReader {
 
   // A feature; its solid's description, when it has one, into *description as nlohmann's value
   // (what the solid is made of is worked out from it).
-  bool FeatureOf(const JsonView& j, const std::string& at, Feature* f, json* description) {
+  bool FeatureOf(const JsonView& j, const JsonPlace& at, Feature* f, json* description) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
       return false;
@@ -386,7 +387,7 @@ class Reader : public JsonReader {
       if (!items->is_array()) return Fail(at, "\"items\" must be a list");
       for (size_t i = 0; i < items->size(); ++i) {
         GeomItem item;
-        if (!Item((*items)[i], at + ".items[" + std::to_string(i) + "]", &item)) return false;
+        if (!Item((*items)[i], JsonPlace(at, "items", i), &item)) return false;
         f->items.push_back(item);
       }
     }
@@ -401,7 +402,7 @@ class Reader : public JsonReader {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
       for (size_t i = 0; i < refs->size(); ++i) {
         const JsonView& rj = (*refs)[i];
-        std::string rat = at + ".references[" + std::to_string(i) + "]";
+        const JsonPlace rat(at, "references", i);
         if (!Keys(rj, rat, {"role", "model", "item_type", "item_id", "item_name", "path"})) return false;
         FeatureReference r;
         std::string type_name;
@@ -412,31 +413,31 @@ class Reader : public JsonReader {
         if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
         if (auto p = rj.find("path"); p != rj.end()) {
           r.has_path = true;
-          if (!PathOf(*p, rat + ".path", &r.path)) return false;
+          if (!PathOf(*p, JsonPlace(rat, "path"), &r.path)) return false;
         }
         f->references.push_back(std::move(r));
       }
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
       *description = solid->ToJson();
-      if (!CheckSolidDescription(*this, *description, at + ".solid")) return false;
+      if (!CheckSolidDescription(*this, *description, JsonPlace(at, "solid"))) return false;
       f->solid = description->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
-    if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, at + ".intersect", f))
+    if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, JsonPlace(at, "intersect"), f))
       return false;
     auto component = j.find("component");
     if ((component != j.end()) != (f->type == feature_type::kComponent))
       return Fail(at, "a component feature, and only one, has a \"component\"");
     if (component != j.end()) {
       f->component = std::make_unique<Component>();
-      if (!ComponentOf(*component, at + ".component", f->component.get())) return false;
+      if (!ComponentOf(*component, JsonPlace(at, "component"), f->component.get())) return false;
     }
     return true;
   }
 
   // An assembly cut's parts and the descriptions of the components it cuts them with.
-  bool IntersectOf(const JsonView& j, const std::string& at, Feature* f) {
+  bool IntersectOf(const JsonView& j, const JsonPlace& at, Feature* f) {
     if (!j.is_object()) return Fail(at, "\"intersect\" is an object");
     if (!Keys(j, at, {"parts", "descriptions"})) return false;
     if (f->type != feature_type::kCut) return Fail(at, "only a cut intersects parts");
@@ -454,7 +455,7 @@ class Reader : public JsonReader {
                        &f->intersect_descriptions);
   }
 
-  bool PathOf(const JsonView& j, const std::string& at, RecordedPath* path) {
+  bool PathOf(const JsonView& j, const JsonPlace& at, RecordedPath* path) {
     if (!Keys(j, at, {"owner", "ids"}) || !Text(j, "owner", at, &path->owner, true)) return false;
     auto ids = j.find("ids");
     if (ids == j.end()) return true;
@@ -466,7 +467,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool GroupOf(const JsonView& j, const std::string& at, UdfGroup* g) {
+  bool GroupOf(const JsonView& j, const JsonPlace& at, UdfGroup* g) {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
                       "dissolved", "cuts"}))
       return false;
@@ -478,7 +479,7 @@ class Reader : public JsonReader {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
       for (size_t i = 0; i < refs->size(); ++i) {
         const JsonView& rj = (*refs)[i];
-        std::string rat = at + ".references[" + std::to_string(i) + "]";
+        const JsonPlace rat(at, "references", i);
         if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external", "end"}))
           return false;
         UdfReference r;
@@ -495,7 +496,7 @@ class Reader : public JsonReader {
         if (!ItemTypeFromName(type_name, &r.item_type)) return Fail(rat, "unknown item type \"" + type_name + "\"");
         if (auto p = rj.find("path"); p != rj.end()) {
           r.has_path = true;
-          if (!PathOf(*p, rat + ".path", &r.path)) return false;
+          if (!PathOf(*p, JsonPlace(rat, "path"), &r.path)) return false;
         }
         g->references.push_back(std::move(r));
       }
@@ -504,7 +505,7 @@ class Reader : public JsonReader {
       if (!values->is_array()) return Fail(at, "\"values\" must be a list");
       for (size_t i = 0; i < values->size(); ++i) {
         const JsonView& vj = (*values)[i];
-        std::string vat = at + ".values[" + std::to_string(i) + "]";
+        const JsonPlace vat(at, "values", i);
         if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
         UdfValue v;
         if (!Text(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
@@ -515,18 +516,18 @@ class Reader : public JsonReader {
     }
     if (auto context = j.find("context"); context != j.end()) {
       g->has_context = true;
-      if (!PathOf(*context, at + ".context", &g->context)) return false;
+      if (!PathOf(*context, JsonPlace(at, "context"), &g->context)) return false;
     }
     if (auto cuts = j.find("intersections"); cuts != j.end()) {
       if (!cuts->is_array()) return Fail(at, "\"intersections\" must be a list");
       for (size_t i = 0; i < cuts->size(); ++i) {
         const JsonView& ij = (*cuts)[i];
-        std::string iat = at + ".intersections[" + std::to_string(i) + "]";
+        const JsonPlace iat(at, "intersections", i);
         if (!Keys(ij, iat, {"path", "part", "visibility", "cuts"})) return false;
         UdfIntersection x;
         auto p = ij.find("path");
         if (p == ij.end()) return Fail(iat, "missing \"path\"");
-        if (!PathOf(*p, iat + ".path", &x.path) || !Text(ij, "part", iat, &x.part, false) ||
+        if (!PathOf(*p, JsonPlace(iat, "path"), &x.path) || !Text(ij, "part", iat, &x.part, false) ||
             !Int(ij, "visibility", iat, &x.visibility, false))
           return false;
         if (auto ids = ij.find("cuts"); ids != ij.end()) {
@@ -564,8 +565,8 @@ class Reader : public JsonReader {
 // datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
 // components turned about an axis ({"turn", "components", "about"}). What it names must be
 // in the model.
-bool ReadDrives(JsonReader& reader, const JsonView& j, const std::string& at, Model& model, Dimension* d) {
-  const std::string where = at + ".drives";
+bool ReadDrives(JsonReader& reader, const JsonView& j, const JsonPlace& at, Model& model, Dimension* d) {
+  const JsonPlace where(at, "drives");
   Drive& drive = d->drive;
   const bool angle = d->kind == DimensionKind::Angular;
   if (j.is_string()) {
@@ -669,7 +670,7 @@ bool ReadDrives(JsonReader& reader, const JsonView& j, const std::string& at, Mo
 // A sheet's views and table: each number a finite one, every area and column of some size,
 // each view's projection and section axis one the host draws.
 bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
-  auto finite = [&](const JsonView& object, const char* key, const std::string& at, double* value, bool required) {
+  auto finite = [&](const JsonView& object, const char* key, const JsonPlace& at, double* value, bool required) {
     if (!reader.Number(object, key, at, value, required)) return false;
     if (!std::isfinite(*value) || std::fabs(*value) > 1e6) return reader.Fail(at, std::string("\"") + key + "\" is out of range");
     return true;
@@ -678,7 +679,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
     if (!views->is_array()) return reader.Fail("sheet", "\"views\" must be a list of views");
     for (size_t i = 0; i < views->size(); ++i) {
       const JsonView& v = (*views)[i];
-      const std::string at = "sheet.views[" + std::to_string(i) + "]";
+      const JsonPlace at("sheet.views", i);
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
                                 "references", "section"}) ||
@@ -696,7 +697,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
       if (!(view.width > 0) || !(view.height > 0) || view.scale < 0 || view.scale > 1000)
         return reader.Fail(at, "a view's area has a width and a height above 0 and its scale lies from 0 (the sheet's) to 1000");
       if (auto section = v.find("section"); section != v.end()) {
-        const std::string sat = at + ".section";
+        const JsonPlace sat(at, "section");
         if (!reader.Keys(*section, sat, {"axis", "offset"}) || !reader.Text(*section, "axis", sat, &view.section_axis, true) ||
             !finite(*section, "offset", sat, &view.section_offset, false))
           return false;
@@ -719,7 +720,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
       return reader.Fail("sheet.table", "a table has a list of columns");
     for (size_t i = 0; i < columns->size(); ++i) {
       const JsonView& c = (*columns)[i];
-      const std::string at = "sheet.table.columns[" + std::to_string(i) + "]";
+      const JsonPlace at("sheet.table.columns", i);
       TableColumn column;
       if (!reader.Keys(c, at, {"title", "kind", "parameter", "width"}) || !reader.Text(c, "title", at, &column.title, true) ||
           !reader.Text(c, "kind", at, &column.kind, false) || !reader.Text(c, "parameter", at, &column.parameter, false) ||
@@ -769,7 +770,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (!reader.Parameters(doc, "model", &model->parameters)) return false;
 
   std::set<int> ids;
-  auto claim = [&](int id, const std::string& at) {
+  auto claim = [&](int id, const JsonPlace& at) {
     if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
     if (!ids.insert(id).second) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
     return true;
@@ -778,7 +779,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     if (!features->is_array()) return reader.Fail("model", "\"features\" must be a list");
     size_t components = 0;
     for (size_t i = 0; i < features->size(); ++i) {
-      std::string at = "features[" + std::to_string(i) + "]";
+      const JsonPlace at("features", i);
       auto feature = std::make_unique<Feature>();
       json description;
       if (!reader.FeatureOf((*features)[i], at, feature.get(), &description) || !claim(feature->id, at)) return false;
@@ -792,7 +793,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (feature->component && ++components > kMaxComponents)
         return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
       if (!feature->intersect_parts.empty() && model->type != ModelType::Assembly)
-        return reader.Fail(at + ".intersect", "only an assembly's cut intersects parts");
+        return reader.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
       model->features.push_back(std::move(feature));
     }
   }
@@ -820,7 +821,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
     for (size_t i = 0; i < dims->size(); ++i) {
-      std::string at = "dimensions[" + std::to_string(i) + "]";
+      const JsonPlace at("dimensions", i);
       const JsonView& j = (*dims)[i];
       if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "drives"}))
         return false;
@@ -848,7 +849,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto relations = doc.find("relations"); relations != doc.end()) {
     if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
     for (size_t i = 0; i < relations->size(); ++i) {
-      const std::string at = "relations[" + std::to_string(i) + "]";
+      const JsonPlace at("relations", i);
       const JsonView& r = (*relations)[i];
       if (!r.is_string()) return reader.Fail(at, "a relation is a text");
       // Parsed once for the session: the regenerations that follow read the same parse.
@@ -865,7 +866,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");
     for (size_t i = 0; i < layers->size(); ++i) {
-      std::string at = "layers[" + std::to_string(i) + "]";
+      const JsonPlace at("layers", i);
       const JsonView& j = (*layers)[i];
       if (!reader.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
@@ -896,7 +897,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto groups = doc.find("groups"); groups != doc.end()) {
     if (!groups->is_array()) return reader.Fail("model", "\"groups\" must be a list");
     for (size_t i = 0; i < groups->size(); ++i) {
-      std::string at = "groups[" + std::to_string(i) + "]";
+      const JsonPlace at("groups", i);
       UdfGroup group;
       if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
       for (int id : group.feature_ids)
@@ -943,7 +944,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
       if (!cells->is_array()) return reader.Fail("sheet", "\"title_block\" must be a list of cells");
       for (size_t i = 0; i < cells->size(); ++i) {
-        const std::string at = "sheet.title_block[" + std::to_string(i) + "]";
+        const JsonPlace at("sheet.title_block", i);
         TitleBlockCell cell;
         if (!reader.Keys((*cells)[i], at, {"label", "parameter"}) ||
             !reader.Text((*cells)[i], "label", at, &cell.label, true) ||

@@ -196,7 +196,7 @@ bool IsSide(const json& j) {
 }
 
 // A text value must parse as an expression of the relation language.
-bool CheckExpression(JsonReader& reader, const json& j, const std::string& at) {
+bool CheckExpression(JsonReader& reader, const json& j, const JsonPlace& at) {
   if (!j.is_string()) return true;
   std::shared_ptr<const ParsedRelation> parsed;
   std::string why;
@@ -205,7 +205,7 @@ bool CheckExpression(JsonReader& reader, const json& j, const std::string& at) {
   return true;
 }
 
-bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string& at) {
+bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& at) {
   auto fail = [&](const char* what) { return reader.Fail(at, std::string("must be ") + what); };
   switch (kind) {
     case Value::Quantity:
@@ -261,13 +261,13 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
       if (!j.is_object()) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
       if (j.contains("side")) {
         if (j.size() != 1) return fail("{\"side\"} alone");
-        return CheckValue(reader, Value::Side, j["side"], at + ".side");
+        return CheckValue(reader, Value::Side, j["side"], JsonPlace(at, "side"));
       }
       if (!reader.Keys(j, at, {"along", "box_edges_only"})) return false;
       if (!j.contains("along")) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
       if (j.contains("box_edges_only") && !j["box_edges_only"].is_boolean())
         return reader.Fail(at, "\"box_edges_only\" is true or false");
-      return CheckValue(reader, Value::Axis, j["along"], at + ".along");
+      return CheckValue(reader, Value::Axis, j["along"], JsonPlace(at, "along"));
     }
     case Value::Profile2:
       if (!j.is_array() || j.size() < 3 || j.size() > 200) return fail("a list of 3 to 200 [radius, along] points");
@@ -280,7 +280,7 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const std::string
     case Value::Bodies: {
       if (!j.is_array() || j.empty() || j.size() > kMostBodies) return fail("a list of 1 to 64 base solids");
       for (size_t k = 0; k < j.size(); ++k) {
-        const std::string here = at + "[" + std::to_string(k) + "]";
+        const JsonPlace here(at, k);
         if (!j[k].is_object() || !j[k].contains("kind") || !j[k]["kind"].is_string() ||
             !IsBaseKind(j[k]["kind"].get<std::string>()))
           return reader.Fail(here, "a body is a block, a cylinder, a stepped cylinder or an extrusion");
@@ -2402,7 +2402,7 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
   return true;
 }
 
-bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string& where) {
+bool CheckSolidDescription(JsonReader& reader, const json& d, const JsonPlace& where) {
   if (!d.is_object()) return reader.Fail(where, "a solid is described by an object with its \"kind\"");
   auto kind_it = d.find("kind");
   if (kind_it == d.end() || !kind_it->is_string()) return reader.Fail(where, "a solid's \"kind\" is missing");
@@ -2424,9 +2424,9 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const std::string&
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block), a \"profile\" or \"bodies\", one of them");
   if (kind == "quilt_cut" && !d.contains("profile") && !d.contains("bodies") && !(d.contains("min") && d.contains("max")))
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\"");
-  if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], where + ".when")) return false;
+  if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], JsonPlace(where, "when"))) return false;
   for (const auto& [key, type] : known->second)
-    if (d.contains(key) && !CheckValue(reader, type, d[key], where + "." + key)) return false;
+    if (d.contains(key) && !CheckValue(reader, type, d[key], JsonPlace(where, key))) return false;
   return true;
 }
 

@@ -24,7 +24,7 @@ class TemplateReader : public JsonReader {
   using JsonReader::JsonReader;
 
   // A text or a list of texts.
-  bool Texts(const json& object, const char* key, const std::string& where, std::vector<std::string>* out) {
+  bool Texts(const json& object, const char* key, const JsonPlace& where, std::vector<std::string>* out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (it->is_string()) {
@@ -39,7 +39,7 @@ class TemplateReader : public JsonReader {
     return true;
   }
 
-  bool Rule(const json& j, const std::string& at, const UdfTemplate& udf, UdfPlacementRule* rule) {
+  bool Rule(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfPlacementRule* rule) {
     if (!Texts(j, "at", at, &rule->at) || !Text(j, "along", at, &rule->along, false) ||
         !Text(j, "frame", at, &rule->frame, false))
       return false;
@@ -67,7 +67,7 @@ class TemplateReader : public JsonReader {
     return true;
   }
 
-  bool Placeholders(const std::string& pattern, const std::string& at, const UdfTemplate& udf) {
+  bool Placeholders(const std::string& pattern, const JsonPlace& at, const UdfTemplate& udf) {
     size_t from = 0;
     while ((from = pattern.find('{', from)) != std::string::npos) {
       size_t close = pattern.find('}', from);
@@ -79,7 +79,7 @@ class TemplateReader : public JsonReader {
     return true;
   }
 
-  bool Item(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+  bool Item(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
                       "x", "y", "diameter", "outline", "solids", "clearance", "profile", "reads"}))
       return false;
@@ -118,7 +118,7 @@ class TemplateReader : public JsonReader {
 
   // The components whose solids a quilt closes off: 1 to 16 names of earlier component
   // features, each once, not with an outline or a profile; a clearance of 0 to 100 mm.
-  bool Solids(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+  bool Solids(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     auto names = j.find("solids");
     if (names == j.end()) {
       if (j.contains("clearance")) return Fail(at, "a \"clearance\" goes with \"solids\"");
@@ -146,7 +146,7 @@ class TemplateReader : public JsonReader {
 
   // A quilt's profile: 3 to 200 [radius, along] points, each a number or an expression that
   // works out with the template's own values.
-  bool Profile(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+  bool Profile(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     auto p = j.find("profile");
     if (p == j.end()) {
       if (j.contains("reads")) return Fail(at, "\"reads\" goes with a \"profile\"");
@@ -191,13 +191,13 @@ class TemplateReader : public JsonReader {
     return true;
   }
 
-  bool FeatureOf(const json& j, const std::string& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
+  bool FeatureOf(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateFeature* f) {
     if (!Keys(j, at,
               {"type", "name", "dimensions", "items", "model", "at", "along", "reverse", "frame", "offsets", "seat", "turn",
                "stretch", "slide"}))
       return false;
     if (auto s = j.find("slide"); s != j.end()) {
-      const std::string sat = at + ".slide";
+      const JsonPlace sat(at, "slide");
       if (!s->is_object()) return Fail(sat, "\"slide\" must be {\"by\", \"across\", \"plus\"}");
       if (!Keys(*s, sat, {"by", "across", "plus"}) || !Text(*s, "by", sat, &f->slide_by, true) ||
           !Text(*s, "across", sat, &f->slide_across, true) || !Text(*s, "plus", sat, &f->slide_plus, false))
@@ -207,7 +207,7 @@ class TemplateReader : public JsonReader {
       if (!across) return Fail(sat, "no reference \"" + f->slide_across + "\"");
     }
     if (auto s = j.find("stretch"); s != j.end()) {
-      const std::string sat = at + ".stretch";
+      const JsonPlace sat(at, "stretch");
       if (!s->is_object()) return Fail(sat, "\"stretch\" must be {\"dimension\", \"from\", \"to\"}");
       if (!Keys(*s, sat, {"dimension", "from", "to"}) || !Text(*s, "dimension", sat, &f->stretch, true) ||
           !Text(*s, "from", sat, &f->stretch_from, true) || !Text(*s, "to", sat, &f->stretch_to, true))
@@ -240,14 +240,14 @@ class TemplateReader : public JsonReader {
       return Fail(at, "only a component feature is placed by \"at\", \"along\" or \"frame\"");
     }
     if (!f->slide_by.empty() && f->rule.along.empty())
-      return Fail(at + ".slide", "a component slides down the plane of its \"along\"");
+      return Fail(JsonPlace(at, "slide"), "a component slides down the plane of its \"along\"");
     for (const auto& symbol : f->dimensions)
       if (!udf.FindDimension(symbol)) return Fail(at, "no variable dimension \"" + symbol + "\"");
     if (auto items = j.find("items"); items != j.end()) {
       if (!items->is_array()) return Fail(at, "\"items\" must be a list");
       for (size_t i = 0; i < items->size(); ++i) {
         UdfTemplateItem item;
-        if (!Item((*items)[i], at + ".items[" + std::to_string(i) + "]", udf, &item)) return false;
+        if (!Item((*items)[i], JsonPlace(at, "items", i), udf, &item)) return false;
         f->items.push_back(std::move(item));
       }
     }
@@ -362,7 +362,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
   if (auto refs = doc.find("references"); refs != doc.end()) {
     if (!refs->is_array()) return reader.Fail("template", "\"references\" must be a list");
     for (size_t i = 0; i < refs->size(); ++i) {
-      std::string at = "references[" + std::to_string(i) + "]";
+      const JsonPlace at("references", i);
       const json& j = (*refs)[i];
       UdfTemplateReference r;
       std::vector<std::string> kinds;
@@ -383,7 +383,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("template", "\"dimensions\" must be a list");
     for (size_t i = 0; i < dims->size(); ++i) {
-      std::string at = "dimensions[" + std::to_string(i) + "]";
+      const JsonPlace at("dimensions", i);
       const json& j = (*dims)[i];
       UdfTemplateDimension d;
       std::string kind = "linear";
@@ -405,7 +405,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
     return reader.Fail("template", "\"features\" must list the features the group creates");
   for (size_t i = 0; i < features->size(); ++i) {
     UdfTemplateFeature f;
-    if (!reader.FeatureOf((*features)[i], "features[" + std::to_string(i) + "]", *udf, &f)) return false;
+    if (!reader.FeatureOf((*features)[i], JsonPlace("features", i), *udf, &f)) return false;
     udf->features.push_back(std::move(f));
   }
   if (!reader.Texts(doc, "relations", "template", &udf->relations)) return false;

@@ -407,6 +407,67 @@ TEST(ModelFile, LimitsAreRefusedBeforeTheWorkAndMessagesStayShort) {
   EXPECT_EQ(error, big + ": model file: larger than 67108864 bytes (67108865)");
 }
 
+// A refusal names the place of the value it refuses, as deep as it lies: each list's element
+// by its index, each object by its key, joined by dots.
+TEST(ModelFile, ARefusalNamesThePlaceOfTheValueItRefuses) {
+  const std::string part = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
+  const std::string assembly = R"({"format": "tarnis-model 1", "name": "a", "type": "assembly", )";
+  const std::string drawing = R"({"format": "tarnis-model 1", "name": "a", "type": "drawing", "sheet": {"size": "A3",
+      "width": 420, "height": 297, )";
+  std::string parameters;
+  for (int i = 0; i < 11; ++i)
+    parameters += std::string(i ? ", " : "") + R"({"name": "P)" + std::to_string(i % 10) + R"(", "type": "real", "value": 1})";
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {part + R"("parameters": [)" + parameters + "]}", "model.parameters[10]: parameter \"P0\" twice"},
+      {part + R"("features": [{"id": 1, "type": "cut"}, {"id": 2, "type": "cut", "parameters": [
+           {"name": "X", "type": "real", "value": 1}, {"name": "x", "type": "real", "value": 2}]}]})",
+       "features[1].parameters[1]: parameter \"x\" twice"},
+      {part + R"("features": [{"id": 1, "type": "cut"}, {"id": 2, "type": "cut", "items": [
+           {"id": 3, "type": "axis"}, {"id": 4, "type": "quilt", "box": {"min": [0, 0, 0], "max": [1]}}]}]})",
+       "features[1].items[1].box: \"max\" must be [x, y, z]"},
+      {part + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "quilt",
+           "outline": {"components": "all", "travel": {"along": [0, 0, 0], "dimension": "d1"}}}]}]})",
+       "features[0].items[0].outline.travel: \"along\" is a direction, not [0, 0, 0]"},
+      {part + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis", "rest": {"x": 1}}]}]})",
+       "features[0].items[0].rest: \"x\" must be [x, y, z]"},
+      {part + R"("features": [{"id": 1, "type": "cut", "references": [{"role": "r", "model": "B.PRT",
+           "item_type": "axis", "item_id": 1}, {"role": "r", "model": "B.PRT", "item_type": "axis", "item_id": 1,
+           "path": {"owner": "A.ASM", "ids": [1.5]}}]}]})",
+       "features[0].references[1].path: \"ids\" must be a list of ids"},
+      {assembly + R"("features": [{"id": 1, "type": "hole", "intersect": {"parts": [1], "descriptions": ["x"]}}]})",
+       "features[0].intersect: only a cut intersects parts"},
+      {assembly + R"("features": [{"id": 1, "type": "component", "component": {"model": "b.prt", "constraints": [
+           {"type": "mate"}, {"type": "mate", "context": {"owner": "A.ASM", "ids": [1.5]}}]}}]})",
+       "features[0].component.constraints[1].context: \"ids\" must be a list of ids"},
+      {assembly + R"("features": [{"id": 1, "type": "component", "component": {"model": "b.prt", "group_placing":
+           {"group": 1, "stretch": {"dimension": "", "from": "a", "to": "b", "measured": 1}}}}]})",
+       "features[0].component.group_placing.stretch: a length is named by its symbol"},
+      {part + R"("groups": [{"id": 5, "name": "G", "references": [{"prompt": "p", "model": "A.PRT",
+           "item_type": "axis", "item_id": 1, "path": {"owner": 3}}]}]})",
+       "groups[0].references[0].path: \"owner\" must be a text"},
+      {part + R"("groups": [{"id": 5, "name": "G", "values": [{"symbol": "d1", "value": 1}, {"value": 1}]}]})",
+       "groups[0].values[1]: missing \"symbol\""},
+      {part + R"("groups": [{"id": 5, "name": "G", "intersections": [{"path": {"owner": "A.ASM", "oops": 1}}]}]})",
+       "groups[0].intersections[0].path: unknown key \"oops\""},
+      {part + R"("relations": ["a = 1", "b = "]})", "relations[1]: position 5: the relation ends too early"},
+      {drawing + R"("title_block": [{"label": "A"}, {"parameter": "P"}]}})", "sheet.title_block[1]: missing \"label\""},
+      {drawing + R"("views": [{"projection": "top", "x": 0, "y": 0, "width": 9, "height": 9,
+           "section": {"axis": "w"}}]}})",
+       "sheet.views[0].section: a section's axis is \"x\", \"y\" or \"z\""},
+      {drawing + R"("table": {"x": 0, "y": 0, "columns": [{"title": "M", "kind": "mass", "width": 0}]}}})",
+       "sheet.table.columns[0]: a column is wider than 0"},
+  };
+  for (const auto& c : cases) {
+    host::Model m;
+    std::string error;
+    EXPECT_FALSE(host::ParseModel(c.text, &m, &error)) << c.text;
+    EXPECT_EQ(error, c.reason) << c.text;
+  }
+}
+
 // A whole number beyond an int is refused rather than cut (4294967297 would be read as 1),
 // and ids stop at 1000000000, so that new ids above the highest never leave the int: a
 // layer without an id needs one up to that bound too.

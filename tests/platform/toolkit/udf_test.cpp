@@ -1130,4 +1130,9 @@ TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValue
     std::string error;
     EXPECT_EQ(host::ParseUdfTemplate(head + c.item + "]}]}", &udf, &error), c.good) << c.item << ": " << error;
   }
+  // A refusal names the item by its feature's place and its own.
+  host::UdfTemplate udf;
+  std::string error;
+  EXPECT_FALSE(host::ParseUdfTemplate(head + cases[0].item + ", " + cases[3].item + "]}]}", &udf, &error));
+  EXPECT_EQ(error, "features[0].items[1]: \"profile\" must be a list of 3 to 200 [radius, along] points");
 }
