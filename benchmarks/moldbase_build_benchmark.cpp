@@ -166,7 +166,11 @@ BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
 // features 23 M, of which the solids' descriptions, still checked as the library's values,
 // 9 M); wall, the two side by side in turns at a load of 11 to 13 on 8 cores (one thread):
 // 51.6 to 89.5 ms before, 44.1 to 52.8 ms after (four pairs, each 15 to 49 % less), against
-// 25 ms: MISSED.
+// 25 ms: MISSED. Then a refused value's place ("features[3].items[0]") written only when a
+// refusal needs it, not for every object read: 156.8 M -> 155.2 M inside the first build
+// (reading the files 79.4 M -> 77.2 M; writing them 0.75 M more, the compiler inlining the
+// writer's appends otherwise in its unit); wall at a load of 16 on 8 cores, three pairs side
+// by side in turns: 39.1 ms before, 39.8 ms after (within the noise), against 25 ms: MISSED.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
