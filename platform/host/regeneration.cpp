@@ -311,8 +311,6 @@ void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
     PlaceAndTurn(assembly, f, run);
 }
 
-// The cache lines from `at` on that `bytes` take, asked for ahead of their use; a long record
-// only as far as a regeneration reads of it at first.
 // The walk asks for each component's records a few components ahead (host/read_ahead.h), one
 // hop a component: each stage reads only what the stage before asked for a component earlier,
 // so that none waits. Only the first few features and items of a model are asked for: a
