@@ -63,7 +63,10 @@ inline void FreshSession(const char* prefix) {
 }
 
 // The console report, then each run's mean wall time (the run's unit: milliseconds) against
-// the target its name gives: "  NAME: 1.234 ms per command, target 20 ms: met".
+// the target its name gives: "  NAME: 1.234 ms per command, target 20 ms: met". A benchmark
+// repeated (Repetitions, its aggregates alone reported) is judged by its median, the
+// processor time's median beside it: "  NAME: 1.234 ms per command (median of 25, processor
+// 1.200 ms), target 20 ms: met".
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   TargetReporter(std::string per, std::function<double(const std::string& name)> target)
@@ -71,14 +74,21 @@ class TargetReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate;
+      if (median && run.aggregate_name != "median") continue;
+      const std::string name = median ? run.run_name.function_name : run.benchmark_name();
       if (run.error_occurred) {  // a run that stopped measures nothing: no target is met
-        std::printf("  %s: not measured (%s)\n", run.benchmark_name().c_str(), run.error_message.c_str());
+        std::printf("  %s: not measured (%s)\n", name.c_str(), run.error_message.c_str());
         continue;
       }
       const double ms = run.GetAdjustedRealTime();
-      const double target = target_(run.benchmark_name());
+      const double target = target_(name);
+      char how[96] = "";
+      if (median)
+        std::snprintf(how, sizeof how, " (median of %lld, processor %.3f ms)", static_cast<long long>(run.repetitions),
+                      run.GetAdjustedCPUTime());
       // A target under 10 ms (one made from another figure, as the clash check's) keeps its digits.
-      std::printf("  %s: %.3f ms per %s, target %.*f ms: %s\n", run.benchmark_name().c_str(), ms, per_.c_str(),
+      std::printf("  %s: %.3f ms per %s%s, target %.*f ms: %s\n", name.c_str(), ms, per_.c_str(), how,
                   target < 10 ? 2 : 0, target, ms <= target ? "met" : "MISSED");
     }
   }

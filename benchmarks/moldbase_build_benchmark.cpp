@@ -148,7 +148,12 @@ void BM_NewProject(benchmark::State& state) {
     Check(state, BuildMoldBase(input));
   }
 }
-BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
+// One build a run, 25 runs, their median: a shared machine's other programs only ever add
+// time to a run, and a mean of builds takes in every one they slowed (below).
+void OneBuildARun(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->ReportAggregatesOnly(true)->MeasureProcessCPUTime();
+}
+BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 
 // The same, in a host that has read no template yet (the first project of a session).
 // Measured (Release, gcc; callgrind inside the build): 242 M instructions when the model files
@@ -180,7 +185,7 @@ void BM_NewProjectTemplatesUnread(benchmark::State& state) {
     Check(state, BuildMoldBase(input));
   }
 }
-BENCHMARK(BM_NewProjectTemplatesUnread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewProjectTemplatesUnread)->Apply(OneBuildARun);
 
 void BM_NewProjectOnDisk(benchmark::State& state) {
   for (auto _ : state) {

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <unordered_set>
 
-#include <sys/stat.h>
 
 #include "host/assembly.h"
 #include "host/json_reader.h"
@@ -1748,16 +1747,13 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
   std::string text;
   // A file too large to be a model is refused before it is read into memory.
-  struct stat info;
-  if (::stat(win32::ToOsPath(system_path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uint64_t>(info.st_size) > kMaxModelFileBytes) {
-    if (error)
+  std::uint64_t larger = 0;
+  if (!win32::ReadFileBytes(system_path, text, kMaxModelFileBytes, &larger)) {
+    if (error && larger > 0)
       *error = system_path + ": model file: larger than " + std::to_string(kMaxModelFileBytes) + " bytes (" +
-               std::to_string(static_cast<long long>(info.st_size)) + ")";
-    return false;
-  }
-  if (!win32::ReadFileBytes(system_path, text)) {
-    if (error) *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
+               std::to_string(static_cast<long long>(larger)) + ")";
+    else if (error)
+      *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
   auto loaded = std::make_unique<Model>();

@@ -1,6 +1,7 @@
 #include "host/relations.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -68,8 +69,21 @@ constexpr int kMaxDepth = 64;        // models below a root, as the regeneration
 constexpr int kMaxNesting = 200;     // parentheses and operators inside one relation
 constexpr size_t kSmallModel = 32;   // dimensions, parameters and features searched without an index
 
-bool IdentStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
-bool IdentPart(unsigned char c) { return IdentStart(c) || (c >= '0' && c <= '9'); }
+// The classes of a relation's characters, one look-up each: a session's first project reads
+// hundreds of kilobytes of relations a character at a time.
+enum CharClass : std::uint8_t { kIdentStart = 1, kDigit = 2, kBlank = 4 };
+constexpr std::array<std::uint8_t, 256> kCharClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80) classes[c] |= kIdentStart;
+    if (c >= '0' && c <= '9') classes[c] |= kDigit;
+    if (c == ' ' || c == '\t') classes[c] |= kBlank;
+  }
+  return classes;
+}();
+bool IdentStart(unsigned char c) { return kCharClasses[c] & kIdentStart; }
+bool IdentPart(unsigned char c) { return kCharClasses[c] & (kIdentStart | kDigit); }
+bool Digit(unsigned char c) { return kCharClasses[c] & kDigit; }
 
 struct Function {
   const char* name;
@@ -175,6 +189,12 @@ class Parser {
   std::shared_ptr<RelationExpression> program_ = std::make_shared<RelationExpression>();
   std::string_view name_;  // the name just read (NameAt)
   size_t pos_ = 0;
+  struct Peeked {
+    size_t at = std::string::npos;  // where the last operator looked for was (after blanks)
+    Op op = Op::None;
+    int level = 0;
+    size_t length = 0;
+  } peeked_;
   std::string why_;
 
   // The program, as small as it fits: it is kept for the session.
@@ -235,7 +255,12 @@ class Parser {
     if (error) *error = "position " + std::to_string(pos_ + 1) + ": " + why;
     return false;
   }
-  bool Why(const std::string& why) {
+  // Out of the way of the parse: only a relation refused comes here.
+  [[gnu::noinline, gnu::cold]] bool Why(const std::string& why) {
+    if (why_.empty()) why_ = why;
+    return false;
+  }
+  [[gnu::noinline, gnu::cold]] bool Why(const char* why) {
     if (why_.empty()) why_ = why;
     return false;
   }
@@ -247,7 +272,7 @@ class Parser {
     const char* const text = text_.data();
     const size_t size = text_.size();
     size_t pos = pos_;
-    while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    while (pos < size && (kCharClasses[static_cast<unsigned char>(text[pos])] & kBlank)) ++pos;
     pos_ = pos;
   }
 
@@ -281,7 +306,7 @@ class Parser {
         continue;
       }
       size_t start = pos_;
-      while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      while (pos_ < text_.size() && Digit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       const size_t digits = pos_ - start;
       if (digits == 0 || digits > 9)
         return Why("a component path is a feature id or a parameter's name after each \":\"");
@@ -377,6 +402,20 @@ class Parser {
   // none.
   Op PeekOperator(int* level, size_t* length) {
     SkipBlanks();
+    // An operand's own run of operators stops at one looser than its level, which the run
+    // around it then takes: the same place is looked at twice.
+    if (pos_ == peeked_.at) {
+      *level = peeked_.level;
+      *length = peeked_.length;
+      return peeked_.op;
+    }
+    peeked_.at = pos_;
+    peeked_.op = LookAtOperator(&peeked_.level, &peeked_.length);
+    *level = peeked_.level;
+    *length = peeked_.length;
+    return peeked_.op;
+  }
+  Op LookAtOperator(int* level, size_t* length) const {
     const char c = Peek();
     const char next = Peek(1);
     *length = 1;
@@ -442,6 +481,8 @@ class Parser {
     return Primary(out, depth);
   }
 
+  // A value: a parenthesis, a text, a number, a call or a name. Each but the parenthesis is
+  // read apart, so that the calls that nest for every operand stay small.
   bool Primary(Node* out, int depth) {
     SkipBlanks();
     const char c = Peek();
@@ -453,75 +494,85 @@ class Parser {
       ++pos_;
       return true;
     }
-    if (c == '"') {
-      const size_t end = text_.find('"', pos_ + 1);
-      if (end == std::string::npos) return Why("a text is not closed by \"\\\"\"");
-      RelationExpression::Node e;
-      e.kind = Kind::Text;
-      e.at = static_cast<std::uint32_t>(program_->texts.size());
-      program_->texts.push_back(text_.substr(pos_ + 1, end - pos_ - 1));
-      pos_ = end + 1;
-      *out = Make(e);
-      return true;
-    }
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
-      size_t start = pos_;
-      while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
-        ++pos_;
-      if ((Peek() == 'e' || Peek() == 'E') &&
-          (std::isdigit(static_cast<unsigned char>(Peek(1))) ||
-           ((Peek(1) == '+' || Peek(1) == '-') && std::isdigit(static_cast<unsigned char>(Peek(2)))))) {
-        pos_ += 2;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-      }
-      RelationExpression::Node e;
-      e.kind = Kind::Number;
-      const char* first = text_.data() + start;
-      const char* last = text_.data() + pos_;
-      auto [end, ec] = std::from_chars(first, last, e.number);
-      if (ec != std::errc() || end != last || !std::isfinite(e.number))
-        return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
-      *out = Make(e);
-      return true;
-    }
+    if (c == '"') return TextAt(out);
+    if (Digit(static_cast<unsigned char>(c)) || c == '.') return NumberAt(out);
     const size_t start = pos_;
     if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
     SkipBlanks();
-    if (Peek() == '(') {
-      if (!scratch_->path.empty()) return Why("a function has no component path");
-      const Function* f = FindFunction(name_);
-      if (!f) {
-        pos_ = start;
-        return Why("unknown function \"" + std::string(name_) + "\"");
-      }
-      ++pos_;
-      const size_t first = scratch_->args.size();
-      SkipBlanks();
-      if (Peek() != ')') {
-        for (;;) {
-          Node arg;
-          if (!Expression(&arg, depth + 1)) return false;
-          scratch_->args.push_back(arg);
-          SkipBlanks();
-          if (Peek() == ',') {
-            ++pos_;
-            continue;
-          }
-          break;
-        }
-      }
-      if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
-      ++pos_;
-      const size_t count = scratch_->args.size() - first;
-      if (count < f->min_args || count > f->max_args)
-        return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
-                   (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-      if (f->op == Op::Exists) KeepExistsPath(scratch_->args[first]);
-      *out = Call(f->op, first);
-      return true;
+    if (Peek() == '(') return CallAt(out, start, depth);
+    return NameRead(out);
+  }
+
+  [[gnu::noinline]] bool TextAt(Node* out) {
+    const size_t end = text_.find('"', pos_ + 1);
+    if (end == std::string::npos) return Why("a text is not closed by \"\\\"\"");
+    RelationExpression::Node e;
+    e.kind = Kind::Text;
+    e.at = static_cast<std::uint32_t>(program_->texts.size());
+    program_->texts.push_back(text_.substr(pos_ + 1, end - pos_ - 1));
+    pos_ = end + 1;
+    *out = Make(e);
+    return true;
+  }
+
+  [[gnu::noinline]] bool NumberAt(Node* out) {
+    size_t start = pos_;
+    while (pos_ < text_.size() && (Digit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.')) ++pos_;
+    if ((Peek() == 'e' || Peek() == 'E') &&
+        (Digit(static_cast<unsigned char>(Peek(1))) ||
+         ((Peek(1) == '+' || Peek(1) == '-') && Digit(static_cast<unsigned char>(Peek(2)))))) {
+      pos_ += 2;
+      while (pos_ < text_.size() && Digit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
     }
-    // A name read more than once is found once: a long condition reads its few names dozens
-    // of times.
+    RelationExpression::Node e;
+    e.kind = Kind::Number;
+    const char* first = text_.data() + start;
+    const char* last = text_.data() + pos_;
+    auto [end, ec] = std::from_chars(first, last, e.number);
+    if (ec != std::errc() || end != last || !std::isfinite(e.number))
+      return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
+    *out = Make(e);
+    return true;
+  }
+
+  // A call of the function NameAt read, from its opening parenthesis.
+  bool CallAt(Node* out, size_t start, int depth) {
+    if (!scratch_->path.empty()) return Why("a function has no component path");
+    const Function* f = FindFunction(name_);
+    if (!f) {
+      pos_ = start;
+      return Why("unknown function \"" + std::string(name_) + "\"");
+    }
+    ++pos_;
+    const size_t first = scratch_->args.size();
+    SkipBlanks();
+    if (Peek() != ')') {
+      for (;;) {
+        Node arg;
+        if (!Expression(&arg, depth + 1)) return false;
+        scratch_->args.push_back(arg);
+        SkipBlanks();
+        if (Peek() == ',') {
+          ++pos_;
+          continue;
+        }
+        break;
+      }
+    }
+    if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
+    ++pos_;
+    const size_t count = scratch_->args.size() - first;
+    if (count < f->min_args || count > f->max_args)
+      return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
+                 (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
+    if (f->op == Op::Exists) KeepExistsPath(scratch_->args[first]);
+    *out = Call(f->op, first);
+    return true;
+  }
+
+  // The name NameAt read, as a value: a name read more than once is found once (a long
+  // condition reads its few names dozens of times).
+  [[gnu::noinline]] bool NameRead(Node* out) {
     RelationExpression::Node e;
     e.kind = Kind::Name;
     std::vector<RelationName>& reads = out_->reads;

@@ -217,8 +217,28 @@ bool Glob(const std::string& name, const std::string& pattern) {
   return j == p.size();
 }
 
-bool ReadAll(int fd, std::string& bytes) {
+// The whole of an open file; `expected`, the size the file reports, is read straight into
+// the result (a file that grew meanwhile is read on to its end).
+bool ReadAll(int fd, std::string& bytes, size_t expected) {
   std::string result;
+  if (expected > 0) {
+    result.resize(expected);
+    size_t have = 0;
+    while (have < expected) {
+      const ssize_t got = read(fd, result.data() + have, expected - have);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (got == 0) break;
+      have += static_cast<size_t>(got);
+    }
+    result.resize(have);
+    if (have < expected) {
+      bytes.swap(result);
+      return true;
+    }
+  }
   char buffer[65536];
   for (;;) {
     ssize_t got = read(fd, buffer, sizeof buffer);
@@ -417,6 +437,34 @@ bool CheckTarget(const std::string& os_path, std::string* os_target, int* mode) 
 
 }  // namespace detail
 
+namespace {
+
+// Whether a path (its separators "/") is written plainly: no empty, "." or ".." component.
+bool Plain(const std::string& path) {
+  if (path.find("//") != std::string::npos) return false;
+  for (size_t start = 0; start < path.size();) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    const size_t length = slash - start;
+    if (path[start] == '.' && (length == 1 || (length == 2 && path[start + 1] == '.'))) return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+// The status of what a path names. A path written plainly that is there under these very
+// names is looked up once, as it stands: ToOsPath would look it up to find it there, and the
+// caller again for its status.
+bool StatusOf(const std::string& system_path, struct stat* st) {
+  std::string path = system_path;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (!path.empty() && Plain(path) && stat(path.c_str(), st) == 0) return true;
+  const std::string os = ToOsPath(system_path);
+  return !os.empty() && stat(os.c_str(), st) == 0;
+}
+
+}  // namespace
+
 std::string ToOsPath(const std::string& system_path) {
   std::string path = system_path;
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -435,9 +483,7 @@ std::string ToOsPath(const std::string& system_path) {
   // A path written plainly whose file (or at least folder) is there under these very names
   // resolves to itself up to there: one look-up instead of one for each component.
   size_t known = 0;  // leading components there as written
-  const bool plain = path.find("//") == std::string::npos &&
-                     std::none_of(components.begin(), components.end(),
-                                  [](const std::string& c) { return c == "." || c == ".."; });
+  const bool plain = Plain(path);
   if (plain && !components.empty()) {
     if (Exists(path)) return path;
     const size_t last = path.rfind('/', trailing ? path.size() - 2 : std::string::npos);
@@ -465,21 +511,18 @@ std::string ToOsPath(const std::string& system_path) {
 }
 
 bool PathExists(const std::string& system_path) {
-  std::string os = ToOsPath(system_path);
   struct stat st;
-  return !os.empty() && stat(os.c_str(), &st) == 0;
+  return StatusOf(system_path, &st);
 }
 
 bool FileExists(const std::string& system_path) {
-  std::string os = ToOsPath(system_path);
   struct stat st;
-  return !os.empty() && stat(os.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return StatusOf(system_path, &st) && !S_ISDIR(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& system_path) {
-  std::string os = ToOsPath(system_path);
   struct stat st;
-  return !os.empty() && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatusOf(system_path, &st) && S_ISDIR(st.st_mode);
 }
 
 std::vector<FolderEntry> ListFolder(const std::string& system_folder, const std::string& pattern) {
@@ -520,12 +563,21 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 
 namespace {
 
-bool ReadOsFile(const std::string& os, std::string& bytes) {
+// A regular file larger than `most` bytes is not read: false, with its size in *larger.
+bool ReadOsFile(const std::string& os, std::string& bytes, std::uint64_t most = UINT64_MAX,
+                std::uint64_t* larger = nullptr) {
   if (os.empty()) return Fail(ENOENT);
   int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ? Fail(EISDIR) : ReadAll(fd, bytes));
+  bool ok = fstat(fd, &st) == 0;
+  const bool regular = ok && S_ISREG(st.st_mode) && st.st_size > 0;
+  if (ok && regular && static_cast<std::uint64_t>(st.st_size) > most) {
+    if (larger) *larger = static_cast<std::uint64_t>(st.st_size);
+    ok = Fail(EFBIG);
+  } else if (ok) {
+    ok = S_ISDIR(st.st_mode) ? Fail(EISDIR) : ReadAll(fd, bytes, regular ? static_cast<size_t>(st.st_size) : 0);
+  }
   ErrnoKeeper keep;
   close(fd);
   return ok;
@@ -534,7 +586,17 @@ bool ReadOsFile(const std::string& os, std::string& bytes) {
 }  // namespace
 
 bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
-  const bool ok = ReadOsFile(ToOsPath(system_path), bytes);
+  return ReadFileBytes(system_path, bytes, UINT64_MAX, nullptr);
+}
+
+bool ReadFileBytes(const std::string& system_path, std::string& bytes, std::uint64_t most_bytes,
+                   std::uint64_t* larger) {
+  std::uint64_t size = 0;
+  const bool ok = ReadOsFile(ToOsPath(system_path), bytes, most_bytes, &size);
+  if (size > 0) {
+    if (larger) *larger = size;
+    return false;  // refused unread: no trouble of the file's
+  }
   if (const ReadObserver& observer = TheReadObserver(); observer && (!ok || bytes.empty())) {
     ErrnoKeeper keep;
     const ReadTrouble trouble = ok ? ReadTrouble::kEmpty

@@ -49,6 +49,10 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // rewrites the whole file the same way). A write never creates a missing folder, and
 // never replaces a folder or a file that may not be written.
 bool ReadFileBytes(const std::string& system_path, std::string& bytes);
+// The same for a file that may not be larger than `most_bytes`: a larger one is not read
+// (false, errno EFBIG, its size in *larger).
+bool ReadFileBytes(const std::string& system_path, std::string& bytes, std::uint64_t most_bytes,
+                   std::uint64_t* larger);
 bool WriteFileBytes(const std::string& system_path, const std::string& bytes);
 bool AppendFileBytes(const std::string& system_path, const std::string& bytes);
 // The same for a writer that can only name the file it writes (an exchange library):
