@@ -418,8 +418,8 @@ class Reader : public JsonReader {
       }
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
+      if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
       *description = solid->ToJson();
-      if (!CheckSolidDescription(*this, *description, JsonPlace(at, "solid"))) return false;
       f->solid = description->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }

@@ -162,6 +162,20 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
   return kinds;
 }
 
+// The keys each kind may have: its own, its "kind" and its "when".
+const std::map<std::string, std::set<std::string>>& AllowedKeys() {
+  static const std::map<std::string, std::set<std::string>> allowed = [] {
+    std::map<std::string, std::set<std::string>> keys;
+    for (const auto& [kind, values] : Kinds()) {
+      std::set<std::string>& its = keys[kind];
+      its = {"kind", "when"};
+      for (const auto& [key, type] : values) its.insert(key);
+    }
+    return keys;
+  }();
+  return allowed;
+}
+
 // The keys each kind must have.
 const std::map<std::string, std::set<std::string>>& Required() {
   static const std::map<std::string, std::set<std::string>> required = {
@@ -181,31 +195,38 @@ const std::map<std::string, std::set<std::string>>& Required() {
   return required;
 }
 
-bool IsQuantity(const json& j) { return (j.is_number() && std::isfinite(j.get<double>())) || j.is_string(); }
-bool IsVector(const json& j) {
+// A member of an object known to hold it.
+JsonView Member(const JsonView& object, std::string_view key) { return *object.find(key); }
+// Whether a value is the text `text`.
+bool TextIs(const JsonView& j, std::string_view text) { return j.is_string() && j.text() == text; }
+
+bool IsQuantity(const JsonView& j) { return (j.is_number() && std::isfinite(j.get<double>())) || j.is_string(); }
+bool IsVector(const JsonView& j) {
   return j.is_array() && j.size() == 3 && IsQuantity(j[0]) && IsQuantity(j[1]) && IsQuantity(j[2]);
 }
-bool IsPlainVector(const json& j) {
+bool IsPlainVector(const JsonView& j) {
   return j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number();
 }
-bool IsSide(const json& j) {
+bool IsSide(const JsonView& j) {
   if (!j.is_string()) return false;
   int axis = 0;
   bool max_side = false;
-  return BoxFaceFromName(j.get<std::string>(), &axis, &max_side);
+  return BoxFaceFromName(std::string(j.text()), &axis, &max_side);
 }
 
 // A text value must parse as an expression of the relation language.
-bool CheckExpression(JsonReader& reader, const json& j, const JsonPlace& at) {
+bool CheckExpression(JsonReader& reader, const JsonView& j, const JsonPlace& at) {
   if (!j.is_string()) return true;
   std::shared_ptr<const ParsedRelation> parsed;
   std::string why;
-  if (!ParseRelationKept("_ = " + j.get<std::string>(), &parsed, &why))
-    return reader.Fail(at, "the value \"" + j.get<std::string>() + "\" does not work out: " + why);
+  std::string relation = "_ = ";
+  relation += j.text();
+  if (!ParseRelationKept(relation, &parsed, &why))
+    return reader.Fail(at, "the value \"" + std::string(j.text()) + "\" does not work out: " + why);
   return true;
 }
 
-bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& at) {
+bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPlace& at) {
   auto fail = [&](const char* what) { return reader.Fail(at, std::string("must be ") + what); };
   switch (kind) {
     case Value::Quantity:
@@ -220,17 +241,17 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
     case Value::Vectors:
       if (!j.is_array() || j.empty() || j.size() > static_cast<size_t>(solid::kMaxHolePositions))
         return fail("a list of 1 to 2000 points");
-      for (const json& v : j)
+      for (const JsonView v : j)
         if (!CheckValue(reader, Value::Vector, v, at)) return false;
       return true;
     case Value::Radii:
       if (!j.is_array() || j.size() != 4) return fail("four numbers or expressions");
-      for (const json& v : j)
+      for (const JsonView v : j)
         if (!CheckValue(reader, Value::Quantity, v, at)) return false;
       return true;
     case Value::Steps:
       if (!j.is_array() || j.empty() || j.size() > 16) return fail("a list of 1 to 16 [diameter, length] steps");
-      for (const json& step : j) {
+      for (const JsonView step : j) {
         if (!step.is_array() || step.size() != 2) return fail("a list of [diameter, length] steps");
         if (!CheckValue(reader, Value::Quantity, step[0], at) || !CheckValue(reader, Value::Quantity, step[1], at))
           return false;
@@ -239,19 +260,19 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
     case Value::Side:
       return IsSide(j) ? true : fail("a side \"+x\" ... \"-z\"");
     case Value::Axis:
-      return j.is_string() && (j == "x" || j == "y" || j == "z") ? true : fail("\"x\", \"y\" or \"z\"");
+      return TextIs(j, "x") || TextIs(j, "y") || TextIs(j, "z") ? true : fail("\"x\", \"y\" or \"z\"");
     case Value::Form:
-      return j.is_string() && (j == "simple" || j == "counterbored" || j == "countersunk")
+      return TextIs(j, "simple") || TextIs(j, "counterbored") || TextIs(j, "countersunk")
                  ? true
                  : fail("\"simple\", \"counterbored\" or \"countersunk\"");
     case Value::Profile:
-      return j.is_string() && (j == "rectangle" || j == "circle" || j == "polygon")
+      return TextIs(j, "rectangle") || TextIs(j, "circle") || TextIs(j, "polygon")
                  ? true
                  : fail("\"rectangle\", \"circle\" or \"polygon\"");
     case Value::Points2:
       if (!j.is_array() || j.size() < 3 || j.size() > solid::kMostPolygonPoints)
         return fail("a list of 3 to 400 [x, y] points");
-      for (const json& point : j) {
+      for (const JsonView point : j) {
         if (!point.is_array() || point.size() != 2) return fail("a list of [x, y] points");
         if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
           return false;
@@ -261,17 +282,17 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
       if (!j.is_object()) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
       if (j.contains("side")) {
         if (j.size() != 1) return fail("{\"side\"} alone");
-        return CheckValue(reader, Value::Side, j["side"], JsonPlace(at, "side"));
+        return CheckValue(reader, Value::Side, Member(j, "side"), JsonPlace(at, "side"));
       }
       if (!reader.Keys(j, at, {"along", "box_edges_only"})) return false;
       if (!j.contains("along")) return fail("{\"side\"} or {\"along\", \"box_edges_only\"}");
-      if (j.contains("box_edges_only") && !j["box_edges_only"].is_boolean())
+      if (j.contains("box_edges_only") && !Member(j, "box_edges_only").is_boolean())
         return reader.Fail(at, "\"box_edges_only\" is true or false");
-      return CheckValue(reader, Value::Axis, j["along"], JsonPlace(at, "along"));
+      return CheckValue(reader, Value::Axis, Member(j, "along"), JsonPlace(at, "along"));
     }
     case Value::Profile2:
       if (!j.is_array() || j.size() < 3 || j.size() > 200) return fail("a list of 3 to 200 [radius, along] points");
-      for (const json& point : j) {
+      for (const JsonView point : j) {
         if (!point.is_array() || point.size() != 2) return fail("a list of [radius, along] points");
         if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
           return false;
@@ -281,8 +302,8 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
       if (!j.is_array() || j.empty() || j.size() > kMostBodies) return fail("a list of 1 to 64 base solids");
       for (size_t k = 0; k < j.size(); ++k) {
         const JsonPlace here(at, k);
-        if (!j[k].is_object() || !j[k].contains("kind") || !j[k]["kind"].is_string() ||
-            !IsBaseKind(j[k]["kind"].get<std::string>()))
+        if (!j[k].is_object() || !j[k].contains("kind") || !Member(j[k], "kind").is_string() ||
+            !IsBaseKind(std::string(Member(j[k], "kind").text())))
           return reader.Fail(here, "a body is a block, a cylinder, a stepped cylinder or an extrusion");
         if (!CheckSolidDescription(reader, j[k], here)) return false;
       }
@@ -291,7 +312,7 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
       for (const char* key : {"origin", "x", "y", "z"})
-        if (!j.contains(key) || !IsPlainVector(j[key])) return reader.Fail(at, std::string("\"") + key + "\" must be three numbers");
+        if (!j.contains(key) || !IsPlainVector(Member(j, key))) return reader.Fail(at, std::string("\"") + key + "\" must be three numbers");
       return true;
     }
   }
@@ -2402,20 +2423,18 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
   return true;
 }
 
-bool CheckSolidDescription(JsonReader& reader, const json& d, const JsonPlace& where) {
+bool CheckSolidDescription(JsonReader& reader, const JsonView& d, const JsonPlace& where) {
   if (!d.is_object()) return reader.Fail(where, "a solid is described by an object with its \"kind\"");
   auto kind_it = d.find("kind");
   if (kind_it == d.end() || !kind_it->is_string()) return reader.Fail(where, "a solid's \"kind\" is missing");
-  const std::string kind = kind_it->get<std::string>();
+  const std::string kind(kind_it->text());
   auto known = Kinds().find(kind);
   if (known == Kinds().end()) return reader.Fail(where, "unknown solid kind \"" + kind + "\"");
-  std::set<std::string> keys{"kind", "when"};
-  for (const auto& [key, type] : known->second) keys.insert(key);
-  if (!reader.Keys(d, where, keys)) return false;
+  if (!reader.Keys(d, where, AllowedKeys().at(kind))) return false;
   for (const std::string& key : Required().at(kind))
     if (!d.contains(key)) return reader.Fail(where, "a " + kind + " needs \"" + key + "\"");
   const auto profile = d.find("profile");
-  const bool polygon = profile != d.end() && profile->is_string() && *profile == "polygon";
+  const bool polygon = profile != d.end() && TextIs(*profile, "polygon");
   if (kind == "extrusion" && polygon != d.contains("points"))
     return reader.Fail(where, d.contains("points") ? "an extrusion's \"points\" go with the profile \"polygon\""
                                                    : "a polygon's extrusion needs \"points\"");
@@ -2424,9 +2443,10 @@ bool CheckSolidDescription(JsonReader& reader, const json& d, const JsonPlace& w
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\" (a block), a \"profile\" or \"bodies\", one of them");
   if (kind == "quilt_cut" && !d.contains("profile") && !d.contains("bodies") && !(d.contains("min") && d.contains("max")))
     return reader.Fail(where, "a quilt_cut needs \"min\" and \"max\"");
-  if (d.contains("when") && !CheckValue(reader, Value::Switch, d["when"], JsonPlace(where, "when"))) return false;
+  if (d.contains("when") && !CheckValue(reader, Value::Switch, Member(d, "when"), JsonPlace(where, "when"))) return false;
   for (const auto& [key, type] : known->second)
-    if (d.contains(key) && !CheckValue(reader, type, d[key], JsonPlace(where, key))) return false;
+    if (auto value = d.find(key); value != d.end() && !CheckValue(reader, type, *value, JsonPlace(where, key)))
+      return false;
   return true;
 }
 
