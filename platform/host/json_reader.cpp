@@ -185,6 +185,11 @@ class JsonIndexBuilder {
     Member* const first = reinterpret_cast<Member*>(pending_.data() + start);
     const size_t count = (pending_.size() - start) / 2;
     Member* const last = first + count;
+    if (count < 2) return;
+    if (count <= kFewMembers) {
+      SortFewMembers(first, count);
+      return;
+    }
     const auto before = [this](const Member& a, const Member& b) { return KeyOf(a.key) < KeyOf(b.key); };
     bool sorted = true;
     bool distinct = true;
@@ -194,13 +199,7 @@ class JsonIndexBuilder {
       if (order == 0) distinct = false;
     }
     if (sorted && distinct) return;
-    if (count <= 16) {
-      // Few members (every object of a model file): in place, a later key after an equal one.
-      for (Member* m = first + 1; m < last; ++m)
-        for (Member* at = m; at > first && before(*at, at[-1]); --at) std::swap(*at, at[-1]);
-    } else {
-      std::stable_sort(first, last, before);
-    }
+    std::stable_sort(first, last, before);
     // Of each run of one key, the last written stays.
     Member* out = first;
     for (Member* m = first; m != last; ++m) {
@@ -208,6 +207,59 @@ class JsonIndexBuilder {
       *out++ = *m;
     }
     pending_.resize(start + 2 * static_cast<size_t>(out - first));
+  }
+
+  // Every object of a model file has a few members, most of them written in another order
+  // than their keys': sorted in place, each key compared by its first eight bytes as one
+  // number (in the bytes' order, as the keys compare) and in full only where those are alike.
+  static constexpr size_t kFewMembers = 16;
+  template <typename Member>
+  void SortFewMembers(Member* first, size_t count) {
+    struct Keyed {
+      std::uint64_t prefix;
+      std::string_view key;
+      Member member;
+    };
+    Keyed keyed[kFewMembers];
+    for (size_t i = 0; i < count; ++i) {
+      const std::string_view key = KeyOf(first[i].key);
+      std::uint64_t prefix = 0;
+      if (key.size() >= 8) {
+        std::memcpy(&prefix, key.data(), 8);
+        prefix = __builtin_bswap64(prefix);
+      } else {
+        for (size_t b = 0; b < key.size(); ++b)
+          prefix |= std::uint64_t{static_cast<unsigned char>(key[b])} << (56 - 8 * b);
+      }
+      keyed[i] = Keyed{prefix, key, first[i]};
+    }
+    const auto order = [](const Keyed& a, const Keyed& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+      return a.key.compare(b.key);
+    };
+    // Insertion, a later key after an equal one; then of each run of one key the last stays.
+    bool moved = false, twice = false;
+    for (size_t i = 1; i < count; ++i) {
+      const Keyed item = keyed[i];
+      size_t at = i;
+      for (; at > 0; --at) {
+        const int o = order(item, keyed[at - 1]);
+        if (o == 0) twice = true;
+        if (o >= 0) break;
+        keyed[at] = keyed[at - 1];
+      }
+      if (at != i) {
+        keyed[at] = item;
+        moved = true;
+      }
+    }
+    if (!moved && !twice) return;
+    size_t out = 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 1 < count && order(keyed[i], keyed[i + 1]) == 0) continue;
+      first[out++] = keyed[i].member;
+    }
+    pending_.resize(pending_.size() - 2 * (count - out));
   }
 
   bool Object(int depth) {
