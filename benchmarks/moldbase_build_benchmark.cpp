@@ -176,6 +176,23 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // (reading the files 79.4 M -> 77.2 M; writing them 0.75 M more, the compiler inlining the
 // writer's appends otherwise in its unit); wall at a load of 16 on 8 cores, three pairs side
 // by side in turns: 39.1 ms before, 39.8 ms after (within the noise), against 25 ms: MISSED.
+// Then the relation parse with its characters' classes by table, its rare paths out of the
+// calls that nest for every operand and an operator looked at once; the solids' descriptions
+// checked through the flat index; an object's keys put in order by their first eight bytes as
+// one number; a model file read at the size it reports in one look-up: 155.3 M -> 147.8 M
+// inside the first build (the relations' parse 27.5 M -> 24.5 M, the descriptions' check
+// 8.6 M -> 6.3 M of which 4.4 M parse their expressions, the keys' order 3.2 M -> 2.3 M), and
+// some 2700 -> 2450 calls into the system a build (1250 -> 1000 looks at a file's status).
+// Why the figure moved from 23 to 40 ms between runs of one program: each build is almost all
+// processor time (wall and processor alike within a few percent when the machine has a core
+// to spare; no page faults to speak of, malloc's trimming and mmap threshold play no part),
+// but that time itself moves by half with the machine's load (the host is a paravirtualised
+// guest, where a call into the system costs 1.2 to 2.2 us: the build's calls are some 5 ms of
+// it), and both benchmarks move together from run to run. Each is now judged by its median
+// of 25 single builds, with the process's own processor time beside it; callgrind's count
+// stays the steady figure. Wall, at a load of 9 to 11 on 8 cores with a sanitizer build
+// beside, before and after in turns: medians 25.0 to 41.1 ms before, 26.9 to 60.3 ms after
+// (processor 24.9 to 37.9 ms, 26.6 to 38.9 ms: within the noise), against 25 ms: MISSED.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
