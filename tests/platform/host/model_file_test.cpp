@@ -295,6 +295,10 @@ TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
     for (int i = members; i > 0; --i) object += "\"k" + std::to_string(i % 7 == 0 ? 7 : i) + "\": " + std::to_string(i) + ", ";
     more.push_back(object + "\"k1\": \"last\"}");
   }
+  // Keys alike in their first eight bytes or more, one the start of another, a byte past
+  // ASCII, a character \u0000 (escaped, within a key and at its end), one written twice.
+  more.push_back(R"({"abcdefghj": 1, "abcdefgh": 2, "abcdefghi": 3, "abcdefg": 4, "abcdefgh\u0000": 5, "\u00e9": 6,)"
+                 R"( "z": 7, "abc\u0000defghijk": 8, "abc": 9, "abcdefghi": 10, "": 11})");
   for (const std::string special : {"\\\"", "\\n", "\t", "\xC3\xA9", "\xC3", "\"", ""})
     for (size_t plain = 0; plain <= 17; ++plain)
       more.push_back("[\"" + std::string(plain, 'a') + special + "bcdefghijklmnop\"]");
@@ -308,6 +312,15 @@ TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
     if (read && !theirs.is_discarded()) {
       EXPECT_EQ(ours, theirs) << text;
       EXPECT_EQ(ours.dump(), theirs.dump()) << text;
+    }
+    // An object's members are visited in the order of their keys, each key once (the values
+    // above are the library's own map, which orders them itself).
+    host::JsonIndex index;
+    if (read && theirs.is_object() && index.Read(text, host::kMaxFileNesting, &too_deep)) {
+      std::vector<std::string> keys, their_keys;
+      for (const auto& member : index.Root().items()) keys.push_back(member.first);
+      for (const auto& member : theirs.items()) their_keys.push_back(member.key());
+      EXPECT_EQ(keys, their_keys) << text;
     }
   }
   const nlohmann::json kinds = [] {
