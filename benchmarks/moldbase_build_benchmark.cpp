@@ -190,9 +190,11 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // guest, where a call into the system costs 1.2 to 2.2 us: the build's calls are some 5 ms of
 // it), and both benchmarks move together from run to run. Each is now judged by its median
 // of 25 single builds, with the process's own processor time beside it; callgrind's count
-// stays the steady figure. Wall, at a load of 9 to 11 on 8 cores with a sanitizer build
-// beside, before and after in turns: medians 25.0 to 41.1 ms before, 26.9 to 60.3 ms after
-// (processor 24.9 to 37.9 ms, 26.6 to 38.9 ms: within the noise), against 25 ms: MISSED.
+// stays the steady figure. Wall, before and after in turns: at a load of 9 to 11 on 8 cores
+// with a sanitizer build beside, medians 25.0 to 41.1 ms before and 26.9 to 60.3 ms after
+// (within the noise); at a load of 23 to 24 (four pairs), 29.2 to 31.3 ms before, 25.8 to
+// 29.5 ms after, each pair 4 to 12 % less (processor 28.7 to 31.1 ms, 25.6 to 28.7 ms); the
+// repeated build 17.3 to 21.9 ms beside it. Against 25 ms: MISSED.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
