@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kTargetMs = 2000.0;
 constexpr double kPictureTargetMs = 1000.0;
+constexpr double kRepeatedClashTargetMs = 2.0;
 constexpr double kTargetMb = 500.0;
 
 const std::string& ProjectFolder() {
@@ -64,16 +65,32 @@ void BM_SolidsOfTheMold(benchmark::State& state) {
 }
 BENCHMARK(BM_SolidsOfTheMold)->Unit(benchmark::kMillisecond);
 
-void BM_ClashCheckOfTheMold(benchmark::State& state) {
+// The clash check of the mold, first (nothing of an earlier check kept: ForgetTheClashChecks
+// before each run, not timed) or repeated (its report kept); either's findings compared with
+// the other's.
+void ClashCheckOfTheMold(benchmark::State& state, bool first) {
   host::Model* top = Mold();
   if (!top) return state.SkipWithError("no mold");
+  const host::ClashReport other = host::FindClashes(top, solid::kClashVolume);
   host::ClashReport report;
-  for (auto _ : state) report = host::FindClashes(top, 1e-3);
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      benchmark_support::ForgetTheClashChecks(top);
+      state.ResumeTiming();
+    }
+    report = host::FindClashes(top, solid::kClashVolume);
+  }
+  if (!benchmark_support::SameFindings(report, other))
+    state.SkipWithError("the first and the repeated check's findings differ");
   state.counters["parts"] = static_cast<double>(report.parts);
   state.counters["pairs_measured"] = static_cast<double>(report.pairs_measured);
   state.counters["clashes"] = static_cast<double>(report.clashes.size());
 }
+void BM_ClashCheckOfTheMold(benchmark::State& state) { ClashCheckOfTheMold(state, true); }
 BENCHMARK(BM_ClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
+void BM_RepeatedClashCheckOfTheMold(benchmark::State& state) { ClashCheckOfTheMold(state, false); }
+BENCHMARK(BM_RepeatedClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
 
 void BM_PictureOfTheMold(benchmark::State& state) {
   host::Model* top = Mold();
@@ -102,6 +119,7 @@ BENCHMARK(BM_PictureOfTheMold)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
   benchmark_support::TargetReporter reporter("mold", [](const std::string& name) {
+    if (name.find("RepeatedClash") != std::string::npos) return kRepeatedClashTargetMs;
     return name.find("Picture") != std::string::npos ? kPictureTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
