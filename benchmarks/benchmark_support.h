@@ -20,6 +20,7 @@
 #include "host/clashes.h"
 #include "host/session.h"
 #include "host/solids.h"
+#include "solid/shape.h"
 
 namespace benchmark_support {
 
@@ -95,6 +96,24 @@ inline bool SameFindings(const host::ClashReport& a, const host::ClashReport& b)
       return false;
   }
   return true;
+}
+
+// Runs a benchmark's timed clash checks of a mold: first ones (ForgetTheClashChecks before each,
+// not timed) or repeated ones (the report kept); their findings compared with those of a check
+// asked before them, the run stopped when they differ. The last report.
+inline host::ClashReport TimeTheClashChecks(benchmark::State& state, host::Model* top, bool first) {
+  const host::ClashReport other = host::FindClashes(top, solid::kClashVolume);
+  host::ClashReport report;
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      ForgetTheClashChecks(top);
+      state.ResumeTiming();
+    }
+    report = host::FindClashes(top, solid::kClashVolume);
+  }
+  if (!SameFindings(report, other)) state.SkipWithError("the first and the repeated check's findings differ");
+  return report;
 }
 
 // The digits after the point that show a figure with three significant ones, at least three.

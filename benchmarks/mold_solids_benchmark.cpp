@@ -75,18 +75,7 @@ BENCHMARK(BM_SolidsOfTheMold)->Unit(benchmark::kMillisecond);
 void ClashCheckOfTheMold(benchmark::State& state, bool first) {
   host::Model* top = Mold();
   if (!top) return state.SkipWithError("no mold");
-  const host::ClashReport other = host::FindClashes(top, solid::kClashVolume);
-  host::ClashReport report;
-  for (auto _ : state) {
-    if (first) {
-      state.PauseTiming();
-      benchmark_support::ForgetTheClashChecks(top);
-      state.ResumeTiming();
-    }
-    report = host::FindClashes(top, solid::kClashVolume);
-  }
-  if (!benchmark_support::SameFindings(report, other))
-    state.SkipWithError("the first and the repeated check's findings differ");
+  const host::ClashReport report = benchmark_support::TimeTheClashChecks(state, top, first);
   state.counters["parts"] = static_cast<double>(report.parts);
   state.counters["pairs_measured"] = static_cast<double>(report.pairs_measured);
   state.counters["clashes"] = static_cast<double>(report.clashes.size());

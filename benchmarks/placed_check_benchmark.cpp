@@ -233,17 +233,7 @@ void ClashesOfAFullMold(benchmark::State& state, bool first) {
     state.SkipWithError(SetUpFailure().empty() ? "the mold is not in session" : SetUpFailure().c_str());
     return;
   }
-  const host::ClashReport other = host::FindClashes(top, solid::kClashVolume);
-  host::ClashReport report;
-  for (auto _ : state) {
-    if (first) {
-      state.PauseTiming();
-      benchmark_support::ForgetTheClashChecks(top);
-      state.ResumeTiming();
-    }
-    report = host::FindClashes(top, solid::kClashVolume);
-  }
-  if (!benchmark_support::SameFindings(report, other)) state.SkipWithError("the first and the repeated check's findings differ");
+  const host::ClashReport report = benchmark_support::TimeTheClashChecks(state, top, first);
   state.counters["parts"] = static_cast<double>(report.parts);
   state.counters["pairs"] = static_cast<double>(report.pairs_measured);
   state.counters["clashes"] = static_cast<double>(report.clashes.size());
