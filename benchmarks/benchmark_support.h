@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +17,10 @@
 #include <vector>
 
 #include "common/project_settings.h"
+#include "host/clashes.h"
 #include "host/session.h"
+#include "host/solids.h"
+#include "solid/shape.h"
 
 namespace benchmark_support {
 
@@ -62,6 +67,62 @@ inline void FreshSession(const char* prefix) {
   ProjectSettings.PartPrefix = prefix;
 }
 
+// Makes the next clash check of the mold a first one, as in a host started anew: every answer
+// the checks kept forgotten, and each part's solid dropped and built again from its features
+// (the modeller's build, which mold_solids_benchmark times apart, not the check's), so that a check
+// timed next does the check's own work: the placed boxes, the pairs whose boxes meet, and each
+// pair measured on the material near it.
+inline void ForgetTheClashChecks(host::Model* top) {
+  std::vector<host::Model*> parts;
+  for (const host::PartOccurrence& p : host::PartsBelow(top)) {
+    p.part->solid_cache.reset();
+    parts.push_back(p.part);
+  }
+  host::ForgetKeptClashAnswers();
+  host::BuildSolids(parts);
+}
+
+// Whether two clash reports of one mold say the same: the same parts and pairs measured, the
+// same clashes and fits, between the same parts, of the same volumes and places.
+inline bool SameFindings(const host::ClashReport& a, const host::ClashReport& b) {
+  if (a.parts != b.parts || a.pairs_measured != b.pairs_measured || a.clashes.size() != b.clashes.size() ||
+      a.unmeasured != b.unmeasured || a.references != b.references)
+    return false;
+  for (size_t i = 0; i < a.clashes.size(); ++i) {
+    const host::Clash &x = a.clashes[i], &y = b.clashes[i];
+    if (x.first.name != y.first.name || x.second.name != y.second.name || x.fit != y.fit ||
+        std::abs(x.volume - y.volume) > 1e-9 * std::max(1.0, x.volume) || x.where.valid != y.where.valid ||
+        x.where.min != y.where.min || x.where.max != y.where.max)
+      return false;
+  }
+  return true;
+}
+
+// Runs a benchmark's timed clash checks of a mold: first ones (ForgetTheClashChecks before each,
+// not timed) or repeated ones (the report kept); their findings compared with those of a check
+// asked before them, the run stopped when they differ. The last report.
+inline host::ClashReport TimeTheClashChecks(benchmark::State& state, host::Model* top, bool first) {
+  const host::ClashReport other = host::FindClashes(top, solid::kClashVolume);
+  host::ClashReport report;
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      ForgetTheClashChecks(top);
+      state.ResumeTiming();
+    }
+    report = host::FindClashes(top, solid::kClashVolume);
+  }
+  if (!SameFindings(report, other)) state.SkipWithError("the first and the repeated check's findings differ");
+  return report;
+}
+
+// The digits after the point that show a figure with three significant ones, at least three.
+inline int DigitsOf(double figure) {
+  int digits = 3;
+  for (double f = figure; f > 0 && f < 0.1 && digits < 12; f *= 10) ++digits;
+  return digits;
+}
+
 // The console report, then each run's mean wall time (the run's unit: milliseconds) against
 // the target its name gives: "  NAME: 1.234 ms per command, target 20 ms: met". A benchmark
 // repeated (Repetitions, its aggregates alone reported) is judged by its median, the
@@ -87,8 +148,9 @@ class TargetReporter : public benchmark::ConsoleReporter {
       if (median)
         std::snprintf(how, sizeof how, " (median of %lld, processor %.3f ms)", static_cast<long long>(run.repetitions),
                       run.GetAdjustedCPUTime());
-      // A target under 10 ms (one made from another figure, as the clash check's) keeps its digits.
-      std::printf("  %s: %.3f ms per %s%s, target %.*f ms: %s\n", name.c_str(), ms, per_.c_str(), how,
+      // A target under 10 ms (one made from another figure, as the clash check's) keeps its
+      // digits; a figure under 1 ms keeps three of its own (0.000412 ms, not 0.000).
+      std::printf("  %s: %.*f ms per %s%s, target %.*f ms: %s\n", name.c_str(), DigitsOf(ms), ms, per_.c_str(), how,
                   target < 10 ? 2 : 0, target, ms <= target ? "met" : "MISSED");
     }
   }

@@ -2,9 +2,13 @@
 // shipped installation folder): every part's solid built from its features with every hole,
 // pocket and clamp edge cut, from nothing (each part's kept solid dropped first), against
 // 2 s; the full clash check of the mold (a box test first, the solids measured only where
-// boxes meet) with the solids built, against 2 s; the isometric picture of the mold with its
+// boxes meet) with the solids built, first (nothing of an earlier check kept) against 2 s, and
+// repeated (its report kept) against 2 ms; the isometric picture of the mold with its
 // hidden edges, against 1 s, the first one (its solids meshed) and repeated; and the peak
 // memory of the run against 500 MB. It prints the machine's cores and the build type.
+// Measured (Release, gcc, two threads, load 15 on 8 cores): the first clash check 334 ms (71
+// parts, 187 pairs), target 2 s: met; repeated 0.00014 ms, target 2 ms: met (it printed
+// 0.000 ms when the repeated check was the only figure).
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +28,7 @@ namespace {
 
 constexpr double kTargetMs = 2000.0;
 constexpr double kPictureTargetMs = 1000.0;
+constexpr double kRepeatedClashTargetMs = 2.0;
 constexpr double kTargetMb = 500.0;
 
 const std::string& ProjectFolder() {
@@ -64,16 +69,21 @@ void BM_SolidsOfTheMold(benchmark::State& state) {
 }
 BENCHMARK(BM_SolidsOfTheMold)->Unit(benchmark::kMillisecond);
 
-void BM_ClashCheckOfTheMold(benchmark::State& state) {
+// The clash check of the mold, first (nothing of an earlier check kept: ForgetTheClashChecks
+// before each run, not timed) or repeated (its report kept); either's findings compared with
+// the other's.
+void ClashCheckOfTheMold(benchmark::State& state, bool first) {
   host::Model* top = Mold();
   if (!top) return state.SkipWithError("no mold");
-  host::ClashReport report;
-  for (auto _ : state) report = host::FindClashes(top, 1e-3);
+  const host::ClashReport report = benchmark_support::TimeTheClashChecks(state, top, first);
   state.counters["parts"] = static_cast<double>(report.parts);
   state.counters["pairs_measured"] = static_cast<double>(report.pairs_measured);
   state.counters["clashes"] = static_cast<double>(report.clashes.size());
 }
+void BM_ClashCheckOfTheMold(benchmark::State& state) { ClashCheckOfTheMold(state, true); }
 BENCHMARK(BM_ClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
+void BM_RepeatedClashCheckOfTheMold(benchmark::State& state) { ClashCheckOfTheMold(state, false); }
+BENCHMARK(BM_RepeatedClashCheckOfTheMold)->Unit(benchmark::kMillisecond);
 
 void BM_PictureOfTheMold(benchmark::State& state) {
   host::Model* top = Mold();
@@ -102,6 +112,7 @@ BENCHMARK(BM_PictureOfTheMold)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
   benchmark_support::TargetReporter reporter("mold", [](const std::string& name) {
+    if (name.find("RepeatedClash") != std::string::npos) return kRepeatedClashTargetMs;
     return name.find("Picture") != std::string::npos ? kPictureTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);

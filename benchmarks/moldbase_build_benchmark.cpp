@@ -21,6 +21,13 @@
 // layer's durable path (the files synced): the project is saved on a memory file system where
 // there is one (/dev/shm), so that the figures are the build's and not the disk's, but for the
 // build that measures the disk; the folders used are printed.
+// The peak memory (Release, gcc, two threads, load 11 on 8 cores) was 46.0 to 47.0 MB: some 30
+// MB of the libraries' pages (the modeller's touched by the mold check), the rest heap. The host
+// kept the relations' plans of the last eight assemblies regenerated after their session ended
+// (2.5 MB of names found and relation texts copied), and a node for every solid description's
+// stamp it had read (35000 by the end, scattered among each session's models so that the
+// pages they shared stayed taken). Plans forgotten with the session: 43.1 to 44.8 MB; the
+// stamps in one flat table: 41.8 to 41.9 MB, target 50 MB: met with 8 MB to spare.
 
 #include <chrono>
 #include <cstdio>

@@ -17,8 +17,18 @@
 // shows as such.
 //
 // The clash check of the same mold (every two parts whose boxes meet measured) grows with the
-// parts, not with their square: repeated, with its 200 ejectors, against 3 times the repeated
-// check of the bare mold base timed before they were placed.
+// parts, not with their square: its first check (every answer an earlier check kept forgotten,
+// the parts' solids built beforehand and not timed), with its 200 ejectors, against 3 times
+// the first check of the bare mold base timed before they were placed; and the repeated check
+// of the full mold (its report kept while nothing changed) against 2 ms. Each compares its
+// findings with the other's. The repeated checks used to be the only figures, 0.000 ms against
+// 3 x 0.00 ms: a comparison that could not miss. Measured (Release, gcc, one thread,
+// TARNIS_THREADS=1, load 10 to 13 on 8 cores): the bare mold base's first check 131 to 133 ms
+// (71 parts, 187 pairs), the full mold's 181 to 185 ms (271 parts, 987 pairs): 1.4 times, target
+// at most 3: met (on two threads at a load of 12: 223 ms and 425 ms, 1.9 times); the pairs are
+// measured on the material near them, most of the work the modeller's Booleans cutting those
+// pieces (callgrind: 84 % of the bare check's instructions). Repeated: 0.00006 ms of the bare
+// mold base, 0.00009 ms of the full mold, target 2 ms: met.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -50,9 +60,10 @@ constexpr double kAlong = 95.0;     // and along it
 constexpr double kHeadRoom = 5.0;   // the head's radius and 1 mm of steel
 constexpr double kTargetMs = 100.0;
 constexpr double kFirstTargetMs = 200.0;
-constexpr double kClashGrowth = 3.0;  // the clash check with the ejectors against the bare mold's
+constexpr double kClashGrowth = 3.0;  // the first clash check with the ejectors against the bare mold's
+constexpr double kRepeatedClashesTargetMs = 2.0;
 
-// The repeated clash check of the bare mold base, in milliseconds (the least of three).
+// The first clash check of the bare mold base, in milliseconds (the least of three).
 double bare_clashes_ms = -1;
 
 // The parts below the parting plane under 60 mm across (pins, bushes, screws, springs: not the
@@ -128,6 +139,33 @@ Timed TimedCheck() {
   return timed;
 }
 
+// The bare mold base's clash check, first (ForgetTheClashChecks before each of three, the least
+// kept) and repeated, its findings compared both ways.
+void TimeTheBareClashCheck(host::Model* bare) {
+  host::ClashReport first;
+  double cpu_ms = -1;
+  for (int i = 0; i < 3; ++i) {
+    benchmark_support::ForgetTheClashChecks(bare);
+    const std::clock_t cpu = std::clock();
+    const auto start = std::chrono::steady_clock::now();
+    first = host::FindClashes(bare, solid::kClashVolume);
+    const double ms = Milliseconds(start);
+    const double cpu_of_it = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    if (bare_clashes_ms < 0 || ms < bare_clashes_ms) bare_clashes_ms = ms;
+    if (cpu_ms < 0 || cpu_of_it < cpu_ms) cpu_ms = cpu_of_it;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kRepeats = 1000;
+  host::ClashReport repeated;
+  for (int i = 0; i < kRepeats; ++i) repeated = host::FindClashes(bare, solid::kClashVolume);
+  const double repeated_ms = Milliseconds(start) / kRepeats;
+  std::printf("  set-up: the clash check of the bare mold base (%zu parts, %zu pairs measured, %zu clashes): first "
+              "%.1f ms (CPU %.1f ms), repeated %.*f ms; the findings of both %s\n",
+              first.parts, first.pairs_measured, first.clashes.size(), bare_clashes_ms, cpu_ms,
+              benchmark_support::DigitsOf(repeated_ms), repeated_ms,
+              benchmark_support::SameFindings(first, repeated) ? "the same" : "DIFFER");
+}
+
 void ReportFirst(const char* what, const Timed& t) {
   std::printf("  %s: %.1f ms (CPU %.1f ms), %zu findings, target %.0f ms: %s\n", what, t.wall, t.cpu, t.findings,
               kFirstTargetMs, t.wall >= 0 && t.wall <= kFirstTargetMs ? "met" : "MISSED");
@@ -144,21 +182,7 @@ bool MakeTheMold(std::string* folder, std::string* why) {
   host::Model* core = nullptr;
   const std::vector<EjectorPick> picks = BuildProjectWithPoints(&core);
   *folder = host::TheSession().working_dir();
-  if (host::Model* bare = host::TheSession().FindModel("B1", host::ModelType::Assembly)) {
-    host::FindClashes(bare, solid::kClashVolume);  // its solids built and measured once
-    double cpu_ms = -1;
-    for (int i = 0; i < 3; ++i) {
-      const std::clock_t cpu = std::clock();
-      const auto start = std::chrono::steady_clock::now();
-      host::FindClashes(bare, solid::kClashVolume);
-      const double ms = Milliseconds(start);
-      const double cpu_of_it = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-      if (bare_clashes_ms < 0 || ms < bare_clashes_ms) bare_clashes_ms = ms;
-      if (cpu_ms < 0 || cpu_of_it < cpu_ms) cpu_ms = cpu_of_it;
-    }
-    std::printf("  set-up: the clash check of the bare mold base takes %.2f ms repeated (CPU %.2f ms)\n",
-                bare_clashes_ms, cpu_ms);
-  }
+  if (host::Model* bare = host::TheSession().FindModel("B1", host::ModelType::Assembly)) TimeTheBareClashCheck(bare);
   const auto placing = std::chrono::steady_clock::now();
   const int placed = core ? ejector_fixture::HascoRoundOf4::OnTheRecordsBase().PlaceInto(core, picks).placed : 0;
   std::printf("  set-up: %d ejectors placed in %.0f ms\n", placed, Milliseconds(placing));
@@ -201,19 +225,23 @@ void BM_CheckOfAFullMold(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckOfAFullMold)->Unit(benchmark::kMillisecond);
 
-void BM_ClashesOfAFullMold(benchmark::State& state) {
+// The clash check of the full mold, repeated (its report kept) or first (ForgetTheClashChecks
+// before each run, not timed); either's findings compared with the other's.
+void ClashesOfAFullMold(benchmark::State& state, bool first) {
   host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
   if (!SetUpFailure().empty() || !top || bare_clashes_ms < 0) {
     state.SkipWithError(SetUpFailure().empty() ? "the mold is not in session" : SetUpFailure().c_str());
     return;
   }
-  host::ClashReport report = host::FindClashes(top, solid::kClashVolume);  // measured once, as the bare mold was
-  for (auto _ : state) report = host::FindClashes(top, solid::kClashVolume);
+  const host::ClashReport report = benchmark_support::TimeTheClashChecks(state, top, first);
   state.counters["parts"] = static_cast<double>(report.parts);
   state.counters["pairs"] = static_cast<double>(report.pairs_measured);
   state.counters["clashes"] = static_cast<double>(report.clashes.size());
 }
+void BM_ClashesOfAFullMold(benchmark::State& state) { ClashesOfAFullMold(state, false); }
 BENCHMARK(BM_ClashesOfAFullMold)->Unit(benchmark::kMillisecond);
+void BM_FirstClashesOfAFullMold(benchmark::State& state) { ClashesOfAFullMold(state, true); }
+BENCHMARK(BM_FirstClashesOfAFullMold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -221,7 +249,8 @@ int main(int argc, char** argv) {
   std::string folder;
   if (!MakeTheMold(&folder, &SetUpFailure())) std::printf("  %s\n", SetUpFailure().c_str());
   benchmark_support::TargetReporter reporter("check", [](const std::string& name) {
-    return name.find("Clashes") != std::string::npos ? kClashGrowth * bare_clashes_ms : kTargetMs;
+    if (name.find("FirstClashes") != std::string::npos) return kClashGrowth * bare_clashes_ms;
+    return name.find("Clashes") != std::string::npos ? kRepeatedClashesTargetMs : kTargetMs;
   });
   const int status = benchmark_support::RunBenchmarks(argc, argv, &reporter);
   if (!folder.empty()) std::filesystem::remove_all(folder);

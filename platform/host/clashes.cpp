@@ -95,19 +95,24 @@ struct Entry {
   solid::Box box;
 };
 
+struct KeptBox {
+  std::weak_ptr<const solid::Shape::Impl> shape;  // while it lives, no other shape takes its place
+  solid::Box box;
+};
+using PlacedBoxKey = std::pair<const void*, std::array<double, 12>>;  // the shape and its frame
+std::map<PlacedBoxKey, KeptBox>& KeptBoxes() {
+  static std::map<PlacedBoxKey, KeptBox> kept;
+  return kept;
+}
+
 // The tight box of a placed solid, kept while the solid and its placement stay (a repeated
 // check of an unchanged mold works out none again). The solid is not held: once its part's
 // solid goes (the part changed, its session ended), its box is of no use and goes at the next
 // box kept.
 solid::Box PlacedBox(const solid::Placed& placed) {
-  struct Kept {
-    std::weak_ptr<const solid::Shape::Impl> shape;  // while it lives, no other shape takes its place
-    solid::Box box;
-  };
-  using Key = std::pair<const void*, std::array<double, 12>>;
-  static std::map<Key, Kept> kept;
+  std::map<PlacedBoxKey, KeptBox>& kept = KeptBoxes();
   static size_t kept_since_sweep = 0;
-  Key key{placed.shape.impl().get(), {}};
+  PlacedBoxKey key{placed.shape.impl().get(), {}};
   size_t n = 0;
   for (const solid::Vec3* v : {&placed.frame.origin, &placed.frame.x, &placed.frame.y, &placed.frame.z})
     for (double c : *v) key.second[n++] = c;
@@ -119,7 +124,7 @@ solid::Box PlacedBox(const solid::Placed& placed) {
     kept_since_sweep = 0;
   }
   if (kept.size() > 20000) kept.clear();  // a long session of parts moved again and again: start afresh
-  kept[key] = Kept{placed.shape.impl(), box};
+  kept[key] = KeptBox{placed.shape.impl(), box};
   return box;
 }
 
@@ -353,6 +358,12 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   }
   KeepReport(top, tolerance, with_references, report);
   return report;
+}
+
+void ForgetKeptClashAnswers() {
+  KeptReports().clear();
+  KeptBoxes().clear();
+  ForgetKeptPairAnswers();
 }
 
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {

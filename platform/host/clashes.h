@@ -55,6 +55,10 @@ std::vector<PartOccurrence> PartsBelow(Model* top);
 // and their placements stay, so that a repeated check of an unchanged mold intersects nothing
 // again.
 ClashReport FindClashes(Model* top, double tolerance, bool with_references = false);
+// Forgets every answer the clash checks keep (their reports, the placed solids' boxes, the pairs'
+// measures), as a host started anew has none: the next check measures every pair again. What a
+// part keeps of its own solid stays with the part.
+void ForgetKeptClashAnswers();
 // The same, every pair whose boxes meet intersected whole: the measure the local one is
 // checked against (and the one a tolerance below the modeller's clash volume takes).
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references = false);

@@ -1321,6 +1321,8 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
   }
 }
 
+void ForgetKeptPairAnswers() { KeptPairs().clear(); }
+
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
   if (!found) return kBadInputs;
   std::vector<std::vector<Interference>> answers;

@@ -63,6 +63,8 @@ struct PartPair {
 };
 void MeasurePartPairs(const std::vector<PartPair>& pairs, std::vector<std::vector<Interference>>* found,
                       std::vector<std::string>* failures);
+// Forgets the answers MeasurePartPairs keeps of the pairs it measured.
+void ForgetKeptPairAnswers();
 // The same as far as it is told without the modeller measuring the solids (their boxes, the
 // sections of round parts, the boxes a plate is made of near them: host/solids.h): `known`
 // false (with kOk) where the modeller must tell, and ComputeInterference then does. A search

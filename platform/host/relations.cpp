@@ -1467,6 +1467,8 @@ void ForgetParsedRelations() {
 
 void ForgetLeftOutRelations() { ToldLeftOut().clear(); }
 
+void ForgetRelationPlans() { ForgetPlans(); }
+
 bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why) {
   std::vector<bool> open;  // each open IF: whether its ELSE came
   for (size_t i = 0; i < relations.size(); ++i) {

@@ -56,6 +56,9 @@ bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRela
 void ForgetParsedRelations();
 // Forgets which relations the journal was told were left out: a new session tells again.
 void ForgetLeftOutRelations();
+// Forgets the plans kept of the relations of the assemblies regenerated (their models' relation
+// texts and every name found in them): a session that ends takes them with its models.
+void ForgetRelationPlans();
 
 // Why a regeneration's relations were refused: the model the relation belongs to, the
 // relation as written and the reason.

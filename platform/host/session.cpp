@@ -156,6 +156,7 @@ void Session::Reset() {
   messages_.Clear();
   noted_files_.clear();
   ForgetLeftOutRelations();
+  ForgetRelationPlans();
   menu_bar_.Reset();
   windows_.clear();
   // A model leaving the session takes a revision first: what the toolkit noted as in session

@@ -100,7 +100,7 @@ TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
 
 // The check asked again after each change of what it reads (a part moved, a hole cut, a fit
 // unmarked, a component suppressed, a part marked a reference body and unmarked, a component's
-// model swapped, a model renamed, another tolerance) gives what the measure
+// model swapped, a model renamed, another tolerance, the kept answers forgotten) gives what the measure
 // on the whole solids gives then, which keeps nothing from one check to the next; asked again
 // with nothing changed, the same report.
 TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
@@ -171,6 +171,8 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
        }},
       {"the plate renamed", [&] { ASSERT_TRUE(session().RenameModel(plate, "b_plate_2")); }},
       {"nothing again", [] {}},
+      // As a host started anew: every pair measured again, to the same report.
+      {"every kept answer forgotten", [] { host::ForgetKeptClashAnswers(); }},
   };
   for (const Change& change : changes) {
     change.make();
