@@ -24,9 +24,6 @@
 # tests/sanitizer/leak_check_test.cpp puts a block in each place of a page and exits through
 # the check.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0
-# Uses of a stack frame after its function returned stay unlooked-for (the default): the
-# sanitizer build compiles no test of that option (CMakeLists.txt), so turning it on here
-# would find nothing.
 # Leaks the check reports that are none are listed, with why, in scripts/lsan-suppressions.txt.
 export LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
