@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "host/assembly.h"
 #include "host/json_reader.h"
 #include "host/relations.h"
