@@ -201,7 +201,14 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // with a sanitizer build beside, medians 25.0 to 41.1 ms before and 26.9 to 60.3 ms after
 // (within the noise); at a load of 23 to 24 (four pairs), 29.2 to 31.3 ms before, 25.8 to
 // 29.5 ms after, each pair 4 to 12 % less (processor 28.7 to 31.1 ms, 25.6 to 28.7 ms); the
-// repeated build 17.3 to 21.9 ms beside it. Against 25 ms: MISSED.
+// repeated build 17.3 to 21.9 ms beside it. Against 25 ms: MISSED. What moves it most is the
+// core the program runs on, not the address layout (the same with it fixed): pinned to each of
+// the eight cores in turn (taskset) at a load of 3, five of them gave 20.7 to 24.6 ms (the
+// repeated build 13.1 to 16.1 ms) and three 33.0 to 38.0 ms (21.1 to 23.4 ms), the same
+// cores in every pair of runs: a guest's cores whose neighbours are busy run half as slow
+// again. Unpinned at a load of 3, eleven runs: 22.2 to 25.3 ms, twice 32 to 35 ms; in the
+// whole benchmark run at a load of 0 to 3, 24.2 ms (the repeated build 14.8 ms). Against
+// 25 ms: met on a quiet core, with little margin.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
