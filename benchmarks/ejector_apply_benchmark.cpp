@@ -9,7 +9,8 @@
 // Then the same Apply of 40 points (one part a point) into a core that holds 10, 100 and 200
 // ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
 // timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
-// within 1.5 times the Apply with 10.
+// within 1.5 times the Apply with 10, judged by the median of 11 pairs of Applies beside 10 and
+// beside 200 run one right after the other (BM_ApplyBeside200AgainstBeside10).
 // Measured (Release, 2026-12-15, callgrind instructions of the timed Apply alone): 59.3 M beside
 // 10, 87.6 M beside 200, 1.48 times: met in instructions (before the host's answers were made
 // cheap: 66.5 M and 123.8 M, 1.86 times; then 59.9 M and 91.3 M, 1.52 times, before the session
@@ -23,8 +24,9 @@
 // memory that the other programs take, which the instruction count does not show (callgrind's
 // cache model: 0.71 M first-level data misses an Apply beside 200, 0.35 M beside 10, the feature
 // visits' reads of each feature 44 % of those added).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -69,22 +71,31 @@ void BM_ApplyOnePartForAll(benchmark::State& state) { Apply(state, true); }
 BENCHMARK(BM_ApplyOnePartAPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyOnePartForAll)->Unit(benchmark::kMillisecond);
 
-// The 40 points' Apply into a core that holds state.range(0) ejectors already, on a grid of 10 mm
-// in rows of 20 beyond the 40 points' grid, above it and below it.
+// A fresh session's core that holds `present` ejectors already, on a grid of 10 mm in rows of 20
+// beyond the 40 points' grid, above it and below it (placed by an Apply, not timed), and the picks
+// of the 40 points. False when the ejectors there were not all placed.
+bool CoreBesideEjectors(int present, host::Model** core, std::vector<EjectorPick>* picks,
+                        ejector_fixture::HascoRoundOf4* ejector) {
+  *picks = OpenCoreWithPoints(core);
+  std::vector<host::Vec3> at;
+  for (int i = 0; i < present; ++i) {
+    const int row = i / 40, side = (i / 20) % 2 == 0 ? 1 : -1;
+    at.push_back({-95.0 + 10.0 * (i % 20), side * (100.0 + 10.0 * row), 0.0});
+  }
+  *ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
+  return ejector->PlaceInto(*core, ejector_fixture::PickedPoints(*core, "BENCH_THERE", at)).placed == present;
+}
+
+// The 40 points' Apply into a core that holds state.range(0) ejectors already.
 void BM_ApplyBesideEjectors(benchmark::State& state) {
   const int present = static_cast<int>(state.range(0));
   int placed = 0;
   for (auto _ : state) {
     state.PauseTiming();
     host::Model* core = nullptr;
-    const std::vector<EjectorPick> picks = OpenCoreWithPoints(&core);
-    std::vector<host::Vec3> at;
-    for (int i = 0; i < present; ++i) {
-      const int row = i / 40, side = (i / 20) % 2 == 0 ? 1 : -1;
-      at.push_back({-95.0 + 10.0 * (i % 20), side * (100.0 + 10.0 * row), 0.0});
-    }
+    std::vector<EjectorPick> picks;
     ejector_fixture::HascoRoundOf4 ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
-    if (ejector.PlaceInto(core, ejector_fixture::PickedPoints(core, "BENCH_THERE", at)).placed != present)
+    if (!CoreBesideEjectors(present, &core, &picks, &ejector))
       state.SkipWithError("the ejectors there before were not all placed");
     state.ResumeTiming();
     placed = ejector.PlaceInto(core, picks).placed;
@@ -94,21 +105,72 @@ void BM_ApplyBesideEjectors(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyBesideEjectors)->Arg(10)->Arg(100)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The flatness judged: an Apply beside 10 ejectors and one beside 200 in pairs, the two of a pair
+// one right after the other (the one beside 200 first in every other pair), so that both meet the
+// machine as it is at that moment; the median of the pairs' ratios. Measured apart, minutes or
+// cores apart, the two figures of a shared machine differ by more than what is measured (the same
+// program gave 1.1 and 2.9 on two cores at one load).
+constexpr int kPairs = 11;
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+void BM_ApplyBeside200AgainstBeside10(benchmark::State& state) {
+  std::vector<double> ratios, beside10, beside200;
+  for (auto _ : state) {
+    double ms[2] = {0, 0};  // beside 10, beside 200
+    for (int turn = 0; turn < 2; ++turn) {
+      const int which = (ratios.size() % 2 == 0) == (turn == 0) ? 0 : 1;
+      host::Model* core = nullptr;
+      std::vector<EjectorPick> picks;
+      ejector_fixture::HascoRoundOf4 ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
+      if (!CoreBesideEjectors(which == 0 ? 10 : 200, &core, &picks, &ejector)) {
+        state.SkipWithError("the ejectors there before were not all placed");
+        return;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      const int placed = ejector.PlaceInto(core, picks).placed;
+      ms[which] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (placed != kPoints) {
+        state.SkipWithError("not every point took its ejector");
+        return;
+      }
+    }
+    state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
+    beside10.push_back(ms[0]);
+    beside200.push_back(ms[1]);
+    ratios.push_back(ms[1] / ms[0]);
+  }
+  state.counters["pairs"] = static_cast<double>(ratios.size());
+  state.counters["median beside 10"] = Median(beside10);
+  state.counters["median beside 200"] = Median(beside200);
+  state.counters["median ratio"] = Median(ratios);
+}
+BENCHMARK(BM_ApplyBeside200AgainstBeside10)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.error_occurred) {
+        std::printf("  %s: not measured (%s)\n", run.benchmark_name().c_str(), run.error_message.c_str());
+        continue;
+      }
       if (const auto there = run.counters.find("ejectors there"); there != run.counters.end()) {
-        const int n = static_cast<int>(there->second);
-        beside_[n] = run.GetAdjustedRealTime();
         std::printf("  %s: %.3f ms per Apply of %d points beside %d ejectors\n", run.benchmark_name().c_str(),
-                    beside_[n], kPoints, n);
-        if (beside_.count(10) && beside_.count(200)) {
-          const double ratio = beside_[200] / beside_[10];
-          std::printf("  beside 200 ejectors an Apply takes %.2f times what it takes beside 10, target at most %.1f: %s\n",
-                      ratio, kFlatTarget, ratio <= kFlatTarget ? "met" : "MISSED");
-        }
+                    run.GetAdjustedRealTime(), kPoints, static_cast<int>(there->second));
+        continue;
+      }
+      if (const auto ratio = run.counters.find("median ratio"); ratio != run.counters.end()) {
+        const double r = ratio->second;
+        std::printf("  %s: beside 200 ejectors an Apply takes %.2f times what it takes beside 10 (median of %d "
+                    "pairs; medians %.3f ms and %.3f ms), target at most %.1f: %s\n",
+                    run.benchmark_name().c_str(), r, static_cast<int>(run.counters.at("pairs")),
+                    static_cast<double>(run.counters.at("median beside 200")),
+                    static_cast<double>(run.counters.at("median beside 10")), kFlatTarget,
+                    r <= kFlatTarget ? "met" : "MISSED");
         continue;
       }
       const double perEjector = run.GetAdjustedRealTime() / kPoints;  // the run's unit is milliseconds
@@ -117,9 +179,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
                   run.GetAdjustedCPUTime() / kPoints, kTargetPerEjector, perEjector <= kTargetPerEjector ? "met" : "MISSED");
     }
   }
-
- private:
-  std::map<int, double> beside_;  // ejectors there -> milliseconds per Apply
 };
 
 }  // namespace
