@@ -626,11 +626,14 @@ def cavity_pocket(supplier, v, p, width, length):
 
     if fits(OFFERED_POCKET):
         return OFFERED_POCKET
+    # A pocket that fits still fits made narrower or shorter (a hole's wall to it only grows),
+    # so the longest pocket that fits at a half width is no longer than at the one before it:
+    # the search walks down that staircase instead of trying every length at every width.
     best = (0, 0)
+    py = int(math.ceil(length / 2))
     for px in range(1, int(eyebolt_room(v, width)) + 1):
-        py = 0
-        while py < length / 2 and fits((px, py + 1)):
-            py += 1
+        while py and not fits((px, py)):
+            py -= 1
         if py and px * py > best[0] * best[1]:
             best = (px, py)
     return best

@@ -6,6 +6,7 @@
 
 #include "solid/part.h"
 #include "solid/soundness.h"
+#include "support/sample.h"
 
 namespace part_test {
 namespace {
@@ -405,11 +406,15 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
     for (const double y : {-136.0, 136.0}) screws.push_back({-67.5 + 27 * i, y, 0});
   for (const double x : {-35.0, 35.0})
     for (const double y : {-45.0, 0.0, 45.0}) screws.push_back({x, y, 0});
-  // Ejector holes of 5 in rows under their heads' counterbores of 9, `pitch` apart.
+  // Ejector holes of 5 in rows under their heads' counterbores of 9, `pitch` apart: seven by
+  // seven, or in a sample run (the sanitizer build's) three by three, whose middle hole still
+  // has neighbours on every side. Under the sanitizers the test took 20 s with the squares of
+  // 49, 8 s with those of 9.
+  const int half = testing_support::SampleRun() ? 1 : 3;
   auto ejector_rows = [&](double pitch) {
     std::vector<Vec3> at;
-    for (int i = -3; i <= 3; ++i)
-      for (int j = -3; j <= 3; ++j) at.push_back({i * pitch, j * pitch, 0});
+    for (int i = -half; i <= half; ++i)
+      for (int j = -half; j <= half; ++j) at.push_back({i * pitch, j * pitch, 0});
     return counterbored(from_below(at, 5), 9, 3);
   };
   struct Layout {

@@ -7,6 +7,7 @@
 
 #include "solid/part.h"
 #include "solid/soundness.h"
+#include "support/sample.h"
 
 namespace soundness_test {
 namespace {
@@ -215,19 +216,23 @@ TEST(JudgedCuts, DenseRowsOfEjectorHolesAreJudgedAsTheBooleanBuildsThem) {
     bool tangent, all_cut;
     bool knife;  // the Boolean's solid has a wall of no thickness
   };
+  // Five by five, a hole with neighbours on every side in each row and column; a sample run
+  // (the sanitizer build's) takes three by three, which still holds one such hole. Under the
+  // sanitizers the test took 32 s with the squares of 25, 10 s with those of 9.
+  const int n = testing_support::SampleRun() ? 3 : 5;
   std::vector<Case> cases = {
-      {"counterbores overlapping in rows and columns", {CounterboredGrid(Grid(5, 5, 8.5, 8.5), 5, 9, 3)}, false, true, false},
-      {"counterbores 0.02 apart", {CounterboredGrid(Grid(5, 5, 9.02, 9.02), 5, 9, 3)}, false, true, false},
-      {"counterbores rim to rim in columns", {CounterboredGrid(Grid(5, 5, 9, 8.5), 5, 9, 3)}, true, true, true},
+      {"counterbores overlapping in rows and columns", {CounterboredGrid(Grid(n, n, 8.5, 8.5), 5, 9, 3)}, false, true, false},
+      {"counterbores 0.02 apart", {CounterboredGrid(Grid(n, n, 9.02, 9.02), 5, 9, 3)}, false, true, false},
+      {"counterbores rim to rim in columns", {CounterboredGrid(Grid(n, n, 9, 8.5), 5, 9, 3)}, true, true, true},
       {"counterbores 0.005 apart, within the margin", {CounterboredGrid(Grid(3, 3, 9.005, 10), 5, 9, 3)}, true, true, false},
       {"holes rim to rim", {Through(Grid(5, 1, 5, 10), 5)}, true, true, true},
   };
   // The ejector retainer plate: the heads' counterbores from the bottom face (z 0).
-  cases.push_back({"pin cuts whose counterbores overlap on every side", PinCuts(5, 5, 8.5, 8.5, 0), false, true, false});
-  cases.push_back({"pin cuts, their counterbores overlapping in rows", PinCuts(5, 5, 9.5, 8.5, 0), false, true, false});
-  cases.push_back({"pin cuts, their counterbores rim to rim in columns", PinCuts(5, 5, 9, 8.5, 0), true, true, true});
+  cases.push_back({"pin cuts whose counterbores overlap on every side", PinCuts(n, n, 8.5, 8.5, 0), false, true, false});
+  cases.push_back({"pin cuts, their counterbores overlapping in rows", PinCuts(n, n, 9.5, 8.5, 0), false, true, false});
+  cases.push_back({"pin cuts, their counterbores rim to rim in columns", PinCuts(n, n, 9, 8.5, 0), true, true, true});
   // The plate above it: the counterbores 20 below, the clearances through.
-  cases.push_back({"pin cuts whose counterbores lie below, rim to rim", PinCuts(5, 5, 9, 8.5, -20), false, true, false});
+  cases.push_back({"pin cuts whose counterbores lie below, rim to rim", PinCuts(n, n, 9, 8.5, -20), false, true, false});
   cases.push_back({"pin cuts whose clearances are rim to rim", PinCuts(5, 1, 5, 10, -20), true, true, true});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
