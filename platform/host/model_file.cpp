@@ -869,6 +869,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                              "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
   if (auto relations = doc.find("relations"); relations != doc.end()) {
     if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
+    std::vector<RelationLine> lines;
+    lines.reserve(relations->size());
     for (size_t i = 0; i < relations->size(); ++i) {
       const JsonPlace at("relations", i);
       const JsonView& r = (*relations)[i];
@@ -878,11 +880,15 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       std::string why;
       std::string text = r.get<std::string>();
       if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
+      lines.push_back(parsed->line);
       model->relations.push_back(std::move(text));
     }
-    size_t at = 0;
+    // Paired from the parses just made, not looked up again by their texts.
+    RelationBlocks blocks;
     std::string why;
-    if (!CheckRelationBlocks(model->relations, &at, &why)) return reader.Fail("relations[" + std::to_string(at) + "]", why);
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (!blocks.Add(lines[i], &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
+    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(lines.size()) + "]", why);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -119,6 +120,14 @@ const char* FunctionName(Op op) {
   return "?";
 }
 
+// A short text's hash, worked out in place: a relation's names are a few characters each, and
+// the library's hash of a text is a call that costs more than the name's own reading.
+std::size_t NameHash(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  return static_cast<std::size_t>(hash);
+}
+
 // One pass over the text that writes the program as it goes: names, operators and calls are
 // read as views of the text, and the program is built in buffers kept by the thread and
 // copied out at its exact size, so that a relation costs a few allocations, not a few per
@@ -139,6 +148,7 @@ class Parser {
     scratch_->nodes.clear();
     scratch_->operands.clear();
     scratch_->args.clear();
+    scratch_->reads.clear();
     scratch_->read_hashes.clear();
     scratch_->read_slots.assign(kFirstReadSlots, 0);
   }
@@ -175,7 +185,9 @@ class Parser {
     // empty while every step is an id).
     std::vector<int> path;
     std::vector<std::string_view> path_parameters;
-    std::vector<std::size_t> read_hashes;  // of each name in the parse's reads, to find it again
+    // The names the parse reads, each once, moved out at their exact number when it ends.
+    std::vector<RelationName> reads;
+    std::vector<std::size_t> read_hashes;  // of each name in reads, to find it again
     // The reads by their hashes, open addressed: a read's index + 1 in the slot its hash
     // gives (or a later one), 0 for a free slot; never more than half full.
     std::vector<std::uint32_t> read_slots;
@@ -203,7 +215,9 @@ class Parser {
     program_->nodes.assign(scratch_->nodes.begin(), scratch_->nodes.end());
     program_->operands.assign(scratch_->operands.begin(), scratch_->operands.end());
     program_->texts.shrink_to_fit();
-    out_->reads.shrink_to_fit();
+    std::vector<RelationName>& reads = scratch_->reads;
+    out_->reads.reserve(reads.size());
+    std::move(reads.begin(), reads.end(), std::back_inserter(out_->reads));
     out_->exists_paths.shrink_to_fit();
     out_->expression = std::move(program_);
   }
@@ -310,8 +324,8 @@ class Parser {
       const size_t digits = pos_ - start;
       if (digits == 0 || digits > 9)
         return Why("a component path is a feature id or a parameter's name after each \":\"");
-      int id = 0;
-      std::from_chars(text_.data() + start, text_.data() + pos_, id);
+      int id = 0;  // nine digits at most: no overflow
+      for (size_t k = start; k < pos_; ++k) id = 10 * id + (text_[k] - '0');
       path.push_back(id);
       if (!parameters.empty()) parameters.emplace_back();
     }
@@ -328,10 +342,10 @@ class Parser {
   }
   // A hash of the name NameAt read, its path and its path's parameters.
   std::size_t NamedHash() const {
-    std::size_t hash = std::hash<std::string_view>()(name_);
+    std::size_t hash = NameHash(name_);
     const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2); };
     for (const int step : scratch_->path) mix(static_cast<std::size_t>(step));
-    for (const std::string_view parameter : scratch_->path_parameters) mix(std::hash<std::string_view>()(parameter));
+    for (const std::string_view parameter : scratch_->path_parameters) mix(NameHash(parameter));
     return hash;
   }
   // Whether a name kept is the one NameAt read.
@@ -478,14 +492,13 @@ class Parser {
       *out = Operator(Kind::Unary, c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not, operand);
       return true;
     }
-    return Primary(out, depth);
+    return Primary(out, c, depth);
   }
 
-  // A value: a parenthesis, a text, a number, a call or a name. Each but the parenthesis is
-  // read apart, so that the calls that nest for every operand stay small.
-  bool Primary(Node* out, int depth) {
-    SkipBlanks();
-    const char c = Peek();
+  // A value: a parenthesis, a text, a number, a call or a name, from its first character `c`
+  // (the blanks before it skipped). Each but the parenthesis is read apart, so that the calls
+  // that nest for every operand stay small.
+  bool Primary(Node* out, char c, int depth) {
     if (c == '(') {
       ++pos_;
       if (!Expression(out, depth + 1)) return false;
@@ -528,10 +541,40 @@ class Parser {
     e.kind = Kind::Number;
     const char* first = text_.data() + start;
     const char* last = text_.data() + pos_;
+    if (PlainDecimal(first, last, &e.number)) {
+      *out = Make(e);
+      return true;
+    }
     auto [end, ec] = std::from_chars(first, last, e.number);
     if (ec != std::errc() || end != last || !std::isfinite(e.number))
       return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
     *out = Make(e);
+    return true;
+  }
+
+  // A number of digits with at most one point between them and fifteen digits in all, as
+  // relations write nearly all theirs ("2", "15.5"), worked out without the library's general
+  // reading: its digits are an integer that a double holds exactly, and one division by an exact
+  // power of ten rounds once, correctly, to the same double the library reads.
+  static bool PlainDecimal(const char* first, const char* last, double* out) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (last - first > 16) return false;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // none: no point read
+    for (const char* c = first; c < last; ++c) {
+      if (*c == '.') {
+        if (decimals >= 0 || count == 0) return false;
+        decimals = 0;
+        continue;
+      }
+      if (!Digit(static_cast<unsigned char>(*c))) return false;
+      digits = 10 * digits + static_cast<std::uint64_t>(*c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    }
+    if (count == 0 || count > 15 || decimals == 0) return false;
+    *out = decimals > 0 ? static_cast<double>(digits) / kPowers[decimals] : static_cast<double>(digits);
     return true;
   }
 
@@ -575,7 +618,7 @@ class Parser {
   [[gnu::noinline]] bool NameRead(Node* out) {
     RelationExpression::Node e;
     e.kind = Kind::Name;
-    std::vector<RelationName>& reads = out_->reads;
+    std::vector<RelationName>& reads = scratch_->reads;
     std::vector<std::size_t>& hashes = scratch_->read_hashes;
     const std::size_t hash = NamedHash();
     std::vector<std::uint32_t>& slots = scratch_->read_slots;
@@ -1440,21 +1483,27 @@ std::unordered_set<std::shared_ptr<const RelationExpression>, SameProgram, SameP
 bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
   auto& kept = KeptRelations();
   constexpr size_t kKept = 100000;
-  if (auto hit = kept.find(text); hit != kept.end()) {
-    *out = hit->second;
-    return true;
-  }
-  auto relation = std::make_shared<ParsedRelation>();
-  if (!ParseRelation(text, relation.get(), why)) return false;
-  if (kept.size() >= kKept) {
+  if (kept.size() >= kKept && kept.find(text) == kept.end()) {
     kept.clear();
     KeptPrograms().clear();
   }
-  if (relation->expression) {
-    auto [program, fresh] = KeptPrograms().insert(relation->expression);
-    if (!fresh) relation->expression = *program;
+  // The text looked up once (a long relation's hash is dear): a place made for it when it is
+  // new, filled once it parses, given back when it does not.
+  const auto [place, fresh] = kept.try_emplace(text);
+  if (!fresh) {
+    *out = place->second;
+    return true;
   }
-  kept.emplace(text, relation);
+  auto relation = std::make_shared<ParsedRelation>();
+  if (!ParseRelation(text, relation.get(), why)) {
+    kept.erase(place);
+    return false;
+  }
+  if (relation->expression) {
+    auto [program, new_program] = KeptPrograms().insert(relation->expression);
+    if (!new_program) relation->expression = *program;
+  }
+  place->second = relation;
   *out = std::move(relation);
   return true;
 }
@@ -1469,25 +1518,33 @@ void ForgetLeftOutRelations() { ToldLeftOut().clear(); }
 
 void ForgetRelationPlans() { ForgetPlans(); }
 
+bool RelationBlocks::Add(RelationLine line, std::string* why) {
+  if (line == RelationLine::If) open_.push_back(false);
+  if (line == RelationLine::Else) {
+    if (open_.empty() || open_.back()) return *why = "ELSE without its IF", false;
+    open_.back() = true;
+  }
+  if (line == RelationLine::EndIf) {
+    if (open_.empty()) return *why = "ENDIF without its IF", false;
+    open_.pop_back();
+  }
+  return true;
+}
+
+bool RelationBlocks::Close(std::string* why) const {
+  if (!open_.empty()) return *why = "IF without its ENDIF", false;
+  return true;
+}
+
 bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why) {
-  std::vector<bool> open;  // each open IF: whether its ELSE came
+  RelationBlocks blocks;
   for (size_t i = 0; i < relations.size(); ++i) {
     std::shared_ptr<const ParsedRelation> parsed;
     *at = i;
-    if (!ParseRelationKept(relations[i], &parsed, why)) return false;
-    if (parsed->line == RelationLine::If) open.push_back(false);
-    if (parsed->line == RelationLine::Else) {
-      if (open.empty() || open.back()) return *why = "ELSE without its IF", false;
-      open.back() = true;
-    }
-    if (parsed->line == RelationLine::EndIf) {
-      if (open.empty()) return *why = "ENDIF without its IF", false;
-      open.pop_back();
-    }
+    if (!ParseRelationKept(relations[i], &parsed, why) || !blocks.Add(parsed->line, why)) return false;
   }
   *at = relations.size();
-  if (!open.empty()) return *why = "IF without its ENDIF", false;
-  return true;
+  return blocks.Close(why);
 }
 
 namespace {
