@@ -145,6 +145,7 @@ class Parser {
       scratch_ = &shared;
     }
     scratch_->busy = true;
+    scratch_->frames.clear();
     scratch_->nodes.clear();
     scratch_->operands.clear();
     scratch_->args.clear();
@@ -177,7 +178,24 @@ class Parser {
  private:
   using Node = std::uint32_t;  // a node's index in the program
 
+  // What the expression being read waits for, innermost last: a run of binary operators for
+  // the operand after its operator, a unary operator, a parenthesis or a call for what they
+  // hold.
+  enum class FrameKind : std::uint8_t { Run, Unary, Parenthesis, Call };
+  struct Frame {
+    FrameKind kind = FrameKind::Run;
+    Op op = Op::None;        // Run: the operator whose right operand is being read; Unary: its own
+    std::int8_t level = 0;   // Run: the loosest level it takes
+    std::int8_t last = 0;    // Run: the level of the operator that made `left`
+    std::int8_t at = 0;      // Run: the level of `op`
+    int depth = 0;           // Run: the depth it started at; Call: the depth of its name
+    std::uint32_t left = 0;  // Run: its value so far
+    std::uint32_t first = 0;  // Call: where its arguments start in Scratch::args
+    const Function* function = nullptr;  // Call
+  };
+
   struct Scratch {
+    std::vector<Frame> frames;
     std::vector<RelationExpression::Node> nodes;
     std::vector<std::uint32_t> operands;
     std::vector<Node> args;  // the arguments of the calls being read, innermost last
@@ -410,7 +428,6 @@ class Parser {
   // Operators by precedence, loosest first: or (level 0), and, comparisons, + -, * / (level 4);
   // then the unary operators (level 5).
   static constexpr int kUnaryLevel = 5;
-  bool Expression(Node* out, int depth) { return Binary(out, 0, depth); }
 
   // The binary operator at the reading place and its level, not taken; Op::None when there is
   // none.
@@ -454,66 +471,135 @@ class Parser {
     return Op::None;
   }
 
-  // The operators of `level` and above, by precedence climbing: one call for a run of
-  // operators however many levels it spans, where a descent through every level would take
-  // a call of each per operand. Operators of one level group to the left; a comparison takes
-  // no comparison for its operand on either side (comparisons do not chain). `depth` counts
-  // as a descent through the levels would, one a level and one a parenthesis or call, so
-  // that the nesting refused stays the same.
-  bool Binary(Node* out, int level, int depth) {
+  // An expression, by precedence climbing over a stack of its own (Scratch::frames): one loop
+  // for the whole relation, where calls nested for every operand, parenthesis and call would
+  // each pay their way in and out (a session's first project reads some 75000 operands and
+  // operators). A run of binary operators is one frame however many levels it spans; operators
+  // of one level group to the left; a comparison takes no comparison for its operand on either
+  // side (comparisons do not chain). `depth` counts as a descent through the levels would, one
+  // a level and one a parenthesis, call or unary operator, so that the nesting refused stays
+  // the same.
+  bool Expression(Node* out, int depth) {
+    std::vector<Frame>& stack = scratch_->frames;
+    const size_t base = stack.size();
+    int level = 0;  // of the run of operators about to start
+    Node value = 0;
+    char c = 0;
+  run:  // a run of operators of `level` and above, at `depth`
     if (depth > kMaxNesting) return Why("the relation nests too deeply");
-    Node left;
-    if (!Unary(&left, depth + kUnaryLevel - level)) return false;
-    int last = kUnaryLevel;  // the level of the operator that made `left`
+    {
+      Frame run;
+      run.kind = FrameKind::Run;
+      run.level = static_cast<std::int8_t>(level);
+      run.last = kUnaryLevel;
+      run.depth = depth;
+      stack.push_back(run);
+    }
+    depth += kUnaryLevel - level;
+    // Its first operand: the unary operators before it, then a value.
     for (;;) {
+      if (depth > kMaxNesting) return Why("the relation nests too deeply");
+      SkipBlanks();
+      c = Peek();
+      if (c != '-' && c != '+' && c != '!') break;
+      ++pos_;
+      Frame unary;
+      unary.kind = FrameKind::Unary;
+      unary.op = c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not;
+      stack.push_back(unary);
+      ++depth;
+    }
+    if (c == '(') {
+      ++pos_;
+      Frame parenthesis;
+      parenthesis.kind = FrameKind::Parenthesis;
+      stack.push_back(parenthesis);
+      ++depth;
+      level = 0;
+      goto run;
+    }
+    if (c == '"') {
+      if (!TextAt(&value)) return false;
+    } else if (Digit(static_cast<unsigned char>(c)) || c == '.') {
+      if (!NumberAt(&value)) return false;
+    } else {
+      const size_t start = pos_;
+      if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
+      SkipBlanks();
+      if (Peek() == '(') {
+        Frame call;
+        call.kind = FrameKind::Call;
+        if (!CallStart(start, &call.function)) return false;
+        call.first = static_cast<std::uint32_t>(scratch_->args.size());
+        call.depth = depth;
+        stack.push_back(call);
+        SkipBlanks();
+        if (Peek() != ')') {
+          ++depth;
+          level = 0;
+          goto run;
+        }
+        if (!CallEnd(&value)) return false;
+      } else if (!NameRead(&value)) {
+        return false;
+      }
+    }
+  operand:  // `value` is a value read: the unary operators before it apply, and it starts its run
+    while (stack.back().kind == FrameKind::Unary) {
+      value = Operator(Kind::Unary, stack.back().op, value);
+      stack.pop_back();
+    }
+    stack.back().left = value;
+  next:  // the run on top of the stack: its next operator, or its end
+    {
+      Frame& top = stack.back();
       int at = 0;
       size_t length = 0;
       const Op op = PeekOperator(&at, &length);
       // One of a tighter level than `last` was refused by the operand that `left` is.
-      if (op == Op::None || at < level || at > last || (at == 2 && last == 2)) break;
-      pos_ += length;
-      Node right;
-      if (!Binary(&right, at + 1, depth + (at - level) + 1)) return false;
-      left = Operator(Kind::Binary, op, left, right);
-      last = at;
+      if (op != Op::None && at >= top.level && at <= top.last && !(at == 2 && top.last == 2)) {
+        pos_ += length;
+        top.op = op;
+        top.at = static_cast<std::int8_t>(at);
+        depth = top.depth + (at - top.level) + 1;
+        level = at + 1;
+        goto run;
+      }
+      value = top.left;
+      stack.pop_back();
     }
-    *out = left;
-    return true;
-  }
-
-  bool Unary(Node* out, int depth) {
-    if (depth > kMaxNesting) return Why("the relation nests too deeply");
-    SkipBlanks();
-    const char c = Peek();
-    if (c == '-' || c == '+' || c == '!') {
-      ++pos_;
-      Node operand;
-      if (!Unary(&operand, depth + 1)) return false;
-      *out = Operator(Kind::Unary, c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not, operand);
+    // The run ended with `value`: what it was read for.
+    if (stack.size() == base) {
+      *out = value;
       return true;
     }
-    return Primary(out, c, depth);
-  }
-
-  // A value: a parenthesis, a text, a number, a call or a name, from its first character `c`
-  // (the blanks before it skipped). Each but the parenthesis is read apart, so that the calls
-  // that nest for every operand stay small.
-  bool Primary(Node* out, char c, int depth) {
-    if (c == '(') {
-      ++pos_;
-      if (!Expression(out, depth + 1)) return false;
-      SkipBlanks();
-      if (Peek() != ')') return Why("\")\" expected");
-      ++pos_;
-      return true;
+    switch (stack.back().kind) {
+      case FrameKind::Run: {
+        Frame& top = stack.back();
+        top.left = Operator(Kind::Binary, top.op, top.left, value);
+        top.last = top.at;
+        goto next;
+      }
+      case FrameKind::Parenthesis:
+        SkipBlanks();
+        if (Peek() != ')') return Why("\")\" expected");
+        ++pos_;
+        stack.pop_back();
+        goto operand;
+      case FrameKind::Call:
+        scratch_->args.push_back(value);
+        SkipBlanks();
+        if (Peek() == ',') {
+          ++pos_;
+          depth = stack.back().depth + 1;
+          level = 0;
+          goto run;
+        }
+        if (!CallEnd(&value)) return false;
+        goto operand;
+      case FrameKind::Unary: break;  // taken with the value they apply to
     }
-    if (c == '"') return TextAt(out);
-    if (Digit(static_cast<unsigned char>(c)) || c == '.') return NumberAt(out);
-    const size_t start = pos_;
-    if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
-    SkipBlanks();
-    if (Peek() == '(') return CallAt(out, start, depth);
-    return NameRead(out);
+    return Why("the relation nests too deeply");  // not reached
   }
 
   [[gnu::noinline]] bool TextAt(Node* out) {
@@ -578,38 +664,32 @@ class Parser {
     return true;
   }
 
-  // A call of the function NameAt read, from its opening parenthesis.
-  bool CallAt(Node* out, size_t start, int depth) {
+  // A call of the function NameAt read, at its opening parenthesis, which it takes.
+  bool CallStart(size_t start, const Function** function) {
     if (!scratch_->path.empty()) return Why("a function has no component path");
-    const Function* f = FindFunction(name_);
-    if (!f) {
+    *function = FindFunction(name_);
+    if (!*function) {
       pos_ = start;
       return Why("unknown function \"" + std::string(name_) + "\"");
     }
     ++pos_;
-    const size_t first = scratch_->args.size();
-    SkipBlanks();
-    if (Peek() != ')') {
-      for (;;) {
-        Node arg;
-        if (!Expression(&arg, depth + 1)) return false;
-        scratch_->args.push_back(arg);
-        SkipBlanks();
-        if (Peek() == ',') {
-          ++pos_;
-          continue;
-        }
-        break;
-      }
-    }
+    return true;
+  }
+
+  // The call on top of the stack, its arguments read, at its closing parenthesis: taken off
+  // the stack into *out.
+  bool CallEnd(Node* out) {
+    const Frame call = scratch_->frames.back();
+    const Function* f = call.function;
     if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
     ++pos_;
-    const size_t count = scratch_->args.size() - first;
+    const size_t count = scratch_->args.size() - call.first;
     if (count < f->min_args || count > f->max_args)
       return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                  (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-    if (f->op == Op::Exists) KeepExistsPath(scratch_->args[first]);
-    *out = Call(f->op, first);
+    if (f->op == Op::Exists) KeepExistsPath(scratch_->args[call.first]);
+    scratch_->frames.pop_back();
+    *out = Call(f->op, call.first);
     return true;
   }
 
