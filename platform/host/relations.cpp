@@ -695,7 +695,7 @@ class Parser {
 
   // The name NameAt read, as a value: a name read more than once is found once (a long
   // condition reads its few names dozens of times).
-  [[gnu::noinline]] bool NameRead(Node* out) {
+  bool NameRead(Node* out) {
     RelationExpression::Node e;
     e.kind = Kind::Name;
     std::vector<RelationName>& reads = scratch_->reads;
