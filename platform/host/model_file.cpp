@@ -493,7 +493,7 @@ class Reader : public JsonReader {
     if (auto solid = j.find("solid"); solid != j.end()) {
       if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
       *description = solid->ToJson();
-      f->solid = description->dump();
+      f->solid = solid->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
     if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, JsonPlace(at, "intersect"), f))
