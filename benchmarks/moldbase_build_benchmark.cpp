@@ -184,7 +184,8 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // core 2 at a load of 16 to 17, three pairs: 25.9 to 26.9 ms before, 24.6 to 25.5 ms after
 // (each pair 2 to 7 % less; the repeated build 16.7 to 17.4 ms); unpinned at a load of 15,
 // three pairs: 36.1 to 43.1 ms before, 23.9 to 37.6 ms after, as the core each run fell on
-// decided. Against 25 ms: met on a quiet core, with a margin of a few percent.
+// decided. Against 25 ms: met on a quiet core before, by 3 %; the quiet figure after is not
+// measured (the machine stayed at a load of 15 to 17), some 23 ms by the instructions' 5 %.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
