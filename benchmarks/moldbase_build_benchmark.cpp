@@ -163,52 +163,29 @@ void OneBuildARun(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 
 // The same, in a host that has read no template yet (the first project of a session).
-// Measured (Release, gcc; callgrind inside the build): 242 M instructions when the model files
-// were read through the JSON library's parser and relations through a call a precedence level,
-// 188 M with the host's own parse of a file's text and relations read by precedence climbing;
-// wall, the two side by side in turns at a load of 11 to 15 on 8 cores (one thread): 57.1 ms
-// before, 48.5 ms after (four pairs, each 12 to 17 % less), against 25 ms: MISSED. Of the
-// 188 M, reading the files takes 112 M: the text's parse into JSON values 32 M, the relations'
-// parse 31 M, the checks that take the values to the model 23 M for the features, freeing the
-// values 10 M. Then the model files read through a flat index of their text (one table of
-// entries, texts left in the file's own characters, no value built or freed apart from the
-// solids' descriptions), and the relation parse finding a name read again by its hash:
-// 190 M -> 156 M inside the first build (reading the files 111 M -> 79 M: the index 17 M
-// where the JSON values took 32 M and 10 M to free, the relations' parse 31 M -> 27 M, the
-// features 23 M, of which the solids' descriptions, still checked as the library's values,
-// 9 M); wall, the two side by side in turns at a load of 11 to 13 on 8 cores (one thread):
-// 51.6 to 89.5 ms before, 44.1 to 52.8 ms after (four pairs, each 15 to 49 % less), against
-// 25 ms: MISSED. Then a refused value's place ("features[3].items[0]") written only when a
-// refusal needs it, not for every object read: 156.8 M -> 155.2 M inside the first build
-// (reading the files 79.4 M -> 77.2 M; writing them 0.75 M more, the compiler inlining the
-// writer's appends otherwise in its unit); wall at a load of 16 on 8 cores, three pairs side
-// by side in turns: 39.1 ms before, 39.8 ms after (within the noise), against 25 ms: MISSED.
-// Then the relation parse with its characters' classes by table, its rare paths out of the
-// calls that nest for every operand and an operator looked at once; the solids' descriptions
-// checked through the flat index; an object's keys put in order by their first eight bytes as
-// one number; a model file read at the size it reports in one look-up: 155.3 M -> 147.8 M
-// inside the first build (the relations' parse 27.5 M -> 24.5 M, the descriptions' check
-// 8.6 M -> 6.3 M of which 4.4 M parse their expressions, the keys' order 3.2 M -> 2.3 M), and
-// some 2700 -> 2450 calls into the system a build (1250 -> 1000 looks at a file's status).
-// Why the figure moved from 23 to 40 ms between runs of one program: each build is almost all
-// processor time (wall and processor alike within a few percent when the machine has a core
-// to spare; no page faults to speak of, malloc's trimming and mmap threshold play no part),
-// but that time itself moves by half with the machine's load (the host is a paravirtualised
-// guest, where a call into the system costs 1.2 to 2.2 us: the build's calls are some 5 ms of
-// it), and both benchmarks move together from run to run. Each is now judged by its median
-// of 25 single builds, with the process's own processor time beside it; callgrind's count
-// stays the steady figure. Wall, before and after in turns: at a load of 9 to 11 on 8 cores
-// with a sanitizer build beside, medians 25.0 to 41.1 ms before and 26.9 to 60.3 ms after
-// (within the noise); at a load of 23 to 24 (four pairs), 29.2 to 31.3 ms before, 25.8 to
-// 29.5 ms after, each pair 4 to 12 % less (processor 28.7 to 31.1 ms, 25.6 to 28.7 ms); the
-// repeated build 17.3 to 21.9 ms beside it. Against 25 ms: MISSED. What moves it most is the
-// core the program runs on, not the address layout (the same with it fixed): pinned to each of
-// the eight cores in turn (taskset) at a load of 3, five of them gave 20.7 to 24.6 ms (the
-// repeated build 13.1 to 16.1 ms) and three 33.0 to 38.0 ms (21.1 to 23.4 ms), the same
-// cores in every pair of runs: a guest's cores whose neighbours are busy run half as slow
-// again. Unpinned at a load of 3, eleven runs: 22.2 to 25.3 ms, twice 32 to 35 ms; in the
-// whole benchmark run at a load of 0 to 3, 24.2 ms (the repeated build 14.8 ms). Against
-// 25 ms: met on a quiet core, with little margin.
+// Measured (Release, gcc; callgrind inside the build, the steady figure on a shared machine):
+// 242 M instructions when the model files were read through the JSON library's parser and
+// relations through a call a precedence level; 148 M with the host's own flat index of a
+// file's text, relations by precedence climbing with a name read again found by its hash, a
+// refused value's place written only for a refusal, an object's keys ordered by their first
+// eight bytes. Then 147.2 M -> 139.8 M: the relations read in one loop over a stack of their
+// own (no call an operand, a parenthesis or a call), their names hashed in place, plain
+// decimals read without the library, a relation's text looked up once and its blocks paired
+// from the parses made (their parse 24.5 M -> 21.9 M); a file's ids claimed in a flat table,
+// its parameters' names compared by their hashes first (1.4 M less); a solid description's
+// text written from the index as the library writes it, not through the library's values
+// (2.6 M -> 1.6 M). Of what stays above the repeated build (76 M): the relations' parse, some
+// 22 M for 270 KB of the common templates' relations, about 70 instructions a character (90
+// before), spread over every token; the files' index 16 M; the features' checks 17 M.
+// Wall: a build is almost all processor time, and that time moves by half with the core that
+// runs it (cores 0, 4 and 7 of this guest run half as slow again while their neighbours are
+// busy) and with the machine's load, so before and after are compared pinned to one core
+// (taskset), in turns. At a load of 0 to 3, 24.2 ms before (the repeated build 14.8 ms). On
+// core 2 at a load of 16 to 17, three pairs: 25.9 to 26.9 ms before, 24.6 to 25.5 ms after
+// (each pair 2 to 7 % less; the repeated build 16.7 to 17.4 ms); unpinned at a load of 15,
+// three pairs: 36.1 to 43.1 ms before, 23.9 to 37.6 ms after, as the core each run fell on
+// decided. Against 25 ms: met on a quiet core before, by 3 %; the quiet figure after is not
+// measured (the machine stayed at a load of 15 to 17), some 23 ms by the instructions' 5 %.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,6 +1,7 @@
 #include "host/json_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -577,6 +578,97 @@ nlohmann::json JsonView::ToJson() const {
     }
   }
   return nullptr;
+}
+
+std::string JsonView::dump() const {
+  std::string out;
+  DumpTo(&out);
+  return out;
+}
+
+// As nlohmann's dump() writes a value with no indent: members in the order of their keys,
+// texts escaped as that library escapes them (its characters are valid UTF-8, as read), a
+// number with no fraction written as an integer, a real as that library's shortest form.
+void JsonView::DumpTo(std::string* out) const {
+  switch (kind()) {
+    case JsonIndex::Kind::Null: out->append("null"); return;
+    case JsonIndex::Kind::False: out->append("false"); return;
+    case JsonIndex::Kind::True: out->append("true"); return;
+    case JsonIndex::Kind::Signed:
+    case JsonIndex::Kind::Unsigned: {
+      char digits[24];
+      const std::to_chars_result written = kind() == JsonIndex::Kind::Signed
+                                                ? std::to_chars(digits, digits + sizeof digits, entry().whole)
+                                                : std::to_chars(digits, digits + sizeof digits, entry().positive);
+      out->append(digits, static_cast<size_t>(written.ptr - digits));
+      return;
+    }
+    case JsonIndex::Kind::Real: {
+      const double real = entry().real;
+      if (!std::isfinite(real)) {
+        out->append("null");
+        return;
+      }
+      std::array<char, 64> buffer{};
+      const char* const end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), real);
+      out->append(buffer.data(), static_cast<size_t>(end - buffer.data()));
+      return;
+    }
+    case JsonIndex::Kind::Text: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const std::string_view characters = text();
+      out->push_back('"');
+      // Runs of characters that need no escape go in at once: a description's texts are
+      // expressions, a character escaped is rare.
+      size_t run = 0;
+      for (size_t i = 0; i < characters.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(characters[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out->append(characters.data() + run, i - run);
+        run = i + 1;
+        switch (c) {
+          case '"': out->append("\\\""); break;
+          case '\\': out->append("\\\\"); break;
+          case '\b': out->append("\\b"); break;
+          case '\f': out->append("\\f"); break;
+          case '\n': out->append("\\n"); break;
+          case '\r': out->append("\\r"); break;
+          case '\t': out->append("\\t"); break;
+          default: {
+            const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            out->append(escape, sizeof escape);
+          }
+        }
+      }
+      out->append(characters.data() + run, characters.size() - run);
+      out->push_back('"');
+      return;
+    }
+    case JsonIndex::Kind::List: {
+      out->push_back('[');
+      bool first = true;
+      for (const JsonView element : *this) {
+        if (!first) out->push_back(',');
+        first = false;
+        element.DumpTo(out);
+      }
+      out->push_back(']');
+      return;
+    }
+    case JsonIndex::Kind::Object: {
+      out->push_back('{');
+      bool first = true;
+      for (iterator it = begin(); it != end(); ++it) {
+        if (!first) out->push_back(',');
+        first = false;
+        JsonView(index_, it.at_[-1]).DumpTo(out);  // the key, a text
+        out->push_back(':');
+        (*it).DumpTo(out);
+      }
+      out->push_back('}');
+      return;
+    }
+  }
 }
 
 bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_deep) {

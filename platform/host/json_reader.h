@@ -98,12 +98,14 @@ class JsonView {
   template <typename T>
   T get() const;
 
-  // The same value as nlohmann's, and its text as that library writes it.
+  // The same value as nlohmann's, and its text as that library writes it (written from the
+  // index, no value of that library made for it).
   nlohmann::json ToJson() const;
-  std::string dump() const { return ToJson().dump(); }
+  std::string dump() const;
 
  private:
   friend class JsonIndex;
+  void DumpTo(std::string* out) const;
   JsonView(const JsonIndex* index, std::uint32_t entry) : index_(index), entry_(entry) {}
   JsonIndex::Kind kind() const { return index_ ? index_->entries_[entry_].kind : JsonIndex::Kind::Null; }
   const JsonIndex::Entry& entry() const { return index_->entries_[entry_]; }

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -28,6 +27,50 @@ namespace host {
 using nlohmann::json;
 
 namespace {
+
+// A name's hash with its ASCII letters folded, as names that differ only in case are one.
+std::uint64_t FoldedHash(const std::string& name) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  }
+  return hash;
+}
+
+// The ids a model file gives its features, items and dimensions, each claimed once: one flat
+// table (open addressing), where a tree would take a node for each of a file's hundreds.
+class ClaimedIds {
+ public:
+  // False when the id was claimed before.
+  bool Claim(int id) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const size_t at = PlaceOf(id);
+    if (slots_[at] == id) return false;
+    slots_[at] = id;
+    ++count_;
+    return true;
+  }
+
+ private:
+  static constexpr std::int64_t kFree = INT64_MIN;  // no int's value
+  std::vector<std::int64_t> slots_;
+  size_t count_ = 0;
+
+  // The place of an id in the table, or the free place where it would go.
+  size_t PlaceOf(std::int64_t id) const {
+    const size_t mask = slots_.size() - 1;
+    size_t at = static_cast<size_t>((static_cast<std::uint64_t>(id) * 0x9e3779b97f4a7c15u) >> 32) & mask;
+    while (slots_[at] != kFree && slots_[at] != id) at = (at + 1) & mask;
+    return at;
+  }
+  void Grow() {
+    std::vector<std::int64_t> old(std::max<size_t>(64, 2 * slots_.size()), kFree);
+    old.swap(slots_);
+    for (const std::int64_t id : old)
+      if (id != kFree) slots_[PlaceOf(id)] = id;
+  }
+};
 
 // The features' solid descriptions known to be one JSON value each, by their texts' stamps (one
 // stamp stands for one text, and a copy of a model keeps it): a template's descriptions, read
@@ -87,6 +130,11 @@ class Reader : public JsonReader {
     auto it = object.find("parameters");
     if (it == object.end()) return true;
     if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
+    // The names' hashes, letters folded, one a parameter of *out: a name is compared only
+    // with those of its hash (a model of a hundred parameters compares each with all before it).
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(out->size() + it->size());
+    for (const Parameter& existing : *out) hashes.push_back(FoldedHash(existing.name));
     for (size_t i = 0; i < it->size(); ++i) {
       const JsonView& p = (*it)[i];
       const JsonPlace at(where, "parameters", i);
@@ -121,8 +169,11 @@ class Reader : public JsonReader {
             return Fail(at, "a string parameter holds at most 80 characters");
           break;
       }
-      for (const auto& existing : *out)
-        if (win32::EqualsNoCase(existing.name, param.name)) return Fail(at, "parameter \"" + param.name + "\" twice");
+      const std::uint64_t hash = FoldedHash(param.name);
+      for (size_t k = 0; k < out->size(); ++k)
+        if (hashes[k] == hash && win32::EqualsNoCase((*out)[k].name, param.name))
+          return Fail(at, "parameter \"" + param.name + "\" twice");
+      hashes.push_back(hash);
       out->push_back(std::move(param));
     }
     return true;
@@ -442,7 +493,7 @@ class Reader : public JsonReader {
     if (auto solid = j.find("solid"); solid != j.end()) {
       if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
       *description = solid->ToJson();
-      f->solid = description->dump();
+      f->solid = solid->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
     if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, JsonPlace(at, "intersect"), f))
@@ -790,10 +841,10 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (!ModelTypeFromName(type_name, &model->type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
   if (!reader.Parameters(doc, "model", &model->parameters)) return false;
 
-  std::set<int> ids;
+  ClaimedIds ids;
   auto claim = [&](int id, const JsonPlace& at) {
     if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
-    if (!ids.insert(id).second) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
+    if (!ids.Claim(id)) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
     return true;
   };
   if (auto features = doc.find("features"); features != doc.end()) {
@@ -841,6 +892,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
+    model->dimensions.reserve(model->dimensions.size() + dims->size());
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
       const JsonView& j = (*dims)[i];
@@ -858,7 +910,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return false;
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
-      model->dimensions.push_back(d);
+      model->dimensions.push_back(std::move(d));
     }
   }
   for (const auto& f : model->features)
@@ -869,6 +921,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                              "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
   if (auto relations = doc.find("relations"); relations != doc.end()) {
     if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
+    std::vector<RelationLine> lines;
+    lines.reserve(relations->size());
     for (size_t i = 0; i < relations->size(); ++i) {
       const JsonPlace at("relations", i);
       const JsonView& r = (*relations)[i];
@@ -878,11 +932,15 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       std::string why;
       std::string text = r.get<std::string>();
       if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
+      lines.push_back(parsed->line);
       model->relations.push_back(std::move(text));
     }
-    size_t at = 0;
+    // Paired from the parses just made, not looked up again by their texts.
+    RelationBlocks blocks;
     std::string why;
-    if (!CheckRelationBlocks(model->relations, &at, &why)) return reader.Fail("relations[" + std::to_string(at) + "]", why);
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (!blocks.Add(lines[i], &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
+    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(lines.size()) + "]", why);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");

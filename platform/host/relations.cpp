@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -119,6 +120,14 @@ const char* FunctionName(Op op) {
   return "?";
 }
 
+// A short text's hash, worked out in place: a relation's names are a few characters each, and
+// the library's hash of a text is a call that costs more than the name's own reading.
+std::size_t NameHash(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  return static_cast<std::size_t>(hash);
+}
+
 // One pass over the text that writes the program as it goes: names, operators and calls are
 // read as views of the text, and the program is built in buffers kept by the thread and
 // copied out at its exact size, so that a relation costs a few allocations, not a few per
@@ -136,9 +145,11 @@ class Parser {
       scratch_ = &shared;
     }
     scratch_->busy = true;
+    scratch_->frames.clear();
     scratch_->nodes.clear();
     scratch_->operands.clear();
     scratch_->args.clear();
+    scratch_->reads.clear();
     scratch_->read_hashes.clear();
     scratch_->read_slots.assign(kFirstReadSlots, 0);
   }
@@ -167,7 +178,24 @@ class Parser {
  private:
   using Node = std::uint32_t;  // a node's index in the program
 
+  // What the expression being read waits for, innermost last: a run of binary operators for
+  // the operand after its operator, a unary operator, a parenthesis or a call for what they
+  // hold.
+  enum class FrameKind : std::uint8_t { Run, Unary, Parenthesis, Call };
+  struct Frame {
+    FrameKind kind = FrameKind::Run;
+    Op op = Op::None;        // Run: the operator whose right operand is being read; Unary: its own
+    std::int8_t level = 0;   // Run: the loosest level it takes
+    std::int8_t last = 0;    // Run: the level of the operator that made `left`
+    std::int8_t at = 0;      // Run: the level of `op`
+    int depth = 0;           // Run: the depth it started at; Call: the depth of its name
+    std::uint32_t left = 0;  // Run: its value so far
+    std::uint32_t first = 0;  // Call: where its arguments start in Scratch::args
+    const Function* function = nullptr;  // Call
+  };
+
   struct Scratch {
+    std::vector<Frame> frames;
     std::vector<RelationExpression::Node> nodes;
     std::vector<std::uint32_t> operands;
     std::vector<Node> args;  // the arguments of the calls being read, innermost last
@@ -175,7 +203,9 @@ class Parser {
     // empty while every step is an id).
     std::vector<int> path;
     std::vector<std::string_view> path_parameters;
-    std::vector<std::size_t> read_hashes;  // of each name in the parse's reads, to find it again
+    // The names the parse reads, each once, moved out at their exact number when it ends.
+    std::vector<RelationName> reads;
+    std::vector<std::size_t> read_hashes;  // of each name in reads, to find it again
     // The reads by their hashes, open addressed: a read's index + 1 in the slot its hash
     // gives (or a later one), 0 for a free slot; never more than half full.
     std::vector<std::uint32_t> read_slots;
@@ -203,7 +233,9 @@ class Parser {
     program_->nodes.assign(scratch_->nodes.begin(), scratch_->nodes.end());
     program_->operands.assign(scratch_->operands.begin(), scratch_->operands.end());
     program_->texts.shrink_to_fit();
-    out_->reads.shrink_to_fit();
+    std::vector<RelationName>& reads = scratch_->reads;
+    out_->reads.reserve(reads.size());
+    std::move(reads.begin(), reads.end(), std::back_inserter(out_->reads));
     out_->exists_paths.shrink_to_fit();
     out_->expression = std::move(program_);
   }
@@ -310,8 +342,8 @@ class Parser {
       const size_t digits = pos_ - start;
       if (digits == 0 || digits > 9)
         return Why("a component path is a feature id or a parameter's name after each \":\"");
-      int id = 0;
-      std::from_chars(text_.data() + start, text_.data() + pos_, id);
+      int id = 0;  // nine digits at most: no overflow
+      for (size_t k = start; k < pos_; ++k) id = 10 * id + (text_[k] - '0');
       path.push_back(id);
       if (!parameters.empty()) parameters.emplace_back();
     }
@@ -328,10 +360,10 @@ class Parser {
   }
   // A hash of the name NameAt read, its path and its path's parameters.
   std::size_t NamedHash() const {
-    std::size_t hash = std::hash<std::string_view>()(name_);
+    std::size_t hash = NameHash(name_);
     const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2); };
     for (const int step : scratch_->path) mix(static_cast<std::size_t>(step));
-    for (const std::string_view parameter : scratch_->path_parameters) mix(std::hash<std::string_view>()(parameter));
+    for (const std::string_view parameter : scratch_->path_parameters) mix(NameHash(parameter));
     return hash;
   }
   // Whether a name kept is the one NameAt read.
@@ -396,7 +428,6 @@ class Parser {
   // Operators by precedence, loosest first: or (level 0), and, comparisons, + -, * / (level 4);
   // then the unary operators (level 5).
   static constexpr int kUnaryLevel = 5;
-  bool Expression(Node* out, int depth) { return Binary(out, 0, depth); }
 
   // The binary operator at the reading place and its level, not taken; Op::None when there is
   // none.
@@ -440,67 +471,135 @@ class Parser {
     return Op::None;
   }
 
-  // The operators of `level` and above, by precedence climbing: one call for a run of
-  // operators however many levels it spans, where a descent through every level would take
-  // a call of each per operand. Operators of one level group to the left; a comparison takes
-  // no comparison for its operand on either side (comparisons do not chain). `depth` counts
-  // as a descent through the levels would, one a level and one a parenthesis or call, so
-  // that the nesting refused stays the same.
-  bool Binary(Node* out, int level, int depth) {
+  // An expression, by precedence climbing over a stack of its own (Scratch::frames): one loop
+  // for the whole relation, where calls nested for every operand, parenthesis and call would
+  // each pay their way in and out (a session's first project reads some 75000 operands and
+  // operators). A run of binary operators is one frame however many levels it spans; operators
+  // of one level group to the left; a comparison takes no comparison for its operand on either
+  // side (comparisons do not chain). `depth` counts as a descent through the levels would, one
+  // a level and one a parenthesis, call or unary operator, so that the nesting refused stays
+  // the same.
+  bool Expression(Node* out, int depth) {
+    std::vector<Frame>& stack = scratch_->frames;
+    const size_t base = stack.size();
+    int level = 0;  // of the run of operators about to start
+    Node value = 0;
+    char c = 0;
+  run:  // a run of operators of `level` and above, at `depth`
     if (depth > kMaxNesting) return Why("the relation nests too deeply");
-    Node left;
-    if (!Unary(&left, depth + kUnaryLevel - level)) return false;
-    int last = kUnaryLevel;  // the level of the operator that made `left`
+    {
+      Frame run;
+      run.kind = FrameKind::Run;
+      run.level = static_cast<std::int8_t>(level);
+      run.last = kUnaryLevel;
+      run.depth = depth;
+      stack.push_back(run);
+    }
+    depth += kUnaryLevel - level;
+    // Its first operand: the unary operators before it, then a value.
     for (;;) {
+      if (depth > kMaxNesting) return Why("the relation nests too deeply");
+      SkipBlanks();
+      c = Peek();
+      if (c != '-' && c != '+' && c != '!') break;
+      ++pos_;
+      Frame unary;
+      unary.kind = FrameKind::Unary;
+      unary.op = c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not;
+      stack.push_back(unary);
+      ++depth;
+    }
+    if (c == '(') {
+      ++pos_;
+      Frame parenthesis;
+      parenthesis.kind = FrameKind::Parenthesis;
+      stack.push_back(parenthesis);
+      ++depth;
+      level = 0;
+      goto run;
+    }
+    if (c == '"') {
+      if (!TextAt(&value)) return false;
+    } else if (Digit(static_cast<unsigned char>(c)) || c == '.') {
+      if (!NumberAt(&value)) return false;
+    } else {
+      const size_t start = pos_;
+      if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
+      SkipBlanks();
+      if (Peek() == '(') {
+        Frame call;
+        call.kind = FrameKind::Call;
+        if (!CallStart(start, &call.function)) return false;
+        call.first = static_cast<std::uint32_t>(scratch_->args.size());
+        call.depth = depth;
+        stack.push_back(call);
+        SkipBlanks();
+        if (Peek() != ')') {
+          ++depth;
+          level = 0;
+          goto run;
+        }
+        if (!CallEnd(&value)) return false;
+      } else if (!NameRead(&value)) {
+        return false;
+      }
+    }
+  operand:  // `value` is a value read: the unary operators before it apply, and it starts its run
+    while (stack.back().kind == FrameKind::Unary) {
+      value = Operator(Kind::Unary, stack.back().op, value);
+      stack.pop_back();
+    }
+    stack.back().left = value;
+  next:  // the run on top of the stack: its next operator, or its end
+    {
+      Frame& top = stack.back();
       int at = 0;
       size_t length = 0;
       const Op op = PeekOperator(&at, &length);
       // One of a tighter level than `last` was refused by the operand that `left` is.
-      if (op == Op::None || at < level || at > last || (at == 2 && last == 2)) break;
-      pos_ += length;
-      Node right;
-      if (!Binary(&right, at + 1, depth + (at - level) + 1)) return false;
-      left = Operator(Kind::Binary, op, left, right);
-      last = at;
+      if (op != Op::None && at >= top.level && at <= top.last && !(at == 2 && top.last == 2)) {
+        pos_ += length;
+        top.op = op;
+        top.at = static_cast<std::int8_t>(at);
+        depth = top.depth + (at - top.level) + 1;
+        level = at + 1;
+        goto run;
+      }
+      value = top.left;
+      stack.pop_back();
     }
-    *out = left;
-    return true;
-  }
-
-  bool Unary(Node* out, int depth) {
-    if (depth > kMaxNesting) return Why("the relation nests too deeply");
-    SkipBlanks();
-    const char c = Peek();
-    if (c == '-' || c == '+' || c == '!') {
-      ++pos_;
-      Node operand;
-      if (!Unary(&operand, depth + 1)) return false;
-      *out = Operator(Kind::Unary, c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not, operand);
+    // The run ended with `value`: what it was read for.
+    if (stack.size() == base) {
+      *out = value;
       return true;
     }
-    return Primary(out, depth);
-  }
-
-  // A value: a parenthesis, a text, a number, a call or a name. Each but the parenthesis is
-  // read apart, so that the calls that nest for every operand stay small.
-  bool Primary(Node* out, int depth) {
-    SkipBlanks();
-    const char c = Peek();
-    if (c == '(') {
-      ++pos_;
-      if (!Expression(out, depth + 1)) return false;
-      SkipBlanks();
-      if (Peek() != ')') return Why("\")\" expected");
-      ++pos_;
-      return true;
+    switch (stack.back().kind) {
+      case FrameKind::Run: {
+        Frame& top = stack.back();
+        top.left = Operator(Kind::Binary, top.op, top.left, value);
+        top.last = top.at;
+        goto next;
+      }
+      case FrameKind::Parenthesis:
+        SkipBlanks();
+        if (Peek() != ')') return Why("\")\" expected");
+        ++pos_;
+        stack.pop_back();
+        goto operand;
+      case FrameKind::Call:
+        scratch_->args.push_back(value);
+        SkipBlanks();
+        if (Peek() == ',') {
+          ++pos_;
+          depth = stack.back().depth + 1;
+          level = 0;
+          goto run;
+        }
+        if (!CallEnd(&value)) return false;
+        goto operand;
+      case FrameKind::Unary: break;  // taken with the value they apply to
     }
-    if (c == '"') return TextAt(out);
-    if (Digit(static_cast<unsigned char>(c)) || c == '.') return NumberAt(out);
-    const size_t start = pos_;
-    if (!NameAt()) return why_.empty() ? Why(c ? "a value expected" : "the relation ends too early") : false;
-    SkipBlanks();
-    if (Peek() == '(') return CallAt(out, start, depth);
-    return NameRead(out);
+    return Why("the relation nests too deeply");  // not reached
   }
 
   [[gnu::noinline]] bool TextAt(Node* out) {
@@ -528,6 +627,10 @@ class Parser {
     e.kind = Kind::Number;
     const char* first = text_.data() + start;
     const char* last = text_.data() + pos_;
+    if (PlainDecimal(first, last, &e.number)) {
+      *out = Make(e);
+      return true;
+    }
     auto [end, ec] = std::from_chars(first, last, e.number);
     if (ec != std::errc() || end != last || !std::isfinite(e.number))
       return Why("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
@@ -535,47 +638,67 @@ class Parser {
     return true;
   }
 
-  // A call of the function NameAt read, from its opening parenthesis.
-  bool CallAt(Node* out, size_t start, int depth) {
+  // A number of digits with at most one point between them and fifteen digits in all, as
+  // relations write nearly all theirs ("2", "15.5"), worked out without the library's general
+  // reading: its digits are an integer that a double holds exactly, and one division by an exact
+  // power of ten rounds once, correctly, to the same double the library reads.
+  static bool PlainDecimal(const char* first, const char* last, double* out) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (last - first > 16) return false;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // none: no point read
+    for (const char* c = first; c < last; ++c) {
+      if (*c == '.') {
+        if (decimals >= 0 || count == 0) return false;
+        decimals = 0;
+        continue;
+      }
+      if (!Digit(static_cast<unsigned char>(*c))) return false;
+      digits = 10 * digits + static_cast<std::uint64_t>(*c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    }
+    if (count == 0 || count > 15 || decimals == 0) return false;
+    *out = decimals > 0 ? static_cast<double>(digits) / kPowers[decimals] : static_cast<double>(digits);
+    return true;
+  }
+
+  // A call of the function NameAt read, at its opening parenthesis, which it takes.
+  bool CallStart(size_t start, const Function** function) {
     if (!scratch_->path.empty()) return Why("a function has no component path");
-    const Function* f = FindFunction(name_);
-    if (!f) {
+    *function = FindFunction(name_);
+    if (!*function) {
       pos_ = start;
       return Why("unknown function \"" + std::string(name_) + "\"");
     }
     ++pos_;
-    const size_t first = scratch_->args.size();
-    SkipBlanks();
-    if (Peek() != ')') {
-      for (;;) {
-        Node arg;
-        if (!Expression(&arg, depth + 1)) return false;
-        scratch_->args.push_back(arg);
-        SkipBlanks();
-        if (Peek() == ',') {
-          ++pos_;
-          continue;
-        }
-        break;
-      }
-    }
+    return true;
+  }
+
+  // The call on top of the stack, its arguments read, at its closing parenthesis: taken off
+  // the stack into *out.
+  bool CallEnd(Node* out) {
+    const Frame call = scratch_->frames.back();
+    const Function* f = call.function;
     if (Peek() != ')') return Why("\")\" expected after the arguments of " + std::string(f->name));
     ++pos_;
-    const size_t count = scratch_->args.size() - first;
+    const size_t count = scratch_->args.size() - call.first;
     if (count < f->min_args || count > f->max_args)
       return Why(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                  (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-    if (f->op == Op::Exists) KeepExistsPath(scratch_->args[first]);
-    *out = Call(f->op, first);
+    if (f->op == Op::Exists) KeepExistsPath(scratch_->args[call.first]);
+    scratch_->frames.pop_back();
+    *out = Call(f->op, call.first);
     return true;
   }
 
   // The name NameAt read, as a value: a name read more than once is found once (a long
   // condition reads its few names dozens of times).
-  [[gnu::noinline]] bool NameRead(Node* out) {
+  bool NameRead(Node* out) {
     RelationExpression::Node e;
     e.kind = Kind::Name;
-    std::vector<RelationName>& reads = out_->reads;
+    std::vector<RelationName>& reads = scratch_->reads;
     std::vector<std::size_t>& hashes = scratch_->read_hashes;
     const std::size_t hash = NamedHash();
     std::vector<std::uint32_t>& slots = scratch_->read_slots;
@@ -1440,21 +1563,27 @@ std::unordered_set<std::shared_ptr<const RelationExpression>, SameProgram, SameP
 bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
   auto& kept = KeptRelations();
   constexpr size_t kKept = 100000;
-  if (auto hit = kept.find(text); hit != kept.end()) {
-    *out = hit->second;
-    return true;
-  }
-  auto relation = std::make_shared<ParsedRelation>();
-  if (!ParseRelation(text, relation.get(), why)) return false;
-  if (kept.size() >= kKept) {
+  if (kept.size() >= kKept && kept.find(text) == kept.end()) {
     kept.clear();
     KeptPrograms().clear();
   }
-  if (relation->expression) {
-    auto [program, fresh] = KeptPrograms().insert(relation->expression);
-    if (!fresh) relation->expression = *program;
+  // The text looked up once (a long relation's hash is dear): a place made for it when it is
+  // new, filled once it parses, given back when it does not.
+  const auto [place, fresh] = kept.try_emplace(text);
+  if (!fresh) {
+    *out = place->second;
+    return true;
   }
-  kept.emplace(text, relation);
+  auto relation = std::make_shared<ParsedRelation>();
+  if (!ParseRelation(text, relation.get(), why)) {
+    kept.erase(place);
+    return false;
+  }
+  if (relation->expression) {
+    auto [program, new_program] = KeptPrograms().insert(relation->expression);
+    if (!new_program) relation->expression = *program;
+  }
+  place->second = relation;
   *out = std::move(relation);
   return true;
 }
@@ -1469,25 +1598,33 @@ void ForgetLeftOutRelations() { ToldLeftOut().clear(); }
 
 void ForgetRelationPlans() { ForgetPlans(); }
 
+bool RelationBlocks::Add(RelationLine line, std::string* why) {
+  if (line == RelationLine::If) open_.push_back(false);
+  if (line == RelationLine::Else) {
+    if (open_.empty() || open_.back()) return *why = "ELSE without its IF", false;
+    open_.back() = true;
+  }
+  if (line == RelationLine::EndIf) {
+    if (open_.empty()) return *why = "ENDIF without its IF", false;
+    open_.pop_back();
+  }
+  return true;
+}
+
+bool RelationBlocks::Close(std::string* why) const {
+  if (!open_.empty()) return *why = "IF without its ENDIF", false;
+  return true;
+}
+
 bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why) {
-  std::vector<bool> open;  // each open IF: whether its ELSE came
+  RelationBlocks blocks;
   for (size_t i = 0; i < relations.size(); ++i) {
     std::shared_ptr<const ParsedRelation> parsed;
     *at = i;
-    if (!ParseRelationKept(relations[i], &parsed, why)) return false;
-    if (parsed->line == RelationLine::If) open.push_back(false);
-    if (parsed->line == RelationLine::Else) {
-      if (open.empty() || open.back()) return *why = "ELSE without its IF", false;
-      open.back() = true;
-    }
-    if (parsed->line == RelationLine::EndIf) {
-      if (open.empty()) return *why = "ENDIF without its IF", false;
-      open.pop_back();
-    }
+    if (!ParseRelationKept(relations[i], &parsed, why) || !blocks.Add(parsed->line, why)) return false;
   }
   *at = relations.size();
-  if (!open.empty()) return *why = "IF without its ENDIF", false;
-  return true;
+  return blocks.Close(why);
 }
 
 namespace {

@@ -49,6 +49,18 @@ bool ParseRelation(const std::string& text, ParsedRelation* out, std::string* er
 // of the first line that does not (the list's size for an IF left open) and the reason.
 bool CheckRelationBlocks(const std::vector<std::string>& relations, size_t* at, std::string* why);
 
+// The same, a line at a time, for a reader that has the lines parsed already.
+class RelationBlocks {
+ public:
+  // False with the reason when the line does not pair with those before it.
+  bool Add(RelationLine line, std::string* why);
+  // False with the reason when an IF is left open.
+  bool Close(std::string* why) const;
+
+ private:
+  std::vector<bool> open_;  // each open IF: whether its ELSE came
+};
+
 // The same, kept by its text for the session: a relation read again (at every regeneration,
 // in every copy of a template) is parsed once. The parse is shared and never changes.
 bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* error);

@@ -8,7 +8,8 @@
 // reader's own JSON parse reads a text into the values the JSON library reads, and refuses
 // what it refuses; the model reader's index of a text answers every question of its values
 // (kind, size, member by key, members in order, elements) as the library's values do, and a
-// model file read is a text the library reads.
+// model file read is a text the library reads, and the index writes a value's text as the
+// library writes it.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -234,7 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       host::JsonIndex index;
       bool index_too_deep = false;
       FUZZ_CHECK(index.Read(text, host::kMaxFileNesting, &index_too_deep) == read, "the index reads what the parse reads");
-      if (read) CheckSameValue(index.Root(), theirs, "document");
+      if (read) {
+        CheckSameValue(index.Root(), theirs, "document");
+        const std::string written = index.Root().dump();
+        FUZZ_CHECK(written == theirs.dump(), "the index writes " + written + ", not " + theirs.dump());
+      }
     }
   }
   Model model;

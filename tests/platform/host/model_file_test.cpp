@@ -268,6 +268,7 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
 // whole numbers unsigned, signed or floating as the library keeps them, floating numbers
 // beyond a double's range refused and those below it read as 0, a key written twice with
 // its last value, a byte order mark passed over; a nesting deeper than the limit is told apart.
+// What is read is written again as the library writes it.
 TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
   const std::vector<std::string> texts = {
       "{}", "[]", " [ ] ", "", "  ", "[1] x", "[1,]", "{\"a\": 1,}", "{\"a\" 1}", "{a: 1}", "[1 2]", "{\"a\": 1 \"b\": 2}",
@@ -316,6 +317,8 @@ TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
     // An object's members are visited in the order of their keys, each key once (the values
     // above are the library's own map, which orders them itself).
     host::JsonIndex index;
+    // The index writes its text itself as the library writes its values.
+    if (read && index.Read(text, host::kMaxFileNesting, &too_deep)) EXPECT_EQ(index.Root().dump(), theirs.dump()) << text;
     if (read && theirs.is_object() && index.Read(text, host::kMaxFileNesting, &too_deep)) {
       std::vector<std::string> keys, their_keys;
       for (const auto& member : index.Root().items()) keys.push_back(member.first);

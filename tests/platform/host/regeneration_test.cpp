@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -1060,6 +1061,20 @@ TEST(RelationFiles, ARefusedRelationSaysWhereAndWhy) {
   }
 }
 
+// A number written in a relation is the double the C library reads from its characters, the
+// plain decimals read in place and the others (long, with an exponent) alike.
+TEST(RelationFiles, ANumberIsTheDoubleItsCharactersRead) {
+  host::Model m;
+  for (const char* number : {"2", "007", "15.5", "0.1", "00012.50", "5.", ".5", "3.0000000000000004",
+                             "123456789012345", "1234567890123456", "9007199254740993", "0.000000000000001",
+                             "0.123456789012345", "1.7976931348623157", "1e-3", "2.5E3"}) {
+    double value = -1;
+    std::string why;
+    ASSERT_TRUE(host::EvaluateExpression(&m, number, &value, &why)) << number << ": " << why;
+    EXPECT_EQ(value, std::strtod(number, nullptr)) << number;
+  }
+}
+
 // Relations that do not parse are refused when the file is read, with their place.
 TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
   const std::vector<std::string> bad = {
@@ -1083,6 +1098,13 @@ TEST(RelationFiles, ARelationThatDoesNotParseIsRefusedAtReading) {
       &why));
   EXPECT_NE(why.find("relations[2]"), std::string::npos) << why;
   EXPECT_NE(why.find("IF without its ENDIF"), std::string::npos) << why;
+  // Every relation is parsed before the blocks are paired: a line that does not parse is named
+  // before a block that does not pair, wherever each stands.
+  host::Model unpaired;
+  EXPECT_FALSE(host::ParseModel(
+      R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": ["ENDIF", "d0 = (5"]})", &unpaired,
+      &why));
+  EXPECT_EQ(why, "relations[1]: position 8: \")\" expected");
   host::ParsedRelation named;
   ASSERT_TRUE(host::ParseRelation("ELSE = IF + 1", &named, &why)) << why;
   EXPECT_EQ(named.line, host::RelationLine::Relation);
