@@ -44,12 +44,25 @@ inline void NoteVisitedRow(const host::Model* model, const host::FeatureRows& ro
 }
 inline void EndVisitedFeature(const VisitedFeature& before) { visited_feature = before; }
 
-// Whether the item is the feature the visit stands at, while its model keeps the revision it
-// had then (the model a visit walks stands while the visit runs).
-inline bool IsVisitedFeature(const ProModelitem* item) {
+// Whether the feature `id` of `model` is the one the visit stands at, while the model keeps the
+// revision it had then (the model a visit walks stands while the visit runs).
+inline bool IsVisitedFeature(const host::Model* model, int id) {
   const VisitedFeature& at = visited_feature;
-  return item && at.model && item->owner == HandleOf(const_cast<host::Model*>(at.model)) && item->id == at.id &&
-         item->type == PRO_FEATURE && at.model->revision() == at.revision && (at.feature || at.row);
+  return at.model && model == at.model && id == at.id && at.model->revision() == at.revision && (at.feature || at.row);
+}
+inline bool IsVisitedFeature(const ProModelitem* item) {
+  return item && item->type == PRO_FEATURE &&
+         IsVisitedFeature(reinterpret_cast<const host::Model*>(item->owner), item->id);
+}
+// The feature the visit stands at (IsVisitedFeature).
+inline host::Feature* TheVisitedFeature() {
+  const VisitedFeature& at = visited_feature;
+  return at.feature ? at.feature : at.model->features[at.index].get();
+}
+// A feature of a model in session by its id: the visited feature without a search when it is
+// that one (a search through an assembly asks about the component it stands at).
+inline host::Feature* FeatureOfModel(const host::Model* model, int id) {
+  return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
 }
 // The row of the feature an item names when it is the one the visit stands at, or null.
 inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
@@ -60,11 +73,7 @@ inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
 // that one, else looked up in its model (FeatureLookedUp).
 host::Feature* FeatureLookedUp(const ProModelitem* item);
 inline host::Feature* FeatureOf(const ProModelitem* item) {
-  if (IsVisitedFeature(item)) {
-    const VisitedFeature& at = visited_feature;
-    return at.feature ? at.feature : at.model->features[at.index].get();
-  }
-  return FeatureLookedUp(item);
+  return IsVisitedFeature(item) ? TheVisitedFeature() : FeatureLookedUp(item);
 }
 
 ProMdlType ToMdlType(host::ModelType type);
