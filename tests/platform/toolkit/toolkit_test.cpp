@@ -288,6 +288,10 @@ TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
     if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Active);
   EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == plate.features.front()->id) status_of(9, host::FeatureStatus::Active); }),
             expected);
+  // And one that writes the feature it is handed, before it asks about it.
+  for (SeenFeature& f : expected)
+    if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Suppressed);
+  EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == 9) status_of(9, host::FeatureStatus::Suppressed); }), expected);
 }
 
 TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
