@@ -24,6 +24,16 @@
 // memory that the other programs take, which the instruction count does not show (callgrind's
 // cache model: 0.71 M first-level data misses an Apply beside 200, 0.35 M beside 10, the feature
 // visits' reads of each feature 44 % of those added).
+// Then (2026-12-15, night), after a visit read each feature's id, type and status from rows its
+// model keeps by revision (the type and status asked of the visited feature answered from its
+// row), the session told its models by an open-addressed set, a plate that grew by cuts kept where
+// its last cuts begin, and an interference question took the component a visit stands at without
+// a search: 58.9 M beside 10, 86.5 M beside 200, 1.47 times (target of 1.33 missed in
+// instructions: what is left per ejector there is mostly the toolkit calls the search makes at
+// each of its features, some 25 instructions each); first-level data misses 0.324 M and 0.582 M
+// an Apply (0.345 M and 0.692 M before: those an ejector there adds down by a quarter). Paired
+// wall time (median of 11 pairs): 1.50, 1.51, 1.50 at a load of 6 to 7 (1.54, 1.38, 1.55 before
+// at 5 to 6): at the target's edge, the aim of 1.4 missed; 1.20, 1.62, 1.61 at a load of 21.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

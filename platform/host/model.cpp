@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "solid/part.h"
 #include "win32/encoding.h"
@@ -320,6 +321,33 @@ Feature* Model::FindFeature(int id) const {
   feature_index_.Clear();
   for (const auto& f : features) feature_index_.Add(f->id, f.get());
   return feature_index_.Find(id);
+}
+
+std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
+  if (feature_rows_ && feature_rows_->revision == revision_) {
+#ifndef NDEBUG
+    // A writer that forgot to revise the model would leave a walk stale rows: the debug builds
+    // (every test) compare them with the features to name it.
+    bool same = feature_rows_->rows.size() == features.size();
+    for (size_t i = 0; same && i < features.size(); ++i) {
+      const FeatureRow& row = feature_rows_->rows[i];
+      same = row.id == features[i]->id && row.type == features[i]->type && row.status == features[i]->status;
+    }
+    if (!same) {
+      std::fprintf(stderr, "host: %s was written without a new revision: its feature rows would be stale\n",
+                   DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return feature_rows_;
+  }
+  // Made again in their room unless a walk still holds them.
+  if (!feature_rows_ || feature_rows_.use_count() > 1) feature_rows_ = std::make_shared<FeatureRows>();
+  feature_rows_->revision = revision_;
+  feature_rows_->rows.resize(features.size());
+  for (size_t i = 0; i < features.size(); ++i)
+    feature_rows_->rows[i] = {features[i]->id, features[i]->type, features[i]->status};
+  return feature_rows_;
 }
 
 Feature* Model::FindFeatureByName(const std::string& feature_name) const {

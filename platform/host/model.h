@@ -592,6 +592,19 @@ class FeatureIndex {
   size_t count_ = 0;
 };
 
+// What a walk through a model's features reads of each, in their order, as they stood at
+// `revision`: a few cache lines for a part's features, where the features take a line each. A
+// search through an assembly walks every component's model at every point it places.
+struct FeatureRow {
+  int id;
+  int type;
+  FeatureStatus status;
+};
+struct FeatureRows {
+  unsigned long long revision = 0;
+  std::vector<FeatureRow> rows;
+};
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct alignas(64) Model {
@@ -626,6 +639,8 @@ struct alignas(64) Model {
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
   mutable FeatureIndex feature_index_;
+  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
+  mutable std::shared_ptr<FeatureRows> feature_rows_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
@@ -681,6 +696,9 @@ struct alignas(64) Model {
 
   int NewId() { return next_id++; }
   Feature* FindFeature(int id) const;
+  // The features' rows at the model's revision: kept while it stays, and held by a walk so that
+  // an action that changes the model while the walk runs leaves the walk the rows it began with.
+  std::shared_ptr<const FeatureRows> FeatureRowsOf() const;
   Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
   Feature* AddFeature(int type, const std::string& name);     // appended, with a new id
   // Removes a feature (and its dimensions, layer entries and the links of the features built

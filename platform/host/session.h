@@ -23,6 +23,22 @@
 
 namespace host {
 
+// A set of models by address, for Session::Holds: open addressing over a table at most half
+// full, so that a look-up reads about one cache line where a node set reads two or three (a
+// search through an assembly asks it of every component's model at every point it places).
+class ModelSet {
+ public:
+  size_t count(const Model* model) const;
+  void insert(const Model* model);
+  size_t erase(const Model* model);  // how many were erased: 0 or 1
+  void clear();
+
+ private:
+  size_t SlotOf(const Model* model) const;  // where the model is, or the empty slot it would take
+  std::vector<const Model*> slots_;         // null: empty; a power of two of them, or none
+  size_t count_ = 0;
+};
+
 struct Window {
   int id = 0;
   Model* model = nullptr;  // the model shown in the window (null for an empty window)
@@ -168,7 +184,7 @@ class Session {
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session
   std::string retrieve_error_;
   std::vector<std::unique_ptr<Model>> models_;
-  std::unordered_set<const Model*> live_;  // the models of models_, for Holds
+  ModelSet live_;  // the models of models_, for Holds
   // The models of models_ by name (upper case, as they are kept), each name's in the order
   // they came into session (the order FindModel scanned them in), with the number of their
   // coming: a look-up costs the same beside ten models as beside thousands. Kept by Keep,

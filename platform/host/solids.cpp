@@ -941,7 +941,11 @@ std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache) {
   const size_t had = search.plan.features.size();
   const size_t tail = search.tail;
   AddWorkedOut(part, added, &search.plan);
-  FindTail(&search);
+  // Cuts added after the last cuts lengthen them: where they begin, and the solid before them,
+  // stay (a plate gaining its 201st cut reads none of the 200 before it for them).
+  const bool cuts_added = std::all_of(search.plan.features.begin() + static_cast<std::ptrdiff_t>(had),
+                                      search.plan.features.end(), IsCutFeature);
+  if (!cuts_added) FindTail(&search);
   if (search.tail != tail) search.reach.clear();
   for (size_t i = had; i < search.plan.features.size(); ++i) {
     solid::Box body;

@@ -25,33 +25,29 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
                            ProAppData data) {
   host::Model* m = ModelOf(solid);
   if (!m || !action) return PRO_TK_BAD_INPUTS;
-  // Ids first: an action may delete features while the visit runs. Visits nest (an action
-  // visits a component's model): each depth keeps its list's room, so that a search through an
-  // assembly's components allocates nothing past its first.
-  thread_local std::vector<std::unique_ptr<std::vector<int>>> lists  // a deeper list added moves none before it
-      __attribute__((tls_model("initial-exec")));
-  static __thread size_t depth __attribute__((tls_model("initial-exec"))) = 0;
-  if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<int>>());
+  // The features' rows as they stand now, held while the visit runs: an action may delete
+  // features, and the visit goes on through the list it began with. Kept by the model while its
+  // revision stays, so a search through an assembly's components copies nothing of a part that
+  // did not change.
+  const std::shared_ptr<const host::FeatureRows> rows = m->FeatureRowsOf();
   // The feature handed to the action is noted for FeatureOf while this visit runs; the visit
   // around this one, if any, gets its own back at the end.
   struct Nested {
     toolkit::VisitedFeature outer = toolkit::NoteVisitedFeature(nullptr, nullptr);
-    Nested() { ++depth; }
-    ~Nested() {
-      --depth;
-      toolkit::EndVisitedFeature(outer);
-    }
+    ~Nested() { toolkit::EndVisitedFeature(outer); }
   } nested;
-  std::vector<int>& ids = *lists[depth - 1];
-  ids.resize(m->features.size());
-  for (size_t i = 0; i < ids.size(); ++i) ids[i] = m->features[i]->id;
   bool visited = false;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    const int id = ids[i];
-    // While the list is as it was, the feature is where it was (the common case): no look-up.
-    host::Feature* f = i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
-    if (!f) continue;
-    toolkit::NoteVisitedFeature(m, f);
+  for (size_t i = 0; i < rows->rows.size(); ++i) {
+    const int id = rows->rows[i].id;
+    if (m->revision() == rows->revision) {
+      toolkit::NoteVisitedRow(m, *rows, i);  // the common case: the model as the visit found it
+    } else {
+      // Changed by an action: the feature where it was while the list is as it was, else looked up.
+      host::Feature* f =
+          i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
+      if (!f) continue;
+      toolkit::NoteVisitedFeature(m, f);
+    }
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
     if (filtered == PRO_TK_CONTINUE) continue;
@@ -93,16 +89,19 @@ ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature) {
 }
 
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type) {
-  host::Feature* f = FeatureOf(feature);
-  if (!f || !type) return PRO_TK_BAD_INPUTS;
-  *type = f->type;
+  // The feature a visit stands at answers from its row.
+  const host::FeatureRow* row = toolkit::VisitedRowOf(feature);
+  host::Feature* f = row ? nullptr : FeatureOf(feature);
+  if ((!row && !f) || !type) return PRO_TK_BAD_INPUTS;
+  *type = row ? row->type : f->type;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status) {
-  host::Feature* f = FeatureOf(feature);
-  if (!f || !status) return PRO_TK_BAD_INPUTS;
-  *status = static_cast<ProFeatStatus>(static_cast<int>(f->status));
+  const host::FeatureRow* row = toolkit::VisitedRowOf(feature);
+  host::Feature* f = row ? nullptr : FeatureOf(feature);
+  if ((!row && !f) || !status) return PRO_TK_BAD_INPUTS;
+  *status = static_cast<ProFeatStatus>(static_cast<int>(row ? row->status : f->status));
   return PRO_TK_NO_ERROR;
 }
 

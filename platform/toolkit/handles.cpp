@@ -28,7 +28,7 @@ host::Model* ModelOf(ProMdl handle) {
   return model;
 }
 
-__thread VisitedFeature visited_feature = {nullptr, nullptr, 0};
+__thread VisitedFeature visited_feature = {nullptr, nullptr, nullptr, 0, 0, 0};
 
 host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;

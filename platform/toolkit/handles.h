@@ -14,13 +14,19 @@ namespace toolkit {
 host::Model* ModelOf(ProMdl handle);
 inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(model); }
 
-// Tells FeatureOf which feature a visit hands to its action (`feature`, null when the visit
-// cannot tell), so that the action asking about it finds it without a search, while the model
-// keeps the revision it had then (no feature came or went). The visit ends it
-// (EndVisitedFeature, with what NoteVisitedFeature returned), before its model could be erased.
+// Tells FeatureOf which feature a visit hands to its action, so that the action asking about it
+// finds it without a search, while the model keeps the revision it had then (no feature came or
+// went). The visit notes either the feature itself (`feature`, null when the visit cannot tell)
+// or its row (host::FeatureRows, held by the visit) and its place in the model's list: the type
+// and status asked at every feature of every component of an assembly are then read from the
+// row, without the feature's own cache line. The visit ends it (EndVisitedFeature, with what
+// the first note returned), before its model could be erased.
 struct VisitedFeature {
   const host::Model* model;
   host::Feature* feature;
+  const host::FeatureRow* row;
+  size_t index;  // of the row's feature in model->features
+  int id;
   unsigned long long revision;
 };
 // The feature the visit running on this thread stands at. A search through an assembly notes
@@ -29,22 +35,45 @@ struct VisitedFeature {
 extern __thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec")));
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
   const VisitedFeature before = visited_feature;
-  visited_feature = {model, feature, model ? model->revision() : 0};
+  visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
   return before;
 }
+// The row at `index` of rows the visit holds, taken at the model's present revision.
+inline void NoteVisitedRow(const host::Model* model, const host::FeatureRows& rows, size_t index) {
+  visited_feature = {model, nullptr, &rows.rows[index], index, rows.rows[index].id, rows.revision};
+}
 inline void EndVisitedFeature(const VisitedFeature& before) { visited_feature = before; }
+
+// Whether the feature `id` of `model` is the one the visit stands at, while the model keeps the
+// revision it had then (the model a visit walks stands while the visit runs).
+inline bool IsVisitedFeature(const host::Model* model, int id) {
+  const VisitedFeature& at = visited_feature;
+  return at.model && model == at.model && id == at.id && at.model->revision() == at.revision && (at.feature || at.row);
+}
+inline bool IsVisitedFeature(const ProModelitem* item) {
+  return item && item->type == PRO_FEATURE &&
+         IsVisitedFeature(reinterpret_cast<const host::Model*>(item->owner), item->id);
+}
+// The feature the visit stands at (IsVisitedFeature).
+inline host::Feature* TheVisitedFeature() {
+  const VisitedFeature& at = visited_feature;
+  return at.feature ? at.feature : at.model->features[at.index].get();
+}
+// A feature of a model in session by its id: the visited feature without a search when it is
+// that one (a search through an assembly asks about the component it stands at).
+inline host::Feature* FeatureOfModel(const host::Model* model, int id) {
+  return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
+}
+// The row of the feature an item names when it is the one the visit stands at, or null.
+inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
+  return IsVisitedFeature(item) ? visited_feature.row : nullptr;
+}
 
 // The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is
 // that one, else looked up in its model (FeatureLookedUp).
 host::Feature* FeatureLookedUp(const ProModelitem* item);
 inline host::Feature* FeatureOf(const ProModelitem* item) {
-  const VisitedFeature& at = visited_feature;
-  // The model a visit walks stands while the visit runs; its feature stands while its revision
-  // stays.
-  if (item && at.feature && item->owner == HandleOf(const_cast<host::Model*>(at.model)) &&
-      at.model->revision() == at.revision && item->id == at.feature->id && item->type == PRO_FEATURE)
-    return at.feature;
-  return FeatureLookedUp(item);
+  return IsVisitedFeature(item) ? TheVisitedFeature() : FeatureLookedUp(item);
 }
 
 ProMdlType ToMdlType(host::ModelType type);

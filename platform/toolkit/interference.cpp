@@ -39,7 +39,7 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (!host::FollowPath(*path, &end, placement)) return false;
   if (end == solid) return true;
   if (record.word[36] == PRO_LEGACY_FEATURE) {
-    host::Feature* f = end->FindFeature(static_cast<int>(record.word[37]));
+    host::Feature* f = toolkit::FeatureOfModel(end, static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
       // A component of the top itself stands where its placement puts it.
       if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);

@@ -2,10 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "host/status.h"
 #include "support/session_fixture.h"
@@ -398,6 +401,38 @@ TEST_F(SessionRetrieval, ModelsAreFoundByTheirNamesAfterEveryWrite) {
                                         : session().FindModel(f.name, static_cast<ModelType>(f.type));
       EXPECT_EQ(got, expected) << "after " << step.write << ": " << f.name << " of type " << f.type;
     }
+    // Held are the models in session, and no other (addresses compared, never read).
+    const std::vector<host::Model*> in_session = session().Models();
+    for (const auto& [label, m] : made)
+      EXPECT_EQ(session().Holds(m), std::find(in_session.begin(), in_session.end(), m) != in_session.end())
+          << "after " << step.write << ": " << label;
+  }
+}
+
+// The session's set of models against a plain set, through runs of inserts and erases that
+// crowd the table (addresses that fall into the same slots, erased from the middle of a run).
+TEST(SessionModelSet, AnswersAsAPlainSetThroughInsertsAndErases) {
+  host::ModelSet set;
+  std::set<const host::Model*> plain;
+  auto at = [](size_t k) { return reinterpret_cast<const host::Model*>(static_cast<std::uintptr_t>(64 * (k + 1))); };
+  unsigned state = 12345;
+  auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) % 300; };
+  for (int round = 0; round < 3; ++round) {
+    for (int step = 0; step < 4000; ++step) {
+      const host::Model* m = at(next());
+      if (next() % 3 == 0) {
+        ASSERT_EQ(set.erase(m), plain.erase(m)) << "round " << round << ", step " << step;
+      } else {
+        set.insert(m);
+        plain.insert(m);
+      }
+      if (step % 50 == 0)
+        for (size_t k = 0; k < 300; ++k) ASSERT_EQ(set.count(at(k)), plain.count(at(k))) << "step " << step << ", " << k;
+    }
+    EXPECT_EQ(set.count(nullptr), 0u);
+    set.clear();
+    plain.clear();
+    for (size_t k = 0; k < 300; ++k) ASSERT_EQ(set.count(at(k)), 0u);
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <functional>
+#include <ostream>
+#include <vector>
 
 #include "support/session_fixture.h"
 #include "win32/encoding.h"
@@ -214,6 +217,81 @@ TEST_F(Toolkit, AFeatureVisitsQuestionsFollowWhatItsActionDeletes) {
   EXPECT_EQ(asked.answers[0].first, PRO_TK_BAD_INPUTS);  // deleted
   EXPECT_EQ(asked.answers[1], point);
   EXPECT_EQ(asked.answers[2], csys);
+}
+
+// What a visit answers of each feature (kept by the model while its revision stays) against
+// the features themselves, after each write in turn; and while a visit runs, after its action
+// writes a feature still to come.
+struct SeenFeature {
+  int id, type, status;
+  bool operator==(const SeenFeature& o) const { return id == o.id && type == o.type && status == o.status; }
+};
+std::ostream& operator<<(std::ostream& out, const SeenFeature& f) {
+  return out << "{" << f.id << ", " << f.type << ", " << f.status << "}";
+}
+struct FeatureVisit {
+  std::vector<SeenFeature> seen;
+  std::function<void(int)> during;  // called with each feature's id before it is asked about
+};
+std::vector<SeenFeature> FeaturesVisited(ProMdl model, const std::function<void(int)>& during = {}) {
+  FeatureVisit visit{{}, during};
+  auto act = [](ProFeature* f, ProError, ProAppData data) -> ProError {
+    auto* visit = static_cast<FeatureVisit*>(data);
+    if (visit->during) visit->during(f->id);
+    ProFeattype type = -1;
+    ProFeatStatus status = PRO_FEAT_UNREGENERATED;
+    EXPECT_EQ(ProFeatureTypeGet(f, &type), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProFeatureStatusGet(f, &status), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProFeatureStatusGet(f, nullptr), PRO_TK_BAD_INPUTS);
+    visit->seen.push_back({f->id, type, static_cast<int>(status)});
+    return PRO_TK_NO_ERROR;
+  };
+  EXPECT_EQ(ProSolidFeatVisit(static_cast<ProSolid>(model), act, nullptr, &visit), PRO_TK_NO_ERROR);
+  return visit.seen;
+}
+std::vector<SeenFeature> FeaturesAsTheyAre(const host::Model& model) {
+  std::vector<SeenFeature> features;
+  for (const auto& f : model.features) features.push_back({f->id, f->type, static_cast<int>(f->status)});
+  return features;
+}
+
+TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
+  host::Model& plate = *reinterpret_cast<host::Model*>(plate_);
+  auto status_of = [&](int id, host::FeatureStatus status) {
+    plate.FindFeature(id)->status = status;
+    plate.Changed();
+  };
+  struct Step {
+    const char* write;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"none", [] {}},
+      {"a status", [&] { status_of(3, host::FeatureStatus::Active); }},
+      {"a feature added at the end", [&] { plate.AddFeature(host::feature_type::kCut, "CUT"); plate.Changed(); }},
+      {"a feature deleted", [&] { int id = 7; ASSERT_EQ(ProFeatureDelete(static_cast<ProSolid>(plate_), &id, 1, nullptr, 0), PRO_TK_NO_ERROR); }},
+      {"a value alone", [&] { plate.dimensions[0].value = 160; plate.ValueChanged(); }},
+      {"a regeneration", [&] { ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(plate_), 0), PRO_TK_NO_ERROR); }},
+      {"features reordered", [&] { std::swap(plate.features[0], plate.features[1]); plate.Changed(); }},
+      {"a status while a visit runs",
+       [&] { FeaturesVisited(plate_, [&](int id) { if (id == plate.features.front()->id) status_of(9, host::FeatureStatus::Suppressed); }); }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(FeaturesVisited(plate_), FeaturesAsTheyAre(plate)) << "after " << step.write;
+    EXPECT_EQ(FeaturesVisited(plate_), FeaturesAsTheyAre(plate)) << "asked again after " << step.write;
+  }
+  // An action that writes a feature the visit has still to hand over: that feature is asked about
+  // as it is then.
+  std::vector<SeenFeature> expected = FeaturesAsTheyAre(plate);
+  for (SeenFeature& f : expected)
+    if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Active);
+  EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == plate.features.front()->id) status_of(9, host::FeatureStatus::Active); }),
+            expected);
+  // And one that writes the feature it is handed, before it asks about it.
+  for (SeenFeature& f : expected)
+    if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Suppressed);
+  EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == 9) status_of(9, host::FeatureStatus::Suppressed); }), expected);
 }
 
 TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
