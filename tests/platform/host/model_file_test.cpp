@@ -318,7 +318,9 @@ TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
     // above are the library's own map, which orders them itself).
     host::JsonIndex index;
     // The index writes its text itself as the library writes its values.
-    if (read && index.Read(text, host::kMaxFileNesting, &too_deep)) EXPECT_EQ(index.Root().dump(), theirs.dump()) << text;
+    if (read && index.Read(text, host::kMaxFileNesting, &too_deep)) {
+      EXPECT_EQ(index.Root().dump(), theirs.dump()) << text;
+    }
     if (read && theirs.is_object() && index.Read(text, host::kMaxFileNesting, &too_deep)) {
       std::vector<std::string> keys, their_keys;
       for (const auto& member : index.Root().items()) keys.push_back(member.first);

@@ -426,8 +426,9 @@ TEST(SessionModelSet, AnswersAsAPlainSetThroughInsertsAndErases) {
         set.insert(m);
         plain.insert(m);
       }
-      if (step % 50 == 0)
+      if (step % 50 == 0) {
         for (size_t k = 0; k < 300; ++k) ASSERT_EQ(set.count(at(k)), plain.count(at(k))) << "step " << step << ", " << k;
+      }
     }
     EXPECT_EQ(set.count(nullptr), 0u);
     set.clear();

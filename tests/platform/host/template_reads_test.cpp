@@ -80,7 +80,9 @@ TEST_F(TemplateReads, CopiesOfATemplateKeepTheirOwnSolidOnceWritten) {
   const auto retrieve = [this](const std::string& name) {
     host::Model* plate = nullptr;
     EXPECT_EQ(session().RetrieveModel("tpl\\plate.prt", host::ModelType::Part, &plate), host::kOk);
-    if (plate) EXPECT_TRUE(session().RenameModel(plate, name));
+    if (plate) {
+      EXPECT_TRUE(session().RenameModel(plate, name));
+    }
     return plate;
   };
   const double block = 100.0 * 100 * 20;

@@ -604,7 +604,9 @@ TEST_F(GeometryAndFeatures, AnswersKeptThroughASearchFollowWrites) {
     ProInterference* found = nullptr;
     int count = -1;
     EXPECT_EQ(pro_compute_interference(pair, 1, &found, &count), 0);
-    if (found) EXPECT_EQ(pro_interference_volume_release(found, count), 0);
+    if (found) {
+      EXPECT_EQ(pro_interference_volume_release(found, count), 0);
+    }
     return count;
   };
   struct Case {
