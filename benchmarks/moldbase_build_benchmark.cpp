@@ -178,14 +178,17 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // 22 M for 270 KB of the common templates' relations, about 70 instructions a character (90
 // before), spread over every token; the files' index 16 M; the features' checks 17 M.
 // Wall: a build is almost all processor time, and that time moves by half with the core that
-// runs it (cores 0, 4 and 7 of this guest run half as slow again while their neighbours are
-// busy) and with the machine's load, so before and after are compared pinned to one core
-// (taskset), in turns. At a load of 0 to 3, 24.2 ms before (the repeated build 14.8 ms). On
-// core 2 at a load of 16 to 17, three pairs: 25.9 to 26.9 ms before, 24.6 to 25.5 ms after
-// (each pair 2 to 7 % less; the repeated build 16.7 to 17.4 ms); unpinned at a load of 15,
-// three pairs: 36.1 to 43.1 ms before, 23.9 to 37.6 ms after, as the core each run fell on
-// decided. Against 25 ms: met on a quiet core before, by 3 %; the quiet figure after is not
-// measured (the machine stayed at a load of 15 to 17), some 23 ms by the instructions' 5 %.
+// runs it (three of this guest's eight cores run half as slow again while their neighbours are
+// busy, and which three changes from hour to hour) and with the machine's load, so before and
+// after are compared pinned to one core (taskset), in turns. At a load of 0 to 3, 24.2 ms
+// before (the repeated build 14.8 ms). On core 2 at a load of 16 to 17, three pairs: 25.9 to
+// 26.9 ms before, 24.6 to 25.5 ms after (each pair 2 to 7 % less; the repeated build 16.7 to
+// 17.4 ms). After, at a load of 1 (2026-12-15, night), pinned to each core in turn: 23.6 to
+// 25.1 ms on five cores (the repeated build 15.6 to 16.9 ms), 33.4 to 36.8 ms on the other three
+// (cores 2, 5 and 6 then; the repeated build 23.0 to 24.3 ms there); unpinned 24.5 ms, and
+// 23.6 ms in the whole benchmark run at a load of 4 to 8. Against 25 ms: met on a quiet core,
+// without a margin (missed on one fast core by 0.1 ms); the cut that would give one is in
+// reading the files, not the build.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
