@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/assembly.h"
+#include "host/flat_set.h"
 #include "host/json_reader.h"
 #include "host/relations.h"
 #include "host/solids.h"
@@ -38,39 +39,9 @@ std::uint64_t FoldedHash(const std::string& name) {
   return hash;
 }
 
-// The ids a model file gives its features, items and dimensions, each claimed once: one flat
-// table (open addressing), where a tree would take a node for each of a file's hundreds.
-class ClaimedIds {
- public:
-  // False when the id was claimed before.
-  bool Claim(int id) {
-    if (2 * (count_ + 1) > slots_.size()) Grow();
-    const size_t at = PlaceOf(id);
-    if (slots_[at] == id) return false;
-    slots_[at] = id;
-    ++count_;
-    return true;
-  }
-
- private:
-  static constexpr std::int64_t kFree = INT64_MIN;  // no int's value
-  std::vector<std::int64_t> slots_;
-  size_t count_ = 0;
-
-  // The place of an id in the table, or the free place where it would go.
-  size_t PlaceOf(std::int64_t id) const {
-    const size_t mask = slots_.size() - 1;
-    size_t at = static_cast<size_t>((static_cast<std::uint64_t>(id) * 0x9e3779b97f4a7c15u) >> 32) & mask;
-    while (slots_[at] != kFree && slots_[at] != id) at = (at + 1) & mask;
-    return at;
-  }
-  void Grow() {
-    std::vector<std::int64_t> old(std::max<size_t>(64, 2 * slots_.size()), kFree);
-    old.swap(slots_);
-    for (const std::int64_t id : old)
-      if (id != kFree) slots_[PlaceOf(id)] = id;
-  }
-};
+// The ids a model file gives its features, items and dimensions, each claimed once.
+std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
+using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
 
 // The features' solid descriptions known to be one JSON value each, by their texts' stamps (one
 // stamp stands for one text, and a copy of a model keeps it): a template's descriptions, read
@@ -844,7 +815,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   ClaimedIds ids;
   auto claim = [&](int id, const JsonPlace& at) {
     if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
-    if (!ids.Claim(id)) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
+    if (!ids.insert(id)) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
     return true;
   };
   if (auto features = doc.find("features"); features != doc.end()) {

@@ -173,48 +173,6 @@ void Session::Reset() {
   current_window_ = windows_.front().get();
 }
 
-size_t ModelSet::SlotOf(const Model* model) const {
-  // Models are aligned on cache lines: the bits below carry nothing.
-  const size_t mask = slots_.size() - 1;
-  size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(model) >> 6) * 0x9E3779B97F4A7C15ull >> 32) & mask;
-  while (slots_[at] && slots_[at] != model) at = (at + 1) & mask;
-  return at;
-}
-
-size_t ModelSet::count(const Model* model) const { return model && !slots_.empty() && slots_[SlotOf(model)] ? 1 : 0; }
-
-void ModelSet::insert(const Model* model) {
-  if (!model || count(model)) return;
-  if (2 * (count_ + 1) > slots_.size()) {
-    std::vector<const Model*> old(std::max<size_t>(16, 2 * slots_.size()), nullptr);
-    old.swap(slots_);
-    for (const Model* m : old)
-      if (m) slots_[SlotOf(m)] = m;
-  }
-  slots_[SlotOf(model)] = model;
-  ++count_;
-}
-
-size_t ModelSet::erase(const Model* model) {
-  if (!count(model)) return 0;
-  // The models after it in its run that could stand in its slot move up, so that no run has a gap.
-  const size_t mask = slots_.size() - 1;
-  size_t hole = SlotOf(model);
-  slots_[hole] = nullptr;
-  for (size_t at = (hole + 1) & mask; slots_[at]; at = (at + 1) & mask) {
-    const Model* m = slots_[at];
-    slots_[at] = nullptr;
-    slots_[SlotOf(m)] = m;
-  }
-  --count_;
-  return 1;
-}
-
-void ModelSet::clear() {
-  slots_.clear();
-  count_ = 0;
-}
-
 Model* Session::FindModel(const std::string& name, ModelType type) const {
   auto named = by_name_.find(NormalizeName(name));
   if (named == by_name_.end()) return nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/designer.h"
+#include "host/flat_set.h"
 #include "host/journal.h"
 #include "host/message_area.h"
 #include "host/menu_bar.h"
@@ -23,21 +24,11 @@
 
 namespace host {
 
-// A set of models by address, for Session::Holds: open addressing over a table at most half
-// full, so that a look-up reads about one cache line where a node set reads two or three (a
-// search through an assembly asks it of every component's model at every point it places).
-class ModelSet {
- public:
-  size_t count(const Model* model) const;
-  void insert(const Model* model);
-  size_t erase(const Model* model);  // how many were erased: 0 or 1
-  void clear();
-
- private:
-  size_t SlotOf(const Model* model) const;  // where the model is, or the empty slot it would take
-  std::vector<const Model*> slots_;         // null: empty; a power of two of them, or none
-  size_t count_ = 0;
-};
+// Models are aligned on cache lines: the bits below carry nothing.
+inline std::uint64_t SpreadModel(const Model* model) { return reinterpret_cast<std::uintptr_t>(model) >> 6; }
+// The session's models by address, for Session::Holds (a search through an assembly asks it of
+// every component's model at every point it places).
+using ModelSet = FlatSet<const Model*, nullptr, SpreadModel>;
 
 struct Window {
   int id = 0;
