@@ -318,7 +318,7 @@ class JsonIndexBuilder {
   }
 
   // Passes over the plain characters of a text (none a quote, a backslash, a control
-  // character or a byte of a multibyte character) eight at a time, up to the block that holds
+  // character or a byte of a multibyte character) eight at a time, up to the first that is not
   // one: a file's texts (relations above all) are most of its bytes.
   void SkipPlainRun() {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -329,7 +329,12 @@ class JsonIndexBuilder {
       const auto zero_byte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
       const std::uint64_t special = zero_byte(block ^ (kOnes * '"')) | zero_byte(block ^ (kOnes * '\\')) |
                                     ((block - kOnes * 0x20) & ~block & kHighs) | (block & kHighs);
-      if (special) return;
+      if (special) {
+        // The lowest flag is exact (a borrow only ever runs towards higher bytes): the first
+        // byte that is not plain.
+        p_ += __builtin_ctzll(special) / 8;
+        return;
+      }
       p_ += 8;
     }
   }

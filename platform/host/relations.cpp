@@ -134,7 +134,8 @@ std::size_t NameHash(std::string_view text) {
 // operator (a session's first project parses hundreds of kilobytes of relations).
 class Parser {
  public:
-  Parser(const std::string& text, ParsedRelation* out) : text_(text), out_(out) {
+  Parser(const std::string& text, ParsedRelation* out)
+      : text_(text), chars_(text.c_str()), size_(text.size()), out_(out) {
     static thread_local Scratch shared;
     // An exists() of a constant text parses that text while this parse goes on: the inner
     // parse has buffers of its own.
@@ -213,6 +214,12 @@ class Parser {
   };
 
   const std::string& text_;
+  // The text's characters and their number, read into the parser once: a write of pos_ could
+  // be one of the text's own for all the compiler knows, which would have it read both again
+  // at every character. The characters end in the string's terminating 0, which is of no class
+  // (kCharClasses): a scan stops there without a look at the size, as pos_ never passes it.
+  const char* const chars_;
+  const size_t size_;
   ParsedRelation* out_;
   std::unique_ptr<Scratch> own_;
   Scratch* scratch_ = nullptr;
@@ -281,7 +288,8 @@ class Parser {
     return true;
   }
 
-  char Peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+  char Peek() const { return chars_[pos_]; }  // the terminating 0 at the end
+  char Peek(size_t ahead) const { return pos_ + ahead < size_ ? chars_[pos_ + ahead] : '\0'; }
 
   bool Fail(std::string* error, const std::string& why) {
     if (error) *error = "position " + std::to_string(pos_ + 1) + ": " + why;
@@ -297,24 +305,19 @@ class Parser {
     return false;
   }
 
-  // The text's characters and length read once into locals: a write of pos_ could be one of
-  // the text's length for all the compiler knows, which would have it read both again at
-  // every character.
   void SkipBlanks() {
-    const char* const text = text_.data();
-    const size_t size = text_.size();
+    const char* const text = chars_;
     size_t pos = pos_;
-    while (pos < size && (kCharClasses[static_cast<unsigned char>(text[pos])] & kBlank)) ++pos;
+    while (kCharClasses[static_cast<unsigned char>(text[pos])] & kBlank) ++pos;
     pos_ = pos;
   }
 
   bool Ident(std::string_view* out) {
-    const char* const text = text_.data();
-    const size_t size = text_.size();
+    const char* const text = chars_;
     const size_t start = pos_;
-    if (start >= size || !IdentStart(static_cast<unsigned char>(text[start]))) return false;
+    if (!IdentStart(static_cast<unsigned char>(text[start]))) return false;
     size_t pos = start + 1;
-    while (pos < size && IdentPart(static_cast<unsigned char>(text[pos]))) ++pos;
+    while (IdentPart(static_cast<unsigned char>(text[pos]))) ++pos;
     pos_ = pos;
     *out = std::string_view(text + start, pos - start);
     return true;
@@ -338,12 +341,12 @@ class Parser {
         continue;
       }
       size_t start = pos_;
-      while (pos_ < text_.size() && Digit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      while (Digit(static_cast<unsigned char>(chars_[pos_]))) ++pos_;
       const size_t digits = pos_ - start;
       if (digits == 0 || digits > 9)
         return Why("a component path is a feature id or a parameter's name after each \":\"");
       int id = 0;  // nine digits at most: no overflow
-      for (size_t k = start; k < pos_; ++k) id = 10 * id + (text_[k] - '0');
+      for (size_t k = start; k < pos_; ++k) id = 10 * id + (chars_[k] - '0');
       path.push_back(id);
       if (!parameters.empty()) parameters.emplace_back();
     }
@@ -616,17 +619,17 @@ class Parser {
 
   [[gnu::noinline]] bool NumberAt(Node* out) {
     size_t start = pos_;
-    while (pos_ < text_.size() && (Digit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.')) ++pos_;
+    while (Digit(static_cast<unsigned char>(chars_[pos_])) || chars_[pos_] == '.') ++pos_;
     if ((Peek() == 'e' || Peek() == 'E') &&
         (Digit(static_cast<unsigned char>(Peek(1))) ||
          ((Peek(1) == '+' || Peek(1) == '-') && Digit(static_cast<unsigned char>(Peek(2)))))) {
       pos_ += 2;
-      while (pos_ < text_.size() && Digit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+      while (Digit(static_cast<unsigned char>(chars_[pos_]))) ++pos_;
     }
     RelationExpression::Node e;
     e.kind = Kind::Number;
-    const char* first = text_.data() + start;
-    const char* last = text_.data() + pos_;
+    const char* first = chars_ + start;
+    const char* last = chars_ + pos_;
     if (PlainDecimal(first, last, &e.number)) {
       *out = Make(e);
       return true;
@@ -1520,6 +1523,23 @@ std::unordered_map<std::string, std::shared_ptr<const ParsedRelation>>& KeptRela
   return kept;
 }
 
+// The long relations kept, by where the text they were last looked up by lies: a model keeps
+// its relations' texts, and looks them up by those at every regeneration, where a text of
+// kilobytes (a condition over dozens of names) costs more to hash than to compare with the
+// one kept. The text found there is compared in full: a string freed may leave its place to
+// another. Each points into KeptRelations, and is forgotten with it.
+constexpr size_t kLongRelation = 256;
+using KeptRelation = std::pair<const std::string, std::shared_ptr<const ParsedRelation>>;
+std::unordered_map<const char*, const KeptRelation*>& KeptLongRelations() {
+  static std::unordered_map<const char*, const KeptRelation*> kept;
+  return kept;
+}
+void RememberPlace(const std::string& text, const KeptRelation* relation) {
+  auto& kept = KeptLongRelations();
+  if (kept.size() >= 4096) kept.clear();  // texts that came and went
+  kept[text.data()] = relation;
+}
+
 // A program's content, field by field (a node's padding is no part of it), hashed and compared
 // where it stands, with no key written out.
 struct SameProgram {
@@ -1527,19 +1547,21 @@ struct SameProgram {
     return a.kind == b.kind && a.op == b.op && a.count == b.count && a.at == b.at &&
            std::memcmp(&a.number, &b.number, sizeof a.number) == 0;
   }
+  // Each node as one word, its number folded in; the operands by their number alone, as the
+  // nodes, listed each after its operands, tell them (the equality below compares them all).
   size_t operator()(const std::shared_ptr<const RelationExpression>& program) const {
     std::uint64_t hash = 0xcbf29ce484222325u;
     const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3u; };
     mix(program->root);
     mix(program->nodes.size());
+    mix(program->operands.size());
     for (const RelationExpression::Node& node : program->nodes) {
       std::uint64_t bits = 0;
       std::memcpy(&bits, &node.number, sizeof bits);
-      mix(static_cast<std::uint64_t>(node.kind) | static_cast<std::uint64_t>(node.op) << 8 |
-          static_cast<std::uint64_t>(node.count) << 16 | static_cast<std::uint64_t>(node.at) << 32);
-      mix(bits);
+      mix((static_cast<std::uint64_t>(node.kind) | static_cast<std::uint64_t>(node.op) << 8 |
+           static_cast<std::uint64_t>(node.count) << 16 | static_cast<std::uint64_t>(node.at) << 32) ^
+          (bits * 0x9e3779b97f4a7c15u));
     }
-    for (const std::uint32_t operand : program->operands) mix(operand);
     for (const std::string& text : program->texts) mix(std::hash<std::string>()(text));
     return static_cast<size_t>(hash);
   }
@@ -1562,15 +1584,27 @@ std::unordered_set<std::shared_ptr<const RelationExpression>, SameProgram, SameP
 
 bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* why) {
   auto& kept = KeptRelations();
+  auto& by_place = KeptLongRelations();
+  const bool long_text = text.size() >= kLongRelation;
+  if (long_text)
+    if (const auto found = by_place.find(text.data()); found != by_place.end()) {
+      const std::string& seen = found->second->first;
+      if (seen.size() == text.size() && std::memcmp(seen.data(), text.data(), text.size()) == 0) {
+        *out = found->second->second;
+        return true;
+      }
+    }
   constexpr size_t kKept = 100000;
   if (kept.size() >= kKept && kept.find(text) == kept.end()) {
     kept.clear();
+    by_place.clear();
     KeptPrograms().clear();
   }
   // The text looked up once (a long relation's hash is dear): a place made for it when it is
   // new, filled once it parses, given back when it does not.
   const auto [place, fresh] = kept.try_emplace(text);
   if (!fresh) {
+    if (long_text) RememberPlace(text, &*place);
     *out = place->second;
     return true;
   }
@@ -1584,12 +1618,14 @@ bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRela
     if (!new_program) relation->expression = *program;
   }
   place->second = relation;
+  if (long_text) RememberPlace(text, &*place);
   *out = std::move(relation);
   return true;
 }
 
 void ForgetParsedRelations() {
   KeptRelations().clear();
+  KeptLongRelations().clear();
   KeptPrograms().clear();
   ForgetPlans();
 }

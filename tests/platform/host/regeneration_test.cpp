@@ -998,6 +998,40 @@ TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
   EXPECT_EQ(again->reads.size(), read->reads.size());
 }
 
+// A long relation looked up again by the string that holds it is the parse of what that string
+// says now: a text written over it in the same place, of the same length or longer, is parsed
+// as itself, or refused as itself.
+TEST(RelationFiles, ALongRelationWrittenOverInItsStringIsReadAsWhatItSaysNow) {
+  host::ForgetParsedRelations();
+  std::string sum;
+  for (int i = 0; i < 80; ++i) sum += " + d" + std::to_string(i);
+  std::string text = "A = 1" + sum;
+  ASSERT_GT(text.size(), 300u);
+  text.reserve(2 * text.size());
+  const char* const place = text.data();
+  std::string error;
+  std::shared_ptr<const host::ParsedRelation> first, parsed;
+  ASSERT_TRUE(host::ParseRelationKept(text, &first, &error)) << error;
+  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
+  EXPECT_EQ(parsed, first);
+  text[0] = 'B';
+  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
+  EXPECT_EQ(parsed->target.Text(), "B");
+  EXPECT_EQ(parsed->reads.size(), 80u);
+  text += " + E";
+  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
+  EXPECT_EQ(parsed->reads.size(), 81u);
+  EXPECT_EQ(parsed->reads.back().Text(), "E");
+  text.back() = '?';
+  EXPECT_FALSE(host::ParseRelationKept(text, &parsed, &error));
+  EXPECT_EQ(error, "position " + std::to_string(text.size()) + ": a value expected");
+  ASSERT_EQ(text.data(), place);  // every text above in the one place
+  text = "A = 1" + sum;
+  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
+  EXPECT_EQ(parsed, first);
+  host::ForgetParsedRelations();
+}
+
 // Relations with one right-hand side over their own names share one program, whatever they
 // set and whichever names they read; a different number, text or operator is another program.
 // A relation that fails halfway leaves nothing behind for the next one parsed.
