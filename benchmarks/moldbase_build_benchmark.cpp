@@ -164,31 +164,31 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 
 // The same, in a host that has read no template yet (the first project of a session).
 // Measured (Release, gcc; callgrind inside the build, the steady figure on a shared machine):
-// 242 M instructions when the model files were read through the JSON library's parser and
-// relations through a call a precedence level; 148 M with the host's own flat index of a
-// file's text, relations by precedence climbing with a name read again found by its hash, a
-// refused value's place written only for a refusal, an object's keys ordered by their first
-// eight bytes. Then 147.2 M -> 139.8 M: the relations read in one loop over a stack of their
-// own (no call an operand, a parenthesis or a call), their names hashed in place, plain
-// decimals read without the library, a relation's text looked up once and its blocks paired
-// from the parses made (their parse 24.5 M -> 21.9 M); a file's ids claimed in a flat table,
-// its parameters' names compared by their hashes first (1.4 M less); a solid description's
-// text written from the index as the library writes it, not through the library's values
-// (2.6 M -> 1.6 M). Of what stays above the repeated build (76 M): the relations' parse, some
-// 22 M for 270 KB of the common templates' relations, about 70 instructions a character (90
-// before), spread over every token; the files' index 16 M; the features' checks 17 M.
+// 242 M instructions with the JSON library's parser and relations read a call a precedence
+// level; 148 M with the host's own flat index of a file's text and relations by precedence
+// climbing; 139.8 M with the relations read in one loop over a stack of their own, names hashed
+// in place, plain decimals read exactly. Now 136.3 M: a relation's characters scanned up to its
+// string's terminating 0, not against its size at each one (its parse 21.8 M -> 20.6 M); a
+// file's text, read eight bytes at a time, left at once at its first special byte, not a byte
+// at a time from the start of the eight that hold it (the index 15.7 M -> 14.5 M); a long
+// relation found again by its string's place before its text's hash, and a program hashed one
+// word a node (their look-ups 5.3 M -> 4.1 M).
+// Measured and dropped, each a little dearer: a run of one value kept off the parse's stack,
+// names hashed eight bytes at a time, a file's indentation passed eight spaces at a time.
+// Of what stays above the repeated build (76 M): the relations' parse, 20.6 M for 270 KB of
+// the common templates' relations (about 70 instructions a character, spread over every
+// token), the files' index 14.5 M, the features' checks 17 M.
 // Wall: a build is almost all processor time, and that time moves by half with the core that
 // runs it (three of this guest's eight cores run half as slow again while their neighbours are
 // busy, and which three changes from hour to hour) and with the machine's load, so before and
-// after are compared pinned to one core (taskset), in turns. At a load of 0 to 3, 24.2 ms
-// before (the repeated build 14.8 ms). On core 2 at a load of 16 to 17, three pairs: 25.9 to
-// 26.9 ms before, 24.6 to 25.5 ms after (each pair 2 to 7 % less; the repeated build 16.7 to
-// 17.4 ms). After, at a load of 1 (2026-12-15, night), pinned to each core in turn: 23.6 to
-// 25.1 ms on five cores (the repeated build 15.6 to 16.9 ms), 33.4 to 36.8 ms on the other three
-// (cores 2, 5 and 6 then; the repeated build 23.0 to 24.3 ms there); unpinned 24.5 ms, and
-// 23.6 ms in the whole benchmark run at a load of 4 to 8. Against 25 ms: met on a quiet core,
-// without a margin (missed on one fast core by 0.1 ms); the cut that would give one is in
-// reading the files, not the build.
+// after are compared pinned to one fast core (taskset), in turns. Before, at a load of 1,
+// pinned to each core in turn: 23.6 to 25.1 ms on five cores, 33 to 37 ms on the other three;
+// unpinned 24.5 ms. After, at a load of 13 to 15 with every core busy (2026-12-15, late night):
+// ten pairs in turns pinned to one core, 23 to 50 ms before and after alike (medians 41.3 and
+// 40.5 ms, after the faster in five of ten); unpinned 24.7 to 40.2 ms before, 25.9 to 27.7 ms
+// after. The 2.5 % cut is below what the wall tells apart on a machine that busy: the
+// instructions are the figure. Against 25 ms: met on a quiet fast core, still without a margin,
+// which wants more than a trim of the parse's parts (each tried here gave a million at most).
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
