@@ -40,6 +40,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   fi
   shift
 fi
+# The compiler and the linker take their memory in pages of 2 MB where the system gives them on
+# request (transparent huge pages in "madvise" mode, as on our machines; elsewhere nothing
+# changes): a unit's compile faulted in some 50,000 pages of 4 kB and missed the processor's
+# address cache at each, and took a quarter to a third less CPU with the large pages (a test
+# unit 11.8 s against 7.4 s, a sanitizer platform unit 7.6 s against 5.4 s).
+export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 # One build at a time in a folder: CI runs the sanitizer build's tests and the fuzz targets at
 # once, and both ask for the build first.
 mkdir -p "$build"
