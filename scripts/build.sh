@@ -18,8 +18,8 @@ flags=(-DCMAKE_BUILD_TYPE=Debug)
 export CXX=${CXX:-clang++}
 # TARNIS_DEBUG_FLAGS=FLAGS replaces the Debug build's -g when the folder is configured: CI
 # (.ci/run) gives -g0, no debug information, which none of its tests and checks reads (a failing
-# test names its file and line from the source) and which took a fifth of a unit's compile
-# time even as line tables alone (-g1). A developer's Debug build keeps the whole information
+# test names its file and line from the source) and which took a fourteenth of the build's
+# CPU even as line tables alone (-g1). A developer's Debug build keeps the whole information
 # for the debugger.
 if [ -n "${TARNIS_DEBUG_FLAGS:-}" ] && [ "${1:-}" != "--sanitize" ]; then
   flags+=("-DCMAKE_CXX_FLAGS_DEBUG=$TARNIS_DEBUG_FLAGS")
