@@ -17,9 +17,10 @@ flags=(-DCMAKE_BUILD_TYPE=Debug)
 # when a folder is configured; a folder keeps the compiler it was configured with.
 export CXX=${CXX:-clang++}
 # TARNIS_DEBUG_FLAGS=FLAGS replaces the Debug build's -g when the folder is configured: CI
-# (.ci/run) gives -g1, line tables without local variables, which still name each frame's
-# file and line in a failing test's stack, and which the compiler and the linker write in a
-# fifth less time. A developer's Debug build keeps the whole information for the debugger.
+# (.ci/run) gives -g0, no debug information, which none of its tests and checks reads (a failing
+# test names its file and line from the source) and which took a fourteenth of the build's
+# CPU even as line tables alone (-g1). A developer's Debug build keeps the whole information
+# for the debugger.
 if [ -n "${TARNIS_DEBUG_FLAGS:-}" ] && [ "${1:-}" != "--sanitize" ]; then
   flags+=("-DCMAKE_CXX_FLAGS_DEBUG=$TARNIS_DEBUG_FLAGS")
 fi
@@ -39,6 +40,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   fi
   shift
 fi
+# The compiler and the linker take their memory in pages of 2 MB where the system gives them on
+# request (transparent huge pages in "madvise" mode, as on our machines; elsewhere nothing
+# changes): a unit's compile faulted in some 50,000 pages of 4 kB and missed the processor's
+# address cache at each, and took a quarter to a third less CPU with the large pages (a test
+# unit 11.8 s against 7.4 s, a sanitizer platform unit 7.6 s against 5.4 s).
+export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 # One build at a time in a folder: CI runs the sanitizer build's tests and the fuzz targets at
 # once, and both ask for the build first.
 mkdir -p "$build"
