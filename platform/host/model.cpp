@@ -405,9 +405,10 @@ void Model::ChangedFrom(size_t first) {
 
 size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   if (revision < kept_since_) return 0;
-  size_t kept = revision < written_floor_revision_ ? written_floor_ : SIZE_MAX;
-  for (size_t i = 0; i < written_count_; ++i)
-    if (written_[i].revision > revision) kept = std::min(kept, written_[i].first);
+  // The marks after `revision`, newest first; the floor when marks after it were let go.
+  size_t kept = SIZE_MAX, i = written_count_;
+  for (; i > 0 && written_[i - 1].revision > revision; --i) kept = std::min(kept, written_[i - 1].first);
+  if (i == 0 && revision < written_floor_revision_) kept = std::min(kept, written_floor_);
   return kept;
 }
 

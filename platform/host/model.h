@@ -646,7 +646,7 @@ struct alignas(64) Model {
     size_t first;
   };
   unsigned long long kept_since_ = revision_;
-  std::array<WrittenFrom, 4> written_{};
+  std::array<WrittenFrom, 16> written_{};  // a placement into an assembly gives it a few
   size_t written_count_ = 0;
   size_t written_floor_ = SIZE_MAX;
   unsigned long long written_floor_revision_ = 0;

@@ -537,18 +537,18 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          m->box.max[2] = 60;
          m->ChangedFrom(4);
        }},
-      {"five holes appended one by one",
+      {"nine holes appended one by one",
        [&](Model* m) {
-         for (int k = 0; k < 5; ++k) {
+         for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
            m->ChangedFrom(m->features.size() - 1);
          }
        }},
-      {"the last hole widened as written from it, then four appended",
+      {"the last hole widened as written from it, then nine appended",
        [&](Model* m) {
          m->features[3]->solid = hole(40, 16);
          m->ChangedFrom(3);
-         for (int k = 0; k < 4; ++k) {
+         for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
            m->ChangedFrom(m->features.size() - 1);
          }
