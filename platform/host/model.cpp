@@ -347,8 +347,8 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
 #endif
     return feature_rows_;
   }
-  // The rows of the features that only appends followed stay; the rest are made again, in their
-  // room unless a walk still holds them (then the kept ones copied).
+  // The rows of the features no write touched since they were made stay (Model::ChangedFrom); the
+  // rest are made again, in their room unless a walk still holds them (then the kept ones copied).
   size_t kept = feature_rows_ ? std::min(feature_rows_->rows.size(), FeaturesKeptSince(feature_rows_->revision)) : 0;
   if (!feature_rows_) {
     feature_rows_ = std::make_shared<FeatureRows>();

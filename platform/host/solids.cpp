@@ -1019,8 +1019,8 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   }
   // Revised: what the plan reads is compared with what it read before as it is written out,
   // and only what differs is written (a plate that gained a cut writes that cut's inputs). The
-  // features the plan read that only appends followed since are not read again (a plate that
-  // gained its 201st cut reads that cut alone).
+  // features the plan read that no write touched since (Model::ChangedFrom) are not read again:
+  // a plate that gained its 201st cut reads that cut alone.
   const size_t planned = cache.plan_held.size() / sizeof(const Feature*);
   const size_t known =
       cache.plan_memo && planned > 0 && part->FeaturesKeptSince(cache.plan_revision) >= planned ? planned : 0;
