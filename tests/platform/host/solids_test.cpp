@@ -491,10 +491,11 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
 
 namespace {
 
-// What a model keeps of its features (their rows, a part's plan) is extended by the features a
-// write appended and made again by every other write: after each write of the table, the kept
-// rows are the features' and the part's solid is a fresh copy's. Rows a walk holds stay as they
-// were. The debug builds name a write told as an append that changed a feature before it.
+// What a model keeps of its features (their rows, a part's plan) is extended past the features a
+// write told it it left as they were (appends, the last features written) and made again by every
+// other write: after each write of the table, the kept rows are the features' and the part's
+// solid is a fresh copy's. Rows a walk holds stay as they were. The debug builds name a write
+// that changed a feature before the first it told.
 TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
   using host::Model;
   auto hole = [](double x, double diameter) {
@@ -620,7 +621,7 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
     }
   }
 #ifndef NDEBUG
-  // Told as appends, writes that changed a feature before: one the rows show, one only the
+  // Writes that changed a feature before the first they told: one the rows show, one only the
   // plan reads.
   auto told_wrongly = [&](std::function<void(Model*)> write, bool ask_rows) {
     Model m;
