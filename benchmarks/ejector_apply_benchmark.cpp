@@ -47,8 +47,9 @@
 // status, type, selection and interference calls), no host walk that follows the ejectors.
 // Paired wall time at a load of 6 to 7, this build and the one before run by turns: 1.44, 1.40,
 // 1.60, 1.40, 1.50, 1.24 (median 1.42) against 1.46, 1.46, 1.57, 1.50, 1.48 (median 1.48); at
-// 12 to 17: 1.51, 1.03 against 1.73, 1.64. Against 1.5: met at the median of the runs, with
-// little margin still; the aim of 1.35 is not reached.
+// 12 to 17: 1.51, 1.03 against 1.73, 1.64; at 1.2 to 5: 1.52, 1.44, 1.44, 1.47 against 1.48,
+// 1.42, 1.44, 1.46. Against 1.5: met at the median of the runs, with little margin still, and
+// in wall time no better than before beyond the noise; the aim of 1.35 is not reached.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
