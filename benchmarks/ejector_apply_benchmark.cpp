@@ -36,6 +36,20 @@
 // a load of 1.3 to 2, four runs: 1.45, 1.45, 1.46, 1.47 (medians 9.7 to 13.7 ms beside 10), and
 // 1.47 in the whole benchmark run at 4 to 8. Against 1.5: met on a quiet machine, as the
 // instructions' ratio is, with little margin.
+// Then (2026-12-15, late night), after a model was told which of its features a write left as
+// they were (a placed group's, an assembled component's and a cut's features appended, a group
+// ungrouped), so that the core's feature rows and a plate's plan inputs kept from the point before
+// are extended by the new features instead of being made again: 58.7 M beside 10, 84.8 M beside
+// 200, 1.45 times (58.9 M and 86.3 M, 1.47, before); first-level data misses 0.294 M and 0.427 M
+// an Apply (0.330 M and 0.582 M before; beside 200 the rows' down from 0.090 M to 0.033 M, the
+// plan inputs' from 0.123 M to 0.043 M). What an ejector there still costs is the add-in's walk:
+// a feature visit of every component and the toolkit calls at each of their features (visit,
+// status, type, selection and interference calls), no host walk that follows the ejectors.
+// Paired wall time at a load of 6 to 7, this build and the one before run by turns: 1.44, 1.40,
+// 1.60, 1.40, 1.50, 1.24 (median 1.42) against 1.46, 1.46, 1.57, 1.50, 1.48 (median 1.48); at
+// 12 to 17: 1.51, 1.03 against 1.73, 1.64; at 1.2 to 5: 1.52, 1.44, 1.44, 1.47 against 1.48,
+// 1.42, 1.44, 1.46. Against 1.5: met at the median of the runs, with little margin still, and
+// in wall time no better than before beyond the noise; the aim of 1.35 is not reached.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

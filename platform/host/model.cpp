@@ -323,30 +323,48 @@ Feature* Model::FindFeature(int id) const {
   return feature_index_.Find(id);
 }
 
+#ifndef NDEBUG
+// A writer that forgot to revise the model, or told ChangedFrom of a feature before the first it wrote,
+// would leave a walk stale rows: the debug builds (every test) compare them with the features to
+// name it.
+void Model::CheckRows(const char* why) const {
+  bool same = feature_rows_->rows.size() == features.size();
+  for (size_t i = 0; same && i < features.size(); ++i) {
+    const FeatureRow& row = feature_rows_->rows[i];
+    same = row.id == features[i]->id && row.type == features[i]->type && row.status == features[i]->status;
+  }
+  if (!same) {
+    std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
+    std::abort();
+  }
+}
+#endif
+
 std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
   if (feature_rows_ && feature_rows_->revision == revision_) {
 #ifndef NDEBUG
-    // A writer that forgot to revise the model would leave a walk stale rows: the debug builds
-    // (every test) compare them with the features to name it.
-    bool same = feature_rows_->rows.size() == features.size();
-    for (size_t i = 0; same && i < features.size(); ++i) {
-      const FeatureRow& row = feature_rows_->rows[i];
-      same = row.id == features[i]->id && row.type == features[i]->type && row.status == features[i]->status;
-    }
-    if (!same) {
-      std::fprintf(stderr, "host: %s was written without a new revision: its feature rows would be stale\n",
-                   DisplayName().c_str());
-      std::abort();
-    }
+    CheckRows("was written without a new revision");
 #endif
     return feature_rows_;
   }
-  // Made again in their room unless a walk still holds them.
-  if (!feature_rows_ || feature_rows_.use_count() > 1) feature_rows_ = std::make_shared<FeatureRows>();
+  // The rows of the features no write touched since they were made stay (Model::ChangedFrom); the
+  // rest are made again, in their room unless a walk still holds them (then the kept ones copied).
+  size_t kept = feature_rows_ ? std::min(feature_rows_->rows.size(), FeaturesKeptSince(feature_rows_->revision)) : 0;
+  if (!feature_rows_) {
+    feature_rows_ = std::make_shared<FeatureRows>();
+  } else if (feature_rows_.use_count() > 1) {
+    auto rows = std::make_shared<FeatureRows>();
+    rows->rows.reserve(features.size());
+    rows->rows.assign(feature_rows_->rows.begin(), feature_rows_->rows.begin() + static_cast<std::ptrdiff_t>(kept));
+    feature_rows_ = std::move(rows);
+  }
   feature_rows_->revision = revision_;
   feature_rows_->rows.resize(features.size());
-  for (size_t i = 0; i < features.size(); ++i)
+  for (size_t i = kept; i < features.size(); ++i)
     feature_rows_->rows[i] = {features[i]->id, features[i]->type, features[i]->status};
+#ifndef NDEBUG
+  if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
+#endif
   return feature_rows_;
 }
 
@@ -368,6 +386,30 @@ unsigned long long Model::LastRevision() { return last_revision; }
 void Model::Revise() {
   revision_ = NewRevision();
   names_revision_ = revision_;
+  KeepFeaturesFromHere();
+}
+
+void Model::ChangedFrom(size_t first) {
+  modified = true;
+  revision_ = NewRevision();
+  names_revision_ = revision_;
+  if (written_count_ == written_.size()) {
+    // The oldest mark goes into the floor: the revisions up to its own keep no more than it.
+    written_floor_ = std::min(written_floor_, written_[0].first);
+    written_floor_revision_ = written_[0].revision;
+    std::copy(written_.begin() + 1, written_.end(), written_.begin());
+    --written_count_;
+  }
+  written_[written_count_++] = {revision_, std::min(first, features.size())};
+}
+
+size_t Model::FeaturesKeptSince(unsigned long long revision) const {
+  if (revision < kept_since_) return 0;
+  // The marks after `revision`, newest first; the floor when marks after it were let go.
+  size_t kept = SIZE_MAX, i = written_count_;
+  for (; i > 0 && written_[i - 1].revision > revision; --i) kept = std::min(kept, written_[i - 1].first);
+  if (i == 0 && revision < written_floor_revision_) kept = std::min(kept, written_floor_);
+  return kept;
 }
 
 Feature* Model::AddFeature(int type, const std::string& feature_name) {
@@ -377,7 +419,7 @@ Feature* Model::AddFeature(int type, const std::string& feature_name) {
   feature->name = feature_name;
   features.push_back(std::move(feature));
   if (feature_index_.size() + 1 == features.size()) feature_index_.Add(features.back()->id, features.back().get());
-  Changed();
+  ChangedFrom(features.size() - 1);
   return features.back().get();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -635,6 +636,20 @@ struct alignas(64) Model {
 
  private:
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
+  // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
+  // starts anew; a model read takes its first revision with the features the reader gave it),
+  // the last few with what each left as it was (`written_`: its revision and the features before
+  // `first`); those before them left at least the features before `written_floor_`, the newest
+  // of them at `written_floor_revision_`.
+  struct WrittenFrom {
+    unsigned long long revision;
+    size_t first;
+  };
+  unsigned long long kept_since_ = revision_;
+  std::array<WrittenFrom, 16> written_{};  // a placement into an assembly gives it a few
+  size_t written_count_ = 0;
+  size_t written_floor_ = SIZE_MAX;
+  unsigned long long written_floor_revision_ = 0;
   // Feature ids to features, kept by AddFeature and RemoveFeature and rebuilt when it has
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
@@ -684,7 +699,19 @@ struct alignas(64) Model {
   void ValueChanged() {
     modified = true;
     revision_ = NewRevision();
+    KeepFeaturesFromHere();
   }
+  // A write that left every feature before `first` as it was (its id, type, status, name,
+  // parameters and description, and its place), whatever else it wrote of the model: features
+  // appended at the model's end, or the last ones written. The model is to be saved and takes a
+  // new revision, as by Changed(), but what was kept of the features before `first` (their rows,
+  // a part's plan inputs) stays and is extended instead of being made again. For the writers
+  // that add features (a placed group, an assembled component, a cut) and the ungrouping of the
+  // features a group placed; every other write revises in full.
+  void ChangedFrom(size_t first);
+  // Of the features as they stood at `revision` (one of this model's), how many at the front
+  // stand as they were: none unless only ChangedFrom revised the model since.
+  size_t FeaturesKeptSince(unsigned long long revision) const;
   // The revision of the last write but those of values alone: what names the model holds and
   // where they stand (and everything else a write may change).
   unsigned long long names_revision() const { return names_revision_; }
@@ -718,6 +745,15 @@ struct alignas(64) Model {
 
  private:
   static unsigned long long NewRevision();
+  void KeepFeaturesFromHere() {
+    kept_since_ = revision_;
+    written_count_ = 0;
+    written_floor_ = SIZE_MAX;
+    written_floor_revision_ = 0;
+  }
+#ifndef NDEBUG
+  void CheckRows(const char* why) const;
+#endif
 };
 
 // A copy of a model as read from its file (a template retrieved again): everything the file

@@ -42,6 +42,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
                                    " was not selected in the assembly that holds " + part->DisplayName());
 
   Feature* f = part->AddFeature(request.feature_type, request.name);
+  const size_t f_at = part->features.size() - 1;
   if (own) f->parents.push_back(quilt_feature->id);
   std::string bodies;
   const bool solids = f->type == feature_type::kCut && !own && QuiltBodies(request.quilt.owner, *item, &bodies);
@@ -55,7 +56,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
     }
     const Transform at = quilt_at.Then(Inverse(part_at));
     f->solid = solids ? QuiltCutDescription(bodies, at) : QuiltCutDescription(item->extent, at);
-    part->Changed();  // the description, written after AddFeature's revision (reading the bodies may have asked)
+    part->ChangedFrom(f_at);  // the description, written after AddFeature's revision (reading the bodies may have asked)
   }
   FeatureReference ref;
   ref.role = "quilt";

@@ -229,13 +229,15 @@ void CutIntersectedParts(Model* assembly) {
       Feature* cut = nullptr;
       for (const auto& g : part->features)
         if (g->type == feature_type::kCut && g->name == f->name) cut = g.get();
-      if (!cut) {
+      const bool added = !cut;
+      if (added) {
         if (!any) continue;
         cut = part->AddFeature(feature_type::kCut, f->name);
       }
       if (cut->solid == description) continue;
       cut->solid = description;
-      part->Changed();
+      if (added) part->ChangedFrom(part->features.size() - 1);
+      else part->Changed();
     }
   }
 }

@@ -75,6 +75,9 @@ struct SolidCache {
   // The part's revision when those were last found the same: while it stays, nothing was
   // written that the plan reads, and the plan answers without comparing them.
   unsigned long long plan_revision = 0;
+  // Where the features' part of `worked_reads` ends (what follows reads the part itself): the
+  // features that only appends followed since are skipped up to here, uncompared.
+  size_t reads_features_end = 0;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
   std::map<std::vector<double>, double> measures;
   // The spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, worked out again only
@@ -836,6 +839,32 @@ class InputsText {
     }
     if (state_ != State::kDiffers) after_->append(static_cast<const char*>(data), size);
   }
+  // Takes the text before up to `at` as written, uncompared: the caller knows it the same.
+  void SkipTo(size_t at) {
+    if (state_ == State::kComparing && at <= before_->size()) at_ = std::max(at_, at);
+  }
+  // How long the text written so far is (unknown once it differs, compared only).
+  size_t Written() const {
+    switch (state_) {
+      case State::kComparing: return at_;
+      case State::kAppending: return before_->size() + after_->size();
+      case State::kRewriting: return after_->size();
+      case State::kDiffers: break;
+    }
+    return 0;
+  }
+#ifndef NDEBUG
+  // The text written so far, whole (unknown once it differs, compared only).
+  std::string Text() const {
+    switch (state_) {
+      case State::kComparing: return before_->substr(0, at_);
+      case State::kAppending: return *before_ + *after_;
+      case State::kRewriting: return *after_;
+      case State::kDiffers: break;
+    }
+    return std::string();
+  }
+#endif
   // Whether it wrote the text before, whole.
   bool Same() const { return state_ == State::kComparing && at_ == before_->size(); }
   // Whether it wrote the text before and more after it (`after` holds only what it added).
@@ -859,9 +888,13 @@ class InputsText {
 // All that working out a part's plan reads: each feature (its id, status, name, parameters and
 // solid description, by its stamp), each dimension and parameter, and the outline (`in`); and
 // apart (`reads`), what the expressions of the descriptions and an outline block read: the
-// outline, the dimensions, the parameters and the features' parameters, in order. The plan also
-// names the features themselves (`held`: where each is held).
-void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText* held) {
+// features' parameters, the dimensions, the parameters and the outline, in order. The plan also
+// names the features themselves (`held`: where each is held). The features before `known`
+// stand as they stood when the texts before were written, all the features then: their part of
+// each text (the whole of `in` and `held`, `reads` up to `reads_at`) is taken uncompared. Where
+// the features' part of `reads` ends goes to `reads_end`.
+void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText* held, size_t known = 0,
+                size_t known_in = 0, size_t known_held = 0, size_t reads_at = 0, size_t* reads_end = nullptr) {
   auto parameter = [](InputsText* to, const Parameter& p) {
     to->Text(p.name);
     to->Value(static_cast<int>(p.value.type));
@@ -870,13 +903,14 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
     to->Value(p.value.boolean ? '1' : '0');
     to->Text(p.value.text);
   };
-  reads->Value(part.box.valid ? 'b' : '-');
-  for (size_t k = 0; k < 3; ++k) {
-    reads->Value(part.box.min[k]);
-    reads->Value(part.box.max[k]);
+  if (known > 0) {
+    in->SkipTo(known_in);
+    held->SkipTo(known_held);
+    reads->SkipTo(reads_at);
   }
-  for (const auto& f : part.features) {
-    held->Value(static_cast<const Feature*>(f.get()));
+  for (size_t i = known; i < part.features.size(); ++i) {
+    const Feature* f = part.features[i].get();
+    held->Value(f);
     // The feature's own values at once, compared in one go: the id, the status, the description
     // by its stamp (one stamp always stands for one text) and the name's size; then the name.
     struct Own {
@@ -893,6 +927,7 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
     (count ? reads : in)->Value(count);
     for (const Parameter& p : f->parameters) parameter(reads, p);
   }
+  if (reads_end) *reads_end = reads->Written();
   reads->Value('|');
   for (const Dimension& d : part.dimensions) {
     reads->Text(d.symbol);
@@ -900,6 +935,11 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   }
   reads->Value('|');
   for (const Parameter& p : part.parameters) parameter(reads, p);
+  reads->Value(part.box.valid ? 'b' : '-');
+  for (size_t k = 0; k < 3; ++k) {
+    reads->Value(part.box.min[k]);
+    reads->Value(part.box.max[k]);
+  }
 }
 
 #ifndef NDEBUG
@@ -978,13 +1018,38 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
     return cache.plan_memo;
   }
   // Revised: what the plan reads is compared with what it read before as it is written out,
-  // and only what differs is written (a plate that gained a cut writes that cut's inputs).
+  // and only what differs is written (a plate that gained a cut writes that cut's inputs). The
+  // features the plan read that no write touched since (Model::ChangedFrom) are not read again:
+  // a plate that gained its 201st cut reads that cut alone.
+  const size_t planned = cache.plan_held.size() / sizeof(const Feature*);
+  const size_t known =
+      cache.plan_memo && planned > 0 && part->FeaturesKeptSince(cache.plan_revision) >= planned ? planned : 0;
   std::string inputs, reads, held;
   InputsText in(cache.plan_inputs, &inputs), read(cache.worked_reads, &reads), hold(cache.plan_held, &held);
-  PlanInputs(*part, &in, &read, &hold);
+  size_t reads_end = 0;
+  PlanInputs(*part, &in, &read, &hold, known, cache.plan_inputs.size(), cache.plan_held.size(),
+             cache.reads_features_end, &reads_end);
+#ifndef NDEBUG
+  if (known > 0) {
+    // A writer that told ChangedFrom of a feature before the first it wrote would leave a stale plan:
+    // the debug builds (every test) read the features skipped as well.
+    std::string full_inputs, full_reads, full_held;
+    InputsText full_in(cache.plan_inputs, &full_inputs), full_read(cache.worked_reads, &full_reads),
+        full_hold(cache.plan_held, &full_held);
+    PlanInputs(*part, &full_in, &full_read, &full_hold);
+    if (full_in.Text() != in.Text() || full_read.Text() != read.Text() || full_hold.Text() != hold.Text()) {
+      std::fprintf(stderr,
+                   "host: %s was revised as written from a feature on while one before it changed: its "
+                   "solid would be stale\n",
+                   part->DisplayName().c_str());
+      std::abort();
+    }
+  }
+#endif
   if (cache.plan_memo && in.Same() && read.Same() && hold.Same()) {
     // Revised by a write that left all the plan reads as it was.
     cache.plan_revision = revision;
+    cache.reads_features_end = reads_end;
     return cache.plan_memo;
   }
   std::shared_ptr<PlanMemo> memo;
@@ -1011,6 +1076,7 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   hold.WriteInto(&cache.plan_held);
   cache.plan_memo = memo;
   cache.plan_revision = revision;
+  cache.reads_features_end = reads_end;
   return memo;
 }
 

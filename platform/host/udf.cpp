@@ -678,6 +678,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
+  const size_t first_added = target->features.size();  // the target's features before stay as they are
   for (const auto& tf : udf.features) {
     Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
     f->group_id = group.id;
@@ -829,7 +830,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                     : first_cut->name;
       Feature* f = part->AddFeature(feature_type::kCut, name);
       f->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
-      part->Changed();
+      part->ChangedFrom(part->features.size() - 1);
       // The cut follows the group's references at every regeneration.
       group.intersections[i].cuts.push_back(f->id);
     }
@@ -841,7 +842,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
   target->groups.push_back(std::move(group));
-  target->Changed();
+  target->ChangedFrom(first_added);
   return kOk;
 }
 
@@ -1063,12 +1064,13 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
       if (!crossed) continue;
       // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
       Model* part = f->component->model;
+      const size_t first_added = part->features.size();
       for (const Space& space : spaces) {
         Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name);
         cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
         now.cuts.push_back(cut->id);
       }
-      part->Changed();
+      part->ChangedFrom(first_added);
       target->Changed();
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
@@ -1239,13 +1241,20 @@ int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids) {
 int UngroupUdf(Model* model, int group_id) {
   if (!model) return kBadInputs;
   if (!GroupStands(model, group_id)) return kNotFound;
-  ForGroupFeatures(model, group_id, [](Feature* f) {
+  std::vector<const Feature*> written;
+  ForGroupFeatures(model, group_id, [&written](Feature* f) {
     f->group_id = 0;
     f->group_name.clear();
+    written.push_back(f);
   });
   UdfGroup* group = model->FindGroup(group_id);
   if (group) group->dissolved = true;
-  model->Changed();
+  // The group's features stand where its placement appended them, mostly at the model's end:
+  // those before the first of them are as they were.
+  size_t first = model->features.size();
+  for (size_t found = 0; found < written.size() && first > 0;)
+    if (std::find(written.begin(), written.end(), model->features[--first].get()) != written.end()) ++found;
+  model->ChangedFrom(first);
   TheJournal().Add(JournalKind::Note, "group " + std::to_string(group_id) + (group ? " (" + group->name + ")" : "") +
                                           " of " + model->DisplayName() + " ungrouped");
   return kOk;

@@ -33,8 +33,10 @@ struct VisitedFeature {
 // and asks it at every feature of every component: it is read inline, at a fixed offset of the
 // thread (initial-exec: this library is loaded with the program, never opened later).
 extern __thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec")));
+// A model is noted only with its feature or its row: with none, none is.
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
   const VisitedFeature before = visited_feature;
+  if (!feature) model = nullptr;
   visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
   return before;
 }
@@ -48,7 +50,7 @@ inline void EndVisitedFeature(const VisitedFeature& before) { visited_feature = 
 // revision it had then (the model a visit walks stands while the visit runs).
 inline bool IsVisitedFeature(const host::Model* model, int id) {
   const VisitedFeature& at = visited_feature;
-  return at.model && model == at.model && id == at.id && at.model->revision() == at.revision && (at.feature || at.row);
+  return at.model && model == at.model && id == at.id && at.model->revision() == at.revision;
 }
 inline bool IsVisitedFeature(const ProModelitem* item) {
   return item && item->type == PRO_FEATURE &&

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -488,6 +490,167 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
 }  // namespace
 
 namespace {
+
+// What a model keeps of its features (their rows, a part's plan) is extended past the features a
+// write told it it left as they were (appends, the last features written) and made again by every
+// other write: after each write of the table, the kept rows are the features' and the part's
+// solid is a fresh copy's. Rows a walk holds stay as they were. The debug builds name a write
+// that changed a feature before the first it told.
+TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
+  using host::Model;
+  auto hole = [](double x, double diameter) {
+    return R"({"kind": "hole", "at": [[)" + std::to_string(x) + R"(, 0, 50]], "diameter": )" +
+           std::to_string(diameter) + "}";
+  };
+  auto append = [&hole](Model* m, double x) {
+    host::Feature* f = m->AddFeature(host::feature_type::kHole, "DRILL");
+    f->solid = hole(x, 6);
+    return f;
+  };
+  struct Case {
+    const char* write;
+    std::function<void(Model*)> make;
+  };
+  const Case cases[] = {
+      {"a hole appended",
+       [&](Model* m) {
+         append(m, 60);
+         m->ChangedFrom(4);
+       }},
+      {"two holes appended, told once",
+       [&](Model* m) {
+         append(m, 60);
+         append(m, -60);
+         m->ChangedFrom(4);
+       }},
+      {"a hole appended, then suppressed before the append's revision",
+       [&](Model* m) {
+         append(m, 60)->status = host::FeatureStatus::Suppressed;
+         m->ChangedFrom(4);
+       }},
+      {"a hole appended with a parameter, the outline grown with it",
+       [&](Model* m) {
+         host::Parameter p;
+         p.name = "PIN";
+         p.value.type = host::ParamType::Real;
+         p.value.real = 4;
+         append(m, 60)->parameters.push_back(p);
+         m->box.max[2] = 60;
+         m->ChangedFrom(4);
+       }},
+      {"nine holes appended one by one",
+       [&](Model* m) {
+         for (int k = 0; k < 9; ++k) {
+           append(m, -80 + 10 * k);
+           m->ChangedFrom(m->features.size() - 1);
+         }
+       }},
+      {"the last hole widened as written from it, then nine appended",
+       [&](Model* m) {
+         m->features[3]->solid = hole(40, 16);
+         m->ChangedFrom(3);
+         for (int k = 0; k < 9; ++k) {
+           append(m, -80 + 10 * k);
+           m->ChangedFrom(m->features.size() - 1);
+         }
+       }},
+      {"a hole before widened", [&](Model* m) {
+         m->features[2]->solid = hole(-40, 16);
+         m->Revise();
+       }},
+      {"a hole before suppressed, then one appended",
+       [&](Model* m) {
+         m->features[1]->status = host::FeatureStatus::Suppressed;
+         m->Revise();
+         append(m, 60);
+         m->ChangedFrom(4);
+       }},
+      {"a hole before removed", [](Model* m) { m->RemoveFeature(m->features[1]->id); }},
+      {"a parameter of a hole before set by value",
+       [](Model* m) {
+         host::Parameter p;
+         p.name = "PIN";
+         p.value.type = host::ParamType::Real;
+         m->features[3]->parameters.push_back(p);
+         m->Revise();
+         host::SolidOfPart(m);
+         m->features[3]->parameters[0].value.real = 8;
+         m->ValueChanged();
+       }},
+  };
+  const std::string part = PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"},
+      {"id": 2, "type": "hole", "solid": )" + hole(0, 10) + R"(},
+      {"id": 3, "type": "hole", "solid": )" + hole(-40, 10) + R"(},
+      {"id": 4, "type": "hole", "solid": )" + hole(40, 10) + "}]");
+  auto rows_are_features = [](const Model& m, const host::FeatureRows& rows) {
+    bool same = rows.revision == m.revision() && rows.rows.size() == m.features.size();
+    for (size_t i = 0; same && i < m.features.size(); ++i)
+      same = rows.rows[i].id == m.features[i]->id && rows.rows[i].type == m.features[i]->type &&
+             rows.rows[i].status == m.features[i]->status;
+    return same;
+  };
+  for (const Case& c : cases) {
+    for (bool held : {false, true}) {
+      SCOPED_TRACE(std::string(c.write) + (held ? ", the rows held by a walk" : ""));
+      Model m;
+      std::string error;
+      ASSERT_TRUE(host::ParseModel(part, &m, &error)) << error;
+      ASSERT_FALSE(host::SolidOfPart(&m).shape.IsNull());
+      std::shared_ptr<const host::FeatureRows> walk = m.FeatureRowsOf();
+      const std::vector<host::FeatureRow> before = walk->rows;
+      if (!held) walk.reset();
+      c.make(&m);
+      EXPECT_TRUE(rows_are_features(m, *m.FeatureRowsOf()));
+      if (held) {
+        ASSERT_EQ(walk->rows.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(walk->rows[i].id, before[i].id);
+      }
+      const std::unique_ptr<Model> fresh = host::CopyModel(m);
+      const host::PartSolid& kept = host::SolidOfPart(&m);
+      const host::PartSolid& made = host::SolidOfPart(fresh.get());
+      EXPECT_EQ(kept.failures, made.failures);
+      EXPECT_NEAR(solid::Volume(kept.shape), solid::Volume(made.shape), 1e-6);
+      // And once more, a hole appended after the write.
+      append(&m, 80);
+      m.ChangedFrom(m.features.size() - 1);
+      EXPECT_TRUE(rows_are_features(m, *m.FeatureRowsOf()));
+      const std::unique_ptr<Model> fresh_again = host::CopyModel(m);
+      const double volume = solid::Volume(host::SolidOfPart(&m).shape);
+      EXPECT_NEAR(volume, solid::Volume(host::SolidOfPart(fresh_again.get()).shape), 1e-6);
+      EXPECT_LT(volume, solid::Volume(made.shape) - 1);
+    }
+  }
+#ifndef NDEBUG
+  // Writes that changed a feature before the first they told: one the rows show, one only the
+  // plan reads.
+  auto told_wrongly = [&](std::function<void(Model*)> write, bool ask_rows) {
+    Model m;
+    std::string error;
+    if (!host::ParseModel(part, &m, &error)) std::abort();
+    host::SolidOfPart(&m);
+    m.FeatureRowsOf();
+    write(&m);
+    if (ask_rows) m.FeatureRowsOf();
+    else host::SolidOfPart(&m);
+  };
+  EXPECT_DEATH(told_wrongly(
+                   [&](Model* m) {
+                     m->features[1]->status = host::FeatureStatus::Suppressed;
+                     append(m, 60);
+                     m->ChangedFrom(4);
+                   },
+                   true),
+               "revised as written from a feature on while one before it changed: its feature rows");
+  EXPECT_DEATH(told_wrongly(
+                   [&](Model* m) {
+                     append(m, 60);
+                     m->features[2]->solid = hole(-40, 16);
+                     m->ChangedFrom(4);
+                   },
+                   false),
+               "revised as written from a feature on while one before it changed: its solid");
+#endif
+}
 
 // A plate's last cuts judged from their tools: what a cut removed, and whether the plate is
 // sound, known before its solid is built as the built solid gives them; a hole tangent to the
