@@ -189,6 +189,10 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // after. The 2.5 % cut is below what the wall tells apart on a machine that busy: the
 // instructions are the figure. Against 25 ms: met on a quiet fast core, still without a margin,
 // which wants more than a trim of the parse's parts (each tried here gave a million at most).
+// Then at a load of 2, pinned to each core in turn: 23.0 to 24.8 ms on cores 0, 2, 4, 6 and 7
+// (the repeated build 14.9 to 16.6 ms), 32.9 to 33.2 ms on cores 1, 3 and 5 (the repeated build
+// 22.4 to 22.6 ms); the whole benchmark run, unpinned at that load, met a slow core: 36.3 ms.
+// Met on a fast core with 0.2 to 2 ms to spare; a slow core of this guest wants a third less.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
