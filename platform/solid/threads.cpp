@@ -1,7 +1,14 @@
 #include "solid/threads.h"
 
+#include <pthread.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace solid {
 namespace {
@@ -44,5 +51,82 @@ size_t TakeHelpers(size_t wanted) {
 }
 
 void ReturnHelpers(size_t count) { helpers_running -= count; }
+
+namespace {
+
+// The helper threads, each started at the first step that wants it and kept for the process:
+// on this system's virtual machines a thread started costs some two hundred microseconds (its
+// stack's pages, the system calls), and a step that started its helpers anew each time spent
+// more on them than a small step's work (reading a template's files side by side) gains. A
+// step hands each helper it was granted a ticket; a free thread takes one, runs the step's loop
+// and gives it back. There are never fewer free threads than tickets waiting, as no more
+// tickets wait or run at once than the helpers granted (TakeHelpers).
+class HelperPool {
+ public:
+  void Run(size_t helpers, void (*loop)(void*), void* context) {
+    Step step{loop, context, helpers};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (size_t i = 0; i < helpers; ++i) tickets_.push_back(&step);
+      try {
+        for (; free_ < tickets_.size(); ++free_) std::thread([this] { Serve(); }).detach();
+      } catch (const std::system_error&) {
+        // The system starts no more threads now: the step runs on fewer helpers.
+        for (; free_ < tickets_.size() && step.running > 0; --step.running) tickets_.pop_back();
+      }
+    }
+    for (size_t i = 0; i < helpers; ++i) wake_.notify_one();
+    loop(context);
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Tickets no thread has taken yet: the loop's work is all taken by now.
+    for (auto it = tickets_.begin(); it != tickets_.end();)
+      if (*it == &step) {
+        it = tickets_.erase(it);
+        --step.running;
+      } else {
+        ++it;
+      }
+    done_.wait(lock, [&step] { return step.running == 0; });
+  }
+
+ private:
+  struct Step {
+    void (*loop)(void*);
+    void* context;
+    size_t running;  // its tickets waiting or taken and not given back
+  };
+  void Serve() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !tickets_.empty(); });
+      Step* step = tickets_.front();
+      tickets_.pop_front();
+      --free_;
+      lock.unlock();
+      step->loop(step->context);
+      lock.lock();
+      ++free_;
+      if (--step->running == 0) done_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Step*> tickets_;
+  size_t free_ = 0;  // threads started and running no ticket
+};
+
+// Never destroyed: its threads wait on it until the process ends. A child process forked
+// (a test's death test) has none of its parent's threads, and starts a pool of its own.
+HelperPool*& ThePool() {
+  static HelperPool* pool = [] {
+    pthread_atfork(nullptr, nullptr, [] { ThePool() = new HelperPool; });
+    return new HelperPool;
+  }();
+  return pool;
+}
+
+}  // namespace
+
+void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context) { ThePool()->Run(helpers, loop, context); }
 
 }  // namespace solid

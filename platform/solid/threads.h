@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <thread>
-#include <vector>
 
 namespace solid {
 
@@ -26,6 +24,12 @@ size_t ThreadsFor(const char* threads_setting, const char* jobs_setting, unsigne
 size_t TakeHelpers(size_t wanted);  // the helpers granted, at most `wanted`
 void ReturnHelpers(size_t count);
 
+// Runs loop(context) on `helpers` threads of the process's helper threads (taken by
+// TakeHelpers) and on the calling thread, and returns once each of them has left it. A helper
+// not yet started on it when the calling thread's own run ends is not started at all: the loop
+// a parallel step gives it has no work left by then.
+void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context);
+
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the
 // calling one among them). The order is not fixed: a result kept per index does not depend
 // on it. `work` must not throw.
@@ -40,11 +44,7 @@ void ForEachInParallel(size_t count, Work&& work) {
   auto loop = [&] {
     for (size_t i = next++; i < count; i = next++) work(i);
   };
-  std::vector<std::thread> pool;
-  pool.reserve(helpers);
-  for (size_t t = 0; t < helpers; ++t) pool.emplace_back(loop);
-  loop();
-  for (std::thread& thread : pool) thread.join();
+  RunOnHelpers(helpers, [](void* context) { (*static_cast<decltype(loop)*>(context))(); }, &loop);
   ReturnHelpers(helpers);
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -67,6 +68,22 @@ TEST(WorkerThreads, NestedStepsShareTheThreads) {
   const size_t all = solid::TakeHelpers(1000);
   EXPECT_EQ(all, solid::WorkerThreads() - 1);
   solid::ReturnHelpers(all);
+}
+
+// The helper threads are kept for the process; a child forked after a step (a death test)
+// has none of them, and its own steps still run every index.
+TEST(WorkerThreads, AForkedChildRunsItsOwnSteps) {
+  std::vector<std::atomic<int>> before(100);
+  solid::ForEachInParallel(before.size(), [&](size_t i) { ++before[i]; });
+  EXPECT_EXIT(
+      {
+        std::vector<std::atomic<int>> runs(100);
+        solid::ForEachInParallel(runs.size(), [&](size_t i) { ++runs[i]; });
+        bool each_once = true;
+        for (const auto& run : runs) each_once = each_once && run.load() == 1;
+        std::exit(each_once ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
