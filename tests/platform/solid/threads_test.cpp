@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -70,17 +71,58 @@ TEST(WorkerThreads, NestedStepsShareTheThreads) {
   solid::ReturnHelpers(all);
 }
 
+// The helper threads a step is given (here asked for directly, whatever the setting): every
+// index of a step runs once, with steps run inside a helper's work, round after round (a
+// helper that has finished a step serves the next).
+TEST(WorkerThreads, HelpersServeStepAfterStep) {
+  for (int round = 0; round < 50; ++round) {
+    struct Step {
+      std::atomic<size_t> next{0};
+      std::vector<std::atomic<int>> runs = std::vector<std::atomic<int>>(40);
+      std::function<void(size_t)> work;
+    } outer;
+    std::vector<std::atomic<int>> inner_runs(4 * 8);
+    outer.work = [&](size_t i) {
+      ++outer.runs[i];
+      if (i % 10 != 0) return;
+      // A step inside a helper's work, on helpers of its own.
+      Step inner;
+      inner.work = [&, i](size_t k) {
+        ++inner_runs[i / 10 * 8 + k];
+      };
+      solid::RunOnHelpers(1, [](void* context) {
+        auto& step = *static_cast<Step*>(context);
+        for (size_t k = step.next++; k < 8; k = step.next++) step.work(k);
+      }, &inner);
+    };
+    solid::RunOnHelpers(3, [](void* context) {
+      auto& step = *static_cast<Step*>(context);
+      for (size_t i = step.next++; i < step.runs.size(); i = step.next++) step.work(i);
+    }, &outer);
+    for (size_t i = 0; i < outer.runs.size(); ++i) ASSERT_EQ(outer.runs[i].load(), 1) << "round " << round << ", " << i;
+    for (size_t i = 0; i < 4 * 8; ++i) ASSERT_EQ(inner_runs[i].load(), 1) << "round " << round << ", inner " << i;
+  }
+}
+
 // The helper threads are kept for the process; a child forked after a step (a death test)
 // has none of them, and its own steps still run every index.
 TEST(WorkerThreads, AForkedChildRunsItsOwnSteps) {
-  std::vector<std::atomic<int>> before(100);
-  solid::ForEachInParallel(before.size(), [&](size_t i) { ++before[i]; });
+  struct Step {
+    std::atomic<size_t> next{0};
+    std::vector<std::atomic<int>> runs = std::vector<std::atomic<int>>(100);
+  };
+  const auto loop = [](void* context) {
+    auto& step = *static_cast<Step*>(context);
+    for (size_t i = step.next++; i < step.runs.size(); i = step.next++) ++step.runs[i];
+  };
+  Step before;
+  solid::RunOnHelpers(3, loop, &before);
   EXPECT_EXIT(
       {
-        std::vector<std::atomic<int>> runs(100);
-        solid::ForEachInParallel(runs.size(), [&](size_t i) { ++runs[i]; });
+        Step step;
+        solid::RunOnHelpers(3, loop, &step);
         bool each_once = true;
-        for (const auto& run : runs) each_once = each_once && run.load() == 1;
+        for (const auto& run : step.runs) each_once = each_once && run.load() == 1;
         std::exit(each_once ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
