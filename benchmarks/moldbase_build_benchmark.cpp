@@ -193,6 +193,15 @@ BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 // (the repeated build 14.9 to 16.6 ms), 32.9 to 33.2 ms on cores 1, 3 and 5 (the repeated build
 // 22.4 to 22.6 ms); the whole benchmark run, unpinned at that load, met a slow core: 36.3 ms.
 // Met on a fast core with 0.2 to 2 ms to spare; a slow core of this guest wants a third less.
+// Tried and dropped (2026-12-16, load 2 to 6): the files of an assembly's components read
+// level by level on the worker threads before the retrieval's walk took them (the relations
+// parsed apart on each thread, no lock shared). The build's retrievals read 47 files in five
+// levels, the widest of 17; the eight plates' level took 3.1 ms on one thread and 1.9 to 5 ms
+// on eight, each file two to ten times slower beside the others (their allocations wait on
+// each other's arenas, and a wait costs a system call, dear on this guest), and one plate's file
+// is a third of the level. The build: 24.4 ms on one thread, 29.5 to 30.5 ms on eight (38 to
+// 41 ms while each step still started threads of its own). Nor did the save's texts made side
+// by side help (22.5 against 19.4 ms). A build's work comes in pieces too small to share.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
