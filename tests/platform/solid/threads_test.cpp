@@ -1,10 +1,10 @@
 // The one setting that sizes every parallel step: TARNIS_THREADS, else JOBS, else the cores;
 // and the loop that runs a step's work once an index, whatever the threads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -123,7 +123,9 @@ TEST(WorkerThreads, AForkedChildRunsItsOwnSteps) {
         solid::RunOnHelpers(3, loop, &step);
         bool each_once = true;
         for (const auto& run : step.runs) each_once = each_once && run.load() == 1;
-        std::exit(each_once ? 0 : 1);
+        // Left without the static destructors: the modeller's thread pool would wait there for
+        // threads the child does not have.
+        _exit(each_once ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
