@@ -55,12 +55,12 @@ void ReturnHelpers(size_t count) { helpers_running -= count; }
 namespace {
 
 // The helper threads, each started at the first step that wants it and kept for the process:
-// on this system's virtual machines a thread started costs some two hundred microseconds (its
-// stack's pages, the system calls), and a step that started its helpers anew each time spent
-// more on them than a small step's work (reading a template's files side by side) gains. A
-// step hands each helper it was granted a ticket; a free thread takes one, runs the step's loop
-// and gives it back. There are never fewer free threads than tickets waiting, as no more
-// tickets wait or run at once than the helpers granted (TakeHelpers).
+// on the virtual machines this runs on, seven threads started and joined took 1.3 ms (their
+// stacks' pages, the system calls), a waiting one woken and waited for 80 microseconds for the
+// seven, and a check or a picture runs many steps of a few milliseconds each. A step hands
+// each helper it was granted a ticket; a free thread takes one, runs the step's loop and gives
+// it back. There are never fewer free threads than tickets waiting, as no more tickets wait or
+// run at once than the helpers granted (TakeHelpers).
 class HelperPool {
  public:
   void Run(size_t helpers, void (*loop)(void*), void* context) {
