@@ -37,16 +37,25 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
     ~Nested() { toolkit::EndVisitedFeature(outer); }
   } nested;
   bool visited = false;
-  for (size_t i = 0; i < rows->rows.size(); ++i) {
-    const int id = rows->rows[i].id;
-    if (m->revision() == rows->revision) {
-      toolkit::NoteVisitedRow(m, *rows, i);  // the common case: the model as the visit found it
+  bool atRows = false;  // the rows noted (an action's own visits leave the note as they found it)
+  // No write touches rows a visit holds (FeatureRowsOf makes new ones then).
+  const host::FeatureRow* const first = rows->rows.data();
+  const size_t count = rows->rows.size();
+  const unsigned long long revision = rows->revision;
+  for (size_t i = 0; i < count; ++i) {
+    const host::FeatureRow& row = first[i];
+    const int id = row.id;
+    if (m->revision() == revision) {  // the common case: the model as the visit found it
+      if (!atRows) toolkit::NoteVisitedRows(m, *rows);
+      atRows = true;
+      toolkit::NoteVisitedRow(row, i);
     } else {
       // Changed by an action: the feature where it was while the list is as it was, else looked up.
       host::Feature* f =
           i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
       if (!f) continue;
       toolkit::NoteVisitedFeature(m, f);
+      atRows = false;
     }
     ProFeature feature{PRO_FEATURE, id, solid};
     ProError filtered = filter ? filter(&feature, data) : PRO_TK_NO_ERROR;
@@ -88,20 +97,34 @@ ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature) {
   return PRO_TK_NO_ERROR;
 }
 
+namespace {
+// The answers of the features a visit does not stand at, apart from the rows' answers.
+[[gnu::noinline]] ProError TypeLookedUp(ProFeature* feature, ProFeattype* type) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !type) return PRO_TK_BAD_INPUTS;
+  *type = f->type;
+  return PRO_TK_NO_ERROR;
+}
+[[gnu::noinline]] ProError StatusLookedUp(ProFeature* feature, ProFeatStatus* status) {
+  host::Feature* f = FeatureOf(feature);
+  if (!f || !status) return PRO_TK_BAD_INPUTS;
+  *status = static_cast<ProFeatStatus>(static_cast<int>(f->status));
+  return PRO_TK_NO_ERROR;
+}
+}  // namespace
+
+// The feature a visit stands at answers from its row.
 ProError ProFeatureTypeGet(ProFeature* feature, ProFeattype* type) {
-  // The feature a visit stands at answers from its row.
   const host::FeatureRow* row = toolkit::VisitedRowOf(feature);
-  host::Feature* f = row ? nullptr : FeatureOf(feature);
-  if ((!row && !f) || !type) return PRO_TK_BAD_INPUTS;
-  *type = row ? row->type : f->type;
+  if (!row || !type) return TypeLookedUp(feature, type);
+  *type = row->type;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status) {
   const host::FeatureRow* row = toolkit::VisitedRowOf(feature);
-  host::Feature* f = row ? nullptr : FeatureOf(feature);
-  if ((!row && !f) || !status) return PRO_TK_BAD_INPUTS;
-  *status = static_cast<ProFeatStatus>(static_cast<int>(row ? row->status : f->status));
+  if (!row || !status) return StatusLookedUp(feature, status);
+  *status = static_cast<ProFeatStatus>(static_cast<int>(row->status));
   return PRO_TK_NO_ERROR;
 }
 
@@ -332,10 +355,12 @@ class SelectionSlots {
   }
 
  private:
-  struct Slot {
+  // A power of two in size, so that a pointer's place in a block is told by a mask and a shift.
+  struct alignas(256) Slot {
     ProSelectionHandle handle;  // first: a handle's address is its slot's
     bool live;
   };
+  static_assert(sizeof(Slot) == 256, "a slot's size is a power of two");
   static constexpr size_t kPerBlock = 1024;
 
   void Grow() {
