@@ -11,45 +11,27 @@
 // timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
 // within 1.5 times the Apply with 10, judged by the median of 11 pairs of Applies beside 10 and
 // beside 200 run one right after the other (BM_ApplyBeside200AgainstBeside10).
-// Measured (Release, 2026-12-15, callgrind instructions of the timed Apply alone): 59.3 M beside
-// 10, 87.6 M beside 200, 1.48 times: met in instructions (before the host's answers were made
-// cheap: 66.5 M and 123.8 M, 1.86 times; then 59.9 M and 91.3 M, 1.52 times, before the session
-// found models by an index of names, the next dimension symbol was read over the dimensions added
-// since, a group's features came from its record and each feature of a cut plate had its own
-// values compared in one go). What an ejector there still costs an Apply is the add-in's walk through
-// every component of the core, feature by feature, and its interference question at each (3.7 K
-// instructions a point). Wall time on the shared machine (8 cores), 6 to 8 repetitions at a load
-// of 3 to 5: medians 9.5 to 15.1 ms beside 10 and 15.4 to 20.5 ms beside 200, 1.02 to 1.78 times
-// from one run to the next (mostly 1.6): missed in wall time there; beside 200 the walk waits on
-// memory that the other programs take, which the instruction count does not show (callgrind's
-// cache model: 0.71 M first-level data misses an Apply beside 200, 0.35 M beside 10, the feature
-// visits' reads of each feature 44 % of those added).
-// Then (2026-12-15, night), after a visit read each feature's id, type and status from rows its
-// model keeps by revision (the type and status asked of the visited feature answered from its
-// row), the session told its models by an open-addressed set, a plate that grew by cuts kept where
-// its last cuts begin, and an interference question took the component a visit stands at without
-// a search: 58.9 M beside 10, 86.5 M beside 200, 1.47 times (what is left per ejector there is
-// mostly the toolkit calls the search makes at each of its features, some 25 instructions each);
-// first-level data misses 0.324 M and 0.582 M an Apply (0.345 M and 0.692 M before: those an
-// ejector there adds down by a quarter). Paired wall time (median of 11 pairs): 1.50, 1.51, 1.50
-// at a load of 6 to 7 (1.54, 1.38, 1.55 before at 5 to 6); 1.20, 1.62, 1.61 at a load of 21; at
-// a load of 1.3 to 2, four runs: 1.45, 1.45, 1.46, 1.47 (medians 9.7 to 13.7 ms beside 10), and
-// 1.47 in the whole benchmark run at 4 to 8. Against 1.5: met on a quiet machine, as the
-// instructions' ratio is, with little margin.
-// Then (2026-12-15, late night), after a model was told which of its features a write left as
-// they were (a placed group's, an assembled component's and a cut's features appended, a group
-// ungrouped), so that the core's feature rows and a plate's plan inputs kept from the point before
-// are extended by the new features instead of being made again: 58.7 M beside 10, 84.8 M beside
-// 200, 1.45 times (58.9 M and 86.3 M, 1.47, before); first-level data misses 0.294 M and 0.427 M
-// an Apply (0.330 M and 0.582 M before; beside 200 the rows' down from 0.090 M to 0.033 M, the
-// plan inputs' from 0.123 M to 0.043 M). What an ejector there still costs is the add-in's walk:
-// a feature visit of every component and the toolkit calls at each of their features (visit,
-// status, type, selection and interference calls), no host walk that follows the ejectors.
-// Paired wall time at a load of 6 to 7, this build and the one before run by turns: 1.44, 1.40,
-// 1.60, 1.40, 1.50, 1.24 (median 1.42) against 1.46, 1.46, 1.57, 1.50, 1.48 (median 1.48); at
-// 12 to 17: 1.51, 1.03 against 1.73, 1.64; at 1.2 to 5: 1.52, 1.44, 1.44, 1.47 against 1.48,
-// 1.42, 1.44, 1.46. Against 1.5: met at the median of the runs, with little margin still, and
-// in wall time no better than before beyond the noise; the aim of 1.35 is not reached.
+// Measured (Release, callgrind instructions of the timed Apply alone, and its first-level data
+// misses in callgrind's cache model): 66.5 M beside 10 and 123.8 M beside 200 (1.86 times) before
+// the host's answers were made cheap; 58.7 M and 84.8 M (1.45), misses 0.294 M and 0.427 M, once a
+// visit read each feature's id, type and status from rows its model keeps by revision and extends
+// by the features a write appends (2026-12-15).
+// Then (2026-12-16), after a visit noted its rows once and then only the row it stands at, the
+// visited feature's type and status were answered with the fewest checks, the visited model was
+// known in session without a search, and a visit asked ahead for the cache lines of the components
+// to come (feature, component, model): 57.9 M beside 10 and 82.0 M beside 200, 1.42 times (58.5 M
+// and 84.6 M, 1.45, in the same build before; 57.7 M and 81.1 M, 1.41, without the asking ahead,
+// which costs instructions and saves waits the count does not show); misses 0.294 M and 0.428 M
+// (callgrind's model takes no request ahead). What an ejector there still costs an Apply is the
+// add-in's walk: some 3.1 K instructions and 17 first-level misses an ejector a point, in the
+// toolkit calls at each of its features and components and the lines of its model, rows,
+// component and outline and of the plates' cuts. Paired wall time, each run pinned to one core,
+// by turns with the build before it: against the build without the asking ahead, 1.39, 1.40,
+// 1.37, 1.37 against 1.12, 1.44, 1.45, 1.51 at a load of 1.6 to 2.7, and 1.39, 1.40, 1.41, 1.43
+// against 1.43, 1.44, 1.51, 1.47 at 3.3 to 4; against the build of the round before, 1.38, 1.38,
+// 1.37, 1.40 against 1.44, 1.37, 1.43, 1.45 at 2.2 to 5.7 (medians 9.2 to 14.4 ms beside 10);
+// 1.41 in the whole benchmark run, pinned, at 1 to 2.7.
+// Against 1.5: met, with a margin now; the aim of 1.35 is not reached.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

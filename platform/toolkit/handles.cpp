@@ -10,6 +10,8 @@ namespace toolkit {
 host::Model* ModelOf(ProMdl handle) {
   host::Model* model = reinterpret_cast<host::Model*>(handle);
   if (!model) return nullptr;
+  // The model a visit walks stands while the visit runs (its actions ask about it at every feature).
+  if (model == visited_feature.model) return model;
   // The last models found in session, each with the last revision of all models then: while
   // that stays, no model was written, made or erased (an erased one takes a revision as it
   // goes), so they are in session still. A search through an assembly asks about the same few
@@ -28,7 +30,9 @@ host::Model* ModelOf(ProMdl handle) {
   return model;
 }
 
-__thread VisitedFeature visited_feature = {nullptr, nullptr, nullptr, 0, 0, 0};
+// The definition names the model again: a unit that includes this file (a unity group) would
+// otherwise reach the note through __tls_get_addr at every question.
+__thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec"))) = {};
 
 host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;

@@ -2,6 +2,9 @@
 // one, and bounded wide-text copies.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "host/model.h"
@@ -26,9 +29,20 @@ struct VisitedFeature {
   host::Feature* feature;
   const host::FeatureRow* row;
   size_t index;  // of the row's feature in model->features
+  int kind;      // PRO_FEATURE while a feature or row is noted: with `id`, as a ProModelitem begins
   int id;
   unsigned long long revision;
 };
+static_assert(offsetof(VisitedFeature, id) == offsetof(VisitedFeature, kind) + sizeof(int) &&
+                  sizeof(ProType) == sizeof(int) &&
+                  offsetof(ProModelitem, id) == offsetof(ProModelitem, type) + sizeof(int),
+              "a feature item's type and id are compared as one number");
+// The type and id that begin an item (or a note), as one number.
+inline std::uint64_t KindAndId(const void* kind) {
+  std::uint64_t both;
+  std::memcpy(&both, kind, sizeof both);
+  return both;
+}
 // The feature the visit running on this thread stands at. A search through an assembly notes
 // and asks it at every feature of every component: it is read inline, at a fixed offset of the
 // thread (initial-exec: this library is loaded with the program, never opened later).
@@ -37,12 +51,21 @@ extern __thread VisitedFeature visited_feature __attribute__((tls_model("initial
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
   const VisitedFeature before = visited_feature;
   if (!feature) model = nullptr;
-  visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
+  visited_feature = {model, feature, nullptr, 0, feature ? PRO_FEATURE : 0, feature ? feature->id : 0,
+                     model ? model->revision() : 0};
   return before;
 }
-// The row at `index` of rows the visit holds, taken at the model's present revision.
-inline void NoteVisitedRow(const host::Model* model, const host::FeatureRows& rows, size_t index) {
-  visited_feature = {model, nullptr, &rows.rows[index], index, rows.rows[index].id, rows.revision};
+// The rows the visit holds, taken at the model's present revision: noted once, then the row it
+// stands at (NoteVisitedRow), feature after feature, writes only what changes from one to the next.
+inline void NoteVisitedRows(const host::Model* model, const host::FeatureRows& rows) {
+  visited_feature = {model, nullptr, nullptr, 0, PRO_FEATURE, 0, rows.revision};
+}
+// The row at `index` of the rows noted last (NoteVisitedRows).
+inline void NoteVisitedRow(const host::FeatureRow& row, size_t index) {
+  VisitedFeature& at = visited_feature;
+  at.row = &row;
+  at.index = index;
+  at.id = row.id;
 }
 inline void EndVisitedFeature(const VisitedFeature& before) { visited_feature = before; }
 
@@ -66,9 +89,15 @@ inline host::Feature* TheVisitedFeature() {
 inline host::Feature* FeatureOfModel(const host::Model* model, int id) {
   return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
 }
-// The row of the feature an item names when it is the one the visit stands at, or null.
+// The row of the feature an item names when it is the one the visit stands at, or null. Asked
+// twice at every feature of every component a search passes: a row is noted only with its model
+// (so a row tells a model is noted), and the model is read last.
 inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
-  return IsVisitedFeature(item) ? visited_feature.row : nullptr;
+  const VisitedFeature& at = visited_feature;
+  if (!item || !at.row || item->owner != HandleOf(const_cast<host::Model*>(at.model)) ||
+      KindAndId(&item->type) != KindAndId(&at.kind))
+    return nullptr;
+  return at.model->revision() == at.revision ? at.row : nullptr;
 }
 
 // The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is

@@ -292,6 +292,9 @@ TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
   for (SeenFeature& f : expected)
     if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Suppressed);
   EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == 9) status_of(9, host::FeatureStatus::Suppressed); }), expected);
+  // And one that visits the model again at every feature before it asks (as a search enters each
+  // component): the visit inside leaves the one around it at the feature it stood at.
+  EXPECT_EQ(FeaturesVisited(plate_, [&](int) { EXPECT_EQ(FeaturesVisited(plate_), expected); }), expected);
 }
 
 TEST_F(Toolkit, ModelsAreFoundRenamedAndReportedAsTheHostDoes) {
