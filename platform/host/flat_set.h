@@ -44,6 +44,7 @@ class FlatSet {
     --count_;
     return 1;
   }
+  size_t size() const { return count_; }
   void clear() {
     slots_.clear();
     count_ = 0;

@@ -46,45 +46,28 @@ using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int'
 // The features' solid descriptions known to be one JSON value each, by their texts' stamps (one
 // stamp stands for one text, and a copy of a model keeps it): a template's descriptions, read
 // once, are written with every copy of it, and a save need not parse them again to know.
-// The stamps stand in one flat table (open addressing, 0 a free place: no text written has
-// stamp 0), not a node each: every model read adds its own, and nodes made while a session's
-// models are read would stay scattered among them when they go, holding the pages they shared.
+// The stamps stand in one flat table (no text written has stamp 0), not a node each: every
+// model read adds its own, and nodes made while a session's models are read would stay
+// scattered among them when they go, holding the pages they shared.
 class KnownDescriptions {
  public:
   bool Known(unsigned long long stamp) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return stamp != 0 && !slots_.empty() && slots_[PlaceOf(stamp)] == stamp;
+    return stamps_.count(stamp) != 0;
   }
   void Add(unsigned long long stamp) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stamp == 0 || (!slots_.empty() && slots_[PlaceOf(stamp)] == stamp)) return;
-    if (count_ >= kMost) {  // texts long replaced: their stamps are worked out again when asked
-      slots_.clear();
-      count_ = 0;
-    }
-    if (2 * (count_ + 1) > slots_.size()) Grow();
-    slots_[PlaceOf(stamp)] = stamp;
-    ++count_;
+    if (stamp == 0 || stamps_.count(stamp)) return;
+    // Past the bound, texts long replaced: their stamps are worked out again when asked.
+    if (stamps_.size() >= kMost) stamps_.clear();
+    stamps_.insert(stamp);
   }
 
  private:
   static constexpr size_t kMost = 65536;
-  // The place of a stamp in the table, or the free place where it would go.
-  size_t PlaceOf(unsigned long long stamp) const {
-    const size_t mask = slots_.size() - 1;
-    size_t at = static_cast<size_t>((stamp * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
-    while (slots_[at] != 0 && slots_[at] != stamp) at = (at + 1) & mask;
-    return at;
-  }
-  void Grow() {
-    std::vector<unsigned long long> old(std::max<size_t>(1024, 2 * slots_.size()), 0);
-    old.swap(slots_);
-    for (unsigned long long stamp : old)
-      if (stamp != 0) slots_[PlaceOf(stamp)] = stamp;
-  }
+  static std::uint64_t Spread(unsigned long long stamp) { return stamp; }
   std::mutex mutex_;
-  std::vector<unsigned long long> slots_;  // a power of two places, at most half of them taken
-  size_t count_ = 0;
+  host::FlatSet<unsigned long long, 0, Spread> stamps_;
 };
 
 KnownDescriptions& AcceptedDescriptions() {
