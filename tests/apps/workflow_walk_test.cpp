@@ -1,0 +1,595 @@
+// A walk through designer workflows: sessions made from a seed on bases of every gate type,
+// supplier and size the sessions type a pocket for, each placing several of a kind (ejector
+// pins and sleeves, a lifter, support pillars, return springs, a slider with its accessories,
+// two waterlines in one plate, insert and common screws, the locating ring and the sprue
+// bushing, interlocks, a library part), redefining some, rebuilding the mold base to another
+// base and back, regenerating, saving and reopening, as a designer works in loops. Each step is
+// a piece of session script run in the command-line host; between steps the walk holds the
+// session to what a designer expects of it:
+// - a regeneration of a regenerated model moves nothing (no placement, dimension, feature or
+//   solid's volume);
+// - a saved project reopens as the session held it;
+// - a rebuild to another base and back puts every placed part and every cut back where it was;
+// - after every step the mold check and the clash check of the top assembly find nothing but
+//   the kinds kDeclared names, each with its reason: a new kind fails the walk.
+// Every failure names the seed and the step; the session's script up to there reproduces it in
+// tarnis-host. The suite runs a small fixed sample; scripts/run-workflow-walk.sh runs the whole
+// walk (TARNIS_WORKFLOW_WALK=all), in shards side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+#include "host/assembly.h"
+#include "host/model.h"
+#include "host/session.h"
+#include "host/solids.h"
+#include "placed_findings.h"
+#include "runner.h"
+#include "solid/shape.h"
+#include "support/designer_pockets.h"
+#include "support/temp_dir.h"
+
+namespace workflow_walk_test {
+
+// A finding the walk meets and knows, with why it stands: a value of the commands' own that
+// nothing of ours can change, or a fault still open (`pending`: what mends it). A line of the
+// mold check or of the clash check is declared when it holds `text` and `also`.
+struct Declared {
+  const char* text;
+  const char* also;
+  const char* why;
+  bool pending;
+};
+
+const std::vector<Declared>& DeclaredFindings() {
+  static const std::vector<Declared> declared = {
+      // Two waterlines in one plate: each line makes a datum point WL_FITTING_PNT in the plate,
+      // and each nipple is constrained to that name, so every regeneration stands every nipple
+      // of the plate on the first line's mouth.
+      {"_NIPPLE_", "_NIPPLE_",
+       "two cooling lines in one plate: every nipple of the plate stands on the first line's fitting point "
+       "(a reference by name, not by the item it was made on)",
+       true},
+      // The insert screws' spring washers stand in the screws' heads at the A plate's face.
+      {"_SPRING_WASHER", "_A_PLATE.PRT",
+       "the insert screws' spring washers stand at the plate's face in the screws' heads (the washer's frame is "
+       "the screw's, not the counterbore's floor)",
+       true},
+      {"_SCREW_M10X25.PRT", "_SPRING_WASHER",
+       "the insert screws' spring washers stand at the plate's face in the screws' heads", true},
+      {"_SCREW_M10X25 at (", ": its head of 16 bears on no face",
+       "the insert screws' heads hang over their counterbores by the spring washers' thickness", true},
+      // A type A lifter's T-block reaches up through the ejector retainer plate.
+      {"_SCREW_EP.PRT", "_LIFTER_TB_",
+       "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
+       "(the template's screw places do not move for a lifter placed later)",
+       false},
+      {"_ERP: its solid has a wall of no thickness", "",
+       "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
+      // The return springs of the spring command: modelled as long as the gap between the
+      // plates, and placed where they stand past the plates' side or in a space block.
+      {"_SPRING_RT", "",
+       "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
+       "the plates' side or in a space block, until the return springs follow the stack",
+       true},
+      // The lifter's own screw of the T-block touches the lifter's body by a sliver.
+      {"_LIFTER_01.PRT", "_SCREW_TB01.PRT",
+       "the type A lifter's T-block screw reaches 0.1 into the lifter's body where its thread ends (its length "
+       "from the ejector plate's thickness, the body's foot at the T-block's face)",
+       true},
+  };
+  return declared;
+}
+
+const Declared* DeclarationOf(const std::string& line) {
+  for (const Declared& d : DeclaredFindings())
+    if (line.find(d.text) != std::string::npos && line.find(d.also) != std::string::npos) return &d;
+  return nullptr;
+}
+
+// A base the sessions start on: how the project is made and its mold base built, and the
+// dialog steps of MoldBase Define that rebuild the project to it from another base.
+struct Base {
+  std::string name;
+  std::string start;    // a session script from nothing to the project's top assembly open
+  std::string rebuild;  // the definition dialog's steps to this base, without its OK
+  bool insert = false;  // the cavity insert of the screws example stands in the A plate's pocket
+  bool hotRunner = false;
+};
+
+const char* const kNewProject = "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n";
+
+// The definition dialog's steps to a base of designer_pockets.h's table, its type named (a
+// change of gate type leaves the type list without a choice): CI on a large gate's base, DAI
+// on a pin-point gate's.
+std::string Rebuild(const std::string& supplier, const std::string& gate, const std::string& width,
+                    const std::string& length) {
+  const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor(supplier, gate, width, length);
+  EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
+  return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
+         (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (gate.empty() ? "CI型" : "DAI型") +
+         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" +
+         (designed ? testing_support::DesignerSteps(*designed) : std::string());
+}
+
+std::vector<Base> Bases() {
+  const std::string sample = std::string(kNewProject) + "moldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
+  const auto designed = [&](const char* supplier, const char* gate, const char* width, const char* length) {
+    return sample + "run MoldBaseDF\n" + Rebuild(supplier, gate, width, length) + "click IDOK\n";
+  };
+  std::vector<Base> bases = {
+      {"LKM 大水口 CI 250 x 300 (the sample)", sample, Rebuild("", "", "250", "300")},
+      {"LKM 大水口 CI 250 x 300 with the cavity insert",
+       std::string(kNewProject) +
+           "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
+           "open t1.asm\n",
+       Rebuild("", "", "250", "300"), true},
+      {"LKM 大水口 CI 200 x 250", designed("", "", "200", "250"), Rebuild("", "", "200", "250")},
+      {"LKM 大水口 CI 400 x 450", designed("", "", "400", "450"), Rebuild("", "", "400", "450")},
+      {"HASCO 大水口 150 x 250", designed("HASCO", "", "150", "250"), Rebuild("HASCO", "", "150", "250")},
+      {"LKM 细水口 DAI 300 x 300", designed("", "细水口", "300", "300"), Rebuild("", "细水口", "300", "300")},
+      {"LKM 细水口 DAI 250 x 250", designed("", "细水口", "250", "250"), Rebuild("", "细水口", "250", "250")},
+      {"LKM 热流道 HCI 250 x 300 (the hot-runner sample)",
+       std::string(kNewProject) + "moldbase-build 示例/LKM_HCI2530.txt\nopen t1.asm\n", "", false, true},
+  };
+  return bases;
+}
+
+// The bases a rebuild goes to and back from: another size, another supplier, another gate type.
+std::vector<std::pair<std::string, std::string>> RebuildPartners() {
+  return {
+      {"LKM 大水口 CI 200 x 250", Rebuild("", "", "200", "250")},
+      {"LKM 大水口 CI 400 x 450", Rebuild("", "", "400", "450")},
+      {"HASCO 大水口 150 x 250", Rebuild("HASCO", "", "150", "250")},
+      {"LKM 细水口 DAI 300 x 300", Rebuild("", "细水口", "300", "300")},
+  };
+}
+
+// What a step does.
+enum class Kind {
+  Place,       // a command's script: places or redefines parts
+  Regenerate,  // the top assembly regenerated, then again: the second moves nothing
+  Rebuild,     // the mold base rebuilt to another base and back: every part back where it was
+  Reopen,      // the project saved and opened in a new session: as the session held it
+};
+
+struct Step {
+  Kind kind = Kind::Place;
+  std::string label;
+  std::string script;       // Place: the script; Rebuild: the other base's dialog steps
+  std::string partner;      // Rebuild: the other base's name
+};
+
+// What a session draws its placements from: what a designer types for each command, as the
+// session tests and the examples type it. A recipe places its parts at fixed points of the
+// templates, so that it fits only the bases where those points leave its parts room, and it
+// takes rooms of the mold that no other recipe of the session may take (the core's points
+// round the middle, the slider's side, the pillars' places).
+enum Room : unsigned { kCoreMiddle = 1, kSliderSide = 2, kPillarPlaces = 4 };
+
+struct Recipe {
+  const char* label;
+  std::string script;
+  unsigned rooms;
+  bool (*fits)(const Base&);
+};
+
+bool Anywhere(const Base&) { return true; }
+bool WithTheInsert(const Base& b) { return b.insert; }
+// The slider of the defaults stands clear of the return pins and the guide pins on the bases
+// 250 x 300 and 400 x 450: on narrower or shorter ones its rails reach them.
+bool RoomForTheSlider(const Base& b) {
+  return !b.insert && (b.name.find("250 x 300") != std::string::npos || b.name.find("400 x 450") != std::string::npos);
+}
+// The lifter insert's lifter stands in the space blocks of the bases 150 wide.
+bool RoomForALifter(const Base& b) { return b.name.find(" 150 x ") == std::string::npos; }
+// The interlocks stand at the places their dialog gives on the bases 250 x 300.
+bool RoomForTheInterlocks(const Base& b) { return b.name.find("250 x 300") != std::string::npos; }
+
+// A type A lifter whose T-block and guide blocks (15 high) fit the ejector space of every base.
+const char* const kLifterA =
+    "open t1_core.asm\n"
+    "run NewLifterA\ncheck 3008\ncheck 3009\nset 2846 8\nset 2847 95\nset 2852 15\nset 2859 15\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
+const char* const kLifterB =
+    "open t1_core.asm\n"
+    "run NewLifterB\nset 2871 6\nselect 2407 10\ncheck 3008\ncheck 3200\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
+const char* const kPillars = "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n";
+
+const char* const kReturnSprings =
+    "open t1_core.asm\nrun NewRTSpring\nselect 2572 DME\nselect 2574 LD\nselect 2458 32\nselect 2539 60\n"
+    "set 2582 6\nset 2584 15\nselect 2580 20\ncheck 2591 on\ncheck 2592 on\nclick 1\n";
+
+// The slider of the defaults with its accessories, placed in its own window; then the mold
+// regenerated, as a designer does after working there, so that the seat takes them.
+const std::string kSlider = std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
+                            "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n"
+                            "open t1.asm\nregenerate t1\n";
+
+// The slider redefined in its own window without its right rail, the mold regenerated after.
+const char* const kSliderWithoutItsRightRail =
+    "open t1_slider_01.asm\nrun NewSlider\nselect 2686 NO\nclick 1\nopen t1.asm\nregenerate t1\n";
+
+// Two waterlines drilled from the A plate's right side face into the steel over the insert, at
+// datum points 60 to either side of its middle and 12 under its outer face, each with its
+// nipple.
+const char* const kTwoWaterlines =
+    "open t1_cavity.asm\n"
+    "datum-point t1_a_plate WA1 0 60 38 on SIDE_FACE_R\ndatum-point t1_a_plate WA2 0 -60 38 on SIDE_FACE_R\n"
+    "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
+    "set 1001 185\nclick 1\npick point WA1 41/50\npick surface SIDE_FACE_R 41/50\n"
+    "click 1\npick point WA2 41/50\npick surface SIDE_FACE_R 41/50\nclick 2\n";
+
+const char* const kInsertScrews =
+    "open t1_cavity.asm\n"
+    "run CavScrew\ncheck 3004 on\nclick 2546\npick surface INSERT_BOTTOM 100/100\nclick 1\npick point SP1 100/100\n"
+    "click 2\n";
+
+const char* const kCommonScrews =
+    "open t1_cavity.asm\n"
+    "run PtScrew\nselect 2547 10\nclick 2551\npick surface INSERT_BOTTOM 100/100\npick surface SUB_BOTTOM 100/101\n"
+    "click 1\npick point SS2 100/101\nclick 2\n";
+
+const char* const kRingAndBushing = "open t1.asm\nrun DFLocatingRing\nclick 1\nrun DFSprueBushing\nclick 1\n";
+
+const char* const kInterlocks =
+    "open t1.asm\n"
+    "run TaperedLock\nselect 2966 顶锁\nselect 2411 LKM\nselect 2563 TPL38\nset 2976 80\nclick 2968\nclick 1\n"
+    "click 2\n";
+
+// A set of the user library (a guide set S20) on the A plate's top face, at an axis made there.
+const char* const kLibraryPart =
+    "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 120 0 on TOP\n"
+    "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
+    "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n";
+
+std::vector<Recipe> Recipes() {
+  return {
+      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, Anywhere},
+      {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter},
+      {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter},
+      {"support pillars", kPillars, kPillarPlaces, Anywhere},
+      {"return springs", kReturnSprings, 0, Anywhere},
+      {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider},
+      {"two waterlines in the A plate", kTwoWaterlines, 0, WithTheInsert},
+      {"insert screws", kInsertScrews, 0, WithTheInsert},
+      {"common screws", kCommonScrews, 0, WithTheInsert},
+      {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
+      {"interlocks", kInterlocks, 0, RoomForTheInterlocks},
+      {"a library part", kLibraryPart, 0, Anywhere},
+  };
+}
+
+// A session of the walk: its base and steps, all drawn from the seed.
+struct Session {
+  unsigned seed = 0;
+  Base base;
+  std::vector<Step> steps;
+};
+
+Session MakeSession(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto draw = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  Session s;
+  s.seed = seed;
+  const std::vector<Base> bases = Bases();
+  s.base = bases[draw(bases.size())];
+  std::vector<Recipe> recipes;
+  for (const Recipe& r : Recipes())
+    if (r.fits(s.base)) recipes.push_back(r);
+  std::shuffle(recipes.begin(), recipes.end(), random);
+  unsigned taken = 0;  // the rooms the session's recipes took
+  const std::vector<std::pair<std::string, std::string>> partners = RebuildPartners();
+  const auto loop = [&]() {
+    switch (draw(4)) {
+      case 0:
+        s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+        break;
+      case 1:
+        if (!s.base.rebuild.empty()) {
+          const auto& partner = partners[draw(partners.size())];
+          if (partner.first != s.base.name) {
+            s.steps.push_back({Kind::Rebuild, "rebuild to " + partner.first + " and back", partner.second,
+                               partner.first});
+            break;
+          }
+        }
+        s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+        break;
+      case 2:
+        s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
+        break;
+      default:
+        break;
+    }
+  };
+  for (const Recipe& r : recipes) {
+    if (r.rooms & taken) continue;
+    if (draw(4) == 0) continue;  // a session places most kinds, not all
+    taken |= r.rooms;
+    s.steps.push_back({Kind::Place, r.label, r.script, ""});
+    if (r.script == kSlider && draw(2) == 0)
+      s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
+    loop();
+  }
+  // Every session ends as a designer closes a day's work: regenerated, saved and reopened.
+  s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+  s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
+  return s;
+}
+
+// What the session holds of the project, item by item: every component's model and placement
+// in the top assembly's frame, every dimension, feature and solid's volume of the models below
+// it. Two states are compared key by key.
+using State = std::map<std::string, std::string>;
+
+std::string Number(double value, double step) {
+  double rounded = std::round(value / step) * step;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", rounded);
+  return text;
+}
+
+void Describe(host::Model* model, const std::string& path, const host::Transform& placement, State* state,
+              std::set<host::Model*>* seen) {
+  std::string at;
+  for (const host::Vec3& v : {placement.origin, placement.x, placement.y, placement.z})
+    for (double c : v) at += Number(c, 1e-3) + " ";
+  (*state)["place " + path] = model->DisplayName() + " " + at;
+  if (!seen->insert(model).second) return;
+  const std::string name = model->DisplayName();
+  for (const host::Dimension& d : model->dimensions)
+    (*state)["dimension " + name + " " + d.symbol] = Number(d.Signed(), 1e-4);
+  for (const auto& f : model->features)
+    (*state)["feature " + name + " " + std::to_string(f->id)] = std::string(host::FeatureTypeName(f->type)) + " " +
+                                                                 f->name + " " + host::FeatureStatusName(f->status);
+  if (model->type == host::ModelType::Part) {
+    const host::PartSolid& solid = host::SolidOfPart(model);
+    (*state)["volume " + name] = solid.shape.IsNull() ? "none" : Number(solid::Volume(solid.shape), 1e-2);
+  }
+  for (const auto& f : model->features) {
+    if (!f->component || !f->component->model || f->status != host::FeatureStatus::Active) continue;
+    Describe(f->component->model, path + "/" + std::to_string(f->id), f->component->placement.Then(placement), state,
+             seen);
+  }
+}
+
+State StateOf(const std::string& top) {
+  State state;
+  host::Model* model = host::TheSession().FindModel(top, host::ModelType::Assembly);
+  if (!model) {
+    state["missing"] = top;
+    return state;
+  }
+  std::set<host::Model*> seen;
+  Describe(model, top, host::Transform{}, &state, &seen);
+  return state;
+}
+
+// The items two states differ in, a line each, at most `most` of them and how many more.
+std::vector<std::string> Differences(const State& before, const State& after, size_t most = 12) {
+  std::vector<std::string> lines;
+  size_t more = 0;
+  const auto add = [&](const std::string& line) {
+    if (lines.size() < most)
+      lines.push_back(line);
+    else
+      ++more;
+  };
+  for (const auto& [key, value] : before) {
+    const auto it = after.find(key);
+    if (it == after.end())
+      add(key + ": " + value + " -> gone");
+    else if (it->second != value)
+      add(key + ": " + value + " -> " + it->second);
+  }
+  for (const auto& [key, value] : after)
+    if (!before.count(key)) add(key + ": new, " + value);
+  if (more) lines.push_back("and " + std::to_string(more) + " more");
+  return lines;
+}
+
+// The findings of the mold check and the clash check printed in `output` (the last of each).
+std::vector<std::string> Findings(const std::string& output) {
+  std::vector<std::string> found;
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  if (checks.empty()) found.push_back("no check-mold step ran");
+  else
+    for (const std::string& line : checks.back())
+      if (line != "consistent") found.push_back(line);
+  for (const std::string& pair : testing_support::ClashPairs(output, "T1.ASM")) found.push_back("clash " + pair);
+  return found;
+}
+
+// The walk of one session, in a working folder of its own; what it found, a line each, led by
+// the seed and the step.
+class Walker {
+ public:
+  explicit Walker(const Session& session) : session_(session) {}
+
+  std::vector<std::string> Walk() {
+    NewRunner();
+    if (!Run(session_.base.start, "the start")) return failures_;
+    Judge("the start");
+    for (size_t i = 0; i < session_.steps.size() && failures_.empty(); ++i) {
+      const Step& step = session_.steps[i];
+      const std::string where = "step " + std::to_string(i + 1) + " (" + step.label + ")";
+      switch (step.kind) {
+        case Kind::Place:
+          if (!Run(step.script, where)) return failures_;
+          break;
+        case Kind::Regenerate: {
+          if (!Run("regenerate t1\n", where)) return failures_;
+          const State first = StateOf("T1");
+          if (!Run("regenerate t1\n", where)) return failures_;
+          for (const std::string& d : Differences(first, StateOf("T1")))
+            Fail(where + ": the second regeneration moved " + d);
+          break;
+        }
+        case Kind::Rebuild: {
+          const State before = StateOf("T1");
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + step.script + "click IDOK\n", where + ", to the other base"))
+            return failures_;
+          Judge(where + ", on " + step.partner);
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", back"))
+            return failures_;
+          for (const std::string& d : Differences(before, StateOf("T1")))
+            Fail(where + ": back on the first base, " + d);
+          break;
+        }
+        case Kind::Reopen: {
+          if (!Run("save t1\nsave t1_moldbase\n", where)) return failures_;
+          const State saved = StateOf("T1");
+          NewRunner();
+          if (!Run("start\nopen t1_moldbase.asm\nopen t1.asm\n", where + ", reopened")) return failures_;
+          for (const std::string& d : Differences(saved, StateOf("T1")))
+            Fail(where + ": reopened, " + d);
+          break;
+        }
+      }
+      Judge(where);
+    }
+    return failures_;
+  }
+
+  // The session's script as run so far, for tarnis-host.
+  const std::string& Script() const { return script_; }
+  // Every finding the checks made that a declaration names, once each.
+  const std::set<std::string>& Declared() const { return declared_; }
+
+ private:
+  void NewRunner() {
+    runner_.reset();
+    out_.str("");
+    out_.clear();
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
+    runner_ = std::make_unique<tarnis_host::SessionRunner>(options, out_);
+  }
+
+  bool Run(const std::string& script, const std::string& where) {
+    script_ += "# " + where + "\n" + script;
+    out_.str("");
+    out_.clear();
+    if (runner_->Run(script) == 0) return true;
+    const std::string output = out_.str();
+    const size_t error = output.rfind("script error:");
+    Fail(where + ": " + (error == std::string::npos ? output.substr(output.size() > 2000 ? output.size() - 2000 : 0)
+                                                     : output.substr(error, output.find('\n', error) - error)));
+    return false;
+  }
+
+  // The checks of the top assembly after a step: a finding no declaration names fails it.
+  void Judge(const std::string& where) {
+    if (!Run("check-mold t1\nclashes t1\n", where + ", its checks")) return;
+    for (const std::string& line : Findings(out_.str())) {
+      if (DeclarationOf(line))
+        declared_.insert(line);
+      else
+        Fail(where + ": " + line);
+    }
+  }
+
+  void Fail(const std::string& what) { failures_.push_back("seed " + std::to_string(session_.seed) + ", " + what); }
+
+  const Session& session_;
+  testing_support::TempDir work_;
+  std::ostringstream out_;
+  std::unique_ptr<tarnis_host::SessionRunner> runner_;
+  std::string script_;
+  std::vector<std::string> failures_;
+  std::set<std::string> declared_;
+};
+
+// Walks the sessions of these seeds; the failures, each with its session's script written to
+// TARNIS_WORKFLOW_WALK_SCRIPTS (a folder) when it is set.
+std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<std::string>* declared) {
+  std::vector<std::string> failures;
+  const char* folder = std::getenv("TARNIS_WORKFLOW_WALK_SCRIPTS");
+  for (unsigned seed : seeds) {
+    const Session session = MakeSession(seed);
+    const auto start = std::chrono::steady_clock::now();
+    Walker walker(session);
+    const std::vector<std::string> found = walker.Walk();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("workflow walk: seed %u, %s, %zu steps, %.1f s, %zu failures\n", seed, session.base.name.c_str(),
+                session.steps.size(), seconds, found.size());
+    std::fflush(stdout);
+    failures.insert(failures.end(), found.begin(), found.end());
+    declared->insert(walker.Declared().begin(), walker.Declared().end());
+    if (folder && *folder) std::ofstream(std::string(folder) + "/seed" + std::to_string(seed) + ".tarnis") << walker.Script();
+  }
+  return failures;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The sessions are the same for a seed on every machine, and draw on every base and recipe.
+TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
+  std::set<std::string> bases, labels;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    const Session a = MakeSession(seed), b = MakeSession(seed);
+    ASSERT_EQ(a.base.name, b.base.name);
+    ASSERT_EQ(a.steps.size(), b.steps.size());
+    for (size_t i = 0; i < a.steps.size(); ++i) EXPECT_EQ(a.steps[i].label, b.steps[i].label) << seed;
+    bases.insert(a.base.name);
+    for (const Step& step : a.steps) labels.insert(step.label);
+  }
+  EXPECT_EQ(bases.size(), Bases().size());
+  for (const Recipe& r : Recipes()) EXPECT_TRUE(labels.count(r.label)) << r.label;
+  EXPECT_TRUE(labels.count("the slider redefined without its right rail"));
+}
+
+// The walk's sample: a few sessions (fixed seeds) on bases of each gate type.
+TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
+  std::set<std::string> declared;
+  const std::vector<std::string> failures = WalkSeeds({1, 2}, &declared);
+  EXPECT_EQ(Joined(failures), "");
+}
+
+// Seeds FIRST..LAST of TARNIS_WORKFLOW_WALK_SEEDS ("1-200"), or 1 to 60; with
+// TARNIS_WORKFLOW_WALK_SHARD=I/N, those whose place is I modulo N.
+std::vector<unsigned> WholeWalkSeeds() {
+  unsigned first = 1, last = 60, index = 0, count = 1;
+  if (const char* seeds = std::getenv("TARNIS_WORKFLOW_WALK_SEEDS")) std::sscanf(seeds, "%u-%u", &first, &last);
+  if (const char* shard = std::getenv("TARNIS_WORKFLOW_WALK_SHARD"))
+    if (std::sscanf(shard, "%u/%u", &index, &count) != 2 || count == 0 || index >= count) index = 0, count = 1;
+  std::vector<unsigned> seeds;
+  for (unsigned seed = first; seed <= last; ++seed)
+    if ((seed - first) % count == index) seeds.push_back(seed);
+  return seeds;
+}
+
+// The whole walk (scripts/run-workflow-walk.sh); the findings the declarations took are listed
+// too, by kind, so that a declaration whose cause is mended can be seen to find nothing.
+TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
+  std::set<std::string> declared;
+  const std::vector<std::string> failures = WalkSeeds(WholeWalkSeeds(), &declared);
+  std::map<std::string, size_t> kinds;
+  for (const std::string& line : declared) ++kinds[DeclarationOf(line)->why];
+  for (const auto& [why, count] : kinds) std::printf("declared: %zu x %s\n", count, why.c_str());
+  EXPECT_EQ(Joined(failures), "");
+}
+
+}  // namespace workflow_walk_test
