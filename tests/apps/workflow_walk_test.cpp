@@ -79,6 +79,43 @@ const std::vector<Declared>& DeclaredFindings() {
        false},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
+      // A pin-point base's sprue bushing: the length the template writes, counted from its head.
+      {"_SPRUE_BUSH at (", ", not at the runner, ",
+       "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
+       "whatever the depth of the runner under the top clamp plate and the runner stripper plate",
+       false},
+      {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT (",
+       "a pin-point base's sprue bushing, as long as the template writes, reaches past the runner into the A plate",
+       false},
+      // A lifter keeps the heights its command wrote through a rebuild to another stack, until it
+      // is built again from its own window.
+      {"(lifter guide block): at ", ", not hanging from ",
+       "a lifter keeps its heights through a rebuild to another stack: its guide blocks no longer hang from the "
+       "plate over the space blocks",
+       true},
+      {"(lifter block screw): its head at ", ", not in ",
+       "a lifter keeps its heights through a rebuild to another stack: its T-block screw no longer reaches from "
+       "the ejector plate",
+       true},
+      {"(lifter body): upper end at ", ", not in ",
+       "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the face it "
+       "was placed on",
+       true},
+      {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
+       "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
+       "clamp plate",
+       true},
+      // A support plate that a change of type adds is cut for the ejectors that cross it, not for
+      // a lifter or a library part placed before.
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_LIFTER",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_LIFTER_",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_SCREW_GB01.PRT (",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
+       "a support plate a change of type adds has no cut where a library part placed before reaches into it",
+       true},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, and placed where they stand past the plates' side or in a space block.
       {"_SPRING_RT", "",
@@ -106,56 +143,63 @@ struct Base {
   std::string name;
   std::string start;    // a session script from nothing to the project's top assembly open
   std::string rebuild;  // the definition dialog's steps to this base, without its OK
-  bool insert = false;  // the cavity insert of the screws example stands in the A plate's pocket
-  bool hotRunner = false;
+  int width = 0, length = 0;
+  bool insert = false;   // the cavity insert of the screws example stands in the A plate's pocket
+  bool pocket = false;   // the dialog's own cavity pocket, 160 x 200, which the insert fills
 };
 
 const char* const kNewProject = "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n";
 
+// The pocket of a base typed in the definition dialog, the dialog's own 160 x 200 too: the
+// record keeps the pocket typed for the base before.
+std::string Pocket(const testing_support::DesignedBase& b) {
+  const std::string typed = testing_support::PocketSteps(b);
+  if (!typed.empty()) return typed;
+  return "click 2034\nset 3120 80\nset 3121 80\nset 3122 100\nset 3123 100\nclick IDOK\n";
+}
+
 // The definition dialog's steps to a base of designer_pockets.h's table, its type named (a
-// change of gate type leaves the type list without a choice): CI on a large gate's base, DAI
-// on a pin-point gate's.
+// change of gate type leaves the type list without a choice): unless it is given, CI on a large
+// gate's base, DAI on a pin-point gate's.
 std::string Rebuild(const std::string& supplier, const std::string& gate, const std::string& width,
-                    const std::string& length) {
+                    const std::string& length, const std::string& type = "") {
   const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor(supplier, gate, width, length);
   EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
   return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
-         (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (gate.empty() ? "CI型" : "DAI型") +
-         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" +
-         (designed ? testing_support::DesignerSteps(*designed) : std::string());
+         (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (!type.empty() ? type : gate.empty() ? "CI型" : "DAI型") +
+         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" + (designed ? Pocket(*designed) : std::string()) +
+         (designed && designed->boltAX ? testing_support::PullerBolts(designed->boltAX, designed->boltAY,
+                                                                       designed->boltBX, designed->boltBY)
+                                       : std::string());
 }
 
 std::vector<Base> Bases() {
   const std::string sample = std::string(kNewProject) + "moldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
-  const auto designed = [&](const char* supplier, const char* gate, const char* width, const char* length) {
-    return sample + "run MoldBaseDF\n" + Rebuild(supplier, gate, width, length) + "click IDOK\n";
+  const auto designed = [&](const char* supplier, const char* gate, const char* width, const char* length,
+                            const char* type = "") {
+    return sample + "run MoldBaseDF\n" + Rebuild(supplier, gate, width, length, type) + "click IDOK\n";
   };
   std::vector<Base> bases = {
-      {"LKM 大水口 CI 250 x 300 (the sample)", sample, Rebuild("", "", "250", "300")},
+      {"LKM 大水口 AI 250 x 300", designed("", "", "250", "300", "AI型"), Rebuild("", "", "250", "300", "AI型"), 250,
+       300, false, true},
+      {"LKM 大水口 CI 250 x 300 (the sample)", sample, Rebuild("", "", "250", "300"), 250, 300, false, true},
       {"LKM 大水口 CI 250 x 300 with the cavity insert",
        std::string(kNewProject) +
            "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
            "open t1.asm\n",
-       Rebuild("", "", "250", "300"), true},
-      {"LKM 大水口 CI 200 x 250", designed("", "", "200", "250"), Rebuild("", "", "200", "250")},
-      {"LKM 大水口 CI 400 x 450", designed("", "", "400", "450"), Rebuild("", "", "400", "450")},
-      {"HASCO 大水口 150 x 250", designed("HASCO", "", "150", "250"), Rebuild("HASCO", "", "150", "250")},
-      {"LKM 细水口 DAI 300 x 300", designed("", "细水口", "300", "300"), Rebuild("", "细水口", "300", "300")},
-      {"LKM 细水口 DAI 250 x 250", designed("", "细水口", "250", "250"), Rebuild("", "细水口", "250", "250")},
+       Rebuild("", "", "250", "300"), 250, 300, true, true},
+      {"LKM 大水口 CI 200 x 250", designed("", "", "200", "250"), Rebuild("", "", "200", "250"), 200, 250},
+      {"LKM 大水口 CI 400 x 450", designed("", "", "400", "450"), Rebuild("", "", "400", "450"), 400, 450, false,
+       true},
+      {"HASCO 大水口 150 x 250", designed("HASCO", "", "150", "250"), Rebuild("HASCO", "", "150", "250"), 150, 250},
+      {"LKM 细水口 DAI 300 x 300", designed("", "细水口", "300", "300"), Rebuild("", "细水口", "300", "300"), 300,
+       300},
+      {"LKM 细水口 DAI 250 x 250", designed("", "细水口", "250", "250"), Rebuild("", "细水口", "250", "250"), 250,
+       250},
       {"LKM 热流道 HCI 250 x 300 (the hot-runner sample)",
-       std::string(kNewProject) + "moldbase-build 示例/LKM_HCI2530.txt\nopen t1.asm\n", "", false, true},
+       std::string(kNewProject) + "moldbase-build 示例/LKM_HCI2530.txt\nopen t1.asm\n", "", 250, 300},
   };
   return bases;
-}
-
-// The bases a rebuild goes to and back from: another size, another supplier, another gate type.
-std::vector<std::pair<std::string, std::string>> RebuildPartners() {
-  return {
-      {"LKM 大水口 CI 200 x 250", Rebuild("", "", "200", "250")},
-      {"LKM 大水口 CI 400 x 450", Rebuild("", "", "400", "450")},
-      {"HASCO 大水口 150 x 250", Rebuild("HASCO", "", "150", "250")},
-      {"LKM 细水口 DAI 300 x 300", Rebuild("", "细水口", "300", "300")},
-  };
 }
 
 // What a step does.
@@ -189,15 +233,29 @@ struct Recipe {
 
 bool Anywhere(const Base&) { return true; }
 bool WithTheInsert(const Base& b) { return b.insert; }
+// The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
+// plates wider than the bases 200 wide have.
+bool RoomForTheEjectors(const Base& b) { return b.width >= 250; }
 // The slider of the defaults stands clear of the return pins and the guide pins on the bases
-// 250 x 300 and 400 x 450: on narrower or shorter ones its rails reach them.
+// 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them.
 bool RoomForTheSlider(const Base& b) {
-  return !b.insert && (b.name.find("250 x 300") != std::string::npos || b.name.find("400 x 450") != std::string::npos);
+  return !b.insert && b.length >= 300 && (b.width == 250 || b.width >= 400);
 }
 // The lifter insert's lifter stands in the space blocks of the bases 150 wide.
-bool RoomForALifter(const Base& b) { return b.name.find(" 150 x ") == std::string::npos; }
+bool RoomForALifter(const Base& b) { return b.width > 150; }
 // The interlocks stand at the places their dialog gives on the bases 250 x 300.
-bool RoomForTheInterlocks(const Base& b) { return b.name.find("250 x 300") != std::string::npos; }
+bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300; }
+// The library's guide set at y -120 stands inside the plates 300 long or longer.
+bool RoomForTheGuideSet(const Base& b) { return b.length >= 300; }
+
+// The ejectors of each kind at the core's points round its middle: round pins, sleeves, flat
+// pins and stepped pins.
+const char* const kEjectors =
+    "open t1_core.asm\n"
+    "run NewEjPin\npick point PNT1\npick cancel\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\ncheck 3126 off\nclick 1\n"
+    "click 2965\npick point PNT5\npick cancel\nselect 2456 LKM\ncheck 2461\nselect 2458 2.5x4\nclick 1\n"
+    "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
+    "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n";
 
 // A type A lifter whose T-block and guide blocks (15 high) fit the ejector space of every base.
 const char* const kLifterA =
@@ -253,15 +311,16 @@ const char* const kInterlocks =
     "run TaperedLock\nselect 2966 顶锁\nselect 2411 LKM\nselect 2563 TPL38\nset 2976 80\nclick 2968\nclick 1\n"
     "click 2\n";
 
-// A set of the user library (a guide set S20) on the A plate's top face, at an axis made there.
+// A set of the user library (a guide set S20) on the A plate's parting face, at an axis made there
+// 120 to the -y side of the middle.
 const char* const kLibraryPart =
-    "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 120 0 on TOP\n"
+    "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"
     "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
     "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n";
 
 std::vector<Recipe> Recipes() {
   return {
-      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, Anywhere},
+      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, RoomForTheEjectors},
       {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter},
       {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter},
       {"support pillars", kPillars, kPillarPlaces, Anywhere},
@@ -272,7 +331,7 @@ std::vector<Recipe> Recipes() {
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
       {"interlocks", kInterlocks, 0, RoomForTheInterlocks},
-      {"a library part", kLibraryPart, 0, Anywhere},
+      {"a library part", kLibraryPart, 0, RoomForTheGuideSet},
   };
 }
 
@@ -295,20 +354,28 @@ Session MakeSession(unsigned seed) {
     if (r.fits(s.base)) recipes.push_back(r);
   std::shuffle(recipes.begin(), recipes.end(), random);
   unsigned taken = 0;  // the rooms the session's recipes took
-  const std::vector<std::pair<std::string, std::string>> partners = RebuildPartners();
+  std::vector<const Recipe*> placed;
+  // A rebuild goes to another base that has room for what the session placed: another size and
+  // stack, supplier, type or gate type.
+  const auto partner = [&]() -> const Base* {
+    std::vector<const Base*> partners;
+    for (const Base& b : bases) {
+      if (b.rebuild.empty() || b.name == s.base.name || b.insert || (s.base.insert && !b.pocket)) continue;
+      bool fits = true;
+      for (const Recipe* r : placed) fits = fits && r->fits(b);
+      if (fits) partners.push_back(&b);
+    }
+    return partners.empty() ? nullptr : partners[draw(partners.size())];
+  };
   const auto loop = [&]() {
     switch (draw(4)) {
       case 0:
         s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
         break;
       case 1:
-        if (!s.base.rebuild.empty()) {
-          const auto& partner = partners[draw(partners.size())];
-          if (partner.first != s.base.name) {
-            s.steps.push_back({Kind::Rebuild, "rebuild to " + partner.first + " and back", partner.second,
-                               partner.first});
-            break;
-          }
+        if (const Base* other = s.base.rebuild.empty() ? nullptr : partner()) {
+          s.steps.push_back({Kind::Rebuild, "rebuild to " + other->name + " and back", other->rebuild, other->name});
+          break;
         }
         s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
         break;
@@ -323,6 +390,7 @@ Session MakeSession(unsigned seed) {
     if (r.rooms & taken) continue;
     if (draw(4) == 0) continue;  // a session places most kinds, not all
     taken |= r.rooms;
+    placed.push_back(&r);
     s.steps.push_back({Kind::Place, r.label, r.script, ""});
     if (r.script == kSlider && draw(2) == 0)
       s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
@@ -334,9 +402,11 @@ Session MakeSession(unsigned seed) {
   return s;
 }
 
-// What the session holds of the project, item by item: every component's model and placement
-// in the top assembly's frame, every dimension, feature and solid's volume of the models below
-// it. Two states are compared key by key.
+// What the session holds of the project, item by item: where the parts of each model stand in
+// the top assembly's frame (under the models' path down to them), every dimension, the
+// features of each name with their kind and status, and every part's solid volume. The items
+// are named by the models' and features' names, not by ids: a rebuild that deletes a part and
+// adds it again gives it an id of its own. Two states are compared key by key.
 using State = std::map<std::string, std::string>;
 
 std::string Number(double value, double step) {
@@ -347,28 +417,35 @@ std::string Number(double value, double step) {
   return text;
 }
 
-void Describe(host::Model* model, const std::string& path, const host::Transform& placement, State* state,
+using Items = std::map<std::string, std::vector<std::string>>;
+
+void Describe(host::Model* model, const std::string& path, const host::Transform& placement, Items* items,
               std::set<host::Model*>* seen) {
   std::string at;
   for (const host::Vec3& v : {placement.origin, placement.x, placement.y, placement.z})
-    for (double c : v) at += Number(c, 1e-3) + " ";
-  (*state)["place " + path] = model->DisplayName() + " " + at;
-  if (!seen->insert(model).second) return;
+    for (double c : v) at += (at.empty() ? "(" : " ") + Number(c, 1e-3);
+  (*items)["place " + path].push_back(at + ")");
+  if (!seen->insert(model).second) {
+    for (const auto& f : model->features)
+      if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
+        Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
+                 f->component->placement.Then(placement), items, seen);
+    return;
+  }
   const std::string name = model->DisplayName();
   for (const host::Dimension& d : model->dimensions)
-    (*state)["dimension " + name + " " + d.symbol] = Number(d.Signed(), 1e-4);
+    (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
   for (const auto& f : model->features)
-    (*state)["feature " + name + " " + std::to_string(f->id)] = std::string(host::FeatureTypeName(f->type)) + " " +
-                                                                 f->name + " " + host::FeatureStatusName(f->status);
+    (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
+        std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
   if (model->type == host::ModelType::Part) {
     const host::PartSolid& solid = host::SolidOfPart(model);
-    (*state)["volume " + name] = solid.shape.IsNull() ? "none" : Number(solid::Volume(solid.shape), 1e-2);
+    (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none" : Number(solid::Volume(solid.shape), 1e-2));
   }
-  for (const auto& f : model->features) {
-    if (!f->component || !f->component->model || f->status != host::FeatureStatus::Active) continue;
-    Describe(f->component->model, path + "/" + std::to_string(f->id), f->component->placement.Then(placement), state,
-             seen);
-  }
+  for (const auto& f : model->features)
+    if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
+      Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
+               f->component->placement.Then(placement), items, seen);
 }
 
 State StateOf(const std::string& top) {
@@ -378,8 +455,15 @@ State StateOf(const std::string& top) {
     state["missing"] = top;
     return state;
   }
+  Items items;
   std::set<host::Model*> seen;
-  Describe(model, top, host::Transform{}, &state, &seen);
+  Describe(model, model->DisplayName(), host::Transform{}, &items, &seen);
+  for (auto& [key, values] : items) {
+    std::sort(values.begin(), values.end());
+    std::string text;
+    for (const std::string& v : values) text += (text.empty() ? "" : ", ") + v;
+    state[key] = text;
+  }
   return state;
 }
 
@@ -389,7 +473,7 @@ std::vector<std::string> Differences(const State& before, const State& after, si
   size_t more = 0;
   const auto add = [&](const std::string& line) {
     if (lines.size() < most)
-      lines.push_back(line);
+      lines.push_back(line.size() > 400 ? line.substr(0, 400) + " ..." : line);
     else
       ++more;
   };
@@ -407,14 +491,20 @@ std::vector<std::string> Differences(const State& before, const State& after, si
 }
 
 // The findings of the mold check and the clash check printed in `output` (the last of each).
-std::vector<std::string> Findings(const std::string& output) {
+std::vector<std::string> Findings(const std::string& printed) {
+  const std::string output = "\n" + printed;  // the steps are found by the line before them
   std::vector<std::string> found;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   if (checks.empty()) found.push_back("no check-mold step ran");
   else
     for (const std::string& line : checks.back())
       if (line != "consistent") found.push_back(line);
-  for (const std::string& pair : testing_support::ClashPairs(output, "T1.ASM")) found.push_back("clash " + pair);
+  for (const std::string& pair : testing_support::ClashPairs(output, "T1.ASM"))
+    if (pair.find("  reference body, left out: ") != 0 && pair.find("  fit ") != 0)
+      found.push_back("clash" + pair.substr(1));
+  // A finding the check prints twice (a part judged against two plates of one name) once.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
@@ -444,6 +534,10 @@ class Walker {
           break;
         }
         case Kind::Rebuild: {
+          // First to the base the session stands on, through the dialog as the way back goes:
+          // what a base built from a data file holds that the dialog would not is not judged.
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", the same base"))
+            return failures_;
           const State before = StateOf("T1");
           if (!Run("open t1.asm\nrun MoldBaseDF\n" + step.script + "click IDOK\n", where + ", to the other base"))
             return failures_;
@@ -529,9 +623,12 @@ std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<
     const std::vector<std::string> found = walker.Walk();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("workflow walk: seed %u, %s, %zu steps, %.1f s, %zu failures\n", seed, session.base.name.c_str(),
-                session.steps.size(), seconds, found.size());
+    std::string steps;
+    for (const Step& step : session.steps) steps += (steps.empty() ? "" : "; ") + step.label;
+    std::printf("workflow walk: seed %u, %s, %zu steps, %.1f s, %zu failures\n  steps: %s\n", seed,
+                session.base.name.c_str(), session.steps.size(), seconds, found.size(), steps.c_str());
     std::fflush(stdout);
+    for (const std::string& line : found) std::printf("%s\n", line.c_str());
     failures.insert(failures.end(), found.begin(), found.end());
     declared->insert(walker.Declared().begin(), walker.Declared().end());
     if (folder && *folder) std::ofstream(std::string(folder) + "/seed" + std::to_string(seed) + ".tarnis") << walker.Script();
