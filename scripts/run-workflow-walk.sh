@@ -6,8 +6,9 @@
 # declared findings the walk met, by their reason. Builds the tests first (scripts/run-tests.sh's
 # Debug folder). The seeds run in shards side by side, as many as JOBS (default: the machine's
 # cores), each in a process of its own; their outputs are in build/workflow-walk/, with each
-# session's script (seedN.tarnis), which tarnis-host runs again. SEEDS=FIRST-LAST chooses the
-# seeds (default 1-60).
+# session's script (seedN.tarnis), which tarnis-host runs again. SEEDS chooses the seeds:
+# ranges and single seeds apart by commas (default 1-80; "15,27,40-44"). TARNIS_WORKFLOW_WALK_LIST=1
+# lists the sessions instead of walking them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -18,7 +19,7 @@ test="WorkflowWalk.DISABLED_EverySessionOfTheWalk"
 logs="$build/workflow-walk"
 rm -rf "$logs"
 mkdir -p "$logs"
-export TARNIS_WORKFLOW_WALK_SEEDS=${SEEDS:-1-60}
+export TARNIS_WORKFLOW_WALK_SEEDS=${SEEDS:-1-80}
 export TARNIS_WORKFLOW_WALK_SCRIPTS="$logs"
 # Each shard runs its steps on one thread: the shards take the cores.
 export TARNIS_THREADS=1
@@ -33,11 +34,14 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 seconds=$(($(date +%s) - start))
-grep -h '^workflow walk: seed' "$logs"/shard*.log | sort -t' ' -k4,4n
+# Each session's line and its steps, by seed.
+awk '/^workflow walk: seed/ { seed = $4 + 0; head = $0; getline; print seed "\t" head "\t" $0 }' "$logs"/shard*.log |
+  sort -n | awk -F'\t' '{ print $2; print $3 }'
 echo "== failures"
-grep -h '^seed [0-9]*, ' "$logs"/shard*.log | sort -t' ' -k2,2n || echo "none"
+grep -h '^seed [0-9]*, ' "$logs"/shard*.log | sort -t' ' -k2,2n -s || echo "none"
 echo "== declared findings met, by reason"
-grep -h '^declared: ' "$logs"/shard*.log | sed 's/^declared: [0-9]* x //' | sort | uniq -c | sort -rn
+awk '/^declared: / { n = $2; sub(/^declared: [0-9]+ x /, ""); count[$0] += n }
+  END { for (why in count) print count[why] " x " why }' "$logs"/shard*.log | sort -rn
 awk -v seconds="$seconds" -v jobs="$jobs" '/^workflow walk: seed/ { sessions++; steps += $(NF-5); cpu += $(NF-3) }
   END { printf "the whole walk: %d sessions, %d steps, %d s wall on %d shards, %d s in the sessions\n",
         sessions, steps, seconds, jobs, cpu }' "$logs"/shard*.log

@@ -116,6 +116,17 @@ const std::vector<Declared>& DeclaredFindings() {
       {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
        "a support plate a change of type adds has no cut where a library part placed before reaches into it",
        true},
+      // Support pillars follow a rebuild to another stack, their screws keep their length.
+      {"_SRB30.PRT (", "_SCREW_M10X40.PRT (",
+       "the support pillars' screws keep the length written for the bottom clamp plate of the base they were "
+       "placed on: after a rebuild to a thinner one they reach up into the pillar",
+       true},
+      // A library part placed on the A plate's parting face: after a rebuild of the mold base
+      // (to the same base too) its bush stands 0.5 into the floor of its hole.
+      {"_A_PLATE.PRT (", "_GUIDE_SET_20_G_BUSH.PRT (",
+       "a library guide set on the A plate: after any rebuild of the mold base its bush reaches 0.5 past the floor "
+       "of the hole its quilt cut",
+       true},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, and placed where they stand past the plates' side or in a space block.
       {"_SPRING_RT", "",
@@ -131,11 +142,23 @@ const std::vector<Declared>& DeclaredFindings() {
   return declared;
 }
 
-const Declared* DeclarationOf(const std::string& line) {
-  for (const Declared& d : DeclaredFindings())
+// Differences between two states the walk meets and knows (a second regeneration, a reopened
+// project, a rebuild and back), each with why, as above.
+const std::vector<Declared>& DeclaredDifferences() {
+  static const std::vector<Declared> declared = {
+      {"feature T1_B_PLATE.PRT QUILT_CUT: cut active -> cut failed", "",
+       "a lifter's quilt cut in the B plate fails after a rebuild to a type with a support plate and back", true},
+  };
+  return declared;
+}
+
+const Declared* DeclarationOf(const std::string& line, const std::vector<Declared>& declared) {
+  for (const Declared& d : declared)
     if (line.find(d.text) != std::string::npos && line.find(d.also) != std::string::npos) return &d;
   return nullptr;
 }
+
+const Declared* DeclarationOf(const std::string& line) { return DeclarationOf(line, DeclaredFindings()); }
 
 // A base the sessions start on: how the project is made and its mold base built, and the
 // dialog steps of MoldBase Define that rebuild the project to it from another base.
@@ -221,8 +244,8 @@ struct Step {
 // session tests and the examples type it. A recipe places its parts at fixed points of the
 // templates, so that it fits only the bases where those points leave its parts room, and it
 // takes rooms of the mold that no other recipe of the session may take (the core's points
-// round the middle, the slider's side, the pillars' places).
-enum Room : unsigned { kCoreMiddle = 1, kSliderSide = 2, kPillarPlaces = 4 };
+// round the middle, the slider's side, the pillars' places, the A plate's side face).
+enum Room : unsigned { kCoreMiddle = 1, kSliderSide = 2, kPillarPlaces = 4, kPlatesSide = 8 };
 
 struct Recipe {
   const char* label;
@@ -234,8 +257,11 @@ struct Recipe {
 bool Anywhere(const Base&) { return true; }
 bool WithTheInsert(const Base& b) { return b.insert; }
 // The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
-// plates wider than the bases 200 wide have.
-bool RoomForTheEjectors(const Base& b) { return b.width >= 250; }
+// plates wider than the bases 200 wide have, and on the pin-point base 250 x 250 the ejector
+// guide pins stand at the round pins' points.
+bool RoomForTheEjectors(const Base& b) {
+  return b.width >= 250 && !(b.name.find("细水口") != std::string::npos && b.width == 250 && b.length == 250);
+}
 // The slider of the defaults stands clear of the return pins and the guide pins on the bases
 // 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them.
 bool RoomForTheSlider(const Base& b) {
@@ -326,11 +352,11 @@ std::vector<Recipe> Recipes() {
       {"support pillars", kPillars, kPillarPlaces, Anywhere},
       {"return springs", kReturnSprings, 0, Anywhere},
       {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider},
-      {"two waterlines in the A plate", kTwoWaterlines, 0, WithTheInsert},
+      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert},
       {"insert screws", kInsertScrews, 0, WithTheInsert},
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
-      {"interlocks", kInterlocks, 0, RoomForTheInterlocks},
+      {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks},
       {"a library part", kLibraryPart, 0, RoomForTheGuideSet},
   };
 }
@@ -433,8 +459,13 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
     return;
   }
   const std::string name = model->DisplayName();
-  for (const host::Dimension& d : model->dimensions)
-    (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
+  // The dimensions of the features that stand: a suppressed feature's place or size moves
+  // nothing.
+  for (const host::Dimension& d : model->dimensions) {
+    const host::Feature* owner = model->FindFeature(d.feature_id);
+    if (!owner || owner->status == host::FeatureStatus::Active)
+      (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
+  }
   for (const auto& f : model->features)
     (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
         std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
@@ -464,6 +495,12 @@ State StateOf(const std::string& top) {
     for (const std::string& v : values) text += (text.empty() ? "" : ", ") + v;
     state[key] = text;
   }
+  return state;
+}
+
+State WithoutDimensions(State state) {
+  for (auto it = state.begin(); it != state.end();)
+    it = it->first.rfind("dimension ", 0) == 0 ? state.erase(it) : std::next(it);
   return state;
 }
 
@@ -529,8 +566,7 @@ class Walker {
           if (!Run("regenerate t1\n", where)) return failures_;
           const State first = StateOf("T1");
           if (!Run("regenerate t1\n", where)) return failures_;
-          for (const std::string& d : Differences(first, StateOf("T1")))
-            Fail(where + ": the second regeneration moved " + d);
+          Differ(where + ": the second regeneration moved ", first, StateOf("T1"));
           break;
         }
         case Kind::Rebuild: {
@@ -538,14 +574,17 @@ class Walker {
           // what a base built from a data file holds that the dialog would not is not judged.
           if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", the same base"))
             return failures_;
+          Judge(where + ", rebuilt to the same base");
           const State before = StateOf("T1");
           if (!Run("open t1.asm\nrun MoldBaseDF\n" + step.script + "click IDOK\n", where + ", to the other base"))
             return failures_;
           Judge(where + ", on " + step.partner);
           if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", back"))
             return failures_;
-          for (const std::string& d : Differences(before, StateOf("T1")))
-            Fail(where + ": back on the first base, " + d);
+          // Parts, features and solids: a value the record keeps from the other base (the puller
+          // bolts' places, an ejector guide pin's size) stands in a dimension that moves nothing
+          // here.
+          Differ(where + ": back on the first base, ", WithoutDimensions(before), WithoutDimensions(StateOf("T1")));
           break;
         }
         case Kind::Reopen: {
@@ -553,8 +592,7 @@ class Walker {
           const State saved = StateOf("T1");
           NewRunner();
           if (!Run("start\nopen t1_moldbase.asm\nopen t1.asm\n", where + ", reopened")) return failures_;
-          for (const std::string& d : Differences(saved, StateOf("T1")))
-            Fail(where + ": reopened, " + d);
+          Differ(where + ": reopened, ", saved, StateOf("T1"));
           break;
         }
       }
@@ -600,6 +638,25 @@ class Walker {
     }
   }
 
+  // The differences of two states that no declaration names fail the step.
+  void Differ(const std::string& what, const State& before, const State& after) {
+    std::vector<std::string> lines = Differences(before, after, SIZE_MAX);
+    // What moved a part or changed a solid first, the dimensions behind it.
+    std::stable_partition(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("dimension ", 0) != 0; });
+    size_t shown = 0, more = 0;
+    for (const std::string& line : lines) {
+      if (DeclarationOf(line, DeclaredDifferences())) {
+        declared_.insert(line);
+      } else if (shown++ < 12) {
+        Fail(what + line);
+      } else {
+        ++more;
+      }
+    }
+    if (more) Fail(what + "and " + std::to_string(more) + " more");
+  }
+
   void Fail(const std::string& what) { failures_.push_back("seed " + std::to_string(session_.seed) + ", " + what); }
 
   const Session& session_;
@@ -616,8 +673,16 @@ class Walker {
 std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<std::string>* declared) {
   std::vector<std::string> failures;
   const char* folder = std::getenv("TARNIS_WORKFLOW_WALK_SCRIPTS");
+  // TARNIS_WORKFLOW_WALK_LIST=1: the sessions are listed, not walked.
+  const char* list = std::getenv("TARNIS_WORKFLOW_WALK_LIST");
   for (unsigned seed : seeds) {
     const Session session = MakeSession(seed);
+    if (list && std::string(list) == "1") {
+      std::printf("seed %u, %s:", seed, session.base.name.c_str());
+      for (const Step& step : session.steps) std::printf(" %s;", step.label.c_str());
+      std::printf("\n");
+      continue;
+    }
     const auto start = std::chrono::steady_clock::now();
     Walker walker(session);
     const std::vector<std::string> found = walker.Walk();
@@ -658,23 +723,34 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
   EXPECT_TRUE(labels.count("the slider redefined without its right rail"));
 }
 
-// The walk's sample: a few sessions (fixed seeds) on bases of each gate type.
+// The walk's sample, two sessions: a type B lifter, a slider redefined without its right rail,
+// a rebuild to another type and back, interlocks and a library part on a base of type AI; and on
+// the cavity insert's base ejectors of each kind, two waterlines in the A plate, insert screws,
+// return springs and a library part, each followed by regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
-  const std::vector<std::string> failures = WalkSeeds({1, 2}, &declared);
+  const std::vector<std::string> failures = WalkSeeds({8, 138}, &declared);
   EXPECT_EQ(Joined(failures), "");
 }
 
-// Seeds FIRST..LAST of TARNIS_WORKFLOW_WALK_SEEDS ("1-200"), or 1 to 60; with
-// TARNIS_WORKFLOW_WALK_SHARD=I/N, those whose place is I modulo N.
+// The seeds of TARNIS_WORKFLOW_WALK_SEEDS, ranges and single seeds apart by commas ("1-200",
+// "15,27,40-44"), or 1 to 80; with TARNIS_WORKFLOW_WALK_SHARD=I/N, those whose place is I
+// modulo N.
 std::vector<unsigned> WholeWalkSeeds() {
-  unsigned first = 1, last = 60, index = 0, count = 1;
-  if (const char* seeds = std::getenv("TARNIS_WORKFLOW_WALK_SEEDS")) std::sscanf(seeds, "%u-%u", &first, &last);
+  std::vector<unsigned> all;
+  const char* text = std::getenv("TARNIS_WORKFLOW_WALK_SEEDS");
+  std::stringstream list(text && *text ? text : "1-80");
+  for (std::string range; std::getline(list, range, ',');) {
+    unsigned first = 0, last = 0;
+    const int read = std::sscanf(range.c_str(), "%u-%u", &first, &last);
+    if (read < 1) continue;
+    for (unsigned seed = first; seed <= (read == 2 ? last : first); ++seed) all.push_back(seed);
+  }
+  unsigned index = 0, count = 1;
   if (const char* shard = std::getenv("TARNIS_WORKFLOW_WALK_SHARD"))
     if (std::sscanf(shard, "%u/%u", &index, &count) != 2 || count == 0 || index >= count) index = 0, count = 1;
   std::vector<unsigned> seeds;
-  for (unsigned seed = first; seed <= last; ++seed)
-    if ((seed - first) % count == index) seeds.push_back(seed);
+  for (size_t i = index; i < all.size(); i += count) seeds.push_back(all[i]);
   return seeds;
 }
 
@@ -684,7 +760,11 @@ TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
   std::set<std::string> declared;
   const std::vector<std::string> failures = WalkSeeds(WholeWalkSeeds(), &declared);
   std::map<std::string, size_t> kinds;
-  for (const std::string& line : declared) ++kinds[DeclarationOf(line)->why];
+  for (const std::string& line : declared) {
+    const Declared* d = DeclarationOf(line);
+    if (!d) d = DeclarationOf(line, DeclaredDifferences());
+    if (d) ++kinds[d->why];
+  }
   for (const auto& [why, count] : kinds) std::printf("declared: %zu x %s\n", count, why.c_str());
   EXPECT_EQ(Joined(failures), "");
 }
