@@ -6,13 +6,12 @@
 
 namespace {
 
-double Num(const CString& text) { return RecordNumber(text); }
 bool Yes(const CString& text) { return text == "YES"; }
 
 // A plate's presence (1 or 0) and its thickness (0 when absent).
 void Count(bool present, const CString& thickness, int* presence, double* counted) {
   *presence = present ? 1 : 0;
-  *counted = present ? Num(thickness) : 0.0;
+  *counted = present ? RecordNumber(thickness) : 0.0;
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ void ComputeStartValues(const MoldBaseRecordType& r, const MoldBaseChoices& choi
   const CString& gate = choices.GateType;
   v->gateTypeCode = 0;
   GateTypeCode(gate, &v->gateTypeCode);
-  v->cavityClearance = r.CLEARANCE_TYPE == "1" ? 0.0 : Num(r.CLEARANCE) * 0.5;
+  v->cavityClearance = r.CLEARANCE_TYPE == "1" ? 0.0 : RecordNumber(r.CLEARANCE) * 0.5;
   v->topClampPlatePresent = choices.HasTopClampPlate ? 1 : 0;
   // The large gate has no runner stripper plate; a pin-point gate has one while it is not
   // opened with the A plate; any other gate text has one.
@@ -48,17 +47,17 @@ void ComputeStartValues(const MoldBaseRecordType& r, const MoldBaseChoices& choi
 void ComputeCoreValues(const MoldBaseRecordType& r, const MoldBaseChoices& choices, StackValues* v) {
   Count(Yes(r.SUPPORT_PLT), r.THICKNESS_SP, &v->supportPlatePresent, &v->supportPlateThickness);
   v->stripperPlatePresent = Yes(r.STR_PLT) && choices.GateType != kSimplifiedPinPointGate ? 1 : 0;
-  v->coreSideOpening = (v->stripperPlatePresent ? Num(r.THICKNESS_STR) : 0.0) +
-                       (r.CLEARANCE_TYPE == "1" ? Num(r.CLEARANCE) : Num(r.CLEARANCE) * 0.5);
-  v->stopPinThickness = Yes(r.STOP_PIN) ? Num(r.THICKNESS_STOPPIN) : 0.0;
+  v->coreSideOpening = (v->stripperPlatePresent ? RecordNumber(r.THICKNESS_STR) : 0.0) +
+                       (r.CLEARANCE_TYPE == "1" ? RecordNumber(r.CLEARANCE) : RecordNumber(r.CLEARANCE) * 0.5);
+  v->stopPinThickness = Yes(r.STOP_PIN) ? RecordNumber(r.THICKNESS_STOPPIN) : 0.0;
   v->spaceBlockPlateCount = Yes(r.SPACEBLOCK) ? 4 : 0;
-  v->spaceBlockThickness = Yes(r.SPACEBLOCK) ? Num(r.THICKNESS_SB) : 0.0;
-  v->halfLayoutSpan = 0.5 * Num(r.SBLAYOUT == "纵向" ? choices.Length : choices.Width);
+  v->spaceBlockThickness = Yes(r.SPACEBLOCK) ? RecordNumber(r.THICKNESS_SB) : 0.0;
+  v->halfLayoutSpan = 0.5 * RecordNumber(r.SBLAYOUT == "纵向" ? choices.Length : choices.Width);
 }
 
 double CavityStackHeight(const MoldBaseRecordType& r, const MoldBaseChoices& choices, const StackValues& v) {
-  const double top = choices.HasTopClampPlate ? Num(r.THICKNESS_TP) : 0.0;
-  return (top + Num(r.THICKNESS_A) + v.cavityAddPlate1Thickness + v.rspThickness + v.cavityAddPlate2Thickness +
+  const double top = choices.HasTopClampPlate ? RecordNumber(r.THICKNESS_TP) : 0.0;
+  return (top + RecordNumber(r.THICKNESS_A) + v.cavityAddPlate1Thickness + v.rspThickness + v.cavityAddPlate2Thickness +
           v.cavityClearance) /
          1000.0;
 }
@@ -73,7 +72,7 @@ CString SafetyStrapType(double width) {
 
 CString SafetyStrapHeight(const MoldBaseRecordType& r, const CString& gateType, const StackValues& v) {
   if (!IsPinPointGate(gateType)) return "0";
-  return FormatOneDecimal(Num(r.THICKNESS_A) + v.rspThickness + v.cavityClearance);
+  return FormatOneDecimal(RecordNumber(r.THICKNESS_A) + v.rspThickness + v.cavityClearance);
 }
 
 bool IsCavitySidePlate(PlateKind kind) {
@@ -104,22 +103,27 @@ struct Footprint {
 // clear of the blocks, OFFSETEP_Y1 and OFFSETEP_Y2 in from the ends; in the crosswise layout
 // all of that turned a quarter clockwise seen from above (the right block in front).
 Footprint RecordFootprint(PlateKind kind, const MoldBaseRecordType& r, const MoldBaseChoices& choices) {
-  const double w = Num(choices.Width) / 2, l = Num(choices.Length) / 2;
+  const double w = RecordNumber(choices.Width) / 2, l = RecordNumber(choices.Length) / 2;
   const bool lengthwise = r.SBLAYOUT == "纵向";
   const double across = lengthwise ? w : l, along = lengthwise ? l : w;
-  const double block = Num(r.WIDTH_SB), clearance = Num(r.CLEARANCE_SB);
-  const double x1 = Num(r.OFFSETEP_X1), x2 = Num(r.OFFSETEP_X2);
+  const double block = RecordNumber(r.WIDTH_SB), clearance = RecordNumber(r.CLEARANCE_SB);
+  const double x1 = RecordNumber(r.OFFSETEP_X1), x2 = RecordNumber(r.OFFSETEP_X2);
   Footprint laid;  // across the layout's span (x) and along it (y), before the turn
   switch (kind) {
     case PlateKind::TopClampPlate:
     case PlateKind::BottomClampPlate:
-      return {-w - Num(r.CLAMPW_X2), w + Num(r.CLAMPW_X1), -l - Num(r.CLAMPW_Y2), l + Num(r.CLAMPW_Y1)};
-    case PlateKind::RightSpaceBlock: laid = {across - x1 - block, across - Num(r.OFFSETSB1), -along, along}; break;
-    case PlateKind::LeftSpaceBlock: laid = {-across + Num(r.OFFSETSB2), -across + x2 + block, -along, along}; break;
+      return {-w - RecordNumber(r.CLAMPW_X2), w + RecordNumber(r.CLAMPW_X1), -l - RecordNumber(r.CLAMPW_Y2),
+              l + RecordNumber(r.CLAMPW_Y1)};
+    case PlateKind::RightSpaceBlock:
+      laid = {across - x1 - block, across - RecordNumber(r.OFFSETSB1), -along, along};
+      break;
+    case PlateKind::LeftSpaceBlock:
+      laid = {-across + RecordNumber(r.OFFSETSB2), -across + x2 + block, -along, along};
+      break;
     case PlateKind::EjectorRetainerPlate:
     case PlateKind::EjectorPlate:
-      laid = {-across + block + clearance + x2, across - block - clearance - x1, -along + Num(r.OFFSETEP_Y2),
-              along - Num(r.OFFSETEP_Y1)};
+      laid = {-across + block + clearance + x2, across - block - clearance - x1, -along + RecordNumber(r.OFFSETEP_Y2),
+              along - RecordNumber(r.OFFSETEP_Y1)};
       break;
     default: return {-w, w, -l, l};
   }
@@ -153,26 +157,27 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
     add(kind, name, thickness, z);
     z += thickness;
   };
-  up(true, PlateKind::APlate, names.Name(PlateKind::APlate), Num(r.THICKNESS_A));
+  up(true, PlateKind::APlate, names.Name(PlateKind::APlate), RecordNumber(r.THICKNESS_A));
   up(v.cavityAddPlate1Present, PlateKind::CushionPlate, names.Name(PlateKind::CushionPlate),
      v.cavityAddPlate1Thickness);
   up(v.rspPresent, gate == kHotRunnerGate ? PlateKind::HotRunnerStripperPlate : PlateKind::RunnerStripperPlate,
      names.RunnerStripperPlate(gate), v.rspThickness);
   up(v.cavityAddPlate2Present && gate == kHotRunnerGate, PlateKind::HotRunnerPlate,
      names.Name(PlateKind::HotRunnerPlate), v.cavityAddPlate2Thickness);
-  up(v.topClampPlatePresent, PlateKind::TopClampPlate, names.Name(PlateKind::TopClampPlate), Num(r.THICKNESS_TP));
+  up(v.topClampPlatePresent, PlateKind::TopClampPlate, names.Name(PlateKind::TopClampPlate),
+     RecordNumber(r.THICKNESS_TP));
   // The core side, downwards: the stripper plate, the B plate, the pallet plate under it
   // (which takes its room whenever it is switched on, as the derived heights count it, and
   // is built only with a support plate), the support plate, then the space blocks on the
   // bottom clamp plate.
-  z = -(v.coreSideOpening - (v.stripperPlatePresent ? Num(r.THICKNESS_STR) : 0.0));
+  z = -(v.coreSideOpening - (v.stripperPlatePresent ? RecordNumber(r.THICKNESS_STR) : 0.0));
   auto down = [&](bool present, PlateKind kind, double thickness) {
     if (!present) return;
     z -= thickness;
     add(kind, names.Name(kind), thickness, z);
   };
-  down(v.stripperPlatePresent, PlateKind::StripperPlate, Num(r.THICKNESS_STR));
-  down(true, PlateKind::BPlate, Num(r.THICKNESS_B));
+  down(v.stripperPlatePresent, PlateKind::StripperPlate, RecordNumber(r.THICKNESS_STR));
+  down(true, PlateKind::BPlate, RecordNumber(r.THICKNESS_B));
   down(v.coreAddPlate1Present && v.supportPlatePresent, PlateKind::PalletPlate, v.coreAddPlate1Thickness);
   if (v.coreAddPlate1Present && !v.supportPlatePresent) z -= v.coreAddPlate1Thickness;
   down(v.supportPlatePresent, PlateKind::SupportPlate, v.supportPlateThickness);
@@ -188,11 +193,11 @@ std::vector<StackedPlate> PlateStack(const MoldBaseRecordType& r, const MoldBase
   // above it.
   if (v.spaceBlockPlateCount && Yes(r.EJPLATE)) {
     const double ejectorBottom = bottomPlateTop + v.stopPinThickness;
-    add(PlateKind::EjectorPlate, names.Name(PlateKind::EjectorPlate), Num(r.THICKNESS_EP), ejectorBottom);
-    add(PlateKind::EjectorRetainerPlate, names.Name(PlateKind::EjectorRetainerPlate), Num(r.THICKNESS_ERP),
-        ejectorBottom + Num(r.THICKNESS_EP) + Num(r.CLEARANCE_EP));
+    add(PlateKind::EjectorPlate, names.Name(PlateKind::EjectorPlate), RecordNumber(r.THICKNESS_EP), ejectorBottom);
+    add(PlateKind::EjectorRetainerPlate, names.Name(PlateKind::EjectorRetainerPlate), RecordNumber(r.THICKNESS_ERP),
+        ejectorBottom + RecordNumber(r.THICKNESS_EP) + RecordNumber(r.CLEARANCE_EP));
   }
-  add(PlateKind::BottomClampPlate, names.Name(PlateKind::BottomClampPlate), Num(r.THICKNESS_BP),
-      bottomPlateTop - Num(r.THICKNESS_BP));
+  add(PlateKind::BottomClampPlate, names.Name(PlateKind::BottomClampPlate), RecordNumber(r.THICKNESS_BP),
+      bottomPlateTop - RecordNumber(r.THICKNESS_BP));
   return stack;
 }
