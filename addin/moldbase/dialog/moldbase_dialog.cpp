@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/project_settings.h"
 #include "common/series.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/dialog/moldbase_config.h"
