@@ -11,10 +11,11 @@
 // - a saved project reopens as the session held it;
 // - a rebuild to another base and back puts every placed part and every cut back where it was;
 // - after every step the mold check and the clash check of the top assembly find nothing but
-//   the kinds kDeclared names, each with its reason: a new kind fails the walk.
+//   the kinds DeclaredFindings names, each with its reason: a new kind fails the walk (and a
+//   difference of two states that DeclaredDifferences does not name).
 // Every failure names the seed and the step; the session's script up to there reproduces it in
 // tarnis-host. The suite runs a small fixed sample; scripts/run-workflow-walk.sh runs the whole
-// walk (TARNIS_WORKFLOW_WALK=all), in shards side by side.
+// walk in shards side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,8 +46,9 @@
 namespace workflow_walk_test {
 
 // A finding the walk meets and knows, with why it stands: a value of the commands' own that
-// nothing of ours can change, or a fault still open (`pending`: what mends it). A line of the
-// mold check or of the clash check is declared when it holds `text` and `also`.
+// nothing of ours can change, or a fault still open (`pending`: its mend will take the
+// declaration away). A line of the mold check or of the clash check is declared when it holds
+// `text` and `also`.
 struct Declared {
   const char* text;
   const char* also;
@@ -115,6 +117,26 @@ const std::vector<Declared>& DeclaredFindings() {
        "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
       {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
        "a support plate a change of type adds has no cut where a library part placed before reaches into it",
+       true},
+      // The ejectors are cut in the support plate a change of type adds, but not when it is
+      // added again after the project was saved and opened again.
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_EJ",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_FLATEJP",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_SLPIN",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_EJ",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_FLATEJP",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_SLPIN",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
        true},
       // Support pillars follow a rebuild to another stack, their screws keep their length.
       {"_SRB30.PRT (", "_SCREW_M10X40.PRT (",
@@ -256,19 +278,21 @@ struct Recipe {
 
 bool Anywhere(const Base&) { return true; }
 bool WithTheInsert(const Base& b) { return b.insert; }
-// The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
-// plates wider than the bases 200 wide have, and on the pin-point base 250 x 250 the ejector
-// guide pins stand at the round pins' points.
-bool RoomForTheEjectors(const Base& b) {
-  return b.width >= 250 && !(b.name.find("细水口") != std::string::npos && b.width == 250 && b.length == 250);
+// On the pin-point base 250 x 250 the ejector guide pins stand at the core's points round its
+// middle, where the ejectors and the lifter stand.
+bool EjectorGuidePinsAtTheCorePoints(const Base& b) {
+  return b.name.find("细水口") != std::string::npos && b.width == 250 && b.length == 250;
 }
+// The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
+// plates wider than the bases 200 wide have.
+bool RoomForTheEjectors(const Base& b) { return b.width >= 250 && !EjectorGuidePinsAtTheCorePoints(b); }
 // The slider of the defaults stands clear of the return pins and the guide pins on the bases
 // 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them.
 bool RoomForTheSlider(const Base& b) {
   return !b.insert && b.length >= 300 && (b.width == 250 || b.width >= 400);
 }
 // The lifter insert's lifter stands in the space blocks of the bases 150 wide.
-bool RoomForALifter(const Base& b) { return b.width > 150; }
+bool RoomForALifter(const Base& b) { return b.width > 150 && !EjectorGuidePinsAtTheCorePoints(b); }
 // The interlocks stand at the places their dialog gives on the bases 250 x 300.
 bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300; }
 // The library's guide set at y -120 stands inside the plates 300 long or longer.
@@ -451,27 +475,24 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
   for (const host::Vec3& v : {placement.origin, placement.x, placement.y, placement.z})
     for (double c : v) at += (at.empty() ? "(" : " ") + Number(c, 1e-3);
   (*items)["place " + path].push_back(at + ")");
-  if (!seen->insert(model).second) {
+  // A model's own items once, however many components show it.
+  if (seen->insert(model).second) {
+    const std::string name = model->DisplayName();
+    // The dimensions of the features that stand: a suppressed feature's place or size moves
+    // nothing.
+    for (const host::Dimension& d : model->dimensions) {
+      const host::Feature* owner = model->FindFeature(d.feature_id);
+      if (!owner || owner->status == host::FeatureStatus::Active)
+        (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
+    }
     for (const auto& f : model->features)
-      if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
-        Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
-                 f->component->placement.Then(placement), items, seen);
-    return;
-  }
-  const std::string name = model->DisplayName();
-  // The dimensions of the features that stand: a suppressed feature's place or size moves
-  // nothing.
-  for (const host::Dimension& d : model->dimensions) {
-    const host::Feature* owner = model->FindFeature(d.feature_id);
-    if (!owner || owner->status == host::FeatureStatus::Active)
-      (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
-  }
-  for (const auto& f : model->features)
-    (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
-        std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
-  if (model->type == host::ModelType::Part) {
-    const host::PartSolid& solid = host::SolidOfPart(model);
-    (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none" : Number(solid::Volume(solid.shape), 1e-2));
+      (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
+          std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
+    if (model->type == host::ModelType::Part) {
+      const host::PartSolid& solid = host::SolidOfPart(model);
+      (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
+                                                                : Number(solid::Volume(solid.shape), 1e-2));
+    }
   }
   for (const auto& f : model->features)
     if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
@@ -504,15 +525,11 @@ State WithoutDimensions(State state) {
   return state;
 }
 
-// The items two states differ in, a line each, at most `most` of them and how many more.
-std::vector<std::string> Differences(const State& before, const State& after, size_t most = 12) {
+// The items two states differ in, a line each.
+std::vector<std::string> Differences(const State& before, const State& after) {
   std::vector<std::string> lines;
-  size_t more = 0;
   const auto add = [&](const std::string& line) {
-    if (lines.size() < most)
-      lines.push_back(line.size() > 400 ? line.substr(0, 400) + " ..." : line);
-    else
-      ++more;
+    lines.push_back(line.size() > 400 ? line.substr(0, 400) + " ..." : line);
   };
   for (const auto& [key, value] : before) {
     const auto it = after.find(key);
@@ -523,7 +540,6 @@ std::vector<std::string> Differences(const State& before, const State& after, si
   }
   for (const auto& [key, value] : after)
     if (!before.count(key)) add(key + ": new, " + value);
-  if (more) lines.push_back("and " + std::to_string(more) + " more");
   return lines;
 }
 
@@ -640,7 +656,7 @@ class Walker {
 
   // The differences of two states that no declaration names fail the step.
   void Differ(const std::string& what, const State& before, const State& after) {
-    std::vector<std::string> lines = Differences(before, after, SIZE_MAX);
+    std::vector<std::string> lines = Differences(before, after);
     // What moved a part or changed a solid first, the dimensions behind it.
     std::stable_partition(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.rfind("dimension ", 0) != 0; });
