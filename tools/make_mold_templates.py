@@ -4778,18 +4778,20 @@ def cooling_models():
     models = []
     for supplier, standard, _, shown, _, model, lines in cooling.nipples():
         outer, depth = lines[2], lines[4]
-        models.append((os.path.join("Nipple", supplier, standard, shown),
-                       fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
-                               [("d0", outer), ("d1", depth), ("d2", 35)],
-                               # its thread (d0 across) d1 into the seat, its body 4 wider out of it
-                               {"kind": "stepped", "base": [0, 0, "-d1"], "axis": [0, 0, 1],
-                                "steps": [["d0", "d1"], ["d0 + 4", "d2"]]})))
-    for supplier, standard, _, model, lines in cooling.plugs():
+        nipple = fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
+                         [("d0", outer), ("d1", depth), ("d2", 35)],
+                         # its thread (d0 across) d1 into the seat, its body 4 wider out of it
+                         {"kind": "stepped", "base": [0, 0, "-d1"], "axis": [0, 0, 1],
+                          "steps": [["d0", "d1"], ["d0 + 4", "d2"]]})
+        # A fitting is ordered by its thread ("G1/4"): one template a thread, none resized.
+        nipple.param("ORD_NUMBER", shown.replace(".", "/"))
+        models.append((os.path.join("Nipple", supplier, standard, shown), nipple))
+    for supplier, standard, thread, model, lines in cooling.plugs():
         outer, depth = lines[2], lines[4]
-        models.append((os.path.join("Plug", supplier, standard),
-                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)],
-                               {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
-                                "length": "d1"})))
+        plug = fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)],
+                       {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0", "length": "d1"})
+        plug.param("ORD_NUMBER", "G" + thread.replace("~", "/"))
+        models.append((os.path.join("Plug", supplier, standard), plug))
     for supplier in cooling.SUPPLIERS:
         # d2 the cord diameter and d3 the inner diameter, set for each size.
         # Seated in its groove (three quarters of the cord deep) and pressed flush with the face

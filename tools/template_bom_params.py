@@ -163,9 +163,20 @@ SIZES = {
     "screw_loc": ("M", ["d1", "d3"]), "screw_sprue": ("M", ["d1", "d2"]),
     "screw_smp": ("M", ["d3", "d2"]),
     "locating_ring": ("", ["d5", "d7"]), "sprue_bush": ("", ["d4", "d6"]), "stop_pin": ("", ["d0", "d1"]),
-    "limited_pin": ("", ["d0", "d1"]), "spring_gp": ("", ["d0", "d1"]), "dowel_pin5x12": ("", ["d0", "d1"]),
+    "limited_pin": ("", ["d0", "d10"]), "spring_gp": ("", ["d0", "d1"]), "dowel_pin5x12": ("", ["d0", "d1"]),
+    "screw_limpin": ("M", ["d0", "d2"]), "dowelpin_grl": ("", ["d0", "d1"]), "dowelpin_grr": ("", ["d0", "d1"]),
     "eyeblot_cv": ("M", ["d0"]), "eyeblot_cr": ("M", ["d0"]),
     "sp_pillar": ("", ["d0", "d1"]), "parting_lock": ("", ["d0", "d2"]),
+    # The slider and its members, as their drawings give them: blocks along the slide x across
+    # it x high, the angular pin across x its whole length (d4 above its TOP, 25 below).
+    "slider_typ_a": ("", ["d3", "d2", "d4"]), "lockblock": ("", ["d3", "d4", "d5"]),
+    "guiderail_l": ("", ["d3", "d2", "d4"]), "guiderail_r": ("", ["d3", "d2", "d4"]),
+    "agp_pin": ("", ["Dia", "d4 + 25"]), "agp_holder": ("", ["d3", "d2", "d4"]),
+    # The plates and straps the mold's templates bring: width x length x thickness (the strap
+    # across the parting line, its thickness the template's own).
+    "insulated_plt": ("", ["d2", "d4", "d0"]), "safety_strap": ("", ["d0", "d1", "10"]),
+    # The O-ring by its inner diameter and cord, as the cooling command sizes it.
+    "_o_ring": ("", ["d3", "d2"]),
 }
 # The plates: width x length x thickness, from the rows that size their bodies.
 PLATE_SIZES = {
