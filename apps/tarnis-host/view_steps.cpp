@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
+#include "host/model_file.h"
 #include "host/session.h"
 #include "host/views.h"
 #include "runner.h"
@@ -34,6 +37,25 @@ bool ParseNumber(const std::string& word, double* out) {
 
 }  // namespace
 
+std::string SessionRunner::DrawingsWithSheets() const {
+  // Those in session, then those of the working folder's files: what the designer can render.
+  std::vector<std::string> names;
+  for (host::Model* m : host::TheSession().Models())
+    if (m->type == host::ModelType::Drawing && m->sheet.valid) names.push_back(m->DisplayName());
+  for (const win32::FolderEntry& entry : win32::ListFolder(options_.work_dir, "*.drw")) {
+    std::unique_ptr<host::Model> read;
+    std::string why;
+    if (entry.is_directory || !host::LoadModelFile(options_.work_dir + "/" + entry.name, &read, &why)) continue;
+    if (read->type == host::ModelType::Drawing && read->sheet.valid &&
+        std::find(names.begin(), names.end(), read->DisplayName()) == names.end())
+      names.push_back(read->DisplayName());
+  }
+  if (names.empty()) return "; no drawing in session or in the working folder has one";
+  std::string text = "; these drawings have one: ";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+  return text;
+}
+
 bool SessionRunner::IsViewStep(const std::string& verb) {
   return verb == "picture" || verb == "drawing" || verb == "export-step";
 }
@@ -44,7 +66,8 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   const std::string& file = step.Arg(1);
   host::Model* model = ModelNamed(name);
   if (!model) {
-    *error = "no model " + name + " in session";
+    // A model of the working folder is opened as the designer opens it, with its file.
+    *error = "no model " + name + " in session: open it first (`open " + name + "`)";
     return false;
   }
   std::string path;
@@ -138,6 +161,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     const host::RenderedDrawing rendered = host::RenderDrawing(model);
     if (!rendered.failure.empty()) {
       *error = "cannot render " + model->DisplayName() + ": " + rendered.failure;
+      if (!model->sheet.valid) *error += DrawingsWithSheets();
       return false;
     }
     if (!win32::WriteFileBytes(path, rendered.svg)) {
