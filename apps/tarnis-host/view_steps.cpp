@@ -170,9 +170,21 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     }
     out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet.size
          << ", scale " << rendered.scale_text << ")\n";
-    for (const host::RenderedDrawing::View& v : rendered.views)
+    for (size_t i = 0; i < rendered.views.size(); ++i) {
+      const host::RenderedDrawing::View& v = rendered.views[i];
       out_ << "  view " << v.name << ": " << v.solids_drawn << " solids drawn, " << v.hatched_faces
-           << " hatched faces, scale " << solid::ScaleText(v.scale) << "\n";
+           << " hatched faces, scale " << solid::ScaleText(v.scale);
+      if (!rendered.cutting_lines[i].empty()) {
+        out_ << "; cutting lines of";
+        for (size_t k = 0; k < rendered.cutting_lines[i].size(); ++k)
+          out_ << (k ? ", " : " ") << rendered.cutting_lines[i][k];
+      }
+      if (!rendered.items[i].empty()) {
+        out_ << "; item numbers";
+        for (size_t k = 0; k < rendered.items[i].size(); ++k) out_ << (k ? ", " : " ") << rendered.items[i][k];
+      }
+      out_ << "\n";
+    }
     if (model->sheet.table.valid) {
       out_ << "  table: " << rendered.table_rows.size() << " rows\n";
       for (const auto& row : rendered.table_rows) {
@@ -180,6 +192,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
         for (const std::string& cell : row) out_ << " | " << cell;
         out_ << "\n";
       }
+      for (const auto& [label, value] : rendered.totals) out_ << "    " << label << " " << value << "\n";
     }
     return true;
   }
