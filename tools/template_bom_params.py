@@ -248,10 +248,14 @@ def choice_text(rule):
     return 'if(%s, "%s", "%s")' % (rule["if"], rule["then"], rule["else"])
 
 
+def description_of(m):
+    return next((p["value"] for p in m.parameters if p["name"] == "DESCRIPTION"), None)
+
+
 def role_of(m):
     """The family row of a part: (PART_NAME or a choice, MATERIAL, SUPPLIER, BUY)."""
     name = m.name.lower()
-    description = next((p["value"] for p in m.parameters if p["name"] == "DESCRIPTION"), None)
+    description = description_of(m)
     for table in ROLES_PER_NAME:
         if name in table:
             return table[name] + ("",)
@@ -321,6 +325,11 @@ def apply(m, folder):
         put("ORD_NUMBER", "")
         have["ORD_NUMBER"]["value"] = size_value(rule, values)
         m.relations.append("ORD_NUMBER = " + text)
+    elif (m.name.lower() in INSERTS or description_of(m) in INSERTS) and not m.dimensions and m.box:
+        # An insert of a fixed outline (an example's, no dimension to drive it): ordered as the
+        # block it is cut from, its outline's extents.
+        lo, hi = m.box["min"], m.box["max"]
+        put("ORD_NUMBER", "x".join(short(hi[k] - lo[k]) for k in range(3)))
     if m.mass is None and buy != "no":
         assert not material or material in DENSITY, "%s: no density for its material %s" % (m.name, material)
         m.mass = {"density": DENSITY.get(material, STEEL)}

@@ -53,6 +53,6 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
 
 // The band about a view that its balloons take, in paper millimetres: a view that carries
 // balloons fits its area less this band on each side.
-constexpr double kBalloonBand = 12;
+constexpr double kBalloonBand = 9;
 
 }  // namespace host

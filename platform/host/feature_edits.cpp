@@ -130,9 +130,19 @@ std::string Describe(const Feature& f) {
   return text;
 }
 
+// The models an edit touched, in the order they came into session: the same edit is told
+// the same way.
+std::vector<Model*> InSessionOrder(const Taken& taken) {
+  std::vector<Model*> models;
+  for (Model* m : TheSession().Models())
+    if (taken.count(m)) models.push_back(m);
+  return models;
+}
+
 void Report(const Taken& taken, EditReport* report, const std::function<bool(const Feature&)>& counts) {
   if (!report) return;
-  for (const auto& [m, ids] : taken) {
+  for (Model* m : InSessionOrder(taken)) {
+    const std::set<int>& ids = taken.at(m);
     EditReport::Touched touched{m, {}};
     for (const auto& f : m->features)
       if (ids.count(f->id) && counts(*f)) touched.features.push_back(Describe(*f));
@@ -193,9 +203,8 @@ int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* 
     if (!model->FindFeature(id)) return kBadInputs;
   const Taken taken = Closure(model, ids);
   Report(taken, report, [](const Feature&) { return true; });
-  for (const auto& entry : taken) {
-    Model* m = entry.first;
-    const std::set<int>& gone = entry.second;
+  for (Model* m : InSessionOrder(taken)) {
+    const std::set<int>& gone = taken.at(m);
     // The group records lose the features that go; a group left with none goes too.
     std::set<int> emptied;
     for (UdfGroup& g : m->groups) {
@@ -235,7 +244,8 @@ int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, Edit
   const FeatureStatus from = suppress ? FeatureStatus::Active : FeatureStatus::Suppressed;
   const FeatureStatus to = suppress ? FeatureStatus::Suppressed : FeatureStatus::Active;
   Report(taken, report, [from](const Feature& f) { return f.status == from; });
-  for (const auto& [m, touched] : taken) {
+  for (Model* m : InSessionOrder(taken)) {
+    const std::set<int>& touched = taken.at(m);
     bool changed = false;
     for (int id : touched)
       if (Feature* f = m->FindFeature(id); f && f->status == from) {
