@@ -177,6 +177,15 @@ SIZES = {
     "insulated_plt": ("", ["d2", "d4", "d0"]), "safety_strap": ("", ["d0", "d1", "10"]),
     # The O-ring by its inner diameter and cord, as the cooling command sizes it.
     "_o_ring": ("", ["d3", "d2"]),
+    # The slider's accessories and the balance plate: length x width x thickness.
+    "sap": ("", ["d4", "d3", "d1"]), "wear_plate": ("", ["d4", "d3", "d1"]), "center_rail": ("", ["d3", "d0", "d1"]),
+    "balance_plate": ("", ["d0", "d1", "d2"]),
+    # The lifters' bodies (across x through x long) and their blocks (length x width x height).
+    "lifter_a": ("", ["d2", "d1", "d30"]), "lifter_b": ("", ["d2", "d1", "d30"]),
+    "lifter_gb_1": ("", ["d2", "d3", "d1"]), "lifter_gb_2": ("", ["d30", "d3", "d0"]),
+    "lifter_sl_block": ("", ["d0", "d2", "d1"]), "lifter_t_block": ("", ["d1", "d0", "d2"]),
+    # The latch lock's cover and dowel pins.
+    "housing_cover": ("", ["d0", "d1", "d2"]), "dowelpin_d1": ("", ["d0", "d1"]), "dowelpin_d2": ("", ["d0", "d1"]),
 }
 # The plates: width x length x thickness, from the rows that size their bodies.
 PLATE_SIZES = {
