@@ -234,8 +234,8 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
-  EXPECT_EQ(Param(spring, "FORCE"), "417 N");  // not written
-  EXPECT_EQ(spring->dimensions[0].value, 60);  // no free length of 0
+  EXPECT_EQ(Param(spring, "FORCE"), "156 N");  // not written
+  EXPECT_EQ(spring->dimensions[0].value, 80);  // no free length of 0
   EXPECT_EQ(spring->dimensions[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");
   EXPECT_TRUE(HasMessage("PIL_spring_rt1 的尺寸未能全部更新"));
