@@ -25,7 +25,7 @@ namespace shop_papers {
 using testing_support::TempDir;
 
 // The first mold, built once for the tests of this file: they work on copies of its folder.
-class FirstMold : public ::testing::Test {
+class FirstMoldPapers : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     built_ = new TempDir;
@@ -57,8 +57,8 @@ class FirstMold : public ::testing::Test {
   static TempDir* built_;
   static std::string* output_;
 };
-TempDir* FirstMold::built_ = nullptr;
-std::string* FirstMold::output_ = nullptr;
+TempDir* FirstMoldPapers::built_ = nullptr;
+std::string* FirstMoldPapers::output_ = nullptr;
 
 // The SVG group of a drawing's view by its title, up to the next view's.
 std::string ViewGroup(const std::string& svg, const std::string& title) {
@@ -91,7 +91,7 @@ std::string Cell(const std::vector<std::string>& texts, const std::string& label
 
 // Every row of the bill of materials has the size its family is ordered by, and a size a
 // relation works out follows the rebuild that changes the part.
-TEST_F(FirstMold, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
+TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
   const auto rows = testing_support::BomListRows(Built());
   ASSERT_GT(rows.size(), 40u) << Built();
   std::map<std::string, std::string> size;
@@ -129,7 +129,7 @@ TEST_F(FirstMold, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
 // The drawings as a shop reads them: the assembly drawing's top view carries the cutting lines
 // of both sections, its views and the BOM drawing's carry the item numbers of their tables, the
 // title blocks are filled, and the BOM drawing ends with the weights.
-TEST_F(FirstMold, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
+TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
   const std::string out = Session(
       "start\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\ndrawing fm_bom1.drw bom.svg\n");
   const std::string mold = work_.ReadFile("mb.svg"), bom = work_.ReadFile("bom.svg");
@@ -196,7 +196,7 @@ TEST_F(FirstMold, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
 }
 
 // Refusals that say what to do next.
-TEST_F(FirstMold, RefusalsSayWhatToDo) {
+TEST_F(FirstMoldPapers, RefusalsSayWhatToDo) {
   int status = 0;
   // A drawing without a sheet names those that have one.
   std::string out = Session("start\nopen fm.drw\ndrawing fm.drw x.svg\n", &status);
@@ -220,7 +220,7 @@ TEST_F(FirstMold, RefusalsSayWhatToDo) {
 }
 
 // A cooling line and a component go with what depends on them, and the mold is whole after.
-TEST_F(FirstMold, DeletingACoolingLineAndAComponentLeavesAWholeMold) {
+TEST_F(FirstMoldPapers, DeletingACoolingLineAndAComponentLeavesAWholeMold) {
   const std::string out = Session(
       "start\nopen fm.asm\ndelete fm_a_plate WL_THREAD_P\ndelete fm_core.asm #111\ncheck-mold\nexpect consistent\n"
       "clashes\nexpect no clashes\nsave\ntree fm_a_plate\n");
@@ -247,7 +247,7 @@ TEST_F(FirstMold, DeletingACoolingLineAndAComponentLeavesAWholeMold) {
 // Suppressed, a cooling line leaves the mold and its bill of materials; resumed, it is back as
 // it was; its datum point moved to the other side of the slider's seat, the line and its
 // fitting follow it.
-TEST_F(FirstMold, SuppressResumeAndMoveOfAPlacedGroup) {
+TEST_F(FirstMoldPapers, SuppressResumeAndMoveOfAPlacedGroup) {
   const std::string out = Session(
       "start\nopen fm.asm\nsuppress fm_a_plate WL_THREAD_P\ncheck-mold\nexpect consistent\nclashes\n"
       "expect no clashes\nsuppress fm_a_plate WL_THREAD_P\nresume fm_a_plate WL_THREAD_P\n"
@@ -267,7 +267,7 @@ TEST_F(FirstMold, SuppressResumeAndMoveOfAPlacedGroup) {
 }
 
 // The saved project regenerated unchanged names no model as changed at the session's end.
-TEST_F(FirstMold, ARegenerationOfTheSavedProjectChangesNothing) {
+TEST_F(FirstMoldPapers, ARegenerationOfTheSavedProjectChangesNothing) {
   const std::string out = Session("start\nopen fm.asm\nregenerate\nopen fm_moldbase.asm\nregenerate\n");
   EXPECT_NE(out.find("regenerated FM.ASM\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("not saved"), std::string::npos) << out;
