@@ -3035,25 +3035,27 @@ def eyebolt(name):
     m.axis("A_1", ORIGIN, X)
     # Its frame at the collar's seat on the plate's side face, the axis along x out of the
     # plate: the thread (d0 across, d3 long) into the plate, the collar (d1, d5 high) on the
-    # face, and the eye above it, a ring as wide as the eye's height (d7) and as thick as its
-    # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
-    # A and B plates' eyebolts stand one over the other near the parting plane, and upright
-    # eyes of the larger sizes would meet across it.
+    # face, and the eye, a ring of DIN 580's outer diameter (d7) about its bore (d2), as thick as
+    # its section (d6), its top at the overall height (d8) over the seat but no lower than
+    # standing on the seat (the larger sizes' rings reach down round the collar to it), its
+    # bore square to the axis. The eye lies flat, along the side face: the A and B plates'
+    # eyebolts stand one over the other near the parting plane, and upright eyes of the larger
+    # sizes would meet across it.
     # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
     # box from the thread's end to the eye's top, as wide as the collar and the eye.
     sizes = list(moldbase_catalogue.EYEBOLTS[12])
-    thread, collar, collar_h, section, eye = sizes[3], sizes[1] / 2, sizes[4], sizes[5], sizes[6]
-    m.solid("EYEBOLT", (-thread, -max(collar, eye / 2), -max(collar, section / 2)),
-            (collar_h + eye - 1, max(collar, eye / 2), max(collar, section / 2)))
+    thread, collar, section, outer, height = sizes[3], sizes[1] / 2, sizes[5], sizes[6], sizes[7]
+    m.solid("EYEBOLT", (-thread, -max(collar, outer / 2), -max(collar, section / 2)),
+            (max(height, outer), max(collar, outer / 2), max(collar, section / 2)))
     m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate(sizes[:4] + [0] + sizes[4:])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
-    eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
+    eye = "if(d8 - d7 / 2 > d7 / 2, d8 - d7 / 2, d7 / 2)"
     m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, 0, "-d6 / 2"], "z": [0, 0, 1],
                                                "x": [1, 0, 0], "profile": "circle", "diameter": "d7",
                                                "height": "d6"}
     m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, 0, "-d6 / 2"]], "direction": [0, 0, 1],
-                                              "diameter": "d7 - 2 * d6"}
+                                              "diameter": "d2"}
     return m
 
 
