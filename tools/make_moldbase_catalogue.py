@@ -271,8 +271,9 @@ def half_up(v):
 
 def plate_data(supplier, width, length):
     p = dict(supplier.plates[width])
-    if length - width >= supplier.long_base:  # a long mold base takes higher space blocks
-        p["sb"] += 10
+    if length - width >= supplier.long_base:
+        # A long mold base takes higher space blocks: the next height the supplier makes.
+        p["sb"] = min(t for t in supplier.block_series if t > p["sb"])
     return p
 
 
