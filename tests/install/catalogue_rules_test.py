@@ -268,6 +268,25 @@ def eyebolts(root):
     return f.found
 
 
+def space_blocks(root):
+    """Space blocks: the height a plate thickness file gives a size (line 8, a field for each
+    standard length of the width) is one the supplier makes, a step of its list of space block
+    heights for the width."""
+    f = Findings(root)
+    for name in files_below(root, MOLDBASE):
+        if not name.endswith("PlateDefaultTSeries.txt"):
+            continue
+        path = os.path.join(root, name)
+        rows = lines_of(path)
+        if len(rows) < 8:
+            continue
+        steps = series(path.replace("PlateDefaultTSeries.txt", "SBTSeries.txt"))
+        lengths = [v for v in rows[0] if v.replace(".", "", 1).isdigit()]
+        for length, height in zip(lengths, rows[7]):
+            f.check(height in steps, path, length, "space blocks of a height the supplier makes")
+    return f.found
+
+
 def pin_files(root):
     """Guide pins, return pins, ejector guide pins and support pins: every diameter a
     supplier's list offers has its files, and so has, in every supplier's folders, every
@@ -359,6 +378,11 @@ class CatalogueRules(unittest.TestCase):
             (B + "eyebolt/eyeblot20Data.txt", "M20", "a data file for every eyebolt diameter"),
             (B + "eyebolt/eyeblot24Data.txt", "M24", "as DIN 580"),
             (B + "eyebolt/eyeblot30Data.txt", "M30", "the eye's outer diameter DIN 580's d3"),
+        ])
+
+    def test_space_blocks(self):
+        self.family(space_blocks, [
+            (M + "HASCO/模板参数/300PlateDefaultTSeries.txt", "450", "space blocks of a height the supplier makes"),
         ])
 
     def test_pin_files(self):

@@ -855,6 +855,24 @@ TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
   EXPECT_NE(named, "") << Joined(findings);
 }
 
+// Two holes of a plate that meet leave no wall between them: on LKM's pin-point 300 x 300 the
+// bottom clamp plate's eyebolt holes, tapped in from its sides, break into the core screws'
+// counterbores. A hole drilled through the floor of another (the locating ring's screws in its
+// recess) or on its axis (a seat over its bore) is meant.
+TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
+  const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
+  BuildAndCheck(b, false);
+  std::string meeting;
+  for (const std::string& f : lastFindings_)
+    if (f.find(" with no wall between them") != std::string::npos && f.rfind("T1_", 0) == 0) meeting += f + "\n";
+  EXPECT_NE(meeting.find("T1_BOTTOM_PLATE: feature 9002 (CR_SCREW_HOLES_R) opens into feature 9900 (EYEBOLT_HOLES) "
+                         "with no wall between them\n"),
+            std::string::npos)
+      << meeting;
+  EXPECT_EQ(meeting.find("(RING_SEAT) opens into"), std::string::npos) << meeting;
+  EXPECT_EQ(meeting.find("(SP_SEATS) opens into"), std::string::npos) << meeting;
+}
+
 // A plate of a thickness its supplier does not make, and a bought part of a size its
 // supplier's catalogue lacks, are named: the A plate of the LKM sample's 50 kept on a HASCO
 // base, a HASCO sprue bushing of the 16 mm shank only LKM makes, a DME spring of a diameter
