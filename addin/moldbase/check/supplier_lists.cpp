@@ -6,11 +6,14 @@
 // The plates: the A and B plates against the supplier's list of their thicknesses for the
 // base's width, the space blocks against its list of their heights, and each other plate the
 // thickness file gives (the clamping plates, the ejector plates, the stripper and support
-// plates, the hot runner's spacer plate) against the thicknesses of its line for that width.
+// plates, the hot runner's spacer plate) against the thicknesses its line gives on any of the
+// supplier's widths: the plate dialogs offer one of them, and a designer may take another
+// the supplier makes.
 // The cushion plates and the plates added under the A and B plates are the designer's and
 // have no list. The bought parts: the mold base's pins and bolts against the data files of
 // their diameters, the sprue bushing and the locating ring against their supplier's folder of
 // their type, the springs against their supplier's load series, diameter and lengths.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,15 +52,13 @@ std::vector<double> SupplierSeries(const CString& path) {
 
 // The thicknesses of a line of the supplier's plate thickness file for the width: one for each
 // standard length.
-std::vector<double> ThicknessLineValues(const CString& text, int line) {
-  std::vector<double> values;
+void ThicknessLineValues(const CString& text, int line, std::vector<double>* values) {
   for (int field = 1, count = CountItems(text, line); field <= count; ++field) {
     const CString value = GetItem(text, line, field);
     const double number = RecordNumber(value);
     if (number <= 0) break;  // the line's words after its numbers
-    values.push_back(number);
+    if (!ListHolds(*values, number)) values->push_back(number);
   }
-  return values;
 }
 
 // The line of the plate thickness file that gives a plate's thickness, 0 for a plate with no
@@ -84,8 +85,11 @@ void CheckPlatesOfTheirSupplier(const PlacedCheck& check) {
   const CString supplier = r.MBSUPPLIER;
   const CString series = SupplierCatalogueFile(supplier, kPlateParamFolder, r.MBW, "ABPlateTSeries.txt");
   const CString blocks = SupplierCatalogueFile(supplier, kPlateParamFolder, r.MBW, "SBTSeries.txt");
-  const CString defaults = SupplierCatalogueFile(supplier, kPlateParamFolder, r.MBW, "PlateDefaultTSeries.txt");
-  const CString text = defaults.IsEmpty() ? CString() : ReadFileAll(defaults);
+  std::vector<CString> files;
+  for (const CString& width : ReadSeriesEntries(WidthSeriesPath(supplier, r.MBTYPE))) {
+    const CString path = SupplierCatalogueFile(supplier, kPlateParamFolder, width, "PlateDefaultTSeries.txt");
+    if (!path.IsEmpty()) files.push_back(ReadFileAll(path));
+  }
   for (const StackedPlate& plate : check.plates) {
     if (!plate.built) continue;
     std::vector<double> list;
@@ -100,12 +104,18 @@ void CheckPlatesOfTheirSupplier(const PlacedCheck& check) {
         break;
       default: {
         const int line = ThicknessLine(plate.kind, r.MBTYPE);
-        if (line > 0 && !text.IsEmpty()) list = ThicknessLineValues(text, line);
+        if (line > 0)
+          for (const CString& text : files) ThicknessLineValues(text, line, &list);
+        std::sort(list.begin(), list.end());
+        what = "thicknesses of that plate";
       }
     }
     if (list.empty() || ListHolds(list, plate.thickness)) continue;
+    const bool ofTheWidth = plate.kind == PlateKind::APlate || plate.kind == PlateKind::BPlate ||
+                            plate.kind == PlateKind::LeftSpaceBlock || plate.kind == PlateKind::RightSpaceBlock;
     check.Add(plate.model.str() + ": " + FormatLength(plate.thickness) + " thick, which " + supplier.str() +
-              " does not make for the width " + r.MBW.str() + " (its " + what + ": " + ListedSizes(list) + ")");
+              " does not make" + (ofTheWidth ? " for the width " + r.MBW.str() : std::string()) + " (its " + what +
+              ": " + ListedSizes(list) + ")");
   }
 }
 

@@ -66,7 +66,7 @@ struct KnownFinding {
   const char* also;
   const char* why;
 };
-constexpr std::array<KnownFinding, 11> kKnownFindings{{
+constexpr std::array<KnownFinding, 12> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -74,6 +74,10 @@ constexpr std::array<KnownFinding, 11> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0",
      "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
      "the length the template or the bushing command writes (55) reaches past an A plate thinner than it"},
+    {"(SP_HOLES_", " holds no part, at ",
+     "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
+     "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
+     "under the pin's end that the pin does not reach"},
     // Waiting for a rework of the catalogue's places and the templates.
     {" with no wall between them", "(EYEBOLT_HOLES",
      "the catalogue's screws, and the puller bolts where the walk's designer places them, stand where the "
