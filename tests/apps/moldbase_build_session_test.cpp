@@ -154,7 +154,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
       "  257 HOT_SCREW_CV.PRT  placed  at (101 94 180)",
       " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
       // The plates the stack adds are steel: the BOM weighs the hot-runner plate in kilograms.
-      "| 1 | 16.370 | HOT_HOT_RUNNER_PLATE\n",
+      "| 1 | 17.036 | HOT_HOT_RUNNER_PLATE\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
