@@ -120,12 +120,14 @@ void CheckPlatesOfTheirSupplier(const PlacedCheck& check) {
 }
 
 // A standard part of the mold base, the record's diameter of it and the catalogue file of that
-// diameter.
+// diameter, and the supplier's list of the diameters it offers (a supplier without the list has
+// no catalogue of that part to judge by).
 struct BoughtPin {
   const char* model;
   const char* what;
   CString (*file)(const MoldBaseRecordType& r);
   CString MoldBaseRecordType::*diameter;
+  CString (*list)(const MoldBaseRecordType& r);
 };
 
 const BoughtPin kBoughtPins[] = {
@@ -133,30 +135,44 @@ const BoughtPin kBoughtPins[] = {
      [](const MoldBaseRecordType& r) {
        return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, r.DIA_GPIN, "GuidePinBushData.txt");
      },
-     &MoldBaseRecordType::DIA_GPIN},
+     &MoldBaseRecordType::DIA_GPIN,
+     [](const MoldBaseRecordType& r) {
+       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, "", "Dia_GuidePinSeries.txt");
+     }},
     {"guide_pin_hr", "hot-runner guide pin",
      [](const MoldBaseRecordType& r) {
        return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, r.DIA_HRGPIN, "GuidePinBushData.txt");
      },
-     &MoldBaseRecordType::DIA_HRGPIN},
+     &MoldBaseRecordType::DIA_HRGPIN,
+     [](const MoldBaseRecordType& r) {
+       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, "", "Dia_GuidePinSeries.txt");
+     }},
     {"return_pin1", "return pin",
      [](const MoldBaseRecordType& r) {
        return SupplierCatalogueFile(r.GPSUPPLIER, kReturnPinFolder, r.DIA_RP, "ReturnPin.txt");
      },
-     &MoldBaseRecordType::DIA_RP},
+     &MoldBaseRecordType::DIA_RP,
+     [](const MoldBaseRecordType& r) {
+       return SupplierCatalogueFile(r.GPSUPPLIER, kReturnPinFolder, "", "Dia_RPSeries.txt");
+     }},
     {"egp", "ejector guide pin",
      [](const MoldBaseRecordType& r) {
        return SupplierCatalogueFile(r.EGPSUPPLIER, kEgpFolder, r.DIA_EGP, "EGPBushData.txt");
      },
-     &MoldBaseRecordType::DIA_EGP},
+     &MoldBaseRecordType::DIA_EGP,
+     [](const MoldBaseRecordType& r) { return SupplierCatalogueFile(r.EGPSUPPLIER, kEgpFolder, "", "Dia_EGPSeries.txt"); }},
     {"support_pin", "support pin",
      [](const MoldBaseRecordType& r) {
        return SupplierCatalogueFile(r.GPSUPPLIER, kSupportPinFolder, r.DIA_SUPPORTPIN, "SPinBushData.txt");
      },
-     &MoldBaseRecordType::DIA_SUPPORTPIN},
+     &MoldBaseRecordType::DIA_SUPPORTPIN,
+     [](const MoldBaseRecordType& r) {
+       return SupplierCatalogueFile(r.GPSUPPLIER, kSupportPinFolder, "", "Dia_SPinSeries.txt");
+     }},
     {"pullerbolt_a", "puller bolt",
      [](const MoldBaseRecordType& r) { return ShoulderBoltDataPath(r.SHDBOLTSUPPLIER, r.DIA_SHDBOLT); },
-     &MoldBaseRecordType::DIA_SHDBOLT},
+     &MoldBaseRecordType::DIA_SHDBOLT,
+     [](const MoldBaseRecordType& r) { return ShoulderBoltSupplierFolder(r.SHDBOLTSUPPLIER); }},
 };
 
 bool HasStandardPart(const ReadSubassembly& sub, const char* model) {
@@ -171,6 +187,8 @@ void CheckMoldBaseParts(const PlacedCheck& check) {
   const MoldBaseRecordType& r = check.reading.record;
   for (const BoughtPin& pin : kBoughtPins) {
     if (!HasStandardPart(check.reading.cavityParts, pin.model) && !HasStandardPart(check.reading.coreParts, pin.model)) continue;
+    const CString list = pin.list(r);
+    if (list.IsEmpty() || (list.Right(4) == ".txt" && CatalogueFileMissing(list))) continue;
     if (!CatalogueFileMissing(pin.file(r))) continue;
     check.Add(std::string("the ") + pin.what + "s: " + (r.*pin.diameter).str() +
               " across, a size their supplier's catalogue lacks");

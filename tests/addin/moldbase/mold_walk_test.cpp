@@ -83,9 +83,9 @@ constexpr std::array<KnownFinding, 12> kKnownFindings{{
      "the catalogue's screws, and the puller bolts where the walk's designer places them, stand where the "
      "eyebolts' tapped holes in the plates' sides reach on some sizes (300 x 300, 230 x 250, 400 x 550): their "
      "places wait for a wall to those holes"},
-    {"(RING_SEAT) opens into ", "(PULLER_B_HOLES)",
+    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them",
      "on the narrow pin-point bases the walk's designer places bolt B, as the sessions type it, by the locating "
-     "ring's recess in the top clamp plate"},
+     "ring's recess, its screws or the sprue bushing's seat in the top clamp plate"},
     {"(GP_SEATS) opens into ", "(CR_SCREW_HOLES_",
      "LKM's 180-wide pin-point bases: the guide pins' seats in the B plate meet the core screws the catalogue "
      "places beside them"},
