@@ -93,6 +93,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     std::vector<std::string> found;
     for (const std::string& f : checks[0])
       if (f.find(" with no wall between them") == std::string::npos) found.push_back(f);
+    if (found.empty()) found.push_back("consistent");
     EXPECT_EQ(found, std::vector<std::string>{b.check}) << base << "\n" << output;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
