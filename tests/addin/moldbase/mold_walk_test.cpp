@@ -921,8 +921,9 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
         << named;
 }
 
-// Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
-// side by side and lists what it finds by kind.
+// Every base of the catalogue: every gate type, and each gate type of each plate supplier with
+// each plate a designer may add; scripts/run-mold-walk.sh runs it in shards side by side and
+// lists what it finds by kind.
 TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
