@@ -11,6 +11,7 @@
 # With TARNIS_MOLD_WALK_ONLY=TEXT set, the shards build only the bases whose description (as the
 # findings lead with it) starts with TEXT, each with its clashes. With TARNIS_MOLD_WALK_KNOWN=1
 # set, each shard's output also lists the findings the walk declares, "known: BASE: FINDING".
+# Each shard's output says every other finding as it finds it ("finding: BASE: FINDING").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

@@ -527,10 +527,13 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     lastFindings_ = findings;
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f))
+      if (!KnownFindingOfTheWalk(f)) {
         lines.push_back(b.Describe() + ": " + f);
-      else if (WholeWalk() && PrintKnownFindings())
+        // The whole walk also says each at once, so that a walk stopped early shows what it found.
+        if (WholeWalk()) std::fprintf(stderr, "finding: %s: %s\n", b.Describe().c_str(), f.c_str());
+      } else if (WholeWalk() && PrintKnownFindings()) {
         std::fprintf(stderr, "known: %s: %s\n", b.Describe().c_str(), f.c_str());
+      }
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
         if (!KnownFindingOfTheWalk("clash " + c)) lines.push_back(b.Describe() + ": clash " + c);
