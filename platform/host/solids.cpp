@@ -1642,6 +1642,7 @@ struct PartCutTools {
   std::vector<int> box_owner;
   std::vector<solid::RoundTool> rounds;
   std::vector<int> round_owner;
+  std::vector<int> round_position;  // the bodies of one quilt cut one position, each hole's its own
 };
 bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, PartCutTools* tools) {
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
@@ -1650,6 +1651,10 @@ bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, Part
     if (!round.empty()) {
       tools->rounds.insert(tools->rounds.end(), round.begin(), round.end());
       tools->round_owner.insert(tools->round_owner.end(), round.size(), id);
+      const bool one_position = std::holds_alternative<solid::QuiltCut>(search.plan.features[i].kind);
+      for (size_t k = 0; k < round.size(); ++k)
+        tools->round_position.push_back(
+            static_cast<int>(one_position ? tools->rounds.size() - round.size() : tools->round_position.size()));
       continue;
     }
     const solid::CutTool& tool = ToolOf(part, search, i);
@@ -1675,7 +1680,8 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
   PartCutTools tools;
   bool clean = cache.settled_is_box == 1 && GatherCutTools(part, search, true, &tools);
   if (clean) {
-    const solid::CutsInABlock judged = solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds);
+    const solid::CutsInABlock judged =
+        solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds, &tools.round_position);
     clean = !judged.tangent && judged.all_cut;
   }
   cache.judged_key = search.plan.key;
