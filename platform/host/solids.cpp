@@ -1697,6 +1697,41 @@ bool CutsJudgedClean(Model* part) {
   return CleanCuts(part, SearchPlanFor(part, &holder));
 }
 
+bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
+  *blank = solid::Shape();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!CleanCuts(part, search)) return false;
+  // A whole solid built before the part changed is of no more use: the part does not hold it
+  // while its new one is not built.
+  if (!Current(part, search.plan)) part->solid_cache->solid = PartSolid();
+  PartCutTools tools;
+  if (!GatherCutTools(part, search, true, &tools)) return false;
+  for (const solid::RoundTool& t : tools.rounds) tools.boxes.push_back(solid::RoundToolBox(t));
+  const solid::Box& block = part->solid_cache->settled_box;
+  // A corner that no tool's box reaches (touching counts as reaching) stays a vertex of the cut
+  // solid: each side of the block with such a corner on it bounds the solid.
+  constexpr double kNear = 1e-7;
+  bool bounded[3][2] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    solid::Vec3 at;
+    for (int k = 0; k < 3; ++k) at[k] = corner & (1 << k) ? block.max[k] : block.min[k];
+    const bool reached = std::any_of(tools.boxes.begin(), tools.boxes.end(), [&](const solid::Box& b) {
+      for (int k = 0; k < 3; ++k)
+        if (at[k] < b.min[k] - kNear || at[k] > b.max[k] + kNear) return false;
+      return true;
+    });
+    if (reached) continue;
+    for (int k = 0; k < 3; ++k) bounded[k][corner & (1 << k) ? 1 : 0] = true;
+  }
+  for (const auto& side : bounded)
+    if (!side[0] || !side[1]) return false;
+  const SolidCache& cache = SettledOf(part, search);
+  *blank = cache.settled;
+  return !blank->IsNull();
+}
+
 bool IsALoneBlock(Model* part) {
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
