@@ -30,18 +30,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/geometry.h"
 #include "host/model.h"
 #include "host/session.h"
 #include "runner.h"
 #include "solid/threads.h"
+#include "support/parts_in_the_way.h"
 
 namespace {
 
@@ -110,42 +109,17 @@ const char* kBase =
     "click IDOK\n"
     "open b1_core.asm\n";
 
-// The boxes, seen from above, of the parts under the parting plane less than 60 across (pins,
-// bushes, screws, pillars: not the plates or the insert), where a pin's head must not stand.
-std::vector<host::Box> StandardPartsOf(host::Model* top) {
-  std::vector<host::Box> found;
-  std::function<void(host::Model*, const std::vector<int>&)> walk = [&](host::Model* m, const std::vector<int>& ids) {
-    for (const auto& f : m->features) {
-      if (!f->component || !f->component->model) continue;
-      std::vector<int> path = ids;
-      path.push_back(f->id);
-      host::Box box;
-      if (f->component->model->type == host::ModelType::Part && host::OccurrenceBox({top, path}, &box) &&
-          box.max[0] - box.min[0] < 60 && box.max[1] - box.min[1] < 60 && box.min[2] < 0 && box.max[2] > box.min[2])
-        found.push_back(box);
-      walk(f->component->model, path);
-    }
-  };
-  walk(top, {});
-  return found;
-}
-
 // The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
 std::string PlacingSteps(int pins) {
   if (pins == 0) return "";
   host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
   if (!top) return "";
-  const std::vector<host::Box> parts = StandardPartsOf(top);
+  const std::vector<host::Box> parts = testing_support::PartsInTheWay(top);
   // The grid's places from the middle out, so that a smaller mold's pins are a larger one's.
   std::vector<std::pair<double, double>> at;
   for (double y = -kAlong; y <= kAlong + 1e-9; y += kRows)
-    for (double x = -kAcross; x <= kAcross + 1e-9; x += kColumns) {
-      bool clear = true;
-      for (const host::Box& b : parts)
-        clear = clear && std::hypot(std::max({b.min[0] - x, 0.0, x - b.max[0]}),
-                                    std::max({b.min[1] - y, 0.0, y - b.max[1]})) >= kHeadRoom;
-      if (clear) at.push_back({x, y});
-    }
+    for (double x = -kAcross; x <= kAcross + 1e-9; x += kColumns)
+      if (testing_support::ClearOf(parts, x, y, kHeadRoom)) at.push_back({x, y});
   std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
     return std::max(std::fabs(a.first) / kAcross, std::fabs(a.second) / kAlong) <
            std::max(std::fabs(b.first) / kAcross, std::fabs(b.second) / kAlong);
