@@ -2,7 +2,7 @@
 // after opening the project another day, with no solid of the mold built yet. The mold is made
 // as a designer makes it in the command-line host, through its session steps run in this
 // process (the add-in module loaded as the host loads it): a new project "B1", MoldBase Define
-// of the LKM 450 x 600 base with a pocket of 240 x 360 for the core insert, datum points on the
+// of the LKM 450 x 600 base with a pocket of 260 x 360 for the core insert, datum points on the
 // core's parting plane (TOP of B1_CORE.ASM) and Ejector Pin Define at them (HASCO's round pin of
 // 4, one part a point), on molds of 0, 200 and 1,000 pins. The pins stand as in the placed-check
 // benchmark: in columns 9.5 mm apart across and rows 8.5 mm apart along from the mold's middle
@@ -47,8 +47,8 @@ namespace {
 constexpr double kColumns = 9.5;   // between the pins' axes across the mold
 constexpr double kRows = 8.5;      // and along it (a head is 8 across)
 constexpr double kHeadRoom = 5.0;  // the head's radius and 1 mm of steel
-constexpr double kAcross = 114.0;  // the farthest a pin stands from the middle across the mold
-constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 120 and 180)
+constexpr double kAcross = 123.5;  // the farthest a pin stands from the middle across the mold
+constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 and 180)
 constexpr double kGrowthTarget = 1.15;
 const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
 
@@ -105,7 +105,7 @@ const char* kBase =
     "start\n"
     "run NewProJect\nset 2000 bench\nset 2001 B1\nclick 1\n"
     "run MoldBaseDF\nselect 2015 450\nselect 2016 600\n"
-    "click 2034\nset 3120 120\nset 3121 120\nset 3122 180\nset 3123 180\nclick IDOK\n"
+    "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
     "click IDOK\n"
     "open b1_core.asm\n";
 
@@ -124,7 +124,10 @@ std::string PlacingSteps(int pins) {
     return std::max(std::fabs(a.first) / kAcross, std::fabs(a.second) / kAlong) <
            std::max(std::fabs(b.first) / kAcross, std::fabs(b.second) / kAlong);
   });
-  if (static_cast<int>(at.size()) < pins) return "";
+  if (static_cast<int>(at.size()) < pins) {
+    std::printf("  %d pins: the base has room for %zu\n", pins, at.size());
+    return "";
+  }
   std::string steps;
   char line[128];
   for (int i = 0; i < pins; ++i) {
@@ -165,10 +168,7 @@ bool Measure(int pins, const std::string& keep) {
     Host host(work);
     if (!host.Run(kBase)) return false;
     placing = PlacingSteps(pins);
-    if (pins > 0 && placing.empty()) {
-      std::printf("  %d pins: no room for them on the base\n", pins);
-      return false;
-    }
+    if (pins > 0 && placing.empty()) return false;
     const Timed placed = host.Time(placing);
     if (placed.wall < 0) return false;
     std::printf("  %d pins: placed in %.2f s (not a first step)\n", pins, placed.wall);
