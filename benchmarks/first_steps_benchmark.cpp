@@ -14,8 +14,10 @@
 // asks them; after opening, each of them alone in a host started afresh on the saved project.
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
 // 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
-// the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)). The machine's load is
-// printed before and after, and the threads every parallel step runs on (solid/threads.h).
+// the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
+// on one thread (a loaded machine's wall time waits for other programs too), of the wall time
+// on more. The machine's load is printed before and after, and the threads every parallel step
+// runs on (solid/threads.h).
 //
 //   first_steps_benchmark [--pins 0,200,1000] [--keep DIR]
 //     --pins  the molds to make (default all three)
@@ -211,18 +213,23 @@ int main(int argc, char** argv) {
   }
   std::printf("first steps of molds of ejector pins, %zu threads, load before %s\n", solid::WorkerThreads(),
               Load().c_str());
+  const bool one_thread = solid::WorkerThreads() == 1;
   bool made = true;
   for (int pins : molds) made = Measure(pins, keep) && made;
   if (times.count(200) && times.count(1000))
     for (const std::string when : {"placing", "opening"})
       for (const auto& [name, step] : kSteps) {
         const Timed &small = times[200][when][name], &large = times[1000][when][name];
-        if (small.wall <= 0 || large.wall <= 0) continue;
-        const double exponent = std::log(large.wall / small.wall) / std::log(1000.0 / 200);
-        std::printf("  growth of the first %s after %s from 200 to 1000 pins: exponent %.2f (%.3f s to %.3f s), "
-                    "target at most %.2f: %s\n",
-                    name.c_str(), when.c_str(), exponent, small.wall, large.wall, kGrowthTarget,
-                    exponent <= kGrowthTarget ? "met" : "MISSED");
+        if (small.wall <= 0 || large.wall <= 0 || small.cpu <= 0 || large.cpu <= 0) continue;
+        const double wall = std::log(large.wall / small.wall) / std::log(1000.0 / 200);
+        const double cpu = std::log(large.cpu / small.cpu) / std::log(1000.0 / 200);
+        // On one thread the processor time is the step's own work, whatever else the machine
+        // runs; on more, the wall time is what the designer waits.
+        const double exponent = one_thread ? cpu : wall;
+        std::printf("  growth of the first %s after %s from 200 to 1000 pins: exponent %.2f of the %s time (wall "
+                    "%.3f s to %.3f s: %.2f; CPU %.3f s to %.3f s: %.2f), target at most %.2f: %s\n",
+                    name.c_str(), when.c_str(), exponent, one_thread ? "processor" : "wall", small.wall, large.wall,
+                    wall, small.cpu, large.cpu, cpu, kGrowthTarget, exponent <= kGrowthTarget ? "met" : "MISSED");
       }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
