@@ -1124,10 +1124,10 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
 
 }  // namespace
 
-// The pockets and puller bolts the sessions and examples type on their bases
+// The pockets, puller bolts and A and B plates the sessions and examples type on their bases
 // (support/designer_pockets.h) are those the walk's designer types there: each base as the
 // sessions pick it in the dialog of the sample's project, the dialog cancelled.
-TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
+TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
   for (const testing_support::DesignedBase& b : testing_support::DesignedBases()) {
     const std::string base = std::string(b.supplier) + " " + b.gate + " " + b.type + " " + b.width + " x " + b.length;
     std::string error;
@@ -1139,7 +1139,16 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     Step("select", {"2016", b.length});
     const bool pinPoint = IsPinPointGate(b.gate);
     std::vector<double> typed;
+    std::string plates;
     Probe([&](HWND) {
+      // The A and B plates as the walk's designer picks them in the plate list (its thicknesses
+      // are the series the A and B plates' dialogs list).
+      const std::vector<std::string> steps =
+          SeriesOf(R().MBSUPPLIER.str() + "/模板参数/" + R().MBW.str() + "ABPlateTSeries.txt");
+      for (const CString* kept : {&R().THICKNESS_A, &R().THICKNESS_B}) {
+        const std::string picked = SupplierThickness(steps, kept->str());
+        plates += (picked == kept->str() ? std::string() : picked) + ";";
+      }
       FitPocket(b.width, b.length, pinPoint);
       if (pinPoint) PlacePullerBoltsAsADesigner();
       for (const CString* field : {&R().POCKETX1, &R().POCKETX2, &R().POCKETY1, &R().POCKETY2})
@@ -1155,5 +1164,6 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     if (pinPoint)
       for (int v : {b.boltAX, b.boltAY, b.boltBX, b.boltBY}) table.push_back(v);
     EXPECT_EQ(typed, table) << base;
+    EXPECT_EQ(plates, std::string(b.plateA) + ";" + b.plateB + ";") << base;
   }
 }
