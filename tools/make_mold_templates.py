@@ -1871,7 +1871,27 @@ def cavity_plate_asm():
                                       for name, symbol in PULLER_A_IN_TOP_PLATE])
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
+    m.relations += hot_runner_plate_seat()
     return m
+
+
+def hot_runner_plate_seat():
+    """The hot-runner plate stands on the plate under it, whatever its own d12 says: on the
+    hot runner's spacer plate, else on the cushion plate, else on the A plate (each plate's
+    d12 its lower face above the parting plane, d13 its thickness). The build writes its d12
+    without a cushion plate's thickness; the relation stands it on whichever plates the build
+    added, in their order up the stack."""
+    target = "d12:CAV_ADDPLT2_ID"
+
+    def on(plate):
+        return "%s = d12:%s + d13:%s" % (target, plate, plate)
+
+    return ['IF exists("%s")' % target,
+            'IF exists("d12:RSP_ID")', on("RSP_ID"),
+            "ELSE", 'IF exists("d12:CAV_ADDPLT1_ID")', on("CAV_ADDPLT1_ID"),
+            "ELSE", on("50"), "ENDIF",
+            "ENDIF",
+            "ENDIF"]
 
 
 def guarded_relations(name, relations):

@@ -888,6 +888,33 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
   EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES"));
 }
 
+// A hot-runner plate on a hot-runner base, then a 20 mm cushion plate added on the A plate
+// under the spacer plate and taken away again: the hot-runner plate stands on the spacer
+// plate wherever the plates under it put that, under the top clamp plate. (Its own height,
+// which the build writes, leaves the cushion plate out: it stood 20 low, in the spacer plate.)
+TEST_F(MoldWalk, TheHotRunnerPlateStandsOnTheCushionPlatesStack) {
+  const auto cushion = [](const char* wanted, const char* thickness) {
+    return [wanted, thickness] {
+      R().CAV_ADDITION_PLT1 = wanted;
+      R().CAV_ADDPLT1_THICK = thickness;
+      RecomputeAfterAPlate();
+    };
+  };
+  const std::vector<std::string> findings = Transitions({
+      {"a hot runner with a 30 mm hot-runner plate",
+       [] {
+         R().CAV_ADDITION_PLT2 = "YES";
+         R().CAV_ADDPLT2_THICK = "30";
+         RecomputeAfterRunnerStripperPlate();
+       },
+       "HAI型", kHotRunnerGate},
+      {"a 20 mm cushion plate under it", cushion("YES", "20"), ""},
+      {"the cushion plate 25 mm", cushion("YES", "25"), ""},
+      {"the cushion plate taken away", cushion("NO", "25"), ""},
+  });
+  EXPECT_EQ(Joined(findings), "");
+}
+
 }  // namespace
 
 // The pockets and puller bolts the sessions and examples type on their bases
