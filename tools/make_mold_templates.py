@@ -2244,6 +2244,10 @@ def screw_part(name, description, size, length):
     return m
 
 
+# Whether the project has its insulating plate: the cavity's INSULATED_PLT.
+INSULATED = 'INSULATED_PLT == "YES"'
+
+
 def cavity_asm(customer):
     m = assembly("cavity", "CAVITY")
     m.param("INSULATED_PLT", "NO")
@@ -2302,13 +2306,16 @@ def cavity_asm(customer):
         "SP_SEAT_NEED:41:50 = if(d1%s == 180, d0:42 - d3%s + d5%s - d12:41:50, "
         "d12:41:50 + d13:41:50 - d0:42 - d3%s + d5%s)" % (bush, bush, bush, bush, bush),
         "ELSE", "SP_SEAT_NEED:41:50 = 0", "ENDIF"]
-    m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
-                                                                                                  "RIGHT")
+    insulating = m.component(102, "insulated_plt.prt", (0, 0, top))["component"]
+    insulating["constraints"] = on_mold_top("TOP", "FRONT", "RIGHT")
+    # It stands while the project asks for it (INSULATED_PLT, which the build of a new
+    # project writes from the plate list's "隔热板").
+    insulating["when"] = INSULATED
     # The face the mold is clamped by against the machine's platen: the insulating plate's
-    # upper face, its thickness over the mold's top face.
+    # upper face, its thickness over the mold's top face; the mold's top face without it.
     m.plane("CLAMP_FACE", (0, 0, top + INSULATING_PLATE_T), Z)
     m.dims([("d120", top + INSULATING_PLATE_T, "CLAMP_FACE", None, drive("CLAMP_FACE", "+z"))])
-    m.relations.append("d120 = d0 + d0:102")
+    m.relations.append("d120 = d0 + if(%s, d0:102, 0)" % INSULATED)
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
         eyebolt_on_plate(m, 103, "41/50", "41:50", "d14", "d13", "d199", "TOP", -1, "side")
