@@ -608,6 +608,10 @@ def plate_model(name, customer):
         # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
         # in step).
         m.param("GP_REACH", "YES")
+    if name == "erp":
+        # Whether the limit pin stands on it, with its screw in the plate (the core's relations
+        # keep it in step with core_else's LIMIT_PIN).
+        m.param("LIMIT_PIN", "YES")
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -1085,7 +1089,7 @@ def erp_solid(top, bottom):
         # It stands under the limit pin, where the plate's relations place it (LimitPin_X,
         # LimitPin_Y, as core_else's limit pin).
         hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
-             LIMIT_SCREW_HOLE, up,
+             LIMIT_SCREW_HOLE, up, when='LIMIT_PIN != "NO"',
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
     ]
@@ -2627,6 +2631,9 @@ def core_else_asm(customer, spare):
         # Whether the spring on the return pins stands: while its bore clears the return pins
         # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
+        # Whether the limit pin stands: while the ejector space leaves it room over the stroke
+        # (its own relation).
+        m.param("LIMIT_PIN", "YES")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2751,8 +2758,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
                     "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     # The limit pin stands as long as the space less the ejection stroke, the length the
-    # return-spring command writes (its d1), and at least as long as its screw's hold.
+    # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
+    # space leaves less than that over the stroke, no limit pin stands: the retainer plate stops
+    # against the plate over the space blocks, after the stroke where the space is no shorter
+    # (a pin as long as its screw's hold would stop the plates short of it).
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
+    m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
     # The spring on the return pins stands while its bore clears them.
     m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
         catalogue.SPRING_PIN_CLEARANCE))
@@ -2764,9 +2775,11 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
+    m.find(101)["component"]["when"] = 'LIMIT_PIN != "NO"'
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
+    m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
     constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
                          ("align", "RP1_Y", "FRONT", None)])
     m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
@@ -2837,6 +2850,10 @@ def core_asm(customer):
     # core plates' stored id names, which the build adds under an id of its own.
     stripper = "RP_SCREWS:46:STRIPPER_PLT_ID"
     m.relations += guarded_relations(stripper, ['%s = if(num(%s, 0) >= 1, "YES", "NO")' % (stripper, comp("RPSCREW1_ID"))])
+    # The retainer plate cuts the limit pin's screw hole while core_else's limit pin stands.
+    limit = "LIMIT_PIN:46:ERP_ID"
+    m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50")', "%s = LIMIT_PIN:50" % limit,
+                                             "ELSE", '%s = "NO"' % limit, "ENDIF"])
     # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
     # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
     # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing

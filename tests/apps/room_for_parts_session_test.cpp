@@ -293,8 +293,10 @@ TEST(RoomForPartsSession, HascosCentreSleevesKeepAWallToTheSpaceBlocksOnTheNarro
     }
     EXPECT_EQ(in, 1) << "the sleeve at x " << x << " stands in one space block";
   }
-  EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
-      << output;
+  // (The ejector space of this base, 18, is less than the template's ejection stroke.)
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(testing_support::BesidesShortEjectionStroke(checks[0]), std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM"), std::vector<std::string>{}) << output;
 }
 

@@ -77,6 +77,11 @@
       "name": "RP_SPRING",
       "type": "string",
       "value": "YES"
+    },
+    {
+      "name": "LIMIT_PIN",
+      "type": "string",
+      "value": "YES"
     }
   ],
   "features": [
@@ -546,7 +551,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d33"
           }
-        ]
+        ],
+        "when": "LIMIT_PIN != \"NO\""
       }
     },
     {
@@ -574,7 +580,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d33"
           }
-        ]
+        ],
+        "when": "LIMIT_PIN != \"NO\""
       }
     },
     {
@@ -916,6 +923,7 @@
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
+    "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
     "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",

@@ -66,10 +66,17 @@ struct KnownFinding {
   const char* also;
   const char* why;
 };
-constexpr std::array<KnownFinding, 1> kKnownFindings{{
+constexpr std::array<KnownFinding, 3> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
+    {"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)",
+     "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
+     "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
+     "whole space"},
+    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH at (0, 0, ",
+     "on the narrowest simplified pin-point bases puller bolts B stand in the sprue bushing's head, which the "
+     "sprue system puts on the mold's top face whatever the bolts' places: they wait for the bolts' rework"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
