@@ -2703,10 +2703,17 @@ def limit_pin_screw():
     return m
 
 
+# The components of core_else under and round the return pins 1 to 4, as a mold base of the
+# catalogue carries them: the stop pins, and the springs on the return pins.
+STOP_PINS = (100, 106, 107, 108)
+RP_SPRINGS = (103, 109, 110, 111)
+
+
 def ejector_parts(m, z, parts=True, turned_points=()):
-    """The stop pin on the bottom clamp plate under return pin 1, the limit pin on the ejector
-    retainer plate with its screw up through that plate, the return springs on the retainer
-    plate, spring_rt1 coaxial with return pin 1 and spring_rt2 round its guide rod. The planes they stand on follow
+    """A stop pin on the bottom clamp plate under each of the four return pins, the limit pin
+    on the ejector retainer plate with its screw up through that plate, the return springs on
+    the retainer plate, spring_rt1 coaxial with each return pin and spring_rt2 round its guide
+    rod. The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
@@ -2724,8 +2731,14 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.plane("RP1_Y", (0, RP_XY[1], 0), Y)
     m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
     m.plane("RP3_Y", (0, -RP_XY[1], 0), Y)
+    # Return pins 2 and 4, in the other two quarters.
+    m.plane("RP2_X", (-RP_XY[0], 0, 0), X)
+    m.plane("RP2_Y", (0, RP_XY[1], 0), Y)
+    m.plane("RP4_X", (RP_XY[0], 0, 0), X)
+    m.plane("RP4_Y", (0, -RP_XY[1], 0), Y)
     for fid, name in [(100, "stop_pin"), (101, "limited_pin"), (102, "screw_limpin"), (103, "spring_rt1"),
-                      (104, "spring_rt2"), (105, "spring_gp")] if parts else []:
+                      (104, "spring_rt2"), (105, "spring_gp")] + [(fid, "stop_pin") for fid in STOP_PINS[1:]] + \
+            [(fid, "spring_rt1") for fid in RP_SPRINGS[1:]] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
     space = erp_top - over
@@ -2738,14 +2751,19 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
             ("d27", space, "ERP_TOP"),               # the springs' tops over the plate
             ("d28", space, "ERP_TOP"),
-            ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
+            ("d29", -(erp - 4), "ERP_TOP"),          # the limit pin's screw head in the plate
+            ("d50", RP_XY[0], "RP2_X", None, drive("RP2_X", "-x")),
+            ("d51", RP_XY[1], "RP2_Y", None, drive("RP2_Y", "+y")),
+            ("d52", RP_XY[0], "RP4_X", None, drive("RP4_X", "+x")),
+            ("d53", RP_XY[1], "RP4_Y", None, drive("RP4_Y", "-y"))])
     # The layout across turns the return pins with the ejector plates (core_comp's d10): the
     # springs and the guide rod turn with them, and so do the limit pin and its screw, which
     # stand in the retainer plate's hole.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
     # The stop pin turns too, under its return pin, and so do the datums given (the pillars'
     # points).
-    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105], "about": "MOLD_AXIS",
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105] + list(STOP_PINS[1:]) +
+                                                                list(RP_SPRINGS[1:]), "about": "MOLD_AXIS",
                                                   **({"turn": list(turned_points)} if turned_points else {})},)
                                                 if parts else ())])
     m.dims([("d31", -over, "OVER_BOTTOM", None, drive("OVER_BOTTOM", "-z"))])
@@ -2767,8 +2785,14 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # The spring on the return pins stands while its bore clears them.
     m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
         catalogue.SPRING_PIN_CLEARANCE))
-    constrained(m, 100, [("align", "BP_TOP", "TOP", None), ("align", "RP1_X", "RIGHT", None),
-                         ("align", "RP1_Y", "FRONT", None)])
+    # A stop pin under each return pin, and the spring on the return pins round each of them
+    # while its bore clears them.
+    for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
+        constrained(m, stop, [("align", "BP_TOP", "TOP", None), ("align", "RP%d_X" % n, "RIGHT", None),
+                              ("align", "RP%d_Y" % n, "FRONT", None)])
+        constrained(m, spring, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP%d_X" % n, "RIGHT", None),
+                                ("align", "RP%d_Y" % n, "FRONT", None)])
+        m.find(spring)["component"]["when"] = 'RP_SPRING != "NO"'
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
@@ -2780,9 +2804,6 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
     m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
-    constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
-                         ("align", "RP1_Y", "FRONT", None)])
-    m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
     # The spring on the guide rod and the rod stand on an axis of their own, d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
@@ -2954,13 +2975,14 @@ def top_asm():
         "d101:47:54 = num(H_EP:102, %s)" % num(ep),
         # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
         # clamp plate's upper face, the lower face of the plate over the space blocks, and the
-        # axes of return pins 1 and 3 (core_comp's d29, d30, d33, d34).
+        # axes of the return pins (core_comp's d29 to d36).
         "d20:47:50 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
         "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
         "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
         "d31:47:50 = num(H_SB:102, %s)" % num(-z["space_block_r"]),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
+        "d50:47:50 = d31:47:48", "d51:47:50 = d32:47:48", "d52:47:50 = d35:47:48", "d53:47:50 = d36:47:48",
         "d30:47:50 = d10:47:48",
         # The return pins' diameter and number, which the core's relations place the ejector
         # space's own parts by.

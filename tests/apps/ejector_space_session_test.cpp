@@ -2,15 +2,15 @@
 // project's mold base rebuilt to another size (and gate), support pillars placed at the points
 // core_else offers for them, then the mold check and the clashes of the whole mold. The
 // templates' relations place the limit pin with its screw (as long as the space less the
-// ejection stroke, or its screw's hold), the guide rod with its spring and
-// the pillars' points where the base leaves them room, clear of the space blocks, the return
-// pins with their stop pin and spring, the ejector guide bushes' heads, the ejector plates'
-// screws and each other; the templates' spring stands round return pins whose bore it clears
-// (the narrow bases' pins of 10 and 12), clear of the space block beside it and inside the
-// plates' outline. The pin-point bases' return pins stand further in along the length than the
-// other gates'; on each base the designer types a cavity pocket that keeps its walls to the
-// plates' sides and every hole, and places the pin-point bases' puller bolts clear of it
-// (designer_pockets.h).
+// ejection stroke, left out where that is less than its screw's hold), the guide rod with its
+// spring and the pillars' points where the base leaves them room, clear of the space blocks,
+// the return pins with the stop pin under each and the spring round each, the ejector guide
+// bushes' heads, the ejector plates' screws and each other; the templates' spring stands round
+// return pins whose bore it clears (the narrow bases' pins of 10 and 12), clear of the space
+// block beside it and inside the plates' outline. The pin-point bases' return pins stand
+// further in along the length than the other gates'; on each base the designer types a cavity
+// pocket that keeps its walls to the plates' sides and every hole, and places the pin-point
+// bases' puller bolts clear of it (designer_pockets.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,10 +101,23 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
                 space - 20 >= 9)
           << base << ": " << part;
     }
-    const size_t spring = output.find(" component SPRING_RT1 ", output.find("model tree of T1_CORE_ELSE.ASM"));
-    ASSERT_NE(spring, std::string::npos) << base << "\n" << output;
-    const std::string line = output.substr(spring, output.find('\n', spring) - spring);
-    EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
+    // A stop pin under each of the four return pins, and round each the spring on the return
+    // pins, where it stands.
+    const std::string tree = output.substr(output.find("model tree of T1_CORE_ELSE.ASM"));
+    int stops = 0, springs = 0;
+    for (size_t at = tree.find(" component STOP_PIN "); at != std::string::npos;
+         at = tree.find(" component STOP_PIN ", at + 1)) {
+      ++stops;
+      EXPECT_EQ(tree.substr(at, tree.find('\n', at) - at).find("(program_suppressed)"), std::string::npos) << base;
+    }
+    for (size_t at = tree.find(" component SPRING_RT1 "); at != std::string::npos;
+         at = tree.find(" component SPRING_RT1 ", at + 1)) {
+      ++springs;
+      const std::string line = tree.substr(at, tree.find('\n', at) - at);
+      EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
+    }
+    EXPECT_EQ(stops, 4) << base << "\n" << tree;
+    EXPECT_EQ(springs, 4) << base << "\n" << tree;
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
     EXPECT_EQ(checks[0], b.check) << base << "\n" << output;
