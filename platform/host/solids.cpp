@@ -1997,10 +1997,11 @@ bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>*
     if (!IsCutFeature(search.plan.features[i])) return false;
     if (search.Local() && i >= search.tail && HasSettled(SettledOf(part, search, false))) {
       *tools = RoundToolsOf(part, search, i);
-      return !tools->empty();
+      if (!tools->empty()) return true;
     }
+    // The round bodies of a cut that has others too (a quilt cut of blocks and cylinders).
     solid::Box extent;
-    return SolidExtent(part, &extent) && solid::RoundCutTools(search.plan.features[i], extent, tools);
+    return SolidExtent(part, &extent) && solid::RoundBodiesOfCut(search.plan.features[i], extent, tools);
   }
   return false;
 }

@@ -122,9 +122,9 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr,
                    std::vector<std::vector<std::pair<double, double>>>* cones = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
-// cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
-// feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)
-// or its tools are not all round (a pocket, a slot).
+// cut's cylinders, also those beside its blocks), in the part's frame, as the part's solid
+// takes them now. False when the feature makes no cut now (it is no cut, its `when` leaves it
+// out, it cannot be worked out) or none of its tools is round (a pocket, a slot).
 bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools);
 // Builds, side by side, what SolidNear reads of each part that is not current.
 void BuildSolidsForSearch(const std::vector<Model*>& parts);

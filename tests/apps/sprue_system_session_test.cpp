@@ -28,8 +28,8 @@ const char* const kSampleProject =
 // no part of the sprue system makes and that wait for other work (README, "What the system does
 // not do"): the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150
 // wide, which these sessions keep (the sprue system is what they show), and the eyebolts' tapped
-// holes in those plates' sides, which open into that pocket. A step left with none is
-// "consistent".
+// holes in those plates' sides, which open into that pocket, and the ejector space of those
+// bases, less than the template's ejection stroke. A step left with none is "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   const char* const kDialogsPocket = "(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100";
@@ -41,7 +41,8 @@ std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
                             std::string::npos ||
                         (line.find("(EYEBOLT_HOLES") != std::string::npos &&
                          line.find("12 across opens into feature 1") != std::string::npos &&
-                         line.find(kDialogsPocket) != std::string::npos);
+                         line.find(kDialogsPocket) != std::string::npos) ||
+                        testing_support::ShortEjectionStroke(line);
       if (!base) kept.push_back(line);
     }
     if (kept.empty()) kept.push_back("consistent");
