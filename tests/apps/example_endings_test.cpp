@@ -1,5 +1,5 @@
 // Every example session that builds or places geometry ends with the mold check and the
-// clash check of its top assembly, each followed by its expectation (SCRIPT_FORMAT.md, "How
+// clash check of its top assembly, each followed by its expectation (docs/SCRIPT_FORMAT.md, "How
 // an example ends"): running the examples then fails on a finding no example shows on
 // purpose. The sessions themselves run in examples_change_no_tracked_file.
 #include <gtest/gtest.h>

@@ -35,7 +35,7 @@ TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
   EXPECT_EQ(steps[5].verb, "cancel");
 
   const std::pair<const char*, const char*> bad[] = {
-      {"start\nfly away\n", "line 2: unknown step \"fly\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md"},
+      {"start\nfly away\n", "line 2: unknown step \"fly\"; the steps are listed in docs/SCRIPT_FORMAT.md"},
       // A step misspelt, or cut short, is met with the nearest steps.
       {"slect 2012 x\n", "line 1: unknown step \"slect\"; did you mean \"select\"?"},
       {"Click 1\n", "line 1: unknown step \"Click\"; did you mean \"click\"?"},
@@ -70,7 +70,7 @@ TEST(ScriptParser, ALineLongerThanAnyStepNeedsIsRefusedAtOnce) {
   EXPECT_EQ(error, "line 2: longer than 4096 bytes (10485760)");
   const std::string longest = std::string(tarnis_host::kMaxScriptLineBytes, 'y');
   EXPECT_FALSE(tarnis_host::ParseScript(longest + "\n", &steps, &error));
-  EXPECT_EQ(error, "line 1: unknown step \"" + longest + "\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md");
+  EXPECT_EQ(error, "line 1: unknown step \"" + longest + "\"; the steps are listed in docs/SCRIPT_FORMAT.md");
   EXPECT_TRUE(host::NearestWords(std::string(1000000, 'a'), {"a", "aa", std::string(1000000, 'a') + "b"}).empty());
 }
 
