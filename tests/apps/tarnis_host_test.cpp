@@ -110,7 +110,8 @@ TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
   EXPECT_TRUE(Printed("[message] 已成功清除项目信息"));
 }
 
-// The session the README gives for one's own first steps, as it stands there.
+// The session the README gives for one's own first steps, as it stands there: the mold base
+// built and saved, its section drawn and the mold check finding it consistent.
 TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/README.md");
   std::string line, script;
@@ -129,6 +130,8 @@ TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
   EXPECT_TRUE(Printed("[dialog] closed 2003 \"   模架定义\": IDOK")) << Output();
   EXPECT_TRUE(Printed("[model] saved MY.ASM")) << Output();
   EXPECT_TRUE(work_.Exists("my_a_plate.prt"));
+  EXPECT_TRUE(work_.Exists("my.svg")) << Output();
+  EXPECT_TRUE(Printed("\ncheck-mold:\n  consistent\n")) << Output();
 }
 
 TEST_F(HostRun, AScriptErrorNamesItsLineAndFails) {
