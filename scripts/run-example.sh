@@ -14,6 +14,8 @@
 #     --host FILE run this tarnis-host, built already, instead of building one
 #     --work DIR  the folder of the working folders and the log (default build/example-work)
 #   JOBS=N        build jobs and sessions at once (default: the machine's cores)
+#   SOURCE_DATE_EPOCH=SECONDS  the day the drawings' title blocks carry (default: the day of
+#                 the last commit)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 usage="usage: scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]"
@@ -32,6 +34,11 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# The drawings' title blocks carry the day they are drawn: the day of the checkout's last commit
+# unless SOURCE_DATE_EPOCH names another, so that pictures refreshed on another day are the same.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$epoch" ]; then
+  export SOURCE_DATE_EPOCH=$epoch
+fi
 # Paths inside the tree are shown from its root.
 show() { case "$1" in "$root"/*) echo "${1#"$root"/}" ;; *) echo "$1" ;; esac; }
 
