@@ -50,7 +50,20 @@ if [ -z "$host" ]; then
   "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   jobs=${JOBS:-$(nproc)}
   echo "building the host and the add-in in $(show "$build") with $jobs jobs (its output: $(show "$build")/build.log)"
-  if ! ninja -C "$build" -j "$jobs" tarnis-host >"$build/build.log" 2>&1; then
+  # A first build takes minutes: on a terminal its progress is shown on one line, the steps
+  # done of all, so that a newcomer sees it move.
+  progress() {
+    if [ -t 1 ]; then
+      local line
+      while IFS= read -r line; do
+        case "$line" in \[*/*\]*) printf '\r  %s' "${line%%]*}]" ;; esac
+      done
+      printf '\r%-20s\r' ''
+    else
+      cat >/dev/null
+    fi
+  }
+  if ! ninja -C "$build" -j "$jobs" tarnis-host 2>&1 | tee "$build/build.log" | progress; then
     tail -n 60 "$build/build.log"
     echo "the build failed; its whole output is in $(show "$build")/build.log"
     exit 1
