@@ -158,6 +158,11 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box);
 // none cutting the block apart: then its solid is sound and each of those cuts removes its
 // tools' material, known without the Boolean of the whole part.
 bool CutsJudgedClean(Model* part);
+// Whether the part's solid reaches as far as its blank every way, known without building the
+// whole solid: a block whose last cuts are judged clean (CutsJudgedClean) and leave, at each of
+// its six sides, a corner of the block that no cut's box reaches. Then `blank` is the block's
+// solid, whose tight box, placed anywhere, is the part's solid's.
+bool BlankBoundsSolid(Model* part, solid::Shape* blank);
 // Whether the part is one block and nothing else (a part drawn as its outline): a box, sound as
 // it is, known without building it.
 bool IsALoneBlock(Model* part);
