@@ -24,12 +24,13 @@ const char* const kHascoRing = "run DFLocatingRing\nselect 2391 HASCO\nselect 23
 const char* const kSampleProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
 
-// The mold check's findings of every check-mold step, less those of the bases themselves that
-// no part of the sprue system makes and that wait for other work (README, "What the system does
-// not do"): the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150
-// wide, which these sessions keep (the sprue system is what they show), and the eyebolts' tapped
-// holes in those plates' sides, which open into that pocket, and the ejector space of those
-// bases, less than the template's ejection stroke. A step left with none is "consistent".
+// The mold check's findings of every check-mold step, less those of the bases themselves that no
+// part of the sprue system makes and that wait for other work (docs/MOLD_CHECK.md, "What the
+// commands keep and the check names"): the B plate's pocket floor of HASCO's types, the dialog's
+// pocket on the bases 150 wide, which these sessions keep (the sprue system is what they show),
+// the eyebolts' tapped holes in those plates' sides, which open into that pocket, and the ejector
+// space of those bases, less than the template's ejection stroke. A step left with none is
+// "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   const char* const kDialogsPocket = "(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100";
