@@ -19,7 +19,18 @@ Python 3 standard library only.
 import os
 import re
 
-from make_bom_catalogue import PART_NAMES
+# (the part name shown and stored as PART_NAME, its English name with "_" for blanks)
+PART_NAMES = [
+    ("A板", "A_Plate"), ("B板", "B_Plate"), ("面板", "Top_Clamp_Plate"), ("底板", "Bottom_Clamp_Plate"),
+    ("方铁", "Space_Block"), ("推板", "Ejector_Plate"), ("导柱", "Guide_Pin"), ("导套", "Guide_Bush"),
+    ("隔热板", "Insulating_Plate"), ("吊环", "Eyebolt"),
+    ("型腔", "Cavity_Insert"), ("型芯", "Core_Insert"), ("前模镶件", "Cavity_Sub_Insert"),
+    ("后模镶件", "Core_Sub_Insert"), ("滑块", "Slider"), ("滑块镶件", "Slider_Insert"), ("斜顶", "Lifter"),
+    ("斜顶镶件", "Lifter_Insert"), ("压块", "Wear_Plate"), ("锁紧块", "Locking_Block"), ("斜导柱", "Angular_Pin"),
+    ("定位环", "Locating_Ring"), ("浇口套", "Sprue_Bushing"), ("顶针", "Ejector_Pin"), ("司筒", "Ejector_Sleeve"),
+    ("扁顶针", "Flat_Ejector_Pin"), ("拉料杆", "Sprue_Puller"), ("锥度锁", "Taper_Lock"), ("弹簧", "Spring"),
+    ("撑头", "Support_Pillar"), ("水嘴", "Water_Nipple"), ("堵头", "Plug"), ("螺丝", "Screw"),
+]
 
 # ---------------------------------------------------------------------------
 # Materials and their densities in kilograms per cubic millimetre.
