@@ -499,7 +499,7 @@ POCKET_WALL = 5
 # The cavity pocket the definition dialog offers, its half width and half length (160 x 200).
 OFFERED_POCKET = (80, 100)
 # Where the core's template offers the parting locks' points (in the quarter where x and y are
-# positive; make_mold_templates.PARTING_LOCK_POINTS mirrors it), and the lock's hole, 16 across,
+# positive; templates_core.PARTING_LOCK_POINTS mirrors it), and the lock's hole, 16 across,
 # in the A and B plates: on the examples' base (250 x 300) at the ends, 6 mm of steel outside
 # the pocket the dialog offers, clear of the return pins and ejector guide pins of either
 # gate's layout, the puller bolts beside the pocket and the core screws and guide pins, which

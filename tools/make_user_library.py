@@ -18,11 +18,11 @@ interpreter, for the thumbnails. Writes, below the installation folder:
   component_model/Library/Ejectors/           13 ejector pins, three groups of six thumbnails
 
 The models are JSON documents of the host's model format, built with the helpers of
-make_mold_templates.py. The library data files are written in GBK with CR LF line ends,
-as the add-in writes them: they are exchanged between installations whose readers match
-their Chinese words. Their dimension values are filled in, as a designer does by hand
-after the definer wrote them. The library folder is written anew: files these tables no
-longer name are removed.
+templates_model.py and written by make_mold_templates.py's writer. The library data files
+are written in GBK with CR LF line ends, as the add-in writes them: they are exchanged
+between installations whose readers match their Chinese words. Their dimension values are
+filled in, as a designer does by hand after the definer wrote them. The library folder is
+written anew: files these tables no longer name are removed.
 """
 
 import os
@@ -33,7 +33,8 @@ from PIL import Image, ImageDraw
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from make_mold_templates import Model, assembly, part, write_models  # noqa: E402
+from templates_model import Model, assembly, part  # noqa: E402
+from make_mold_templates import write_models  # noqa: E402
 from catalogue_io import clean, write_bytes, written  # noqa: E402
 
 NEG_Z = (0, 0, -1)

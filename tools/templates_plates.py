@@ -1,0 +1,190 @@
+"""The template mold base: a 250 x 300 large-gate mold base of type CI, its plate stack along Z
+with the parting plane at Z = 0, the plates' sizes and places (PLATE_GEOMETRY), the sizes of
+the default mold base that several families read, where the standard parts' families stand
+(the corner families and the screw rows), and the eyebolt a half's assembly stands on a
+plate.
+"""
+
+from templates_model import constrained, drive
+
+
+# ---------------------------------------------------------------------------
+# The template mold: a 250 x 300 large-gate mold base of type CI (the default mold base of
+# the catalogue), its plate stack along Z with the parting plane at Z = 0, the cavity side
+# above it. Every plate model stands in the mold's frame: its body is sized and put in its
+# place by the rows the build writes on it (PLATE_GEOMETRY), so that a plate the build adds
+# at its sub-assembly's origin lands in the stack.
+# ---------------------------------------------------------------------------
+
+W, L = 250, 300
+CLAMP = 25           # the clamp plates reach this far beyond the plates on each side (X)
+SB_WIDTH = 47        # space block width
+EJ_CLEARANCE = 2     # between the ejector plates and the space blocks
+STOP_PIN = 5
+
+# Plates: model name, entry of model_name_config.txt, upper plane's name, thickness, folder
+# ("customer" or "spare"), drawing template, X and Y size.
+PLATES = [
+    ("a_plate", 1, "TOP", 50, "customer", True, W, L),
+    ("top_plate", 2, "TOP_SURFACE", 25, "customer", True, W + 2 * CLAMP, L),
+    ("runner_str_plate", 3, "TOP_SURFACE", 25, "customer", True, W, L),
+    ("cushion_plate", 13, "TOP", 20, "spare", False, W, L),
+    ("hot_runner_plt1", 14, "TOP", 30, "spare", False, W, L),
+    ("b_plate", 5, "top", 60, "customer", True, W, L),
+    ("erp", 8, "TOP", 15, "customer", True, W - 2 * (SB_WIDTH + EJ_CLEARANCE), L),
+    ("ep", 9, "TOP", 20, "customer", True, W - 2 * (SB_WIDTH + EJ_CLEARANCE), L),
+    ("bottom_plate", 12, "TOP_SURFACE", 25, "customer", True, W + 2 * CLAMP, L),
+    ("support_plate", 6, "TOP", 30, "customer", True, W, L),
+    ("stripper_plate", 7, "TOP", 25, "customer", True, W, L),
+    ("space_block_r", 11, "TOP", 80, "customer", True, SB_WIDTH, L),
+    ("space_block_l", 10, "TOP", 80, "customer", True, SB_WIDTH, L),
+    ("pallet_plate", 15, "TOP", 20, "spare", False, W, L),
+]
+PLATE = {p[0]: p for p in PLATES}
+# The plates whose BOTTOM is their upper face, with the name of their lower face.
+SEEN_FROM_PARTING = {"a_plate": "TOP", "top_plate": "TOP_SURFACE"}
+
+# Plate materials of each customer: the A and B plates, every other plate.
+MATERIALS = {"common": ("P20", "S50C"), "QMV": ("718H", "S55C"), "export": ("2738", "S50C")}
+
+# Fixed component ids: the plates each template pre-places in its plate sub-assembly, with
+# the stored id that records them; "0" for an optional plate that is not there.
+CAVITY_PLATES = [("a_plate", 50, None), ("top_plate", 51, "TOP_PLT_ID")]
+CAVITY_PLATE_IDS = ["TOP_PLT_ID", "RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID"]
+CORE_PLATES = [("b_plate", 64, None), ("erp", 65, "ERP_ID"), ("ep", 66, "EP_ID"),
+               ("space_block_r", 67, "SBR_ID"), ("space_block_l", 68, "SBL_ID"),
+               ("support_plate", 69, "SUPPORT_PLT_ID"), ("bottom_plate", 71, None)]
+CORE_PLATE_IDS = ["ERP_ID", "EP_ID", "SBR_ID", "SBL_ID", "SUPPORT_PLT_ID", "STRIPPER_PLT_ID", "CORE_ADDPLT1_ID"]
+
+
+def has_support_plate(customer):
+    """A "QMV" mold always has its support plate (the build keeps it), so its template
+    carries one: a plate of its own, under the core pocket in the B plate, not one between
+    the B plate and the space blocks."""
+    return customer == "QMV"
+
+
+def core_stack(customer):
+    """Z of the upper faces of the core side's plates."""
+    t = {p[0]: p[3] for p in PLATES}
+    z = {"b_plate": 0}
+    sb_top = -t["b_plate"]
+    z["space_block_r"] = z["space_block_l"] = sb_top
+    z["bottom_plate"] = sb_top - t["space_block_r"]
+    z["ep"] = z["bottom_plate"] + STOP_PIN + t["ep"]
+    z["erp"] = z["ep"] + t["erp"]
+    return z
+
+
+def cavity_stack():
+    t = {p[0]: p[3] for p in PLATES}
+    return {"a_plate": t["a_plate"], "top_plate": t["a_plate"] + t["top_plate"]}
+
+
+# How each plate's rows size and place its body in the mold's frame:
+#   ("up", height, thickness): a cavity-side plate from `height` above the parting plane,
+#       `thickness` up from there;
+#   ("down", depth, thickness): a core-side plate from `depth` below the parting plane,
+#       `thickness` down from there;
+# then across X and along Y: ("size", s) centred, s wide; ("faces", p, n) from -n to +p (the
+# clamp and ejector plates reach out by their own widths on each side); ("span", a, b) from a
+# to b and ("span_neg", a, b) from -a to -b (the space blocks, right and left of the centre).
+PLATE_GEOMETRY = {
+    "a_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "top_plate": ("up", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "runner_str_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "cushion_plate": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "hot_runner_plt1": ("up", "d12", "d13", ("size", "d14"), ("size", "d11")),
+    "b_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "support_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "pallet_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "stripper_plate": ("down", "d14", "d15", ("size", "d16"), ("size", "d13")),
+    "erp": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "ep": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "bottom_plate": ("down", "d12", "d13", ("faces", "d14", "d15"), ("faces", "d16", "d11")),
+    "space_block_r": ("down", "d11", "d12", ("span", "d14", "d13"), ("faces", "d15", "d10")),
+    "space_block_l": ("down", "d11", "d12", ("span_neg", "d13", "d14"), ("faces", "d15", "d10")),
+}
+
+HALF_L = L / 2
+
+RP_XY = [62, 136] * 4
+RP_DIAMETER = 15  # the return pins of the default mold base
+
+QUADRANTS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
+# The record's ejector guide pin each copy stands at: two pins take the opposite corners 1 and
+# 3, four all corners, six the two on the X axis as well.
+EGP_PINS = [1, 3, 2, 4, 5, 6]
+# The X sign of screw n's dimension keeps the record's sign for these n, and is turned for
+# the others.
+X_KEPT = {1, 4} | set(range(5, 21, 2))
+
+
+def along(sign, axis):
+    return ("+" if sign > 0 else "-") + axis
+
+
+def axis_family(m, prefix, count, first_symbol, xy, order=None, pins=None):
+    """Axes prefix + n at the corners (position n = 1 to 4 in the quadrants +X+Y, -X+Y, -X-Y,
+    +X-Y; n = 5 on the side of 1, n = 6 on the side of 3, on the X axis), with their X and Y
+    dimensions from d<first_symbol> on, in the order of `order` (the copy numbers, default 1
+    to count). Axis n stands at position n, or at pins[n - 1] when `pins` is given. Each
+    dimension is the distance from the centre, pointing to the axis's corner: a negative
+    value puts the axis on the other side."""
+    rows = []
+    positions = {}
+    signs = {}
+    for n in range(1, count + 1):
+        place = pins[n - 1] if pins else n
+        if place <= 4:
+            signs[n] = QUADRANTS[place - 1]
+            positions[n] = (signs[n][0] * xy[0], signs[n][1] * xy[1])
+        else:
+            signs[n] = (1, 1) if place % 2 else (-1, -1)
+            positions[n] = (signs[n][0] * xy[0], 0)
+        m.axis("%s%d" % (prefix, n), positions[n] + (0,))
+    s = first_symbol
+    for n in order or range(1, count + 1):
+        x, y = positions[n]
+        name = "%s%d" % (prefix, n)
+        rows += [("d%d" % s, abs(x), name, None, drive(name, along(signs[n][0], "x"))),
+                 ("d%d" % (s + 1), abs(y), name, None, drive(name, along(signs[n][1], "y")))]
+        s += 2
+    return rows
+
+
+def screw_family(m, prefix, count, first_symbol, x, half, edge, kept=X_KEPT, pitch=25):
+    """Axes prefix + n in two rows at X = +-x, Y stepping down from the half length; each
+    has a signed X dimension and a Y dimension measured from the plane `edge` at the half
+    length."""
+    rows = []
+    for n in range(1, count + 1):
+        sign = 1 if n in kept else -1
+        y = half - 25 - pitch * ((n - 1) // 2)
+        name = "%s%d" % (prefix, n)
+        m.axis(name, (sign * x, y, 0))
+        s = first_symbol + 2 * (n - 1)
+        rows += [("d%d" % s, x, name, None, drive(name, along(sign, "x"))),
+                 ("d%d" % (s + 1), half - y, name, None, drive(name, "-y", start=edge))]
+    return rows
+
+
+def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, normal, owner):
+    """Stands the eyebolt component fid of the half's assembly m in the first eyebolt hole of
+    its plate (the plate at `path`, `rel_path` in relations): its seat on the plate's +x side
+    face, its thread in the hole, at the hole's height from the parting face (the plate's row
+    `height` while the hole stays inside the plate, else the middle of its `thickness`), so
+    that it follows the plate's width, thickness and eyebolt size on every base. The plate's
+    parting plane `parting` faces the parting line (its normal along z by `normal`); the
+    depth of the hole's axis below or above it is the offset of the eyebolt's TOP. The two
+    offsets are dimensions of m, owned by its plane `owner`."""
+    diameter = "num(EYEBOLT_DIA:%s, 12)" % rel_path
+    h, t = "%s:%s" % (height, rel_path), "%s:%s" % (thickness, rel_path)
+    m.dims([("d110", W / 2, owner), ("d111", -PLATE["b_plate"][3] / 2 if normal > 0 else
+                                        -cavity_stack()["a_plate"] / 2, owner)])
+    m.relations += ["d110 = %s:%s / 2" % (width, rel_path),
+                    "d111 = -if(%s > %s / 2 + 2 & %s < %s - %s / 2 - 2, %s, %s / 2)" % (
+                        h, diameter, h, t, diameter, h, t)]
+    constrained(m, fid, [("align_offset", path + ":RIGHT", "RIGHT", "d110"),
+                         ("align", path + ":FRONT", "FRONT", None),
+                         ("align_offset" if normal > 0 else "mate_offset", path + ":" + parting, "TOP", "d111")])
