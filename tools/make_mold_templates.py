@@ -46,13 +46,14 @@ Python 3 standard library only. Writes, below the installation folder:
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
-What sits where, and why, is written down in MOLD_TEMPLATES.md beside this script. Models are JSON documents of
-the host's model format (platform/host/MODEL_FORMAT.md); each model is described once, in the module of its
-family, by a function that builds it from tables (its datums, parameters, components and dimension rows), so that
-a dimension the build sets is one more row of the model's table. Feature, item and dimension ids share one id
-space per model: ids that are not fixed are given from 9 upwards, and in an assembly never from 40 to 99, the
-range of the component ids that the commands address; a component that no command addresses by its id is placed
-at 100 and up.
+What sits where, and why, is written down in MOLD_TEMPLATES.md beside this script. Models
+are JSON documents of the host's model format (platform/host/MODEL_FORMAT.md); each model
+is described once, in the module of its family, by a function that builds it from tables
+(its datums, parameters, components and dimension rows), so that a dimension the build
+sets is one more row of the model's table. Feature, item and dimension ids share one id
+space per model: ids that are not fixed are given from 9 upwards, and in an assembly
+never from 40 to 99, the range of the component ids that the commands address; a
+component that no command addresses by its id is placed at 100 and up.
 
 The models are built by family, in the modules beside this script (each imports only from those
 listed before it):

@@ -1,6 +1,7 @@
 """The core half: the core plate assembly, the core-side standard parts' assembly, the
-ejector space (the support pillars', the limit pin's and the stop pins' places, worked out
-by relations on every base), core_else, the ejector parts and the core assembly.
+ejector space (where the support pillars and the limit pin stand, worked out by relations
+on every base), core_else, the parts of the ejector space (stop pins, limit pin, return
+springs), the core assembly and the lifter host.
 """
 
 import make_moldbase_catalogue as catalogue
