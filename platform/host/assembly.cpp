@@ -658,8 +658,7 @@ void ReferencedItems::LocateShape(size_t k, GeomItem* out) const {
   out->diameter = item.diameter;
   out->origin = item.origin;
   out->direction = item.direction;
-  // A coordinate system's axes alone take part in a placement (ConstraintFits): another item's
-  // stay unread, on a cache line of their own.
+  // A coordinate system's axes alone take part in a placement (ConstraintFits).
   if (item.type == ItemType::Csys) {
     out->x_axis = item.x_axis;
     out->y_axis = item.y_axis;

@@ -85,9 +85,8 @@ constexpr int kComponent = 1000;
 const char* FeatureTypeName(int type);
 bool FeatureTypeFromName(const std::string& name, int* type);
 
-// Geometry item types (the host's model item type codes). A byte each, as the kinds below: an
-// item's kinds and where it stands share its first cache line (GeomItem).
-enum class ItemType : unsigned char {
+// Geometry item types (the host's model item type codes).
+enum class ItemType {
   Edge = 14,
   Feature = 3,
   Surface = 5,
@@ -100,9 +99,9 @@ enum class ItemType : unsigned char {
 const char* ItemTypeName(ItemType type);
 bool ItemTypeFromName(const std::string& name, ItemType* type);
 
-enum class SurfaceKind : unsigned char { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
+enum class SurfaceKind { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
 // The shape of a datum curve; a curve whose file gives none is a straight line.
-enum class CurveKind : unsigned char { None = 0, Line = 2, Arc = 3, Spline = 7 };
+enum class CurveKind { None = 0, Line = 2, Arc = 3, Spline = 7 };
 
 using Vec3 = std::array<double, 3>;
 
@@ -162,11 +161,7 @@ struct ItemRest {
   Vec3 y{0, 1, 0};
 };
 
-struct alignas(64) GeomItem {
-  // What a regeneration reads of every item comes first, on cache lines of its own: the first
-  // holds its kinds and where it stands (all a placement is solved from, but for a coordinate
-  // system's axes), the second the face it follows and its name. An assembly of thousands of
-  // components is regenerated through these two alone. The quilts' outline data stays behind.
+struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
   SurfaceKind surface = SurfaceKind::None;  // surfaces only
@@ -220,9 +215,7 @@ struct RecordedPath {
   std::vector<int> ids;
 };
 
-struct alignas(64) Constraint {
-  // What every regeneration reads comes first, on three cache lines of their own; the context,
-  // rarely given, on the fourth.
+struct Constraint {
   std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
                             // empty while the constraint lacks it
@@ -276,11 +269,11 @@ struct GroupPlacing {
   std::string slide_plus;
 };
 
-struct alignas(64) Component {
-  // What every regeneration reads comes first, the rest after it; the group's placing, which
-  // few components have and which is large, is kept apart.
+struct Component {
   Model* model = nullptr;         // the component model, in session
-  Apart<GroupPlacing> by_group;   // read through ->, written through Edit()
+  // The group's placing, which few components have, is kept apart: read through ->, written
+  // through Edit().
+  Apart<GroupPlacing> by_group;
   std::vector<Constraint> constraints;
   bool placed = true;             // false while the constraints leave it unplaced ("packaged")
   // A component that an angle dimension turns keeps its unturned placement in `rest` (see
@@ -328,8 +321,7 @@ class DescriptionText {
   unsigned long long stamp_ = 0;  // 0: the empty text, never written
 };
 
-struct alignas(64) Feature {
-  // What a regeneration reads of every feature comes first, on its first cache line.
+struct Feature {
   int id = 0;
   int type = feature_type::kProtrusion;
   FeatureStatus status = FeatureStatus::Active;
@@ -384,8 +376,7 @@ struct Drive {
   std::array<bool, 3> size_axes{false, false, false};
   // Face and Datum: the coordinate along `axis` becomes `base`, plus the coordinate along that
   // axis of `from` (a datum's name or a face, "+z") when one is named, plus the value in the
-  // direction `positive` gives (turned round while the dimension is flipped). Up to here a
-  // drive is one cache line, the second of its dimension's: a regeneration reads these.
+  // direction `positive` gives (turned round while the dimension is flipped).
   int axis = 0;
   bool positive = true;
   double base = 0.0;
@@ -404,9 +395,7 @@ struct Drive {
   bool operator!=(const Drive& other) const { return !(*this == other); }
 };
 
-// What a regeneration reads and writes of a dimension stands on its first two cache lines: the
-// value with its flags, then the drive's kind, axes and base.
-struct alignas(64) Dimension {
+struct Dimension {
   int id = 0;
   std::string symbol;           // "d0", "d12"
   double value = 0.0;
@@ -576,9 +565,8 @@ struct DrawingSheet {
 };
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a
-// model's features stand in a table by id: a walk through the components of an assembly in
-// their order looks up ids that lie next to one another, in one cache line for several. Ids far
-// above the model's count of features (a file's may go up to kMaxFileId) stand in a hash table.
+// model's features stand in a table by id; ids far above the model's count of features (a
+// file's may go up to kMaxFileId) stand in a hash table.
 class FeatureIndex {
  public:
   size_t size() const { return count_; }
@@ -594,8 +582,7 @@ class FeatureIndex {
 };
 
 // What a walk through a model's features reads of each, in their order, as they stood at
-// `revision`: a few cache lines for a part's features, where the features take a line each. A
-// search through an assembly walks every component's model at every point it places.
+// `revision`: a visit goes on through the list it began with, whatever its actions change.
 struct FeatureRow {
   int id;
   int type;
@@ -608,11 +595,7 @@ struct FeatureRows {
 
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
-struct alignas(64) Model {
-  // What a regeneration reads and writes of every model comes first, in a few cache lines: the
-  // first holds the revision, the kind, the features and the dimensions, the next the
-  // relations, the groups and the solid, the third the outline. An assembly of thousands of
-  // components is regenerated through these alone; what drawings and layers keep stays behind.
+struct Model {
  private:
   unsigned long long revision_ = NewRevision();
 

@@ -22,7 +22,6 @@
 #include "host/assembly.h"
 #include "host/designer.h"
 #include "host/journal.h"
-#include "host/read_ahead.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -781,9 +780,6 @@ std::string NumberText(double n) {
 // ---------------------------------------------------------------------------------------
 // Evaluation.
 
-// Records a relation leads to are asked for this many ahead of their use (host/read_ahead.h).
-constexpr size_t kRelationsAhead = 8;
-
 // What a name stands for once found: a dimension or a parameter, and the model that holds it.
 struct Slot {
   Model* model = nullptr;
@@ -808,9 +804,8 @@ struct Guard {
   std::shared_ptr<Entry> condition;  // shared by every relation of the block
 };
 
-// One relation (or an IF's condition) of one model, with its names found. What every
-// evaluation reads comes first, on two cache lines; the rest tells what failed.
-struct alignas(64) Entry {
+// One relation (or an IF's condition) of one model, with its names found.
+struct Entry {
   const RelationExpression* program = nullptr;    // parsed->expression, read without the parse
   Slot target;
   std::vector<Guard> guards;  // the blocks it stands in, outermost first
@@ -1890,11 +1885,8 @@ RelationPlan* KeptPlanAsItStands(Model* root) {
   for (size_t k = 0; k < kept.size(); ++k) {
     RelationPlan& plan = *kept[k];
     if (plan.root != root) continue;
-    for (size_t i = 0; i < plan.models.size(); ++i) {
-      // Each model lies apart from the others: its first lines are asked for a few models ahead.
-      if (i + kRelationsAhead < plan.models.size()) ReadAhead(plan.models[i + kRelationsAhead].model, 2 * kCacheLine);
-      if (!StandsAsSeen(plan, &plan.models[i], *plan.models[i].model)) return nullptr;
-    }
+    for (RelationPlan::Seen& seen : plan.models)
+      if (!StandsAsSeen(plan, &seen, *seen.model)) return nullptr;
     const auto at = kept.begin() + static_cast<std::ptrdiff_t>(k);
     std::rotate(kept.begin(), at, at + 1);
     return kept.front().get();
@@ -1952,17 +1944,7 @@ bool Apply(RelationPlan* plan, RelationFailure* failure) {
   applied.reserve(entries.size());
   std::vector<signed char> holds(plan->blocks, -1);  // each block's condition, once worked out
   const std::vector<size_t>& order = plan->order;
-  for (size_t at = 0; at < order.size(); ++at) {
-    // The entries, what they read and the values they set lie apart from one another: asked for
-    // a few relations ahead, an entry first, then what it points to.
-    if (at + kRelationsAhead < order.size()) ReadAhead(&entries[order[at + kRelationsAhead]], 2 * kCacheLine);
-    if (at + kRelationsAhead / 2 < order.size()) {
-      const Entry& later = entries[order[at + kRelationsAhead / 2]];
-      ReadAhead(later.reads.data(), later.reads.size() * sizeof(Slot));
-      ReadAhead(later.target.dimension ? static_cast<const void*>(later.target.dimension) : later.target.parameter,
-                kCacheLine);
-    }
-    const size_t i = order[at];
+  for (const size_t i : order) {
     const Entry& entry = entries[i];
     std::string why;
     bool applies = true;

@@ -24,8 +24,9 @@
 
 namespace host {
 
-// Models are aligned on cache lines: the bits below carry nothing.
-inline std::uint64_t SpreadModel(const Model* model) { return reinterpret_cast<std::uintptr_t>(model) >> 6; }
+// A model's address as the number the set spreads over its slots; the low bits, which the
+// allocator's alignment leaves empty, are dropped.
+inline std::uint64_t SpreadModel(const Model* model) { return reinterpret_cast<std::uintptr_t>(model) >> 4; }
 // The session's models by address, for Session::Holds (a search through an assembly asks it of
 // every component's model at every point it places).
 using ModelSet = FlatSet<const Model*, nullptr, SpreadModel>;
