@@ -20,9 +20,10 @@
 #include "benchmark_support.h"
 #include "host/clashes.h"
 #include "host/solids.h"
-#include "solid/picture.h"
 #include "moldbase/build/build_step.h"
 #include "moldbase/build/moldbase_build.h"
+#include "solid/picture.h"
+#include "solid/threads.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ BENCHMARK(BM_PictureOfTheMold)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  solid::LimitAllocatorArenas();
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
   benchmark_support::TargetReporter reporter("mold", [](const std::string& name) {
     if (name.find("RepeatedClash") != std::string::npos) return kRepeatedClashTargetMs;

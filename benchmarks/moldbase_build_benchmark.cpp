@@ -46,6 +46,7 @@
 #include "moldbase/build/moldbase_build.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
+#include "solid/threads.h"
 
 namespace {
 
@@ -304,6 +305,7 @@ BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  solid::LimitAllocatorArenas();
   std::printf("project folder: %s; on a disk: %s (%s)\n", ProjectFolder().c_str(), DiskProjectFolder().c_str(),
               InMemory(DiskProjectFolder()) ? "in memory: no disk figure" : "a disk");
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {

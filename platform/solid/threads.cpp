@@ -1,5 +1,6 @@
 #include "solid/threads.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -128,5 +129,11 @@ HelperPool*& ThePool() {
 }  // namespace
 
 void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context) { ThePool()->Run(helpers, loop, context); }
+
+void LimitAllocatorArenas() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, static_cast<int>((WorkerThreads() + 3) / 4));
+#endif
+}
 
 }  // namespace solid
