@@ -137,8 +137,14 @@ void Session::set_working_dir(const std::string& path) {
     journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
 }
 
+void Session::ForgetKeptAnswers() {
+  std::lock_guard<std::mutex> hold(kept_lock_);
+  kept_answers_.clear();
+}
+
 void Session::Reset() {
   for (const auto& hook : reset_hooks_) hook();
+  ForgetKeptAnswers();
   script().Clear();
   script().ClearError();
   journal().Clear();

@@ -7,8 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -69,6 +71,21 @@ class Session {
   void Reset();
   // Layers above the host (the headless UI) register what they must forget with it.
   void AddResetHook(std::function<void()> hook) { reset_hooks_.push_back(std::move(hook)); }
+
+  // What the host works out and keeps to answer again while the models it was worked out from
+  // stand (the relations' plans, the clash reports, the measured pairs, the toolkit's notes of
+  // a search): one store of each type T, made at its first use, owned by the session and
+  // forgotten with its models at Reset. A store's answers say themselves what they stand on
+  // (a model's revision, a solid's state); the session only bounds their life.
+  template <class T>
+  T& Kept() {
+    std::lock_guard<std::mutex> hold(kept_lock_);
+    std::shared_ptr<void>& store = kept_answers_[std::type_index(typeid(T))];
+    if (!store) store = std::make_shared<T>();
+    return *static_cast<T*>(store.get());
+  }
+  // Forgets every kept answer, as a session that starts afresh has none; the models stay.
+  void ForgetKeptAnswers();
 
   Script& script() { return TheScript(); }
   Journal& journal() { return TheJournal(); }
@@ -171,6 +188,8 @@ class Session {
   MessageArea messages_;
   MenuBar menu_bar_;
   std::vector<std::function<void()>> reset_hooks_;
+  std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
+  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
   std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session
