@@ -431,7 +431,6 @@ bool Model::RemoveFeature(int id) {
   dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
                                   [id](const Dimension& d) { return d.feature_id == id; }),
                    dimensions.end());
-  symbols_read = SymbolsRead();
   for (auto& layer : layers)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
@@ -642,6 +641,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->box = from.box;
   to->mass = from.mass;
   to->relations = from.relations;
+  to->parsed_relations = from.parsed_relations;
   to->next_id = from.next_id;
   to->modified = from.modified;
   return to;

@@ -236,7 +236,8 @@ struct Constraint {
 };
 
 struct Model;
-struct SolidCache;  // host/solids.cpp
+struct SolidCache;       // host/solids.cpp
+struct ParsedRelations;  // host/relations.h
 
 // Where a component that a UDF group brought stands: by the group's references (prompts of
 // the group's record in the same assembly), as the template placed it, so that every
@@ -608,6 +609,9 @@ struct Model {
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). A write to them takes a revision.
   std::vector<std::string> relations;
+  // The relations as last parsed, shared with the model's copies (host/relations.h,
+  // ParsedRelationsOf): a parse of texts that no longer read so is made again.
+  std::shared_ptr<const ParsedRelations> parsed_relations;
   std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
@@ -646,17 +650,6 @@ struct Model {
   std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
   DrawingSheet sheet;            // drawings only
   MassData mass;                 // parts and assemblies
-  // The next dimension symbol's number over the first `count` dimensions where they stood at
-  // `at` (host/udf.cpp): dimensions appended since are read on top of it, so that a placement
-  // into an assembly of hundreds of groups reads its own symbols, not all of theirs. A writer
-  // that changes a dimension already there drops it (RemoveFeature); moved dimensions (grown
-  // past their room, copied, read) are read again whole.
-  struct SymbolsRead {
-    const Dimension* at = nullptr;
-    size_t count = 0;
-    long long next = 0;
-  };
-  mutable SymbolsRead symbols_read;
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model

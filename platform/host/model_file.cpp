@@ -342,9 +342,9 @@ class Reader : public JsonReader {
         !Text(j, "when", at, &c->when, false))
       return false;
     if (j.contains("when")) {
-      std::shared_ptr<const ParsedRelation> parsed;
+      ParsedRelation parsed;
       std::string why;
-      if (!ParseRelationKept("_ = " + c->when, &parsed, &why))
+      if (!ParseRelation("_ = " + c->when, &parsed, &why))
         return Fail(at, "the condition \"" + c->when + "\" does not work out: " + why);
     }
     std::string stem = c->model_name;
@@ -875,26 +875,28 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                              "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
   if (auto relations = doc.find("relations"); relations != doc.end()) {
     if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
-    std::vector<RelationLine> lines;
-    lines.reserve(relations->size());
+    // Parsed once, kept with the model and its copies: the regenerations that follow read the
+    // same parse (ParsedRelationsOf).
+    auto parsed = std::make_shared<ParsedRelations>();
+    parsed->lines.reserve(relations->size());
     for (size_t i = 0; i < relations->size(); ++i) {
       const JsonPlace at("relations", i);
       const JsonView& r = (*relations)[i];
       if (!r.is_string()) return reader.Fail(at, "a relation is a text");
-      // Parsed once for the session: the regenerations that follow read the same parse.
-      std::shared_ptr<const ParsedRelation> parsed;
+      auto line = std::make_shared<ParsedRelation>();
       std::string why;
       std::string text = r.get<std::string>();
-      if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
-      lines.push_back(parsed->line);
+      if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
+      parsed->lines.push_back(std::move(line));
       model->relations.push_back(std::move(text));
     }
-    // Paired from the parses just made, not looked up again by their texts.
     RelationBlocks blocks;
     std::string why;
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (!blocks.Add(lines[i], &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
-    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(lines.size()) + "]", why);
+    for (size_t i = 0; i < parsed->lines.size(); ++i)
+      if (!blocks.Add(parsed->lines[i]->line, &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
+    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(parsed->lines.size()) + "]", why);
+    parsed->texts = model->relations;
+    model->parsed_relations = std::move(parsed);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");

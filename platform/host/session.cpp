@@ -150,8 +150,6 @@ void Session::Reset() {
   journal().Clear();
   messages_.Clear();
   noted_files_.clear();
-  ForgetLeftOutRelations();
-  ForgetRelationPlans();
   menu_bar_.Reset();
   windows_.clear();
   // A model leaving the session takes a revision first: what the toolkit noted as in session
@@ -684,10 +682,7 @@ ModelFingerprint Session::ReadFingerprint(const Model& model, const WrittenFile&
   return fingerprint;
 }
 
-void Session::ForgetReadModels() {
-  TheReadModels().Clear();
-  ForgetParsedRelations();
-}
+void Session::ForgetReadModels() { TheReadModels().Clear(); }
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
                             std::unique_ptr<Model>* model, std::string* error) {

@@ -220,11 +220,11 @@ bool IsSide(const JsonView& j) {
 // A text value must parse as an expression of the relation language.
 bool CheckExpression(JsonReader& reader, const JsonView& j, const JsonPlace& at) {
   if (!j.is_string()) return true;
-  std::shared_ptr<const ParsedRelation> parsed;
+  ParsedRelation parsed;
   std::string why;
   std::string relation = "_ = ";
   relation += j.text();
-  if (!ParseRelationKept(relation, &parsed, &why))
+  if (!ParseRelation(relation, &parsed, &why))
     return reader.Fail(at, "the value \"" + std::string(j.text()) + "\" does not work out: " + why);
   return true;
 }
@@ -1188,8 +1188,8 @@ const PartSolid& SolidOfPart(Model* part) {
 namespace {
 
 // Builds each list of features, side by side (solid/threads.h): the modeller's builds
-// share nothing (what each part is made of is worked out before, on this thread, where the
-// relation language keeps its caches).
+// share nothing (what each part is made of is worked out before, on this thread, which reads
+// the models).
 std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists) {
   std::vector<solid::BuiltPart> built(lists.size());
   solid::ForEachInParallel(lists.size(), [&](size_t i) {

@@ -242,29 +242,14 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
 // A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647"; a
 // number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
-  Model::SymbolsRead& read = model.symbols_read;
-  const std::vector<Dimension>& dimensions = model.dimensions;
-  if (read.at != dimensions.data() || read.count > dimensions.size()) read = Model::SymbolsRead();
-  long long next = read.next;
-  for (size_t k = read.count; k < dimensions.size(); ++k) {
-    const Dimension& d = dimensions[k];
+  long long next = 0;
+  for (const Dimension& d : model.dimensions) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
-    // The common symbol, "d" and up to 18 digits, read here without a call.
-    if (d.symbol.size() <= 19) {
-      long long n = 0;
-      size_t i = 1;
-      while (i < d.symbol.size() && d.symbol[i] >= '0' && d.symbol[i] <= '9') n = n * 10 + (d.symbol[i++] - '0');
-      if (i == d.symbol.size()) {
-        if (n >= next && n < LLONG_MAX / 2) next = n + 1;
-        continue;
-      }
-    }
     char* end = nullptr;
     errno = 0;
     const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
     if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
   }
-  read = {dimensions.data(), dimensions.size(), next};
   return next;
 }
 
