@@ -827,12 +827,13 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
-  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name);
-  feature->component = std::make_unique<Component>();
-  feature->component->model = component_model;
-  feature->component->model_name = component_model->FileName();
-  feature->component->placement = position;
-  feature->component->placed = false;
+  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
+    f->component = std::make_unique<Component>();
+    f->component->model = component_model;
+    f->component->model_name = component_model->FileName();
+    f->component->placement = position;
+    f->component->placed = false;
+  });
   TheJournal().Add(JournalKind::Model, "assembled " + component_model->DisplayName() + " into " +
                                            assembly->DisplayName() + " as component " + std::to_string(feature->id));
   if (created) *created = feature;

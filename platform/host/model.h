@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -643,6 +645,15 @@ struct Model {
   mutable FeatureIndex feature_index_;
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
+  // The two above, which the const look-ups write: one thread's look-up never meets another's
+  // half made. A model moved takes a lock of its own.
+  struct Lock {
+    Lock() = default;
+    Lock(Lock&&) noexcept {}
+    Lock& operator=(Lock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable Lock lookups_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
@@ -703,7 +714,11 @@ struct Model {
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
   std::shared_ptr<const FeatureRows> FeatureRowsOf() const;
   Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
-  Feature* AddFeature(int type, const std::string& name);     // appended, with a new id
+  // Appends a feature with a new id, made whole by `fill` (its items, parents, component or
+  // description) before the model takes its revision, so that what is kept of the model at
+  // that revision is kept of the whole feature. `fill` sees the feature before it is in the
+  // model's list.
+  Feature* AddFeature(int type, const std::string& name, const std::function<void(Feature*)>& fill = nullptr);
   // Removes a feature (and its dimensions, layer entries and the links of the features built
   // on it); false when it is not there. It does not ask about dependants: host/dependencies.h.
   bool RemoveFeature(int id);

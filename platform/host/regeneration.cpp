@@ -228,15 +228,13 @@ void CutIntersectedParts(Model* assembly) {
       Feature* cut = nullptr;
       for (const auto& g : part->features)
         if (g->type == feature_type::kCut && g->name == f->name) cut = g.get();
-      const bool added = !cut;
-      if (added) {
-        if (!any) continue;
-        cut = part->AddFeature(feature_type::kCut, f->name);
+      if (!cut) {
+        if (any) part->AddFeature(feature_type::kCut, f->name, [&](Feature* added) { added->solid = description; });
+        continue;
       }
       if (cut->solid == description) continue;
       cut->solid = description;
-      if (added) part->ChangedFrom(part->features.size() - 1);
-      else part->Changed();
+      part->Changed();
     }
   }
 }

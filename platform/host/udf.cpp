@@ -792,13 +792,14 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       if (owner->type != feature_type::kCut && owner->type != feature_type::kHole)
         owner = target->FindFeature(first_cut->id);
       if (!owner->solid.empty()) {
-        Feature* extra = target->AddFeature(feature_type::kCut, owner->name);
-        extra->group_id = group.id;
-        extra->group_name = group.name;
-        extra->parents = owner->parents;
-        extra->parents.push_back(owner->id);
-        group.feature_ids.push_back(extra->id);
-        owner = extra;
+        const Feature* first = owner;
+        owner = target->AddFeature(feature_type::kCut, first->name, [&](Feature* extra) {
+          extra->group_id = group.id;
+          extra->group_name = group.name;
+          extra->parents = first->parents;
+          extra->parents.push_back(first->id);
+        });
+        group.feature_ids.push_back(owner->id);
       }
       owner->solid = CutDescription(space, space.at);
       group.cuts.push_back(owner->id);
@@ -813,9 +814,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       const std::string& name = space.owner->type == feature_type::kCut || space.owner->type == feature_type::kHole
                                     ? space.owner->name
                                     : first_cut->name;
-      Feature* f = part->AddFeature(feature_type::kCut, name);
-      f->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
-      part->ChangedFrom(part->features.size() - 1);
+      const Feature* f = part->AddFeature(feature_type::kCut, name, [&](Feature* cut) {
+        cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+      });
       // The cut follows the group's references at every regeneration.
       group.intersections[i].cuts.push_back(f->id);
     }
@@ -1049,13 +1050,12 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
       if (!crossed) continue;
       // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
       Model* part = f->component->model;
-      const size_t first_added = part->features.size();
       for (const Space& space : spaces) {
-        Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name);
-        cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+        const Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name, [&](Feature* added) {
+          added->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+        });
         now.cuts.push_back(cut->id);
       }
-      part->ChangedFrom(first_added);
       target->Changed();
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
