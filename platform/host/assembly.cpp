@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "solid/part.h"

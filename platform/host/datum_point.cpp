@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/status.h"
 
 namespace host {

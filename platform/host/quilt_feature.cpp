@@ -1,6 +1,6 @@
 #include "host/quilt_feature.h"
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/solids.h"
 #include "host/status.h"
 

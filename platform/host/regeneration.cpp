@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "designer/designer.h"
+#include "designer/journal.h"
 #include "host/assembly.h"
 #include "host/geometry.h"
-#include "host/designer.h"
-#include "host/journal.h"
 #include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/solids.h"

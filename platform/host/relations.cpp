@@ -14,9 +14,9 @@
 #include <unordered_set>
 #include <utility>
 
+#include "designer/designer.h"
+#include "designer/journal.h"
 #include "host/assembly.h"
-#include "host/designer.h"
-#include "host/journal.h"
 #include "host/relation_expression.h"
 #include "host/session.h"
 #include "win32/encoding.h"

@@ -143,7 +143,7 @@ void Session::ForgetKeptAnswers() {
 }
 
 void Session::Reset() {
-  for (const auto& hook : reset_hooks_) hook();
+  RunResetHooks();
   ForgetKeptAnswers();
   script().Clear();
   script().ClearError();

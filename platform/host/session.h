@@ -15,14 +15,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
+#include "designer/journal.h"
+#include "designer/script.h"
 #include "host/flat_set.h"
-#include "host/journal.h"
-#include "host/message_area.h"
 #include "host/menu_bar.h"
+#include "host/message_area.h"
 #include "host/model.h"
 #include "host/model_file.h"
-#include "host/script.h"
 
 namespace host {
 
@@ -67,11 +67,9 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Back to a fresh host: no models, no windows, empty journal, script, message area and
-  // menu additions. The application text path and the working folder are kept.
+  // menu additions, nothing the layers above registered to forget (AddResetHook). The
+  // application text path and the working folder are kept.
   void Reset();
-  // Layers above the host (the headless UI) register what they must forget with it.
-  void AddResetHook(std::function<void()> hook) { reset_hooks_.push_back(std::move(hook)); }
-
   // What the host works out and keeps to answer again while the models it was worked out from
   // stand (the relations' plans, the clash reports, the measured pairs, the toolkit's notes of
   // a search): one store of each type T, made at its first use, owned by the session and
@@ -187,7 +185,6 @@ class Session {
  private:
   MessageArea messages_;
   MenuBar menu_bar_;
-  std::vector<std::function<void()>> reset_hooks_;
   std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
   std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
   std::string text_path_;

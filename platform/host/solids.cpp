@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "solid/part.h"

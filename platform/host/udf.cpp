@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "host/session.h"

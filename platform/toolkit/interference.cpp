@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/interference.h"
 #include "host/solids.h"
