@@ -6,10 +6,6 @@
 // repeated (its report kept) against 2 ms; the isometric picture of the mold with its
 // hidden edges, against 1 s, the first one (its solids meshed) and repeated; and the peak
 // memory of the run against 500 MB. It prints the machine's cores and the build type.
-// Measured (Release, gcc, two threads, load 15 on 8 cores): the first clash check 334 ms (71
-// parts, 187 pairs), target 2 s: met; repeated 0.00014 ms, target 2 ms: met (it printed
-// 0.000 ms when the repeated check was the only figure).
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
