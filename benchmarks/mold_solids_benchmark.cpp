@@ -16,8 +16,8 @@
 #include "benchmark_support.h"
 #include "host/clashes.h"
 #include "host/solids.h"
-#include "moldbase/build/build_step.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/build_step.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "solid/picture.h"
 #include "solid/threads.h"
 
