@@ -195,22 +195,23 @@ class Parser {
   template <class Operand>
   bool Chain(int depth, std::initializer_list<Op> ops, Operand next, RelationExpression* out) {
     if (TooDeep(depth)) return false;
-    RelationExpression first;
-    if (!(this->*next)(depth + 1, &first)) return false;
-    RelationExpression chain;
-    chain.kind = Kind::Chain;
-    chain.operands.push_back(std::move(first));
-    for (;;) {
+    if (!(this->*next)(depth + 1, out)) return false;
+    // Most operands stand alone: a chain is made only once an operator of the level follows.
+    for (bool chained = false;; chained = true) {
       size_t length = 0;
       const Op op = PeekOperator(&length);
-      if (std::find(ops.begin(), ops.end(), op) == ops.end()) break;
+      if (std::find(ops.begin(), ops.end(), op) == ops.end()) return true;
       pos_ += length;
-      chain.ops.push_back(op);
-      chain.operands.emplace_back();
-      if (!(this->*next)(depth + 1, &chain.operands.back())) return false;
+      if (!chained) {
+        RelationExpression chain;
+        chain.kind = Kind::Chain;
+        chain.operands.push_back(std::move(*out));
+        *out = std::move(chain);
+      }
+      out->ops.push_back(op);
+      out->operands.emplace_back();
+      if (!(this->*next)(depth + 1, &out->operands.back())) return false;
     }
-    *out = chain.ops.empty() ? std::move(chain.operands.front()) : std::move(chain);
-    return true;
   }
 
   bool Or(int depth, RelationExpression* out) { return Chain(depth, {Op::Or}, &Parser::And, out); }
@@ -223,19 +224,15 @@ class Parser {
   // Comparisons do not chain: "a < b < c" leaves "< c" unread.
   bool Comparison(int depth, RelationExpression* out) {
     if (TooDeep(depth)) return false;
-    RelationExpression left;
-    if (!Sum(depth + 1, &left)) return false;
+    if (!Sum(depth + 1, out)) return false;
     size_t length = 0;
     const Op op = PeekOperator(&length);
-    if (op < Op::Equal || op > Op::AtLeast) {
-      *out = std::move(left);
-      return true;
-    }
+    if (op < Op::Equal || op > Op::AtLeast) return true;
     pos_ += length;
     RelationExpression comparison;
     comparison.kind = Kind::Chain;
     comparison.ops.push_back(op);
-    comparison.operands.push_back(std::move(left));
+    comparison.operands.push_back(std::move(*out));
     comparison.operands.emplace_back();
     if (!Sum(depth + 1, &comparison.operands.back())) return false;
     *out = std::move(comparison);

@@ -4,11 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <queue>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -178,14 +181,13 @@ class Evaluator {
       }
       model = end;
     }
-    const Names& names = NamesOf(model);
-    const auto found = names.find(win32::AsciiUpper(name.name));
-    if (found == names.end()) {
+    const Slot* found = NamesOf(model).Find(name.name);
+    if (!found) {
       *why = "unknown name " + name.Text() + (name.path.empty() ? "" : " (in " + model->DisplayName() + ")");
       return false;
     }
     const int staged = slot->staged;
-    *slot = found->second;
+    *slot = *found;
     slot->staged = staged;
     return true;
   }
@@ -276,32 +278,53 @@ class Evaluator {
   }
 
  private:
-  // A model's dimensions and parameters by their names in upper case, each name the first of
-  // the model's order: dimensions, then the model's own parameters, then its features'.
-  using Names = std::unordered_map<std::string, Slot>;
-  std::unordered_map<const Model*, Names> names_;  // found once, as they are asked for
-  Staged staged_;
-
-  const Names& NamesOf(Model* model) {
-    auto [it, fresh] = names_.try_emplace(model);
-    if (fresh) {
-      Names& names = it->second;
-      const auto add = [&names, model](const std::string& name, int dimension, int feature, int parameter) {
-        Slot slot;
-        slot.model = model;
-        slot.dimension = dimension;
-        slot.feature = feature;
-        slot.parameter = parameter;
-        names.emplace(win32::AsciiUpper(name), slot);
+  // A model's dimensions and parameters by their names, without regard to ASCII case: a table
+  // sorted by the names' hashes, each name the first of the model's order (dimensions, then
+  // the model's own parameters, then its features'). Its names are views of the model's own,
+  // which stay while the model does.
+  class Names {
+   public:
+    explicit Names(Model* model) {
+      const auto add = [this, model](const std::string& name, int dimension, int feature, int parameter) {
+        entries_.push_back({Hash(name), name, {model, dimension, feature, parameter, -1}});
       };
       for (size_t d = 0; d < model->dimensions.size(); ++d) add(model->dimensions[d].symbol, static_cast<int>(d), -1, -1);
       for (size_t p = 0; p < model->parameters.size(); ++p) add(model->parameters[p].name, -1, -1, static_cast<int>(p));
       for (size_t f = 0; f < model->features.size(); ++f)
         for (size_t p = 0; p < model->features[f]->parameters.size(); ++p)
           add(model->features[f]->parameters[p].name, -1, static_cast<int>(f), static_cast<int>(p));
+      std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
     }
-    return it->second;
-  }
+    const Slot* Find(const std::string& name) const {
+      const std::uint64_t hash = Hash(name);
+      auto at = std::lower_bound(entries_.begin(), entries_.end(), hash,
+                                 [](const Entry& entry, std::uint64_t h) { return entry.hash < h; });
+      for (; at != entries_.end() && at->hash == hash; ++at)
+        if (SameNoCase(at->name, name)) return &at->slot;
+      return nullptr;
+    }
+
+   private:
+    struct Entry {
+      std::uint64_t hash;
+      std::string_view name;
+      Slot slot;
+    };
+    static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+    static std::uint64_t Hash(std::string_view text) {
+      std::uint64_t hash = 0xcbf29ce484222325ull;
+      for (const char c : text) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 0x100000001b3ull;
+      return hash;
+    }
+    static bool SameNoCase(std::string_view a, std::string_view b) {
+      return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    }
+    std::vector<Entry> entries_;
+  };
+  std::unordered_map<const Model*, Names> names_;  // found once, as they are asked for
+  Staged staged_;
+
+  const Names& NamesOf(Model* model) { return names_.try_emplace(model, model).first->second; }
 
   // Follows a component path some of whose steps are parameters that hold the id: each read
   // in the model reached so far, "0" or an empty text leading to no component, as a gone id does.
@@ -562,17 +585,20 @@ class Evaluator {
       *out = Text(std::move(text));
       return true;
     }
-    std::vector<double> args;
-    args.reserve(e.operands.size());
+    double args[64];  // the parser lets min and max take 64 at most, the others one
+    size_t count = 0;
     for (const RelationExpression& operand : e.operands) {
       Value v;
-      double n;
-      if (!Evaluate(entry, operand, &v, why) || !AsNumber(v, &n, why)) return false;
-      args.push_back(n);
+      if (count == std::size(args)) {
+        *why = std::string("too many arguments for ") + FunctionName(f);
+        return false;
+      }
+      if (!Evaluate(entry, operand, &v, why) || !AsNumber(v, &args[count], why)) return false;
+      ++count;
     }
     constexpr double kDegree = 3.14159265358979323846 / 180.0;
-    if (f == Op::Min) return Finite(*std::min_element(args.begin(), args.end()), out, why);
-    if (f == Op::Max) return Finite(*std::max_element(args.begin(), args.end()), out, why);
+    if (f == Op::Min) return Finite(*std::min_element(args, args + count), out, why);
+    if (f == Op::Max) return Finite(*std::max_element(args, args + count), out, why);
     if (f == Op::Abs) return Finite(std::fabs(args[0]), out, why);
     if (f == Op::Floor) return Finite(std::floor(args[0]), out, why);
     if (f == Op::Ceil) return Finite(std::ceil(args[0]), out, why);
